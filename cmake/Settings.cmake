@@ -1,0 +1,27 @@
+# Build settings: values the game needs but which must not be literals in its code.
+# Override any of them with -D on the cmake command line or in a preset.
+set(VANDREL_PHP_VER 1 CACHE STRING "Server-interface and application version sent as ServerVer")
+set(VANDREL_CACHE_MGR_VER 1 CACHE STRING "Cache version; a change empties the download cache")
+
+# Cipher of the master cache and the login save data (32 ASCII characters each),
+# and the integrity key of the login save data (11 ASCII characters).
+set(VANDREL_CRYPT_KEY "vandrel-master-cache-key-0000001" CACHE STRING "Cipher key (32 ASCII characters)")
+set(VANDREL_CRYPT_IV "vandrel-master-cache-iv-00000001" CACHE STRING "Cipher IV (32 ASCII characters)")
+set(VANDREL_SAVEDATA_HASH_KEY "vandrel-lsd" CACHE STRING "Login save data integrity key (11 ASCII characters)")
+
+foreach(setting KEY IV)
+  string(LENGTH "${VANDREL_CRYPT_${setting}}" len)
+  if(NOT len EQUAL 32)
+    message(FATAL_ERROR "VANDREL_CRYPT_${setting} must be 32 ASCII characters, got ${len}")
+  endif()
+endforeach()
+string(LENGTH "${VANDREL_SAVEDATA_HASH_KEY}" len)
+if(NOT len EQUAL 11)
+  message(FATAL_ERROR "VANDREL_SAVEDATA_HASH_KEY must be 11 ASCII characters, got ${len}")
+endif()
+
+if(VANDREL_DEVELOPMENT_BUILD)
+  set(VANDREL_DEVELOPMENT_BUILD_VALUE true)
+else()
+  set(VANDREL_DEVELOPMENT_BUILD_VALUE false)
+endif()
