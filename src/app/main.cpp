@@ -1,1 +1,26 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+
+#include "app/Flags.h"
+#include "app/SceneTable.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto flags = Flags::Parse(argc, argv, error);
+    if (!flags) {
+        std::fprintf(stderr, "vandrel: %s\n%s", error.c_str(), Flags::Usage());
+        return 2;
+    }
+    if (flags->help) {
+        std::fputs(Flags::Usage(), stdout);
+        return 0;
+    }
+    if (flags->seed) engine::Random::InitState(*flags->seed);
+
+    engine::Application app(flags->app);
+    RegisterScenes(app.Scenes(), flags->walk);
+    if (!app.Start("Boot")) return 1;
+    return app.Run();
+}

@@ -5,13 +5,17 @@
 
 bool DebugMgr::c_debugFlagList[static_cast<int>(eDebugFlag::Num) + 1] = {};
 
-bool Debug::IsEnable() { return build_settings::kDevelopmentBuild; }
+bool Debug::IsEnable() {
+    return build_settings::kDevelopmentBuild;
+}
 
 void Debug::Log(std::string_view message) {
     if (IsEnable()) engine::Log::Info(message);
 }
 
-void Debug::Log(std::string_view message, const engine::Object*) { Log(message); }
+void Debug::Log(std::string_view message, const engine::Object*) {
+    Log(message);
+}
 
 void Debug::LogWarning(std::string_view message) {
     if (IsEnable()) engine::Log::Warning(message);
@@ -22,7 +26,9 @@ bool DebugMgr::InRange(eDebugFlag f) {
     return i >= 0 && i < static_cast<int>(eDebugFlag::Num);
 }
 
-bool DebugMgr::GetDebugFlag(eDebugFlag f) { return InRange(f) && c_debugFlagList[static_cast<int>(f)]; }
+bool DebugMgr::GetDebugFlag(eDebugFlag f) {
+    return InRange(f) && c_debugFlagList[static_cast<int>(f)];
+}
 
 void DebugMgr::SetDebugFlag(eDebugFlag f, bool v) {
     if (InRange(f)) c_debugFlagList[static_cast<int>(f)] = v;

@@ -21,6 +21,8 @@ void Log::Write(eLevel level, std::string_view text) {
     std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
 }
 
-Log::Sink Log::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+Log::Sink Log::SetSink(Sink sink) {
+    return std::exchange(CurrentSink(), std::move(sink));
+}
 
 }  // namespace engine

@@ -1,0 +1,82 @@
+#include "app/Flags.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseList(std::string_view text, std::vector<int>& out) {
+    out.clear();
+    while (!text.empty()) {
+        size_t comma = text.find(',');
+        int id = 0;
+        if (!ParseNumber(text.substr(0, comma), id)) return false;
+        out.push_back(id);
+        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+const char* Flags::Usage() {
+    return "usage: vandrel [--headless] [--fixed-dt] [--frames N] [--seed N] [--walk ID,ID,...]\n"
+           "  --headless   no window\n"
+           "  --fixed-dt   every frame advances exactly 1/30 s, as fast as possible\n"
+           "  --frames N   stop after N frames\n"
+           "  --seed N     seed of the shared random generator\n"
+           "  --walk IDS   scene ids to change to after Boot, one per second (empty: none)\n";
+}
+
+std::optional<Flags> Flags::Parse(int argc, const char* const* argv, std::string& error) {
+    Flags flags;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--headless") {
+            flags.app.headless = true;
+        } else if (arg == "--fixed-dt") {
+            flags.app.fixedDt = true;
+        } else if (arg == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, flags.app.maxFrames) || flags.app.maxFrames < 1) {
+                error = "--frames needs a positive number, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!value(v)) return std::nullopt;
+            uint32_t seed = 0;
+            if (!ParseNumber(v, seed)) {
+                error = "--seed needs a number, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            flags.seed = seed;
+        } else if (arg == "--walk") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseList(v, flags.walk)) {
+                error = "--walk needs scene ids separated by commas, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            flags.help = true;
+        } else {
+            error = "unknown argument '" + std::string(arg) + "'";
+            return std::nullopt;
+        }
+    }
+    return flags;
+}

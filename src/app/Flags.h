@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+
+// The command line of the client.
+struct Flags {
+    engine::ApplicationOptions app;
+    std::optional<uint32_t> seed;
+    // Scene ids the client changes to, one every second, after Boot (a walk through the first
+    // scenes while the title flow is not there yet).
+    std::vector<int> walk = {3, 4, 16};
+    bool help = false;
+
+    // Parses argv; on a bad argument returns none and fills `error`.
+    static std::optional<Flags> Parse(int argc, const char* const* argv, std::string& error);
+    static const char* Usage();
+};

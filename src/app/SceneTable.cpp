@@ -1,0 +1,43 @@
+#include "app/SceneTable.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "frame/GlobalMgr.h"
+
+namespace {
+
+// Walks the client through scene changes by id until the title flow drives start-up itself.
+class SceneWalk : public engine::Behaviour {
+    ENGINE_COMPONENT_NOCOPY(SceneWalk)
+public:
+    explicit SceneWalk(std::vector<int> ids) : m_Ids(std::move(ids)) {}
+
+protected:
+    void Start() override { StartRoutine(Walk()); }
+
+private:
+    engine::Routine Walk() {
+        for (int id : m_Ids) {
+            co_await engine::WaitForSeconds{1.0f};
+            GlobalMgr::ChangeScene(static_cast<GlobalMgr::eSceneID>(id));
+        }
+    }
+    std::vector<int> m_Ids;
+};
+
+}  // namespace
+
+void RegisterScenes(engine::SceneManager& scenes, std::vector<int> walk) {
+    for (const std::string& name : GlobalMgr::SceneNameTable()) scenes.Register(name, nullptr);
+
+    scenes.Register("Boot", [walk](engine::Scene&) {
+        // The scene owner lives from the first scene on; a later Boot finds it and destroys the copy.
+        engine::GameObject::Create("GlobalMgr")->AddComponent<GlobalMgr>();
+        if (!walk.empty()) {
+            // The walk survives its own scene changes.
+            engine::GameObject* walker = engine::GameObject::Create("SceneWalk");
+            engine::GameObject::DontDestroyOnLoad(walker);
+            walker->AddComponent<SceneWalk>(walk);
+        }
+    });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+// Per-battle mission counters, sent to the game server inside the finish and progress requests.
+struct BattleMissionData {
+    struct PassiveSkillActionRecord {
+        int skillCount = 0;
+        int actionCount = 0;
+    };
+
+    int maxDamage = 0;
+    int battleCount = 0;
+    int noDamageBattleCount = 0;
+    int itemUseCount = 0;
+    int attackDodgeCount = 0;
+    int attackCriticalCount = 0;
+    int poisonDamageCount = 0;
+    int bleedingDamageCount = 0;
+    int counterAttackCount = 0;
+    int barrierCount = 0;
+    int barrierBreakCount = 0;
+    std::vector<PassiveSkillActionRecord> passiveSkillActionRecordList;
+    int skillBoostCount = 0;
+};

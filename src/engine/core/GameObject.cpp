@@ -1,0 +1,214 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace {
+Scene* ActiveScene() {
+    Application* app = Application::Current();
+    return app ? &app->Scenes().GetActiveScene() : nullptr;
+}
+}  // namespace
+
+GameObject::GameObject(std::string name) : m_Name(std::move(name)) {
+    auto t = std::make_unique<Transform>();
+    t->m_GameObject = this;
+    m_Transform = t.get();
+    m_Components.push_back(std::move(t));
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    GameObject* parentObject = parent ? parent->gameObject() : nullptr;
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject* obj = owned.get();
+    obj->m_Parent = parentObject;
+    obj->m_Scene = parentObject ? parentObject->m_Scene : ActiveScene();
+    obj->m_ActiveInHierarchy = parentObject ? parentObject->m_ActiveInHierarchy : true;
+    if (parentObject)
+        parentObject->m_Children.push_back(std::move(owned));
+    else if (obj->m_Scene)
+        obj->m_Scene->m_Roots.push_back(std::move(owned));
+    else
+        owned.release();  // no application: the caller owns it through DestroyImmediate
+    return obj;
+}
+
+GameObject::~GameObject() {
+    // Behaviours first, so their OnDisable/OnDestroy still see the children.
+    for (size_t i = 0; i < m_Components.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(m_Components[i].get())) b->Teardown();
+    while (!m_Children.empty()) {
+        std::unique_ptr<GameObject> child = std::move(m_Children.back());
+        m_Children.pop_back();
+        child.reset();
+    }
+    // Components that handlers added during teardown are torn down too.
+    while (m_Components.size() > 1) {
+        std::unique_ptr<Component> c = std::move(m_Components.back());
+        m_Components.pop_back();
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->Teardown();
+        c.reset();
+    }
+    m_Components.clear();
+    m_Transform = nullptr;
+}
+
+Scene* GameObject::GetScene() const {
+    return m_Scene;
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    if (!component) return nullptr;
+    Component* c = component.get();
+    c->m_GameObject = this;
+    m_Components.push_back(std::move(component));
+    if (auto* b = dynamic_cast<Behaviour*>(c)) b->RefreshActivity();
+    return c;
+}
+
+void GameObject::RemoveComponent(Component* component) {
+    if (component == m_Transform) return;
+    auto it = std::find_if(m_Components.begin(), m_Components.end(),
+                           [component](auto& c) { return c.get() == component; });
+    if (it == m_Components.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    m_Components.erase(it);
+    if (auto* b = dynamic_cast<Behaviour*>(owned.get())) b->Teardown();
+}
+
+void GameObject::SetActive(bool active) {
+    if (m_ActiveSelf == active) return;
+    m_ActiveSelf = active;
+    UpdateHierarchyActivity(m_Parent ? m_Parent->m_ActiveInHierarchy : true);
+}
+
+void GameObject::UpdateHierarchyActivity(bool parentActive) {
+    bool active = parentActive && m_ActiveSelf;
+    if (active == m_ActiveInHierarchy) return;
+    m_ActiveInHierarchy = active;
+    // By index: a handler may add components or children while this runs.
+    for (size_t i = 0; i < m_Components.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(m_Components[i].get())) b->RefreshActivity();
+    for (size_t i = 0; i < m_Children.size(); ++i)
+        m_Children[i]->UpdateHierarchyActivity(m_ActiveInHierarchy);
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+    m_Scene = scene;
+    for (auto& child : m_Children) child->SetSceneRecursive(scene);
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+    auto take = [this](std::vector<std::unique_ptr<GameObject>>& list) -> std::unique_ptr<GameObject> {
+        auto it = std::find_if(list.begin(), list.end(), [this](auto& o) { return o.get() == this; });
+        if (it == list.end()) return nullptr;
+        std::unique_ptr<GameObject> owned = std::move(*it);
+        list.erase(it);
+        return owned;
+    };
+    if (m_Parent) return take(m_Parent->m_Children);
+    if (m_Scene) return take(m_Scene->m_Roots);
+    return std::unique_ptr<GameObject>(this);  // unowned: made without an application
+}
+
+void GameObject::Reparent(GameObject* parent, Scene* scene) {
+    std::unique_ptr<GameObject> owned = DetachFromOwner();
+    if (!owned) return;
+    m_Parent = parent;
+    SetSceneRecursive(scene);
+    if (parent)
+        parent->m_Children.push_back(std::move(owned));
+    else if (scene)
+        scene->m_Roots.push_back(std::move(owned));
+    else
+        owned.release();
+    UpdateHierarchyActivity(parent ? parent->m_ActiveInHierarchy : true);
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* obj) {
+    Application* app = Application::Current();
+    if (!obj || !app) return;
+    if (obj->m_Parent) {
+        Log::Warning("DontDestroyOnLoad only works for root objects: " + obj->m_Name);
+        return;
+    }
+    Scene* keep = &app->Scenes().GetDontDestroyScene();
+    if (obj->m_Scene != keep) obj->Reparent(nullptr, keep);
+}
+
+void GameObject::OnDestroyRequested() {
+    for (auto& c : m_Components) c->m_DestroyRequested = true;
+    for (auto& child : m_Children) {
+        child->m_DestroyRequested = true;
+        child->OnDestroyRequested();
+    }
+}
+
+void GameObject::DestroyNow() {
+    std::unique_ptr<GameObject> owned = DetachFromOwner();
+    owned.reset();
+}
+
+GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent, Scene* scene) {
+    std::unique_ptr<GameObject> owned(new GameObject(original.m_Name));
+    GameObject* clone = owned.get();
+    clone->m_Constructing = true;
+    clone->m_Tag = original.m_Tag;
+    clone->m_Layer = original.m_Layer;
+    clone->m_ActiveSelf = original.m_ActiveSelf;
+    clone->m_Parent = parent;
+    clone->m_Scene = scene;
+    clone->m_ActiveInHierarchy = (parent ? parent->m_ActiveInHierarchy : true) && clone->m_ActiveSelf;
+    // The original's transform kind (plain or a subclass) and placement carry over.
+    if (auto t = original.m_Transform->CloneComponent()) {
+        t->m_GameObject = clone;
+        clone->m_Transform = static_cast<Transform*>(t.get());
+        clone->m_Components[0] = std::move(t);
+    }
+    if (parent)
+        parent->m_Children.push_back(std::move(owned));
+    else if (scene)
+        scene->m_Roots.push_back(std::move(owned));
+    else
+        owned.release();
+
+    for (size_t i = 1; i < original.m_Components.size(); ++i) {
+        const Component& c = *original.m_Components[i];
+        if (auto copy = c.CloneComponent())
+            clone->AttachComponent(std::move(copy));
+        else
+            Log::Warning(std::string("Instantiate: component ") + c.GetTypeName() + " of " + original.m_Name +
+                         " cannot be copied");
+    }
+    for (auto& child : original.m_Children) CloneTree(*child, clone, scene);
+    return clone;
+}
+
+void GameObject::AwakeTree() {
+    m_Constructing = false;
+    for (size_t i = 0; i < m_Components.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(m_Components[i].get())) b->RefreshActivity();
+    for (size_t i = 0; i < m_Children.size(); ++i) m_Children[i]->AwakeTree();
+}
+
+GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    GameObject* parentObject = parent ? parent->gameObject() : nullptr;
+    Scene* scene = parentObject ? parentObject->m_Scene : ActiveScene();
+    GameObject* clone = CloneTree(original, parentObject, scene);
+    clone->m_Name = original.m_Name + "(Clone)";
+    if (parentObject && worldPositionStays) {
+        clone->m_Transform->SetPosition(original.m_Transform->position());
+        clone->m_Transform->SetRotation(original.m_Transform->rotation());
+    }
+    clone->AwakeTree();
+    return clone;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "support/LogCapture.h"
+
+// A fresh application on the virtual clock for each test, with an empty scene loaded.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::ApplicationOptions options;
+        options.fixedDt = true;
+        options.headless = true;
+        app = std::make_unique<engine::Application>(options);
+        app->Scenes().Register("Empty", nullptr);
+        app->Start("Empty");
+    }
+    void TearDown() override { app.reset(); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app->Step();
+    }
+
+    std::unique_ptr<engine::Application> app;
+};
