@@ -27,11 +27,15 @@ bool ParseList(std::string_view text, std::vector<int>& out) {
 
 const char* Flags::Usage() {
     return "usage: vandrel [--headless] [--fixed-dt] [--frames N] [--seed N] [--walk ID,ID,...]\n"
+           "               [--server-type TYPE] [--server-url URL] [--ca-file PATH]\n"
            "  --headless   no window\n"
            "  --fixed-dt   every frame advances exactly 1/30 s, as fast as possible\n"
            "  --frames N   stop after N frames\n"
            "  --seed N     seed of the shared random generator\n"
-           "  --walk IDS   scene ids to change to after Boot, one per second (empty: none)\n";
+           "  --walk IDS   scene ids to change to after Boot, one per second (empty: none)\n"
+           "  --server-type TYPE   Offline, Localhost, VeskDev, ExDev or Release\n"
+           "  --server-url URL     https base of the chosen server type (game and downloads)\n"
+           "  --ca-file PATH       certificate authority to trust for the game servers\n";
 }
 
 std::optional<Flags> Flags::Parse(int argc, const char* const* argv, std::string& error) {
@@ -71,6 +75,19 @@ std::optional<Flags> Flags::Parse(int argc, const char* const* argv, std::string
                 error = "--walk needs scene ids separated by commas, got '" + std::string(v) + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--server-type") {
+            if (!value(v)) return std::nullopt;
+            flags.serverType = std::string(v);
+        } else if (arg == "--server-url") {
+            if (!value(v)) return std::nullopt;
+            if (v.rfind("https://", 0) != 0) {
+                error = "--server-url must be an https URL, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            flags.serverUrl = std::string(v);
+        } else if (arg == "--ca-file") {
+            if (!value(v)) return std::nullopt;
+            flags.caFile = std::string(v);
         } else if (arg == "--help" || arg == "-h") {
             flags.help = true;
         } else {

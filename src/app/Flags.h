@@ -14,6 +14,10 @@ struct Flags {
     // Scene ids the client changes to, one every second, after Boot (a walk through the first
     // scenes while the title flow is not there yet).
     std::vector<int> walk = {3, 4, 16};
+    // Network settings over the packed ones.
+    std::optional<std::string> serverType;
+    std::optional<std::string> serverUrl;  // game and download base of the chosen type
+    std::optional<std::string> caFile;
     bool help = false;
 
     // Parses argv; on a bad argument returns none and fills `error`.
