@@ -5,6 +5,7 @@
 #include "app/SceneTable.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "net/NetworkSettings.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -18,6 +19,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (flags->seed) engine::Random::InitState(*flags->seed);
+    if (flags->serverType) {
+        auto type = NetworkSettings::ParseServerType(*flags->serverType);
+        if (!type) {
+            std::fprintf(stderr, "vandrel: unknown server type '%s'\n", flags->serverType->c_str());
+            return 2;
+        }
+        NetworkSettings::OverrideServerType(*type);
+    }
+    if (flags->serverUrl)
+        NetworkSettings::OverrideUrls(NetworkSettings::ServerType(), *flags->serverUrl, *flags->serverUrl);
+    if (flags->caFile) NetworkSettings::OverrideCAFile(*flags->caFile);
 
     engine::Application app(flags->app);
     RegisterScenes(app.Scenes(), flags->walk);

@@ -1,6 +1,38 @@
 #include "net/LoginMgr.h"
 
+#include "backup/LocalBackup.h"
+#include "device/QZ3AppsFlyer.h"
 #include "engine/core/GameObject.h"
+#include "engine/crypto/Guid.h"
+#include "engine/data/Fields.h"
+#include "frame/Crypt.h"
+#include "frame/DataStoreManager.h"
+#include "frame/Debug.h"
+#include "frame/JsonWrapper.h"
+#include "net/LoginSaveData.h"
+#include "net/NetworkMgr.h"
+#include "net/WebAct.h"
+
+namespace {
+
+struct WebResponseBase {
+    int Error = 0;
+    FIELDS(Error)
+};
+struct WebResponseUUID : WebResponseBase {
+    std::string UUID;
+    FIELDS_BASE(WebResponseBase, UUID)
+};
+struct WebResponseLogin : WebResponseBase {
+    int UserID = 0;
+    std::string CertificationCode;
+    int Nonce = 0;
+    FIELDS_BASE(WebResponseBase, UserID, CertificationCode, Nonce)
+};
+
+constexpr const char* kZeroUUID = "00000000-0000-0000-0000-000000000000";
+
+}  // namespace
 
 void LoginMgr::Awake() {
     if (s_pInst) {
@@ -15,6 +47,7 @@ void LoginMgr::Start() {
 }
 
 void LoginMgr::OnDestroy() {
+    if (m_Web) m_Web->Dispose();
     if (s_pInst.Get() == this) s_pInst = nullptr;
 }
 
@@ -25,9 +58,17 @@ void LoginMgr::Reset() {
     m_CertificationCode.clear();
 }
 
+void LoginMgr::StartLogin() {
+    if (LoginMgr* self = GetInstance()) self->m_LoginReq = true;
+}
+
+void LoginMgr::Logout() {
+    if (LoginMgr* self = GetInstance()) self->Reset();
+}
+
 LoginMgr::eState LoginMgr::GetState() {
-    LoginMgr* inst = GetInstance();
-    return inst ? inst->m_State : eState::Init;
+    LoginMgr* self = GetInstance();
+    return self ? self->m_State : eState::Init;
 }
 
 bool LoginMgr::IsEnd() {
@@ -36,10 +77,136 @@ bool LoginMgr::IsEnd() {
 }
 
 int LoginMgr::GetUserID() {
-    LoginMgr* inst = GetInstance();
-    return inst && inst->m_State == eState::Completed ? inst->m_UserID : 0;
+    LoginMgr* self = GetInstance();
+    return self && self->m_State == eState::Completed ? self->m_UserID : 0;
 }
 
-void LoginMgr::Logout() {
-    if (LoginMgr* inst = GetInstance()) inst->Reset();
+std::string LoginMgr::GetCertificationCode() {
+    LoginMgr* self = GetInstance();
+    if (self && self->m_State == eState::Completed) return self->m_CertificationCode;
+    IDataStorable* store = DataStoreManager::Instance();
+    if (!store->HasKey(SAVEDATA_CERTIFICATION_CODE)) return {};
+    return Crypt::DecryptRJ256(store->GetString(SAVEDATA_CERTIFICATION_CODE)).value_or(std::string());
+}
+
+bool LoginMgr::IsUserCreated() {
+    return DataStoreManager::Instance()->HasKey(SAVEDATA_PREF_KEY);
+}
+
+bool LoginMgr::GetUUIDFromSaveData(std::string& uuid) {
+    IDataStorable* store = DataStoreManager::Instance();
+    if (!store->HasKey(SAVEDATA_PREF_KEY)) {
+        uuid = "no key";
+        return false;
+    }
+    auto record = JsonWrapper::ToObject<LoginSaveData>(store->GetString(SAVEDATA_PREF_KEY));
+    std::optional<std::string> decoded = record ? record->Decode() : std::nullopt;
+    if (!decoded) {
+        DebugMgr::Log("wrong save data");
+        uuid = kZeroUUID;
+        return false;
+    }
+    uuid = *decoded;
+    return true;
+}
+
+void LoginMgr::SaveUUID(const std::string& uuid) {
+    IDataStorable* store = DataStoreManager::Instance();
+    // A record we could not read is kept aside, never destroyed: the user it names may be
+    // recoverable once the cause is known.
+    std::string unused;
+    if (store->HasKey(SAVEDATA_PREF_KEY) && !GetUUIDFromSaveData(unused))
+        store->SetString(SAVEDATA_UNREADABLE_KEY, store->GetString(SAVEDATA_PREF_KEY));
+    store->SetString(SAVEDATA_PREF_KEY, JsonWrapper::ToJson(LoginSaveData::Encode(uuid)));
+    store->Close();
+}
+
+void LoginMgr::StartRequest(const char* path, const std::string& uuid) {
+    // One request object per request, so each post carries exactly one UUID.
+    if (m_Web) m_Web->Dispose();
+    WebAct* web = WebAct::Create();
+    web->SetAppendInfo(false);
+    web->SetURL(path);
+    web->AddField("UUID", uuid);
+    web->StartAccess(nullptr);
+    m_Web = web;
+}
+
+void LoginMgr::Update() {
+    switch (m_State) {
+        case eState::Init:
+            if (!m_LoginReq) return;
+            m_LoginReq = false;
+            m_State = eState::CheckUUID;
+            return;
+        case eState::CheckUUID:
+            m_State = GetUUIDFromSaveData(m_UUID) ? eState::StartUserLogin : eState::StartUserCreate;
+            return;
+        case eState::StartUserCreate:
+            m_State = eState::WaitUserCreate;
+            StartRequest("Game/CreateUser.php", engine::NewGuid());
+            return;
+        case eState::WaitUserCreate:
+            if (m_Web && m_Web->IsEnd()) OnUserCreated();
+            return;
+        case eState::StartUserLogin:
+            StartRequest("Game/Login.php", m_UUID);
+            m_State = eState::WaitUserLogin;
+            return;
+        case eState::WaitUserLogin:
+            if (m_Web && m_Web->IsEnd()) OnLoggedIn();
+            return;
+        case eState::Completed:
+        case eState::Error:
+            if (m_LoginReq) Reset();
+            return;
+    }
+}
+
+void LoginMgr::OnUserCreated() {
+    WebAct* web = m_Web.Get();
+    if (web->IsError()) {
+        web->Dispose();
+        m_State = eState::Error;
+        return;
+    }
+    auto reply = JsonWrapper::ToObject<WebResponseUUID>(web->GetText());
+    web->Dispose();
+    if (!reply || reply->UUID.empty()) {
+        m_State = eState::Error;
+        return;
+    }
+    m_UUID = reply->UUID;
+    SaveUUID(m_UUID);
+    // The old user's backups go only now that the new user exists.
+    LocalBackup::Init();
+    LocalBackup::Load();
+    LocalBackup::DataClr();
+    LocalBackup::Save();
+    m_State = eState::StartUserLogin;
+}
+
+void LoginMgr::OnLoggedIn() {
+    WebAct* web = m_Web.Get();
+    if (web->IsError()) {
+        web->Dispose();
+        m_State = eState::Error;
+        return;
+    }
+    auto reply = JsonWrapper::ToObject<WebResponseLogin>(web->GetText());
+    web->Dispose();
+    if (!reply) {
+        m_State = eState::Error;
+        return;
+    }
+    m_UserID = reply->UserID;
+    m_CertificationCode = reply->CertificationCode;
+    m_Nonce = reply->Nonce;
+    m_State = eState::Completed;
+    IDataStorable* store = DataStoreManager::Instance();
+    store->SetString(SAVEDATA_CERTIFICATION_CODE, Crypt::EncryptRJ256(m_CertificationCode));
+    store->Close();
+    NetworkMgr::SetUserID(m_UserID);
+    NetworkMgr::SetNonce(m_Nonce);
+    QZ3AppsFlyer::SetUserID(m_UserID);
 }

@@ -4,7 +4,10 @@
 
 #include "engine/core/Behaviour.h"
 
-// Turns the device into a game-server user. Lives on a child of the scene owner for the whole run.
+class WebAct;
+
+// Turns the device into a game-server user: creates one on the first run, logs in with the
+// stored UUID on every later run. Lives on a child of the scene owner for the whole run.
 class LoginMgr : public engine::Behaviour {
     ENGINE_COMPONENT_NOCOPY(LoginMgr)
 public:
@@ -19,20 +22,42 @@ public:
         Error = 7,
     };
 
+    static constexpr const char* SAVEDATA_PREF_KEY = "LoginSaveData";
+    static constexpr const char* SAVEDATA_CERTIFICATION_CODE = "CTFCCode";
+    // Where a save-data record that fails its check is kept when a new user replaces it.
+    static constexpr const char* SAVEDATA_UNREADABLE_KEY = "LoginSaveData.unreadable";
+
     static LoginMgr* GetInstance() { return s_pInst.Get(); }
-    static eState GetState();
-    static bool IsEnd();
-    static int GetUserID();
+
+    // Starts a login from Init, or a new one from Completed or Error.
+    static void StartLogin();
     // Back to the start: UUID, user id and certification code cleared.
     static void Logout();
+    static eState GetState();
+    static bool IsEnd();
+    // The user id of the completed login, else 0.
+    static int GetUserID();
+    // The code of this run's login, else the one an earlier run stored, else empty.
+    static std::string GetCertificationCode();
+    static bool IsUserCreated();
+    // The stored UUID when its record decodes; "no key" or the zero UUID and false otherwise.
+    static bool GetUUIDFromSaveData(std::string& uuid);
+
+    static void DebugDeleteUUID() {}
+    static void DebugUserIDLogin(int) {}
 
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void Reset();
+    void StartRequest(const char* path, const std::string& uuid);
+    void OnUserCreated();
+    void OnLoggedIn();
+    static void SaveUUID(const std::string& uuid);
 
     static inline engine::Ref<LoginMgr> s_pInst;
     eState m_State = eState::Init;
@@ -41,4 +66,5 @@ private:
     std::string m_CertificationCode;
     int m_Nonce = 0;
     bool m_LoginReq = false;
+    engine::Ref<WebAct> m_Web;
 };

@@ -1,6 +1,13 @@
 #include "net/NetworkMgr.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "net/NetworkSettings.h"
+#include "net/WebAct.h"
+
+NetworkMgr::NetworkMgr() : serverType(NetworkSettings::ServerType()) {}
 
 void NetworkMgr::Awake() {
     if (s_pInst) {
@@ -9,6 +16,10 @@ void NetworkMgr::Awake() {
     }
     s_pInst = this;
     if (!gameObject()->GetParent()) engine::GameObject::DontDestroyOnLoad(gameObject());
+}
+
+void NetworkMgr::Update() {
+    std::erase_if(m_WebActList, [](const engine::Ref<WebAct>& act) { return !act || act->IsEnd(); });
 }
 
 void NetworkMgr::OnDestroy() {
@@ -22,6 +33,26 @@ NetworkMgr::eServerType NetworkMgr::GetServerType() {
 
 void NetworkMgr::SetServerType(eServerType type) {
     if (NetworkMgr* inst = GetInstance()) inst->serverType = type;
+}
+
+NetworkMgr::ServerInfo NetworkMgr::GetServerInfo() {
+    return GetServerInfo(GetServerType());
+}
+
+NetworkMgr::ServerInfo NetworkMgr::GetServerInfo(eServerType type) {
+    return {NetworkSettings::Get(type).urlTop};
+}
+
+NetworkMgr::ServerInfo NetworkMgr::GetServerInfo_DL() {
+    return GetServerInfo_DL(GetServerType());
+}
+
+NetworkMgr::ServerInfo NetworkMgr::GetServerInfo_DL(eServerType type) {
+    return {NetworkSettings::Get(type).dlUrlTop};
+}
+
+float NetworkMgr::GetDeltaTime() {
+    return engine::Time::unscaledDeltaTime();
 }
 
 int NetworkMgr::GetUserID() {
@@ -40,4 +71,19 @@ void NetworkMgr::SetUserID(int userID) {
 
 void NetworkMgr::SetNonce(int nonce) {
     if (NetworkMgr* inst = GetInstance()) inst->m_Nonce = nonce;
+}
+
+void NetworkMgr::EntryWebAct(WebAct* act) {
+    if (NetworkMgr* inst = GetInstance()) inst->m_WebActList.emplace_back(act);
+}
+
+void NetworkMgr::ReleaseWebAct(WebAct* act) {
+    if (NetworkMgr* inst = GetInstance())
+        std::erase_if(inst->m_WebActList,
+                      [act](const engine::Ref<WebAct>& a) { return a.Get() == act || !a; });
+}
+
+size_t NetworkMgr::WebActCount() {
+    NetworkMgr* inst = GetInstance();
+    return inst ? inst->m_WebActList.size() : 0;
 }

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "backup/LocalBackup.h"
+#include "device/QZ3AppsFlyer.h"
+#include "engine/io/Paths.h"
+#include "frame/Crypt.h"
+#include "frame/DataStoreManager.h"
+#include "frame/Debug.h"
+#include "frame/JsonWrapper.h"
+#include "net/LoginMgr.h"
+#include "net/LoginSaveData.h"
+#include "support/NetTest.h"
+
+namespace {
+
+class LoginMgrTest : public NetTest {
+protected:
+    IDataStorable* Store() { return DataStoreManager::Instance(); }
+    // A new run of the application on the same device.
+    void Restart() {
+        TearDown();
+        StartRun();
+    }
+    static void TouchBackup() {
+        std::ofstream(engine::Paths::UserDataFolder() / LocalBackup::questFileName) << "old quest";
+    }
+    static bool BackupExists() {
+        return std::filesystem::exists(engine::Paths::UserDataFolder() / LocalBackup::questFileName);
+    }
+};
+
+TEST_F(LoginMgrTest, FirstRunCreatesAUserAndLaterRunsLogInAsIt) {
+    EXPECT_FALSE(LoginMgr::IsUserCreated());
+    TouchBackup();
+    ASSERT_TRUE(Login());
+    int userID = LoginMgr::GetUserID();
+    EXPECT_GT(userID, 0);
+    EXPECT_EQ(NetworkMgr::GetUserID(), userID);
+    EXPECT_NE(NetworkMgr::GetNonce(), 0);
+    EXPECT_EQ(QZ3AppsFlyer::GetUserID(), userID);
+    EXPECT_TRUE(LoginMgr::IsUserCreated());
+    EXPECT_TRUE(Store()->HasKey("CTFCCode"));
+    EXPECT_FALSE(BackupExists());  // a new user starts without the old backups
+    std::string code = LoginMgr::GetCertificationCode();
+    EXPECT_FALSE(code.empty());
+    // The stored values are enciphered, not plain.
+    EXPECT_EQ(Store()->GetString("CTFCCode").find(code), std::string::npos);
+    std::string uuid;
+    ASSERT_TRUE(LoginMgr::GetUUIDFromSaveData(uuid));
+    EXPECT_EQ(Store()->GetString("LoginSaveData").find(uuid), std::string::npos);
+    int firstNonce = NetworkMgr::GetNonce();
+
+    Restart();
+    // Before this run's login, the code of the earlier run is still readable.
+    EXPECT_EQ(LoginMgr::GetCertificationCode(), code);
+    EXPECT_EQ(LoginMgr::GetUserID(), 0);
+    TouchBackup();
+    ASSERT_TRUE(Login());
+    EXPECT_EQ(LoginMgr::GetUserID(), userID);
+    EXPECT_NE(NetworkMgr::GetNonce(), firstNonce);
+    EXPECT_TRUE(BackupExists());  // a login keeps the backups
+}
+
+TEST_F(LoginMgrTest, TamperedSaveDataIsKeptAsideAndANewUserIsMade) {
+    ASSERT_TRUE(Login());
+    int oldUser = LoginMgr::GetUserID();
+    auto record = JsonWrapper::ToObject<LoginSaveData>(Store()->GetString("LoginSaveData"));
+    ASSERT_TRUE(record);
+    record->bb[0] = record->bb[0] == 'A' ? 'B' : 'A';
+    std::string tampered = JsonWrapper::ToJson(*record);
+    Store()->SetString("LoginSaveData", tampered);
+
+    Restart();
+    LogCapture logs;
+    std::string uuid;
+    EXPECT_FALSE(LoginMgr::GetUUIDFromSaveData(uuid));
+    EXPECT_EQ(uuid, "00000000-0000-0000-0000-000000000000");
+    ASSERT_TRUE(Login());
+    if (Debug::IsEnable()) {
+        EXPECT_TRUE(logs.Contains("wrong save data"));
+    }
+    EXPECT_NE(LoginMgr::GetUserID(), oldUser);
+    EXPECT_EQ(Store()->GetString(LoginMgr::SAVEDATA_UNREADABLE_KEY), tampered);
+    EXPECT_TRUE(LoginMgr::GetUUIDFromSaveData(uuid));
+    for (const std::string& line : logs.Lines()) EXPECT_EQ(line.find(uuid), std::string::npos) << line;
+}
+
+TEST_F(LoginMgrTest, UnreadableRecordsAreTreatedAsTampered) {
+    for (const char* stored : {"not json", "{\"aa\":\"%%%\",\"bb\":\"x\"}", "{}"}) {
+        Store()->SetString("LoginSaveData", stored);
+        std::string uuid;
+        EXPECT_FALSE(LoginMgr::GetUUIDFromSaveData(uuid)) << stored;
+    }
+    Store()->DeleteKey("LoginSaveData");
+    std::string uuid;
+    EXPECT_FALSE(LoginMgr::GetUUIDFromSaveData(uuid));
+    EXPECT_EQ(uuid, "no key");
+}
+
+TEST_F(LoginMgrTest, FailedCreationLeavesTheDeviceAsItWasAndCanBeRetried) {
+    Store()->SetString("LoginSaveData", "unreadable");
+    TouchBackup();
+    s_Server->SetFaults({{"Game/CreateUser.php", "error=10001"}});
+    LoginMgr::StartLogin();
+    ASSERT_TRUE(RunUntil([] { return LoginMgr::IsEnd(); }));
+    EXPECT_EQ(LoginMgr::GetState(), LoginMgr::eState::Error);
+    EXPECT_EQ(LoginMgr::GetUserID(), 0);
+    EXPECT_TRUE(BackupExists());
+    EXPECT_EQ(Store()->GetString("LoginSaveData"), "unreadable");
+
+    s_Server->ClearFaults();
+    ASSERT_TRUE(Login());
+    EXPECT_FALSE(BackupExists());
+    EXPECT_EQ(Store()->GetString(LoginMgr::SAVEDATA_UNREADABLE_KEY), "unreadable");
+}
+
+TEST_F(LoginMgrTest, StartLoginWhileRunningWaitsForTheEndAndLogoutClears) {
+    s_Server->SetFaults({{"Game/Login.php", "delay=200"}});
+    LoginMgr::StartLogin();
+    ASSERT_TRUE(RunUntil([] { return LoginMgr::GetState() == LoginMgr::eState::WaitUserLogin; }));
+    LoginMgr::StartLogin();  // noted, carried out only from Completed
+    EXPECT_EQ(LoginMgr::GetUserID(), 0);
+    ASSERT_TRUE(RunUntil([] { return LoginMgr::GetState() == LoginMgr::eState::Completed; }));
+    Frames(1);
+    EXPECT_EQ(LoginMgr::GetState(), LoginMgr::eState::Init);  // the pending request restarts
+    ASSERT_TRUE(RunUntil([] { return LoginMgr::GetState() == LoginMgr::eState::Completed; }));
+
+    LoginMgr::Logout();
+    EXPECT_EQ(LoginMgr::GetState(), LoginMgr::eState::Init);
+    EXPECT_EQ(LoginMgr::GetUserID(), 0);
+    EXPECT_NE(NetworkMgr::GetUserID(), 0);  // the next login overwrites it
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "app/SceneTable.h"
+#include "engine/core/GameObject.h"
+#include "frame/DataStoreManager.h"
+#include "frame/GlobalMgr.h"
+#include "net/LoginMgr.h"
+#include "net/NetworkMgr.h"
+#include "net/NetworkSettings.h"
+#include "support/DevServer.h"
+#include "support/EngineTest.h"
+#include "ui/LoadingUIMgr.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+
+// The game booted on the virtual clock against a devserver of its own (one per test suite), with
+// the UI root and the loading overlays in place.
+class NetTest : public EngineTest {
+protected:
+    static void SetUpTestSuite() {
+        s_Server = std::make_unique<DevServer>();
+        ASSERT_TRUE(s_Server->Start());
+    }
+    static void TearDownTestSuite() { s_Server.reset(); }
+
+    // A fresh device: nothing stored from earlier tests.
+    void SetUp() override {
+        DataStoreManager::Instance()->DeleteAll();
+        StartRun();
+    }
+
+    // A new run of the application on the same device.
+    void StartRun() {
+        ASSERT_TRUE(s_Server && s_Server->IsRunning());
+        s_Server->ClearFaults();
+        GlobalMgr::ResetForTesting();
+        NetworkSettings::Reset();
+        NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
+        NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, s_Server->BaseUrl(),
+                                      s_Server->BaseUrl());
+        NetworkSettings::OverrideCAFile(s_Server->CaFile().string());
+        EngineTest::SetUp();
+        RegisterScenes(app->Scenes(), {});
+        app->Scenes().LoadScene("Boot");
+        Frames(1);
+        engine::GameObject* ui = engine::GameObject::Create("UIController");
+        ui->AddComponent<UIController>();
+        engine::GameObject* loading = engine::GameObject::Create("LoadingUIMgr");
+        loading->AddComponent<LoadingUIMgr>();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        GlobalMgr::ResetForTesting();
+        NetworkSettings::Reset();
+    }
+
+    // Steps frames until `done` holds; real replies need real time, so each frame also yields a
+    // little. Gives up after `wallSeconds`.
+    bool RunUntil(const std::function<bool()>& done, double wallSeconds = 10.0) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            app->Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
+    // Creates or logs in this device's user, as the title flow does.
+    ::testing::AssertionResult Login() {
+        LoginMgr::StartLogin();
+        // From an ended login the request is taken up one frame later.
+        if (LoginMgr::IsEnd()) RunUntil([] { return !LoginMgr::IsEnd(); });
+        if (!RunUntil([] { return LoginMgr::IsEnd(); }))
+            return ::testing::AssertionFailure() << "login never ended";
+        if (LoginMgr::GetState() != LoginMgr::eState::Completed)
+            return ::testing::AssertionFailure() << "login failed";
+        return ::testing::AssertionSuccess();
+    }
+
+    static UICommonMessageWindow* MessageWindow() {
+        engine::GameObject* go = UIController::GetMsgWinObject();
+        return go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
+    }
+
+    static inline std::unique_ptr<DevServer> s_Server;
+};
