@@ -1,0 +1,186 @@
+#include "server/GameServer.h"
+
+#include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <charconv>
+#include <thread>
+
+#include "server/AccountHandlers.h"
+#include "server/Reply.h"
+#include "server/ServerLog.h"
+#include "server/TestHandlers.h"
+
+namespace {
+
+constexpr const char* c_host = "127.0.0.1";
+constexpr const char* c_json = "application/json";
+// Hanging requests each hold a worker, so there are more than the library's default.
+constexpr size_t c_workers = 32;
+
+}  // namespace
+
+GameServer::GameServer(ServerOptions options)
+    : m_Options(std::move(options)),
+      m_Tls(TlsFiles::In(m_Options.dataDir)),
+      m_Router(m_Options.minServerVer) {
+    RegisterAccountHandlers(m_Router);
+    RegisterTestHandlers(m_Router);
+}
+
+GameServer::~GameServer() = default;
+
+std::optional<std::string> GameServer::Open() {
+    if (auto error = m_Tls.Ensure()) return error;
+
+    std::vector<std::pair<std::string, Fault>> fixed;
+    for (const std::string& spec : m_Options.faultSpecs) {
+        std::string error;
+        auto parsed = Fault::ParseSpec(spec, error);
+        if (!parsed) return "--fault " + spec + ": " + error;
+        fixed.push_back(std::move(*parsed));
+    }
+    m_Faults = std::make_unique<FaultTable>(std::move(fixed), m_Options.faultsFile);
+
+    try {
+        m_Db = std::make_unique<Database>(m_Options.dataDir / "devserver.db");
+    } catch (const DatabaseError& e) {
+        return std::string("store: ") + e.what();
+    }
+
+    m_Http = std::make_unique<httplib::SSLServer>(m_Tls.serverCert.c_str(), m_Tls.serverKey.c_str());
+    if (!m_Http->is_valid()) return "cannot load " + m_Tls.serverCert.string();
+    m_Http->new_task_queue = [] { return new httplib::ThreadPool(c_workers); };
+    // An idle kept-alive connection holds back shutdown until this runs out.
+    m_Http->set_keep_alive_timeout(2);
+    // The library's default asks for SO_REUSEPORT, which would let a second server share the port.
+    m_Http->set_socket_options([](int sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    m_Http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
+        ServerLog::Info(req.method + " " + req.path + " " + std::to_string(res.status));
+    });
+    m_Http->Post(R"(/appli/qz3/v(\d+)/(.+))",
+                 [this](const httplib::Request& req, httplib::Response& res) { HandleApi(req, res); });
+
+    if (m_Options.port == 0) {
+        m_Port = m_Http->bind_to_any_port(c_host);
+        if (m_Port <= 0) return "cannot bind a port on 127.0.0.1";
+    } else {
+        if (!m_Http->bind_to_port(c_host, m_Options.port))
+            return "cannot bind 127.0.0.1:" + std::to_string(m_Options.port);
+        m_Port = m_Options.port;
+    }
+    return std::nullopt;
+}
+
+bool GameServer::Run() {
+    m_InRun = true;
+    bool ok = true;
+    if (!m_Stopping) ok = m_Http->listen_after_bind();
+    m_RunDone = true;
+    return ok || m_Stopping;
+}
+
+void GameServer::Stop() {
+    {
+        std::lock_guard lock(m_StopMutex);
+        m_Stopping = true;
+    }
+    m_StopCv.notify_all();
+    // Run may be on its way into listening; the library ignores a stop until it is.
+    while (m_InRun && !m_RunDone) {
+        if (m_Http->is_running()) {
+            m_Http->stop();
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+bool GameServer::WaitForStop(std::chrono::milliseconds time) {
+    std::unique_lock lock(m_StopMutex);
+    return m_StopCv.wait_for(lock, time, [this] { return m_Stopping.load(); });
+}
+
+void GameServer::DropConnection(const httplib::Request& req) {
+    // Both directions: the client reads the end of the stream without any answer, and the
+    // library's own attempt to answer fails.
+    if (req.ssl) ::shutdown(SSL_get_fd(req.ssl), SHUT_RDWR);
+}
+
+void GameServer::HangUntilGone(const httplib::Request& req) {
+    int fd = req.ssl ? SSL_get_fd(req.ssl) : -1;
+    while (!WaitForStop(std::chrono::milliseconds(50))) {
+        if (fd < 0) continue;
+        pollfd p{fd, POLLRDHUP, 0};
+        if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL))) return;
+    }
+}
+
+bool GameServer::ApplyFault(const std::string& key, const httplib::Request& req, httplib::Response& res) {
+    auto fault = m_Faults->Take(key);
+    if (!fault) return false;
+    ServerLog::Info(std::string("fault ") + Fault::KindName(fault->kind) + " on " + key);
+    switch (fault->kind) {
+        case Fault::eKind::Delay:
+            if (!WaitForStop(std::chrono::milliseconds(fault->number))) return false;
+            DropConnection(req);
+            return true;
+        case Fault::eKind::Drop:
+            DropConnection(req);
+            return true;
+        case Fault::eKind::Hang:
+            HangUntilGone(req);
+            DropConnection(req);
+            ServerLog::Info("fault hang on " + key +
+                            " ended: " + (m_Stopping ? "stopping" : "the client left"));
+            return true;
+        case Fault::eKind::Status:
+            res.status = fault->number;
+            return true;
+        case Fault::eKind::Malformed:
+            res.set_content("{\"Error\":", c_json);
+            return true;
+        case Fault::eKind::Text:
+            res.set_content(fault->text, "text/plain; charset=utf-8");
+            return true;
+        case Fault::eKind::Error:
+            res.set_content(reply::Error(fault->number), c_json);
+            return true;
+    }
+    return false;
+}
+
+void GameServer::HandleApi(const httplib::Request& req, httplib::Response& res) {
+    try {
+        const std::string versionText = req.matches[1];
+        const std::string path = req.matches[2];
+        if (ApplyFault(path, req, res)) return;
+
+        int version = 0;
+        auto [end, ec] =
+            std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
+        std::optional<std::string> answer;
+        if (ec == std::errc() && end == versionText.data() + versionText.size())
+            answer = m_Router.Dispatch(version, path, req.body, *m_Db);
+        if (!answer) {
+            res.status = 404;
+            return;
+        }
+        bool serverError = answer->rfind("game_server_error", 0) == 0;
+        res.set_content(*answer, serverError ? "text/plain; charset=utf-8" : c_json);
+    } catch (const std::exception& e) {
+        ServerLog::Error(req.path + ": " + e.what());
+        res.headers.clear();
+        res.body.clear();
+        res.status = 500;
+    } catch (...) {
+        ServerLog::Error(req.path + ": unknown failure");
+        res.headers.clear();
+        res.body.clear();
+        res.status = 500;
+    }
+}

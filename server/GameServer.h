@@ -1,0 +1,67 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "server/Database.h"
+#include "server/Faults.h"
+#include "server/Router.h"
+#include "server/ServerOptions.h"
+#include "server/TlsFiles.h"
+
+namespace httplib {
+class SSLServer;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+// The devserver: HTTPS on 127.0.0.1, the game API under "/appli/qz3/v<ver>/", faults per path.
+class GameServer {
+public:
+    static constexpr const char* c_apiPrefix = "/appli/qz3";
+
+    explicit GameServer(ServerOptions options);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Makes or reads the TLS files, opens the store and binds the port. On failure, the reason.
+    std::optional<std::string> Open();
+    int Port() const { return m_Port; }
+    const TlsFiles& Tls() const { return m_Tls; }
+    Router& Api() { return m_Router; }
+
+    // Serves until Stop; false when the server could not listen.
+    bool Run();
+    // From any thread, also before Run has begun listening. Delayed and hanging answers end at once.
+    void Stop();
+
+private:
+    void HandleApi(const httplib::Request& req, httplib::Response& res);
+    // Answers with the path's fault, if it has one; true when the answer is done.
+    bool ApplyFault(const std::string& key, const httplib::Request& req, httplib::Response& res);
+    // Waits up to the time; true when the server is stopping.
+    bool WaitForStop(std::chrono::milliseconds time);
+    // Holds the request until the client closes its side or the server stops.
+    void HangUntilGone(const httplib::Request& req);
+    static void DropConnection(const httplib::Request& req);
+
+    ServerOptions m_Options;
+    TlsFiles m_Tls;
+    std::unique_ptr<Database> m_Db;
+    std::unique_ptr<httplib::SSLServer> m_Http;
+    Router m_Router;
+    std::unique_ptr<FaultTable> m_Faults;
+    int m_Port = 0;
+
+    std::atomic<bool> m_Stopping{false};
+    std::atomic<bool> m_InRun{false};
+    std::atomic<bool> m_RunDone{false};
+    std::mutex m_StopMutex;
+    std::condition_variable m_StopCv;
+};

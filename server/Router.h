@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "server/Database.h"
+#include "server/Envelope.h"
+#include "server/Form.h"
+
+// One game API request, parsed: the version of its URL ("v<ver>"), the path after it and the form.
+struct ApiRequest {
+    int urlVersion = 0;
+    std::string path;  // "Game/Login.php"
+    Form form;
+};
+
+// What a handler works with besides the request.
+struct Session {
+    Database& db;
+    std::optional<CommonFields> common;  // paths with the common fields only
+    std::optional<UserRecord> user;      // the checked sender, likewise
+};
+
+// The game API: a table of path -> handler. A handler returns the reply text; the router checks
+// the envelope first, so a handler only sees requests that passed it.
+class Router {
+public:
+    using Handler = std::function<std::string(const ApiRequest&, Session&)>;
+    // Gives the reply for stale data versions ("game_server_error^file_ver" or "^master_ver"),
+    // or none to go on.
+    using VersionCheck = std::function<std::optional<std::string>(const CommonFields&)>;
+
+    enum class eFields {
+        Common,   // the operation's fields, then UserID, Nonce, ServerVer, FileVerVer, MasterVer
+        OwnOnly,  // the operation's fields only (login and user creation)
+    };
+
+    explicit Router(int minServerVer) : m_MinServerVer(minServerVer) {}
+
+    void Register(std::string path, eFields fields, Handler handler);
+    bool Has(const std::string& path) const { return m_Routes.count(path) != 0; }
+    // Checks the file-version-list and master versions of every request with the common fields.
+    void SetVersionCheck(VersionCheck check) { m_VersionCheck = std::move(check); }
+
+    // The reply text, or none for a path that is not registered. A failure of the store answers
+    // {"Error":100}; any other exception passes to the caller.
+    std::optional<std::string> Dispatch(int urlVersion, const std::string& path, std::string_view body,
+                                        Database& db) const;
+
+private:
+    struct Route {
+        eFields fields;
+        Handler handler;
+    };
+    std::optional<std::string> CheckEnvelope(const ApiRequest& request, Session& session) const;
+
+    int m_MinServerVer;
+    std::map<std::string, Route> m_Routes;
+    VersionCheck m_VersionCheck;
+};

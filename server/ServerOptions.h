@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of one run.
+struct ServerOptions {
+    int port = 8443;  // 0: any free port
+    std::filesystem::path dataDir;
+    std::filesystem::path devDataDir;
+    std::filesystem::path faultsFile;     // empty: no faults file
+    std::vector<std::string> faultSpecs;  // each "PATH:KIND[=VALUE]"
+    int minServerVer = 1;
+    bool help = false;
+
+    static constexpr const char* c_usage =
+        "usage: vandrel-devserver [--port N] [--data DIR] [--devdata DIR] [--faults FILE]\n"
+        "                         [--fault PATH:KIND[=VALUE]]... [--min-server-ver N]\n";
+
+    // Reads the arguments after the program name. On a fault, none, with the reason in error.
+    static std::optional<ServerOptions> Parse(const std::vector<std::string>& args, std::string& error);
+
+    // $XDG_DATA_HOME/vandrel-devserver, else ~/.local/share/vandrel-devserver; empty when neither
+    // variable is set.
+    static std::filesystem::path DefaultDataDir();
+};

@@ -1,0 +1,75 @@
+// vandrel-devserver: a stand-in game and download server for local play and tests.
+#include <pthread.h>
+#include <signal.h>
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/GameServer.h"
+#include "server/ServerLog.h"
+#include "server/ServerOptions.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = ServerOptions::Parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "vandrel-devserver: %s\n%s", error.c_str(), ServerOptions::c_usage);
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(ServerOptions::c_usage, stdout);
+        return 0;
+    }
+    std::error_code ec;
+    options->dataDir = std::filesystem::absolute(options->dataDir, ec);
+    if (!options->faultsFile.empty())
+        options->faultsFile = std::filesystem::absolute(options->faultsFile, ec);
+
+    // A client that goes away mid-answer must not end the process.
+    ::signal(SIGPIPE, SIG_IGN);
+    // SIGTERM and SIGINT are taken by one thread, so no worker is interrupted by them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    GameServer server(*options);
+    if (auto failure = server.Open()) {
+        ServerLog::Error(*failure);
+        return 1;
+    }
+
+    std::atomic<bool> done{false};
+    std::thread signalThread([&] {
+        const timespec slice{0, 200 * 1000 * 1000};
+        while (!done) {
+            int sig = sigtimedwait(&stopSignals, nullptr, &slice);
+            if (sig == SIGTERM || sig == SIGINT) {
+                ServerLog::Info(sig == SIGTERM ? "SIGTERM: stopping" : "SIGINT: stopping");
+                server.Stop();
+                return;
+            }
+        }
+    });
+
+    std::printf("vandrel-devserver listening on https://127.0.0.1:%d ca=%s\n", server.Port(),
+                server.Tls().caCert.c_str());
+    std::fflush(stdout);
+
+    bool ok = server.Run();
+    done = true;
+    signalThread.join();
+    if (!ok) {
+        ServerLog::Error("the server stopped listening");
+        return 1;
+    }
+    ServerLog::Info("stopped");
+    return 0;
+}
