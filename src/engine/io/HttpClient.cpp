@@ -1,0 +1,370 @@
+#include "engine/io/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string_view>
+#include <system_error>
+
+#include "engine/core/Application.h"
+#include "engine/io/HttpForm.h"
+
+namespace engine {
+
+namespace {
+
+bool InitCurl() {
+    static std::once_flag s_Once;
+    static bool s_Ok = false;
+    std::call_once(s_Once, [] { s_Ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+    return s_Ok;
+}
+
+// "file://" + a local path as written: escape what curl's URL parser would take for syntax (a
+// space, '%', '#', '?') or refuse; curl decodes the path again before it opens the file.
+std::string ToCurlUrl(const std::string& url) {
+    static constexpr std::string_view kFile = "file://";
+    if (url.compare(0, kFile.size(), kFile) != 0) return url;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out(kFile);
+    for (size_t i = kFile.size(); i < url.size(); ++i) {
+        auto c = static_cast<unsigned char>(url[i]);
+        bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                    c == '-' || c == '.' || c == '_' || c == '~';
+        if (kept) {
+            out += url[i];
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
+std::string TransportError(CURLcode code, const char* detail) {
+    std::string text = curl_easy_strerror(code);
+    std::string_view d(detail);
+    while (!d.empty() && (d.back() == '\n' || d.back() == '\r')) d.remove_suffix(1);
+    if (!d.empty()) {
+        text += ": ";
+        text += d;
+    }
+    return text;
+}
+
+// "HTTP/1.1 503 Service Unavailable" -> "503 Service Unavailable"; the bare number when the
+// status line carried no reason.
+std::string StatusError(long status, const std::string& statusLine) {
+    size_t space = statusLine.find(' ');
+    if (space != std::string::npos && space + 1 < statusLine.size()) {
+        std::string rest = statusLine.substr(space + 1);
+        if (rest.find(' ') != std::string::npos) return rest;
+    }
+    return std::to_string(status);
+}
+
+}  // namespace
+
+float HttpProgress::Fraction() const {
+    if (done) return 1.0f;
+    if (total <= 0) return 0.0f;
+    return std::min(1.0f, static_cast<float>(static_cast<double>(received) / static_cast<double>(total)));
+}
+
+struct HttpClient::Request {
+    CURL* easy = nullptr;
+    bool attached = false;  // easy is in the multi handle
+    bool done = false;
+    std::string postBody;  // curl reads it in place
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::string statusLine;
+    std::int64_t received = 0;
+    std::int64_t total = -1;
+    // Writing to a file.
+    std::FILE* file = nullptr;
+    std::filesystem::path saveTo;
+    std::filesystem::path partPath;
+    int writeErrno = 0;
+    bool outOfMemory = false;
+    HttpResult result;
+};
+
+class HttpClient::FramePoller : public FrameSystem {
+public:
+    explicit FramePoller(HttpClient& client) : m_Client(client) {}
+    void OnInput() override { m_Client.Poll(); }
+
+private:
+    HttpClient& m_Client;
+};
+
+HttpClient::HttpClient() : m_Poller(std::make_unique<FramePoller>(*this)) {
+    if (!InitCurl()) return;
+    m_Multi = curl_multi_init();
+    m_NoExpect = curl_slist_append(nullptr, "Expect:");
+}
+
+HttpClient::~HttpClient() {
+    for (auto& [id, request] : m_Requests) Detach(*request);
+    m_Requests.clear();
+    if (m_Multi) curl_multi_cleanup(static_cast<CURLM*>(m_Multi));
+    curl_slist_free_all(m_NoExpect);
+    LeaveFrame();
+}
+
+HttpClient& HttpClient::Default() {
+    static HttpClient s_Client;
+    return s_Client;
+}
+
+HttpRequestId HttpClient::PostForm(const std::string& url, const HttpForm& form,
+                                   const HttpRequestOptions& options) {
+    try {
+        return Start(url, form.Encode(), true, options);
+    } catch (...) {
+        return {};
+    }
+}
+
+HttpRequestId HttpClient::Get(const std::string& url, const HttpRequestOptions& options) {
+    try {
+        return Start(url, {}, false, options);
+    } catch (...) {
+        return {};
+    }
+}
+
+HttpRequestId HttpClient::Start(const std::string& url, std::string postBody, bool post,
+                                const HttpRequestOptions& options) {
+    HttpRequestId id{m_NextId++};
+    Request& r = *m_Requests.emplace(id.value, std::make_unique<Request>()).first->second;
+    r.postBody = std::move(postBody);
+
+    auto fail = [&](std::string error) {
+        Detach(r);
+        r.result.error = std::move(error);
+        r.done = true;
+        return id;
+    };
+    if (!m_Multi || !m_NoExpect) return fail("The HTTP client could not be set up");
+    r.easy = curl_easy_init();
+    if (!r.easy) return fail("Out of memory");
+    if (!options.saveTo.empty()) {
+        r.saveTo = options.saveTo;
+        r.partPath = options.saveTo;
+        r.partPath += "." + std::to_string(id.value) + ".part";
+        r.file = std::fopen(r.partPath.c_str(), "wb");
+        if (!r.file) {
+            return fail("Couldn't open " + r.partPath.string() + " for writing: " + std::strerror(errno));
+        }
+    }
+    if (!Configure(r, url, post, options)) return fail("Couldn't set up the transfer of " + url);
+    if (curl_multi_add_handle(static_cast<CURLM*>(m_Multi), r.easy) != CURLM_OK)
+        return fail("Couldn't start the transfer of " + url);
+    r.attached = true;
+    ++m_Running;
+    JoinFrame();
+    return id;
+}
+
+bool HttpClient::Configure(Request& r, const std::string& url, bool post, const HttpRequestOptions& options) {
+    CURL* e = r.easy;
+    auto onBody = +[](char* data, size_t size, size_t count, void* user) -> size_t {
+        auto& req = *static_cast<Request*>(user);
+        size_t n = size * count;
+        if (req.file) {
+            if (std::fwrite(data, 1, n, req.file) != n) {
+                req.writeErrno = errno != 0 ? errno : EIO;
+                return 0;
+            }
+        } else {
+            try {
+                req.result.body.append(data, n);
+            } catch (...) {
+                req.outOfMemory = true;
+                return 0;
+            }
+        }
+        req.received += static_cast<std::int64_t>(n);
+        return n;
+    };
+    auto onHeader = +[](char* data, size_t size, size_t count, void* user) -> size_t {
+        auto& req = *static_cast<Request*>(user);
+        size_t n = size * count;
+        std::string_view line(data, n);
+        if (line.starts_with("HTTP/")) {
+            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+            try {
+                req.statusLine.assign(line);
+            } catch (...) {
+                req.outOfMemory = true;
+                return 0;
+            }
+        }
+        return n;
+    };
+
+    std::string caFile = options.caFile.empty() ? s_DefaultCaFile.string() : options.caFile.string();
+    bool ok = curl_easy_setopt(e, CURLOPT_URL, ToCurlUrl(url).c_str()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file") == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_PRIVATE, &r) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_WRITEDATA, &r) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_HEADERDATA, &r) == CURLE_OK;
+    ok =
+        ok && curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1)) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+    if (!caFile.empty()) ok = ok && curl_easy_setopt(e, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK;
+    if (options.timeoutMs > 0)
+        ok = ok && curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, options.timeoutMs) == CURLE_OK;
+    if (post) {
+        ok = ok && curl_easy_setopt(e, CURLOPT_POST, 1L) == CURLE_OK;
+        ok = ok && curl_easy_setopt(e, CURLOPT_HTTPHEADER, m_NoExpect) == CURLE_OK;
+        ok = ok && curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+                                    static_cast<curl_off_t>(r.postBody.size())) == CURLE_OK;
+        ok = ok && curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.postBody.data()) == CURLE_OK;
+    }
+    return ok;
+}
+
+void HttpClient::Poll() {
+    try {
+        if (m_Running > 0) {
+            auto* multi = static_cast<CURLM*>(m_Multi);
+            int stillRunning = 0;
+            curl_multi_perform(multi, &stillRunning);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                CURLcode code = msg->data.result;
+                char* priv = nullptr;
+                curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+                if (priv) Finish(*reinterpret_cast<Request*>(priv), code);
+            }
+        }
+    } catch (...) {
+        // Only an allocation can fail here; the transfers stay as they are and the next poll
+        // tries again.
+    }
+    if (m_Running == 0) LeaveFrame();
+}
+
+void HttpClient::Finish(Request& r, int curlCode) {
+    long status = 0;
+    curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_off_t length = -1;
+    curl_easy_getinfo(r.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    r.total = length >= 0 ? static_cast<std::int64_t>(length) : -1;
+    r.result.status = static_cast<int>(status);
+
+    std::string& error = r.result.error;
+    if (r.outOfMemory) {
+        error = "Out of memory";
+    } else if (r.writeErrno != 0) {
+        error = "Couldn't write " + r.partPath.string() + ": " + std::strerror(r.writeErrno);
+    } else if (curlCode != CURLE_OK) {
+        error = TransportError(static_cast<CURLcode>(curlCode), r.errorBuffer);
+    } else if (status >= 400) {
+        error = StatusError(status, r.statusLine);
+    }
+    // A cut-off body is not handed on as if it were the reply.
+    if (curlCode != CURLE_OK || r.outOfMemory) r.result.body.clear();
+
+    if (r.file) {
+        bool closed = std::fclose(r.file) == 0;
+        int closeErrno = errno;
+        r.file = nullptr;
+        std::error_code ec;
+        if (error.empty() && !closed)
+            error = "Couldn't write " + r.partPath.string() + ": " + std::strerror(closeErrno);
+        if (error.empty()) {
+            std::filesystem::rename(r.partPath, r.saveTo, ec);
+            if (ec) error = "Couldn't save " + r.saveTo.string() + ": " + ec.message();
+        }
+        if (!error.empty()) std::filesystem::remove(r.partPath, ec);
+    }
+    Detach(r);
+    r.done = true;
+}
+
+void HttpClient::Detach(Request& r) {
+    if (r.easy) {
+        if (r.attached) {
+            curl_multi_remove_handle(static_cast<CURLM*>(m_Multi), r.easy);
+            r.attached = false;
+            --m_Running;
+        }
+        curl_easy_cleanup(r.easy);
+        r.easy = nullptr;
+    }
+    if (r.file) {
+        std::fclose(r.file);
+        r.file = nullptr;
+        std::error_code ec;
+        std::filesystem::remove(r.partPath, ec);
+    }
+}
+
+HttpClient::eState HttpClient::State(HttpRequestId id) const {
+    auto it = m_Requests.find(id.value);
+    if (it == m_Requests.end()) return eState::Unknown;
+    return it->second->done ? eState::Done : eState::Running;
+}
+
+const HttpResult* HttpClient::Result(HttpRequestId id) const {
+    auto it = m_Requests.find(id.value);
+    if (it == m_Requests.end() || !it->second->done) return nullptr;
+    return &it->second->result;
+}
+
+HttpProgress HttpClient::Progress(HttpRequestId id) const {
+    HttpProgress p;
+    auto it = m_Requests.find(id.value);
+    if (it == m_Requests.end()) return p;
+    const Request& r = *it->second;
+    p.received = r.received;
+    p.done = r.done;
+    p.total = r.total;
+    if (r.easy) {
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(r.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0)
+            p.total = static_cast<std::int64_t>(length);
+    }
+    return p;
+}
+
+void HttpClient::Release(HttpRequestId id) {
+    auto it = m_Requests.find(id.value);
+    if (it == m_Requests.end()) return;
+    Detach(*it->second);
+    m_Requests.erase(it);
+}
+
+// Removing first keeps one entry. Doing it on every start also repairs a registration that an
+// ended Application took with it, even when a new one lives at the same address.
+void HttpClient::JoinFrame() {
+    Application* app = Application::Current();
+    if (!app) return;
+    app->RemoveSystem(m_Poller.get());
+    app->AddSystem(m_Poller.get());
+    m_App = app;
+}
+
+void HttpClient::LeaveFrame() {
+    if (!m_App) return;
+    // An application that has ended has no list to leave.
+    if (Application::Current() == m_App) m_App->RemoveSystem(m_Poller.get());
+    m_App = nullptr;
+}
+
+}  // namespace engine
