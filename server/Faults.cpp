@@ -89,15 +89,15 @@ std::optional<Fault> Fault::Parse(std::string_view kindAndValue, std::string& er
     return std::nullopt;
 }
 
-std::optional<std::pair<std::string, Fault>> Fault::ParseSpec(std::string_view spec, std::string& error) {
-    size_t colon = spec.find(':');
+std::optional<std::pair<std::string, Fault>> Fault::ParseOption(std::string_view option, std::string& error) {
+    size_t colon = option.find(':');
     if (colon == std::string_view::npos || colon == 0) {
         error = "expected PATH:KIND[=VALUE]";
         return std::nullopt;
     }
-    auto fault = Parse(spec.substr(colon + 1), error);
+    auto fault = Parse(option.substr(colon + 1), error);
     if (!fault) return std::nullopt;
-    return std::make_pair(std::string(spec.substr(0, colon)), *fault);
+    return std::make_pair(std::string(option.substr(0, colon)), *fault);
 }
 
 bool FaultTable::FileStamp::operator==(const FileStamp& o) const {

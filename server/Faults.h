@@ -23,7 +23,8 @@ struct Fault {
     // "KIND[=VALUE]": delay=MS, drop, hang, status=N, malformed, text=STRING, error=N.
     static std::optional<Fault> Parse(std::string_view kindAndValue, std::string& error);
     // "PATH:KIND[=VALUE]", the form of the --fault option.
-    static std::optional<std::pair<std::string, Fault>> ParseSpec(std::string_view spec, std::string& error);
+    static std::optional<std::pair<std::string, Fault>> ParseOption(std::string_view option,
+                                                                    std::string& error);
 
     static const char* KindName(eKind kind);
 };

@@ -35,10 +35,10 @@ std::optional<std::string> GameServer::Open() {
     if (auto error = m_Tls.Ensure()) return error;
 
     std::vector<std::pair<std::string, Fault>> fixed;
-    for (const std::string& spec : m_Options.faultSpecs) {
+    for (const std::string& option : m_Options.faultOptions) {
         std::string error;
-        auto parsed = Fault::ParseSpec(spec, error);
-        if (!parsed) return "--fault " + spec + ": " + error;
+        auto parsed = Fault::ParseOption(option, error);
+        if (!parsed) return "--fault " + option + ": " + error;
         fixed.push_back(std::move(*parsed));
     }
     m_Faults = std::make_unique<FaultTable>(std::move(fixed), m_Options.faultsFile);
@@ -62,7 +62,7 @@ std::optional<std::string> GameServer::Open() {
     m_Http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
         ServerLog::Info(req.method + " " + req.path + " " + std::to_string(res.status));
     });
-    m_Http->Post(R"(/appli/qz3/v(\d+)/(.+))",
+    m_Http->Post(std::string(c_apiPrefix) + R"(/v(\d+)/(.+))",
                  [this](const httplib::Request& req, httplib::Response& res) { HandleApi(req, res); });
 
     if (m_Options.port == 0) {

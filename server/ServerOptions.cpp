@@ -65,11 +65,11 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             o.faultsFile = value;
         } else {
             std::string why;
-            if (!Fault::ParseSpec(value, why)) {
+            if (!Fault::ParseOption(value, why)) {
                 error = "--fault " + value + ": " + why;
                 return std::nullopt;
             }
-            o.faultSpecs.push_back(value);
+            o.faultOptions.push_back(value);
         }
     }
     if (!o.help && o.dataDir.empty()) {

@@ -10,8 +10,8 @@ struct ServerOptions {
     int port = 8443;  // 0: any free port
     std::filesystem::path dataDir;
     std::filesystem::path devDataDir;
-    std::filesystem::path faultsFile;     // empty: no faults file
-    std::vector<std::string> faultSpecs;  // each "PATH:KIND[=VALUE]"
+    std::filesystem::path faultsFile;       // empty: no faults file
+    std::vector<std::string> faultOptions;  // each "PATH:KIND[=VALUE]"
     int minServerVer = 1;
     bool help = false;
 
