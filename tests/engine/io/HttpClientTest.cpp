@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -188,8 +189,11 @@ int ClosedPort() {
     return ntohs(addr.sin_port);
 }
 
+// Under the test program's own cache folder, which goes when the program ends.
 fs::path TestFolder(const std::string& name) {
-    fs::path dir = fs::path(::testing::TempDir()) / ("vandrel-http-" + std::to_string(::getpid())) / name;
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    fs::path root = cache ? fs::path(cache) : fs::path(::testing::TempDir()) / std::to_string(::getpid());
+    fs::path dir = root / "http-client-test" / name;
     fs::create_directories(dir);
     return dir;
 }
