@@ -54,6 +54,9 @@ std::optional<std::string> GameServer::Open() {
     m_Http->new_task_queue = [] { return new httplib::ThreadPool(c_workers); };
     // An idle kept-alive connection holds back shutdown until this runs out.
     m_Http->set_keep_alive_timeout(2);
+    m_Http->set_keep_alive_max_count(1000000);
+    // Replies are small: without this, delayed acknowledgements hold each one back ~40 ms.
+    m_Http->set_tcp_nodelay(true);
     // The library's default asks for SO_REUSEPORT, which would let a second server share the port.
     m_Http->set_socket_options([](int sock) {
         int yes = 1;

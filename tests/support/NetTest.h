@@ -61,14 +61,15 @@ protected:
         NetworkSettings::Reset();
     }
 
-    // Steps frames until `done` holds; real replies need real time, so each frame also yields a
-    // little. Gives up after `wallSeconds`.
+    // Steps frames until `done` holds. Replies need real time while the virtual clock runs 1/30 s
+    // a frame, so each frame also waits 2 ms: a reply may take 3.6 s of real time before the
+    // request's 60 s time-out of frame time runs out. Gives up after `wallSeconds`.
     bool RunUntil(const std::function<bool()>& done, double wallSeconds = 10.0) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             app->Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
     }
