@@ -1,50 +1,16 @@
 #include "frame/TextManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "frame/Debug.h"
+#include "frame/JsonWrapper.h"
 
 std::optional<TextManager::TextData> TextManager::s_allTextData;
 std::unordered_map<std::string_view, const std::string*> TextManager::s_index;
 std::unordered_set<std::string, TextManager::KeyHash, std::equal_to<>> TextManager::s_reportedMissing;
 
 namespace {
-
 const std::string s_emptyText;
-
-// The record of the resource text; none, with the reason, when it is not one.
-std::optional<TextManager::TextData> Parse(std::string_view text, std::string& error) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        error = "not JSON";
-        return std::nullopt;
-    }
-    if (!json.is_object()) {
-        error = "not an object";
-        return std::nullopt;
-    }
-    TextManager::TextData data;
-    const auto list = json.find("textList");
-    if (list == json.end() || list->is_null()) return data;
-    if (!list->is_object()) {
-        error = "\"textList\" is not an object";
-        return std::nullopt;
-    }
-    for (const auto& [key, value] : list->items()) {
-        if (value.is_null()) {
-            data.textList.emplace(key, std::string());
-        } else if (value.is_string()) {
-            data.textList.emplace(key, value.get<std::string>());
-        } else {
-            error = "the text of \"" + key + "\" is not a string";
-            return std::nullopt;
-        }
-    }
-    return data;
-}
-
 }  // namespace
 
 const std::string& TextManager::GetText(std::string_view key) {
@@ -63,14 +29,13 @@ bool TextManager::Load() {
         engine::Log::Error("TextManager: the text table \"" + std::string(c_resourcePath) + "\" is missing");
         return false;
     }
-    std::string error;
-    std::optional<TextData> data = Parse(*text, error);
+    engine::DataResult<TextData> data = JsonWrapper::ToObject<TextData>(*text);
     if (!data) {
         engine::Log::Error("TextManager: the text table \"" + std::string(c_resourcePath) +
-                           "\" is malformed: " + error);
+                           "\" is malformed: " + data.Error());
         return false;
     }
-    s_allTextData = std::move(data);
+    s_allTextData = std::move(data).Value();
     s_index.clear();
     s_index.reserve(s_allTextData->textList.size());
     for (const auto& [key, value] : s_allTextData->textList) s_index.emplace(key, &value);

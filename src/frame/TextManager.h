@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/data/Fields.h"
+
 // The UI text table: display texts by key, from the packed resource "Text/JP/AllText".
 //
 // The resource is read on the first lookup and kept for the rest of the process. While it is
@@ -24,6 +26,7 @@ class TextManager {
 public:
     struct TextData {
         std::map<std::string, std::string> textList;
+        FIELDS(textList)
     };
 
     static constexpr std::string_view c_resourcePath = "Text/JP/AllText";
