@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "engine/data/Fields.h"
+
 // Per-battle mission counters, sent to the game server inside the finish and progress requests.
 struct BattleMissionData {
     struct PassiveSkillActionRecord {
         int skillCount = 0;
         int actionCount = 0;
+        FIELDS(skillCount, actionCount)
     };
 
     int maxDamage = 0;
