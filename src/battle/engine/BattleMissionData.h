@@ -25,4 +25,8 @@ struct BattleMissionData {
     int barrierBreakCount = 0;
     std::vector<PassiveSkillActionRecord> passiveSkillActionRecordList;
     int skillBoostCount = 0;
+
+    FIELDS(maxDamage, battleCount, noDamageBattleCount, itemUseCount, attackDodgeCount, attackCriticalCount,
+           poisonDamageCount, bleedingDamageCount, counterAttackCount, barrierCount, barrierBreakCount,
+           passiveSkillActionRecordList, skillBoostCount)
 };
