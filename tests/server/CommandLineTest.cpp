@@ -11,7 +11,10 @@ namespace {
 
 // Runs the server program with the arguments and its output thrown away; the exit code, or -1.
 int RunServer(const std::vector<std::string>& args) {
-    std::string command = "'" + DevServer::Executable() + "'";
+    // Built by appending: gcc 12 warns falsely on "literal" + temporary string at -O3.
+    std::string command = "'";
+    command += DevServer::Executable();
+    command += "'";
     for (const std::string& a : args) command += " '" + a + "'";
     command += " </dev/null >/dev/null 2>&1";
     int status = std::system(command.c_str());

@@ -185,7 +185,10 @@ TEST_F(OldClientTest, AServerVerBelowTheLowestGetsTheServerVerLine) {
         {4, R"({"Error":0,"fields":)"},
     };
     for (const Case& c : cases) {
-        auto result = client.Post("v" + std::to_string(c.version) + "/Test/Echo.php", user.Common(c.version));
+        std::string path = "v";
+        path += std::to_string(c.version);
+        path += "/Test/Echo.php";
+        auto result = client.Post(path, user.Common(c.version));
         ASSERT_TRUE(result) << c.version;
         EXPECT_EQ(result->body.substr(0, c.reply.size()), c.reply) << c.version << ": " << result->body;
     }
