@@ -72,3 +72,9 @@ BENCHMARK_F(StoreFixture, SetStringThenFlushPlayerRecord)(benchmark::State& stat
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * m_record.size()));
 }
+
+// A setting: the durable Set that every small key (volumes, flags, the login data) costs.
+BENCHMARK_F(StoreFixture, SetIntSetting)(benchmark::State& state) {
+    int value = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(m_store.SetInt("BGMVolume", ++value));
+}
