@@ -36,28 +36,13 @@ const std::array<std::string, 16> GlobalMgr::s_SceneNameBuf = {
 };
 
 namespace {
-const char* SceneMemberName(GlobalMgr::eSceneID id) {
-    static const char* const s_Names[] = {
-        "Boot",
-        "SceneLoader",
-        "Title",
-        "CharaMake",
-        "Home",
-        "Quest",
-        "Battle",
-        "Farm",
-        "RaidBossBattle",
-        "ArenaBattle",
-        "DebugMenu",
-        "TestNetwork",
-        "AssetBundleViewer",
-        "DebugRaidBossBattle",
-        "DebugArenaBattle",
-        "QuestDataPrefabExporter",
-        "Max",
-    };
+// The member name of an id for the log: the scene name, but for the one scene loaded under
+// another name; none for an id outside the table.
+std::string SceneMemberName(GlobalMgr::eSceneID id) {
+    if (id == GlobalMgr::eSceneID::CharaMake) return "CharaMake";
+    if (id == GlobalMgr::eSceneID::Max) return "Max";
     auto i = static_cast<unsigned>(id);
-    return i <= 16 ? s_Names[i] : nullptr;
+    return i < 16 ? GlobalMgr::GetSceneName(id) : std::to_string(static_cast<int>(id));
 }
 }  // namespace
 
@@ -123,9 +108,7 @@ void GlobalMgr::ChangeScene(eSceneID scene_id, bool direct_flag) {
 
 void GlobalMgr::_changeScene(eSceneID scene_id, bool direct_flag) {
     if (static_cast<unsigned>(scene_id) > 15u) {
-        const char* member = SceneMemberName(scene_id);
-        DebugMgr::Log("wrong scene_id " +
-                      (member ? std::string(member) : std::to_string(static_cast<int>(scene_id))) + "\n");
+        DebugMgr::Log("wrong scene_id " + SceneMemberName(scene_id) + "\n");
         scene_id = eSceneID::Title;
     }
     const std::string& name = GetSceneName(scene_id);
