@@ -1,0 +1,53 @@
+#pragma once
+
+// Buff kinds of the battle and their categories. All, GoodAll and BadAll name groups for erasure
+// and conditions; they are not buffs a unit carries.
+enum class eBuffType : int {
+    None = -1,
+    HPMaxUp = 0,
+    APMaxUp = 1,
+    AtkUp = 2,
+    DefUp = 3,
+    SpdUp = 4,
+    WisUp = 5,
+    GutUp = 6,
+    HPMaxDown = 7,
+    APMaxDown = 8,
+    AtkDown = 9,
+    DefDown = 10,
+    SpdDown = 11,
+    WisDown = 12,
+    GutDown = 13,
+    Regen = 14,
+    Poison = 15,
+    Bleeding = 16,
+    Sleep = 17,
+    Paralyze = 18,
+    Blind = 19,
+    Seal = 20,
+    RecoveryCurse = 21,
+    ReverseGrace = 22,
+    APCostDivide = 23,
+    APCostReduce = 24,
+    TargetExpand = 25,
+    TargetFocus = 26,
+    Chase = 27,
+    Decoy = 28,
+    PerfectDodge = 29,
+    CounterAttack = 30,
+    Barrier = 31,
+    BuffRejection = 32,
+    DebuffRejection = 33,
+    Dead = 34,
+    All = 35,
+    GoodAll = 36,
+    BadAll = 37,
+    Max = 38,
+};
+
+enum class eBuffCategory : int {
+    Any = -1,
+    Bad = 0,
+    Good = 1,
+    Max = 2,
+};
