@@ -1,0 +1,38 @@
+#pragma once
+
+#include <utility>
+
+#include "data/MasterList.h"
+#include "social/EventMasterInfo.h"
+
+// The event master lists, held for the whole run. Each setter keeps the very list it is given
+// (none stays none); each getter hands it back.
+class EventDataManager {
+public:
+    static EventDataManager* Instance();
+
+    void SetEventMasterInfoList(MasterList<EventMasterInfo> list) { eventMasterInfoList = std::move(list); }
+    void SetBonusEventMasterInfoList(MasterList<BonusEventMasterInfo> list) {
+        bonusEventMasterInfoList = std::move(list);
+    }
+    void SetEventLimitedMonsterMasterInfoList(MasterList<EventLimitedMonsterMasterInfo> list) {
+        eventLimitedMonsterMasterInfoList = std::move(list);
+    }
+
+    const MasterList<EventMasterInfo>& GetEventMasterInfoList() const { return eventMasterInfoList; }
+    const MasterList<BonusEventMasterInfo>& GetBonusEventMasterInfoList() const {
+        return bonusEventMasterInfoList;
+    }
+    const MasterList<EventLimitedMonsterMasterInfo>& GetEventLimitedMonsterMasterInfoList() const {
+        return eventLimitedMonsterMasterInfoList;
+    }
+
+private:
+    EventDataManager() = default;
+
+    static inline EventDataManager* instance = nullptr;
+
+    MasterList<EventMasterInfo> eventMasterInfoList;
+    MasterList<BonusEventMasterInfo> bonusEventMasterInfoList;
+    MasterList<EventLimitedMonsterMasterInfo> eventLimitedMonsterMasterInfoList;
+};

@@ -1,0 +1,34 @@
+#include "social/EventLogic.h"
+
+#include "social/EventDataManager.h"
+
+bool EventLogic::IsEventOpen(const EventMasterInfo& eventMast, engine::DateTime nowTime) {
+    return eventMast.startTime <= nowTime && nowTime < eventMast.endTime;
+}
+
+std::vector<MasterRef<EventMasterInfo>> EventLogic::GetOpenEventMasterInfoListWithEventType(
+    engine::DateTime nowTime, eEventType eventType) {
+    return master::FindAll(EventDataManager::Instance()->GetEventMasterInfoList(),
+                           [&](const EventMasterInfo& e) {
+                               return e.enabled && e.eventType == eventType && IsEventOpen(e, nowTime);
+                           });
+}
+
+MasterRef<BonusEventMasterInfo> EventLogic::GetBonusEventMasterInfo(int eventID) {
+    return master::FindFirst(EventDataManager::Instance()->GetBonusEventMasterInfoList(),
+                             [&](const BonusEventMasterInfo& b) { return b.eventID == eventID; });
+}
+
+std::vector<MasterRef<BonusEventMasterInfo>> EventLogic::GetOpenBonusEventMasterInfoList(
+    engine::DateTime nowTime, eEventType eventType) {
+    std::vector<MasterRef<BonusEventMasterInfo>> out;
+    for (const auto& eventMast : GetOpenEventMasterInfoListWithEventType(nowTime, eventType))
+        if (auto bonus = GetBonusEventMasterInfo(eventMast->eventID)) out.push_back(std::move(bonus));
+    return out;
+}
+
+float EventLogic::CalcOpenBonusEventTotalBonusRate(engine::DateTime nowTime, eEventType eventType) {
+    float rate = 1.0f;
+    for (const auto& bonus : GetOpenBonusEventMasterInfoList(nowTime, eventType)) rate *= bonus->bonusRate;
+    return rate;
+}

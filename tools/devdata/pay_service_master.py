@@ -1,0 +1,19 @@
+#!/usr/bin/env python3
+"""Generates devdata/master/PayService.json, the reply of Game/Version/GetMastPayServiceInfo.php:
+the two services paid for with stones and their prices. Deterministic; standard library only.
+"""
+
+import sys
+
+sys.dont_write_bytecode = True
+
+from devjson import repo_path, write_master_set
+
+BP_RECOVER, BATTLE_CONTINUE = 0, 1  # ePayServiceType
+
+write_master_set(repo_path("devdata", "master", "PayService.json"), [
+    ("payServiceMasterInfoList", [
+        {"payServiceType": BP_RECOVER, "productID": "vandrel.service.bprecover", "price": 5},
+        {"payServiceType": BATTLE_CONTINUE, "productID": "vandrel.service.battlecontinue", "price": 3},
+    ]),
+])
