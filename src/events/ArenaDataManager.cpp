@@ -1,0 +1,25 @@
+#include "events/ArenaDataManager.h"
+
+#include <utility>
+
+ArenaDataManager* ArenaDataManager::Instance() {
+    if (!instance) instance = new ArenaDataManager();
+    return instance;
+}
+
+void ArenaDataManager::SetArenaCommonMasterInfo(std::shared_ptr<ArenaCommonMasterInfo> list) {
+    arenaCommonMasterInfo = std::move(list);
+}
+
+void ArenaDataManager::SetArenaMasterInfoList(MasterList<ArenaMasterInfo> list) {
+    arenaMasterInfoList = std::move(list);
+}
+
+void ArenaDataManager::SetArenaEventMasterInfoList(MasterList<ArenaEventMasterInfo> list) {
+    arenaEventMasterInfoList = std::move(list);
+}
+
+void ArenaDataManager::SetArenaEventMonsterBonusMasterInfoList(
+    MasterList<ArenaEventMonsterBonusMasterInfo> list) {
+    arenaEventMonsterBonusMasterInfoList = std::move(list);
+}

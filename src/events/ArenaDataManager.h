@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "data/MasterList.h"
+#include "events/ArenaMasterInfo.h"
+
+// The arena common record and the arena masters, held for the whole run. Each setter keeps the very
+// list it is given (none stays none) and each getter hands that list back.
+class ArenaDataManager {
+public:
+    static ArenaDataManager* Instance();
+
+    void SetArenaCommonMasterInfo(std::shared_ptr<ArenaCommonMasterInfo> list);
+    void SetArenaMasterInfoList(MasterList<ArenaMasterInfo> list);
+    void SetArenaEventMasterInfoList(MasterList<ArenaEventMasterInfo> list);
+    void SetArenaEventMonsterBonusMasterInfoList(MasterList<ArenaEventMonsterBonusMasterInfo> list);
+
+    const std::shared_ptr<ArenaCommonMasterInfo>& GetArenaCommonMasterInfo() const {
+        return arenaCommonMasterInfo;
+    }
+    const MasterList<ArenaMasterInfo>& GetArenaMasterInfoList() const { return arenaMasterInfoList; }
+    const MasterList<ArenaEventMasterInfo>& GetArenaEventMasterInfoList() const {
+        return arenaEventMasterInfoList;
+    }
+    const MasterList<ArenaEventMonsterBonusMasterInfo>& GetArenaEventMonsterBonusMasterInfoList() const {
+        return arenaEventMonsterBonusMasterInfoList;
+    }
+
+private:
+    ArenaDataManager() = default;
+
+    static inline ArenaDataManager* instance = nullptr;
+
+    std::shared_ptr<ArenaCommonMasterInfo> arenaCommonMasterInfo;
+    MasterList<ArenaMasterInfo> arenaMasterInfoList;
+    MasterList<ArenaEventMasterInfo> arenaEventMasterInfoList;
+    MasterList<ArenaEventMonsterBonusMasterInfo> arenaEventMonsterBonusMasterInfoList;
+};

@@ -1,0 +1,37 @@
+#include "social/MissionDataManager.h"
+
+#include <utility>
+
+MissionDataManager* MissionDataManager::Instance() {
+    static MissionDataManager* s_instance = new MissionDataManager();
+    return s_instance;
+}
+
+void MissionDataManager::SetMissionTargetMasterInfoList(MasterList<MissionTargetMasterInfo> list) {
+    missionTargetMasterInfoList = std::move(list);
+}
+
+void MissionDataManager::SetMissionTargetRangeGuideMasterInfoList(
+    MasterList<MissionTargetRangeGuideMasterInfo> list) {
+    missionTargetRangeGuideMasterInfoList = std::move(list);
+}
+
+void MissionDataManager::SetMissionTargetValueGuideMasterInfoList(
+    MasterList<MissionTargetValueGuideMasterInfo> list) {
+    missionTargetValueGuideMasterInfoList = std::move(list);
+}
+
+void MissionDataManager::SetMissionMasterInfoList(MasterList<MissionMasterInfo> list) {
+    missionMasterInfoList = std::move(list);
+}
+
+void MissionDataManager::SetMissionUnlockConditionMasterInfoList(
+    MasterList<MissionUnlockConditionMasterInfo> list) {
+    missionUnlockConditionMasterInfoList = std::move(list);
+    m_UnlockConditionIndex.Build(missionUnlockConditionMasterInfoList);
+}
+
+std::vector<MasterRef<MissionUnlockConditionMasterInfo>>
+MissionDataManager::GetMissionUnlockConditionMasterInfoList(int missionID) const {
+    return m_UnlockConditionIndex.All(missionUnlockConditionMasterInfoList, missionID);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "engine/data/Fields.h"
+
+// A summon, a lottery offered in a shop. eventID 0 is open at all times, otherwise open while that
+// event is. summonLotteryID and infoURL are carried.
+struct SummonMasterInfo {
+    int summonID = 0;
+    int eventID = 0;
+    int summonShopID = 0;
+    int prizeGroupID = 0;
+    int summonLotteryID = 0;
+    std::string infoURL;
+
+    FIELDS(summonID, eventID, summonShopID, prizeGroupID, summonLotteryID, infoURL)
+};
+
+// The shop icons.
+enum class eSummonIconType : int {
+    Wolf = 0,
+    Cat = 1,
+    Bird = 2,
+    Buffalo = 3,
+    Horse = 4,
+    DemiHuman = 5,
+    Serpent = 6,
+    Dragon = 7,
+    Max = 8,
+};
+
+// A summon shop, one entry of the shop list. iconType holds an eSummonIconType.
+struct SummonShopMasterInfo {
+    int summonShopID = 0;
+    std::string name;
+    int iconType = 0;
+
+    FIELDS(summonShopID, name, iconType)
+};
+
+enum class eSummonShopUnlockConditionType : int {
+    // The world conditionParam must be unlocked at Normal difficulty.
+    UnlockWorld = 0,
+};
+
+// One condition of a shop; a shop with several needs all of them.
+struct SummonShopUnlockConditionMasterInfo {
+    int summonShopUnlockConditionID = 0;
+    int summonShopID = 0;
+    eSummonShopUnlockConditionType conditionType = eSummonShopUnlockConditionType::UnlockWorld;
+    int conditionParam = 0;
+
+    FIELDS(summonShopUnlockConditionID, summonShopID, conditionType, conditionParam)
+};
+
+// How a monster is presented as a pick-up; an empty imageURL is no picture.
+struct SummonMonsterMasterInfo {
+    int monsterID = 0;
+    int pickUpActiveSkillID = 0;
+    int pickUpPassiveSkillID = 0;
+    std::string imageURL;
+
+    FIELDS(monsterID, pickUpActiveSkillID, pickUpPassiveSkillID, imageURL)
+};
+
+// One prize of a prize group. The draw happens on the server; winWeight is carried.
+struct SummonPrizeMasterInfo {
+    int summonPrizeID = 0;
+    int prizeGroupID = 0;
+    int monsterID = 0;
+    int winWeight = 0;
+
+    FIELDS(summonPrizeID, prizeGroupID, monsterID, winWeight)
+};
