@@ -24,9 +24,12 @@ constexpr size_t c_workers = 32;
 GameServer::GameServer(ServerOptions options)
     : m_Options(std::move(options)),
       m_Tls(TlsFiles::In(m_Options.dataDir)),
-      m_Router(m_Options.minServerVer) {
+      m_Router(m_Options.minServerVer),
+      m_Versions(std::make_unique<VersionSource>(
+          m_Options.versionsFile.empty() ? m_Options.devDataDir / "version.json" : m_Options.versionsFile)) {
     RegisterAccountHandlers(m_Router);
     RegisterTestHandlers(m_Router);
+    RegisterVersionHandlers(m_Router, *m_Versions, m_Options.devDataDir, m_Options.minServerVer);
 }
 
 GameServer::~GameServer() = default;

@@ -13,6 +13,7 @@
 #include "server/Router.h"
 #include "server/ServerOptions.h"
 #include "server/TlsFiles.h"
+#include "server/VersionHandlers.h"
 
 namespace httplib {
 class SSLServer;
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<Database> m_Db;
     std::unique_ptr<httplib::SSLServer> m_Http;
     Router m_Router;
+    std::unique_ptr<VersionSource> m_Versions;
     std::unique_ptr<FaultTable> m_Faults;
     int m_Port = 0;
 

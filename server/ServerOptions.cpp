@@ -35,7 +35,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             continue;
         }
         if (name != "--port" && name != "--data" && name != "--devdata" && name != "--faults" &&
-            name != "--fault" && name != "--min-server-ver") {
+            name != "--fault" && name != "--min-server-ver" && name != "--versions") {
             error = "unknown option: " + name;
             return std::nullopt;
         }
@@ -63,6 +63,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             o.devDataDir = value;
         } else if (name == "--faults") {
             o.faultsFile = value;
+        } else if (name == "--versions") {
+            o.versionsFile = value;
         } else {
             std::string why;
             if (!Fault::ParseOption(value, why)) {

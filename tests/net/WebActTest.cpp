@@ -38,7 +38,7 @@ protected:
 
 TEST_F(WebActTest, SuccessCarriesTheOwnFieldsThenTheCommonOnes) {
     ASSERT_TRUE(Login());
-    VersionInfoManager::SetVerMaster(7);
+    VersionInfoManager::SetVerMaster(1);  // the devserver's current master data
     WebAct* web = WebAct::Create();
     web->SetURL("Test/Echo.php");
     web->AddField("name", "竜使い & 勇者=1+1");
@@ -64,7 +64,7 @@ TEST_F(WebActTest, SuccessCarriesTheOwnFieldsThenTheCommonOnes) {
                                                       {"Nonce", std::to_string(NetworkMgr::GetNonce())},
                                                       {"ServerVer", std::to_string(GlobalMgr::GetPHPVer())},
                                                       {"FileVerVer", "-1"},
-                                                      {"MasterVer", "7"},
+                                                      {"MasterVer", "1"},
                                                       {"Platform", "android"}};
     EXPECT_EQ((*reply)["fields"].get<std::vector<std::vector<std::string>>>(), expected);
     web->Dispose();
