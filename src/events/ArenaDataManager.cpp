@@ -7,8 +7,8 @@ ArenaDataManager* ArenaDataManager::Instance() {
     return instance;
 }
 
-void ArenaDataManager::SetArenaCommonMasterInfo(std::shared_ptr<ArenaCommonMasterInfo> list) {
-    arenaCommonMasterInfo = std::move(list);
+void ArenaDataManager::SetArenaCommonMasterInfo(std::shared_ptr<ArenaCommonMasterInfo> record) {
+    arenaCommonMasterInfo = std::move(record);
 }
 
 void ArenaDataManager::SetArenaMasterInfoList(MasterList<ArenaMasterInfo> list) {

@@ -6,12 +6,12 @@
 #include "events/ArenaMasterInfo.h"
 
 // The arena common record and the arena masters, held for the whole run. Each setter keeps the very
-// list it is given (none stays none) and each getter hands that list back.
+// list or record it is given (none stays none) and each getter hands it back.
 class ArenaDataManager {
 public:
     static ArenaDataManager* Instance();
 
-    void SetArenaCommonMasterInfo(std::shared_ptr<ArenaCommonMasterInfo> list);
+    void SetArenaCommonMasterInfo(std::shared_ptr<ArenaCommonMasterInfo> record);
     void SetArenaMasterInfoList(MasterList<ArenaMasterInfo> list);
     void SetArenaEventMasterInfoList(MasterList<ArenaEventMasterInfo> list);
     void SetArenaEventMonsterBonusMasterInfoList(MasterList<ArenaEventMonsterBonusMasterInfo> list);

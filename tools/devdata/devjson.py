@@ -13,10 +13,13 @@ def _dump(value):
 
 
 def write_master_set(path, lists):
-    """lists: sequence of (key, list of dicts)."""
+    """lists: sequence of (key, list of dicts, or one dict for a member that is a single record)."""
     lines = ["{", ' "Error": 0,']
     for i, (key, records) in enumerate(lists):
         tail = "," if i + 1 < len(lists) else ""
+        if isinstance(records, dict):
+            lines.append(" %s: %s%s" % (_dump(key), _dump(records), tail))
+            continue
         if not records:
             lines.append(" %s: []%s" % (_dump(key), tail))
             continue

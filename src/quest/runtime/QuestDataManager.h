@@ -6,9 +6,9 @@
 #include "data/MasterList.h"
 #include "quest/runtime/QuestMasterInfo.h"
 
-// The quest masters, held for the whole run. Each setter keeps the very
-// list it is given (none stays none) and each getter hands that list back. Both reward tables hold
-// QuestRewardMasterInfo rows.
+// The quest masters, held for the whole run. Each setter keeps the very list it is given (none
+// stays none) and each getter hands that list back. Both reward tables hold QuestRewardMasterInfo
+// rows.
 class QuestDataManager {
 public:
     static QuestDataManager* Instance();

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Generates the devdata/master/*.json replies of the Area, Arena, Battle, Event, Farm, Home, Quest,
+RaidBoss, Sound, Summon, Mission and User sets (Game/Version/GetMast<Set>Info.php). Every key is
+present; most lists are empty until their features bring demo records. Filled here: the home
+features' unlock conditions, a few music and sound-effect entries, the arena's common record and
+the secret questions. Deterministic; standard library only.
+"""
+
+import sys
+
+sys.dont_write_bytecode = True
+
+from devjson import repo_path, write_master_set
+
+CLEAR_QUEST = 0  # eFunctionUnlockConditionType
+MONSTER, FARM, ARENA, SUMMON = 0, 1, 2, 3  # eFunction
+
+# Each feature opens with the quest whose tutorial introduces it (see tutorial_master.py).
+FUNCTION_UNLOCKS = [(MONSTER, 1002), (FARM, 1004), (SUMMON, 1006), (ARENA, 1008)]
+
+BGM = [
+    "TITLE01_MainThema", "HOME01_Home", "HOME02_Seisan", "MAP01_Sougen", "BATTLE01_Normal",
+    "BATTLE02_Boss", "BATTLE04_VS", "JINGLE03_QuestResultIntro", "JINGLE04_QuestResultLoop",
+]
+SE = ["COMMON_CHECK", "COMMON_OK", "COMMON_CANCEL", "COMMON_LVUP", "COMMON_ENCOUNT", "COMMON_CHOICE_POPUP"]
+
+SECRET_QUESTIONS = [
+    "はじめて飼ったペットの名前は？",
+    "生まれた町の名前は？",
+    "小学校の担任の先生の名前は？",
+    "好きな食べ物は？",
+    "子どものころのあだ名は？",
+]
+
+
+def empty(*keys):
+    return [(key, []) for key in keys]
+
+
+def main():
+    out = lambda name: repo_path("devdata", "master", name + ".json")
+    write_master_set(out("Area"), empty(
+        "areaMasterInfoList", "areaQuestMasterInfoList", "areaUnlockConditionMasterInfoList",
+        "areaWorldMasterInfoList", "worldUnlockConditionMasterInfoList"))
+    write_master_set(out("Arena"), [
+        ("arenaCommonMasterInfo",
+         {"baseArenaPoint": 100, "arenaPointGradeParam": 0.5, "arenaPointBoostFinishBonusRate": 1.2}),
+    ] + empty("arenaMasterInfoList", "arenaEventMasterInfoList", "arenaEventMonsterBonusMasterInfoList"))
+    write_master_set(out("Battle"), empty(
+        "battleEffectMasterInfoList", "enemyMasterInfoList", "enemyPartyMasterInfoList",
+        "enemyPartyRewardGroupMasterInfoList", "enemyPartyRewardMasterInfoList"))
+    write_master_set(out("Event"), empty(
+        "eventMasterInfoList", "bonusEventMasterInfoList", "eventLimitedMonsterMasterInfoList"))
+    write_master_set(out("Farm"), empty("farmMasterInfoList", "farmRankMasterInfoList", "farmSizeMasterInfoList"))
+    write_master_set(out("Home"), [
+        ("functionUnlockConditionMasterInfoList", [
+            {"functionUnlockConditionID": n + 1, "function": function, "conditionType": CLEAR_QUEST,
+             "conditionParam": quest_id}
+            for n, (function, quest_id) in enumerate(FUNCTION_UNLOCKS)
+        ]),
+    ])
+    write_master_set(out("Quest"), empty(
+        "questAchievementRewardMasterInfoList", "questCharaMasterInfoList", "questEventBattleMasterInfoList",
+        "questFriendRewardMasterInfoList", "questMasterInfoList", "questScriptMasterInfoList",
+        "questMotifMasterInfoList", "questRandomBattleMasterInfoList", "questRandomRewardMasterInfoList",
+        "questSymbolBattleMasterInfoList", "questTreasureMasterInfoList",
+        "questTreasureRewardGroupMasterInfoList", "questTreasureRewardMasterInfoList",
+        "questUnlockConditionMasterInfoList", "questPickupRewardMasterInfoList",
+        "questEventPictureMasterInfoList"))
+    write_master_set(out("RaidBoss"), empty(
+        "raidBossMasterInfoList", "raidBossEncounterRewardMasterInfoList", "raidBossWinRewardMasterInfoList",
+        "raidBossBattleBonusMasterInfoList", "raidBossMonsterMasterInfoList",
+        "raidBossMonsterGrowthMasterInfoList"))
+    write_master_set(out("Sound"), [
+        # A music file is named as it is stored; a sound effect's bundle adds ".asb" to its name.
+        ("soundBGMMasterInfoList", [
+            {"soundID": n + 1, "soundName": key, "fileName": "bgm_%s.mp3" % key.lower()}
+            for n, key in enumerate(BGM)
+        ]),
+        ("soundSEMasterInfoList", [
+            {"soundID": n + 1, "soundName": key, "fileName": "se_%s" % key.lower()}
+            for n, key in enumerate(SE)
+        ]),
+    ])
+    write_master_set(out("Summon"), empty(
+        "summonMasterInfoList", "summonPrizeMasterInfoList", "summonMonsterMasterInfoList",
+        "summonShopMasterInfoList", "summonShopUnlockConditionMasterInfoList"))
+    write_master_set(out("Mission"), empty(
+        "missionTargetMasterInfoList", "missionTargetRangeGuideMasterInfoList",
+        "missionTargetValueGuideMasterInfoList", "missionMasterInfoList", "missionUnlockConditionMasterInfoList"))
+    write_master_set(out("User"), [
+        ("secretQuestionMasterInfoList", [
+            {"secretQuestionID": n + 1, "sentence": sentence} for n, sentence in enumerate(SECRET_QUESTIONS)
+        ]),
+    ])
+
+
+if __name__ == "__main__":
+    main()
