@@ -26,8 +26,9 @@ Id ranges (other master sets name some of these ids, so keep them stable):
   evolution          paths 1.. in monster order, materials 1.. in path order
   evolution items    400001-400050: the item masters' evolution materials, 400001 + e * 5 + g with
                      e the kind (0 fire, 1 water, 2 wind, 3 earth, 4 thunder, 5 ice, 6 light,
-                     7 dark, 8 forest, 9 steel) and g the grade 0-4; a step from rarity r uses
-                     grade r
+                     7 dark, 8 forest, 9 steel) and g the grade 0-4. A step from rarity r takes
+                     the new form's kind of grade r, from Rare up also grade r - 1, and a step that
+                     changes element also the old kind of grade r. Void monsters use steel.
   voices (SE ids)    100-899 of the SE range 1-999: 100 + 100 * monster category + 50 * generation
                      + a voice offset (0-10; +15 and +30 for the female and giant humanoid models)
   move costs         1-7, one per way of moving; terrain index 0-17 = moveCost01-moveCost18
