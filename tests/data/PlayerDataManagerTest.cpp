@@ -228,19 +228,26 @@ TEST_F(PlayerDataManagerTest, ADuplicateKeepsWholeSecondsAndOnlyARealSupporter) 
 }
 
 TEST_F(PlayerDataManagerTest, ThePlayerSetReachesEverySetterAndNamesWhatIsMissing) {
-    GetMastPlayerInfoResponse reply;
-    reply.playerRankMasterInfoList = Rows({Rank(1, 0)});
-    reply.playerAvatarPartMasterInfoList = Rows({PlayerAvatarPartMasterInfo{}});
     LogCapture log;
-    ApplyMastPlayerInfo(reply);
-    EXPECT_EQ(manager->GetPlayerRankMasterInfoList(), reply.playerRankMasterInfoList);
-    EXPECT_EQ(manager->GetPlayerAvatarPartMasterInfoList(), reply.playerAvatarPartMasterInfoList);
+    ASSERT_TRUE(SetMastPlayerInfo(
+        R"({"Error":0,"playerAvatarPartMasterInfoList":[{"avatarPartID":17,"partType":0,"gender":0,"name":"シャツ",)"
+        R"("dataID":0}],"playerRankMasterInfoList":[{"rank":1,"rankExp":0,"maxPartyCost":100,"maxFriendNum":20,)"
+        R"("maxBP":100},{"rank":2,"rankExp":20,"maxPartyCost":105,"maxFriendNum":20,"maxBP":100}]})"));
+    ASSERT_NE(manager->GetPlayerRankMasterInfoList(), nullptr);
+    EXPECT_EQ(manager->GetPlayerRankMasterInfoList()->size(), 2u);
+    EXPECT_EQ(manager->GetPlayerRankMasterInfoWithRankExp(25)->maxPartyCost, 105);
+    EXPECT_EQ(manager->GetPlayerAvatarPartMasterInfo(17)->name, "シャツ");
+    EXPECT_EQ(manager->GetPlayerAvatarEyeColorMasterInfoList(), nullptr);
     if (Debug::IsEnable()) {
         EXPECT_EQ(log.Lines(), (std::vector<std::string>{"playerAvatarEyeColorMasterInfoList is null.",
                                                          "playerAvatarHairColorMasterInfoList is null.",
                                                          "playerAvatarSkinColorMasterInfoList is null."}));
     }
-    EXPECT_EQ(manager->GetPlayerAvatarEyeColorMasterInfoList(), nullptr);
+
+    // A reply that does not map changes nothing.
+    const auto ranks = manager->GetPlayerRankMasterInfoList();
+    EXPECT_FALSE(SetMastPlayerInfo(R"({"playerRankMasterInfoList":[{"rank":"one"}]})"));
+    EXPECT_EQ(manager->GetPlayerRankMasterInfoList(), ranks);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "data/MasterList.h"
 #include "data/PlayerRankMasterInfo.h"
 #include "net/BaseResponse.h"
@@ -20,3 +22,7 @@ struct GetMastPlayerInfoResponse : BaseResponse {
 // Hands every list to PlayerDataManager, in member order; an absent member is logged as
 // "<key> is null." and set as absent.
 void ApplyMastPlayerInfo(const GetMastPlayerInfoResponse& response);
+
+// Maps the reply text and applies it. False, with a warning and nothing applied, when the text
+// does not map onto the reply record.
+bool SetMastPlayerInfo(std::string_view json);
