@@ -1,0 +1,221 @@
+#include "engine/io/CacheFolder.h"
+
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/io/Paths.h"
+
+namespace engine {
+
+namespace {
+
+std::string ErrnoText(const std::string& what, const std::filesystem::path& path, int error) {
+    return what + " " + path.string() + ": " + std::strerror(error);
+}
+
+// Reads the whole file into any byte container, without trusting its size: the file may change
+// while it is read.
+template <class Buffer>
+IoResult ReadFile(const std::filesystem::path& path, Buffer& out) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return IoResult::Fail(ErrnoText("Couldn't open", path, errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int error = errno;
+        ::close(fd);
+        return IoResult::Fail(ErrnoText("Couldn't read", path, error));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return IoResult::Fail(ErrnoText("Couldn't read", path, EISDIR));
+    }
+    try {
+        out.clear();
+        out.reserve(static_cast<size_t>(st.st_size));
+        char chunk[64 * 1024];
+        for (;;) {
+            ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                int error = errno;
+                ::close(fd);
+                out.clear();
+                return IoResult::Fail(ErrnoText("Couldn't read", path, error));
+            }
+            if (n == 0) break;
+            out.insert(out.end(), chunk, chunk + n);
+        }
+    } catch (...) {
+        ::close(fd);
+        out.clear();
+        return IoResult::Fail("Out of memory reading " + path.string());
+    }
+    ::close(fd);
+    return IoResult::Ok();
+}
+
+std::string TempName() {
+    static std::atomic<unsigned> s_Counter{0};
+    return std::string(CacheFolder::c_tempPrefix) + std::to_string(::getpid()) + "-" +
+           std::to_string(s_Counter.fetch_add(1));
+}
+
+}  // namespace
+
+CacheFolder CacheFolder::Temporary() {
+    std::filesystem::path root = Paths::UserCacheFolder() / "temp";
+    std::error_code ec;
+    std::filesystem::create_directories(root, ec);
+    return CacheFolder(std::move(root));
+}
+
+std::filesystem::path CacheFolder::PathOf(std::string_view name) const {
+    if (!Paths::IsSafeFileName(name)) return {};
+    return m_Root / std::filesystem::path(std::string(name));
+}
+
+IoResult CacheFolder::Refuse(std::string_view name) const {
+    std::string shown;
+    for (char c : name) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+    return IoResult::Fail("Refused cache file name \"" + shown + "\"");
+}
+
+bool CacheFolder::Exists(std::string_view name) const {
+    std::filesystem::path path = PathOf(name);
+    if (path.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+IoResult CacheFolder::ReadBytes(std::string_view name, Bytes& out) const {
+    out.clear();
+    std::filesystem::path path = PathOf(name);
+    if (path.empty()) return Refuse(name);
+    return ReadFile(path, out);
+}
+
+IoResult CacheFolder::ReadText(std::string_view name, std::string& out) const {
+    out.clear();
+    std::filesystem::path path = PathOf(name);
+    if (path.empty()) return Refuse(name);
+    return ReadFile(path, out);
+}
+
+IoResult CacheFolder::WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
+    return WriteWhole(name, bytes.data(), bytes.size());
+}
+
+IoResult CacheFolder::WriteText(std::string_view name, std::string_view text) {
+    return WriteWhole(name, text.data(), text.size());
+}
+
+IoResult CacheFolder::WriteWhole(std::string_view name, const void* data, size_t size) {
+    std::filesystem::path target = PathOf(name);
+    if (target.empty()) return Refuse(name);
+    std::error_code ec;
+    std::filesystem::create_directories(m_Root, ec);
+    std::filesystem::path temp = m_Root / TempName();
+
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return IoResult::Fail(ErrnoText("Couldn't create", temp, errno));
+    auto fail = [&](const char* what, int error) {
+        ::close(fd);
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return IoResult::Fail(ErrnoText(what, target, error));
+    };
+    const char* p = static_cast<const char*>(data);
+    size_t left = size;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail("Couldn't write", errno);
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    // On disk before the rename, so a crash cannot leave the new name on an empty file.
+    if (::fdatasync(fd) != 0) return fail("Couldn't write", errno);
+    if (::close(fd) != 0) {
+        int error = errno;
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return IoResult::Fail(ErrnoText("Couldn't write", target, error));
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        int error = errno;
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return IoResult::Fail(ErrnoText("Couldn't save", target, error));
+    }
+    return IoResult::Ok();
+}
+
+template <class Match>
+std::vector<std::string> CacheFolder::Collect(Match&& match) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(m_Root, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        std::string name = it->path().filename().string();
+        if (name.rfind(c_tempPrefix, 0) == 0) continue;
+        if (match(name)) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> CacheFolder::List(std::string_view pattern) const {
+    std::string p(pattern);
+    return Collect([&](const std::string& name) { return ::fnmatch(p.c_str(), name.c_str(), 0) == 0; });
+}
+
+std::vector<std::string> CacheFolder::ListByPrefix(std::string_view prefix) const {
+    return Collect([&](const std::string& name) { return name.rfind(prefix, 0) == 0; });
+}
+
+IoResult CacheFolder::Delete(std::string_view name) {
+    std::filesystem::path path = PathOf(name);
+    if (path.empty()) return Refuse(name);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return IoResult::Fail("Not a file: " + path.string());
+    std::filesystem::remove(path, ec);
+    if (ec) return IoResult::Fail("Couldn't delete " + path.string() + ": " + ec.message());
+    return IoResult::Ok();
+}
+
+IoResult CacheFolder::DeleteAll() {
+    IoResult first = IoResult::Ok();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(m_Root, ec), end;
+    if (ec) {
+        if (ec == std::errc::no_such_file_or_directory) return IoResult::Ok();
+        return IoResult::Fail("Couldn't list " + m_Root.string() + ": " + ec.message());
+    }
+    std::vector<std::filesystem::path> files;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) files.push_back(it->path());
+    }
+    if (ec && first) first = IoResult::Fail("Couldn't list " + m_Root.string() + ": " + ec.message());
+    for (const auto& file : files) {
+        std::error_code removeError;
+        std::filesystem::remove(file, removeError);
+        if (removeError && first)
+            first = IoResult::Fail("Couldn't delete " + file.string() + ": " + removeError.message());
+    }
+    return first;
+}
+
+}  // namespace engine

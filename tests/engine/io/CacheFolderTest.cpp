@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "engine/io/CacheFolder.h"
+#include "engine/io/Paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Bytes;
+using engine::CacheFolder;
+
+class CacheFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Root =
+            fs::temp_directory_path() / ("cachefolder-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_Root);
+    }
+    void TearDown() override { fs::remove_all(m_Root); }
+
+    std::vector<std::string> FilesOnDisk() const {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(m_Root)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_Root;
+};
+
+TEST_F(CacheFolderTest, WritesAndReadsWholeFilesAsBytesAndText) {
+    CacheFolder cache(m_Root);  // the folder is made by the first write
+    const Bytes binary = {0x00, 0xFF, 0x0A, 0x0D, 0x00, 0x7F};
+    ASSERT_TRUE(cache.WriteBytes("bin_3.asb", binary));
+    ASSERT_TRUE(cache.WriteText("AsbVer_3", "{\"bd_ad0001\":3}"));
+    ASSERT_TRUE(cache.WriteText("empty", ""));
+
+    Bytes readBytes;
+    ASSERT_TRUE(cache.ReadBytes("bin_3.asb", readBytes));
+    EXPECT_EQ(readBytes, binary);
+    std::string text;
+    ASSERT_TRUE(cache.ReadText("AsbVer_3", text));
+    EXPECT_EQ(text, "{\"bd_ad0001\":3}");
+    ASSERT_TRUE(cache.ReadText("empty", text));
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(cache.Exists("empty"));
+
+    // A write replaces the whole file, also with a shorter one.
+    ASSERT_TRUE(cache.WriteText("AsbVer_3", "{}"));
+    ASSERT_TRUE(cache.ReadText("AsbVer_3", text));
+    EXPECT_EQ(text, "{}");
+
+    EXPECT_FALSE(cache.Exists("missing"));
+    EXPECT_FALSE(cache.ReadText("missing", text));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(FilesOnDisk(), (std::vector<std::string>{"AsbVer_3", "bin_3.asb", "empty"}));
+}
+
+TEST_F(CacheFolderTest, ListsByPatternAndPrefixInNameOrder) {
+    CacheFolder cache(m_Root);
+    for (const char* name : {"MastItem_4", "AsbVer_2", "AsbVer_10", "bd_ad0001_3.asb", "bd_ad0001_4.asb"})
+        ASSERT_TRUE(cache.WriteText(name, "x"));
+    fs::create_directories(m_Root / "AsbVer_dir");  // folders are not files
+    std::ofstream(m_Root / ".tmp-1-2") << "left by a crash";
+
+    EXPECT_EQ(cache.ListByPrefix("AsbVer"), (std::vector<std::string>{"AsbVer_10", "AsbVer_2"}));
+    EXPECT_EQ(cache.List("bd_ad0001_*.asb"),
+              (std::vector<std::string>{"bd_ad0001_3.asb", "bd_ad0001_4.asb"}));
+    EXPECT_EQ(cache.List("AsbVer_?"), (std::vector<std::string>{"AsbVer_2"}));
+    EXPECT_EQ(cache.List("*").size(), 5u);
+    EXPECT_TRUE(cache.ListByPrefix(".tmp").empty());
+    EXPECT_TRUE(CacheFolder(m_Root / "none").List("*").empty());
+}
+
+TEST_F(CacheFolderTest, DeleteAndDeleteAllRemoveFilesOnly) {
+    CacheFolder cache(m_Root);
+    ASSERT_TRUE(cache.WriteText("a", "1"));
+    ASSERT_TRUE(cache.WriteText("b", "2"));
+    fs::create_directories(m_Root / "sub");
+    std::ofstream(m_Root / "sub" / "kept") << "inside a folder";
+    std::ofstream(m_Root / ".tmp-9-9") << "left by a crash";
+
+    EXPECT_TRUE(cache.Delete("a"));
+    EXPECT_FALSE(cache.Exists("a"));
+    EXPECT_TRUE(cache.Delete("a"));  // nothing to delete
+    EXPECT_FALSE(cache.Delete("sub"));
+
+    EXPECT_TRUE(cache.DeleteAll());
+    EXPECT_EQ(FilesOnDisk(), std::vector<std::string>{"sub"});
+    EXPECT_TRUE(fs::exists(m_Root / "sub" / "kept"));
+    EXPECT_TRUE(CacheFolder(m_Root / "none").DeleteAll());
+}
+
+TEST_F(CacheFolderTest, RefusesNamesThatLeaveTheFolder) {
+    CacheFolder cache(m_Root / "inner");
+    ASSERT_TRUE(cache.WriteText("ok", "x"));
+    std::ofstream(m_Root / "outside") << "must survive";
+    const std::vector<std::string> names = {"",       ".",           "..",   "../outside",          "a/b",
+                                            "/etc/x", "..\\outside", "a\\b", std::string("a\0b", 3)};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::string text;
+        Bytes bytes;
+        EXPECT_TRUE(cache.PathOf(name).empty());
+        EXPECT_FALSE(cache.Exists(name));
+        EXPECT_FALSE(cache.WriteText(name, "y"));
+        EXPECT_FALSE(cache.WriteBytes(name, Bytes{1}));
+        EXPECT_FALSE(cache.ReadText(name, text));
+        EXPECT_FALSE(cache.ReadBytes(name, bytes));
+        EXPECT_FALSE(cache.Delete(name));
+    }
+    EXPECT_TRUE(fs::exists(m_Root / "outside"));
+    EXPECT_EQ(fs::directory_iterator(m_Root / "inner")->path().filename(), "ok");
+}
+
+TEST_F(CacheFolderTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
+    CacheFolder cache(m_Root);
+    ASSERT_TRUE(cache.WriteText("list", "old"));
+
+    // A file size limit makes the write fail part way, as a full disk would (root included).
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    engine::IoResult result = cache.WriteText("list", std::string(5000, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.Message().find("list"), std::string::npos);
+    std::string text;
+    ASSERT_TRUE(cache.ReadText("list", text));
+    EXPECT_EQ(text, "old");
+    EXPECT_EQ(FilesOnDisk(), std::vector<std::string>{"list"});
+
+    // A target that is a folder cannot be replaced either; nothing is left behind.
+    fs::create_directories(m_Root / "folder");
+    EXPECT_FALSE(cache.WriteText("folder", "x"));
+    EXPECT_EQ(FilesOnDisk(), (std::vector<std::string>{"folder", "list"}));
+}
+
+TEST_F(CacheFolderTest, TemporaryIsTheTempFolderUnderTheUserCache) {
+    engine::Paths::SetOverride(engine::Paths::eFolder::Cache, m_Root);
+    CacheFolder cache = CacheFolder::Temporary();
+    engine::Paths::ClearOverrides();
+    EXPECT_EQ(cache.Root(), m_Root / "vandrel" / "temp");
+    EXPECT_TRUE(fs::is_directory(cache.Root()));
+}
+
+}  // namespace
