@@ -143,17 +143,30 @@ void FaultTable::RefreshLocked() {
     for (auto& [path, item] : doc.items()) {
         std::string error;
         std::optional<Fault> fault;
-        bool once = false;
+        int times = 0;
         if (item.is_string()) {
             fault = Fault::Parse(item.get<std::string>(), error);
         } else if (item.is_object() && item.contains("fault") && item["fault"].is_string()) {
             fault = Fault::Parse(item["fault"].get<std::string>(), error);
-            if (item.contains("once")) {
+            const bool hasOnce = item.contains("once");
+            const bool hasTimes = item.contains("times");
+            if (hasOnce && hasTimes) {
+                fault.reset();
+                error = "\"once\" and \"times\" exclude each other";
+            } else if (hasOnce) {
                 if (!item["once"].is_boolean()) {
                     fault.reset();
                     error = "\"once\" must be true or false";
                 } else {
-                    once = item["once"].get<bool>();
+                    times = item["once"].get<bool>() ? 1 : 0;
+                }
+            } else if (hasTimes) {
+                if (!item["times"].is_number_integer() || item["times"].get<long long>() < 1 ||
+                    item["times"].get<long long>() > 1000000) {
+                    fault.reset();
+                    error = "\"times\" must be a whole number from 1 to 1000000";
+                } else {
+                    times = item["times"].get<int>();
                 }
             }
         } else {
@@ -165,8 +178,8 @@ void FaultTable::RefreshLocked() {
                              "; no faults from it");
             return;
         }
-        fault->once = once;
-        table[path] = Entry{*fault, false};
+        fault->times = times;
+        table[path] = Entry{*fault, 0};
     }
     m_FromFile = std::move(table);
     ServerLog::Info("faults file read: " + std::to_string(m_FromFile.size()) + " fault(s)");
@@ -177,10 +190,12 @@ std::optional<Fault> FaultTable::Take(const std::string& path) {
     RefreshLocked();
     if (auto it = m_FromFile.find(path); it != m_FromFile.end()) {
         Entry& e = it->second;
-        // A spent "once" fault leaves the path answering normally, not falling back to the
+        // A spent counted fault leaves the path answering normally, not falling back to the
         // command line's fault.
-        if (e.spent) return std::nullopt;
-        if (e.fault.once) e.spent = true;
+        if (e.fault.times > 0) {
+            if (e.used >= e.fault.times) return std::nullopt;
+            ++e.used;
+        }
         return e.fault;
     }
     if (auto it = m_Fixed.find(path); it != m_Fixed.end()) return it->second;

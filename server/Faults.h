@@ -18,7 +18,8 @@ struct Fault {
     eKind kind = eKind::Drop;
     int number = 0;    // Delay: milliseconds; Status: HTTP status; Error: the code
     std::string text;  // Text: the exact body
-    bool once = false;
+    // Requests it fails before the path answers normally again; 0: every request.
+    int times = 0;
 
     // "KIND[=VALUE]": delay=MS, drop, hang, status=N, malformed, text=STRING, error=N.
     static std::optional<Fault> Parse(std::string_view kindAndValue, std::string& error);
@@ -48,7 +49,7 @@ private:
     };
     struct Entry {
         Fault fault;
-        bool spent = false;
+        int used = 0;
     };
 
     void RefreshLocked();

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "server/AccountHandlers.h"
+#include "server/FileHandlers.h"
 #include "server/Reply.h"
 #include "server/ServerLog.h"
 #include "server/TestHandlers.h"
@@ -25,11 +26,13 @@ GameServer::GameServer(ServerOptions options)
     : m_Options(std::move(options)),
       m_Tls(TlsFiles::In(m_Options.dataDir)),
       m_Router(m_Options.minServerVer),
+      m_Downloads(m_Options.devDataDir / "download"),
       m_Versions(std::make_unique<VersionSource>(
           m_Options.versionsFile.empty() ? m_Options.devDataDir / "version.json" : m_Options.versionsFile)) {
     RegisterAccountHandlers(m_Router);
     RegisterTestHandlers(m_Router);
     RegisterVersionHandlers(m_Router, *m_Versions, m_Options.devDataDir, m_Options.minServerVer);
+    RegisterFileHandlers(m_Router, m_Options.devDataDir);
 }
 
 GameServer::~GameServer() = default;
@@ -70,6 +73,8 @@ std::optional<std::string> GameServer::Open() {
     });
     m_Http->Post(std::string(c_apiPrefix) + R"(/v(\d+)/(.+))",
                  [this](const httplib::Request& req, httplib::Response& res) { HandleApi(req, res); });
+    m_Http->Post(std::string(c_apiPrefix) + "/res/(.+)",
+                 [this](const httplib::Request& req, httplib::Response& res) { HandleDownload(req, res); });
 
     if (m_Options.port == 0) {
         m_Port = m_Http->bind_to_any_port(c_host);
@@ -187,6 +192,39 @@ void GameServer::HandleApi(const httplib::Request& req, httplib::Response& res) 
         ServerLog::Error(req.path + ": unknown failure");
         res.headers.clear();
         res.body.clear();
+        res.status = 500;
+    }
+}
+
+void GameServer::HandleDownload(const httplib::Request& req, httplib::Response& res) {
+    try {
+        const std::string path = req.matches[1];
+        if (ApplyFault("res/" + path, req, res)) return;
+        // The client posts the one field its downloads carry.
+        auto form = Form::Parse(req.body);
+        const std::string* field = form ? form->Last("abc") : nullptr;
+        if (!field || *field != "def") {
+            res.status = 400;
+            return;
+        }
+        std::string body;
+        switch (m_Downloads.Read(path, body)) {
+            case DownloadTree::eResult::Ok:
+                res.set_content(std::move(body), "application/octet-stream");
+                return;
+            case DownloadTree::eResult::Refused:
+                ServerLog::Warning("download refused: " + req.path);
+                res.status = 403;
+                return;
+            case DownloadTree::eResult::Missing:
+                res.status = 404;
+                return;
+            case DownloadTree::eResult::Unreadable:
+                res.status = 500;
+                return;
+        }
+    } catch (const std::exception& e) {
+        ServerLog::Error(req.path + ": " + e.what());
         res.status = 500;
     }
 }

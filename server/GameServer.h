@@ -9,6 +9,7 @@
 #include <string>
 
 #include "server/Database.h"
+#include "server/DownloadTree.h"
 #include "server/Faults.h"
 #include "server/Router.h"
 #include "server/ServerOptions.h"
@@ -44,6 +45,8 @@ public:
 
 private:
     void HandleApi(const httplib::Request& req, httplib::Response& res);
+    // The download server: POST "/appli/qz3/res/<path>" answers the file <devdata>/download/<path>.
+    void HandleDownload(const httplib::Request& req, httplib::Response& res);
     // Answers with the path's fault, if it has one; true when the answer is done.
     bool ApplyFault(const std::string& key, const httplib::Request& req, httplib::Response& res);
     // Waits up to the time; true when the server is stopping.
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<Database> m_Db;
     std::unique_ptr<httplib::SSLServer> m_Http;
     Router m_Router;
+    DownloadTree m_Downloads;
     std::unique_ptr<VersionSource> m_Versions;
     std::unique_ptr<FaultTable> m_Faults;
     int m_Port = 0;

@@ -168,6 +168,13 @@ TEST_F(FaultTest, OnceFaultsFailOneRequest) {
     EXPECT_EQ(Echo()->status, 500);
 }
 
+TEST_F(FaultTest, CountedFaultsFailThatManyRequests) {
+    m_Server.SetFaults({{"Test/Echo.php", {{"fault", "status=503"}, {"times", 3}}}});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Echo()->status, 503) << i;
+    EXPECT_TRUE(IsNormalEcho(Echo()));
+    EXPECT_TRUE(IsNormalEcho(Echo()));
+}
+
 TEST_F(FaultTest, ChangesOfTheFileArePickedUp) {
     EXPECT_TRUE(IsNormalEcho(Echo()));
     // Files of the same length, told apart by their content only.
@@ -192,6 +199,9 @@ TEST_F(FaultTest, AnUnusableFileInjectsNothing) {
         {{"Test/Echo.php", "text"}},
         {{"Test/Echo.php", 503}},
         {{"Test/Echo.php", {{"fault", "drop"}, {"once", "yes"}}}},
+        {{"Test/Echo.php", {{"fault", "drop"}, {"times", 0}}}},
+        {{"Test/Echo.php", {{"fault", "drop"}, {"times", "2"}}}},
+        {{"Test/Echo.php", {{"fault", "drop"}, {"times", 2}, {"once", true}}}},
         // One bad entry spoils the file: a half-applied file would fail differently than asked.
         {{"Game/Login.php", "drop"}, {"Test/Echo.php", "error=1x"}},
         json::array({"Test/Echo.php", "drop"}),

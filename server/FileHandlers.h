@@ -1,0 +1,9 @@
+#pragma once
+
+#include <filesystem>
+
+#include "server/Router.h"
+
+// "Game/Version/GetAsbVer.php": the file version list, the text of <devdata>/files/FileVersionList.json
+// (read on every request) or, without that file, a small built-in list.
+void RegisterFileHandlers(Router& router, const std::filesystem::path& devDataDir);
