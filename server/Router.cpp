@@ -7,7 +7,8 @@ void Router::Register(std::string path, eFields fields, Handler handler) {
     m_Routes[std::move(path)] = Route{fields, std::move(handler)};
 }
 
-std::optional<std::string> Router::CheckEnvelope(const ApiRequest& request, Session& session) const {
+std::optional<std::string> Router::CheckEnvelope(const ApiRequest& request, Session& session,
+                                                 bool needUser) const {
     if (!HasPlatform(request.form)) return reply::Error(reply::c_request);
     session.common = CommonFields::Read(request.form);
     if (!session.common) return reply::Error(reply::c_request);
@@ -16,6 +17,7 @@ std::optional<std::string> Router::CheckEnvelope(const ApiRequest& request, Sess
     if (c.serverVer != request.urlVersion) return reply::Error(reply::c_request);
     if (c.serverVer < m_MinServerVer) return reply::ServerError("server_ver");
     session.user = session.db.FindUser(c.userID);
+    if (!session.user && !needUser) return m_VersionCheck ? m_VersionCheck(c) : std::nullopt;
     if (!session.user) return reply::Error(reply::c_uuid);
     // A user who never logged in has nonce 0 on record, which no request may match.
     if (session.user->nonce == 0 || c.nonce != session.user->nonce) return reply::Error(reply::c_signature);
@@ -34,8 +36,9 @@ std::optional<std::string> Router::Dispatch(int urlVersion, const std::string& p
     ApiRequest request{urlVersion, path, std::move(*form)};
     Session session{db, std::nullopt, std::nullopt};
     try {
-        if (route.fields == eFields::Common) {
-            if (auto refused = CheckEnvelope(request, session)) return refused;
+        if (route.fields != eFields::OwnOnly) {
+            if (auto refused = CheckEnvelope(request, session, route.fields == eFields::Common))
+                return refused;
         } else if (!HasPlatform(request.form)) {
             return reply::Error(reply::c_request);
         }

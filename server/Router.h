@@ -35,6 +35,9 @@ public:
     enum class eFields {
         Common,   // the operation's fields, then UserID, Nonce, ServerVer, FileVerVer, MasterVer
         OwnOnly,  // the operation's fields only (login and user creation)
+        // The common fields, from a client that may not have logged in yet (the master sets run
+        // before login): checked as Common, but the user is not required.
+        CommonBeforeLogin,
     };
 
     explicit Router(int minServerVer) : m_MinServerVer(minServerVer) {}
@@ -54,7 +57,8 @@ private:
         eFields fields;
         Handler handler;
     };
-    std::optional<std::string> CheckEnvelope(const ApiRequest& request, Session& session) const;
+    std::optional<std::string> CheckEnvelope(const ApiRequest& request, Session& session,
+                                             bool needUser) const;
 
     int m_MinServerVer;
     std::map<std::string, Route> m_Routes;

@@ -53,8 +53,8 @@ void RegisterVersionHandlers(Router& router, VersionSource& versions, const std:
 
     for (const char* set : kSets) {
         std::filesystem::path file = devDataDir / "master" / (std::string(set) + ".json");
-        router.Register(std::string("Game/Version/GetMast") + set + "Info.php", Router::eFields::Common,
-                        [file](const ApiRequest&, Session&) {
+        router.Register(std::string("Game/Version/GetMast") + set + "Info.php",
+                        Router::eFields::CommonBeforeLogin, [file](const ApiRequest&, Session&) {
                             // A set without demo data answers with no lists at all.
                             return ReadFile(file).value_or(reply::Text(reply::Json{{"Error", 0}}));
                         });
