@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/Format.h"
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -85,10 +87,10 @@ TEST_F(FileLoadMgrTest, AReleasedIdGoesToTheNextRequest) {
 
 TEST_F(FileLoadMgrTest, OneFileAtATimeInIdOrderFromTheNetworkThenFromTheCache) {
     ReadList({{"f0", 2}, {"f1", 2}, {"f2", 2}});
-    for (int i = 0; i < 3; ++i) PutFile("f" + std::to_string(i) + ".txt", "content of f" + std::to_string(i));
+    for (int i = 0; i < 3; ++i) PutFile(engine::Format("f{0}.txt", i), engine::Format("content of f{0}", i));
     std::vector<int> ids;
     for (int i = 0; i < 3; ++i)
-        ids.push_back(FileLoadMgr::LoadReq(Url("f" + std::to_string(i) + ".txt"), eType::Texture));
+        ids.push_back(FileLoadMgr::LoadReq(Url(engine::Format("f{0}.txt", i)), eType::Texture));
     std::vector<int> finishOrder;
     ASSERT_TRUE(RunUntil([&] {
         int loading = 0;
@@ -105,7 +107,7 @@ TEST_F(FileLoadMgrTest, OneFileAtATimeInIdOrderFromTheNetworkThenFromTheCache) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(FileLoadMgr::isError(ids[static_cast<size_t>(i)]));
         EXPECT_FALSE(FileLoadMgr::GetLoadObj(ids[static_cast<size_t>(i)])->isFromCache());
-        EXPECT_EQ(Cached("f" + std::to_string(i) + ".txt", 2), "content of f" + std::to_string(i));
+        EXPECT_EQ(Cached(engine::Format("f{0}.txt", i), 2), engine::Format("content of f{0}", i));
     }
     const engine::HttpResult* bytes = engine::HttpClient::Default().Result(FileLoadMgr::GetWWW(ids[1]));
     ASSERT_NE(bytes, nullptr);

@@ -1,0 +1,59 @@
+// Mapping and applying all seventeen master-data sets of the demo data, as a start-up from the
+// cache does once the texts are deciphered.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "net/master/MasterSets.h"
+
+namespace {
+
+using SetFunc = bool (*)(std::string_view);
+
+std::vector<std::pair<std::string, SetFunc>> Sets() {
+    return {{"Area", SetMastAreaInfo},
+            {"Arena", SetMastArenaInfo},
+            {"Battle", SetMastBattleInfo},
+            {"Event", SetMastEventInfo},
+            {"Farm", SetMastFarmInfo},
+            {"Home", SetMastHomeInfo},
+            {"Item", SetMastItemInfo},
+            {"Monster", SetMastMonsterInfo},
+            {"Player", SetMastPlayerInfo},
+            {"Quest", SetMastQuestInfo},
+            {"RaidBoss", SetMastRaidBossInfo},
+            {"Sound", SetMastSoundInfo},
+            {"Summon", SetMastSummonInfo},
+            {"Mission", SetMastMissionInfo},
+            {"PayService", SetMastPayServiceInfo},
+            {"Tutorial", SetMastTutorialInfo},
+            {"User", SetMastUserInfo}};
+}
+
+void BM_MapAndApplyAllSets(benchmark::State& state) {
+    std::vector<std::pair<std::string, SetFunc>> sets = Sets();
+    std::vector<std::string> texts;
+    size_t bytes = 0;
+    for (auto& [name, set] : sets) {
+        std::ifstream in(std::string(build_settings::kSourceDir) + "/devdata/master/" + name + ".json");
+        std::ostringstream text;
+        text << in.rdbuf();
+        texts.push_back(text.str());
+        bytes += texts.back().size();
+    }
+    for (auto _ : state) {
+        for (size_t i = 0; i < sets.size(); ++i)
+            if (!sets[i].second(texts[i]))
+                state.SkipWithError(("set does not map: " + sets[i].first).c_str());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+BENCHMARK(BM_MapAndApplyAllSets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
