@@ -12,4 +12,6 @@ static_assert(std::size(c_keys) == AllText::c_keyCount, "the key list and its co
 
 }  // namespace
 
-std::span<const char* const> AllText::Keys() { return c_keys; }
+std::span<const char* const> AllText::Keys() {
+    return c_keys;
+}

@@ -28,8 +28,8 @@ TEST(CommonLogicTest, RoundingRulesEachHaveTheirOwnName) {
         float v;
         int round, ceilAbs;
     };
-    for (Case c : {Case{2.5f, 3, 3}, Case{-2.5f, -3, -3}, Case{2.1f, 2, 3}, Case{-2.1f, -2, -3}, Case{-0.2f, 0, -1},
-                   Case{2.0f, 2, 2}, Case{0.0f, 0, 0}}) {
+    for (Case c : {Case{2.5f, 3, 3}, Case{-2.5f, -3, -3}, Case{2.1f, 2, 3}, Case{-2.1f, -2, -3},
+                   Case{-0.2f, 0, -1}, Case{2.0f, 2, 2}, Case{0.0f, 0, 0}}) {
         EXPECT_EQ(CommonLogic::RoundToInt(c.v), c.round) << c.v;
         EXPECT_EQ(CommonLogic::CeilAbsToInt(c.v), c.ceilAbs) << c.v;
     }

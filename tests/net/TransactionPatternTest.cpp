@@ -39,7 +39,9 @@ public:
 
 class EchoTransactionManager : public TransactionManager<EchoTransactionManager, IEchoTransactable> {
 public:
-    static std::unique_ptr<IEchoTransactable> MakeServer() { return std::make_unique<ServerEchoTransaction>(); }
+    static std::unique_ptr<IEchoTransactable> MakeServer() {
+        return std::make_unique<ServerEchoTransaction>();
+    }
     static std::unique_ptr<IEchoTransactable> MakeLocal() { return std::make_unique<LocalEchoTransaction>(); }
 
     int applied = 0;
@@ -126,7 +128,8 @@ TEST_F(TransactionPatternTest, OfflineAnswersWithinTheCallAndTheChoiceIsKept) {
     EXPECT_TRUE(answered);
     EXPECT_EQ(facade.applied, 1);
     NetworkMgr::SetServerType(NetworkMgr::eServerType::Localhost);
-    EXPECT_NE(dynamic_cast<LocalEchoTransaction*>(EchoTransactionManager::Instance().GetTransaction()), nullptr);
+    EXPECT_NE(dynamic_cast<LocalEchoTransaction*>(EchoTransactionManager::Instance().GetTransaction()),
+              nullptr);
 }
 
 }  // namespace
