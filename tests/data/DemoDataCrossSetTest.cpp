@@ -1,6 +1,8 @@
 // The demo game data as a whole: every id one set names in another exists there.
 #include <gtest/gtest.h>
 
+#include "support/DevData.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,13 +15,6 @@
 #include "net/master/MasterSets.h"
 
 namespace {
-
-std::string ReadDevData(const std::string& relative) {
-    std::ifstream in(std::string(VANDREL_SOURCE_DIR) + "/devdata/" + relative);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class DemoDataCrossSetTest : public ::testing::Test {
 protected:

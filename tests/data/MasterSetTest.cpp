@@ -17,16 +17,14 @@
 #include "net/master/GetMastItemInfoResponse.h"
 #include "net/master/GetMastPayServiceInfoResponse.h"
 #include "net/master/GetMastTutorialInfoResponse.h"
+#include "support/DevData.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
 namespace {
 
-std::string ReadDevData(const char* set) {
-    std::ifstream in(std::string(VANDREL_SOURCE_DIR) + "/devdata/master/" + set + ".json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+std::string ReadSet(const char* set) {
+    return ReadDevData(std::string("master/") + set + ".json");
 }
 
 class MasterSetTest : public EngineTest {
@@ -102,11 +100,11 @@ TEST_F(MasterSetTest, ReplyTextThatDoesNotMapIsRefusedAndAppliesNothing) {
 // The demo sets as the devserver serves them, read through the reply records and applied to
 // their managers; every reference inside them must resolve.
 TEST_F(MasterSetTest, DemoSetsLoadAndEveryReferenceInsideThemResolves) {
-    auto item = JsonWrapper::ToObject<GetMastItemInfoResponse>(ReadDevData("Item"));
+    auto item = JsonWrapper::ToObject<GetMastItemInfoResponse>(ReadSet("Item"));
     ASSERT_TRUE(item.IsOk()) << item.Error();
-    auto pay = JsonWrapper::ToObject<GetMastPayServiceInfoResponse>(ReadDevData("PayService"));
+    auto pay = JsonWrapper::ToObject<GetMastPayServiceInfoResponse>(ReadSet("PayService"));
     ASSERT_TRUE(pay.IsOk()) << pay.Error();
-    auto tutorial = JsonWrapper::ToObject<GetMastTutorialInfoResponse>(ReadDevData("Tutorial"));
+    auto tutorial = JsonWrapper::ToObject<GetMastTutorialInfoResponse>(ReadSet("Tutorial"));
     ASSERT_TRUE(tutorial.IsOk()) << tutorial.Error();
     EXPECT_EQ(item->Error, eNetworkError::Success);
 

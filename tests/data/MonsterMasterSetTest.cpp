@@ -14,6 +14,7 @@
 #include "frame/Debug.h"
 #include "frame/JsonWrapper.h"
 #include "net/master/GetMastMonsterInfoResponse.h"
+#include "support/DevData.h"
 #include "support/LogCapture.h"
 
 // The fixtures name only the fields that matter to a case; the rest keep their defaults.
@@ -49,10 +50,7 @@ const std::vector<std::string> kMembers = {
 };
 
 std::string ReadMonsterSet() {
-    std::ifstream in(std::string(VANDREL_SOURCE_DIR) + "/devdata/master/Monster.json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadDevData("master/Monster.json");
 }
 
 class MonsterMasterSetTest : public ::testing::Test {

@@ -1,6 +1,8 @@
 // The demo Player set and the new player's record that the devserver serves.
 #include <gtest/gtest.h>
 
+#include "support/DevData.h"
+
 #include <fstream>
 #include <map>
 #include <set>
@@ -17,13 +19,6 @@
 #include "net/master/GetMastPlayerInfoResponse.h"
 
 namespace {
-
-std::string ReadDevData(const std::string& relative) {
-    std::ifstream in(std::string(VANDREL_SOURCE_DIR) + "/devdata/" + relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 template <class T>
 T Mapped(const std::string& relative) {
