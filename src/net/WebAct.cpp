@@ -69,9 +69,9 @@ void WebAct::StartAccess(std::function<void()> end_action) {
 }
 
 void WebAct::Dispose() {
+    DropRequest();  // first: an attempt in flight gives back its overlay count
     m_Mode = eMode::End;
     m_OnEnd = nullptr;
-    DropRequest();
     NetworkMgr::ReleaseWebAct(this);
     engine::Object::Destroy(gameObject());
 }

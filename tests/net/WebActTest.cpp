@@ -265,6 +265,17 @@ TEST_F(WebActTest, DestroyedInFlightGivesBackTheOverlayAndLeavesTheList) {
     Frames(1);
     EXPECT_EQ(NetworkMgr::WebActCount(), 0u);
     EXPECT_EQ(LoadingUIMgr::Instance()->GetOpenNum(LoadingUIMgr::eType::Simple), 0);
+
+    // Disposed by its owner while in flight: the same.
+    WebAct* other = WebAct::Create();
+    other->SetURL("Test/Echo.php");
+    other->StartAccess(nullptr);
+    Frames(1);
+    ASSERT_TRUE(other->IsAccess());
+    other->Dispose();
+    Frames(1);
+    EXPECT_EQ(NetworkMgr::WebActCount(), 0u);
+    EXPECT_EQ(LoadingUIMgr::Instance()->GetOpenNum(LoadingUIMgr::eType::Simple), 0);
 }
 
 TEST_F(WebActTest, ServerErrorLinesAreClassifiedExactly) {
