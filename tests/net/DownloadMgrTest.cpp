@@ -86,9 +86,9 @@ TEST_F(DownloadMgrTest, FourSlotsStartFilesInListOrder) {
     std::vector<std::string> paths;
     nlohmann::json list = nlohmann::json::object();
     for (int i = 0; i < 6; ++i) {
-        paths.push_back("f" + std::to_string(i) + ".txt");
-        PutFile(paths.back(), "file number " + std::to_string(i));
-        list["f" + std::to_string(i)] = 1;
+        paths.push_back(engine::Format("f{0}.txt", i));
+        PutFile(paths.back(), engine::Format("file number {0}", i));
+        list[engine::Format("f{0}", i)] = 1;
     }
     ReadList(list);
     nlohmann::json faults = nlohmann::json::object();

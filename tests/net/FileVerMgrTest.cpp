@@ -19,7 +19,7 @@ using eState = FileVerMgr::eState;
 class FileVerMgrTest : public FileNetTest {
 protected:
     static std::string ListPath() {
-        return "v" + std::to_string(GlobalMgr::GetPHPVer()) + "/" + FileVerMgr::c_path;
+        return engine::Format("v{0}/{1}", GlobalMgr::GetPHPVer(), FileVerMgr::c_path);
     }
     // The requests for the list, once the server has logged them.
     int ListRequests(int atLeast = 0) {
