@@ -31,7 +31,12 @@ int FileLoadMgr::LoadReq(const std::string& url, eType type) {
     return inst->AddLoad(url, type);
 }
 
-int FileLoadMgr::AddLoad(const std::string& url, eType type) {
+int FileLoadMgr::LoadReq_ImageIntoTexture(std::shared_ptr<engine::Texture> tex, const std::string& url) {
+    FileLoadMgr* inst = s_Inst ? s_Inst.Get() : Create();
+    return inst->AddLoad(url, eType::Texture, std::move(tex));
+}
+
+int FileLoadMgr::AddLoad(const std::string& url, eType type, std::shared_ptr<engine::Texture> tex) {
     for (size_t i = 0; i < m_LoadObj.size(); ++i) {
         if (m_LoadObj[i] && m_LoadObj[i]->GetUrl() == url) {
             ++m_LoadCount[i];
@@ -40,6 +45,7 @@ int FileLoadMgr::AddLoad(const std::string& url, eType type) {
     }
     auto obj = std::make_unique<FileLoadObj>();
     obj->SetType(type);
+    obj->SetTexture(std::move(tex));
     obj->SetUrl(url);
     // A name that could leave the download area or the cache folder goes nowhere.
     if (!FileCacheMgr::GetRelativePath(url)) obj->Refuse("refused address");

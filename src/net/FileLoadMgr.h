@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/io/HttpClient.h"
 
@@ -27,6 +28,9 @@ public:
 
     // Make the manager when there is none.
     static int LoadReq(const std::string& url, eType type);
+    // An image load (type Texture) whose image is decoded into `tex` when it ends. A request that
+    // joins a load already queued or finished for the address keeps that load's target.
+    static int LoadReq_ImageIntoTexture(std::shared_ptr<engine::Texture> tex, const std::string& url);
 
     // The load has ended, loaded or failed.
     static bool isLoaded(int loadId);
@@ -53,7 +57,7 @@ protected:
 
 private:
     static FileLoadMgr* Create();
-    int AddLoad(const std::string& url, eType type);
+    int AddLoad(const std::string& url, eType type, std::shared_ptr<engine::Texture> tex = nullptr);
     FileLoadObj* Find(int loadId) const;
     void Release(int loadId, bool force);
     void ReleaseAll();

@@ -152,6 +152,11 @@ bool FileLoadObj::Exec() {
         Load();
         return false;
     }
+    if (m_Texture) {
+        // The load itself has its bytes either way; a file that is no image leaves the texture as it was.
+        if (engine::IoResult decoded = m_Texture->LoadImage(bytes); !decoded)
+            Debug::LogWarning(decoded.Message() + " url: " + address);
+    }
     Finish(false);
     return true;
 }
@@ -160,5 +165,6 @@ void FileLoadObj::Unload() {
     if (m_Www || !m_Url.empty()) m_Url.clear();
     if (!m_isError && m_Bundle) m_Bundle->Unload();
     m_Bundle.reset();
+    m_Texture.reset();
     DropTransfer();
 }

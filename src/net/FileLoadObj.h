@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/Texture.h"
 #include "engine/io/HttpClient.h"
 #include "net/FileLoadMgr.h"
 
@@ -21,6 +22,8 @@ public:
     // Queues the address (state Wait).
     void SetUrl(std::string url);
     void SetType(FileLoadMgr::eType type) { m_Type = type; }
+    // The texture a finished image load is decoded into.
+    void SetTexture(std::shared_ptr<engine::Texture> texture) { m_Texture = std::move(texture); }
     // Ends the load as failed without any transfer (an address that was refused).
     void Refuse(const std::string& reason);
 
@@ -42,6 +45,7 @@ public:
     bool isFromCache() const { return m_FromCache; }
     engine::HttpRequestId GetWWW() const { return m_Www; }
     const std::shared_ptr<engine::AssetBundle>& GetAssetBundle() const { return m_Bundle; }
+    const std::shared_ptr<engine::Texture>& GetTexture() const { return m_Texture; }
 
 private:
     void StartTransfer(bool fromCache);
@@ -51,6 +55,7 @@ private:
     void Finish(bool error);
 
     engine::HttpRequestId m_Www;
+    std::shared_ptr<engine::Texture> m_Texture;
     std::string m_Url;
     FileLoadMgr::eType m_Type = FileLoadMgr::eType::None;
     int m_Ver = -1;

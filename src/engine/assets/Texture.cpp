@@ -1,0 +1,60 @@
+#include "engine/assets/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <string>
+
+namespace engine {
+
+Texture::Texture(int width, int height)
+    : m_Width(width > 0 ? width : 0),
+      m_Height(height > 0 ? height : 0),
+      m_Pixels(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height) * 4u, 0) {}
+
+std::shared_ptr<Texture> Texture::FromImage(std::string_view bytes, IoResult* error) {
+    auto texture = std::make_shared<Texture>();
+    IoResult result = texture->LoadImage(bytes);
+    if (error) *error = result;
+    return result ? texture : nullptr;
+}
+
+IoResult Texture::LoadImage(std::string_view bytes) {
+    if (bytes.empty()) return IoResult::Fail("image decode failed: no bytes");
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return IoResult::Fail(std::string("image decode failed: ") + SDL_GetError());
+    SDL_Surface* decoded = IMG_Load_RW(rw, 1);
+    if (!decoded) return IoResult::Fail(std::string("image decode failed: ") + IMG_GetError());
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) return IoResult::Fail(std::string("image conversion failed: ") + SDL_GetError());
+
+    const int width = rgba->w;
+    const int height = rgba->h;
+    const size_t row = static_cast<size_t>(width) * 4u;
+    std::vector<std::uint8_t> pixels(row * static_cast<size_t>(height));
+    SDL_LockSurface(rgba);
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(pixels.data() + row * static_cast<size_t>(y), src + static_cast<size_t>(rgba->pitch) * y,
+                    row);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+
+    m_Width = width;
+    m_Height = height;
+    m_Pixels = std::move(pixels);
+    return IoResult::Ok();
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot) {
+    if (!texture) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = std::move(texture);
+    sprite->rect = rect;
+    sprite->pivot = pivot;
+    return sprite;
+}
+
+}  // namespace engine

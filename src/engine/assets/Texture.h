@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/IoResult.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// An image decoded from PNG or JPEG bytes into RGBA8 pixels, four bytes per pixel, rows from the
+// top. Nothing is uploaded to a GPU here.
+class Texture {
+public:
+    Texture() = default;
+    Texture(int width, int height);
+
+    // A new texture holding the decoded image, or none when the bytes are not an image.
+    static std::shared_ptr<Texture> FromImage(std::string_view bytes, IoResult* error = nullptr);
+
+    // Replaces the pixels and the size with the decoded image; on failure the texture is unchanged.
+    IoResult LoadImage(std::string_view bytes);
+
+    int GetWidth() const { return m_Width; }
+    int GetHeight() const { return m_Height; }
+    const std::vector<std::uint8_t>& GetPixels() const { return m_Pixels; }
+    // Whether the program may read the pixels back (the loaders hand over textures that are not).
+    bool IsReadable() const { return m_Readable; }
+    void SetReadable(bool readable) { m_Readable = readable; }
+
+private:
+    int m_Width = 0;
+    int m_Height = 0;
+    std::vector<std::uint8_t> m_Pixels;
+    bool m_Readable = true;
+};
+
+// A part of a texture with a pivot given as a fraction of the rect (0.5, 0.5 is its centre).
+struct Sprite {
+    std::shared_ptr<Texture> texture;
+    Rect rect;
+    Vector2 pivot;
+
+    // None without a texture.
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot);
+};
+
+}  // namespace engine
