@@ -120,7 +120,6 @@ private:
     size_t m_LiveHoles = 0;
     std::vector<RoutineEntry> m_Routines;
     uint64_t m_NextRoutineId = 1;
-    int m_RoutineDepth = 0;
     std::vector<InvokeEntry> m_Invokes;
     std::vector<Ref<Object>> m_PendingDestroy;
     bool m_Quit = false;

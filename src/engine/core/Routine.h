@@ -63,7 +63,7 @@ public:
     bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
-    // Starts a handle and steps it for one frame phase; true when it has finished.
+    // Steps a started handle for one frame phase; true when it has finished.
     static bool Step(Handle h, bool endOfFrame);
     // Resumes a fresh handle up to its first wait; true when it has already finished.
     static bool Begin(Handle h);
