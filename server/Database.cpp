@@ -48,7 +48,8 @@ private:
     sqlite3_stmt* m_Stmt = nullptr;
 };
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, nlohmann::json newPlayer)
+    : m_NewPlayer(std::move(newPlayer)) {
     int rc = sqlite3_open_v2(file.c_str(), &m_Db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -68,6 +69,10 @@ Database::Database(const std::filesystem::path& file) {
             " nonce INTEGER NOT NULL DEFAULT 0,"
             " certification_code TEXT NOT NULL UNIQUE,"
             " created_at TEXT NOT NULL)");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS players ("
+            " user_id INTEGER PRIMARY KEY REFERENCES users(user_id),"
+            " record TEXT NOT NULL)");
     } catch (...) {
         sqlite3_close(m_Db);
         m_Db = nullptr;
@@ -149,4 +154,39 @@ std::optional<UserRecord> Database::RenewNonce(int userID) {
     update.Step();
     user->nonce = nonce;
     return user;
+}
+
+std::optional<nlohmann::json> Database::LoadPlayerLocked(int userID) {
+    Statement select(m_Db, "SELECT record FROM players WHERE user_id = ?1");
+    select.Bind(1, userID);
+    if (select.Step()) {
+        auto record = nlohmann::json::parse(select.Text(0), nullptr, false);
+        if (!record.is_object())
+            throw DatabaseError("the player record of user " + std::to_string(userID) + " is damaged");
+        return record;
+    }
+    if (!FindUserLocked("user_id = ?1", [&](Statement& s) { s.Bind(1, userID); })) return std::nullopt;
+    nlohmann::json record = m_NewPlayer;
+    record["userID"] = userID;
+    Statement insert(m_Db, "INSERT INTO players (user_id, record) VALUES (?1, ?2)");
+    insert.Bind(1, userID);
+    insert.Bind(2, record.dump());
+    insert.Step();
+    return record;
+}
+
+std::optional<nlohmann::json> Database::LoadPlayer(int userID) {
+    std::lock_guard lock(m_Mutex);
+    return LoadPlayerLocked(userID);
+}
+
+bool Database::UpdatePlayer(int userID, const std::function<bool(nlohmann::json&)>& change) {
+    std::lock_guard lock(m_Mutex);
+    auto record = LoadPlayerLocked(userID);
+    if (!record || !change(*record)) return false;
+    Statement update(m_Db, "UPDATE players SET record = ?1 WHERE user_id = ?2");
+    update.Bind(1, record->dump());
+    update.Bind(2, userID);
+    update.Step();
+    return true;
 }

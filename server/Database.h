@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 struct sqlite3;
 
 // A failure of the server's own store; a request that meets one answers {"Error":100}.
@@ -28,8 +30,9 @@ struct UserRecord {
 // The server's state in one SQLite file. Safe from any thread: one connection, one call at a time.
 class Database {
 public:
-    // Opens or creates the file. Throws DatabaseError.
-    explicit Database(const std::filesystem::path& file);
+    // Opens or creates the file. `newPlayer` is the player record every user starts from.
+    // Throws DatabaseError.
+    explicit Database(const std::filesystem::path& file, nlohmann::json newPlayer = nlohmann::json::object());
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -41,6 +44,14 @@ public:
     // Gives the user a new random nonce, different from the current one, and returns the user.
     std::optional<UserRecord> RenewNonce(int userID);
 
+    // The user's player record: on first use a copy of the new-player record with its userID.
+    // None for an unknown user.
+    std::optional<nlohmann::json> LoadPlayer(int userID);
+    // Lets `change` edit the user's record and stores the result when it returns true, all under
+    // the store's lock, so two requests of one user never interleave. `change` must not call the
+    // Database. False for an unknown user or when `change` declined (nothing stored).
+    bool UpdatePlayer(int userID, const std::function<bool(nlohmann::json&)>& change);
+
 private:
     class Statement;
 
@@ -48,6 +59,9 @@ private:
     std::optional<UserRecord> FindUserLocked(const char* whereSql,
                                              const std::function<void(Statement&)>& bind);
 
+    std::optional<nlohmann::json> LoadPlayerLocked(int userID);
+
+    nlohmann::json m_NewPlayer;
     std::mutex m_Mutex;
     sqlite3* m_Db = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <charconv>
+#include <fstream>
 #include <thread>
 
 #include "server/AccountHandlers.h"
@@ -37,6 +38,18 @@ GameServer::GameServer(ServerOptions options)
 
 GameServer::~GameServer() = default;
 
+nlohmann::json GameServer::ReadNewPlayer() const {
+    std::filesystem::path file = m_Options.devDataDir / "player" / "NewPlayer.json";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nlohmann::json::object();  // a devdata folder without players
+    auto record = nlohmann::json::parse(in, nullptr, false);
+    if (!record.is_object()) {
+        ServerLog::Error(file.string() + " is not a JSON object; users start from an empty record");
+        return nlohmann::json::object();
+    }
+    return record;
+}
+
 std::optional<std::string> GameServer::Open() {
     if (auto error = m_Tls.Ensure()) return error;
 
@@ -50,7 +63,7 @@ std::optional<std::string> GameServer::Open() {
     m_Faults = std::make_unique<FaultTable>(std::move(fixed), m_Options.faultsFile);
 
     try {
-        m_Db = std::make_unique<Database>(m_Options.dataDir / "devserver.db");
+        m_Db = std::make_unique<Database>(m_Options.dataDir / "devserver.db", ReadNewPlayer());
     } catch (const DatabaseError& e) {
         return std::string("store: ") + e.what();
     }

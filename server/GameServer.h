@@ -44,6 +44,8 @@ public:
     void Stop();
 
 private:
+    // devdata/player/NewPlayer.json: the record every new user starts from.
+    nlohmann::json ReadNewPlayer() const;
     void HandleApi(const httplib::Request& req, httplib::Response& res);
     // The download server: POST "/appli/qz3/res/<path>" answers the file <devdata>/download/<path>.
     void HandleDownload(const httplib::Request& req, httplib::Response& res);
