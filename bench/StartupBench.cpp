@@ -60,6 +60,7 @@ struct Fixture {
 void BM_ColdStartToReady(benchmark::State& state) {
     Fixture f;
     if (!f.ok) return state.SkipWithError("devserver did not start");
+    const int before = DeliveryRequests(f.server.Log());
     for (auto _ : state) {
         state.PauseTiming();
         engine::CacheFolder::Temporary().DeleteAll();
@@ -67,6 +68,8 @@ void BM_ColdStartToReady(benchmark::State& state) {
         state.ResumeTiming();
         if (!StartOnce()) return state.SkipWithError("not ready");
     }
+    state.counters["deliveryRequestsPerStart"] =
+        static_cast<double>(DeliveryRequests(f.server.Log()) - before) / static_cast<double>(state.iterations());
 }
 
 void BM_WarmStartToReady(benchmark::State& state) {

@@ -14,8 +14,8 @@ constexpr const char* c_builtInList = R"({"bd_ad0001":1,"wo_ch0003":1,"adbd_ac":
 
 }  // namespace
 
-void RegisterFileHandlers(Router& router, const std::filesystem::path& devDataDir) {
-    std::filesystem::path file = devDataDir / "files" / "FileVersionList.json";
+void RegisterFileHandlers(Router& router, const std::filesystem::path& filesDir) {
+    std::filesystem::path file = filesDir / "FileVersionList.json";
     router.Register("Game/Version/GetAsbVer.php", Router::eFields::OwnOnly,
                     [file](const ApiRequest& request, Session&) -> std::string {
                         const std::string* pid = request.form.Last("pid");

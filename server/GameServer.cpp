@@ -27,13 +27,13 @@ GameServer::GameServer(ServerOptions options)
     : m_Options(std::move(options)),
       m_Tls(TlsFiles::In(m_Options.dataDir)),
       m_Router(m_Options.minServerVer),
-      m_Downloads(m_Options.devDataDir / "download"),
+      m_Downloads(m_Options.DevDataFolder("download")),
       m_Versions(std::make_unique<VersionSource>(
           m_Options.versionsFile.empty() ? m_Options.devDataDir / "version.json" : m_Options.versionsFile)) {
     RegisterAccountHandlers(m_Router);
     RegisterTestHandlers(m_Router);
     RegisterVersionHandlers(m_Router, *m_Versions, m_Options.devDataDir, m_Options.minServerVer);
-    RegisterFileHandlers(m_Router, m_Options.devDataDir);
+    RegisterFileHandlers(m_Router, m_Options.DevDataFolder("files"));
 }
 
 GameServer::~GameServer() = default;

@@ -28,6 +28,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
     ServerOptions o;
     o.dataDir = DefaultDataDir();
     o.devDataDir = VANDREL_DEVDATA_DIR;
+    o.generatedDir = VANDREL_GENERATED_DEVDATA_DIR;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
         if (name == "--help" || name == "-h") {
@@ -35,7 +36,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             continue;
         }
         if (name != "--port" && name != "--data" && name != "--devdata" && name != "--faults" &&
-            name != "--fault" && name != "--min-server-ver" && name != "--versions") {
+            name != "--fault" && name != "--min-server-ver" && name != "--versions" &&
+            name != "--generated") {
             error = "unknown option: " + name;
             return std::nullopt;
         }
@@ -65,6 +67,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             o.faultsFile = value;
         } else if (name == "--versions") {
             o.versionsFile = value;
+        } else if (name == "--generated") {
+            o.generatedDir = value;
         } else {
             std::string why;
             if (!Fault::ParseOption(value, why)) {
@@ -79,4 +83,10 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
         return std::nullopt;
     }
     return o;
+}
+
+std::filesystem::path ServerOptions::DevDataFolder(const char* name) const {
+    std::error_code ec;
+    if (std::filesystem::is_directory(devDataDir / name, ec)) return devDataDir / name;
+    return generatedDir / name;
 }

@@ -10,6 +10,7 @@ struct ServerOptions {
     int port = 8443;  // 0: any free port
     std::filesystem::path dataDir;
     std::filesystem::path devDataDir;
+    std::filesystem::path generatedDir;     // what the build generated: download/ and files/
     std::filesystem::path faultsFile;       // empty: no faults file
     std::filesystem::path versionsFile;     // empty: <devdata>/version.json
     std::vector<std::string> faultOptions;  // each "PATH:KIND[=VALUE]"
@@ -18,7 +19,8 @@ struct ServerOptions {
 
     static constexpr const char* c_usage =
         "usage: vandrel-devserver [--port N] [--data DIR] [--devdata DIR] [--faults FILE]\n"
-        "                         [--fault PATH:KIND[=VALUE]]... [--min-server-ver N] [--versions FILE]\n";
+        "                         [--fault PATH:KIND[=VALUE]]... [--min-server-ver N] [--versions FILE]\n"
+        "                         [--generated DIR]\n";
 
     // Reads the arguments after the program name. On a fault, none, with the reason in error.
     static std::optional<ServerOptions> Parse(const std::vector<std::string>& args, std::string& error);
@@ -26,4 +28,8 @@ struct ServerOptions {
     // $XDG_DATA_HOME/vandrel-devserver, else ~/.local/share/vandrel-devserver; empty when neither
     // variable is set.
     static std::filesystem::path DefaultDataDir();
+
+    // <devdata>/<name> when the devdata folder has it, else <generated>/<name>: the build's
+    // download tree and file list serve unless a devdata folder brings its own.
+    std::filesystem::path DevDataFolder(const char* name) const;
 };

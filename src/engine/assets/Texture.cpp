@@ -48,6 +48,23 @@ IoResult Texture::LoadImage(std::string_view bytes) {
     return IoResult::Ok();
 }
 
+std::string Texture::EncodeToPNG() const {
+    if (m_Width == 0 || m_Height == 0) return {};
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_Pixels.data()), m_Width, m_Height, 32,
+                                           m_Width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return {};
+    // Raw pixels plus the headers bound what PNG can take, even for data that does not compress.
+    std::vector<char> buffer(m_Pixels.size() + static_cast<size_t>(m_Height) * 8u + 4096u);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    const int saved = rw ? IMG_SavePNG_RW(surface, rw, 0) : -1;
+    const Sint64 size = rw ? SDL_RWtell(rw) : -1;
+    if (rw) SDL_RWclose(rw);
+    SDL_FreeSurface(surface);
+    if (saved != 0 || size <= 0) return {};
+    return std::string(buffer.data(), static_cast<size_t>(size));
+}
+
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot) {
     if (!texture) return nullptr;
     auto sprite = std::make_shared<Sprite>();

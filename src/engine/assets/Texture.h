@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,9 +25,13 @@ public:
     // Replaces the pixels and the size with the decoded image; on failure the texture is unchanged.
     IoResult LoadImage(std::string_view bytes);
 
+    // The pixels as a PNG file; empty when encoding failed.
+    std::string EncodeToPNG() const;
+
     int GetWidth() const { return m_Width; }
     int GetHeight() const { return m_Height; }
     const std::vector<std::uint8_t>& GetPixels() const { return m_Pixels; }
+    std::vector<std::uint8_t>& GetPixels() { return m_Pixels; }
     // Whether the program may read the pixels back (the loaders hand over textures that are not).
     bool IsReadable() const { return m_Readable; }
     void SetReadable(bool readable) { m_Readable = readable; }

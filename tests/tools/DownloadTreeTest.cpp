@@ -1,0 +1,147 @@
+// The generated download tree: complete for the demo masters, readable by the loaders, and the
+// same bytes on every run.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Texture.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int RunTool(const fs::path& out) {
+    std::string tool = VANDREL_DOWNLOAD_TREE_TOOL;
+    std::string masters = std::string(VANDREL_SOURCE_DIR) + "/devdata/master";
+    std::string target = out.string();
+    char* argv[] = {tool.data(), masters.data(), target.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Path below the tree -> bytes.
+std::map<std::string, std::string> ReadTree(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), root).string()] = ReadFile(entry.path());
+    return files;
+}
+
+nlohmann::json Master(const char* set) {
+    return nlohmann::json::parse(
+        ReadFile(fs::path(VANDREL_SOURCE_DIR) / "devdata" / "master" / (std::string(set) + ".json")));
+}
+
+class DownloadTreeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_Out = fs::temp_directory_path() / ("vandrel-download-tree-" + std::to_string(::getpid()));
+        fs::remove_all(s_Out);
+        s_Exit = RunTool(s_Out);
+        if (s_Exit == 0) s_Files = ReadTree(s_Out / "download" / "android");
+    }
+    static void TearDownTestSuite() { fs::remove_all(s_Out); }
+
+    static bool Has(const std::string& path) { return s_Files.count(path) != 0; }
+
+    static inline fs::path s_Out;
+    static inline int s_Exit = -1;
+    static inline std::map<std::string, std::string> s_Files;
+};
+
+}  // namespace
+
+TEST_F(DownloadTreeTest, EveryFileTheDemoMastersNameIsThere) {
+    ASSERT_EQ(s_Exit, 0);
+    for (const auto& m : Master("Monster")["monsterMasterInfoList"]) {
+        const std::string model = m["modelName"];
+        EXPECT_TRUE(Has("Monster/" + model + ".asb")) << model;
+        EXPECT_TRUE(Has("MonsterThumbnail/" + model + ".png")) << model;
+    }
+    const auto items = Master("Item");
+    for (const char* list : {"itemMasterInfoList", "specialItemMasterInfoList"})
+        for (const auto& item : items[list]) {
+            const std::string icon = item["itemIconFileName"];
+            EXPECT_TRUE(Has("ItemIcon/" + icon + ".png")) << icon;
+        }
+    const auto sounds = Master("Sound");
+    for (const auto& se : sounds["soundSEMasterInfoList"])
+        EXPECT_TRUE(Has("Sound/" + se["fileName"].get<std::string>() + ".asb"));
+    for (const auto& bgm : sounds["soundBGMMasterInfoList"])
+        EXPECT_TRUE(Has("Sound/" + bgm["fileName"].get<std::string>()));
+    for (const char* motion : {"adwo_ac", "chbd_ac", "pl_ac"})
+        EXPECT_TRUE(Has("Motion/" + std::string(motion) + ".asb"));
+    EXPECT_TRUE(Has("Player/pl_hd_m0000.asb"));
+
+    // The server's pre-download list names files of the tree.
+    const auto versions =
+        nlohmann::json::parse(ReadFile(fs::path(VANDREL_SOURCE_DIR) / "devdata" / "version.json"));
+    for (const auto& path : versions["asbList"]) EXPECT_TRUE(Has(path.get<std::string>())) << path;
+}
+
+TEST_F(DownloadTreeTest, BundlesLoadWithTheirMainAssetImagesDecodeAndMusicIsMpeg) {
+    ASSERT_EQ(s_Exit, 0);
+    for (const auto& [path, bytes] : s_Files) {
+        const fs::path file(path);
+        if (file.extension() == ".asb") {
+            auto bundle = engine::AssetBundle::LoadFromMemory(bytes);
+            ASSERT_TRUE(bundle) << path;
+            EXPECT_TRUE((*bundle)->Contains(file.stem().string())) << path;
+        } else if (file.extension() == ".png") {
+            auto texture = engine::Texture::FromImage(bytes);
+            ASSERT_TRUE(texture) << path;
+            EXPECT_GT(texture->GetWidth(), 0);
+        } else {
+            ASSERT_EQ(file.extension(), ".mp3") << path;
+            ASSERT_GE(bytes.size(), 4u);
+            EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF) << path;
+            EXPECT_EQ(static_cast<unsigned char>(bytes[1]) & 0xE0, 0xE0) << path;
+        }
+    }
+}
+
+TEST_F(DownloadTreeTest, TheVersionListCoversEveryFileName) {
+    ASSERT_EQ(s_Exit, 0);
+    const auto list = nlohmann::json::parse(ReadFile(s_Out / "files" / "FileVersionList.json"));
+    for (const auto& [path, bytes] : s_Files) {
+        const std::string stem = fs::path(path).stem().string();
+        ASSERT_TRUE(list.contains(stem)) << path;
+        EXPECT_GE(list[stem].get<int>(), 1);
+    }
+}
+
+TEST_F(DownloadTreeTest, ASecondRunGivesTheSameBytesAndDropsFilesTheMastersDoNotName) {
+    ASSERT_EQ(s_Exit, 0);
+    const fs::path stray = s_Out / "download" / "android" / "Monster" / "zz_gone0001.asb";
+    std::ofstream(stray) << "left over";
+    const std::string listBefore = ReadFile(s_Out / "files" / "FileVersionList.json");
+
+    ASSERT_EQ(RunTool(s_Out), 0);
+    EXPECT_FALSE(fs::exists(stray));
+    EXPECT_EQ(ReadTree(s_Out / "download" / "android"), s_Files);
+    EXPECT_EQ(ReadFile(s_Out / "files" / "FileVersionList.json"), listBefore);
+}

@@ -1,0 +1,161 @@
+#include "tools/downloadtree/PlaceholderArt.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace placeholder {
+
+namespace {
+
+// 5x7 glyphs, one byte per row, the low five bits from left (bit 4) to right (bit 0).
+struct Glyph {
+    char c;
+    std::array<std::uint8_t, 7> rows;
+};
+
+constexpr Glyph c_glyphs[] = {
+    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}}, {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}}, {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
+    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}}, {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}}, {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}}, {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+    {'a', {0x00, 0x00, 0x0E, 0x01, 0x0F, 0x11, 0x0F}}, {'b', {0x10, 0x10, 0x16, 0x19, 0x11, 0x11, 0x1E}},
+    {'c', {0x00, 0x00, 0x0E, 0x10, 0x10, 0x11, 0x0E}}, {'d', {0x01, 0x01, 0x0D, 0x13, 0x11, 0x11, 0x0F}},
+    {'e', {0x00, 0x00, 0x0E, 0x11, 0x1F, 0x10, 0x0E}}, {'f', {0x06, 0x09, 0x08, 0x1C, 0x08, 0x08, 0x08}},
+    {'g', {0x00, 0x0F, 0x11, 0x11, 0x0F, 0x01, 0x0E}}, {'h', {0x10, 0x10, 0x16, 0x19, 0x11, 0x11, 0x11}},
+    {'i', {0x04, 0x00, 0x0C, 0x04, 0x04, 0x04, 0x0E}}, {'j', {0x02, 0x00, 0x06, 0x02, 0x02, 0x12, 0x0C}},
+    {'k', {0x10, 0x10, 0x12, 0x14, 0x18, 0x14, 0x12}}, {'l', {0x0C, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'m', {0x00, 0x00, 0x1A, 0x15, 0x15, 0x11, 0x11}}, {'n', {0x00, 0x00, 0x16, 0x19, 0x11, 0x11, 0x11}},
+    {'o', {0x00, 0x00, 0x0E, 0x11, 0x11, 0x11, 0x0E}}, {'p', {0x00, 0x00, 0x1E, 0x11, 0x1E, 0x10, 0x10}},
+    {'q', {0x00, 0x00, 0x0D, 0x13, 0x0F, 0x01, 0x01}}, {'r', {0x00, 0x00, 0x16, 0x19, 0x10, 0x10, 0x10}},
+    {'s', {0x00, 0x00, 0x0E, 0x10, 0x0E, 0x01, 0x1E}}, {'t', {0x08, 0x08, 0x1C, 0x08, 0x08, 0x09, 0x06}},
+    {'u', {0x00, 0x00, 0x11, 0x11, 0x11, 0x13, 0x0D}}, {'v', {0x00, 0x00, 0x11, 0x11, 0x11, 0x0A, 0x04}},
+    {'w', {0x00, 0x00, 0x11, 0x11, 0x15, 0x15, 0x0A}}, {'x', {0x00, 0x00, 0x11, 0x0A, 0x04, 0x0A, 0x11}},
+    {'y', {0x00, 0x00, 0x11, 0x11, 0x0F, 0x01, 0x0E}}, {'z', {0x00, 0x00, 0x1F, 0x02, 0x04, 0x08, 0x1F}},
+    {'_', {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1F}}, {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}},
+    {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}},
+};
+
+const Glyph* Find(char c) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (const Glyph& g : c_glyphs)
+        if (g.c == c) return &g;
+    return nullptr;
+}
+
+class Canvas {
+public:
+    explicit Canvas(engine::Texture& texture) : m_Texture(texture) {}
+
+    void Put(int x, int y, Rgb c, std::uint8_t alpha = 255) {
+        if (x < 0 || y < 0 || x >= m_Texture.GetWidth() || y >= m_Texture.GetHeight()) return;
+        std::uint8_t* p =
+            m_Texture.GetPixels().data() + (static_cast<size_t>(y) * m_Texture.GetWidth() + x) * 4u;
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
+        p[3] = alpha;
+    }
+
+    void Text(std::string_view text, int centreX, int top, int scale, Rgb colour) {
+        const int advance = 6 * scale;
+        const int fits = std::max(1, (m_Texture.GetWidth() - 2 * scale) / advance);
+        if (static_cast<int>(text.size()) > fits) text = text.substr(0, static_cast<size_t>(fits));
+        int x0 = centreX - (static_cast<int>(text.size()) * advance - scale) / 2;
+        for (char c : text) {
+            if (const Glyph* g = Find(c))
+                for (int row = 0; row < 7; ++row)
+                    for (int col = 0; col < 5; ++col)
+                        if (g->rows[static_cast<size_t>(row)] & (0x10 >> col))
+                            for (int dy = 0; dy < scale; ++dy)
+                                for (int dx = 0; dx < scale; ++dx)
+                                    Put(x0 + col * scale + dx, top + row * scale + dy, colour);
+            x0 += advance;
+        }
+    }
+
+private:
+    engine::Texture& m_Texture;
+};
+
+// Distance-like measure of (x, y) from the centre, 1 on the shape's outline.
+float ShapeMeasure(eShape shape, float x, float y) {
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    switch (shape) {
+        case eShape::Circle:
+            return std::sqrt(x * x + y * y);
+        case eShape::Diamond:
+            return ax + ay;
+        case eShape::RoundedSquare: {
+            const float k = 0.3f, inner = 1.0f - k;
+            const float dx = std::max(ax - inner, 0.0f), dy = std::max(ay - inner, 0.0f);
+            if (dx > 0 && dy > 0) return inner + std::sqrt(dx * dx + dy * dy);
+            return std::max(ax, ay);
+        }
+        case eShape::Hexagon:
+            return std::max(ax * 0.8660254f + ay * 0.5f, ay);
+    }
+    return 2.0f;
+}
+
+}  // namespace
+
+Rgb Hue(int index, int count) {
+    const float h = count > 0 ? static_cast<float>(index % count) / static_cast<float>(count) : 0.0f;
+    const float s = 0.55f, v = 0.95f;
+    const float f = h * 6.0f;
+    const int sector = static_cast<int>(f) % 6;
+    const float t = f - std::floor(f);
+    const float p = v * (1 - s), q = v * (1 - s * t), u = v * (1 - s * (1 - t));
+    float r = v, g = u, b = p;
+    switch (sector) {
+        case 1:
+            r = q, g = v, b = p;
+            break;
+        case 2:
+            r = p, g = v, b = u;
+            break;
+        case 3:
+            r = p, g = q, b = v;
+            break;
+        case 4:
+            r = u, g = p, b = v;
+            break;
+        case 5:
+            r = v, g = p, b = q;
+            break;
+        default:
+            break;
+    }
+    auto byte = [](float x) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(x, 0.0f, 1.0f) * 255.0f));
+    };
+    return {byte(r), byte(g), byte(b)};
+}
+
+Rgb Darker(Rgb c, float factor) {
+    auto scale = [&](std::uint8_t x) { return static_cast<std::uint8_t>(std::lround(x * factor)); };
+    return {scale(c.r), scale(c.g), scale(c.b)};
+}
+
+engine::Texture Draw(int size, eShape shape, Rgb fill, Rgb rim, std::string_view label) {
+    engine::Texture texture(size, size);
+    Canvas canvas(texture);
+    const float half = static_cast<float>(size) / 2.0f;
+    const float radius = half * 0.92f;
+    const float rimWidth = 3.0f / radius;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float m = ShapeMeasure(shape, (x + 0.5f - half) / radius, (y + 0.5f - half) / radius);
+            if (m <= 1.0f - rimWidth)
+                canvas.Put(x, y, fill);
+            else if (m <= 1.0f)
+                canvas.Put(x, y, rim);
+        }
+    const int scale = std::max(1, size / 64);
+    canvas.Text(label, size / 2, size / 2 - 4 * scale, scale, Darker(rim, 0.45f));
+    return texture;
+}
+
+}  // namespace placeholder

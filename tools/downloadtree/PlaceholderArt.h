@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/assets/Texture.h"
+
+// Placeholder pictures for the download tree: flat shapes in a colour with a label in a small
+// pixel font, so a person can tell at a glance which file is on screen.
+namespace placeholder {
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+};
+
+enum class eShape { Circle, Diamond, RoundedSquare, Hexagon };
+
+// A colour of the hue wheel at `index` of `count`, bright enough for dark text.
+Rgb Hue(int index, int count);
+Rgb Darker(Rgb colour, float factor);
+
+// A square picture: a transparent ground, the shape filled with `fill` and rimmed with `rim`, the
+// label in dark pixels across the lower part (cut to what fits).
+engine::Texture Draw(int size, eShape shape, Rgb fill, Rgb rim, std::string_view label);
+
+}  // namespace placeholder

@@ -1,0 +1,286 @@
+// vandrel-download-tree: builds the download server's files for the demo data from its master
+// sets: placeholder bundles, thumbnails, item icons and sounds under <out>/download/android/, and
+// <out>/files/FileVersionList.json with a version for each file name. Deterministic: the same
+// masters always give the same bytes, and a file's version changes only when its bytes do.
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetBundleWriter.h"
+#include "net/AssetBundleMgr.h"
+#include "tools/downloadtree/PlaceholderArt.h"
+#include "tools/downloadtree/SilentMp3.h"
+
+namespace fs = std::filesystem;
+using engine::AssetBundle;
+using nlohmann::json;
+
+namespace {
+
+constexpr int c_monsterCategories = 9;
+constexpr int c_elements = 6;
+
+struct Tree {
+    // Path below "android/" -> bytes.
+    std::map<std::string, std::string> files;
+    bool ok = true;
+
+    void Add(const std::string& path, std::string bytes) { files[path] = std::move(bytes); }
+    void AddBundle(const std::string& path, const engine::AssetBundleWriter& writer) {
+        std::string bytes;
+        if (engine::IoResult r = writer.Finish(bytes); !r) {
+            std::fprintf(stderr, "vandrel-download-tree: %s: %s\n", path.c_str(), r.Message().c_str());
+            ok = false;
+            return;
+        }
+        Add(path, std::move(bytes));
+    }
+    void AddPng(const std::string& path, const engine::Texture& texture) {
+        std::string png = texture.EncodeToPNG();
+        if (png.empty()) {
+            std::fprintf(stderr, "vandrel-download-tree: %s: PNG encoding failed\n", path.c_str());
+            ok = false;
+            return;
+        }
+        Add(path, std::move(png));
+    }
+};
+
+json ReadSet(const fs::path& masterDir, const char* set) {
+    std::ifstream in(masterDir / (std::string(set) + ".json"), std::ios::binary);
+    if (!in) return json::object();
+    json value = json::parse(in, nullptr, false);
+    return value.is_object() ? value : json::object();
+}
+
+const json& List(const json& set, const char* key) {
+    static const json c_empty = json::array();
+    auto it = set.find(key);
+    return it != set.end() && it->is_array() ? *it : c_empty;
+}
+
+std::string Text(const json& record, const char* key) {
+    auto it = record.find(key);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int Int(const json& record, const char* key) {
+    auto it = record.find(key);
+    return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+// Names from the masters end up in paths: keep to the characters file names of the tree use.
+bool IsPlainName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+    return true;
+}
+
+void AddMonsters(Tree& tree, const json& monsterSet) {
+    std::set<std::string> done;
+    for (const json& m : List(monsterSet, "monsterMasterInfoList")) {
+        const std::string model = Text(m, "modelName");
+        if (!IsPlainName(model) || !done.insert(model).second) continue;
+        const int category = Int(m, "monsterCategory");
+        const int element = Int(m, "element");
+        const bool child = model.find("_ch") != std::string::npos;
+        const placeholder::Rgb fill = placeholder::Hue(category, c_monsterCategories);
+        const placeholder::Rgb rim = placeholder::Darker(placeholder::Hue(element, c_elements), 0.7f);
+        const engine::Texture picture = placeholder::Draw(
+            128, child ? placeholder::eShape::Hexagon : placeholder::eShape::Circle, fill, rim, model);
+
+        tree.AddPng("MonsterThumbnail/" + model + ".png", picture);
+        engine::AssetBundleWriter bundle;
+        bundle.Add(model, AssetBundle::eKind::Json,
+                   json{{"modelName", model},
+                        {"monsterCategory", category},
+                        {"element", element},
+                        {"generation", child ? "child" : "adult"},
+                        {"color", {fill.r, fill.g, fill.b}}}
+                       .dump(1));
+        bundle.Add(model + "_tex", AssetBundle::eKind::Image, picture.EncodeToPNG());
+        tree.AddBundle("Monster/" + model + ".asb", bundle);
+    }
+}
+
+void AddMotions(Tree& tree) {
+    static const char* const c_states[] = {"wait", "walk", "run", "attack", "skill", "damage", "dead", "win"};
+    for (int race = 0; race <= static_cast<int>(AssetBundleMgr::eRace::PlayerWV); ++race) {
+        const std::string file =
+            AssetBundleMgr::GetFileName_Animator(static_cast<AssetBundleMgr::eRace>(race));
+        if (file.empty()) continue;
+        const std::string name = file.substr(0, file.size() - 4);
+        engine::AssetBundleWriter bundle;
+        bundle.Add(name, AssetBundle::eKind::Json, json{{"controller", name}, {"states", c_states}}.dump(1));
+        tree.AddBundle("Motion/" + file, bundle);
+    }
+}
+
+void AddItemIcons(Tree& tree, const json& itemSet) {
+    std::map<int, int> categories;  // category -> its index among those present
+    for (const json& item : List(itemSet, "itemMasterInfoList")) categories.emplace(Int(item, "category"), 0);
+    int index = 0;
+    for (auto& [category, n] : categories) n = index++;
+
+    std::set<std::string> done;
+    auto icon = [&](const std::string& name, placeholder::eShape shape, placeholder::Rgb fill) {
+        if (!IsPlainName(name) || !done.insert(name).second) return;
+        tree.AddPng("ItemIcon/" + name + ".png",
+                    placeholder::Draw(96, shape, fill, placeholder::Darker(fill, 0.6f), name));
+    };
+    for (const json& item : List(itemSet, "itemMasterInfoList"))
+        icon(Text(item, "itemIconFileName"), placeholder::eShape::Diamond,
+             placeholder::Hue(categories[Int(item, "category")], static_cast<int>(categories.size()) + 1));
+    for (const json& item : List(itemSet, "specialItemMasterInfoList"))
+        icon(Text(item, "itemIconFileName"), placeholder::eShape::Hexagon, placeholder::Rgb{236, 200, 80});
+}
+
+void AddAvatarParts(Tree& tree, const json& playerSet) {
+    std::set<std::string> done;
+    for (const json& part : List(playerSet, "playerAvatarPartMasterInfoList")) {
+        const auto type = static_cast<AssetBundleMgr::ePart>(Int(part, "partType"));
+        const auto gender = static_cast<AssetBundleMgr::eGender>(Int(part, "gender"));
+        const std::string file = AssetBundleMgr::GetFileName_Avatar(gender, type, Int(part, "dataID"));
+        if (file.empty() || !done.insert(file).second) continue;
+        const std::string name = file.substr(0, file.size() - 4);
+        const placeholder::Rgb fill = placeholder::Hue(static_cast<int>(type), 6);
+        engine::AssetBundleWriter bundle;
+        bundle.Add(name, AssetBundle::eKind::Json,
+                   json{{"part", static_cast<int>(type)},
+                        {"gender", static_cast<int>(gender)},
+                        {"dataID", Int(part, "dataID")},
+                        {"color", {fill.r, fill.g, fill.b}}}
+                       .dump(1));
+        bundle.Add(name + "_tex", AssetBundle::eKind::Image,
+                   placeholder::Draw(64, placeholder::eShape::RoundedSquare, fill,
+                                     placeholder::Darker(fill, 0.6f), name)
+                       .EncodeToPNG());
+        tree.AddBundle("Player/" + file, bundle);
+    }
+}
+
+void AddMaps(Tree& tree, const json& questSet) {
+    static const char* const c_fields[] = {"modelNameFM", "modelNameBM", "modelNameVM", "modelNameTM"};
+    static const char* const c_suffixes[] = {"", "_dlight", "_rendersetting"};
+    std::set<std::string> done;
+    for (const json& motif : List(questSet, "questMotifMasterInfoList"))
+        for (const char* field : c_fields) {
+            const std::string prefix = Text(motif, field);
+            if (!IsPlainName(prefix) || !done.insert(prefix).second) continue;
+            for (const char* suffix : c_suffixes) {
+                engine::AssetBundleWriter bundle;
+                bundle.Add(prefix + suffix, AssetBundle::eKind::Json, json{{"map", prefix + suffix}}.dump(1));
+                tree.AddBundle("Map/" + prefix + suffix + ".asb", bundle);
+            }
+        }
+}
+
+void AddSounds(Tree& tree, const json& soundSet) {
+    for (const json& se : List(soundSet, "soundSEMasterInfoList")) {
+        const std::string name = Text(se, "fileName");
+        if (!IsPlainName(name)) continue;
+        engine::AssetBundleWriter bundle;
+        bundle.Add(name, AssetBundle::eKind::Sound, SilentMp3(0.4));
+        tree.AddBundle("Sound/" + name + ".asb", bundle);
+    }
+    for (const json& bgm : List(soundSet, "soundBGMMasterInfoList")) {
+        const std::string name = Text(bgm, "fileName");
+        if (IsPlainName(name)) tree.Add("Sound/" + name, SilentMp3(3.0));
+    }
+}
+
+// 32-bit FNV-1a.
+std::uint32_t Hash(std::uint32_t h, const std::string& bytes) {
+    for (unsigned char c : bytes) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+// One version per file name without folder and extension, as the client looks them up: derived
+// from the bytes of every file of that name, so it moves when any of them changes.
+json VersionList(const Tree& tree) {
+    std::map<std::string, std::uint32_t> hashes;
+    for (const auto& [path, bytes] : tree.files) {
+        const std::string stem = fs::path(path).stem().string();
+        auto [it, added] = hashes.emplace(stem, 2166136261u);
+        it->second = Hash(Hash(it->second, path), bytes);
+    }
+    json list = json::object();
+    for (const auto& [stem, h] : hashes) list[stem] = static_cast<int>(1 + h % 999999u);
+    return list;
+}
+
+// Writes only what changed, through a temporary file, so readers never see half a file.
+bool WriteIfChanged(const fs::path& file, const std::string& bytes) {
+    std::error_code ec;
+    if (fs::exists(file, ec) && fs::file_size(file, ec) == bytes.size()) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream old;
+        old << in.rdbuf();
+        if (old.str() == bytes) return true;
+    }
+    fs::create_directories(file.parent_path(), ec);
+    const fs::path temp = file.string() + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return false;
+    }
+    fs::rename(temp, file, ec);
+    return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: vandrel-download-tree MASTER_DIR OUT_DIR\n");
+        return 2;
+    }
+    const fs::path masterDir = argv[1];
+    const fs::path outDir = argv[2];
+
+    Tree tree;
+    AddMonsters(tree, ReadSet(masterDir, "Monster"));
+    AddMotions(tree);
+    AddItemIcons(tree, ReadSet(masterDir, "Item"));
+    AddAvatarParts(tree, ReadSet(masterDir, "Player"));
+    AddMaps(tree, ReadSet(masterDir, "Quest"));
+    AddSounds(tree, ReadSet(masterDir, "Sound"));
+    if (!tree.ok) return 1;
+
+    const fs::path root = outDir / "download" / "android";
+    std::set<fs::path> written;
+    for (const auto& [path, bytes] : tree.files) {
+        if (!WriteIfChanged(root / path, bytes)) {
+            std::fprintf(stderr, "vandrel-download-tree: cannot write %s\n", (root / path).c_str());
+            return 1;
+        }
+        written.insert((root / path).lexically_normal());
+    }
+    // Files of names the masters no longer hold go, so the tree is exactly what they name.
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file() && !written.count(it->path().lexically_normal()))
+            stale.push_back(it->path());
+    for (const fs::path& file : stale) fs::remove(file, ec);
+
+    if (!WriteIfChanged(outDir / "files" / "FileVersionList.json", VersionList(tree).dump(1) + "\n")) {
+        std::fprintf(stderr, "vandrel-download-tree: cannot write the file version list\n");
+        return 1;
+    }
+    std::printf("vandrel-download-tree: %zu files in %s\n", tree.files.size(), root.c_str());
+    return 0;
+}
