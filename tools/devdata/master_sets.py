@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Generates the devdata/master/*.json replies of the Area, Arena, Battle, Event, Farm, Home, Quest,
+"""Generates the devdata/master/*.json replies of the Area, Arena, Event, Farm, Home, Quest,
 RaidBoss, Sound, Summon, Mission and User sets (Game/Version/GetMast<Set>Info.php). Every key is
 present; most lists are empty until their features bring demo records. Filled here: the home
 features' unlock conditions, a few music and sound-effect entries, the arena's common record and
-the secret questions. Deterministic; standard library only.
+the secret questions (the Battle set has its own generator, battle_master.py). Deterministic; standard library only.
 """
 
 import sys
@@ -46,9 +46,6 @@ def main():
         ("arenaCommonMasterInfo",
          {"baseArenaPoint": 100, "arenaPointGradeParam": 0.5, "arenaPointBoostFinishBonusRate": 1.2}),
     ] + empty("arenaMasterInfoList", "arenaEventMasterInfoList", "arenaEventMonsterBonusMasterInfoList"))
-    write_master_set(out("Battle"), empty(
-        "battleEffectMasterInfoList", "enemyMasterInfoList", "enemyPartyMasterInfoList",
-        "enemyPartyRewardGroupMasterInfoList", "enemyPartyRewardMasterInfoList"))
     write_master_set(out("Event"), empty(
         "eventMasterInfoList", "bonusEventMasterInfoList", "eventLimitedMonsterMasterInfoList"))
     write_master_set(out("Farm"), empty("farmMasterInfoList", "farmRankMasterInfoList", "farmSizeMasterInfoList"))

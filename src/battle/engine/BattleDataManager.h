@@ -29,6 +29,18 @@ public:
         return enemyPartyRewardMasterInfoList;
     }
 
+    // The first record of that key, or none; list lookups give every such record in list order.
+    MasterRef<BattleEffectMasterInfo> GetBattleEffectMasterInfo(eBattleEffect battleEffect) const;
+    MasterRef<EnemyMasterInfo> GetEnemyMasterInfo(int enemyID) const;
+    MasterRef<EnemyPartyMasterInfo> GetEnemyPartyMasterInfo(int enemyPartyID) const;
+    MasterRef<EnemyPartyRewardGroupMasterInfo> GetEnemyPartyRewardGroupMasterInfo(
+        int enemyPartyRewardGroupID) const;
+    std::vector<MasterRef<EnemyPartyRewardGroupMasterInfo>> GetEnemyPartyRewardGroupMasterInfoList(
+        int enemyPartyID) const;
+    MasterRef<EnemyPartyRewardMasterInfo> GetEnemyPartyRewardMasterInfo(int enemyPartyRewardID) const;
+    std::vector<MasterRef<EnemyPartyRewardMasterInfo>> GetEnemyPartyRewardMasterInfoList(
+        int rewardGroupID) const;
+
 private:
     BattleDataManager() = default;
 

@@ -10,6 +10,7 @@
 #include "quest/runtime/QuestEnums.h"
 
 enum class eEnemyType : int {
+    Player = -1,
     Normal = 0,
     Boss = 1,
     RaidBoss = 2,

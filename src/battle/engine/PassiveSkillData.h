@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/engine/PassiveSkillEffectData.h"
+#include "data/BuffEnums.h"
 #include "data/MasterList.h"
+#include "data/MonsterEnums.h"
 #include "data/PassiveSkillMasterInfo.h"
+#include "frame/GlobalMgr.h"
 
 // A passive skill of one monster at one level, as battles, quests and composition use it.
 class PassiveSkillData {
@@ -23,13 +28,63 @@ public:
     void skillLevel(int level);
 
     int passiveSkillID() const { return m_skillMast->passiveSkillID; }
+    const std::string& name() const { return m_skillMast->name; }
+    const std::string& description() const { return m_skillMast->description; }
+    ePassiveSkillTargetType targetType() const { return m_skillMast->targetType; }
     ePassiveSkillSituationType situationType() const { return m_skillMast->situationType; }
+    int condition() const { return m_skillMast->condition; }
+    int manureDropWeight() const { return m_skillMast->manureDropWeight; }
+    const std::vector<int>& conditionParamList() const { return m_conditionParamList; }
+    int requiredQuestMotif() const { return m_conditionParamList[0]; }
+
+    // What a check asks of its situation; each function is called only when the condition needs it.
+    struct BattleStartInfo {
+        std::function<float()> getCurrentHPRate;
+        std::function<float()> getCurrentAPRate;
+        std::function<std::vector<eMonsterCategory>()> getEnemyMonsterCategoryList;
+        std::function<eQuestMotifID()> getQuestMotif;
+    };
+    struct MonsterActionInfo {
+        std::function<int()> getActionOrder;
+        std::function<int()> getActionOrderedMonsterNum;
+        std::function<float()> getCurrentHPRate;
+        std::function<float()> getCurrentAPRate;
+        std::function<float()> getTargetCurrentHPRate;
+        std::function<bool(eBuffType)> isInflictedBuff;
+        std::function<bool(eBuffType)> isTargetInflictedBuff;
+        std::function<eMonsterCategory()> getTargetMonsterCategory;
+        std::function<eQuestMotifID()> getQuestMotif;
+    };
+    struct BattleWinInfo {
+        std::function<eQuestMotifID()> getQuestMotif;
+    };
+    struct QuestInfo {
+        std::function<eQuestMotifID()> getQuestMotif;
+    };
+
+    // Each sets `enabled` for its situation; a passive of another situation is disabled, and a
+    // condition value outside its enumeration leaves the flag as it was.
+    void EnableWithBattleStartInfo(const BattleStartInfo& info);
+    void EnableWithMonsterActionInfo(const MonsterActionInfo& info);
+    void EnableWithBattleWinInfo(const BattleWinInfo& info);
+    void EnableWithQuestInfo(const QuestInfo& info);
+
+    bool IsCurrentHPRateSatisfyCondition(float hpRate) const;
+    bool IsCurrentAPRateSatisfyCondition(float apRate) const;
+    bool IsMonsterCategoryListSatisfyCondition(const std::vector<eMonsterCategory>& list) const;
+    bool IsMonsterCategorySatisfyCondition(eMonsterCategory category) const;
+    bool IsQuestMotifSatisfyCondition(eQuestMotifID motif) const;
+    bool IsActionOrderSatisfyCondition(int order, int orderedMonsterNum) const;
+    bool IsTargetBuffSatisfyCondition(const std::function<bool(eBuffType)>& isInflictedBuff) const;
 
     // Whether the passive is in force now; false on creation.
     bool enabled = false;
 
 private:
+    bool IsRateSatisfyCondition(float rate) const;
+
     MasterRef<PassiveSkillMasterInfo> m_skillMast;
+    std::vector<int> m_conditionParamList = std::vector<int>(3, 0);
     std::vector<std::shared_ptr<PassiveSkillEffectData>> m_effectDataList;
     int m_skillLevel = 0;
 };

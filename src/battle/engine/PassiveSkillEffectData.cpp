@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/CommonLogic.h"
+#include "data/MonsterLogic.h"
 #include "frame/ConstData.h"
 
 PassiveSkillEffectData::PassiveSkillEffectData(
@@ -37,4 +38,25 @@ void PassiveSkillEffectData::UpdateEffectParam() {
         }
         m_effectParamList[static_cast<std::size_t>(i)] = static_cast<int>(value);
     }
+}
+
+bool PassiveSkillEffectData::IsRoleTypeConditionSatisfied(eMonsterActionPassiveSkillRoleType roleType,
+                                                          int condition) {
+    return condition == static_cast<int>(eMonsterActionPassiveSkillRoleType::Any) ||
+           condition == static_cast<int>(roleType);
+}
+
+bool PassiveSkillEffectData::IsSkillRangeTypeConditionSatisfied(eActiveSkillRangeType skillRangeType,
+                                                                int condition) {
+    return condition == static_cast<int>(eActiveSkillRangeType::All) ||
+           condition == static_cast<int>(skillRangeType);
+}
+
+bool PassiveSkillEffectData::IsBuffTypeConditionSatisfied(eBuffType buffType, int condition) {
+    if (condition == static_cast<int>(eBuffType::All) || condition == static_cast<int>(buffType)) return true;
+    if (condition == static_cast<int>(eBuffType::BadAll))
+        return MonsterLogic::GetBuffCategory(buffType) == eBuffCategory::Bad;
+    if (condition == static_cast<int>(eBuffType::GoodAll))
+        return MonsterLogic::GetBuffCategory(buffType) == eBuffCategory::Good;
+    return false;
 }

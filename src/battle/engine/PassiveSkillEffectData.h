@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "data/BuffEnums.h"
 #include "data/MasterList.h"
+#include "data/MonsterEnums.h"
 #include "data/PassiveSkillMasterInfo.h"
 #include "data/SkillEnums.h"
 
@@ -30,6 +32,73 @@ public:
     int growthParam() const { return m_effectMast->growthParam; }
     eMonsterCompositionPassiveSkillEffectType monsterCompositionEffectType() const {
         return static_cast<eMonsterCompositionPassiveSkillEffectType>(m_effectMast->effectType);
+    }
+
+    int P(int i) const { return m_effectParamList[static_cast<size_t>(i)]; }
+    // Typed readers of the parameters, by effect type.
+    eMonsterActionPassiveSkillRoleType roleType() const {
+        return static_cast<eMonsterActionPassiveSkillRoleType>(P(0));
+    }
+    int damageBonus() const { return P(1); }
+    int attackAccuracyBonus() const { return P(1); }
+    int healBonus() const { return P(1); }
+    int buffAccuracyBonus() const { return P(1); }
+    int buffTurnAddBonus() const { return P(1); }
+    int buffTurnMultiplyBonus() const { return P(1); }
+    int accuracyPropotionDamageBonus() const { return P(1); }
+    eElement element() const { return static_cast<eElement>(P(1)); }
+    int elementalDamageBonus() const { return P(2); }
+    int skillNumPropotionSkillLevelBonus() const { return P(0); }
+    eActiveSkillActionType skillNumPropotionSkillLevelBonusActionType() const {
+        return static_cast<eActiveSkillActionType>(P(1));
+    }
+    int skillNumInversePropotionSkillLevelBonus() const { return P(0); }
+    int sameSkillMonsterNumPropotionSkillLevelBonus() const { return P(0); }
+    int hpHealRate() const { return P(0); }
+    int apHealRate() const { return P(1); }
+    int expBonus() const { return P(0); }
+    int takeInitiativeBonus() const { return P(0); }
+    int loseInitiativeBonus() const { return P(0); }
+    int encounterRateBonus() const { return P(0); }
+    int enabledMoveCostID() const { return P(0); }
+    int moveCost() const { return P(1); }
+
+    static bool IsRoleTypeConditionSatisfied(eMonsterActionPassiveSkillRoleType roleType, int condition);
+    static bool IsSkillRangeTypeConditionSatisfied(eActiveSkillRangeType skillRangeType, int condition);
+    static bool IsBuffTypeConditionSatisfied(eBuffType buffType, int condition);
+    static bool IsElementConditionSatisfied(eElement element, int condition) {
+        return static_cast<int>(element) == condition;
+    }
+    bool IsDamageBonusConditionSatisfied(eMonsterActionPassiveSkillRoleType roleType,
+                                         eActiveSkillRangeType skillRangeType) const {
+        return IsRoleTypeConditionSatisfied(roleType, P(0)) &&
+               IsSkillRangeTypeConditionSatisfied(skillRangeType, P(2));
+    }
+    bool IsAttackAccuracyBonusConditionSatisfied(eMonsterActionPassiveSkillRoleType roleType,
+                                                 eActiveSkillRangeType skillRangeType) const {
+        return IsDamageBonusConditionSatisfied(roleType, skillRangeType);
+    }
+    bool IsHealBonusConditionSatisfied(eMonsterActionPassiveSkillRoleType roleType) const {
+        return IsRoleTypeConditionSatisfied(roleType, P(0));
+    }
+    bool IsAccuracyPropotionDamageBonusConditionSatisfied(eMonsterActionPassiveSkillRoleType roleType) const {
+        return IsRoleTypeConditionSatisfied(roleType, P(0));
+    }
+    bool IsBuffAccuracyBonusConditionSatisfied(eMonsterActionPassiveSkillRoleType roleType,
+                                               eBuffType buffType) const {
+        return IsRoleTypeConditionSatisfied(roleType, P(0)) && IsBuffTypeConditionSatisfied(buffType, P(2));
+    }
+    bool IsBuffTurnAddBonusConditionSatisfied(eMonsterActionPassiveSkillRoleType roleType,
+                                              eBuffType buffType) const {
+        return IsBuffAccuracyBonusConditionSatisfied(roleType, buffType);
+    }
+    bool IsBuffTurnMultiplyBonusConditionSatisfied(eMonsterActionPassiveSkillRoleType roleType,
+                                                   eBuffType buffType) const {
+        return IsBuffAccuracyBonusConditionSatisfied(roleType, buffType);
+    }
+    bool IsElementalDamageBonusConditionSatisfied(eMonsterActionPassiveSkillRoleType roleType,
+                                                  eElement element) const {
+        return IsRoleTypeConditionSatisfied(roleType, P(0)) && IsElementConditionSatisfied(element, P(1));
     }
 
     // Each parameter is its base value plus, per growth row naming it, growthParam x (level - 1)

@@ -1,0 +1,422 @@
+#include "battle/engine/BattleMain.h"
+
+#include <algorithm>
+
+#include "battle/engine/BattleDataManager.h"
+#include "battle/engine/BattleDefine.h"
+#include "battle/engine/BattleLogic.h"
+#include "battle/engine/BattleMgrInfo.h"
+#include "battle/engine/BattleRandom.h"
+#include "battle/engine/BattleTestData.h"
+#include "battle/engine/BattleTestParamMgr.h"
+#include "battle/scene/BattleMgr.h"
+#include "data/CommonLogic.h"
+#include "data/ItemLogic.h"
+#include "data/MonsterLogic.h"
+#include "frame/Debug.h"
+#include "frame/Util.h"
+
+const float BattleMain::DAMAGE_ADVANTAGE_ELEMENT_RATE[7] = {1.0f, 1.5f, 1.5f, 1.5f, 1.5f, 1.25f, 1.25f};
+const float BattleMain::DAMAGE_DISADVANTAGE_ELEMENT_RATE[7] = {1.0f, 0.75f, 0.75f, 0.75f, 0.75f, 1.0f, 1.0f};
+
+BattleMain::BattleMain() {
+    m_SelectedSkillIdxBuf.fill(-1);
+    m_SelectedTargetIdxBuf.fill(-1);
+    m_RequestSkillIdxBuf.fill(-1);
+    m_RequestTargetIdxBuf.fill(-1);
+    for (const auto& item : ItemLogic::GetBattleOthersItemMasterInfoList()) {
+        BattleItemData data;
+        data.m_ItemMast = item;
+        data.m_ItemSkillInfo = BattleSkillInfo::Create(item->activeSkillID, 1);
+        m_ItemDataBuf.push_back(std::move(data));
+    }
+}
+
+BattleMgrInfo* BattleMain::MgrInfo() const {
+    return BattleMgr::GetBattleMgrInfo();
+}
+
+bool BattleMain::MonsterOrderInfoLess(const MonsterOrderInfo& x, const MonsterOrderInfo& y) {
+    const int kx = static_cast<int>(x.spd * 10.0f);
+    const int ky = static_cast<int>(y.spd * 10.0f);
+    if (kx == ky) return x.monster_idx < y.monster_idx;
+    return kx > ky;
+}
+
+// --- Set-up ---------------------------------------------------------------------------------
+
+void BattleMain::SetMonsterData(std::vector<std::unique_ptr<BattleMonsterInfo>> players,
+                                std::vector<std::unique_ptr<BattleMonsterInfo>> enemies) {
+    for (size_t i = 0; i < players.size() && i < 5; ++i)
+        m_MonsterInfoBuf.Set(static_cast<int>(i), std::move(players[i]));
+    for (size_t i = 0; i < enemies.size() && i < 5; ++i)
+        m_MonsterInfoBuf.Set(5 + static_cast<int>(i), std::move(enemies[i]));
+    m_CalcMonsterInfoBuf.Init(m_MonsterInfoBuf);
+}
+
+void BattleMain::SetItemData(int index, int num) {
+    if (auto* item = GetBattleItemData(index)) item->m_ItemNumOrig = num;
+}
+
+BattleItemData* BattleMain::GetBattleItemData(int index) {
+    return index >= 0 && index < GetBattleItemDataCount() ? &m_ItemDataBuf[static_cast<size_t>(index)]
+                                                          : nullptr;
+}
+
+void BattleMain::RefillItems() {
+    for (auto& item : m_ItemDataBuf) {
+        item.m_ItemNum = item.m_ItemNumOrig;
+        item.m_ItemSkillInfo =
+            item.m_ItemMast ? BattleSkillInfo::Create(item.m_ItemMast->activeSkillID, 1) : nullptr;
+    }
+}
+
+BattlePartyInfo BattleMain::CreateBattlePartyInfo(const EnemyPartyMasterInfo& p_party_mast) {
+    BattlePartyInfo party;
+    party.m_PartyID = p_party_mast.enemyPartyID;
+    for (int id : p_party_mast.enemyIDList) {
+        auto enemy = BattleLogic::GetEnemyMasterInfo(id);
+        if (!enemy) continue;
+        BattlePartyMonsterInfo m;
+        m.m_MonsterID = id;
+        m.m_Level = enemy->level;
+        party.Add(m);
+    }
+    return party;
+}
+
+void BattleMain::CreateEnemyParty(const BattlePartyInfo& p_party_info) {
+    int slot = 5;
+    for (const auto& member : p_party_info.m_MonsterList) {
+        if (slot >= 10) break;
+        auto unit = BattleTestData::CreateEnemy(member.m_MonsterID);
+        if (unit) unit->BattleStart();
+        m_MonsterInfoBuf.Set(slot++, std::move(unit));
+    }
+}
+
+void BattleMain::CreateTestMonsterData() {
+    BattleMgrInfo* info = MgrInfo();
+    auto* params = BattleTestParamMgr::GetInstance();
+    const auto* parties = params ? params->GetPartyInfoList() : nullptr;
+    if (!parties || parties->empty()) return;
+    const BattlePartyInfo& players = (*parties)[0];
+    for (size_t i = 0; i < players.m_MonsterList.size() && i < 5; ++i) {
+        auto record =
+            BattleTestData::CreatePlayerMonsterRecord(players.m_MonsterList[i], static_cast<int>(i));
+        if (!record) continue;
+        auto& test = info->m_TestMonsterInfoBuf[i];
+        std::unique_ptr<BattleMonsterInfo> unit;
+        if (test.m_HP < 0) {
+            unit = BattleTestData::CreateMonster(*record);
+            if (!unit) continue;
+            test.m_HP = unit->m_BaseStatus.m_HP;
+            test.m_AP = unit->m_BaseStatus.m_AP;
+            test.m_Level = unit->m_Level;
+            test.m_Exp = 0;
+            test.m_SkillBoostPoint = unit->m_SkillBoostPoint;
+        } else {
+            record->level = test.m_Level;
+            record->exp = test.m_Exp;
+            unit = BattleTestData::CreateMonster(*record);
+            if (!unit) continue;
+            unit->m_BaseStatus.m_HP = test.m_HP;
+            unit->m_BaseStatus.m_AP = test.m_AP;
+            unit->m_Level = test.m_Level;
+            unit->m_Exp = test.m_Exp;
+            unit->m_SkillBoostPoint = test.m_SkillBoostPoint;
+        }
+        unit->BattleStart();
+        m_MonsterInfoBuf.Set(static_cast<int>(i), std::move(unit));
+    }
+    BattlePartyInfo enemies;
+    bool haveEnemies = false;
+    if (info->m_EnemyPartyID != 0) {
+        if (auto mast = BattleLogic::GetEnemyPartyMasterInfo(info->m_EnemyPartyID)) {
+            enemies = CreateBattlePartyInfo(*mast);
+            haveEnemies = true;
+        }
+        info->m_EnemyPartyID = 0;
+    } else {
+        const int n = static_cast<int>(parties->size());
+        // With the player party alone there is no enemy party to choose from.
+        if (n >= 2) {
+            const int k = info->m_TestBattleCount < 0 ? BattleRandom::GetRandomRange(0, n - 1)
+                                                      : info->m_TestBattleCount % (n - 1);
+            enemies = (*parties)[static_cast<size_t>(k + 1)];
+            if (enemies.m_MonsterList.empty())
+                if (auto mast = BattleLogic::GetEnemyPartyMasterInfo(enemies.m_PartyID))
+                    enemies = CreateBattlePartyInfo(*mast);
+            haveEnemies = true;
+        } else {
+            Debug::LogWarning("CreateTestMonsterData. no enemy party in the test parties.");
+        }
+    }
+    if (haveEnemies) {
+        CreateEnemyParty(enemies);
+        info->m_CreatedPartyID = enemies.m_PartyID;
+    }
+    m_CalcMonsterInfoBuf.Init(m_MonsterInfoBuf);
+}
+
+void BattleMain::CreateTestItemData() {
+    for (auto& item : m_ItemDataBuf)
+        if (item.m_ItemMast) item.m_ItemNumOrig = item.m_ItemMast->portableNum;
+}
+
+void BattleMain::UpdateAliveMonsterNum() {
+    m_AlivePlayerNum = m_MonsterInfoBuf.GetAlivePlayerNum();
+    m_AliveEnemyNum = m_MonsterInfoBuf.GetAliveEnemyNum();
+    for (int i = 0; i < 10; ++i)
+        if (auto* u = m_MonsterInfoBuf[i])
+            u->OnChangePartyMemberNum(i < 5 ? m_AlivePlayerNum : m_AliveEnemyNum);
+}
+
+BattleSkillInfo* BattleMain::GetSelectedSkillInfo(int monster_idx, const BattleMonsterInfoList& table) const {
+    if (monster_idx < 0 || monster_idx >= 10) return nullptr;
+    const int s = m_SelectedSkillIdxBuf[static_cast<size_t>(monster_idx)];
+    if (m_SelectedItemFlagBuf[static_cast<size_t>(monster_idx)]) {
+        if (s < 0 || s >= static_cast<int>(m_ItemDataBuf.size())) return nullptr;
+        return m_ItemDataBuf[static_cast<size_t>(s)].m_ItemSkillInfo.get();
+    }
+    const auto* unit = table[monster_idx];
+    return unit ? unit->GetSkillInfo(s) : nullptr;
+}
+
+void BattleMain::Result_UpdateMonsterInfo() {
+    for (int i = 0; i < 5; ++i) {
+        auto* u = m_MonsterInfoBuf[i];
+        if (!u || !u->IsAlive()) continue;
+        u->BattleWin();
+        u->UpdateCurrentStatus();
+    }
+    UpdateBattleWinMonsterPassiveSkill();
+    m_PassiveSkillEffectRecordList.clear();
+    for (int i = 0; i < 5; ++i) {
+        auto* u = m_MonsterInfoBuf[i];
+        if (!u || !u->IsAlive()) continue;
+        for (auto* p :
+             m_MonsterInfoBuf.GetEnabledPassiveSkillDataList(i, ePassiveSkillSituationType::BattleWin)) {
+            for (const auto& e : p->effectDataList()) {
+                if (!e || e->effectType() != static_cast<int>(eBattleWinPassiveSkillEffectType::HealHPAP))
+                    continue;
+                int h =
+                    static_cast<int>(static_cast<long long>(u->m_BaseStatus.m_HPMax) * e->hpHealRate() / 100);
+                if (u->m_CurrentStatus.m_HP + h <= 0) h = 1 - u->m_CurrentStatus.m_HP;
+                u->AddHP(h);
+                u->AddAP(static_cast<int>(static_cast<long long>(u->m_BaseStatus.m_APMax) * e->apHealRate() /
+                                          100));
+            }
+            const int owner = m_MonsterInfoBuf.GetMonsterIndexWithPassiveSkillData(p);
+            if (m_PassiveSkillEffectRecordList.empty()) m_PassiveSkillEffectRecordList.emplace_back();
+            auto& list = m_PassiveSkillEffectRecordList[0];
+            bool dup = std::any_of(list.begin(), list.end(), [&](const PassiveSkillEffectRecord& r) {
+                return r.monsterIdx == owner && r.skillID == p->passiveSkillID();
+            });
+            if (!dup) list.push_back({owner, p->passiveSkillID()});
+        }
+    }
+}
+
+void BattleMain::Result_RevivePlayerMonster() {
+    for (int i = 0; i < 5; ++i)
+        if (auto* u = m_CalcMonsterInfoBuf[i]) u->BattleContinue();
+}
+
+// --- Change rules ---------------------------------------------------------------------------
+
+bool BattleMain::CalcAction_CalcHP(int monster_idx, BattleMonsterInfo* p_monster, int add_value,
+                                   eChangeHPType change_hp_type, eChangeHPAdditionalInfo additional_info,
+                                   bool is_critical) {
+    BattleMonsterInfoList& table = *m_pActiveTable;
+    const bool enemySide = BattleDefine::IsMonsterInfoIdxEnemy(monster_idx);
+    if (change_hp_type == eChangeHPType::Attack || change_hp_type == eChangeHPType::CounterAttack) {
+        const int a = enemySide ? table.GetAliveEnemyNum() : table.GetAlivePlayerNum();
+        const int b = enemySide ? table.GetEnemyNum() : table.GetPlayerNum();
+        if (b > 0) {
+            const float f = memberNumDamageOnusParamB +
+                            static_cast<float>(a) * memberNumDamageOnusParamA / static_cast<float>(b);
+            add_value = static_cast<int>(static_cast<float>(add_value) * f);
+        }
+    } else if (change_hp_type == eChangeHPType::Heal) {
+        add_value = static_cast<int>(static_cast<float>(add_value) *
+                                     (memberNumDamageOnusParamA + memberNumDamageOnusParamB));
+    }
+    if (p_monster->CheckBuff(eBuffType::ReverseGrace)) {
+        Add(BattleActionInfo::CreateBuffEffect(monster_idx, eBuffType::ReverseGrace));
+        add_value = -add_value;
+    }
+    if (add_value < 0) {
+        if (enemySide) {
+            add_value = Util::RoundToInt(static_cast<float>(add_value) * BattleMgr::GetEnemyDamageRate());
+            if (!m_IsEstimate) {
+                if (change_hp_type == eChangeHPType::Poison) MgrInfo()->OnEnemyPoison();
+                if (change_hp_type == eChangeHPType::Bleeding) MgrInfo()->OnEnemyBleeding();
+            }
+        }
+        if (!m_IsEstimate) MgrInfo()->OnDamage(monster_idx, -add_value);
+    }
+    const bool wasAlive = p_monster->IsAlive();
+    const eHPResult result = p_monster->CalcHP(add_value);
+    eChangeHPAdditionalInfo i0 = additional_info;
+    eChangeHPAdditionalInfo i1 = eChangeHPAdditionalInfo::None;
+    if (is_critical) {
+        if (additional_info == eChangeHPAdditionalInfo::None)
+            i0 = eChangeHPAdditionalInfo::Critical;
+        else
+            i1 = eChangeHPAdditionalInfo::Critical;
+    }
+    Add(BattleActionInfo::CreateChangeHP(monster_idx, add_value, change_hp_type, i0, i1));
+    if (result == eHPResult::Full && p_monster->CheckBuff(eBuffType::RecoveryCurse)) {
+        Add(BattleActionInfo::CreateBuffEffect(monster_idx, eBuffType::RecoveryCurse));
+        CalcAction_CalcAP(monster_idx, p_monster, -p_monster->m_CurrentStatus.m_APMax);
+        return false;
+    }
+    // A unit falls once: a change that finds it already fallen records no second fall.
+    if (result == eHPResult::Dead && wasAlive) {
+        Add(BattleActionInfo::CreateDead(monster_idx));
+        if (enemySide) {
+            ++m_KillEnemyCnt;
+            m_KillEnemyLevel += p_monster->m_Level;
+            m_KillExp += p_monster->m_RewardExp;
+            m_RewardGold += p_monster->m_RewardGold;
+        }
+        p_monster->m_IsSkillBoost = false;
+        p_monster->m_SkillBoostPoint = 0;
+        p_monster->m_SkillBoostPointBonus = 0;
+        p_monster->ClearBuffAll();
+        for (int p = 0; p < 10; ++p)
+            if (m_OrderIdxBuf[static_cast<size_t>(p)] == monster_idx)
+                m_OrderIdxBuf[static_cast<size_t>(p)] = -1;
+        return true;
+    }
+    return false;
+}
+
+bool BattleMain::CalcAction_CalcAP(int monster_idx, BattleMonsterInfo* p_monster, int add_value) {
+    if (p_monster->CheckBuff(eBuffType::ReverseGrace)) {
+        Add(BattleActionInfo::CreateBuffEffect(monster_idx, eBuffType::ReverseGrace));
+        add_value = -add_value;
+    }
+    const int before = p_monster->m_CurrentStatus.m_AP;
+    p_monster->AddAP(add_value);
+    // The record tells the change the unit really got.
+    Add(BattleActionInfo::CreateChangeAP(monster_idx, p_monster->m_CurrentStatus.m_AP - before));
+    return false;
+}
+
+float BattleMain::CalcAction_CalcHPDependedDamage(const BattleMonsterInfo* p_tgt_monster, float rate,
+                                                  bool is_depend_on_max_hp) {
+    const int base =
+        is_depend_on_max_hp ? p_tgt_monster->m_CurrentStatus.m_HPMax : p_tgt_monster->m_CurrentStatus.m_HP;
+    float x = static_cast<float>(base) * rate;
+    if (p_tgt_monster->m_IsRaidBoss()) x = x * BattleDefine::RAIDBOSS_HPDEPENDEDDAMAGE_RATE;
+    if (x > -1.0f && x < 1.0f) return static_cast<float>(CommonLogic::CeilAbsToInt(x));
+    return x;
+}
+
+void BattleMain::CalcAction_OnKillMonster(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster) {
+    if (BattleDefine::IsMonsterInfoIdxPlayer(monster_idx) && BattleDefine::IsMonsterInfoIdxEnemy(tgt_idx))
+        p_monster->m_SkillBoostPointBonus += BattleDefine::SKILLBOOST_POINTBONUS_DEFEAT_ENEMY;
+}
+
+void BattleMain::CalcAction_AddPassiveSkillEffectRecord(int action_idx, int skill_monster_idx, int skill_id) {
+    if (action_idx < 0) return;
+    while (static_cast<int>(m_PassiveSkillEffectRecordList.size()) < action_idx + 1)
+        m_PassiveSkillEffectRecordList.emplace_back();
+    auto& list = m_PassiveSkillEffectRecordList[static_cast<size_t>(action_idx)];
+    for (const auto& r : list)
+        if (r.monsterIdx == skill_monster_idx && r.skillID == skill_id) return;
+    list.push_back({skill_monster_idx, skill_id});
+}
+
+void BattleMain::NoteEffect(const PassiveSkillEffectData* e) {
+    const int owner = m_pActiveTable->GetMonsterIndexWithPassiveSkillEffectData(e);
+    CalcAction_AddPassiveSkillEffectRecord(m_CalcActionIndex, owner, e->passiveSkillID());
+}
+
+float BattleMain::SumPassive(int slot, eMonsterActionPassiveSkillEffectType type,
+                             const std::function<bool(const PassiveSkillEffectData&)>& cond,
+                             const std::function<int(const PassiveSkillEffectData&)>& value) {
+    float sum = 0.0f;
+    for (auto* e : m_pActiveTable->GetEnabledMonsterActionPassiveSkillEffectDataList(slot, type)) {
+        if (!cond(*e)) continue;
+        sum += static_cast<float>(value(*e));
+        NoteEffect(e);
+    }
+    return sum;
+}
+
+// --- Passive triggers -----------------------------------------------------------------------
+
+void BattleMain::UpdateMonsterActionMonsterPassiveSkill(BattleMonsterInfoList& table, int monsterIndex,
+                                                        int targetMonsterIndex) {
+    const BattleMonsterInfo* actor = table[monsterIndex];
+    const BattleMonsterInfo* target = table[targetMonsterIndex];
+    if (!actor) return;
+    auto hpRate = [](const BattleMonsterInfo* u) {
+        if (!u || u->m_CurrentStatus.m_HPMax == 0) return 0.0f;
+        return static_cast<float>(u->m_CurrentStatus.m_HP) / static_cast<float>(u->m_CurrentStatus.m_HPMax);
+    };
+    PassiveSkillData::MonsterActionInfo info;
+    info.getActionOrder = [&] {
+        for (int i = 0; i < 10; ++i)
+            if (m_OrderIdxBuf[static_cast<size_t>(i)] == monsterIndex) return i;
+        return -1;
+    };
+    info.getActionOrderedMonsterNum = [&] { return m_OrderEntryNum; };
+    info.getCurrentHPRate = [&] { return hpRate(actor); };
+    info.getCurrentAPRate = [&] {
+        if (actor->m_CurrentStatus.m_APMax == 0) return 0.0f;
+        const int ap =
+            monsterIndex == m_CalcMonsterIdx ? m_CalcMonsterAPBeforeAction : actor->m_CurrentStatus.m_AP;
+        return static_cast<float>(ap) / static_cast<float>(actor->m_CurrentStatus.m_APMax);
+    };
+    info.getTargetCurrentHPRate = [&] { return hpRate(target); };
+    info.isInflictedBuff = [&](eBuffType b) { return actor->CheckBuff(b); };
+    info.isTargetInflictedBuff = [&](eBuffType b) { return target && target->CheckBuff(b); };
+    info.getTargetMonsterCategory = [&] {
+        return target ? target->m_MonsterCategory : eMonsterCategory::Wolf;
+    };
+    info.getQuestMotif = [] { return BattleMgr::GetMapMotifID(); };
+    for (auto* p : table.GetPassiveSkillDataList(monsterIndex)) p->EnableWithMonsterActionInfo(info);
+}
+
+void BattleMain::UpdateBattleWinMonsterPassiveSkill() {
+    PassiveSkillData::BattleWinInfo info;
+    info.getQuestMotif = [] { return BattleMgr::GetMapMotifID(); };
+    for (int i = 0; i < 5; ++i) {
+        auto* u = m_MonsterInfoBuf[i];
+        if (!u) continue;
+        for (auto& p : u->m_PassiveSkillBuf)
+            if (p) p->EnableWithBattleWinInfo(info);
+        if (u->IsAlive()) u->UpdateCurrentStatus();
+    }
+}
+
+void BattleMain::UpdateBattleStartMonsterPassiveSkill() {
+    std::vector<eMonsterCategory> members, enemies;
+    for (int i = 0; i < 5; ++i)
+        if (auto* u = m_MonsterInfoBuf[i]) members.push_back(u->m_MonsterCategory);
+    for (int i = 5; i < 10; ++i)
+        if (auto* u = m_MonsterInfoBuf[i]) enemies.push_back(u->m_MonsterCategory);
+    for (int i = 0; i < 10; ++i) {
+        auto* u = m_MonsterInfoBuf[i];
+        if (!u) continue;
+        PassiveSkillData::BattleStartInfo info;
+        info.getCurrentHPRate = [u] {
+            return u->m_CurrentStatus.m_HPMax ? static_cast<float>(u->m_CurrentStatus.m_HP) /
+                                                    static_cast<float>(u->m_CurrentStatus.m_HPMax)
+                                              : 0.0f;
+        };
+        info.getCurrentAPRate = [u] {
+            return u->m_CurrentStatus.m_APMax ? static_cast<float>(u->m_CurrentStatus.m_AP) /
+                                                    static_cast<float>(u->m_CurrentStatus.m_APMax)
+                                              : 0.0f;
+        };
+        info.getEnemyMonsterCategoryList = [&, i] { return i < 5 ? enemies : members; };
+        info.getQuestMotif = [] { return BattleMgr::GetMapMotifID(); };
+        for (auto& p : u->m_PassiveSkillBuf)
+            if (p) p->EnableWithBattleStartInfo(info);
+    }
+}

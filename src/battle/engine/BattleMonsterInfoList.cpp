@@ -1,0 +1,146 @@
+#include "battle/engine/BattleMonsterInfoList.h"
+
+#include "battle/engine/BattleDefine.h"
+#include "battle/engine/BattleRandom.h"
+
+void BattleMonsterInfoList::Init(const BattleMonsterInfoList& src) {
+    for (int i = 0; i < Length; ++i) {
+        if (const auto* unit = src[i]) {
+            auto copy = unit->Copy();
+            copy->UpdateCurrentStatus();
+            m_InfoBuf[static_cast<size_t>(i)] = std::move(copy);
+        } else {
+            m_InfoBuf[static_cast<size_t>(i)].reset();
+        }
+    }
+}
+
+int BattleMonsterInfoList::CountAlive(int from, int to) const {
+    int n = 0;
+    for (int i = from; i < to; ++i)
+        if ((*this)[i] && (*this)[i]->IsAlive()) ++n;
+    return n;
+}
+
+int BattleMonsterInfoList::CountPresent(int from, int to) const {
+    int n = 0;
+    for (int i = from; i < to; ++i)
+        if ((*this)[i]) ++n;
+    return n;
+}
+
+int BattleMonsterInfoList::FirstAlive(int from, int to) const {
+    for (int i = from; i < to; ++i)
+        if ((*this)[i] && (*this)[i]->IsAlive()) return i;
+    return -1;
+}
+
+bool BattleMonsterInfoList::IsEnemyRaidBoss() const {
+    const auto* u = (*this)[BattleDefine::MONSTER_INFO_RAIDBOSS];
+    return u && u->m_IsRaidBoss();
+}
+
+int BattleMonsterInfoList::GetTargetEnemyNum(int& enemy_idx) const {
+    enemy_idx = 5;
+    int n = 0;
+    for (int i = 5; i < 10; ++i)
+        if ((*this)[i] && (*this)[i]->IsAlive()) {
+            ++n;
+            enemy_idx = i;
+        }
+    return n;
+}
+
+int BattleMonsterInfoList::GetFirstTargetOther(int monster_idx) const {
+    return BattleDefine::IsMonsterInfoIdxPlayer(monster_idx) ? GetFirstTargetEnemy() : GetFirstTargetPlayer();
+}
+
+int BattleMonsterInfoList::GetFirstTargetMember(int monster_idx) const {
+    return BattleDefine::IsMonsterInfoIdxPlayer(monster_idx) ? GetFirstTargetPlayer() : GetFirstTargetEnemy();
+}
+
+int BattleMonsterInfoList::GetRandomTarget(bool player_flg, bool enemy_flg) const {
+    int cand[Length];
+    int n = 0;
+    for (int i = 0; i < Length; ++i) {
+        if (i < 5 ? !player_flg : !enemy_flg) continue;
+        if ((*this)[i] && (*this)[i]->IsAlive()) cand[n++] = i;
+    }
+    if (n == 0) return -1;
+    if (n == 1) return cand[0];
+    return cand[BattleRandom::GetRandomRange(0, n)];
+}
+
+int BattleMonsterInfoList::GetRandomTargetOther(int monster_idx) const {
+    const bool player = BattleDefine::IsMonsterInfoIdxPlayer(monster_idx);
+    return GetRandomTarget(!player, player);
+}
+
+int BattleMonsterInfoList::GetRandomTargetMember(int monster_idx) const {
+    const bool player = BattleDefine::IsMonsterInfoIdxPlayer(monster_idx);
+    return GetRandomTarget(player, !player);
+}
+
+std::vector<PassiveSkillData*> BattleMonsterInfoList::GetPassiveSkillDataList(int monster_idx) const {
+    std::vector<PassiveSkillData*> out;
+    const auto* self = (*this)[monster_idx];
+    if (!self) return out;
+    const int from = BattleDefine::IsMonsterInfoIdxPlayer(monster_idx) ? 0 : 5;
+    for (int i = from; i < from + 5; ++i) {
+        const auto* owner = (*this)[i];
+        if (!owner) continue;
+        for (const auto& p : owner->m_PassiveSkillBuf) {
+            if (!p || p->targetType() != ePassiveSkillTargetType::AllMember) continue;
+            if (p->situationType() == ePassiveSkillSituationType::MonsterAction && !owner->IsAlive())
+                continue;
+            out.push_back(p.get());
+        }
+    }
+    for (const auto& p : self->m_PassiveSkillBuf) {
+        if (!p || p->targetType() != ePassiveSkillTargetType::Self) continue;
+        if (p->situationType() == ePassiveSkillSituationType::MonsterAction && !self->IsAlive()) continue;
+        out.push_back(p.get());
+    }
+    return out;
+}
+
+std::vector<PassiveSkillData*> BattleMonsterInfoList::GetEnabledPassiveSkillDataList(
+    int monster_idx, ePassiveSkillSituationType situationType) const {
+    std::vector<PassiveSkillData*> out;
+    for (auto* p : GetPassiveSkillDataList(monster_idx))
+        if (p->enabled && p->situationType() == situationType) out.push_back(p);
+    return out;
+}
+
+std::vector<PassiveSkillEffectData*> BattleMonsterInfoList::GetEnabledPassiveSkillEffectDataList(
+    int monster_idx, ePassiveSkillSituationType situationType, int effectType) const {
+    std::vector<PassiveSkillEffectData*> out;
+    for (auto* p : GetEnabledPassiveSkillDataList(monster_idx, situationType))
+        for (const auto& e : p->effectDataList())
+            if (e && e->effectType() == effectType) out.push_back(e.get());
+    return out;
+}
+
+int BattleMonsterInfoList::GetMonsterIndexWithPassiveSkillEffectData(
+    const PassiveSkillEffectData* effect) const {
+    for (int i = 0; i < Length; ++i) {
+        const auto* u = (*this)[i];
+        if (!u) continue;
+        for (const auto& p : u->m_PassiveSkillBuf) {
+            if (!p) continue;
+            for (const auto& e : p->effectDataList())
+                if (e.get() == effect) return i;
+        }
+    }
+    return -1;
+}
+
+int BattleMonsterInfoList::GetMonsterIndexWithPassiveSkillData(const PassiveSkillData* skill) const {
+    for (int i = 0; i < Length; ++i) {
+        const auto* u = (*this)[i];
+        if (!u) continue;
+        for (const auto& p : u->m_PassiveSkillBuf)
+            if (p.get() == skill) return i;
+    }
+    return -1;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "battle/engine/BattleMonsterInfo.h"
+
+// The ten unit slots of a battle: 0 to 4 the player side (4 the friend's supporter), 5 to 9 the
+// enemy side (5 a raid boss). An empty slot holds no unit; a fallen unit stays in its slot.
+class BattleMonsterInfoList {
+public:
+    static constexpr int Length = 10;
+
+    BattleMonsterInfo* operator[](int idx) const {
+        return idx >= 0 && idx < Length ? m_InfoBuf[static_cast<size_t>(idx)].get() : nullptr;
+    }
+    void Set(int idx, std::unique_ptr<BattleMonsterInfo> unit) {
+        if (idx >= 0 && idx < Length) m_InfoBuf[static_cast<size_t>(idx)] = std::move(unit);
+    }
+    // This table becomes a deep copy of the source, each copy with its status recomputed.
+    void Init(const BattleMonsterInfoList& p_src_list);
+
+    int GetAlivePlayerNum() const { return CountAlive(0, 5); }
+    int GetAliveEnemyNum() const { return CountAlive(5, 10); }
+    int GetPlayerNum() const { return CountPresent(0, 5); }
+    int GetEnemyNum() const { return CountPresent(5, 10); }
+    bool IsEnemyRaidBoss() const;
+    int GetTargetEnemyNum(int& enemy_idx) const;
+    int GetTargetEnemyNum() const { return GetAliveEnemyNum(); }
+    int GetFirstTargetEnemy() const { return FirstAlive(5, 10); }
+    int GetFirstTargetPlayer() const { return FirstAlive(0, 5); }
+    int GetFirstTargetOther(int monster_idx) const;
+    int GetFirstTargetMember(int monster_idx) const;
+    int GetRandomTarget(bool player_flg, bool enemy_flg) const;
+    int GetRandomTargetOther(int monster_idx) const;
+    int GetRandomTargetMember(int monster_idx) const;
+    int GetRandomTargetAll() const { return GetRandomTarget(true, true); }
+
+    // The passives that bear on a unit: every AllMember passive of its side in slot order, then its
+    // own Self passives; MonsterAction ones only while their owner lives.
+    std::vector<PassiveSkillData*> GetPassiveSkillDataList(int monster_idx) const;
+    std::vector<PassiveSkillData*> GetEnabledPassiveSkillDataList(
+        int monster_idx, ePassiveSkillSituationType situationType) const;
+    std::vector<PassiveSkillEffectData*> GetEnabledPassiveSkillEffectDataList(
+        int monster_idx, ePassiveSkillSituationType situationType, int effectType) const;
+    std::vector<PassiveSkillEffectData*> GetEnabledMonsterActionPassiveSkillEffectDataList(
+        int idx, eMonsterActionPassiveSkillEffectType t) const {
+        return GetEnabledPassiveSkillEffectDataList(idx, ePassiveSkillSituationType::MonsterAction,
+                                                    static_cast<int>(t));
+    }
+    std::vector<PassiveSkillEffectData*> GetEnabledBattleWinPassiveSkillEffectDataList(int idx, int t) const {
+        return GetEnabledPassiveSkillEffectDataList(idx, ePassiveSkillSituationType::BattleWin, t);
+    }
+    std::vector<PassiveSkillEffectData*> GetEnabledBattleStartPassiveSkillEffectDataList(int idx,
+                                                                                         int t) const {
+        return GetEnabledPassiveSkillEffectDataList(idx, ePassiveSkillSituationType::BattleStart, t);
+    }
+    int GetMonsterIndexWithPassiveSkillEffectData(const PassiveSkillEffectData* effect) const;
+    int GetMonsterIndexWithPassiveSkillData(const PassiveSkillData* skill) const;
+
+private:
+    int CountAlive(int from, int to) const;
+    int CountPresent(int from, int to) const;
+    int FirstAlive(int from, int to) const;
+
+    std::array<std::unique_ptr<BattleMonsterInfo>, Length> m_InfoBuf;
+};

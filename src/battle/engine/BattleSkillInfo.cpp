@@ -1,0 +1,148 @@
+#include "battle/engine/BattleSkillInfo.h"
+
+#include <utility>
+
+#include "battle/engine/BattleRandom.h"
+#include "data/MonsterDataManager.h"
+#include "data/MonsterLogic.h"
+#include "frame/Util.h"
+
+std::unique_ptr<BattleSkillInfo> BattleSkillInfo::Create(int skill_id, int skill_level) {
+    auto* dm = MonsterDataManager::Instance();
+    auto master = dm->GetActiveSkillMasterInfo(skill_id);
+    if (!master) return nullptr;
+    auto skill = std::make_unique<BattleSkillInfo>();
+    skill->Init(std::move(master), dm->GetActiveSkillEffectMasterInfoList(skill_id), skill_level);
+    return skill;
+}
+
+void BattleSkillInfo::Init(MasterRef<ActiveSkillMasterInfo> master_info, EffectList effect_master_info_list,
+                           int level) {
+    SetSkillMasterInfo(std::move(master_info), std::move(effect_master_info_list));
+    m_BaseSkillID = m_MasterInfo->activeSkillID;
+    m_BaseSkillLevel = level;
+    m_BaseSpeedRateInPercent = m_MasterInfo->spdRate;
+    m_CostRate = 1.0f;
+}
+
+void BattleSkillInfo::SetSkillMasterInfo(MasterRef<ActiveSkillMasterInfo> master_info,
+                                         EffectList effect_master_info_list) {
+    m_MasterInfo = std::move(master_info);
+    m_EffectList = std::move(effect_master_info_list);
+    m_EffectParamBonus.assign(m_EffectList.size(), std::array<int, 12>{});
+}
+
+int BattleSkillInfo::GetParam(int effect_idx, int param_idx) const {
+    const auto* e = GetEffectMasterInfo(effect_idx);
+    if (!e || param_idx < 0 || param_idx >= 12) return 0;
+    int base = param_idx < static_cast<int>(e->effectParamList.size())
+                   ? e->effectParamList[static_cast<size_t>(param_idx)]
+                   : 0;
+    return base + m_EffectParamBonus[static_cast<size_t>(effect_idx)][static_cast<size_t>(param_idx)];
+}
+
+int BattleSkillInfo::m_Power() const {
+    const auto* e = GetEffectMasterInfo(0);
+    if (!e || e->effectParamList.size() <= 10) return 0;
+    return e->effectParamList[10];
+}
+
+eActiveSkillTarget BattleSkillInfo::GetEffectTargetType(int effect_idx) const {
+    const auto* e = GetEffectMasterInfo(effect_idx);
+    eActiveSkillTarget t = e ? e->targetType : eActiveSkillTarget::Enemy;
+    if (m_IsTargetExpand) return GetExpandedTargetType(t);
+    if (m_IsTargetFocus) return GetFocusedTargetType(t);
+    return t;
+}
+
+eActiveSkillTarget BattleSkillInfo::GetExpandedTargetType(eActiveSkillTarget t) {
+    switch (t) {
+        case eActiveSkillTarget::Enemy:
+        case eActiveSkillTarget::AllEnemy:
+        case eActiveSkillTarget::RandomEnemy:
+            return eActiveSkillTarget::AllEnemy;
+        case eActiveSkillTarget::Self:
+        case eActiveSkillTarget::Member:
+        case eActiveSkillTarget::RandomMember:
+            return eActiveSkillTarget::AllMember;
+        default:
+            return t;
+    }
+}
+
+eActiveSkillTarget BattleSkillInfo::GetFocusedTargetType(eActiveSkillTarget t) {
+    if (t == eActiveSkillTarget::AllEnemy) return eActiveSkillTarget::Enemy;
+    if (t == eActiveSkillTarget::AllMember) return eActiveSkillTarget::Member;
+    return t;
+}
+
+bool BattleSkillInfo::IsTargetTypeExpandable() const {
+    for (const auto& e : m_EffectList)
+        if (e->effectType != eActiveSkillEffectType::None &&
+            GetExpandedTargetType(e->targetType) != e->targetType)
+            return true;
+    return false;
+}
+
+bool BattleSkillInfo::IsTargetTypeFocusable() const {
+    for (const auto& e : m_EffectList)
+        if (e->effectType != eActiveSkillEffectType::None &&
+            (e->targetType == eActiveSkillTarget::AllEnemy || e->targetType == eActiveSkillTarget::AllMember))
+            return true;
+    return false;
+}
+
+bool BattleSkillInfo::IsFirstEffectTargetTypeGroup() const {
+    return MonsterLogic::IsActiveSkillTargetGroup(m_FirstEffectTargetType());
+}
+
+void BattleSkillInfo::UpdateCurrentParam() {
+    for (auto& row : m_EffectParamBonus) row.fill(0);
+    m_SpeedRateBonusInPercent = 0;
+    const int g = m_MasterInfo->growthParam * (m_SkillLevel() - 1);
+    if (g == 0) return;
+    const auto rows =
+        MonsterDataManager::Instance()->GetActiveSkillGrowthMasterInfoList(m_MasterInfo->growthType);
+    for (size_t i = 0; i < m_EffectList.size(); ++i) {
+        const auto& effect = *m_EffectList[i];
+        for (const auto& row : rows) {
+            if (row->effectType != effect.effectType) continue;
+            auto f = [&](int x) {
+                if (row->calcMethod == eActiveSkillGrowthCalcMethod::Multiplication)
+                    return static_cast<float>(g) * static_cast<float>(x) / 100.0f;
+                return static_cast<float>(g);
+            };
+            if (row->growthType == eActiveSkillGrowthType::SpeedRate) {
+                m_SpeedRateBonusInPercent = Util::RoundToInt(f(m_BaseSpeedRateInPercent));
+            } else if (row->effectParam >= 0 && row->effectParam < 12) {
+                int base = row->effectParam < static_cast<int>(effect.effectParamList.size())
+                               ? effect.effectParamList[static_cast<size_t>(row->effectParam)]
+                               : 0;
+                m_EffectParamBonus[i][static_cast<size_t>(row->effectParam)] = Util::RoundToInt(f(base));
+            }
+        }
+    }
+}
+
+void BattleSkillInfo::ActionStart() {
+    for (int i = 0; i < GetEffectNum(); ++i) {
+        if (m_EffectList[static_cast<size_t>(i)]->effectType != eActiveSkillEffectType::RandomSkill) continue;
+        int r = BattleRandom::GetRandomPercent();
+        if (r < GetParam(i, eActiveSkillEffectParam_RandomSkill::Accuracy))
+            ChangeSkill(GetParam(i, eActiveSkillEffectParam_RandomSkill::SkillID));
+        return;
+    }
+}
+
+void BattleSkillInfo::ActionEnd() {
+    if (m_CurrentSkillID() != m_BaseSkillID) ChangeSkill(m_BaseSkillID);
+}
+
+void BattleSkillInfo::ChangeSkill(int skill_id) {
+    auto* dm = MonsterDataManager::Instance();
+    auto master = dm->GetActiveSkillMasterInfo(skill_id);
+    // A switch to a skill without master keeps the current one.
+    if (!master) return;
+    SetSkillMasterInfo(std::move(master), dm->GetActiveSkillEffectMasterInfoList(skill_id));
+    UpdateCurrentParam();
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/ActiveSkillMasterInfo.h"
+#include "data/MasterList.h"
+
+// An active skill in battle: a master at a level, with its cost, speed, grown parameters and
+// targets after the owner's TargetExpand and TargetFocus buffs.
+class BattleSkillInfo {
+public:
+    using EffectList = std::vector<MasterRef<ActiveSkillEffectMasterInfo>>;
+
+    // None when the skill has no master.
+    static std::unique_ptr<BattleSkillInfo> Create(int skill_id, int skill_level);
+
+    void Init(MasterRef<ActiveSkillMasterInfo> master_info, EffectList effect_master_info_list, int level);
+    void SetSkillMasterInfo(MasterRef<ActiveSkillMasterInfo> master_info, EffectList effect_master_info_list);
+
+    const ActiveSkillMasterInfo& MasterInfo() const { return *m_MasterInfo; }
+    const MasterRef<ActiveSkillMasterInfo>& GetMasterInfoRef() const { return m_MasterInfo; }
+    const EffectList& GetEffectList() const { return m_EffectList; }
+    int GetEffectNum() const { return static_cast<int>(m_EffectList.size()); }
+    const ActiveSkillEffectMasterInfo* GetEffectMasterInfo(int idx) const {
+        return idx >= 0 && idx < GetEffectNum() ? m_EffectList[static_cast<size_t>(idx)].get() : nullptr;
+    }
+    eActiveSkillEffectType GetEffectType(int idx) const {
+        const auto* e = GetEffectMasterInfo(idx);
+        return e ? e->effectType : eActiveSkillEffectType::None;
+    }
+
+    // Master parameter plus level growth.
+    int GetParam(int effect_idx, int param_idx) const;
+    template <class E>
+    int GetParam(int effect_idx, E param) const {
+        return GetParam(effect_idx, static_cast<int>(param));
+    }
+
+    eActiveSkillTarget GetEffectTargetType(int effect_idx) const;
+    static eActiveSkillTarget GetExpandedTargetType(eActiveSkillTarget t);
+    static eActiveSkillTarget GetFocusedTargetType(eActiveSkillTarget t);
+    bool IsTargetTypeExpandable() const;
+    bool IsTargetTypeFocusable() const;
+    bool IsFirstEffectTargetTypeGroup() const;
+
+    void UpdateCurrentParam();
+    // A RandomSkill effect may switch the skill for this action.
+    void ActionStart();
+    // Back to the base skill.
+    void ActionEnd();
+    void ChangeSkill(int skill_id);
+
+    // Derived values.
+    int m_CurrentSkillID() const { return m_MasterInfo->activeSkillID; }
+    const std::string& m_Name() const { return m_MasterInfo->name; }
+    int m_Cost() const { return static_cast<int>(static_cast<float>(m_MasterInfo->apCost) * m_CostRate); }
+    int m_Power() const;
+    eActiveSkillActionType m_ActionType() const { return m_MasterInfo->actionType; }
+    eElement m_Element() const { return m_MasterInfo->element; }
+    eActiveSkillRangeType m_RangeType() const { return m_MasterInfo->rangeType; }
+    int m_AttackCount() const { return m_MasterInfo->attackCount; }
+    bool m_Transfix() const { return m_MasterInfo->transfix; }
+    int m_SkillLevel() const {
+        int l = m_BaseSkillLevel + m_SkillLevelBonus;
+        return l < 1 ? 1 : l;
+    }
+    float m_SpeedRate() const {
+        return static_cast<float>(m_BaseSpeedRateInPercent + m_SpeedRateBonusInPercent) * 0.01f;
+    }
+    eActiveSkillTarget m_FirstEffectTargetType() const { return GetEffectTargetType(0); }
+    bool IsWeak() const { return m_MasterInfo->apCost < 12; }
+
+    int GetBaseSkillID() const { return m_BaseSkillID; }
+    int GetBaseSkillLevel() const { return m_BaseSkillLevel; }
+    void SetBaseSkillID(int id) { m_BaseSkillID = id; }
+    float GetCostRate() const { return m_CostRate; }
+    void SetCostRate(float r) { m_CostRate = r; }
+    bool IsTargetExpand() const { return m_IsTargetExpand; }
+    void SetTargetExpand(bool v) { m_IsTargetExpand = v; }
+    bool IsTargetFocus() const { return m_IsTargetFocus; }
+    void SetTargetFocus(bool v) { m_IsTargetFocus = v; }
+    int GetSkillLevelBonus() const { return m_SkillLevelBonus; }
+    void SetSkillLevelBonus(int v) { m_SkillLevelBonus = v; }
+    int GetSpeedRateBonusInPercent() const { return m_SpeedRateBonusInPercent; }
+
+private:
+    MasterRef<ActiveSkillMasterInfo> m_MasterInfo;
+    EffectList m_EffectList;
+    int m_BaseSkillLevel = 1;
+    int m_BaseSpeedRateInPercent = 100;
+    int m_SpeedRateBonusInPercent = 0;
+    std::vector<std::array<int, 12>> m_EffectParamBonus;
+    int m_BaseSkillID = 0;
+    float m_CostRate = 1.0f;
+    bool m_IsTargetExpand = false;
+    bool m_IsTargetFocus = false;
+    int m_SkillLevelBonus = 0;
+};

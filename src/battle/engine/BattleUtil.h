@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/engine/BattleRandom.h"
+#include "data/BuffEnums.h"
+#include "data/MonsterEnums.h"
+
+// Small helpers of the battle rules.
+class BattleUtil {
+public:
+    // vv + 0.5 (- 0.5 below zero), truncated: halves away from zero.
+    static int RoundToInt(float vv) { return static_cast<int>(vv < 0.0f ? vv - 0.5f : vv + 0.5f); }
+    // Decimal with optional sign and surrounding blanks; error_int for anything else.
+    static int ParseInt(std::string_view mes, int error_int);
+    static float ParseFloat(std::string_view mes, float error_val);
+    static int GetArrayIndexOf(const std::vector<std::string>& p_buf, std::string_view value, int error_idx);
+    // 0 for an empty list, the only element without a draw, else a uniform draw.
+    template <class T>
+    static T GetRandomListItem(const std::vector<T>& tgt_list) {
+        if (tgt_list.empty()) return T{};
+        if (tgt_list.size() == 1) return tgt_list[0];
+        return tgt_list[static_cast<size_t>(
+            BattleRandom::GetRandomRange(0, static_cast<int>(tgt_list.size())))];
+    }
+    static bool IsElementHaveAdvantage(eElement atk_element, eElement def_element);
+    static eBuffCategory GetBuffCategory(eBuffType buffType);
+    // Every "$" as a line break.
+    static std::string ConvMessageNewLine(std::string_view orig_mes);
+    static float ConvSmoothRate(float tt);
+};

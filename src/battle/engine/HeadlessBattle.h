@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/engine/BattleMain.h"
+#include "battle/scene/BattleMgr.h"
+
+// A whole battle without a scene: the director's turn loop (turn start with the enemy AI and the
+// automatic player commands, the turn computation, turn end) over BattleMain, until one side is
+// gone or the turn limit is reached. What the screen would show is left out; the shown table
+// takes each computed turn at its end, as after a playback.
+class HeadlessBattle {
+public:
+    struct Options {
+        // A battle still going after this many turns ends as a loss.
+        int maxTurns = 200;
+        // Player units whose gauge is full act skill-boosted.
+        bool autoSkillBoost = true;
+    };
+
+    HeadlessBattle();
+    explicit HeadlessBattle(Options options);
+
+    BattleMain& Main() { return *m_Main; }
+    const std::vector<std::vector<BattleActionInfo>>& TurnLog() const { return m_TurnLog; }
+
+    // Called at each turn start after the automatic commands, so that a caller may change the
+    // player side's commands (slots 0 to 4).
+    std::function<void(BattleMain&)> onCommandSelect;
+
+    // Places the units (made and started by the caller) and runs the battle to its end. True when
+    // the player side won.
+    bool Run(std::vector<std::unique_ptr<BattleMonsterInfo>> players,
+             std::vector<std::unique_ptr<BattleMonsterInfo>> enemies);
+
+    void Start();
+    // One turn; false once the battle is over.
+    bool Turn();
+    // The end: settlement of a win, mission counters, the outcome flags.
+    bool Finish();
+    int TurnNum() const { return m_Main->m_TurnNum; }
+
+    // Units of a listed party: player monsters at their levels and feeds, or enemies by enemy id;
+    // each started. Members without a master are left out.
+    static std::vector<std::unique_ptr<BattleMonsterInfo>> MakePlayerParty(const BattlePartyInfo& party);
+    static std::vector<std::unique_ptr<BattleMonsterInfo>> MakeEnemyParty(const BattlePartyInfo& party);
+    // Reads the Monster, Item and Battle sets from a folder of master-set replies
+    // (devdata/master); false, with a message, when one is missing or does not apply.
+    static bool LoadMasterData(const std::string& folder, std::string& error);
+
+    // One line per record with every value, the form the battle runner prints.
+    static std::string FormatRecord(const BattleActionInfo& a);
+
+private:
+    Options m_Options;
+    std::unique_ptr<BattleMgr> m_Mgr;
+    std::unique_ptr<BattleMain> m_Main;
+    std::vector<std::vector<BattleActionInfo>> m_TurnLog;
+};
