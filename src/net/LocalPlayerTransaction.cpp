@@ -45,65 +45,7 @@ void LocalPlayerTransaction::MakeCharacter(TransactionResponseDelegate responseD
         player = std::make_shared<PlayerInfo>();
         PlayerDataManager::Instance()->SetPlayerInfo(player);
     }
-    player->tops = SmallestPart(*player, ePart::Upper, player->tops);
-    player->bottoms = SmallestPart(*player, ePart::Lower, player->bottoms);
-
-    int k = 0;
-    if (const auto& masters = MonsterDataManager::Instance()->GetMonsterMasterInfoList()) {
-        for (const auto& master : *masters) {
-            if (!master) continue;
-            bool starting = false;
-            for (int id : StartingMonsterIDs) starting = starting || master->monsterID == id;
-            if (!starting) continue;
-            auto rarity =
-                MonsterDataManager::Instance()->GetMonsterRarityMasterInfo(master->rarity, master->subRarity);
-            if (!rarity) continue;
-            auto monster = PlayerLogic::CreatePlayerMonsterInfo(player->userID, k + 1, 1, *master, *rarity);
-            if (!monster) continue;
-            ++k;
-            player->monsterList.push_back(std::move(monster));
-        }
-    }
-    std::vector<int> ids;
-    for (int id : StartingMonsterIDs) {
-        int found = 0;
-        for (const auto& monster : player->monsterList)
-            if (monster && monster->monsterID == id) {
-                found = monster->playerMonsterID;
-                break;
-            }
-        ids.push_back(found);
-    }
-    for (int i = 0; i < ConstData::PlayerPartyNum; ++i) {
-        auto party = std::make_shared<PlayerPartyInfo>();
-        party->playerPartyInfoID = i;
-        party->userID = player->userID;
-        party->playerMonsterIDList = ids;
-        player->partyList.push_back(std::move(party));
-    }
-    for (int i = 0; i < ConstData::PlayerArenaPartyNum; ++i) {
-        auto party = std::make_shared<PlayerArenaPartyInfo>();
-        party->playerPartyInfoID = i;
-        party->userID = player->userID;
-        party->playerMonsterIDList = {ids[0], ids[1], ids[2], ids[3], 0};
-        player->arenaPartyList.push_back(std::move(party));
-    }
-    player->AddItem(100000, 5);
-    player->AddItem(200000, 5);
-    player->farmList.clear();
-    if (const auto& farms = FarmDataManager::Instance()->GetFarmMasterInfoList()) {
-        for (const auto& farmMast : *farms) {
-            if (!farmMast) continue;
-            auto farm = std::make_shared<PlayerFarmInfo>();
-            farm->userID = player->userID;
-            farm->farmID = farmMast->farmID;
-            farm->isRelease = true;
-            player->farmList.push_back(std::move(farm));
-        }
-    }
-    player->missionProgressInfoList.clear();
-    player->missionInfoList.clear();
-    PlayerLogic::UpdatePlayerInfo(*player);
+    BuildStartingPlayer(*player);
     PlayerDataStoreAccessor::SavePlayerInfo(*player);
 
     MakeCharacterResponse response;
@@ -150,4 +92,66 @@ void LocalPlayerTransaction::GetPlayerFarmInfo(int, TransactionResponseDelegate 
 
 void LocalPlayerTransaction::GetName(int, TransactionResponseDelegate responseDelegate) {
     Answer(PlayerNameResponse{}, responseDelegate);
+}
+
+void LocalPlayerTransaction::BuildStartingPlayer(PlayerInfo& player) {
+    player.tops = SmallestPart(player, ePart::Upper, player.tops);
+    player.bottoms = SmallestPart(player, ePart::Lower, player.bottoms);
+
+    int k = 0;
+    if (const auto& masters = MonsterDataManager::Instance()->GetMonsterMasterInfoList()) {
+        for (const auto& master : *masters) {
+            if (!master) continue;
+            bool starting = false;
+            for (int id : StartingMonsterIDs) starting = starting || master->monsterID == id;
+            if (!starting) continue;
+            auto rarity =
+                MonsterDataManager::Instance()->GetMonsterRarityMasterInfo(master->rarity, master->subRarity);
+            if (!rarity) continue;
+            auto monster = PlayerLogic::CreatePlayerMonsterInfo(player.userID, k + 1, 1, *master, *rarity);
+            if (!monster) continue;
+            ++k;
+            player.monsterList.push_back(std::move(monster));
+        }
+    }
+    std::vector<int> ids;
+    for (int id : StartingMonsterIDs) {
+        int found = 0;
+        for (const auto& monster : player.monsterList)
+            if (monster && monster->monsterID == id) {
+                found = monster->playerMonsterID;
+                break;
+            }
+        ids.push_back(found);
+    }
+    for (int i = 0; i < ConstData::PlayerPartyNum; ++i) {
+        auto party = std::make_shared<PlayerPartyInfo>();
+        party->playerPartyInfoID = i;
+        party->userID = player.userID;
+        party->playerMonsterIDList = ids;
+        player.partyList.push_back(std::move(party));
+    }
+    for (int i = 0; i < ConstData::PlayerArenaPartyNum; ++i) {
+        auto party = std::make_shared<PlayerArenaPartyInfo>();
+        party->playerPartyInfoID = i;
+        party->userID = player.userID;
+        party->playerMonsterIDList = {ids[0], ids[1], ids[2], ids[3], 0};
+        player.arenaPartyList.push_back(std::move(party));
+    }
+    player.AddItem(100000, 5);
+    player.AddItem(200000, 5);
+    player.farmList.clear();
+    if (const auto& farms = FarmDataManager::Instance()->GetFarmMasterInfoList()) {
+        for (const auto& farmMast : *farms) {
+            if (!farmMast) continue;
+            auto farm = std::make_shared<PlayerFarmInfo>();
+            farm->userID = player.userID;
+            farm->farmID = farmMast->farmID;
+            farm->isRelease = true;
+            player.farmList.push_back(std::move(farm));
+        }
+    }
+    player.missionProgressInfoList.clear();
+    player.missionInfoList.clear();
+    PlayerLogic::UpdatePlayerInfo(player);
 }

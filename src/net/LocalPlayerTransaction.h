@@ -2,6 +2,8 @@
 
 #include "data/IPlayerTransactable.h"
 
+class PlayerInfo;
+
 // The player requests without a server, on the record stored on the device.
 class LocalPlayerTransaction : public IPlayerTransactable {
 public:
@@ -21,4 +23,9 @@ public:
     void GetName(int userID, TransactionResponseDelegate responseDelegate) override;
 
     static constexpr int StartingMonsterIDs[4] = {30, 37, 59, 154};
+
+    // The starting data of a new player built on `player`: the smallest avatar parts of its
+    // gender, the starting monsters in master order with the parties of them, items, farms, and
+    // its rank. A starting monster the masters lack is left out (its party slot stays empty).
+    static void BuildStartingPlayer(PlayerInfo& player);
 };
