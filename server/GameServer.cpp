@@ -10,6 +10,9 @@
 
 #include "server/AccountHandlers.h"
 #include "server/FileHandlers.h"
+#include "server/GameRules.h"
+#include "server/MonsterHandlers.h"
+#include "server/PlayerHandlers.h"
 #include "server/Reply.h"
 #include "server/ServerLog.h"
 #include "server/TestHandlers.h"
@@ -34,6 +37,9 @@ GameServer::GameServer(ServerOptions options)
     RegisterTestHandlers(m_Router);
     RegisterVersionHandlers(m_Router, *m_Versions, m_Options.devDataDir, m_Options.minServerVer);
     RegisterFileHandlers(m_Router, m_Options.DevDataFolder("files"));
+    game_rules::Load(m_Options.devDataDir, m_Options.seed);
+    RegisterMonsterHandlers(m_Router);
+    RegisterPlayerHandlers(m_Router, ReadNewPlayer());
 }
 
 GameServer::~GameServer() = default;

@@ -37,7 +37,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
         }
         if (name != "--port" && name != "--data" && name != "--devdata" && name != "--faults" &&
             name != "--fault" && name != "--min-server-ver" && name != "--versions" &&
-            name != "--generated") {
+            name != "--generated" && name != "--seed") {
             error = "unknown option: " + name;
             return std::nullopt;
         }
@@ -56,6 +56,13 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
                 error = "--min-server-ver needs a number, got: " + value;
                 return std::nullopt;
             }
+        } else if (name == "--seed") {
+            int seed = 0;
+            if (!ParseInt(value, seed) || seed < 0) {
+                error = "--seed needs a number from 0 up, got: " + value;
+                return std::nullopt;
+            }
+            o.seed = static_cast<unsigned>(seed);
         } else if (value.empty()) {
             error = name + " needs a non-empty value";
             return std::nullopt;

@@ -15,12 +15,14 @@ struct ServerOptions {
     std::filesystem::path versionsFile;     // empty: <devdata>/version.json
     std::vector<std::string> faultOptions;  // each "PATH:KIND[=VALUE]"
     int minServerVer = 1;
+    // The seed of the generator behind every chance the server decides; none: a fresh one.
+    std::optional<unsigned> seed;
     bool help = false;
 
     static constexpr const char* c_usage =
         "usage: vandrel-devserver [--port N] [--data DIR] [--devdata DIR] [--faults FILE]\n"
         "                         [--fault PATH:KIND[=VALUE]]... [--min-server-ver N] [--versions FILE]\n"
-        "                         [--generated DIR]\n";
+        "                         [--generated DIR] [--seed N]\n";
 
     // Reads the arguments after the program name. On a fault, none, with the reason in error.
     static std::optional<ServerOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "battle/engine/PassiveSkillData.h"
 #include "data/MonsterDataManager.h"
 #include "data/PlayerMonsterInfo.h"
+#include "data/RecordList.h"
 
 // Monster rules without state: master lookups, skill rules, skill and monster texts, and the
 // packing of model ids.
@@ -67,6 +70,69 @@ public:
                                              int& serialNumber);
     static void CalcMonsterModelID(int serialNumber, eMonsterModelCategory& modelCategory,
                                    eMonsterModelGeneration& generation, int& modelNumber);
+
+    // --- Growth ---
+    // Experience from `level` to `level` + 1: the level-up row, else the curve; 0 below level 1.
+    static int CalcMonsterExpForNextLevel(int level, const MonsterRarityMasterInfo& rarityMast);
+    // Experience from level 1 to `level`.
+    static int CalcMonsterTotalExpForLevel(int level, const MonsterRarityMasterInfo& rarityMast);
+    // The level reached from level 1 with totalExp, at most maxLevel (at least 1).
+    static int CalcMonsterLevel(const MonsterRarityMasterInfo& rarityMast, int totalExp, int maxLevel);
+    // Half the master's cost, rounded up.
+    static int CalcMinMonsterCostByBuddyExp(const MonsterMasterInfo& monsterMast);
+    static int CalcMaxMonsterCostDownCountByBuddyExp(const MonsterMasterInfo& monsterMast);
+    static int CalcMonsterBuddyExpForNextCostDown(int costDownCount,
+                                                  const MonsterRarityMasterInfo& rarityMast);
+    // Steps whose summed needs buddyExp has reached; -1 when the master data would never stop
+    // counting (needs of zero or less from some step on).
+    static int CalcMonsterCostDownCountWithBuddyExp(int buddyExp, const MonsterRarityMasterInfo& rarityMast);
+    static int CalcMonsterTotalBuddyExpWithCostDownCount(int costDownCount,
+                                                         const MonsterRarityMasterInfo& rarityMast);
+    static int CalcMaxActiveSkillSlotNum(const MonsterRarityMasterInfo& rarityMast);
+    static int CalcLimitOverActiveSkillNum(const MonsterRarityMasterInfo& rarityMast);
+    static int CalcMaxPassiveSkillSlotNum(const MonsterRarityMasterInfo& rarityMast);
+    static int CalcLimitOverPassiveSkillNum(const MonsterRarityMasterInfo& rarityMast);
+    // The variety of a random liked feed of the category (one draw); none when the masters hold no
+    // liked feed with a buddy-experience effect for it.
+    static std::optional<int> GetRandomFavoriteFeedVarietyID(eMonsterCategory monsterCategory);
+    // Cost-down steps counted beyond this many mean broken master data.
+    static constexpr int CostDownCountLimit = 10000;
+
+    // --- Composition ---
+    static constexpr float CompositionExpCategoryBonus = 1.5f;
+    static constexpr int CompositionPriceBase = 100;
+    // Empty feed entries are skipped.
+    static int CalcMonsterCompositionExp(const PlayerMonsterInfo& baseMonsterInfo,
+                                         const RecordList<PlayerMonsterInfo>& feedMonsterInfoList);
+    static int CalcMonsterCompositionLimitOverCount(const PlayerMonsterInfo& baseMonsterInfo,
+                                                    const RecordList<PlayerMonsterInfo>& feedMonsterInfoList);
+    static int CalcMonsterCompositionPrice(const PlayerMonsterInfo& baseMonsterInfo,
+                                           const MonsterRarityMasterInfo& baseMonsterRarityMast,
+                                           const RecordList<PlayerMonsterInfo>& feedMonsterInfoList);
+    static MasterRef<MonsterCompositionResultMasterInfo> GetMonsterCompositionResultMasterInfo(
+        eMonsterCompositionResultType resultType);
+    // 0 when the result has no row.
+    static float GetMonsterCompositionExpRate(eMonsterCompositionResultType resultType);
+
+    // --- Evolution and release ---
+    static MasterRef<MonsterEvolutionMasterInfo> GetMonsterEvolutionMasterInfo(int monsterEvolutionID);
+    // The branches whose result is not held back by a running event, at the current game time.
+    static std::vector<MasterRef<MonsterEvolutionMasterInfo>>
+    GetMonsterEvolutionMasterInfoListWithBeforeMonsterID(int beforeMonsterID);
+    static std::vector<MasterRef<MonsterEvolutionMaterialMasterInfo>>
+    GetMonsterEvolutionMaterialMasterInfoList(int monsterEvolutionID);
+    static int CalcMonsterEvolveBonusGold(const PlayerMonsterInfo& monsterInfo);
+    static int CalcMonsterEvolveBonusRing(const PlayerMonsterInfo& monsterInfo);
+    // Per monster the rarity row's sellPrice (sellRing); summed over a list.
+    static int CalcMonsterSellPrice(const PlayerMonsterInfo& monsterInfo);
+    static int CalcMonsterSellPrice(const RecordList<PlayerMonsterInfo>& monsterInfoList);
+    static int CalcMonsterSellRing(const PlayerMonsterInfo& monsterInfo);
+    static int CalcMonsterSellRing(const RecordList<PlayerMonsterInfo>& monsterInfoList);
+
+    // The attached master, else the one of monsterID.
+    static MasterRef<MonsterMasterInfo> MasterOf(const PlayerMonsterInfo& monsterInfo);
+    // The rarity row of the monster's master.
+    static MasterRef<MonsterRarityMasterInfo> RarityOf(const PlayerMonsterInfo& monsterInfo);
 
     // --- Texts ---
     static std::string GetMonsterCategoryText(eMonsterCategory monsterCategory);

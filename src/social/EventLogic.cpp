@@ -32,3 +32,26 @@ float EventLogic::CalcOpenBonusEventTotalBonusRate(engine::DateTime nowTime, eEv
     for (const auto& bonus : GetOpenBonusEventMasterInfoList(nowTime, eventType)) rate *= bonus->bonusRate;
     return rate;
 }
+
+MasterRef<EventMasterInfo> EventLogic::GetEventMasterInfo(int eventID) {
+    return master::FindFirst(
+        EventDataManager::Instance()->GetEventMasterInfoList(),
+        [eventID](const EventMasterInfo& e) { return e.enabled && e.eventID == eventID; });
+}
+
+std::unordered_set<int> EventLogic::GetEvolveForbiddenMonsterIDList(engine::DateTime nowTime) {
+    std::unordered_set<int> ids;
+    const auto& limited = EventDataManager::Instance()->GetEventLimitedMonsterMasterInfoList();
+    if (!limited) return ids;
+    for (const auto& row : *limited)
+        if (row) ids.insert(row->monsterID);
+    if (ids.empty()) return ids;
+    const auto& events = EventDataManager::Instance()->GetEventMasterInfoList();
+    if (!events) return ids;
+    for (const auto& event : *events) {
+        if (!event || !event->enabled || event->endTime > nowTime) continue;
+        for (const auto& row : *limited)
+            if (row && row->eventID == event->eventID) ids.erase(row->monsterID);
+    }
+    return ids;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "data/MasterList.h"
@@ -12,6 +13,13 @@ class EventLogic {
 public:
     // startTime <= nowTime < endTime; enabled is not looked at.
     static bool IsEventOpen(const EventMasterInfo& eventMast, engine::DateTime nowTime);
+
+    // The first enabled event with the id, or none.
+    static MasterRef<EventMasterInfo> GetEventMasterInfo(int eventID);
+
+    // The monsters tied to events, less those of enabled events that have ended by nowTime: they
+    // cannot be evolved into yet.
+    static std::unordered_set<int> GetEvolveForbiddenMonsterIDList(engine::DateTime nowTime);
 
     // Every enabled event of the type open at nowTime, in master order.
     static std::vector<MasterRef<EventMasterInfo>> GetOpenEventMasterInfoListWithEventType(

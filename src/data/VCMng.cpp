@@ -1,0 +1,381 @@
+#include "data/VCMng.h"
+
+#include "data/PlayerDataManager.h"
+#include "engine/text/Format.h"
+#include "frame/TextManager.h"
+#include "shop/RStoreMng.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+
+using Size = UICommonMessageWindow::Size;
+
+void VCMng::Awake() {
+    if (s_Instance && s_Instance.Get() != this) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    s_Instance = this;
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+    m_ReqStone = false;
+}
+
+void VCMng::Start() {
+    if (s_Instance.Get() != this) return;
+    mIsEndUseStone = mIsUseStone = false;
+    mIsEndUseRing = mIsUseRing = false;
+    mMsgWin = UIController::GetMsgWinObject();
+    mUIParent = nullptr;
+    mVCStone = std::make_unique<VCStone>();
+    mVCRing = std::make_unique<VCRing>();
+}
+
+void VCMng::OnDestroy() {
+    if (s_Instance.Get() == this) s_Instance = nullptr;
+}
+
+UICommonMessageWindow* VCMng::MsgWin() {
+    if (!mMsgWin) mMsgWin = UIController::GetMsgWinObject();
+    engine::GameObject* go = mMsgWin.Get();
+    return go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
+}
+
+// --- Balance ---
+
+void VCMng::ReqStone() {
+    VCMng* self = Instance();
+    if (!self || !self->mVCStone || self->m_ReqStone) return;
+    self->m_ReqStone = true;
+    engine::Ref<VCMng> ref(self);
+    self->mVCStone->ReqVC(self->VCReqURL, [ref](int, int) {
+        if (VCMng* mng = ref.Get()) mng->m_ReqStone = false;
+    });
+}
+
+bool VCMng::CheckEnd_ReqStone() {
+    VCMng* self = Instance();
+    return !self || !self->m_ReqStone;
+}
+
+int VCMng::GetStoneNum() {
+    VCMng* self = Instance();
+    return self && self->mVCStone ? self->mVCStone->GetVC() : 0;
+}
+
+int VCMng::GetPayStoneNum() {
+    VCMng* self = Instance();
+    return self && self->mVCStone ? self->mVCStone->GetPayVC() : 0;
+}
+
+int VCMng::GetFreeStoneNum() {
+    VCMng* self = Instance();
+    return self && self->mVCStone ? self->mVCStone->GetFreeVC() : 0;
+}
+
+void VCMng::SetLocalStoneNum(int vc) {
+    VCMng* self = Instance();
+    if (self && self->mVCStone) self->mVCStone->SetLocalVC(vc);
+}
+
+int VCMng::GetRingNum() {
+    if (!Instance()) return 0;
+    const auto& player = PlayerDataManager::Instance()->GetPlayerInfo();
+    return player ? player->ring : 0;
+}
+
+// --- Stone use ---
+
+void VCMng::UseStoneGacha(engine::GameObject* uiparent, const std::string& itemid, int stone,
+                          const std::string& msg, Action otheraction, Action useaction, Action payaction) {
+    if (VCMng* self = Instance())
+        self->StartUseStone(EStoneStoreType::GACHA, uiparent, itemid, stone, msg, std::move(otheraction),
+                            std::move(useaction), std::move(payaction), nullptr, nullptr);
+}
+
+void VCMng::UseStoneItem(engine::GameObject* uiparent, const std::string& itemid, int stone,
+                         const std::string& msg, Action otheraction, Action useaction, Action payaction) {
+    if (VCMng* self = Instance())
+        self->StartUseStone(EStoneStoreType::ITEM, uiparent, itemid, stone, msg, std::move(otheraction),
+                            std::move(useaction), std::move(payaction), nullptr, nullptr);
+}
+
+void VCMng::UseStoneBPRecover(engine::GameObject* uiparent, const std::string& itemid, int stone,
+                              const std::string& msg, Action otheraction, Action useaction, Action payaction,
+                              UIAction uiact, UIAction uipayact) {
+    if (VCMng* self = Instance())
+        self->StartUseStone(EStoneStoreType::SERVICE, uiparent, itemid, stone, msg, std::move(otheraction),
+                            std::move(useaction), std::move(payaction), std::move(uiact),
+                            std::move(uipayact));
+}
+
+void VCMng::StartUseStone(EStoneStoreType type, engine::GameObject* uiparent, const std::string& itemid,
+                          int stone, const std::string& msg, Action otheraction, Action useaction,
+                          Action payaction, UIAction uiact, UIAction uipayact) {
+    mStoneStoreType = type;
+    mUIParent = uiparent;
+    mStoneItemId = itemid;
+    mStoneUseNum = stone;
+    mStoneUseMsg = msg;
+    mOtherAction = std::move(otheraction);
+    mStoneUseEvent = std::move(useaction);
+    mStonePaymentEvent = std::move(payaction);
+    storeUIAction = std::move(uiact);
+    storePayAction = std::move(uipayact);
+    mIsEndUseStone = false;
+    mIsUseStone = false;
+    mOtherActionEnd = false;
+
+    mDialogEnd = false;
+    mStoneState = EStoneState::ESTONE_USE;
+    if (UICommonMessageWindow* win = MsgWin()) {
+        engine::Ref<VCMng> ref(this);
+        win->Open_NoYes(engine::Format(mStoneUseMsg, stone), Size::LINE4, [ref](bool yes) {
+            if (VCMng* mng = ref.Get()) {
+                mng->mIsUseStone = yes;
+                mng->mDialogEnd = true;
+            }
+        });
+    }
+}
+
+void VCMng::OtherActionEnd(int errorcode, const std::string&) {
+    VCMng* self = Instance();
+    if (!self) return;
+    self->mErrorCode = errorcode;
+    self->mOtherActionEnd = true;
+}
+
+bool VCMng::IsEndUseStone() {
+    VCMng* self = Instance();
+    return !self || self->mIsEndUseStone;
+}
+
+bool VCMng::IsUseStone() {
+    VCMng* self = Instance();
+    return self && self->mIsUseStone;
+}
+
+void VCMng::StoneStoreClose() {
+    VCMng* self = Instance();
+    if (self && self->mStoneState == EStoneState::ESTONE_BUY_WAIT) RStoreMng::Close();
+}
+
+void VCMng::Update() {
+    if (!mVCStone) return;
+    UpdateStone();
+    UpdateRing();
+}
+
+void VCMng::EndStoneWithoutSpending() {
+    mStoneState = EStoneState::ESTONE_NONE;
+    mIsEndUseStone = true;
+    mIsUseStone = false;
+}
+
+void VCMng::OpenStoneShortage() {
+    mIsBuyStone = false;
+    mDialogEnd = false;
+    mStoneState = EStoneState::ESTONE_NOT_ENOUGH;
+    if (UICommonMessageWindow* win = MsgWin()) {
+        engine::Ref<VCMng> ref(this);
+        win->Open_NoYes(TextManager::GetText("CommonRMChargeConfirmDialogMessage"), Size::LINE4,
+                        [ref](bool yes) {
+                            if (VCMng* mng = ref.Get()) {
+                                mng->mIsBuyStone = yes;
+                                mng->mDialogEnd = true;
+                            }
+                        });
+    }
+}
+
+void VCMng::HandleStoneResult(int errorCode) {
+    if (errorCode == StoneNotEnoughCode) {
+        OpenStoneShortage();
+    } else if (errorCode == 0) {
+        if (mStoneUseEvent) mStoneUseEvent();
+        mDialogEnd = false;
+        mIsEndUseStone = true;
+        mIsUseStone = true;
+        mStoneState = EStoneState::ESTONE_NONE;
+        ReqStone();
+    } else if (errorCode >= static_cast<int>(eNetworkError::ConcreteTop)) {
+        // The feature shows its own text for its code; the use ends without spending, so the
+        // feature polling IsEndUseStone is not left waiting.
+        EndStoneWithoutSpending();
+    } else {
+        mDialogEnd = false;
+        mStoneState = EStoneState::ESTONE_ERROR;
+        if (UICommonMessageWindow* win = MsgWin()) {
+            engine::Ref<VCMng> ref(this);
+            win->Open_OK(
+                TextManager::GetText("PaymentError_StartFailed"), Size::LINE4,
+                [ref] {
+                    if (VCMng* mng = ref.Get()) mng->mDialogEnd = true;
+                },
+                "", UICommonMessageWindow::BGMode::Normal);
+        }
+    }
+}
+
+void VCMng::UpdateStone() {
+    UICommonMessageWindow* win = MsgWin();
+    switch (mStoneState) {
+        case EStoneState::ESTONE_USE:
+            if (!mDialogEnd) return;
+            if (win) win->Close();
+            if (!mIsUseStone) {
+                mStoneState = EStoneState::ESTONE_NONE;
+                mIsEndUseStone = true;
+            } else if (mVCStone->GetVC() < mStoneUseNum) {
+                mIsUseStone = false;
+                OpenStoneShortage();
+            } else if (mOtherAction) {
+                mIsUseStone = false;
+                mStoneState = EStoneState::ESTONE_OTHERACTION;
+                mOtherAction();
+            } else {
+                mIsUseStone = false;
+                mStoneState = EStoneState::ESTONE_NONE;
+                engine::Ref<VCMng> ref(this);
+                mVCStone->ServerUse(mStoneItemId, mStoneUseNum, static_cast<int>(mStoneStoreType),
+                                    [ref](const BaseResponse& response, int) {
+                                        if (VCMng* mng = ref.Get())
+                                            mng->HandleStoneResult(static_cast<int>(response.Error));
+                                    });
+            }
+            break;
+        case EStoneState::ESTONE_OTHERACTION:
+            if (!mOtherActionEnd) return;
+            mOtherActionEnd = false;
+            HandleStoneResult(mErrorCode);
+            break;
+        case EStoneState::ESTONE_NOT_ENOUGH:
+            if (!mDialogEnd) return;
+            if (win) win->Close();
+            mDialogEnd = false;
+            if (mIsBuyStone) {
+                if (mStonePaymentEvent) mStonePaymentEvent();
+                mStoneState = EStoneState::ESTONE_BUY;
+            } else {
+                EndStoneWithoutSpending();
+            }
+            break;
+        case EStoneState::ESTONE_BUY:
+            RStoreMng::On(mUIParent, storeUIAction, storePayAction);
+            mStoneState = EStoneState::ESTONE_BUY_WAIT;
+            break;
+        case EStoneState::ESTONE_BUY_WAIT:
+            if (RStoreMng::IsEnd()) EndStoneWithoutSpending();
+            break;
+        case EStoneState::ESTONE_ERROR:
+            if (!mDialogEnd) return;
+            if (win) win->Close();
+            mDialogEnd = false;
+            EndStoneWithoutSpending();
+            break;
+        case EStoneState::ESTONE_NONE:
+            break;
+    }
+}
+
+// --- Rings: no feature starts this side; rings are spent through the ring shop. ---
+
+void VCMng::ReqRing() {
+    VCMng* self = Instance();
+    if (self && self->mVCRing) self->mVCRing->ReqVC(self->RingReqURL, nullptr);
+}
+
+void VCMng::UseRing(engine::GameObject* uiparent, const std::string& itemid, int ring, const std::string& msg,
+                    Action otheraction, Action useaction, Action payaction) {
+    VCMng* self = Instance();
+    if (!self) return;
+    self->mUIParent = uiparent;
+    self->mRingItemId = itemid;
+    self->mRingUseNum = ring;
+    self->mRingUseMsg = msg;
+    self->mRingOtherAction = std::move(otheraction);
+    self->mRingUseEvent = std::move(useaction);
+    self->mRingPaymentEvent = std::move(payaction);
+    self->mIsEndUseRing = false;
+    self->mIsUseRing = false;
+    self->mOtherActionEnd = false;
+    self->mDialogEnd = false;
+    self->mRingState = ERingState::ERING_USE;
+    if (UICommonMessageWindow* win = self->MsgWin()) {
+        engine::Ref<VCMng> ref(self);
+        win->Open_NoYes(engine::Format(msg, ring), Size::LINE4, [ref](bool yes) {
+            if (VCMng* mng = ref.Get()) {
+                mng->mIsUseRing = yes;
+                mng->mDialogEnd = true;
+            }
+        });
+    }
+}
+
+void VCMng::UpdateRing() {
+    UICommonMessageWindow* win = MsgWin();
+    auto end = [this] {
+        mRingState = ERingState::ERING_NONE;
+        mIsEndUseRing = true;
+        mIsUseRing = false;
+    };
+    switch (mRingState) {
+        case ERingState::ERING_USE:
+            if (!mDialogEnd) return;
+            if (win) win->Close();
+            mDialogEnd = false;
+            if (!mIsUseRing) {
+                end();
+            } else if (GetRingNum() < mRingUseNum) {
+                mIsUseRing = false;
+                mRingState = ERingState::ERING_NOT_ENOUGH;
+                if (win) {
+                    engine::Ref<VCMng> ref(this);
+                    win->Open_OK(TextManager::GetText("RingShopEnough"), Size::LINE4, [ref] {
+                        if (VCMng* mng = ref.Get()) mng->mDialogEnd = true;
+                    });
+                }
+            } else if (mRingOtherAction) {
+                mIsUseRing = false;
+                mRingState = ERingState::ERING_OTHERACTION;
+                mRingOtherAction();
+            } else {
+                end();
+            }
+            break;
+        case ERingState::ERING_OTHERACTION:
+            if (!mOtherActionEnd) return;
+            mOtherActionEnd = false;
+            if (mErrorCode == 0) {
+                if (mRingUseEvent) mRingUseEvent();
+                mRingState = ERingState::ERING_NONE;
+                mIsEndUseRing = true;
+                mIsUseRing = true;
+            } else {
+                end();
+            }
+            break;
+        case ERingState::ERING_NOT_ENOUGH:
+        case ERingState::ERING_ERROR:
+            if (!mDialogEnd) return;
+            if (win) win->Close();
+            mDialogEnd = false;
+            end();
+            break;
+        default:
+            break;
+    }
+}
+
+bool VCMng::IsEndUseRing() {
+    VCMng* self = Instance();
+    return !self || self->mIsEndUseRing;
+}
+
+bool VCMng::IsUseRing() {
+    VCMng* self = Instance();
+    return self && self->mIsUseRing;
+}
+
+void VCMng::RingStoreClose() {}
+
+void VCMng::DebugCalcVC(int) {}

@@ -1,0 +1,36 @@
+#include "data/VCStone.h"
+
+#include "data/VCTransactionManager.h"
+#include "frame/Debug.h"
+#include "net/TransactionPattern.h"
+
+void VCStone::ReqVC(const std::string&, ReqEvent e) {
+    m_ReqEvent = std::move(e);
+    VCTransactionManager::Instance().GetCoinRest([this](const VCResponse& response) {
+        if (response.Error == eNetworkError::Success) {
+            m_PayVC = response.Coin;
+            m_FreeVC = response.Free;
+            m_VC = response.Coin + response.Free;
+            if (m_ReqEvent) m_ReqEvent(0, m_VC);
+            Debug::Log("vc : " + std::to_string(m_VC));
+        } else if (m_ReqEvent) {
+            m_ReqEvent(static_cast<int>(response.Error), m_VC);
+        }
+    });
+}
+
+void VCStone::ServerUse(const std::string& itemid, int, int work, UseEvent e) {
+    m_Work = work;
+    m_UseEvent = std::move(e);
+    BaseResponseDelegate handler = [this](const BaseResponse& response) {
+        if (m_UseEvent) m_UseEvent(response, m_Work);
+    };
+    if (s_DirectPurchase) {
+        s_DirectPurchase(itemid, std::move(handler));
+        return;
+    }
+    DebugMgr::Log(">> Shop DirectStonePurchase");
+    transaction::Send<BaseResponse>(
+        "Game/Shop/DirectStonePurchase.php", [&itemid](WebAct& web) { web.AddField("PurchaseID", itemid); },
+        transaction::Reply<BaseResponse>("Shop DirectStonePurchase", nullptr, std::move(handler)));
+}
