@@ -23,6 +23,9 @@ void InputSystem::OnInput() {
     Input::BeginFrame();
     if (m_Graphics && m_Graphics->Window()) PollWindow();
     if (m_Script && m_Script->Apply(Time::frameCount())) m_App.Quit(0);
+    auto queued = std::move(m_Queued);
+    m_Queued.clear();
+    for (auto& e : queued) e();
 }
 
 void InputSystem::PollWindow() {

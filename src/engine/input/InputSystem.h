@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/input/InputScript.h"
@@ -18,6 +20,10 @@ public:
     void SetScript(std::unique_ptr<InputScript> script) { m_Script = std::move(script); }
     InputScript* Script() const { return m_Script.get(); }
 
+    // Runs `event` in the next input step, after the frame's edges are cleared (tests feed
+    // pointers and keys this way).
+    void Queue(std::function<void()> event) { m_Queued.push_back(std::move(event)); }
+
     void OnInput() override;
 
 private:
@@ -26,6 +32,7 @@ private:
     Application& m_App;
     Graphics* m_Graphics;
     std::unique_ptr<InputScript> m_Script;
+    std::vector<std::function<void()>> m_Queued;
 };
 
 }  // namespace engine
