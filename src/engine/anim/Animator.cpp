@@ -305,6 +305,7 @@ void Animator::Advance(float seconds) {
     if (m_Layers.empty()) Reset();
     const float dt = seconds * speed;
     Ref<Animator> self(this);
+    std::vector<std::pair<size_t, const C::Transition*>> starting;
     for (size_t li = 0; li < m_Layers.size(); ++li) {
         const C::Layer& layer = runtimeAnimatorController->layers[li];
         LayerState& ls = m_Layers[li];
@@ -354,8 +355,13 @@ void Animator::Advance(float seconds) {
                     chosen = &t;
                     break;
                 }
-        if (chosen) StartTransition(li, *chosen);
+        if (chosen) starting.emplace_back(li, chosen);
     }
+    // The pose of the frame the states reached comes first, so a state left at its end shows
+    // its last pose before the next one takes over.
+    Apply();
+    if (starting.empty()) return;
+    for (auto& [li, t] : starting) StartTransition(li, *t);
     Apply();
 }
 
