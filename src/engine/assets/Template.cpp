@@ -81,9 +81,9 @@ void ApplyComponents(const JsonNode& node, GameObject& go, template_detail::Buil
     }
     for (size_t i = 0; i < it->size(); ++i) {
         const JsonNode& c = (*it)[i];
-        auto type = c.find("type");
+        auto type = c.is_object() ? c.find("component") : c.end();
         if (!c.is_object() || type == c.end() || !type->is_string()) {
-            Report(build, where + ".components[" + std::to_string(i) + "]: no type");
+            Report(build, where + ".components[" + std::to_string(i) + "]: no \"component\" type name");
             continue;
         }
         const std::string typeName = type->get<std::string>();

@@ -13,8 +13,8 @@ namespace engine {
 //
 //   { "name": "Dialog", "active": true, "layer": 5, "tag": "Untagged",
 //     "position": [x, y, z], "rotation": [ex, ey, ez], "scale": [x, y, z],
-//     "components": [ { "type": "RectTransform", "sizeDelta": [600, 400] },
-//                     { "type": "Image", "sprite": "UI/frame", "color": "#ffffffff" } ],
+//     "components": [ { "component": "RectTransform", "sizeDelta": [600, 400] },
+//                     { "component": "Image", "sprite": "UI/frame", "color": "#ffffffff" } ],
 //     "children": [ { ... }, { "template": "Templates/UI/Button", "name": "btn_ok" } ] }
 //
 // A child with "template" copies that template, then applies its own keys over it (name,

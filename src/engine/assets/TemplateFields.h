@@ -181,7 +181,7 @@ void ApplyFields(T& target, const JsonNode& values, Build& build, const std::str
         }
     });
     for (auto& [key, value] : values.items()) {
-        if (key == "type") continue;
+        if (key == "component") continue;
         bool found = false;
         for (auto m : matched) found = found || m == key;
         if (!found) build.errors.push_back(where + ": no field \"" + key + "\"");

@@ -164,7 +164,8 @@ void Text::Draw(UIDrawContext& ctx, const Matrix4x4& world, const Rect& rect) {
     size_t count = m_Lines.size();
     if (verticalOverflow == eVerticalWrap::Truncate && lineH > 0) {
         size_t fit = static_cast<size_t>(std::floor((height + 0.5f) / (lineH * k)));
-        count = std::min(count, std::max<size_t>(fit, 0));
+        // The first line shows even in a rect too low for it, as a label squeezed by a layout would.
+        count = std::min(count, std::max<size_t>(fit, 1));
     }
     const float blockH = static_cast<float>(count) * lineH * k;
     float y = top + (height - blockH) * ay;

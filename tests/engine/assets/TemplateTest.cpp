@@ -70,10 +70,10 @@ protected:
 }  // namespace
 
 TEST_F(TemplateTest, AwakeOfACopyMayInstantiateAnother) {
-    Write("Item", R"({"name": "Item", "components": [{"type": "Spawner", "level": 2}]})");
+    Write("Item", R"({"name": "Item", "components": [{"component": "Spawner", "level": 2}]})");
     Write("Screen", R"({"name": "Screen",
-        "components": [{"type": "Spawner", "spawn": "Templates/Item", "level": 1, "label": "title"}],
-        "children": [{"name": "title", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "hello"}]}]})");
+        "components": [{"component": "Spawner", "spawn": "Templates/Item", "level": 1, "label": "title"}],
+        "children": [{"name": "title", "components": [{"component": "RectTransform"}, {"component": "Text", "text": "hello"}]}]})");
     GameObject* screen = Template::Instantiate("Templates/Screen");
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->GetName(), "Screen(Clone)");
@@ -96,9 +96,9 @@ TEST_F(TemplateTest, HierarchyNamesActivityAndPlacement) {
         "children": [
           {"name": "dummy", "active": false, "children": [
             {"name": "btn_ok", "components": [
-              {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-10, -10]},
-              {"type": "Image", "color": "#ff000080"},
-              {"type": "Button", "targetGraphic": "dummy/btn_ok"}]}]},
+              {"component": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-10, -10]},
+              {"component": "Image", "color": "#ff000080"},
+              {"component": "Button", "targetGraphic": "dummy/btn_ok"}]}]},
           {"name": "window_black_out"}]})");
     GameObject* parent = GameObject::Create("parent");
     parent->transform()->SetLocalPosition({100, 0, 0});
@@ -123,13 +123,13 @@ TEST_F(TemplateTest, HierarchyNamesActivityAndPlacement) {
 }
 
 TEST_F(TemplateTest, NestedTemplatesTakeOverrides) {
-    Write("Button", R"({"name": "Button", "components": [{"type": "RectTransform", "sizeDelta": [200, 80]},
-        {"type": "Image"}, {"type": "Button"}],
-        "children": [{"name": "label", "components": [{"type": "Text", "text": "OK"}]}]})");
+    Write("Button", R"({"name": "Button", "components": [{"component": "RectTransform", "sizeDelta": [200, 80]},
+        {"component": "Image"}, {"component": "Button"}],
+        "children": [{"name": "label", "components": [{"component": "Text", "text": "OK"}]}]})");
     Write("Pair", R"({"name": "Pair", "children": [
         {"template": "Templates/Button", "name": "btn_yes"},
         {"template": "Templates/Button", "name": "btn_no", "active": false,
-         "components": [{"type": "RectTransform", "sizeDelta": [120, 80]}]}]})");
+         "components": [{"component": "RectTransform", "sizeDelta": [120, 80]}]}]})");
     GameObject* pair = Template::Instantiate("Templates/Pair");
     ASSERT_NE(pair, nullptr);
     auto* yes = dynamic_cast<RectTransform*>(pair->transform()->Find("btn_yes"));
@@ -146,8 +146,8 @@ TEST_F(TemplateTest, BadTemplatesAreReported) {
     LogCapture log;
     Write("Broken", "{ not json");
     Write("Loop", R"({"name": "Loop", "children": [{"template": "Templates/Loop"}]})");
-    Write("Odd", R"({"name": "Odd", "components": [{"type": "NoSuchType"}, {"type": "Text", "fontSize": "big",
-        "nosuch": 1}, {"type": "Button", "targetGraphic": "missing"}]})");
+    Write("Odd", R"({"name": "Odd", "components": [{"component": "NoSuchType"}, {"component": "Text", "fontSize": "big",
+        "nosuch": 1}, {"component": "Button", "targetGraphic": "missing"}]})");
     EXPECT_EQ(Template::Instantiate("Templates/Missing"), nullptr);
     EXPECT_TRUE(log.Contains("no template Templates/Missing"));
     EXPECT_EQ(Template::Instantiate("Templates/Broken"), nullptr);
