@@ -35,7 +35,11 @@ const char* Flags::Usage() {
            "  --walk IDS   scene ids to change to after Boot, one per second (empty: none)\n"
            "  --server-type TYPE   Offline, Localhost, VeskDev, ExDev or Release\n"
            "  --server-url URL     https base of the chosen server type (game and downloads)\n"
-           "  --ca-file PATH       certificate authority to trust for the game servers\n";
+           "  --ca-file PATH       certificate authority to trust for the game servers\n"
+           "  --renderer KIND      window, offscreen or none\n"
+           "  --screenshot FILE    save a PNG of the screen once frame --at is drawn\n"
+           "  --at FRAME           frame of the screenshot (default 1)\n"
+           "  --input-script FILE  replay the input of FILE (see engine/input/InputScript.h)\n";
 }
 
 std::optional<Flags> Flags::Parse(int argc, const char* const* argv, std::string& error) {
@@ -88,12 +92,35 @@ std::optional<Flags> Flags::Parse(int argc, const char* const* argv, std::string
         } else if (arg == "--ca-file") {
             if (!value(v)) return std::nullopt;
             flags.caFile = std::string(v);
+        } else if (arg == "--renderer") {
+            if (!value(v)) return std::nullopt;
+            if (v != "window" && v != "offscreen" && v != "none") {
+                error = "--renderer needs window, offscreen or none, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            flags.renderer = std::string(v);
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            flags.screenshot = std::string(v);
+        } else if (arg == "--at") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, flags.screenshotAt) || flags.screenshotAt < 1) {
+                error = "--at needs a positive frame number, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--input-script") {
+            if (!value(v)) return std::nullopt;
+            flags.inputScript = std::string(v);
         } else if (arg == "--help" || arg == "-h") {
             flags.help = true;
         } else {
             error = "unknown argument '" + std::string(arg) + "'";
             return std::nullopt;
         }
+    }
+    if (flags.screenshot && flags.renderer == "none") {
+        error = "--screenshot needs a renderer that draws";
+        return std::nullopt;
     }
     return flags;
 }

@@ -19,6 +19,13 @@ struct Flags {
     std::optional<std::string> serverUrl;  // game and download base of the chosen type
     std::optional<std::string> caFile;
     bool help = false;
+    // Presentation: the renderer backend ("window", "offscreen", "none"; headless runs default
+    // to offscreen when a screenshot is asked for, else none), a PNG screenshot once frame
+    // `screenshotAt` is drawn, and an input script to replay.
+    std::optional<std::string> renderer;
+    std::optional<std::string> screenshot;
+    int64_t screenshotAt = 1;
+    std::optional<std::string> inputScript;
 
     // Parses argv; on a bad argument returns none and fills `error`.
     static std::optional<Flags> Parse(int argc, const char* const* argv, std::string& error);

@@ -5,6 +5,7 @@
 #include "app/SceneTable.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/render/Presentation.h"
 #include "net/NetworkSettings.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,23 @@ int main(int argc, char** argv) {
     if (flags->caFile) NetworkSettings::OverrideCAFile(*flags->caFile);
 
     engine::Application app(flags->app);
+    engine::Presentation presentation(app);
+    engine::PresentationOptions present;
+    std::string renderer = flags->renderer.value_or(flags->app.headless ? (flags->screenshot ? "offscreen" : "none")
+                                                                        : "window");
+    present.backend = renderer == "window"      ? engine::Graphics::eBackend::Window
+                      : renderer == "offscreen" ? engine::Graphics::eBackend::Offscreen
+                                                : engine::Graphics::eBackend::None;
+    present.audio = !flags->app.headless;
+    if (flags->screenshot) {
+        present.screenshotPath = *flags->screenshot;
+        present.screenshotFrame = flags->screenshotAt;
+    }
+    if (flags->inputScript) present.inputScript = *flags->inputScript;
+    if (auto opened = presentation.Open(present); !opened) {
+        std::fprintf(stderr, "vandrel: %s\n", opened.Message().c_str());
+        return 1;
+    }
     RegisterScenes(app.Scenes(), flags->walk);
     if (!app.Start("Boot")) return 1;
     return app.Run();

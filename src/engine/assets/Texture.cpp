@@ -45,6 +45,7 @@ IoResult Texture::LoadImage(std::string_view bytes) {
     m_Width = width;
     m_Height = height;
     m_Pixels = std::move(pixels);
+    ++m_Revision;
     return IoResult::Ok();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/io/IoResult.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
@@ -36,11 +37,19 @@ public:
     bool IsReadable() const { return m_Readable; }
     void SetReadable(bool readable) { m_Readable = readable; }
 
+    // Writable pixels (a texture filled by the program); call Apply afterwards so renderers
+    // upload the new content.
+    std::vector<std::uint8_t>& MutablePixels() { return m_Pixels; }
+    void Apply() { ++m_Revision; }
+    // Bumped whenever the pixels change, so a renderer knows its uploaded copy is stale.
+    std::uint64_t GetRevision() const { return m_Revision; }
+
 private:
     int m_Width = 0;
     int m_Height = 0;
     std::vector<std::uint8_t> m_Pixels;
     bool m_Readable = true;
+    std::uint64_t m_Revision = 1;
 };
 
 // A part of a texture with a pivot given as a fraction of the rect (0.5, 0.5 is its centre).
@@ -48,6 +57,9 @@ struct Sprite {
     std::shared_ptr<Texture> texture;
     Rect rect;
     Vector2 pivot;
+    // Nine-slice border in pixels: left, bottom, right, top.
+    Vector4 border;
+    float pixelsPerUnit = 100.0f;
 
     // None without a texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot);

@@ -17,8 +17,21 @@ struct AudioClip {
     // Read from its file as it plays rather than decoded whole.
     bool stream = false;
     eFormat format = eFormat::Unknown;
+    // Length in seconds; 0 while unknown. Create measures WAV data; the mixer measures the
+    // rest when it decodes the clip.
+    float length = 0.0f;
 
     static std::shared_ptr<AudioClip> Create(std::string name, std::string bytes);
 };
 
+// Seconds of sound in a RIFF WAVE file; 0 for anything else.
+float WavLength(const std::string& bytes);
+
+}  // namespace engine
+
+#include <string_view>
+
+namespace engine {
+// Clips packed under the content root ("Sound/se01" finds se01.wav, .ogg or .mp3), cached.
+bool LoadAsset(std::string_view path, std::shared_ptr<AudioClip>& out);
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
@@ -40,6 +41,20 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return obj;
 }
 
+GameObject* GameObject::CreatePrefab(std::string name, GameObject* parent) {
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject* obj = owned.get();
+    obj->m_Constructing = true;
+    obj->m_Prefab = true;
+    obj->m_Parent = parent;
+    obj->m_ActiveInHierarchy = parent ? parent->m_ActiveInHierarchy && obj->m_ActiveSelf : obj->m_ActiveSelf;
+    if (parent)
+        parent->m_Children.push_back(std::move(owned));
+    else
+        owned.release();
+    return obj;
+}
+
 GameObject::~GameObject() {
     // Behaviours first, so their OnDisable/OnDestroy still see the children.
     for (size_t i = 0; i < m_Components.size(); ++i)
@@ -62,6 +77,19 @@ GameObject::~GameObject() {
 
 Scene* GameObject::GetScene() const {
     return m_Scene;
+}
+
+Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
+    if (!t) return nullptr;
+    if (typeid(*t) == typeid(*m_Transform)) return m_Transform;
+    t->m_GameObject = this;
+    t->SetLocalRotation(m_Transform->localRotation());
+    t->SetLocalScale(m_Transform->localScale());
+    t->SetLocalPosition(m_Transform->localPosition());
+    // Refs to the old transform read as null from here on, as they would after a destroy.
+    m_Transform = t.get();
+    m_Components[0] = std::move(t);
+    return m_Transform;
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
@@ -203,6 +231,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
     Scene* scene = parentObject ? parentObject->m_Scene : ActiveScene();
     GameObject* clone = CloneTree(original, parentObject, scene);
     clone->m_Name = original.m_Name + "(Clone)";
+    if (s_CloneHook) s_CloneHook(original, *clone);
     if (parentObject && worldPositionStays) {
         clone->m_Transform->SetPosition(original.m_Transform->position());
         clone->m_Transform->SetRotation(original.m_Transform->rotation());

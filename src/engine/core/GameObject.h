@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -26,6 +27,17 @@ public:
     static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
                                    bool worldPositionStays = false);
 
+    // An object outside every scene whose components never wake: the loaded form of a template,
+    // which Instantiate copies. With a parent it is attached there; a root is owned by the caller
+    // (delete it, or hold it in a std::unique_ptr).
+    static GameObject* CreatePrefab(std::string name, GameObject* parent = nullptr);
+    bool IsPrefab() const { return m_Prefab; }
+
+    // Called by Instantiate between copying and Awake, so reference fields that point into the
+    // original's subtree can be moved to the copy (the component registry installs it).
+    using CloneHook = void (*)(const GameObject& original, GameObject& clone);
+    static void SetCloneHook(CloneHook hook) { s_CloneHook = hook; }
+
     ~GameObject() override;
 
     const std::string& GetName() const { return m_Name; }
@@ -43,11 +55,17 @@ public:
     bool activeInHierarchy() const { return m_ActiveInHierarchy; }
     void SetActive(bool active);
 
+    // A Transform subclass (RectTransform) takes the place of the object's transform, keeping
+    // its placement; any other component is added.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        if constexpr (std::is_base_of_v<Transform, T>)
+            return static_cast<T*>(ReplaceTransform(std::make_unique<T>(std::forward<Args>(args)...)));
+        else
+            return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
     }
+    Transform* ReplaceTransform(std::unique_ptr<Transform> transform);
     Component* AttachComponent(std::unique_ptr<Component> component);
 
     template <class T>
@@ -115,6 +133,8 @@ private:
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
     bool m_Constructing = false;  // Awake waits until a clone is complete
+    bool m_Prefab = false;
+    static inline CloneHook s_CloneHook = nullptr;
     Transform* m_Transform = nullptr;
     GameObject* m_Parent = nullptr;
     Scene* m_Scene = nullptr;

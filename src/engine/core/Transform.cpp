@@ -13,19 +13,19 @@ Transform* Transform::parent() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
+    Matrix4x4 local = Matrix4x4::TRS(localPosition(), m_LocalRotation, m_LocalScale);
     Transform* p = parent();
     return p ? p->localToWorldMatrix() * local : local;
 }
 
 Vector3 Transform::position() const {
     Transform* p = parent();
-    return p ? p->localToWorldMatrix().MultiplyPoint3x4(m_LocalPosition) : m_LocalPosition;
+    return p ? p->localToWorldMatrix().MultiplyPoint3x4(localPosition()) : localPosition();
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
     Transform* p = parent();
-    m_LocalPosition = p ? p->worldToLocalMatrix().MultiplyPoint3x4(worldPosition) : worldPosition;
+    SetLocalPosition(p ? p->worldToLocalMatrix().MultiplyPoint3x4(worldPosition) : worldPosition);
 }
 
 Quaternion Transform::rotation() const {
@@ -131,6 +131,14 @@ Transform* Transform::Find(std::string_view path) const {
         current = next;
     }
     return const_cast<Transform*>(current);
+}
+
+Transform* Transform::FindDeep(std::string_view name) const {
+    for (auto& child : gameObject()->Children()) {
+        if (child->GetName() == name) return child->transform();
+        if (Transform* found = child->transform()->FindDeep(name)) return found;
+    }
+    return nullptr;
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {

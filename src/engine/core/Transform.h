@@ -16,8 +16,9 @@ public:
     Transform() = default;
     Transform(const Transform&) = default;
 
-    Vector3 localPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
+    // Virtual so that a RectTransform can keep its anchored position as the stored value.
+    virtual Vector3 localPosition() const { return m_LocalPosition; }
+    virtual void SetLocalPosition(Vector3 p) { m_LocalPosition = p; }
     Quaternion localRotation() const { return m_LocalRotation; }
     void SetLocalRotation(Quaternion q) { m_LocalRotation = q; }
     Vector3 localScale() const { return m_LocalScale; }
@@ -50,10 +51,12 @@ public:
     // A direct descendant by "/"-separated path of child names ("dummy/btn_ok"), inactive
     // children included; none when any step is missing.
     Transform* Find(std::string_view path) const;
+    // The first descendant named `name`, depth-first in child order, inactive ones included.
+    Transform* FindDeep(std::string_view name) const;
     bool IsChildOf(const Transform* ancestor) const;
     Transform* root() const;
 
-private:
+protected:
     Vector3 m_LocalPosition = Vector3::zero;
     Quaternion m_LocalRotation = Quaternion::identity;
     Vector3 m_LocalScale = Vector3::one;

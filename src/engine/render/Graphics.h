@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/io/IoResult.h"
+#include "engine/math/Color.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine {
+
+class Texture;
+class RenderTexture;
+
+// The drawing device over SDL2's renderer: a window, an offscreen surface (headless runs and
+// screenshots, no video driver needed) or none (nothing is drawn). One at a time.
+class Graphics {
+public:
+    enum class eBackend { None, Offscreen, Window };
+
+    Graphics() = default;
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    static Graphics* Current() { return s_Current; }
+
+    // Opens the backend with an output of width x height pixels and makes it current; the
+    // screen size follows. A window that cannot open is reported, not replaced.
+    IoResult Open(eBackend backend, int width, int height, const std::string& title = "vandrel");
+    void Close();
+
+    eBackend Backend() const { return m_Backend; }
+    bool IsDrawing() const { return m_Renderer != nullptr; }
+    SDL_Renderer* Renderer() const { return m_Renderer; }
+    SDL_Window* Window() const { return m_Window; }
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+
+    // The uploaded copy of a texture (made or refreshed when its pixels changed).
+    SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
+    SDL_Texture* TargetOf(const std::shared_ptr<RenderTexture>& target);
+    // Draws into a render texture (none: the screen).
+    void SetTarget(const std::shared_ptr<RenderTexture>& target);
+
+    // The screen's pixels as RGBA rows from the top.
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+    IoResult SavePng(const std::string& path);
+    void Present();
+
+    // Frees uploaded copies whose textures are gone (called once per frame).
+    void Collect();
+    // Called before any renderer closes, so caches of its textures can drop them.
+    static void AddCloseHook(void (*hook)());
+    size_t UploadCount() const { return m_Uploads.size(); }
+
+private:
+    struct Upload_ {
+        std::weak_ptr<const Texture> texture;
+        SDL_Texture* handle = nullptr;
+        uint64_t revision = 0;
+    };
+    struct Target {
+        std::weak_ptr<RenderTexture> texture;
+        SDL_Texture* handle = nullptr;
+    };
+
+    static inline Graphics* s_Current = nullptr;
+    static inline std::vector<void (*)()> s_CloseHooks;
+    eBackend m_Backend = eBackend::None;
+    SDL_Window* m_Window = nullptr;
+    SDL_Surface* m_Surface = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    int m_Width = 0;
+    int m_Height = 0;
+    std::unordered_map<const Texture*, Upload_> m_Uploads;
+    std::unordered_map<const RenderTexture*, Target> m_Targets;
+    bool m_VideoInit = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/data/Fields.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Holds the mesh a MeshRenderer on the same object draws.
+class MeshFilter : public Component {
+    ENGINE_COMPONENT(MeshFilter)
+public:
+    MeshFilter() = default;
+    MeshFilter(const MeshFilter&) = default;
+    std::shared_ptr<Mesh> mesh;
+};
+
+// Draws the object's mesh as textured, vertex-coloured triangles, farther triangles first.
+class MeshRenderer : public Renderer {
+    ENGINE_COMPONENT(MeshRenderer)
+public:
+    MeshRenderer() = default;
+    MeshRenderer(const MeshRenderer&) = default;
+
+    std::shared_ptr<Material> material;
+
+    FIELDS(material, sortingOrder)
+
+    void Draw(const RenderView& view) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/render/Presentation.h"
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+Presentation::Presentation(Application& app) : m_App(app) {
+    // Registers the engine's component types, and with them the copy fix-up of Instantiate.
+    ComponentRegistry::Find("Transform");
+    Input::Reset();
+    m_Input = std::make_unique<InputSystem>(app, &m_Graphics);
+    m_UI = std::make_unique<UISystem>();
+    m_Animation = std::make_unique<AnimationSystem>();
+    m_Render = std::make_unique<RenderSystem>(m_Graphics);
+    m_Render->SetOverlay(m_UI.get());
+    m_Audio = std::make_unique<AudioSystem>();
+    app.AddSystem(m_Input.get());
+    app.AddSystem(m_UI.get());
+    app.AddSystem(m_Animation.get());
+    app.AddSystem(m_Render.get());
+    app.AddSystem(m_Audio.get());
+}
+
+Presentation::~Presentation() {
+    m_App.RemoveSystem(m_Audio.get());
+    m_App.RemoveSystem(m_Render.get());
+    m_App.RemoveSystem(m_Animation.get());
+    m_App.RemoveSystem(m_UI.get());
+    m_App.RemoveSystem(m_Input.get());
+}
+
+IoResult Presentation::Open(const PresentationOptions& options) {
+    IoResult r = m_Graphics.Open(options.backend, options.width, options.height);
+    if (!r) return r;
+    if (!options.inputScript.empty()) {
+        auto script = std::make_unique<InputScript>();
+        std::string error;
+        if (!script->LoadFile(options.inputScript, error)) return IoResult::Fail(error);
+        m_Input->SetScript(std::move(script));
+    }
+    if (!options.screenshotPath.empty()) m_Render->RequestScreenshot(options.screenshotPath, options.screenshotFrame);
+    m_Audio->Open(options.audio);
+    return IoResult::Ok();
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+void RenderSystem::RequestScreenshot(std::string path, int64_t frame) {
+    m_ShotPath = std::move(path);
+    m_ShotFrame = frame;
+    m_ShotDone = false;
+}
+
+void RenderSystem::OnRender() {
+    Render();
+    if (m_ShotFrame >= 0 && !m_ShotDone && Time::frameCount() >= m_ShotFrame) {
+        m_ShotDone = true;
+        m_ShotResult = m_Graphics.IsDrawing() ? m_Graphics.SavePng(m_ShotPath)
+                                              : IoResult::Fail("screenshot: nothing is drawn without a renderer");
+        if (m_ShotResult)
+            Log::Info("screenshot: " + m_ShotPath);
+        else
+            Log::Error(m_ShotResult.Message());
+    }
+    m_Graphics.Present();
+}
+
+void RenderSystem::Render() {
+    SDL_Renderer* r = m_Graphics.Renderer();
+    if (!r) return;
+    m_Graphics.Collect();
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderSetViewport(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // Cameras that fill render textures first, so screen cameras and images show this frame's picture.
+    std::stable_partition(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture != nullptr; });
+    for (Camera* c : cameras) RenderCamera(*c);
+
+    m_Graphics.SetTarget(nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    if (m_Overlay) m_Overlay->DrawOverlay(m_Graphics);
+    ++m_FramesDrawn;
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    SDL_Renderer* r = m_Graphics.Renderer();
+    m_Graphics.SetTarget(camera.targetTexture);
+    const float targetH = camera.targetTexture ? static_cast<float>(camera.targetTexture->GetHeight())
+                                               : static_cast<float>(m_Graphics.Height());
+    const Rect pr = camera.pixelRect();
+    SDL_Rect clip{static_cast<int>(std::lround(pr.x)), static_cast<int>(std::lround(targetH - pr.y - pr.height)),
+                  static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
+    SDL_RenderSetClipRect(r, &clip);
+    if (camera.clearFlags == Camera::eClearFlags::SolidColor || camera.clearFlags == Camera::eClearFlags::Skybox) {
+        Color32 bg(camera.backgroundColor);
+        SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(r, &clip);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    }
+
+    RenderView view;
+    view.graphics = &m_Graphics;
+    view.renderer = r;
+    view.camera = &camera;
+    view.targetHeight = targetH;
+    view.worldToCamera = camera.transform()->worldToLocalMatrix();
+    view.pixelRect = pr;
+    view.aspect = camera.aspect();
+    view.tanHalfFov = std::tan(camera.fieldOfView * 0.5f * 3.14159265358979f / 180.0f);
+
+    struct Item {
+        Renderer* renderer;
+        float depth;
+    };
+    std::vector<Item> items;
+    for (Renderer* rd : Renderer::All()) {
+        if (!camera.Films(rd->gameObject()->GetLayer())) continue;
+        items.push_back({rd, rd->ViewDepth(view)});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.depth > b.depth;
+    });
+    for (auto& item : items) item.renderer->Draw(view);
+
+    if (m_Overlay) m_Overlay->DrawForCamera(camera, m_Graphics);
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
+}  // namespace engine

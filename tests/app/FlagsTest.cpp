@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Flags.h"
+
+namespace {
+std::optional<Flags> Parse(std::vector<const char*> args, std::string& error) {
+    args.insert(args.begin(), "vandrel");
+    return Flags::Parse(static_cast<int>(args.size()), args.data(), error);
+}
+}  // namespace
+
+TEST(FlagsTest, PresentationFlags) {
+    std::string error;
+    auto f = Parse({"--headless", "--screenshot", "out.png", "--at", "40", "--input-script", "s.txt"}, error);
+    ASSERT_TRUE(f) << error;
+    EXPECT_EQ(*f->screenshot, "out.png");
+    EXPECT_EQ(f->screenshotAt, 40);
+    EXPECT_EQ(*f->inputScript, "s.txt");
+    EXPECT_FALSE(f->renderer);
+
+    const std::vector<std::vector<const char*>> bad = {
+        {"--at", "0"}, {"--at", "x"}, {"--screenshot"}, {"--renderer", "gpu"}, {"--renderer", "none", "--screenshot", "a.png"}};
+    for (auto& args : bad) EXPECT_FALSE(Parse(args, error)) << args[0];
+}
