@@ -5,6 +5,7 @@
 #include "app/SceneTable.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/device/OpenURL.h"
 #include "net/NetworkSettings.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
         NetworkSettings::OverrideUrls(NetworkSettings::ServerType(), *flags->serverUrl, *flags->serverUrl);
     if (flags->caFile) NetworkSettings::OverrideCAFile(*flags->caFile);
 
+    // A windowed run hands web pages to the desktop's browser; headless runs only record them.
+    engine::OpenURL::SetLaunchBrowser(!flags->app.headless);
     engine::Application app(flags->app);
     RegisterScenes(app.Scenes(), flags->walk);
     if (!app.Start("Boot")) return 1;
