@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/device/PluginHost.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,7 @@ auto Key(const DatePickerPlugin::Date& d) {
 }
 
 std::string Args(int a, int b, int c) {
-    return std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c);
+    return Format("{0}, {1}, {2}", a, b, c);
 }
 
 }  // namespace
@@ -41,22 +42,22 @@ void DatePickerPlugin::SetTitle(const std::string& title) {
 }
 
 void DatePickerPlugin::SetPos(int pos) {
-    Record("SetPos(" + std::to_string(pos) + ")");
+    Record(Format("SetPos({0})", pos));
     m_Pos = pos;
 }
 
 void DatePickerPlugin::SetYear(int year) {
-    Record("SetYear(" + std::to_string(year) + ")");
+    Record(Format("SetYear({0})", year));
     m_Set.year = year;
 }
 
 void DatePickerPlugin::SetMonth(int month) {
-    Record("SetMonth(" + std::to_string(month) + ")");
+    Record(Format("SetMonth({0})", month));
     m_Set.month = month;
 }
 
 void DatePickerPlugin::SetDay(int day) {
-    Record("SetDay(" + std::to_string(day) + ")");
+    Record(Format("SetDay({0})", day));
     m_Set.day = day;
 }
 
