@@ -25,3 +25,14 @@ if(VANDREL_DEVELOPMENT_BUILD)
 else()
   set(VANDREL_DEVELOPMENT_BUILD_VALUE false)
 endif()
+
+# Developer key of the attribution-analytics service (22 ASCII letters and digits). Empty keeps
+# the service unconfigured, which is what every build outside the release pipeline wants.
+set(VANDREL_APPSFLYER_KEY "" CACHE STRING "Attribution-analytics developer key (22 letters and digits, or empty)")
+if(NOT VANDREL_APPSFLYER_KEY STREQUAL "" AND NOT VANDREL_APPSFLYER_KEY MATCHES "^[A-Za-z0-9]+$")
+  message(FATAL_ERROR "VANDREL_APPSFLYER_KEY must be ASCII letters and digits")
+endif()
+string(LENGTH "${VANDREL_APPSFLYER_KEY}" len)
+if(NOT len EQUAL 0 AND NOT len EQUAL 22)
+  message(FATAL_ERROR "VANDREL_APPSFLYER_KEY must be 22 characters or empty, got ${len}")
+endif()

@@ -5,6 +5,7 @@
 #include "app/SceneTable.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/device/OpenURL.h"
 #include "engine/render/Presentation.h"
 #include "net/NetworkSettings.h"
 
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
         NetworkSettings::OverrideUrls(NetworkSettings::ServerType(), *flags->serverUrl, *flags->serverUrl);
     if (flags->caFile) NetworkSettings::OverrideCAFile(*flags->caFile);
 
+    // A windowed run hands web pages to the desktop's browser; headless runs only record them.
+    engine::OpenURL::SetLaunchBrowser(!flags->app.headless);
     engine::Application app(flags->app);
     engine::Presentation presentation(app);
     engine::PresentationOptions present;
