@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "server/AccountHandlers.h"
+#include "server/FeatureHandlers.h"
 #include "server/FileHandlers.h"
 #include "server/Reply.h"
 #include "server/ServerLog.h"
@@ -34,6 +35,13 @@ GameServer::GameServer(ServerOptions options)
     RegisterTestHandlers(m_Router);
     RegisterVersionHandlers(m_Router, *m_Versions, m_Options.devDataDir, m_Options.minServerVer);
     RegisterFileHandlers(m_Router, m_Options.devDataDir);
+    RegisterQuestHandlers(m_Router, m_Options.devDataDir);
+    RegisterHomeHandlers(m_Router, m_Options.devDataDir);
+    RegisterFriendHandlers(m_Router, m_Options.devDataDir);
+    RegisterShopHandlers(m_Router, m_Options.devDataDir);
+    RegisterFarmHandlers(m_Router, m_Options.devDataDir);
+    RegisterUserHandlers(m_Router, m_Options.devDataDir);
+    RegisterRequestRecorder(m_Router);
 }
 
 GameServer::~GameServer() = default;
@@ -182,6 +190,7 @@ void GameServer::HandleApi(const httplib::Request& req, httplib::Response& res) 
     try {
         const std::string versionText = req.matches[1];
         const std::string path = req.matches[2];
+        RecordRequest(path, req.body);
         if (ApplyFault(path, req, res)) return;
 
         int version = 0;
