@@ -17,6 +17,7 @@
 #include "farm/FarmTransactionManager.h"
 #include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
+#include "frame/JsonWrapper.h"
 #include "home/HomeTransactionManager.h"
 #include "home/PresentBoxTransactionManager.h"
 #include "net/LocalHomeTransaction.h"
@@ -122,6 +123,7 @@ constexpr int c_na = static_cast<int>(transaction::NotAvailableOffline);
 
 TEST_F(OfflineTransactionTest, EveryOperationAnswersWithinTheCallAndNoSocketIsOpened) {
     StoreRecord(40, 7);
+    const std::string storedBefore = JsonWrapper::ToJson(*PlayerDataStoreAccessor::LoadPlayerInfo());
     const int sockets = s_NetworkSockets, connects = s_Connects;
     auto& quest = QuestTransactionManager::Instance();
     auto& raid = RaidBossTransactionManager::Instance();
@@ -206,6 +208,8 @@ TEST_F(OfflineTransactionTest, EveryOperationAnswersWithinTheCallAndNoSocketIsOp
     EXPECT_EQ(NetworkMgr::WebActCount(), 0u);
     EXPECT_EQ(s_NetworkSockets - sockets, 0);
     EXPECT_EQ(s_Connects - connects, 0);
+    // None of these operations rewrites the stored record.
+    EXPECT_EQ(JsonWrapper::ToJson(*PlayerDataStoreAccessor::LoadPlayerInfo()), storedBefore);
 }
 
 TEST_F(OfflineTransactionTest, TheArenaStillGoesToTheGameServer) {
