@@ -1,6 +1,7 @@
 // Text forms of feature request fields and request records.
 #include <gtest/gtest.h>
 
+#include "net/SetMasterInfoTransaction.h"
 #include "net/TransactionFields.h"
 #include "quest/runtime/QuestTransactionRecords.h"
 
@@ -41,6 +42,19 @@ TEST(TransactionFieldsTest, FinishQuestRequestCountsItsBattlesFirstAndAbsentList
     request.symbolBattleInfoList.emplace(3);
     request.eventBattleInfoList.emplace(1);
     EXPECT_EQ(request.battleCountTotal(), 6);
+}
+
+TEST(TransactionFieldsTest, TheMasterUploadIsAcceptedAtOnceAndListsEveryMasterType) {
+    SetMasterInfoRequest request;
+    std::string json = JsonWrapper::ToJson(request);
+    EXPECT_EQ(json.rfind(R"({"areaMasterInfoList":null,"areaQuestMasterInfoList":null,)", 0), 0u);
+    EXPECT_NE(json.find(R"("raidBossMonsterGrowthMasterInfoList":null})"), std::string::npos);
+    size_t lists = 0;
+    for (size_t at = json.find(":null"); at != std::string::npos; at = json.find(":null", at + 1)) ++lists;
+    EXPECT_EQ(lists, 74u);
+    std::optional<eNetworkError> answered;
+    SetMasterInfoTransaction::Start(request, [&](const SetMasterInfoResponse& r) { answered = r.Error; });
+    EXPECT_EQ(answered, eNetworkError::Success);
 }
 
 }  // namespace
