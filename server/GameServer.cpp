@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "server/AccountHandlers.h"
+#include "server/FeatureHandlers.h"
 #include "server/FileHandlers.h"
 #include "server/GameRules.h"
 #include "server/MonsterHandlers.h"
@@ -40,6 +41,13 @@ GameServer::GameServer(ServerOptions options)
     game_rules::Load(m_Options.devDataDir, m_Options.seed);
     RegisterMonsterHandlers(m_Router);
     RegisterPlayerHandlers(m_Router, ReadNewPlayer());
+    RegisterQuestHandlers(m_Router, m_Options.devDataDir);
+    RegisterHomeHandlers(m_Router, m_Options.devDataDir);
+    RegisterFriendHandlers(m_Router, m_Options.devDataDir);
+    RegisterShopHandlers(m_Router, m_Options.devDataDir);
+    RegisterFarmHandlers(m_Router, m_Options.devDataDir);
+    RegisterUserHandlers(m_Router, m_Options.devDataDir);
+    RegisterRequestRecorder(m_Router);
 }
 
 GameServer::~GameServer() = default;
@@ -188,6 +196,7 @@ void GameServer::HandleApi(const httplib::Request& req, httplib::Response& res) 
     try {
         const std::string versionText = req.matches[1];
         const std::string path = req.matches[2];
+        RecordRequest(path, req.body);
         if (ApplyFault(path, req, res)) return;
 
         int version = 0;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "data/MasterList.h"
+#include "data/RecordList.h"
+#include "events/PlayerRaidBossBattleInfo.h"
 #include "events/RaidBossMasterInfo.h"
 
 // The raid boss masters, held for the whole run. Each setter keeps the very
@@ -33,6 +37,20 @@ public:
         return raidBossMonsterGrowthMasterInfoList;
     }
 
+    // The raid boss battles the player takes part in, and their participants.
+    void SetPlayerRaidBossBattleInfoList(RecordList<PlayerRaidBossBattleInfo> list) {
+        playerRaidBossBattleInfoList = std::move(list);
+    }
+    const RecordList<PlayerRaidBossBattleInfo>& GetPlayerRaidBossBattleInfoList() const {
+        return playerRaidBossBattleInfoList;
+    }
+    void SetPlayerRaidBossBattleEntryInfoList(RecordList<PlayerRaidBossBattleEntryInfo> list) {
+        playerRaidBossBattleEntryInfoList = std::move(list);
+    }
+    const RecordList<PlayerRaidBossBattleEntryInfo>& GetPlayerRaidBossBattleEntryInfoList() const {
+        return playerRaidBossBattleEntryInfoList;
+    }
+
 private:
     RaidBossDataManager() = default;
 
@@ -44,4 +62,6 @@ private:
     MasterList<RaidBossBattleBonusMasterInfo> raidBossBattleBonusMasterInfoList;
     MasterList<RaidBossMonsterMasterInfo> raidBossMonsterMasterInfoList;
     MasterList<RaidBossMonsterGrowthMasterInfo> raidBossMonsterGrowthMasterInfoList;
+    RecordList<PlayerRaidBossBattleInfo> playerRaidBossBattleInfoList;
+    RecordList<PlayerRaidBossBattleEntryInfo> playerRaidBossBattleEntryInfoList;
 };

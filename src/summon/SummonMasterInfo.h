@@ -65,6 +65,16 @@ struct SummonMonsterMasterInfo {
 };
 
 // One prize of a prize group. The draw happens on the server; winWeight is carried.
+// One featured monster of one summon in one week.
+struct SummonPickUpPrizeMasterInfo {
+    int summonPickUpPrizeID = 0;
+    int summonID = 0;
+    int weekIndex = 0;
+    int monsterID = 0;
+
+    FIELDS(summonPickUpPrizeID, summonID, weekIndex, monsterID)
+};
+
 struct SummonPrizeMasterInfo {
     int summonPrizeID = 0;
     int prizeGroupID = 0;

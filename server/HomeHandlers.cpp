@@ -1,0 +1,207 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "server/FeatureHandlers.h"
+#include "server/FeatureReplies.h"
+
+namespace {
+
+using feature::Json;
+
+// Stones a full BP recovery costs on this server.
+constexpr int c_bpRecoveryStones = 5;
+
+// The present box, filled from the fixture the first time it is read.
+Json& PresentBox(Json& player, const std::filesystem::path& devData) {
+    Json& state = player["devserver"];
+    if (!state.is_object()) state = Json::object();
+    if (!state.contains("presentBox")) {
+        auto fixture = Json::parse(feature::FixtureReply(devData, "Game/PresentBox/Initial.php"));
+        Json list = fixture.value("presentBoxInfoList", Json::array());
+        for (Json& entry : list) entry["userID"] = feature::IntAt(player, "userID");
+        state["presentBox"] = list.is_array() ? list : Json::array();
+    }
+    return state["presentBox"];
+}
+
+Json FriendRequestsTheirs(Session& session, const Json& player) {
+    Json list = Json::array();
+    auto state = player.find("devserver");
+    if (state == player.end() || !state->is_object() || !state->contains("friendRequestsReceived"))
+        return list;
+    for (const Json& id : (*state)["friendRequestsReceived"]) {
+        if (!id.is_number_integer()) continue;
+        auto other = session.db.LoadPlayer(id.get<int>());
+        if (!other) continue;
+        list.push_back(Json{{"userID", id},
+                            {"name", other->value("name", "")},
+                            {"rank", feature::IntAt(*other, "rank", 1)},
+                            {"isFriend", false}});
+    }
+    return list;
+}
+
+std::string GetHomeMainInfo(const ApiRequest&, Session& session, const std::filesystem::path& devData) {
+    Json info;
+    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
+        Json box = PresentBox(player, devData);
+        info = Json{{"raidBossBattleInfoList", Json::array()},
+                    {"missionProgressInfoList", player.value("missionProgressInfoList", Json::array())},
+                    {"missionInfoList", player.value("missionInfoList", Json::array())},
+                    {"tutorialPlayedList", player.value("tutorialPlayedList", Json::array())},
+                    {"presentBoxInfoList", box},
+                    {"friendRequestTheirs", Json::array()},
+                    {"playerBP", feature::IntAt(player, "bp")},
+                    {"playerBPRecoverySec", 0}};
+        return true;
+    });
+    if (auto player = session.db.LoadPlayer(session.user->userID))
+        info["friendRequestTheirs"] = FriendRequestsTheirs(session, *player);
+    reply::Json answer{{"Error", 0}, {"homeMainInfo", info}, {"nowTime", feature::NowText()}};
+    return reply::Text(answer);
+}
+
+std::string AutoRecoverPlayerBP(const ApiRequest&, Session& session) {
+    auto player = session.db.LoadPlayer(session.user->userID);
+    return reply::Text(
+        reply::Json{{"Error", 0}, {"bp", player ? feature::IntAt(*player, "bp") : 0}, {"second", 0}});
+}
+
+std::string RecoverPlayerBP(const ApiRequest&, Session& session) {
+    bool paid = false;
+    int bp = 0, rm = 0;
+    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
+        if (feature::IntAt(player, "rm") < c_bpRecoveryStones) return false;
+        feature::AddCurrency(player, "rm", -c_bpRecoveryStones);
+        player["bp"] = feature::IntAt(player, "maxBP", 100);
+        bp = player["bp"];
+        rm = player["rm"];
+        paid = true;
+        return true;
+    });
+    if (!paid) return reply::Error(feature::c_notAllowed);
+    return reply::Text(reply::Json{{"Error", 0}, {"bp", bp}, {"rm", rm}});
+}
+
+std::string SetTutorialPlayed(const ApiRequest& request, Session& session) {
+    auto id = feature::IntField(request, "ID");
+    if (!id) return reply::Error(reply::c_request);
+    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
+        Json& list = feature::ListAt(player, "tutorialPlayedList");
+        for (const Json& entry : list)
+            if (feature::IntAt(entry, "ID") == *id) return false;
+        list.push_back(Json{{"ID", *id}});
+        return true;
+    });
+    return reply::Text(reply::Json{{"Error", 0}, {"type", 0}, {"id", 0}, {"num", 0}});
+}
+
+std::string SetReviewReqDone(const ApiRequest& request, Session&) {
+    auto value = feature::IntField(request, "Val");
+    if (!value || (*value != 0 && *value != 1)) return reply::Error(reply::c_request);
+    return reply::Text(reply::Json{{"Error", 0}, {"result", 0}});
+}
+
+bool IsCoordinate(const std::string* text, double limit) {
+    if (!text || text->empty()) return false;
+    char* end = nullptr;
+    double value = std::strtod(text->c_str(), &end);
+    return end == text->c_str() + text->size() && std::isfinite(value) && std::fabs(value) <= limit;
+}
+
+std::string UpdateLocation(const ApiRequest& request, Session&) {
+    if (!IsCoordinate(request.form.Last("lati"), 90) || !IsCoordinate(request.form.Last("longi"), 180))
+        return reply::Error(reply::c_request);
+    return reply::Text(reply::Json{{"Error", 0}, {"result", 0}});
+}
+
+// A mission's reward is received once.
+std::string AchieveMission(const ApiRequest& request, Session& session) {
+    auto missionID = feature::IntField(request, "MissionID");
+    if (!missionID) return reply::Error(reply::c_request);
+    bool again = false;
+    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
+        Json& list = feature::ListAt(player, "missionInfoList");
+        for (Json& entry : list) {
+            if (feature::IntAt(entry, "missionID") != *missionID) continue;
+            if (entry.value("isRewardReceived", false)) {
+                again = true;
+                return false;
+            }
+            entry["isRewardReceived"] = true;
+            return true;
+        }
+        list.push_back(Json{{"userID", feature::IntAt(player, "userID")},
+                            {"missionID", *missionID},
+                            {"isRewardReceived", true}});
+        return true;
+    });
+    if (again) return reply::Error(feature::c_notAllowed);
+    return reply::Text(reply::Json{{"Error", 0}, {"updatedMissionProgressDataList", reply::Json::array()}});
+}
+
+std::string GetPresentBoxInfo(const ApiRequest&, Session& session, const std::filesystem::path& devData) {
+    Json box;
+    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
+        box = PresentBox(player, devData);
+        return true;
+    });
+    return reply::Text(reply::Json{{"Error", 0}, {"presentBoxInfoList", box}});
+}
+
+// Receives the listed presents into the record; ids not in the box are skipped.
+std::string ReceivePresent(const ApiRequest& request, Session& session,
+                           const std::filesystem::path& devData) {
+    auto ids = feature::IntFields(request, "PresentIDList[]");
+    if (!ids) return reply::Error(reply::c_request);
+    Json box;
+    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
+        Json& presents = PresentBox(player, devData);
+        for (int id : *ids) {
+            for (size_t i = 0; i < presents.size(); ++i) {
+                const Json& present = presents[i];
+                if (feature::IntAt(present, "presentID") != id) continue;
+                int num = feature::IntAt(present, "itemNum");
+                switch (feature::IntAt(present, "itemType")) {
+                    case 0:
+                        feature::AddItem(player, feature::IntAt(present, "itemID"), num);
+                        break;
+                    case 2:
+                        feature::AddCurrency(player, "gm", num);
+                        break;
+                    case 3:
+                        feature::AddCurrency(player, "rm", num);
+                        break;
+                    case 4:
+                        feature::AddCurrency(player, "ring", num);
+                        break;
+                    default:
+                        break;  // monsters and the rest are not given by this server
+                }
+                presents.erase(i);
+                break;
+            }
+        }
+        box = presents;
+        return true;
+    });
+    return reply::Text(reply::Json{{"Error", 0}, {"presentBoxInfoList", box}});
+}
+
+}  // namespace
+
+void RegisterHomeHandlers(Router& router, const std::filesystem::path& devData) {
+    router.Register("Game/Home/GetHomeMainInfo.php", Router::eFields::Common,
+                    [devData](const ApiRequest& r, Session& s) { return GetHomeMainInfo(r, s, devData); });
+    router.Register("Game/Home/AutoRecoverPlayerBP.php", Router::eFields::Common, AutoRecoverPlayerBP);
+    router.Register("Game/Home/RecoverPlayerBP.php", Router::eFields::Common, RecoverPlayerBP);
+    router.Register("Game/Home/SetTutorialPlayed.php", Router::eFields::Common, SetTutorialPlayed);
+    router.Register("Game/Home/SetReviewReqDone.php", Router::eFields::Common, SetReviewReqDone);
+    router.Register("Game/Home/UpdateLocation.php", Router::eFields::Common, UpdateLocation);
+    router.Register("Game/Mission/AchieveMission.php", Router::eFields::Common, AchieveMission);
+    feature::RegisterFixture(router, devData, "Test/Mission/TestMission.php");
+    router.Register("Game/PresentBox/GetPresentBoxInfo.php", Router::eFields::Common,
+                    [devData](const ApiRequest& r, Session& s) { return GetPresentBoxInfo(r, s, devData); });
+    router.Register("Game/PresentBox/ReceivePresent.php", Router::eFields::Common,
+                    [devData](const ApiRequest& r, Session& s) { return ReceivePresent(r, s, devData); });
+}

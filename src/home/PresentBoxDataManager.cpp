@@ -1,0 +1,6 @@
+#include "home/PresentBoxDataManager.h"
+
+PresentBoxDataManager* PresentBoxDataManager::Instance() {
+    static PresentBoxDataManager instance;
+    return &instance;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "social/IEventTransactable.h"
+
+class LocalEventTransaction : public IEventTransactable {
+public:
+    void GetPlayerClosedEventInfo(eEventType eventType,
+                                  TransactionResponseDelegate responseDelegate) override;
+};

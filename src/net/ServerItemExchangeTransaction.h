@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shop/IItemExchangeTransactable.h"
+
+class ServerItemExchangeTransaction : public IItemExchangeTransactable {
+public:
+    void GetProductList(TransactionResponseDelegate responseDelegate) override;
+    void Exchange(const std::string& exchangeId, int num,
+                  TransactionResponseDelegate responseDelegate) override;
+};

@@ -1,0 +1,6 @@
+#include "social/FriendDataManager.h"
+
+FriendDataManager* FriendDataManager::Instance() {
+    static FriendDataManager instance;
+    return &instance;
+}

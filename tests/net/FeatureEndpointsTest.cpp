@@ -1,0 +1,133 @@
+// Every feature request against the devserver: the fields each posts, in order, and the reply
+// mapped onto its record by the facade.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "home/PresentBoxDataManager.h"
+#include "support/FeatureEndpoints.h"
+#include "support/LogCapture.h"
+#include "support/NetTest.h"
+
+namespace {
+
+struct RecordedFields : BaseResponse {
+    std::vector<std::vector<std::string>> fields;
+    FIELDS_BASE(BaseResponse, fields)
+};
+
+using namespace feature_endpoints;
+
+class FeatureEndpointsTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        ResetFacades();
+    }
+    void TearDown() override {
+        ResetFacades();
+        NetTest::TearDown();
+    }
+
+    // What the devserver received last from this user on `path`, the common fields included.
+    Fields LastRequest(const std::string& path) {
+        Fields fields;
+        bool done = false;
+        transaction::Send<RecordedFields>(
+            "Test/LastRequest.php", [&](WebAct& web) { web.AddField("Path", path); },
+            [&](const std::string& json) {
+                auto record = JsonWrapper::ToObject<RecordedFields>(json);
+                if (record)
+                    for (auto& pair : record->fields)
+                        if (pair.size() == 2) fields.emplace_back(pair[0], pair[1]);
+                done = true;
+            });
+        EXPECT_TRUE(RunUntil([&] { return done; }));
+        return fields;
+    }
+};
+
+// The fields after an operation's own: the common ones, in this order.
+const std::vector<std::string> c_common = {"UserID",     "Nonce",     "ServerVer",
+                                           "FileVerVer", "MasterVer", "Platform"};
+
+// What the devserver answers for this user (no farm, no stones, no such other user).
+eNetworkError Expected(const std::string& path) {
+    if (path.rfind("Game/Farm/", 0) == 0 && path != "Game/Farm/ThrowVermin.php") return eNetworkError(10001);
+    if (path == "Game/Home/RecoverPlayerBP.php") return eNetworkError(10001);
+    return eNetworkError::Success;
+}
+
+TEST_F(FeatureEndpointsTest, EveryEndpointPostsItsFieldsInOrderAndItsReplyIsMapped) {
+    ASSERT_TRUE(Login());
+    // There is no other user to ask; the request is still recorded.
+    s_Server->SetFaults({{"Game/Friend/RequestFriend.php", "text={\"Error\":0,\"result\":0}"}});
+    for (const Endpoint& endpoint : Endpoints()) {
+        SCOPED_TRACE(endpoint.path);
+        eNetworkError expected = Expected(endpoint.path);
+        std::optional<eNetworkError> code;
+        endpoint.call([&](eNetworkError error) { code = error; });
+        ASSERT_TRUE(RunUntil([&] { return code.has_value(); }));
+        EXPECT_EQ(*code, expected);
+
+        Fields posted = LastRequest(endpoint.path);
+        ASSERT_EQ(posted.size(), endpoint.own.size() + c_common.size());
+        for (size_t i = 0; i < endpoint.own.size(); ++i) EXPECT_EQ(posted[i], endpoint.own[i]);
+        for (size_t i = 0; i < c_common.size(); ++i)
+            EXPECT_EQ(posted[endpoint.own.size() + i].first, c_common[i]);
+    }
+    Frames(1);
+    EXPECT_EQ(NetworkMgr::WebActCount(), 0u);  // every request object is gone
+}
+
+TEST_F(FeatureEndpointsTest, AFeatureCodeReachesTheScreenAsARecordWithOnlyThatCode) {
+    ASSERT_TRUE(Login());
+    s_Server->SetFaults({{"Game/Quest/StartQuest.php", "text={\"Error\":10001,\"result\":2,\"bp\":9}"},
+                         {"Game/Shop/Buy_Exchange.php", "error=10000"}});
+    std::optional<StartQuestResponse> started;
+    QuestTransactionManager::Instance().StartQuest({}, [&](const StartQuestResponse& r) { started = r; });
+    std::optional<eNetworkError> exchanged;
+    ItemExchangeTransactionManager::Instance().Exchange("x", 1, [&](const auto& r) { exchanged = r.Error; });
+    ASSERT_TRUE(RunUntil([&] { return started && exchanged; }));
+    EXPECT_EQ(static_cast<int>(started->Error), 10001);
+    EXPECT_EQ(started->result, StartQuestResponse::eResult::Success);
+    EXPECT_EQ(started->bp, 0);
+    EXPECT_EQ(static_cast<int>(*exchanged), 10000);
+    Frames(1);
+    EXPECT_EQ(NetworkMgr::WebActCount(), 0u);
+}
+
+TEST_F(FeatureEndpointsTest, HomeMainInfoIsStoredAndPresentsAreReceived) {
+    ASSERT_TRUE(Login());
+    std::optional<GetHomeMainInfoTransaction::Response> main;
+    HomeTransactionManager::Instance().GetHomeMainInfo([&](const auto& r) { main = r; });
+    ASSERT_TRUE(RunUntil([&] { return main.has_value(); }));
+    ASSERT_EQ(main->Error, eNetworkError::Success);
+    ASSERT_TRUE(main->homeMainInfo);
+    EXPECT_NE(main->nowTime, engine::DateTime::MinValue);
+    ASSERT_EQ(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size(), 3u);
+    EXPECT_EQ(PresentBoxDataManager::Instance()->GetPresentBoxInfoList()[0]->title, "ログインボーナス");
+
+    std::optional<ReceivePresentTransaction::Response> received;
+    PresentBoxTransactionManager::Instance().ReceivePresent({1, 3}, [&](const auto& r) { received = r; });
+    ASSERT_TRUE(RunUntil([&] { return received.has_value(); }));
+    ASSERT_EQ(received->presentBoxInfoList.size(), 1u);
+    EXPECT_EQ(received->presentBoxInfoList[0]->presentID, 2);
+}
+
+TEST_F(FeatureEndpointsTest, NoneOfTheAccountValuesIsLogged) {
+    ASSERT_TRUE(Login());
+    LogCapture logs;
+    bool done = false;
+    UserTransactionManager::Instance().TransferUserAccount("secret@example.com", "hunter2", "ZXCVBNMASD",
+                                                           [&](const auto&) { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    for (const char* secret : {"secret@example.com", "hunter2", "ZXCVBNMASD"}) {
+        EXPECT_FALSE(logs.Contains(secret)) << secret;
+        EXPECT_EQ(s_Server->Log().find(secret), std::string::npos) << secret;
+    }
+}
+
+}  // namespace

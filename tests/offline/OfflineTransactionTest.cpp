@@ -1,0 +1,312 @@
+// The Offline server type: every feature request answers on the device, within the call, and
+// nothing reaches the network.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <optional>
+
+#include "app/SceneTable.h"
+#include "data/PlayerDataManager.h"
+#include "data/PlayerDataStoreAccessor.h"
+#include "data/PlayerInfo.h"
+#include "events/ArenaTransactionManager.h"
+#include "events/RaidBossTransactionManager.h"
+#include "farm/FarmTransactionManager.h"
+#include "frame/DataStoreManager.h"
+#include "frame/GlobalMgr.h"
+#include "frame/JsonWrapper.h"
+#include "home/HomeTransactionManager.h"
+#include "home/PresentBoxTransactionManager.h"
+#include "net/LocalHomeTransaction.h"
+#include "net/NetworkSettings.h"
+#include "net/ServerArenaTransaction.h"
+#include "net/TransactionFields.h"
+#include "quest/runtime/QuestTransactionManager.h"
+#include "shop/ItemExchangeTransactionManager.h"
+#include "shop/ShopTransactionManager.h"
+#include "social/EventTransactionManager.h"
+#include "social/FriendTransactionManager.h"
+#include "social/MissionTransactionManager.h"
+#include "summon/SummonTransactionManager.h"
+#include "support/EngineTest.h"
+#include "title/UserTransactionManager.h"
+
+namespace {
+
+std::atomic<int> s_NetworkSockets{0};
+std::atomic<int> s_Connects{0};
+
+}  // namespace
+
+// Counts what this test program asks of the network; everything else passes through.
+extern "C" int socket(int domain, int type, int protocol) {
+    using Fn = int (*)(int, int, int);
+    static Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "socket"));
+    if (domain == AF_INET || domain == AF_INET6) ++s_NetworkSockets;
+    return real(domain, type, protocol);
+}
+
+extern "C" int connect(int fd, const struct sockaddr* address, socklen_t length) {
+    using Fn = int (*)(int, const struct sockaddr*, socklen_t);
+    static Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "connect"));
+    if (address && (address->sa_family == AF_INET || address->sa_family == AF_INET6)) ++s_Connects;
+    return real(fd, address, length);
+}
+
+namespace {
+
+void ResetFacades() {
+    QuestTransactionManager::ResetForTesting();
+    RaidBossTransactionManager::ResetForTesting();
+    ArenaTransactionManager::ResetForTesting();
+    EventTransactionManager::ResetForTesting();
+    HomeTransactionManager::ResetForTesting();
+    MissionTransactionManager::ResetForTesting();
+    PresentBoxTransactionManager::ResetForTesting();
+    FriendTransactionManager::ResetForTesting();
+    ShopTransactionManager::ResetForTesting();
+    ItemExchangeTransactionManager::ResetForTesting();
+    SummonTransactionManager::ResetForTesting();
+    FarmTransactionManager::ResetForTesting();
+    UserTransactionManager::ResetForTesting();
+}
+
+class OfflineTransactionTest : public EngineTest {
+protected:
+    void SetUp() override {
+        GlobalMgr::ResetForTesting();
+        NetworkSettings::Reset();
+        NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Offline);
+        EngineTest::SetUp();
+        RegisterScenes(app->Scenes(), {});
+        app->Scenes().LoadScene("Boot");
+        Frames(1);
+        DataStoreManager::Instance()->DeleteAll();
+        ResetFacades();
+        PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
+    }
+    void TearDown() override {
+        ResetFacades();
+        PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
+        EngineTest::TearDown();
+        GlobalMgr::ResetForTesting();
+        NetworkSettings::Reset();
+    }
+
+    // A stored record with these values, also the one in memory.
+    std::shared_ptr<PlayerInfo> StoreRecord(int bp, int rm) {
+        auto player = std::make_shared<PlayerInfo>();
+        player->userID = 12;
+        player->bp = bp;
+        player->rm = rm;
+        player->tutorialPlayedList.push_back(std::make_shared<PlayerTutorialInfo>(PlayerTutorialInfo{3}));
+        PlayerDataStoreAccessor::SavePlayerInfo(*player);
+        PlayerDataManager::Instance()->SetPlayerInfo(player);
+        return player;
+    }
+};
+
+// The answer arrives before the call returns; `code` is the mapped record's.
+#define EXPECT_ANSWERS(call, code)                                                              \
+    do {                                                                                        \
+        std::optional<int> answered;                                                            \
+        auto done = [&](const auto& response) { answered = static_cast<int>(response.Error); }; \
+        call;                                                                                   \
+        ASSERT_TRUE(answered.has_value()) << #call;                                             \
+        EXPECT_EQ(*answered, code) << #call;                                                    \
+    } while (0)
+
+constexpr int c_na = static_cast<int>(transaction::NotAvailableOffline);
+
+TEST_F(OfflineTransactionTest, EveryOperationAnswersWithinTheCallAndNoSocketIsOpened) {
+    StoreRecord(40, 7);
+    const std::string storedBefore = JsonWrapper::ToJson(*PlayerDataStoreAccessor::LoadPlayerInfo());
+    const int sockets = s_NetworkSockets, connects = s_Connects;
+    auto& quest = QuestTransactionManager::Instance();
+    auto& raid = RaidBossTransactionManager::Instance();
+    auto& home = HomeTransactionManager::Instance();
+    auto& mission = MissionTransactionManager::Instance();
+    auto& present = PresentBoxTransactionManager::Instance();
+    auto& friends = FriendTransactionManager::Instance();
+    auto& shop = ShopTransactionManager::Instance();
+    auto& exchange = ItemExchangeTransactionManager::Instance();
+    auto& summon = SummonTransactionManager::Instance();
+    auto& farm = FarmTransactionManager::Instance();
+    auto& user = UserTransactionManager::Instance();
+    auto& event = EventTransactionManager::Instance();
+
+    EXPECT_ANSWERS(quest.GetSupporterInfo(1, 1, done), 0);
+    EXPECT_ANSWERS(quest.ReqSupporter(3, done), 0);
+    EXPECT_ANSWERS(quest.StartQuest({}, done), 101);
+    EXPECT_ANSWERS(quest.ResumeQuest(done), 0);
+    EXPECT_ANSWERS(quest.FinishQuest({}, done), 103);
+    EXPECT_ANSWERS(raid.GetRaidBossBattleInfo(done), 0);
+    EXPECT_ANSWERS(raid.GetRaidBossBattleEntryInfo({}, done), 0);
+    EXPECT_ANSWERS(raid.StartRaidBossBattle({}, done), 103);
+    EXPECT_ANSWERS(raid.ResumeRaidBossBattle(done), 103);
+    EXPECT_ANSWERS(raid.ReportRaidBossBattleProgress({}, done), 0);
+    EXPECT_ANSWERS(raid.RequestRaidBossBattleRescue({}, done), 0);
+    EXPECT_ANSWERS(event.GetPlayerClosedEventInfo(eEventType::Arena, done), 0);
+    EXPECT_ANSWERS(home.GetHomeMainInfo(done), 0);
+    EXPECT_ANSWERS(home.AutoRecoverPlayerBP(done), 0);
+    EXPECT_ANSWERS(home.RecoverPlayerBP(done), 0);
+    EXPECT_ANSWERS(home.SetTutorialPlayed(2, done), 0);
+    EXPECT_ANSWERS(home.SetReviewReqDone(true, done), 0);
+    EXPECT_ANSWERS(home.UpdateLocation({}, done), 0);
+    EXPECT_ANSWERS(mission.AchieveMission(4, done), 0);
+    EXPECT_ANSWERS(mission.TestMission(done), 0);
+    EXPECT_ANSWERS(present.GetPresentBoxInfo(done), 0);
+    EXPECT_ANSWERS(present.ReceivePresent({1}, done), c_na);
+    EXPECT_ANSWERS(friends.RequestFriend(5, done), c_na);
+    EXPECT_ANSWERS(friends.GetFriendList(done), 0);
+    EXPECT_ANSWERS(friends.GetFriendRequestList(done), 0);
+    EXPECT_ANSWERS(friends.AcceptFriendRequest(5, done), c_na);
+    EXPECT_ANSWERS(friends.RefuseFriendRequest(5, done), c_na);
+    EXPECT_ANSWERS(friends.RefuseFriendRequest_Array({5}, done), c_na);
+    EXPECT_ANSWERS(friends.WithdrawFriendRequest(5, done), c_na);
+    EXPECT_ANSWERS(friends.RemoveFriend(5, done), c_na);
+    EXPECT_ANSWERS(friends.GetFriendComment(done), 0);
+    EXPECT_ANSWERS(friends.UpdateFriendComment("x", done), c_na);
+    EXPECT_ANSWERS(friends.SearchFriendByUserName("x", done), 0);
+    EXPECT_ANSWERS(friends.SearchFriendByRecommended(done), 0);
+    EXPECT_ANSWERS(friends.VerminErase(5, done), c_na);
+    EXPECT_ANSWERS(shop.StoneShopItemList(done), 0);
+    EXPECT_ANSWERS(shop.GoldShopItemList(done), 0);
+    EXPECT_ANSWERS(shop.BuyStoneShopItem({}, done), c_na);
+    EXPECT_ANSWERS(shop.BuyGoldShopItem({}, done), c_na);
+    EXPECT_ANSWERS(shop.GetPlayerGoldShopInfo(done), 0);
+    EXPECT_ANSWERS(shop.GetPlayerStoneShopInfo(done), 0);
+    EXPECT_ANSWERS(shop.DirectStonePurchase("p", done), c_na);
+    EXPECT_ANSWERS(exchange.GetProductList(done), 0);
+    EXPECT_ANSWERS(exchange.Exchange("e", 1, done), c_na);
+    EXPECT_ANSWERS(summon.Summon(1, 1, 0, done), c_na);
+    EXPECT_ANSWERS(summon.PickUpList(done), 0);
+    EXPECT_ANSWERS(summon.GetSummonMast(done), 0);
+    EXPECT_ANSWERS(summon.DrawBoxSummon(1, false, done), c_na);
+    EXPECT_ANSWERS(summon.ResetBoxSummonPrize(1, done), c_na);
+    EXPECT_ANSWERS(farm.UpdateFarmPlant(1, 2, 3, engine::DateTime::Now(), done), c_na);
+    EXPECT_ANSWERS(farm.HarvestFarmPlant(1, done), c_na);
+    EXPECT_ANSWERS(farm.ExpandFarmSize(1, done), c_na);
+    EXPECT_ANSWERS(farm.ThrowVermin(1, done), c_na);
+    EXPECT_ANSWERS(farm.ExterminateVermin(1, done), c_na);
+    EXPECT_ANSWERS(farm.AddManureNormal(1, 2, done), c_na);
+    EXPECT_ANSWERS(farm.AddManureSkill(1, 2, done), c_na);
+    EXPECT_ANSWERS(farm.ClrFriendVermin(1, done), c_na);
+    EXPECT_ANSWERS(user.GetUserAccountInfo(done), 0);
+    EXPECT_ANSWERS(user.ConfirmMailAddress("a", done), c_na);
+    EXPECT_ANSWERS(user.RegisterUserAccount("a", "b", 1, "c", done), c_na);
+    EXPECT_ANSWERS(user.ChangeMailAddress("a", "b", done), c_na);
+    EXPECT_ANSWERS(user.ChangePassword("a", "b", done), c_na);
+    EXPECT_ANSWERS(user.ChangeSecretQuestion("a", 1, "b", done), c_na);
+    EXPECT_ANSWERS(user.TransferUserAccount("a", "b", "c", done), c_na);
+    EXPECT_ANSWERS(user.ReissuePassword("a", 1, "b", done), c_na);
+    EXPECT_ANSWERS(user.RegisterToken("t", ePlatform::Android, done), c_na);
+    Frames(30);
+    EXPECT_EQ(NetworkMgr::WebActCount(), 0u);
+    EXPECT_EQ(s_NetworkSockets - sockets, 0);
+    EXPECT_EQ(s_Connects - connects, 0);
+    // None of these operations rewrites the stored record.
+    EXPECT_EQ(JsonWrapper::ToJson(*PlayerDataStoreAccessor::LoadPlayerInfo()), storedBefore);
+}
+
+TEST_F(OfflineTransactionTest, TheArenaStillGoesToTheGameServer) {
+    EXPECT_NE(dynamic_cast<ServerArenaTransaction*>(ArenaTransactionManager::Instance().GetTransaction()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<LocalHomeTransaction*>(HomeTransactionManager::Instance().GetTransaction()),
+              nullptr);
+}
+
+TEST_F(OfflineTransactionTest, HomeMainInfoIsBuiltFromTheStoredRecordWithTheDeviceTime) {
+    StoreRecord(37, 8);
+    engine::DateTime before = engine::DateTime::Now();
+    std::optional<GetHomeMainInfoTransaction::Response> main;
+    HomeTransactionManager::Instance().GetHomeMainInfo([&](const auto& r) { main = r; });
+    ASSERT_TRUE(main && main->homeMainInfo);
+    EXPECT_EQ(main->homeMainInfo->playerBP, 37);
+    ASSERT_EQ(main->homeMainInfo->tutorialPlayedList.size(), 1u);
+    EXPECT_EQ(main->homeMainInfo->tutorialPlayedList[0]->ID, 3);
+    // Whole seconds travel in the reply.
+    EXPECT_GE(main->nowTime, before.AddSeconds(-1));
+    EXPECT_LE(main->nowTime, engine::DateTime::Now());
+    // The clock is the device's: no jump to year 1.
+    EXPECT_GE(GlobalMgr::GetNow().Year(), before.Year());
+    EXPECT_EQ(PlayerDataManager::Instance()->GetPlayerInfo()->bp, 37);
+}
+
+TEST_F(OfflineTransactionTest, BPRecoveryAnswersTheRecordsValuesAndChangesNothing) {
+    auto player = StoreRecord(55, 9);
+    std::optional<RecoverPlayerBPTransaction::Response> recovered;
+    HomeTransactionManager::Instance().RecoverPlayerBP([&](const auto& r) { recovered = r; });
+    ASSERT_TRUE(recovered);
+    EXPECT_EQ(recovered->bp, 55);
+    EXPECT_EQ(recovered->rm, 9);
+    // Applied as they are: the record keeps its BP and stones.
+    EXPECT_EQ(player->bp, 55);
+    EXPECT_EQ(player->rm, 9);
+    std::optional<AutoRecoverPlayerBPTransaction::Response> topped;
+    HomeTransactionManager::Instance().AutoRecoverPlayerBP([&](const auto& r) { topped = r; });
+    ASSERT_TRUE(topped);
+    EXPECT_EQ(topped->bp, 55);
+    EXPECT_EQ(topped->second, 0);
+    auto stored = PlayerDataStoreAccessor::LoadPlayerInfo();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->bp, 55);
+    EXPECT_EQ(stored->rm, 9);
+}
+
+TEST_F(OfflineTransactionTest, WithoutAnyRecordHomeAnswersNoHomeStateButTheTime) {
+    std::optional<GetHomeMainInfoTransaction::Response> main;
+    HomeTransactionManager::Instance().GetHomeMainInfo([&](const auto& r) { main = r; });
+    ASSERT_TRUE(main);
+    EXPECT_FALSE(main->homeMainInfo);
+    EXPECT_NE(main->nowTime, engine::DateTime::MinValue);
+    std::optional<RecoverPlayerBPTransaction::Response> recovered;
+    HomeTransactionManager::Instance().RecoverPlayerBP([&](const auto& r) { recovered = r; });
+    ASSERT_TRUE(recovered);
+    EXPECT_EQ(recovered->bp, 0);
+}
+
+TEST_F(OfflineTransactionTest, RaidBossReportAndRescueNeedAStoredRecord) {
+    std::optional<ReportRaidBossBattleProgressTransaction::Response> report;
+    RaidBossTransactionManager::Instance().ReportRaidBossBattleProgress({},
+                                                                        [&](const auto& r) { report = r; });
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->Error, eNetworkError::UUID);
+    std::optional<eNetworkError> rescue;
+    RaidBossTransactionManager::Instance().RequestRaidBossBattleRescue(
+        {true}, [&](const auto& r) { rescue = r.Error; });
+    EXPECT_EQ(rescue, eNetworkError::UUID);
+
+    StoreRecord(1, 1);
+    report.reset();
+    RaidBossTransactionManager::Instance().ReportRaidBossBattleProgress({500, true, false, nullptr},
+                                                                        [&](const auto& r) { report = r; });
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->Error, eNetworkError::Success);
+    EXPECT_EQ(report->hp, 0);
+    ASSERT_TRUE(report->candidateNameList);
+    EXPECT_TRUE(report->candidateNameList->empty());
+    EXPECT_FALSE(report->isEscaped);
+}
+
+TEST_F(OfflineTransactionTest, ListsAnsweredOfflineAreEmptyNotAbsent) {
+    std::optional<GetRaidBossBattleInfoTransaction::Response> info;
+    RaidBossTransactionManager::Instance().GetRaidBossBattleInfo([&](const auto& r) { info = r; });
+    ASSERT_TRUE(info && info->raidBossEncounterInfoList);
+    EXPECT_TRUE(info->raidBossEncounterInfoList->empty());
+    EXPECT_FALSE(info->raidBossEventInfo);
+    std::optional<GetPlayerClosedEventInfoResponse> events;
+    EventTransactionManager::Instance().GetPlayerClosedEventInfo(eEventType::Common,
+                                                                 [&](const auto& r) { events = r; });
+    ASSERT_TRUE(events && events->playerEventInfoList);
+    EXPECT_TRUE(events->playerEventInfoList->empty());
+    std::optional<AchieveMissionTransaction::Response> mission;
+    MissionTransactionManager::Instance().AchieveMission(9, [&](const auto& r) { mission = r; });
+    ASSERT_TRUE(mission && mission->updatedMissionProgressDataList);
+    EXPECT_TRUE(mission->updatedMissionProgressDataList->empty());
+}
+
+}  // namespace
