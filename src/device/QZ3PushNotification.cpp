@@ -4,6 +4,7 @@
 #include "engine/text/Format.h"
 #include "frame/Debug.h"
 #include "net/LoginMgr.h"
+#include "title/UserTransactionManager.h"
 
 bool QZ3PushNotification::IsStarted() {
     return PushNotificationMgr::Exists();
@@ -32,5 +33,5 @@ void QZ3PushNotification::OnTokenNotify(const std::string& value) {
     if (s_Registrar)
         s_Registrar(value);
     else
-        Debug::Log("OnTokenNotify: no account request to register the token with");
+        UserTransactionManager::Instance().RegisterToken(value, ePlatform::Android, nullptr);
 }

@@ -7,7 +7,8 @@
 // it with the game server once the player is logged in. The first use brings the push manager up.
 class QZ3PushNotification {
 public:
-    // Sends a token to the game server (the account request's RegisterToken, without callback).
+    // Sends a token to the game server; by default the account request's RegisterToken, without
+    // callback. Tests put their own in its place.
     using TokenRegistrar = std::function<void(const std::string& token)>;
 
     static const std::string& token();
