@@ -171,11 +171,14 @@ bool Animator::HasState(std::string_view name, int layer) const {
 bool Animator::Play(std::string_view state, int layer, float normalizedTime) {
     if (!runtimeAnimatorController) return false;
     if (m_Layers.empty()) Reset();
-    auto& layers = runtimeAnimatorController->layers;
+    auto controller = runtimeAnimatorController;  // kept alive through the exit listeners
+    auto& layers = controller->layers;
     for (size_t i = 0; i < layers.size(); ++i) {
         if (layer >= 0 && static_cast<size_t>(layer) != i) continue;
         int s = layers[i].Find(state);
         if (s < 0) continue;
+        Left(i, m_Layers[i].state);
+        if (runtimeAnimatorController != controller || i >= m_Layers.size()) return false;
         LayerState& ls = m_Layers[i];
         ls.state = s;
         ls.time = normalizedTime * layers[i].states[static_cast<size_t>(s)].length;
@@ -288,6 +291,7 @@ void Animator::StartTransition(size_t layer, const C::Transition& t) {
     const C::State& to = runtimeAnimatorController->layers[layer].states[static_cast<size_t>(t.toIndex)];
     ConsumeTriggers(t);
     if (t.duration <= 0) {
+        Left(layer, ls.state);
         ls.state = t.toIndex;
         ls.time = t.offset * to.length;
         ls.fresh = true;
@@ -324,9 +328,12 @@ void Animator::Advance(float seconds) {
             if (!self) return;
             ls.transitionTime += dt;
             if (ls.transitionTime >= ls.transitionDuration) {
+                int from = ls.state;
                 ls.state = ls.next;
                 ls.time = ls.nextTime;
                 ls.next = -1;
+                Left(li, from);
+                if (!self || li >= m_Layers.size()) return;
             }
             continue;
         }
@@ -361,8 +368,20 @@ void Animator::Advance(float seconds) {
     // its last pose before the next one takes over.
     Apply();
     if (starting.empty()) return;
-    for (auto& [li, t] : starting) StartTransition(li, *t);
-    Apply();
+    auto controller = runtimeAnimatorController;  // kept alive through the listeners
+    for (auto& [li, t] : starting) {
+        if (!self || runtimeAnimatorController != controller) return;
+        StartTransition(li, *t);
+    }
+    if (self) Apply();
+}
+
+void Animator::Left(size_t layer, int state) {
+    if (!runtimeAnimatorController || layer >= runtimeAnimatorController->layers.size() || state < 0) return;
+    const auto& states = runtimeAnimatorController->layers[layer].states;
+    if (static_cast<size_t>(state) >= states.size()) return;
+    std::string name = states[static_cast<size_t>(state)].name;  // the controller may change in a listener
+    onStateExit.Invoke(name);
 }
 
 void Animator::Apply() {

@@ -9,6 +9,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/data/Fields.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 
@@ -47,6 +48,10 @@ public:
     eUpdateMode updateMode = eUpdateMode::Normal;
 
     FIELDS(runtimeAnimatorController, speed, updateMode)
+
+    // Raised with the state's name when a layer leaves a state (a transition ends or Play
+    // replaces it); listeners are not copied by Instantiate.
+    UIEvent<const std::string&> onStateExit;
 
     // Replaces the controller; states start again from the defaults.
     void SetController(std::shared_ptr<AnimatorController> controller);
@@ -100,6 +105,7 @@ private:
     void Fire(const AnimatorController::State& state, float from, float to, bool includeFrom);
     void StartTransition(size_t layer, const AnimatorController::Transition& t);
     void Apply();
+    void Left(size_t layer, int state);
 
     std::vector<float> m_Params;
     std::vector<LayerState> m_Layers;

@@ -58,6 +58,7 @@ void Graphics::Close() {
     for (auto& [key, up] : m_Uploads)
         if (up.handle) SDL_DestroyTexture(up.handle);
     m_Uploads.clear();
+    m_Opaque.clear();
     for (auto& [key, t] : m_Targets)
         if (t.handle) SDL_DestroyTexture(t.handle);
     m_Targets.clear();
@@ -76,16 +77,14 @@ void Graphics::Close() {
 SDL_Texture* Graphics::Upload(const std::shared_ptr<Texture>& texture) {
     if (!m_Renderer || !texture || texture->GetWidth() <= 0 || texture->GetHeight() <= 0) return nullptr;
     Upload_& up = m_Uploads[texture.get()];
-    if (up.handle && !up.texture.expired() && up.revision == texture->GetRevision()) return up.handle;
-    // A new texture at a freed address, or new pixels: upload again.
-    if (up.handle && (up.texture.expired() || texture->GetWidth() * texture->GetHeight() == 0)) {
-        SDL_DestroyTexture(up.handle);
-        up.handle = nullptr;
-    }
+    const bool same = up.handle && up.texture.lock() == texture;
+    if (same && up.revision == texture->GetRevision()) return up.handle;
     if (up.handle) {
         int w = 0, h = 0;
         SDL_QueryTexture(up.handle, nullptr, nullptr, &w, &h);
-        if (w != texture->GetWidth() || h != texture->GetHeight()) {
+        // A texture at the address of a freed one, or resized: a new upload.
+        if (!same || w != texture->GetWidth() || h != texture->GetHeight()) {
+            m_Opaque.erase(up.handle);
             SDL_DestroyTexture(up.handle);
             up.handle = nullptr;
         }
@@ -100,6 +99,10 @@ SDL_Texture* Graphics::Upload(const std::shared_ptr<Texture>& texture) {
         SDL_SetTextureBlendMode(up.handle, SDL_BLENDMODE_BLEND);
     }
     SDL_UpdateTexture(up.handle, nullptr, texture->GetPixels().data(), texture->GetWidth() * 4);
+    const auto& px = texture->GetPixels();
+    up.opaque = true;
+    for (size_t i = 3; i < px.size() && up.opaque; i += 4) up.opaque = px[i] == 255;
+    m_Opaque[up.handle] = up.opaque;
     up.texture = texture;
     up.revision = texture->GetRevision();
     return up.handle;
@@ -120,6 +123,11 @@ SDL_Texture* Graphics::TargetOf(const std::shared_ptr<RenderTexture>& target) {
     }
     SDL_SetTextureBlendMode(t.handle, SDL_BLENDMODE_BLEND);
     return t.handle;
+}
+
+bool Graphics::IsOpaque(SDL_Texture* uploaded) const {
+    auto it = m_Opaque.find(uploaded);
+    return it != m_Opaque.end() && it->second;
 }
 
 void Graphics::SetTarget(const std::shared_ptr<RenderTexture>& target) {
@@ -155,6 +163,7 @@ void Graphics::Present() {
 void Graphics::Collect() {
     for (auto it = m_Uploads.begin(); it != m_Uploads.end();) {
         if (it->second.texture.expired()) {
+            m_Opaque.erase(it->second.handle);
             if (it->second.handle) SDL_DestroyTexture(it->second.handle);
             it = m_Uploads.erase(it);
         } else {

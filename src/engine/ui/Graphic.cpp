@@ -50,7 +50,10 @@ void Graphic::DrawQuad(UIDrawContext& ctx, const Matrix4x4& world, const Rect& l
         SDL_FRect dst{a.x, ctx.targetHeight - a.y, b.x - a.x, a.y - b.y};
         if (!tex) {
             SDL_SetRenderDrawColor(ctx.renderer, c.r, c.g, c.b, c.a);
+            // Opaque fills need no blending, which the software renderer does per pixel.
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(ctx.renderer, &dst);
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
             return;
         }
         int tw = 0, th = 0;
@@ -63,8 +66,15 @@ void Graphic::DrawQuad(UIDrawContext& ctx, const Matrix4x4& world, const Rect& l
             if (src.w > 0 && src.h > 0) {
                 SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(tex, c.a);
+                SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+                if (c.a == 255 && ctx.graphics->IsOpaque(tex)) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+                SDL_GetTextureBlendMode(tex, &mode);
                 int flip = (flipU ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-                SDL_RenderCopyExF(ctx.renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+                if (flip == 0)
+                    SDL_RenderCopyF(ctx.renderer, tex, &src, &dst);
+                else
+                    SDL_RenderCopyExF(ctx.renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+                if (mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureColorMod(tex, 255, 255, 255);
                 SDL_SetTextureAlphaMod(tex, 255);
                 return;

@@ -168,3 +168,21 @@ TEST(AnimatorControllerTest, MalformedControllersAreRefused) {
         EXPECT_FALSE(result.IsOk());
     }
 }
+
+TEST_F(AnimatorTest, SharedWindowControllerOpensAndCloses) {
+    auto window = AnimatorController::Load("Controllers/UI/Window");
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> left;
+    animator->onStateExit.AddListener([&](const std::string& s) { left.push_back(s); });
+    animator->SetController(window);
+    Frames(6);
+    EXPECT_EQ(animator->GetCurrentStateName(), "window_idle");
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    animator->SetTrigger("Close");
+    Frames(7);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsTag("Close"));
+    EXPECT_GE(animator->GetNormalizedTime(), 1.0f);
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    ASSERT_TRUE(animator->Play("window_black_out"));
+    EXPECT_EQ(left, (std::vector<std::string>{"window_in", "window_idle", "window_out"}));
+}
