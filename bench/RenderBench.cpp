@@ -119,10 +119,11 @@ void BM_InstantiateTemplateOf50Objects(benchmark::State& state) {
     for (int r = 0; r < 7; ++r) {
         JsonNode cells = JsonNode::array();
         for (int c = 0; c < 6; ++c)
-            cells.push_back({{"name", "cell" + std::to_string(c)},
-                             {"components", JsonNode::array({{{"component", "RectTransform"}, {"sizeDelta", {100, 50}}},
-                                                             {{"component", "Image"}, {"color", "#ff8080"}},
-                                                             {{"component", "Button"}}})}});
+            cells.push_back(
+                {{"name", "cell" + std::to_string(c)},
+                 {"components", JsonNode::array({{{"component", "RectTransform"}, {"sizeDelta", {100, 50}}},
+                                                 {{"component", "Image"}, {"color", "#ff8080"}},
+                                                 {{"component", "Button"}}})}});
         rows.push_back({{"name", "row" + std::to_string(r)},
                         {"components", JsonNode::array({{{"component", "RectTransform"}}})},
                         {"children", cells}});
@@ -140,7 +141,8 @@ void BM_InstantiateTemplateOf50Objects(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(count);
-    state.counters["per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_InstantiateTemplateOf50Objects)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -91,7 +91,7 @@ protected:
 private:
     struct LayerState {
         int state = -1;
-        float time = 0;  // seconds
+        float time = 0;     // seconds
         bool fresh = true;  // the first advance after a state starts includes its start
         int next = -1;
         float nextTime = 0;

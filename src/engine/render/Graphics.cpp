@@ -29,15 +29,18 @@ IoResult Graphics::Open(eBackend backend, int width, int height, const std::stri
             m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
             if (!m_Surface) return IoResult::Fail(std::string("Graphics: no surface: ") + SDL_GetError());
             m_Renderer = SDL_CreateSoftwareRenderer(m_Surface);
-            if (!m_Renderer) return IoResult::Fail(std::string("Graphics: no software renderer: ") + SDL_GetError());
+            if (!m_Renderer)
+                return IoResult::Fail(std::string("Graphics: no software renderer: ") + SDL_GetError());
             break;
         case eBackend::Window:
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
                 return IoResult::Fail(std::string("Graphics: no video: ") + SDL_GetError());
             m_VideoInit = true;
-            m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+            m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                        height, 0);
             if (!m_Window) return IoResult::Fail(std::string("Graphics: no window: ") + SDL_GetError());
-            m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+            m_Renderer =
+                SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
             if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
             if (!m_Renderer) return IoResult::Fail(std::string("Graphics: no renderer: ") + SDL_GetError());
             break;
@@ -113,8 +116,8 @@ SDL_Texture* Graphics::TargetOf(const std::shared_ptr<RenderTexture>& target) {
     Target& t = m_Targets[target.get()];
     if (t.handle && !t.texture.expired()) return t.handle;
     if (t.handle) SDL_DestroyTexture(t.handle);
-    t.handle = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, target->GetWidth(),
-                                 target->GetHeight());
+    t.handle = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                 target->GetWidth(), target->GetHeight());
     t.texture = target;
     if (!t.handle) {
         Log::Error(std::string("Graphics: no render texture: ") + SDL_GetError());
@@ -148,7 +151,8 @@ IoResult Graphics::SavePng(const std::string& path) {
     std::vector<uint8_t> pixels;
     int w = 0, h = 0;
     if (!ReadPixels(pixels, w, h)) return IoResult::Fail("Graphics: nothing drawn to save");
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return IoResult::Fail(std::string("Graphics: ") + SDL_GetError());
     int rc = IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);

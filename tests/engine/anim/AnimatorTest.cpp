@@ -38,8 +38,8 @@ class Recorder : public Behaviour, public IAnimationEventReceiver {
 public:
     std::vector<std::string> events;
     void OnAnimationEvent(const AnimatorController::Event& e) override {
-        events.push_back(std::to_string(Time::frameCount()) + " " + e.function + " " + std::to_string(e.intParameter) +
-                         " " + e.stringParameter);
+        events.push_back(std::to_string(Time::frameCount()) + " " + e.function + " " +
+                         std::to_string(e.intParameter) + " " + e.stringParameter);
     }
 };
 
@@ -164,7 +164,8 @@ TEST(AnimatorControllerTest, MalformedControllersAreRefused) {
     };
     for (const char* text : bad) {
         IoResult result = IoResult::Ok();
-        EXPECT_EQ(AnimatorController::FromJson(JsonNode::parse(text, nullptr, false), "bad", result), nullptr) << text;
+        EXPECT_EQ(AnimatorController::FromJson(JsonNode::parse(text, nullptr, false), "bad", result), nullptr)
+            << text;
         EXPECT_FALSE(result.IsOk());
     }
 }
