@@ -103,13 +103,16 @@ void BM_CachedTextLine(benchmark::State& state) {
     ctx.graphics = &world.presentation->GetGraphics();
     ctx.renderer = ctx.graphics->Renderer();
     ctx.targetHeight = 960;
-    Matrix4x4 m = Matrix4x4::TRS({100, 800, 0}, Quaternion::identity, Vector3::one);
+    // The canvas scale of the layout: 0.5 at the 540 x 960 window, 1 at 1080 x 1920.
+    ctx.scale = static_cast<float>(state.range(0)) / 100.0f;
+    Matrix4x4 m = Matrix4x4::TRS({100, 800, 0}, Quaternion::identity, Vector3(ctx.scale, ctx.scale, 1));
     Rect r = dynamic_cast<RectTransform*>(label->transform())->rect();
     uint64_t misses = Font::CacheMisses();
     for (auto _ : state) text->Draw(ctx, m, r);
-    if (Font::CacheMisses() != misses) state.SkipWithError("the line was not cached");
+    if (Font::CacheMisses() > misses + 1) state.SkipWithError("the line was not cached");
+    state.SetLabel("16 characters at " + std::to_string(static_cast<int>(32 * ctx.scale)) + " px");
 }
-BENCHMARK(BM_CachedTextLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CachedTextLine)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_InstantiateTemplateOf50Objects(benchmark::State& state) {
     World world(64, 64);

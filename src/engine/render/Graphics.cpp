@@ -26,7 +26,9 @@ IoResult Graphics::Open(eBackend backend, int width, int height, const std::stri
         case eBackend::None:
             return IoResult::Ok();
         case eBackend::Offscreen:
-            m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+            // ARGB8888 like the font's line pictures and the uploads, so blits take SDL's
+            // same-format blending path instead of converting every pixel.
+            m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
             if (!m_Surface) return IoResult::Fail(std::string("Graphics: no surface: ") + SDL_GetError());
             m_Renderer = SDL_CreateSoftwareRenderer(m_Surface);
             if (!m_Renderer)
@@ -93,7 +95,7 @@ SDL_Texture* Graphics::Upload(const std::shared_ptr<Texture>& texture) {
         }
     }
     if (!up.handle) {
-        up.handle = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        up.handle = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                       texture->GetWidth(), texture->GetHeight());
         if (!up.handle) {
             m_Uploads.erase(texture.get());
@@ -101,8 +103,11 @@ SDL_Texture* Graphics::Upload(const std::shared_ptr<Texture>& texture) {
         }
         SDL_SetTextureBlendMode(up.handle, SDL_BLENDMODE_BLEND);
     }
-    SDL_UpdateTexture(up.handle, nullptr, texture->GetPixels().data(), texture->GetWidth() * 4);
     const auto& px = texture->GetPixels();
+    std::vector<uint8_t> argb(px.size());
+    SDL_ConvertPixels(texture->GetWidth(), texture->GetHeight(), SDL_PIXELFORMAT_RGBA32, px.data(),
+                      texture->GetWidth() * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), texture->GetWidth() * 4);
+    SDL_UpdateTexture(up.handle, nullptr, argb.data(), texture->GetWidth() * 4);
     up.opaque = true;
     for (size_t i = 3; i < px.size() && up.opaque; i += 4) up.opaque = px[i] == 255;
     m_Opaque[up.handle] = up.opaque;
