@@ -357,6 +357,15 @@ bool EventSystem::IsPointerOverGameObject(int id) const {
 
 void EventSystem::Process() {
     for (int id = 0; id < Input::kMaxPointers; ++id) ProcessPointer(id, m_Pointers[id]);
+    Vector2 wheel = Input::mouseScrollDelta();
+    if (wheel.x != 0 || wheel.y != 0) {
+        PointerEventData d;
+        d.position = Input::GetPointer(0).position;
+        GameObject* target = FindHandler<IScrollHandler>(UISystem::Raycast(d.position));
+        // Wheel steps of 20 layout pixels, as a list scrolls by a line.
+        Execute<IScrollHandler>(
+            target, [&](IScrollHandler& h) { h.OnScroll(d, Vector2(wheel.x * 20, wheel.y * 20)); });
+    }
 }
 
 void EventSystem::ProcessPointer(int id, PointerState& s) {
