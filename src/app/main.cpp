@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
     engine::Application app(flags->app);
     engine::Presentation presentation(app);
     engine::PresentationOptions present;
-    std::string renderer = flags->renderer.value_or(flags->app.headless ? (flags->screenshot ? "offscreen" : "none")
-                                                                        : "window");
+    std::string renderer =
+        flags->renderer.value_or(flags->app.headless ? (flags->screenshot ? "offscreen" : "none") : "window");
     present.backend = renderer == "window"      ? engine::Graphics::eBackend::Window
                       : renderer == "offscreen" ? engine::Graphics::eBackend::Offscreen
                                                 : engine::Graphics::eBackend::None;

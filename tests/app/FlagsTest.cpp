@@ -21,7 +21,10 @@ TEST(FlagsTest, PresentationFlags) {
     EXPECT_EQ(*f->inputScript, "s.txt");
     EXPECT_FALSE(f->renderer);
 
-    const std::vector<std::vector<const char*>> bad = {
-        {"--at", "0"}, {"--at", "x"}, {"--screenshot"}, {"--renderer", "gpu"}, {"--renderer", "none", "--screenshot", "a.png"}};
+    const std::vector<std::vector<const char*>> bad = {{"--at", "0"},
+                                                       {"--at", "x"},
+                                                       {"--screenshot"},
+                                                       {"--renderer", "gpu"},
+                                                       {"--renderer", "none", "--screenshot", "a.png"}};
     for (auto& args : bad) EXPECT_FALSE(Parse(args, error)) << args[0];
 }

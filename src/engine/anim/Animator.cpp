@@ -28,7 +28,9 @@ float ClipTime(const C::State& s, float time) {
 struct Key {
     const GameObject* target;
     std::string property;
-    bool operator<(const Key& o) const { return target != o.target ? target < o.target : property < o.property; }
+    bool operator<(const Key& o) const {
+        return target != o.target ? target < o.target : property < o.property;
+    }
 };
 
 void Sample(const GameObject& root, const C::State& s, float time, float weight, std::map<Key, float>& values,
@@ -171,11 +173,14 @@ bool Animator::HasState(std::string_view name, int layer) const {
 bool Animator::Play(std::string_view state, int layer, float normalizedTime) {
     if (!runtimeAnimatorController) return false;
     if (m_Layers.empty()) Reset();
-    auto& layers = runtimeAnimatorController->layers;
+    auto controller = runtimeAnimatorController;  // kept alive through the exit listeners
+    auto& layers = controller->layers;
     for (size_t i = 0; i < layers.size(); ++i) {
         if (layer >= 0 && static_cast<size_t>(layer) != i) continue;
         int s = layers[i].Find(state);
         if (s < 0) continue;
+        Left(i, m_Layers[i].state);
+        if (runtimeAnimatorController != controller || i >= m_Layers.size()) return false;
         LayerState& ls = m_Layers[i];
         ls.state = s;
         ls.time = normalizedTime * layers[i].states[static_cast<size_t>(s)].length;
@@ -191,7 +196,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     AnimatorStateInfo info;
     if (!runtimeAnimatorController || layer < 0 || layer >= layerCount()) return info;
     const LayerState& ls = m_Layers[static_cast<size_t>(layer)];
-    const C::State& s = runtimeAnimatorController->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(ls.state)];
+    const C::State& s =
+        runtimeAnimatorController->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(ls.state)];
     info.name = s.name;
     info.tag = s.tag;
     info.nameHash = StringToHash(s.name);
@@ -207,7 +213,8 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     if (!runtimeAnimatorController || layer < 0 || layer >= layerCount()) return info;
     const LayerState& ls = m_Layers[static_cast<size_t>(layer)];
     if (ls.next < 0) return info;
-    const C::State& s = runtimeAnimatorController->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(ls.next)];
+    const C::State& s =
+        runtimeAnimatorController->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(ls.next)];
     info.name = s.name;
     info.tag = s.tag;
     info.nameHash = StringToHash(s.name);
@@ -235,12 +242,24 @@ bool Animator::ConditionsMet(const C::Transition& t) const {
         float v = m_Params[static_cast<size_t>(i)];
         bool ok = false;
         switch (c.mode) {
-            case C::eConditionMode::If: ok = v != 0; break;
-            case C::eConditionMode::IfNot: ok = v == 0; break;
-            case C::eConditionMode::Greater: ok = v > c.threshold; break;
-            case C::eConditionMode::Less: ok = v < c.threshold; break;
-            case C::eConditionMode::Equals: ok = v == c.threshold; break;
-            case C::eConditionMode::NotEqual: ok = v != c.threshold; break;
+            case C::eConditionMode::If:
+                ok = v != 0;
+                break;
+            case C::eConditionMode::IfNot:
+                ok = v == 0;
+                break;
+            case C::eConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case C::eConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case C::eConditionMode::Equals:
+                ok = v == c.threshold;
+                break;
+            case C::eConditionMode::NotEqual:
+                ok = v != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -250,7 +269,8 @@ bool Animator::ConditionsMet(const C::Transition& t) const {
 void Animator::ConsumeTriggers(const C::Transition& t) {
     for (auto& c : t.conditions) {
         int i = ParamIndex(c.parameter);
-        if (i >= 0 && runtimeAnimatorController->parameters[static_cast<size_t>(i)].type == C::eParameterType::Trigger)
+        if (i >= 0 &&
+            runtimeAnimatorController->parameters[static_cast<size_t>(i)].type == C::eParameterType::Trigger)
             m_Params[static_cast<size_t>(i)] = 0;
     }
 }
@@ -288,6 +308,7 @@ void Animator::StartTransition(size_t layer, const C::Transition& t) {
     const C::State& to = runtimeAnimatorController->layers[layer].states[static_cast<size_t>(t.toIndex)];
     ConsumeTriggers(t);
     if (t.duration <= 0) {
+        Left(layer, ls.state);
         ls.state = t.toIndex;
         ls.time = t.offset * to.length;
         ls.fresh = true;
@@ -324,9 +345,12 @@ void Animator::Advance(float seconds) {
             if (!self) return;
             ls.transitionTime += dt;
             if (ls.transitionTime >= ls.transitionDuration) {
+                int from = ls.state;
                 ls.state = ls.next;
                 ls.time = ls.nextTime;
                 ls.next = -1;
+                Left(li, from);
+                if (!self || li >= m_Layers.size()) return;
             }
             continue;
         }
@@ -339,7 +363,8 @@ void Animator::Advance(float seconds) {
                 // Reached once per loop at the fraction.
                 float f0 = nBefore - std::floor(nBefore), whole = std::floor(nNow) - std::floor(nBefore);
                 float f1 = nNow - std::floor(nNow);
-                return whole > 0 ? (f0 < t.exitTime || f1 >= t.exitTime) : (f0 < t.exitTime && f1 >= t.exitTime);
+                return whole > 0 ? (f0 < t.exitTime || f1 >= t.exitTime)
+                                 : (f0 < t.exitTime && f1 >= t.exitTime);
             }
             return nNow >= t.exitTime;
         };
@@ -361,8 +386,20 @@ void Animator::Advance(float seconds) {
     // its last pose before the next one takes over.
     Apply();
     if (starting.empty()) return;
-    for (auto& [li, t] : starting) StartTransition(li, *t);
-    Apply();
+    auto controller = runtimeAnimatorController;  // kept alive through the listeners
+    for (auto& [li, t] : starting) {
+        if (!self || runtimeAnimatorController != controller) return;
+        StartTransition(li, *t);
+    }
+    if (self) Apply();
+}
+
+void Animator::Left(size_t layer, int state) {
+    if (!runtimeAnimatorController || layer >= runtimeAnimatorController->layers.size() || state < 0) return;
+    const auto& states = runtimeAnimatorController->layers[layer].states;
+    if (static_cast<size_t>(state) >= states.size()) return;
+    std::string name = states[static_cast<size_t>(state)].name;  // the controller may change in a listener
+    onStateExit.Invoke(name);
 }
 
 void Animator::Apply() {
@@ -371,10 +408,14 @@ void Animator::Apply() {
     for (size_t li = 0; li < m_Layers.size(); ++li) {
         const C::Layer& layer = runtimeAnimatorController->layers[li];
         const LayerState& ls = m_Layers[li];
-        float w = ls.next >= 0 && ls.transitionDuration > 0 ? std::clamp(ls.transitionTime / ls.transitionDuration, 0.0f, 1.0f)
-                                                            : 0.0f;
-        Sample(*gameObject(), layer.states[static_cast<size_t>(ls.state)], ls.time, 1.0f - w, values, weights);
-        if (ls.next >= 0) Sample(*gameObject(), layer.states[static_cast<size_t>(ls.next)], ls.nextTime, w, values, weights);
+        float w = ls.next >= 0 && ls.transitionDuration > 0
+                      ? std::clamp(ls.transitionTime / ls.transitionDuration, 0.0f, 1.0f)
+                      : 0.0f;
+        Sample(*gameObject(), layer.states[static_cast<size_t>(ls.state)], ls.time, 1.0f - w, values,
+               weights);
+        if (ls.next >= 0)
+            Sample(*gameObject(), layer.states[static_cast<size_t>(ls.next)], ls.nextTime, w, values,
+                   weights);
     }
     for (auto& [key, v] : values) {
         float w = weights[key];

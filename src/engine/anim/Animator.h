@@ -9,6 +9,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/data/Fields.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 
@@ -48,6 +49,10 @@ public:
 
     FIELDS(runtimeAnimatorController, speed, updateMode)
 
+    // Raised with the state's name when a layer leaves a state (a transition ends or Play
+    // replaces it); listeners are not copied by Instantiate.
+    UIEvent<const std::string&> onStateExit;
+
     // Replaces the controller; states start again from the defaults.
     void SetController(std::shared_ptr<AnimatorController> controller);
 
@@ -86,7 +91,7 @@ protected:
 private:
     struct LayerState {
         int state = -1;
-        float time = 0;  // seconds
+        float time = 0;     // seconds
         bool fresh = true;  // the first advance after a state starts includes its start
         int next = -1;
         float nextTime = 0;
@@ -100,6 +105,7 @@ private:
     void Fire(const AnimatorController::State& state, float from, float to, bool includeFrom);
     void StartTransition(size_t layer, const AnimatorController::Transition& t);
     void Apply();
+    void Left(size_t layer, int state);
 
     std::vector<float> m_Params;
     std::vector<LayerState> m_Layers;

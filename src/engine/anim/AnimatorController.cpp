@@ -66,7 +66,8 @@ float AnimatorController::Curve::Evaluate(float t) const {
     if (keys.empty()) return 0;
     if (t <= keys.front().first) return keys.front().second;
     if (t >= keys.back().first) return keys.back().second;
-    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const auto& k) { return v < k.first; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float v, const auto& k) { return v < k.first; });
     const auto& b = *it;
     const auto& a = *(it - 1);
     float span = b.first - a.first;

@@ -85,7 +85,8 @@ struct AnimatorController {
     std::vector<Parameter> parameters;
     std::vector<Layer> layers;
 
-    static std::shared_ptr<AnimatorController> FromJson(const JsonNode& node, std::string name, IoResult& result);
+    static std::shared_ptr<AnimatorController> FromJson(const JsonNode& node, std::string name,
+                                                        IoResult& result);
     // "Controllers/UI/Window" reads "Controllers/UI/Window.json"; cached per path.
     static std::shared_ptr<AnimatorController> Load(std::string_view path);
 };

@@ -59,7 +59,7 @@ private:
     bool m_Playing = false;
     bool m_Paused = false;
     bool m_StoppedEmitting = false;
-    float m_Time = 0;       // time in the current cycle, after the delay
+    float m_Time = 0;  // time in the current cycle, after the delay
     float m_DelayLeft = 0;
     float m_EmitDebt = 0;
     bool m_BurstDone = false;

@@ -15,16 +15,26 @@ float Ease(eEase ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     constexpr float pi = 3.14159265358979f;
     switch (ease) {
-        case eEase::Linear: return t;
-        case eEase::InQuad: return t * t;
-        case eEase::OutQuad: return 1 - (1 - t) * (1 - t);
-        case eEase::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
-        case eEase::InCubic: return t * t * t;
-        case eEase::OutCubic: return 1 - std::pow(1 - t, 3.0f);
-        case eEase::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-        case eEase::InSine: return 1 - std::cos(t * pi / 2);
-        case eEase::OutSine: return std::sin(t * pi / 2);
-        case eEase::InOutSine: return -(std::cos(pi * t) - 1) / 2;
+        case eEase::Linear:
+            return t;
+        case eEase::InQuad:
+            return t * t;
+        case eEase::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case eEase::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+        case eEase::InCubic:
+            return t * t * t;
+        case eEase::OutCubic:
+            return 1 - std::pow(1 - t, 3.0f);
+        case eEase::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+        case eEase::InSine:
+            return 1 - std::cos(t * pi / 2);
+        case eEase::OutSine:
+            return std::sin(t * pi / 2);
+        case eEase::InOutSine:
+            return -(std::cos(pi * t) - 1) / 2;
         case eEase::OutBack: {
             const float c1 = 1.70158f, c3 = c1 + 1;
             return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
@@ -119,7 +129,8 @@ Tween::Handle Tween::Move(GameObject* target, Vector3 to, float duration, eEase 
     auto from = std::make_shared<Vector3>();
     Ref<GameObject> ref(target);
     r.begin = [ref, from, local] {
-        if (auto* go = ref.Get()) *from = local ? go->transform()->localPosition() : go->transform()->position();
+        if (auto* go = ref.Get())
+            *from = local ? go->transform()->localPosition() : go->transform()->position();
     };
     r.apply = [ref, from, to, local](float t) {
         auto* go = ref.Get();
@@ -171,8 +182,8 @@ Tween::Handle Tween::Fade(GameObject* target, float to, float duration, eEase ea
     return Add(std::move(r));
 }
 
-Tween::Handle Tween::Value(float from, float to, float duration, std::function<void(float)> update, eEase ease,
-                           GameObject* target) {
+Tween::Handle Tween::Value(float from, float to, float duration, std::function<void(float)> update,
+                           eEase ease, GameObject* target) {
     Running r;
     r.target = target;
     r.hasTarget = target != nullptr;
@@ -208,7 +219,8 @@ bool Tween::IsRunning(Handle handle) {
 }
 
 size_t Tween::RunningCount() {
-    return static_cast<size_t>(std::count_if(List().begin(), List().end(), [](const Running& r) { return !r.dead; }));
+    return static_cast<size_t>(
+        std::count_if(List().begin(), List().end(), [](const Running& r) { return !r.dead; }));
 }
 
 void Tween::UpdateAll(float deltaTime, float unscaledDeltaTime) {

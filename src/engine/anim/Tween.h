@@ -41,7 +41,8 @@ public:
     };
 
     // Local position (or world position when `local` is false) to `to`.
-    static Handle Move(GameObject* target, Vector3 to, float duration, eEase ease = eEase::Linear, bool local = true);
+    static Handle Move(GameObject* target, Vector3 to, float duration, eEase ease = eEase::Linear,
+                       bool local = true);
     static Handle Scale(GameObject* target, Vector3 to, float duration, eEase ease = eEase::Linear);
     // Alpha of the object's canvas group, else of its graphic, else of its sprite renderer.
     static Handle Fade(GameObject* target, float to, float duration, eEase ease = eEase::Linear);

@@ -54,9 +54,10 @@ std::shared_ptr<Sprite> Assets::LoadSprite(std::string_view path) {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto texture = LoadTexture(path);
     if (!texture) return nullptr;
-    auto sprite = Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->GetWidth()),
-                                               static_cast<float>(texture->GetHeight())),
-                                 Vector2(0.5f, 0.5f));
+    auto sprite = Sprite::Create(
+        texture,
+        Rect(0, 0, static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())),
+        Vector2(0.5f, 0.5f));
     if (std::optional<std::string> side = Resources::LoadText(key + ".sprite.json")) {
         JsonNode node = JsonNode::parse(*side, nullptr, false);
         if (!node.is_object()) {

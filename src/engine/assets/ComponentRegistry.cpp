@@ -34,7 +34,8 @@ void CollectPairs(const GameObject& original, GameObject& clone, template_detail
 
 void RemapTree(GameObject& go, const template_detail::RemapTable& table) {
     for (auto& c : go.Components())
-        if (const auto* entry = ComponentRegistry::FindFor(*c); entry && entry->remap) entry->remap(*c, table);
+        if (const auto* entry = ComponentRegistry::FindFor(*c); entry && entry->remap)
+            entry->remap(*c, table);
     for (auto& child : go.Children()) RemapTree(*child, table);
 }
 

@@ -48,7 +48,8 @@ void Report(template_detail::Build& build, const std::string& text) {
     build.errors.push_back(text);
 }
 
-bool ReadPlacement(const JsonNode& node, GameObject& go, template_detail::Build& build, const std::string& where) {
+bool ReadPlacement(const JsonNode& node, GameObject& go, template_detail::Build& build,
+                   const std::string& where) {
     float v[3];
     if (auto it = node.find("position"); it != node.end()) {
         if (template_detail::ReadFloats(*it, v, 3))
@@ -71,8 +72,8 @@ bool ReadPlacement(const JsonNode& node, GameObject& go, template_detail::Build&
     return true;
 }
 
-void ApplyComponents(const JsonNode& node, GameObject& go, template_detail::Build& build, const std::string& where,
-                     bool overriding) {
+void ApplyComponents(const JsonNode& node, GameObject& go, template_detail::Build& build,
+                     const std::string& where, bool overriding) {
     auto it = node.find("components");
     if (it == node.end()) return;
     if (!it->is_array()) {
@@ -109,7 +110,8 @@ void ApplyNode(const JsonNode& node, GameObject& go, template_detail::Build& bui
                int depth, bool overriding) {
     if (auto it = node.find("name"); it != node.end() && it->is_string()) go.SetName(it->get<std::string>());
     if (auto it = node.find("tag"); it != node.end() && it->is_string()) go.SetTag(it->get<std::string>());
-    if (auto it = node.find("layer"); it != node.end() && it->is_number_integer()) go.SetLayer(it->get<int>());
+    if (auto it = node.find("layer"); it != node.end() && it->is_number_integer())
+        go.SetLayer(it->get<int>());
     // Components first: a RectTransform replaces the transform before placement is set on it.
     ApplyComponents(node, go, build, where, overriding);
     ReadPlacement(node, go, build, where);

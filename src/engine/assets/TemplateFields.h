@@ -118,7 +118,8 @@ bool ReadValue(const JsonNode& node, U& out, Build& build, const std::string& wh
     } else if constexpr (IsSharedPtr<U>::value) {
         if (node.is_null()) return out.reset(), true;
         if (!node.is_string()) return false;
-        if (!LoadAsset(node.get<std::string>(), out)) build.errors.push_back(where + ": cannot load " + node.get<std::string>());
+        if (!LoadAsset(node.get<std::string>(), out))
+            build.errors.push_back(where + ": cannot load " + node.get<std::string>());
         return true;
     } else if constexpr (IsRef<U>::value) {
         if (node.is_null()) return out = nullptr, true;
@@ -129,8 +130,7 @@ bool ReadValue(const JsonNode& node, U& out, Build& build, const std::string& wh
         build.pendingRefs.push_back([member, path, b, where] {
             GameObject* go = ResolvePath(b->root, path);
             auto* target = TargetOn<typename IsRef<U>::Target>(go);
-            if (!target)
-                b->errors.push_back(where + ": nothing of the right kind at \"" + path + "\"");
+            if (!target) b->errors.push_back(where + ": nothing of the right kind at \"" + path + "\"");
             *member = target;
         });
         return true;

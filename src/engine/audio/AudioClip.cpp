@@ -1,7 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace engine {
@@ -20,7 +20,8 @@ float WavLength(const std::string& b) {
     uint32_t byteRate = 0;
     for (size_t at = 12; at + 8 <= b.size();) {
         uint32_t size = Le32(b, at + 4);
-        if (b.compare(at, 4, "fmt ") == 0 && at + 16 <= b.size() && size >= 16) byteRate = Le32(b, at + 8 + 8);
+        if (b.compare(at, 4, "fmt ") == 0 && at + 16 <= b.size() && size >= 16)
+            byteRate = Le32(b, at + 8 + 8);
         if (b.compare(at, 4, "data") == 0) {
             uint32_t available = static_cast<uint32_t>(std::min<size_t>(size, b.size() - at - 8));
             return byteRate > 0 ? static_cast<float>(available) / static_cast<float>(byteRate) : 0.0f;
@@ -55,7 +56,8 @@ bool LoadAsset(std::string_view path, std::shared_ptr<AudioClip>& out) {
     for (const char* ext : {".wav", ".ogg", ".mp3", ""}) {
         if (auto bytes = Resources::LoadText(key + ext)) {
             size_t slash = key.rfind('/');
-            out = AudioClip::Create(slash == std::string::npos ? key : key.substr(slash + 1), std::move(*bytes));
+            out = AudioClip::Create(slash == std::string::npos ? key : key.substr(slash + 1),
+                                    std::move(*bytes));
             if (std::string_view(ext) == ".mp3") out->format = AudioClip::eFormat::Mpeg;
             cache->emplace(key, out);
             return true;

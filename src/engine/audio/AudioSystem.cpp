@@ -70,7 +70,8 @@ AudioSystem::Chunk* AudioSystem::Decode(const std::shared_ptr<AudioClip>& clip) 
         Mix_QuerySpec(&freq, &format, &channels);
         int bytes = SDL_AUDIO_BITSIZE(format) / 8;
         if (freq > 0 && channels > 0 && bytes > 0)
-            clip->length = static_cast<float>(slot->chunk->alen) / static_cast<float>(freq * channels * bytes);
+            clip->length =
+                static_cast<float>(slot->chunk->alen) / static_cast<float>(freq * channels * bytes);
     }
     return slot.get();
 }
@@ -80,7 +81,8 @@ int AudioSystem::StartChannel(const std::shared_ptr<AudioClip>& clip, bool loop,
     Chunk* c = Decode(clip);
     if (!c || !c->chunk) return -1;
     int channel = Mix_PlayChannel(-1, c->chunk, loop ? -1 : 0);
-    if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 128)));
+    if (channel >= 0)
+        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 128)));
     return channel;
 }
 

@@ -60,6 +60,7 @@ void Input::BeginFrame() {
     s_KeysPressed.clear();
     s_KeysReleased.clear();
     s_InputString.clear();
+    s_Scroll = Vector2();
 }
 
 void Input::PointerDown(int id, Vector2 screen) {
@@ -107,6 +108,7 @@ void Input::Reset() {
     s_KeysPressed.clear();
     s_KeysReleased.clear();
     s_InputString.clear();
+    s_Scroll = Vector2();
 }
 
 }  // namespace engine

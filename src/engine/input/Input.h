@@ -54,6 +54,9 @@ public:
     static bool GetMouseButton(int button) { return button == 0 && s_Pointers[0].down; }
     static bool GetMouseButtonUp(int button) { return button == 0 && s_Pointers[0].released; }
     static Vector3 mousePosition() { return Vector3(s_Pointers[0].position.x, s_Pointers[0].position.y, 0); }
+    // Wheel movement this frame (y up is away from the user).
+    static Vector2 mouseScrollDelta() { return s_Scroll; }
+    static void Scroll(Vector2 delta) { s_Scroll = Vector2(s_Scroll.x + delta.x, s_Scroll.y + delta.y); }
 
     static int touchCount();
     static Touch GetTouch(int index);
@@ -85,6 +88,7 @@ private:
     static inline std::vector<int32_t> s_KeysPressed;
     static inline std::vector<int32_t> s_KeysReleased;
     static inline std::string s_InputString;
+    static inline Vector2 s_Scroll;
 };
 
 }  // namespace engine

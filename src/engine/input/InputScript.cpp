@@ -39,10 +39,10 @@ int32_t InputScript::KeyByName(std::string_view name) {
         int32_t key;
     };
     static constexpr Named kNames[] = {
-        {"escape", eKeyCode::Escape}, {"back", eKeyCode::Escape},      {"return", eKeyCode::Return},
-        {"enter", eKeyCode::Return},  {"backspace", eKeyCode::Backspace}, {"tab", eKeyCode::Tab},
-        {"space", eKeyCode::Space},   {"delete", eKeyCode::Delete},    {"left", eKeyCode::LeftArrow},
-        {"right", eKeyCode::RightArrow}, {"up", eKeyCode::UpArrow},    {"down", eKeyCode::DownArrow},
+        {"escape", eKeyCode::Escape},    {"back", eKeyCode::Escape},         {"return", eKeyCode::Return},
+        {"enter", eKeyCode::Return},     {"backspace", eKeyCode::Backspace}, {"tab", eKeyCode::Tab},
+        {"space", eKeyCode::Space},      {"delete", eKeyCode::Delete},       {"left", eKeyCode::LeftArrow},
+        {"right", eKeyCode::RightArrow}, {"up", eKeyCode::UpArrow},          {"down", eKeyCode::DownArrow},
     };
     for (auto& n : kNames)
         if (n.name == name) return n.key;
@@ -100,7 +100,8 @@ bool InputScript::Parse(std::string_view text, std::string& error) {
                 m_Events.push_back(e);
             }
         } else if (cmd == "drag") {
-            if (nums.size() != 5 || args.size() != 5 || nums[4] < 1) return fail("expected x1 y1 x2 y2 frames");
+            if (nums.size() != 5 || args.size() != 5 || nums[4] < 1)
+                return fail("expected x1 y1 x2 y2 frames");
             int steps = static_cast<int>(nums[4]);
             Vector2 a(nums[0], nums[1]), b(nums[2], nums[3]);
             e.kind = eKind::Down;
@@ -137,7 +138,8 @@ bool InputScript::Parse(std::string_view text, std::string& error) {
             return fail("unknown command " + std::string(cmd));
         }
     }
-    std::stable_sort(m_Events.begin(), m_Events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    std::stable_sort(m_Events.begin(), m_Events.end(),
+                     [](const Event& a, const Event& b) { return a.frame < b.frame; });
     return true;
 }
 

@@ -62,6 +62,9 @@ void InputSystem::PollWindow() {
             case SDL_KEYUP:
                 Input::KeyUp(e.key.keysym.sym);
                 break;
+            case SDL_MOUSEWHEEL:
+                Input::Scroll(Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)));
+                break;
             case SDL_TEXTINPUT:
                 Input::TypeText(e.text.text);
                 break;

@@ -29,7 +29,8 @@ Camera* Camera::main() {
 
 Vector2 Camera::TargetSize() const {
     if (targetTexture)
-        return Vector2(static_cast<float>(targetTexture->GetWidth()), static_cast<float>(targetTexture->GetHeight()));
+        return Vector2(static_cast<float>(targetTexture->GetWidth()),
+                       static_cast<float>(targetTexture->GetHeight()));
     return Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
 }
 

@@ -47,6 +47,8 @@ public:
     // The uploaded copy of a texture (made or refreshed when its pixels changed).
     SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
     SDL_Texture* TargetOf(const std::shared_ptr<RenderTexture>& target);
+    // Whether an uploaded texture has no transparent pixel (it may then be copied unblended).
+    bool IsOpaque(SDL_Texture* uploaded) const;
     // Draws into a render texture (none: the screen).
     void SetTarget(const std::shared_ptr<RenderTexture>& target);
 
@@ -66,6 +68,7 @@ private:
         std::weak_ptr<const Texture> texture;
         SDL_Texture* handle = nullptr;
         uint64_t revision = 0;
+        bool opaque = false;
     };
     struct Target {
         std::weak_ptr<RenderTexture> texture;
@@ -82,6 +85,7 @@ private:
     int m_Height = 0;
     std::unordered_map<const Texture*, Upload_> m_Uploads;
     std::unordered_map<const RenderTexture*, Target> m_Targets;
+    std::unordered_map<const SDL_Texture*, bool> m_Opaque;
     bool m_VideoInit = false;
 };
 

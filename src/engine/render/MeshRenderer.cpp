@@ -31,15 +31,16 @@ void MeshRenderer::Draw(const RenderView& view) {
     Color tint = material ? material->color : Color::white;
     Vector2 offset = material ? material->mainTextureOffset : Vector2();
     Vector2 scale = material ? material->mainTextureScale : Vector2(1, 1);
-    SDL_Texture* tex = material && material->mainTexture ? view.graphics->Upload(material->mainTexture) : nullptr;
+    SDL_Texture* tex =
+        material && material->mainTexture ? view.graphics->Upload(material->mainTexture) : nullptr;
 
     Matrix4x4 m = transform()->localToWorldMatrix();
     std::vector<SDL_Vertex> verts(n);
     std::vector<float> depth(n);
     std::vector<char> visible(n);
     for (size_t i = 0; i < n; ++i) {
-        visible[i] = view.Project(m.MultiplyPoint3x4(mesh.vertices[i]), verts[i].position.x, verts[i].position.y,
-                                  depth[i]);
+        visible[i] = view.Project(m.MultiplyPoint3x4(mesh.vertices[i]), verts[i].position.x,
+                                  verts[i].position.y, depth[i]);
         Color c = tint * (i < mesh.colors.size() ? mesh.colors[i] : Color::white);
         Color32 c32(c);
         verts[i].color = SDL_Color{c32.r, c32.g, c32.b, c32.a};

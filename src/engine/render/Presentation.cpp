@@ -45,7 +45,8 @@ IoResult Presentation::Open(const PresentationOptions& options) {
         if (!script->LoadFile(options.inputScript, error)) return IoResult::Fail(error);
         m_Input->SetScript(std::move(script));
     }
-    if (!options.screenshotPath.empty()) m_Render->RequestScreenshot(options.screenshotPath, options.screenshotFrame);
+    if (!options.screenshotPath.empty())
+        m_Render->RequestScreenshot(options.screenshotPath, options.screenshotFrame);
     m_Audio->Open(options.audio);
     return IoResult::Ok();
 }

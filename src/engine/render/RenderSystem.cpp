@@ -25,8 +25,9 @@ void RenderSystem::OnRender() {
     Render();
     if (m_ShotFrame >= 0 && !m_ShotDone && Time::frameCount() >= m_ShotFrame) {
         m_ShotDone = true;
-        m_ShotResult = m_Graphics.IsDrawing() ? m_Graphics.SavePng(m_ShotPath)
-                                              : IoResult::Fail("screenshot: nothing is drawn without a renderer");
+        m_ShotResult = m_Graphics.IsDrawing()
+                           ? m_Graphics.SavePng(m_ShotPath)
+                           : IoResult::Fail("screenshot: nothing is drawn without a renderer");
         if (m_ShotResult)
             Log::Info("screenshot: " + m_ShotPath);
         else
@@ -46,9 +47,11 @@ void RenderSystem::Render() {
     SDL_RenderClear(r);
 
     std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     // Cameras that fill render textures first, so screen cameras and images show this frame's picture.
-    std::stable_partition(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture != nullptr; });
+    std::stable_partition(cameras.begin(), cameras.end(),
+                          [](Camera* c) { return c->targetTexture != nullptr; });
     for (Camera* c : cameras) RenderCamera(*c);
 
     m_Graphics.SetTarget(nullptr);
@@ -63,10 +66,12 @@ void RenderSystem::RenderCamera(Camera& camera) {
     const float targetH = camera.targetTexture ? static_cast<float>(camera.targetTexture->GetHeight())
                                                : static_cast<float>(m_Graphics.Height());
     const Rect pr = camera.pixelRect();
-    SDL_Rect clip{static_cast<int>(std::lround(pr.x)), static_cast<int>(std::lround(targetH - pr.y - pr.height)),
+    SDL_Rect clip{static_cast<int>(std::lround(pr.x)),
+                  static_cast<int>(std::lround(targetH - pr.y - pr.height)),
                   static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
     SDL_RenderSetClipRect(r, &clip);
-    if (camera.clearFlags == Camera::eClearFlags::SolidColor || camera.clearFlags == Camera::eClearFlags::Skybox) {
+    if (camera.clearFlags == Camera::eClearFlags::SolidColor ||
+        camera.clearFlags == Camera::eClearFlags::Skybox) {
         Color32 bg(camera.backgroundColor);
         SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);

@@ -144,7 +144,8 @@ Font::Line Font::Render(Graphics& graphics, std::string_view utf8, int pixelSize
         DropLines();
         s.renderer = graphics.Renderer();
     }
-    uint32_t packed = (uint32_t{color.r} << 24) | (uint32_t{color.g} << 16) | (uint32_t{color.b} << 8) | color.a;
+    uint32_t packed =
+        (uint32_t{color.r} << 24) | (uint32_t{color.g} << 16) | (uint32_t{color.b} << 8) | color.a;
     LineKey key{std::string(utf8), pixelSize, packed};
     if (auto it = s.lines.find(key); it != s.lines.end()) {
         s.order.splice(s.order.begin(), s.order, it->second.order);
@@ -153,7 +154,8 @@ Font::Line Font::Render(Graphics& graphics, std::string_view utf8, int pixelSize
     ++s.misses;
     Line line;
     if (TTF_Font* f = Get(pixelSize)) {
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(f, key.text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(f, key.text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
         if (surface) {
             line.texture = SDL_CreateTextureFromSurface(graphics.Renderer(), surface);
             line.width = surface->w;

@@ -19,8 +19,9 @@ SDL_Color ToSdl(Color c, const UIDrawContext& ctx) {
     return SDL_Color{c32.r, c32.g, c32.b, c32.a};
 }
 
-void DrawGeometry(UIDrawContext& ctx, const Matrix4x4& world, SDL_Texture* tex, const std::vector<Vector2>& pts,
-                  const std::vector<Vector2>& uvs, const std::vector<int>& indices, Color color) {
+void DrawGeometry(UIDrawContext& ctx, const Matrix4x4& world, SDL_Texture* tex,
+                  const std::vector<Vector2>& pts, const std::vector<Vector2>& uvs,
+                  const std::vector<int>& indices, Color color) {
     SDL_Color c = ToSdl(color, ctx);
     std::vector<SDL_Vertex> verts(pts.size());
     for (size_t i = 0; i < pts.size(); ++i) {
@@ -38,8 +39,8 @@ RectTransform* Graphic::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
 }
 
-void Graphic::DrawQuad(UIDrawContext& ctx, const Matrix4x4& world, const Rect& local, SDL_Texture* tex, float u0,
-                       float v0, float u1, float v1, Color color) {
+void Graphic::DrawQuad(UIDrawContext& ctx, const Matrix4x4& world, const Rect& local, SDL_Texture* tex,
+                       float u0, float v0, float u1, float v1, Color color) {
     if (local.width == 0 || local.height == 0) return;
     SDL_Color c = ToSdl(color, ctx);
     if (c.a == 0) return;
@@ -50,7 +51,10 @@ void Graphic::DrawQuad(UIDrawContext& ctx, const Matrix4x4& world, const Rect& l
         SDL_FRect dst{a.x, ctx.targetHeight - a.y, b.x - a.x, a.y - b.y};
         if (!tex) {
             SDL_SetRenderDrawColor(ctx.renderer, c.r, c.g, c.b, c.a);
+            // Opaque fills need no blending, which the software renderer does per pixel.
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(ctx.renderer, &dst);
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
             return;
         }
         int tw = 0, th = 0;
@@ -59,20 +63,32 @@ void Graphic::DrawQuad(UIDrawContext& ctx, const Matrix4x4& world, const Rect& l
         float su0 = std::min(u0, u1), su1 = std::max(u0, u1), sv0 = std::min(v0, v1), sv1 = std::max(v0, v1);
         if (su0 >= 0 && su1 <= 1 && sv0 >= 0 && sv1 <= 1) {
             SDL_Rect src{static_cast<int>(std::lround(su0 * tw)), static_cast<int>(std::lround(sv0 * th)),
-                         static_cast<int>(std::lround((su1 - su0) * tw)), static_cast<int>(std::lround((sv1 - sv0) * th))};
+                         static_cast<int>(std::lround((su1 - su0) * tw)),
+                         static_cast<int>(std::lround((sv1 - sv0) * th))};
             if (src.w > 0 && src.h > 0) {
                 SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(tex, c.a);
+                SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+                if (c.a == 255 && ctx.graphics->IsOpaque(tex))
+                    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+                SDL_GetTextureBlendMode(tex, &mode);
                 int flip = (flipU ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-                SDL_RenderCopyExF(ctx.renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+                if (flip == 0)
+                    SDL_RenderCopyF(ctx.renderer, tex, &src, &dst);
+                else
+                    SDL_RenderCopyExF(ctx.renderer, tex, &src, &dst, 0.0, nullptr,
+                                      static_cast<SDL_RendererFlip>(flip));
+                if (mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureColorMod(tex, 255, 255, 255);
                 SDL_SetTextureAlphaMod(tex, 255);
                 return;
             }
         }
     }
-    std::vector<Vector2> pts = {{local.XMin(), local.YMin()}, {local.XMax(), local.YMin()},
-                                {local.XMax(), local.YMax()}, {local.XMin(), local.YMax()}};
+    std::vector<Vector2> pts = {{local.XMin(), local.YMin()},
+                                {local.XMax(), local.YMin()},
+                                {local.XMax(), local.YMax()},
+                                {local.XMin(), local.YMax()}};
     std::vector<Vector2> uvs = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     DrawGeometry(ctx, world, tex, pts, uvs, {0, 1, 2, 0, 2, 3}, color);
 }
@@ -110,14 +126,16 @@ void Image::Draw(UIDrawContext& ctx, const Matrix4x4& world, const Rect& rect) {
             r = Rect(r.x, r.y + (r.height - h) / 2, r.width, h);
         }
     }
-    const bool sliced = (type == eType::Sliced || type == eType::Tiled) && sprite &&
-                        (sprite->border.x > 0 || sprite->border.y > 0 || sprite->border.z > 0 || sprite->border.w > 0);
+    const bool sliced =
+        (type == eType::Sliced || type == eType::Tiled) && sprite &&
+        (sprite->border.x > 0 || sprite->border.y > 0 || sprite->border.z > 0 || sprite->border.w > 0);
     if (!sliced) {
         DrawQuad(ctx, world, r, tex, u0, vTop, u1, vBottom, color);
         return;
     }
     const float k = sprite->pixelsPerUnit > 0 ? 100.0f / sprite->pixelsPerUnit : 1.0f;
-    float bl = sprite->border.x * k, bb = sprite->border.y * k, br = sprite->border.z * k, bt = sprite->border.w * k;
+    float bl = sprite->border.x * k, bb = sprite->border.y * k, br = sprite->border.z * k,
+          bt = sprite->border.w * k;
     // Borders wider than the rect shrink together.
     if (bl + br > r.width && bl + br > 0) {
         float s = r.width / (bl + br);
@@ -133,8 +151,8 @@ void Image::Draw(UIDrawContext& ctx, const Matrix4x4& world, const Rect& rect) {
     const float ys[4] = {r.YMin(), r.YMin() + bb, r.YMax() - bt, r.YMax()};
     const float us[4] = {u0, (sr.x + sprite->border.x) / tw, (sr.XMax() - sprite->border.z) / tw, u1};
     // v at the bottom edge, the bottom border, the top border and the top edge.
-    const float vs[4] = {vBottom, 1.0f - (sr.y + sprite->border.y) / th, 1.0f - (sr.YMax() - sprite->border.w) / th,
-                         vTop};
+    const float vs[4] = {vBottom, 1.0f - (sr.y + sprite->border.y) / th,
+                         1.0f - (sr.YMax() - sprite->border.w) / th, vTop};
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (i == 1 && j == 1 && !fillCenter) continue;

@@ -24,8 +24,8 @@ struct UIDrawContext {
     Graphics* graphics = nullptr;
     SDL_Renderer* renderer = nullptr;
     float targetHeight = 0.0f;
-    float alpha = 1.0f;  // canvas groups above
-    float scale = 1.0f;  // canvas scale factor (layout units to pixels)
+    float alpha = 1.0f;         // canvas groups above
+    float scale = 1.0f;         // canvas scale factor (layout units to pixels)
     Color tint = Color::white;  // the drawn element's state tint (buttons)
 };
 
@@ -72,8 +72,8 @@ public:
     bool preserveAspect = false;
     bool fillCenter = true;
 
-    FIELDS(color, raycastTarget, sprite, type, fillMethod, fillAmount, fillOrigin, fillClockwise, preserveAspect,
-           fillCenter)
+    FIELDS(color, raycastTarget, sprite, type, fillMethod, fillAmount, fillOrigin, fillClockwise,
+           preserveAspect, fillCenter)
 
     void Draw(UIDrawContext& ctx, const Matrix4x4& world, const Rect& rect) override;
     // The sprite's size in layout units.

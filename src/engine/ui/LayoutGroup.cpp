@@ -16,7 +16,8 @@ std::vector<RectTransform*> LayoutChildren(const GameObject& go) {
         if (!child->activeSelf()) continue;
         auto* rt = dynamic_cast<RectTransform*>(child->transform());
         if (!rt) continue;
-        if (auto* le = child->GetComponent<LayoutElement>(); le && le->IsEnabled() && le->ignoreLayout) continue;
+        if (auto* le = child->GetComponent<LayoutElement>(); le && le->IsEnabled() && le->ignoreLayout)
+            continue;
         out.push_back(rt);
     }
     return out;
@@ -119,7 +120,8 @@ void GridLayoutGroup::GridShape(int count, int& columns, int& rows) const {
     } else {
         auto* self = dynamic_cast<RectTransform*>(transform());
         float w = self ? self->rect().width - padding.left - padding.right : cellSize.x;
-        columns = std::max(1, static_cast<int>(std::floor((w + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        columns =
+            std::max(1, static_cast<int>(std::floor((w + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
         rows = (count + columns - 1) / columns;
     }
 }
@@ -149,8 +151,8 @@ void GridLayoutGroup::Arrange() {
     for (int i = 0; i < n; ++i) {
         int col = startAxis == eAxis::Horizontal ? i % columns : i / rows;
         int row = startAxis == eAxis::Horizontal ? i / columns : i % rows;
-        Place(children[static_cast<size_t>(i)], x0 + col * (cellSize.x + spacing.x), y0 + row * (cellSize.y + spacing.y),
-              cellSize.x, cellSize.y);
+        Place(children[static_cast<size_t>(i)], x0 + col * (cellSize.x + spacing.x),
+              y0 + row * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
     }
 }
 

@@ -6,7 +6,8 @@ namespace engine {
 
 namespace {
 constexpr std::u32string_view kLineStartForbidden =
-    U"、。，．・：；？！゛゜ヽヾゝゞ々〻ー‐–—’”）〕］｝〉》」』】〙〗〟｠»ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+    U"、。，．・：；？！゛゜ヽヾゝゞ々〻ー‐–—’”）〕］｝〉》」』】〙〗〟｠»ぁぃぅぇぉっゃゅょゎゕゖァィゥェォ"
+    U"ッャュョヮヵヶ"
     U"…‥〜～！？）」』】,.:;!?)]}%'\"";
 constexpr std::u32string_view kLineEndForbidden = U"（〔［｛〈《「『【〘〖〝｟«‘“([{￥＄$";
 

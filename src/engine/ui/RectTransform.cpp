@@ -51,7 +51,8 @@ void RectTransform::SetOffsetMin(Vector2 v) {
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 delta(v.x - offsetMax().x, v.y - offsetMax().y);
     sizeDelta = Vector2(sizeDelta.x + delta.x, sizeDelta.y + delta.y);
-    anchoredPosition = Vector2(anchoredPosition.x + delta.x * pivot.x, anchoredPosition.y + delta.y * pivot.y);
+    anchoredPosition =
+        Vector2(anchoredPosition.x + delta.x * pivot.x, anchoredPosition.y + delta.y * pivot.y);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(eAxis axis, float size) {

@@ -89,8 +89,8 @@ void ParseRich(const std::u32string& s, bool rich, std::vector<Glyph>& glyphs, s
 
 void Text::Layout(int pixelSize, float maxWidthPx) {
     const bool wrap = horizontalOverflow == eHorizontalWrap::Wrap;
-    if (m_LaidSize == pixelSize && m_LaidText == text && m_LaidRich == supportRichText && m_LaidWrap == wrap &&
-        (!wrap || m_LaidWidth == maxWidthPx))
+    if (m_LaidSize == pixelSize && m_LaidText == text && m_LaidRich == supportRichText &&
+        m_LaidWrap == wrap && (!wrap || m_LaidWidth == maxWidthPx))
         return;
     m_LaidText = text;
     m_LaidSize = pixelSize;

@@ -35,7 +35,8 @@ void Canvas::OnDisable() {
 
 float CanvasScaler::ComputeScale(Vector2 screen) const {
     if (uiScaleMode == eScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1.0f;
     float sw = screen.x / referenceResolution.x, sh = screen.y / referenceResolution.y;
     switch (screenMatchMode) {
         case eScreenMatchMode::Expand:
@@ -70,7 +71,8 @@ std::vector<Canvas*> RootCanvases() {
     std::vector<Canvas*> out;
     for (Canvas* c : Canvas::All())
         if (c->renderMode != Canvas::eRenderMode::WorldSpace && IsRootCanvas(c)) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 }  // namespace
@@ -355,6 +357,15 @@ bool EventSystem::IsPointerOverGameObject(int id) const {
 
 void EventSystem::Process() {
     for (int id = 0; id < Input::kMaxPointers; ++id) ProcessPointer(id, m_Pointers[id]);
+    Vector2 wheel = Input::mouseScrollDelta();
+    if (wheel.x != 0 || wheel.y != 0) {
+        PointerEventData d;
+        d.position = Input::GetPointer(0).position;
+        GameObject* target = FindHandler<IScrollHandler>(UISystem::Raycast(d.position));
+        // Wheel steps of 20 layout pixels, as a list scrolls by a line.
+        Execute<IScrollHandler>(
+            target, [&](IScrollHandler& h) { h.OnScroll(d, Vector2(wheel.x * 20, wheel.y * 20)); });
+    }
 }
 
 void EventSystem::ProcessPointer(int id, PointerState& s) {
@@ -394,11 +405,13 @@ void EventSystem::ProcessPointer(int id, PointerState& s) {
             float threshold = static_cast<float>(pixelDragThreshold);
             if (dx * dx + dy * dy >= threshold * threshold && (dx != 0 || dy != 0)) {
                 d.dragging = true;
-                Execute<IBeginDragHandler>(s.dragTarget.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+                Execute<IBeginDragHandler>(s.dragTarget.Get(),
+                                           [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
                 if (s.press.Get() != s.dragTarget.Get()) {
                     // The drag takes the pointer: the pressed element is released without a click.
                     d.pointerPress = s.press.Get();
-                    Execute<IPointerUpHandler>(s.press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+                    Execute<IPointerUpHandler>(s.press.Get(),
+                                               [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
                     d.eligibleForClick = false;
                     s.press = nullptr;
                     s.clickTarget = nullptr;

@@ -53,7 +53,8 @@ void Toggle::OnPointerClick(PointerEventData&) {
 
 std::vector<Toggle*> ToggleGroup::Toggles() const {
     std::vector<Toggle*> all, out;
-    if (GameObject* root = gameObject()->transform()->root()->gameObject()) root->GetComponentsInChildren(all, true);
+    if (GameObject* root = gameObject()->transform()->root()->gameObject())
+        root->GetComponentsInChildren(all, true);
     for (Toggle* t : all)
         if (t->group.Get() == this) out.push_back(t);
     return out;
@@ -182,7 +183,8 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     // Pointer movement in the view's space, as content movement in its parent's space.
     Vector2 delta(local.x - m_PointerStart.x, local.y - m_PointerStart.y);
     Vector2 pos(m_ContentStart.x + delta.x, m_ContentStart.y + delta.y);
-    Vector2 offset = CalculateOffset(Vector2(pos.x - content->anchoredPosition.x, pos.y - content->anchoredPosition.y));
+    Vector2 offset =
+        CalculateOffset(Vector2(pos.x - content->anchoredPosition.x, pos.y - content->anchoredPosition.y));
     pos = Vector2(pos.x + offset.x, pos.y + offset.y);
     if (movementType == eMovementType::Elastic) {
         Rect view = View()->rect();
@@ -200,7 +202,8 @@ void ScrollRect::OnScroll(PointerEventData&, Vector2 delta) {
     if (!content) return;
     Vector2 pos = content->anchoredPosition;
     pos = Vector2(pos.x + delta.x * scrollSensitivity, pos.y - delta.y * scrollSensitivity);
-    Vector2 offset = CalculateOffset(Vector2(pos.x - content->anchoredPosition.x, pos.y - content->anchoredPosition.y));
+    Vector2 offset =
+        CalculateOffset(Vector2(pos.x - content->anchoredPosition.x, pos.y - content->anchoredPosition.y));
     if (movementType == eMovementType::Clamped) pos = Vector2(pos.x + offset.x, pos.y + offset.y);
     SetContentPosition(pos);
 }
@@ -243,7 +246,8 @@ void ScrollRect::Step(float dt) {
             }
         }
         if (movementType == eMovementType::Clamped) {
-            Vector2 o = CalculateOffset(Vector2(pos.x - c->anchoredPosition.x, pos.y - c->anchoredPosition.y));
+            Vector2 o =
+                CalculateOffset(Vector2(pos.x - c->anchoredPosition.x, pos.y - c->anchoredPosition.y));
             pos = Vector2(pos.x + o.x, pos.y + o.y);
         }
         SetContentPosition(pos);
@@ -252,7 +256,8 @@ void ScrollRect::Step(float dt) {
         Vector2 now = c->anchoredPosition;
         Vector2 v((now.x - m_PrevPosition.x) / dt, (now.y - m_PrevPosition.y) / dt);
         float k = std::min(1.0f, dt * 10);
-        m_Velocity = Vector2(m_Velocity.x + (v.x - m_Velocity.x) * k, m_Velocity.y + (v.y - m_Velocity.y) * k);
+        m_Velocity =
+            Vector2(m_Velocity.x + (v.x - m_Velocity.x) * k, m_Velocity.y + (v.y - m_Velocity.y) * k);
     }
     m_PrevPosition = c->anchoredPosition;
     m_HavePrev = true;
@@ -321,7 +326,8 @@ void ScrollRect::UpdateScrollbars() {
 
 void Scrollbar::SetValue(float v, bool notify) {
     v = std::clamp(v, 0.0f, 1.0f);
-    if (numberOfSteps > 1) v = std::round(v * static_cast<float>(numberOfSteps - 1)) / static_cast<float>(numberOfSteps - 1);
+    if (numberOfSteps > 1)
+        v = std::round(v * static_cast<float>(numberOfSteps - 1)) / static_cast<float>(numberOfSteps - 1);
     bool changed = v != value;
     value = v;
     UpdateVisuals();
@@ -383,8 +389,9 @@ void Dropdown::SetValueWithoutNotify(int v) {
 
 void Dropdown::RefreshShownValue() {
     if (Text* t = captionText.Get())
-        t->text = m_Value >= 0 && static_cast<size_t>(m_Value) < options.size() ? options[static_cast<size_t>(m_Value)].text
-                                                                                 : std::string();
+        t->text = m_Value >= 0 && static_cast<size_t>(m_Value) < options.size()
+                      ? options[static_cast<size_t>(m_Value)].text
+                      : std::string();
 }
 
 void Dropdown::Show() {
@@ -400,7 +407,8 @@ void Dropdown::Show() {
     list->SetActive(true);
     // The copy of the item sits at the same path under the copy of the template.
     std::string path;
-    for (GameObject* g = item; g != t->gameObject(); g = g->GetParent()) path = g->GetName() + (path.empty() ? "" : "/") + path;
+    for (GameObject* g = item; g != t->gameObject(); g = g->GetParent())
+        path = g->GetName() + (path.empty() ? "" : "/") + path;
     Transform* proto = list->transform()->Find(path);
     if (!proto) return;
     proto->gameObject()->SetActive(false);
@@ -469,7 +477,9 @@ void InputField::SetTextWithoutNotify(const std::string& value) {
     std::u32string s = DecodeUtf8(value);
     std::u32string kept;
     for (char32_t c : s) {
-        if (characterLimit > 0 && Utf16Length(kept) + (c > 0xFFFF ? 2 : 1) > static_cast<size_t>(characterLimit)) break;
+        if (characterLimit > 0 &&
+            Utf16Length(kept) + (c > 0xFFFF ? 2 : 1) > static_cast<size_t>(characterLimit))
+            break;
         kept.push_back(c);
     }
     for (char32_t c : kept) AppendUtf8(text, c);
@@ -486,7 +496,8 @@ bool InputField::Accepts(char32_t c) const {
         case eContentType::IntegerNumber:
             return digit(c) || (c == U'-' && cur.empty());
         case eContentType::DecimalNumber:
-            return digit(c) || (c == U'-' && cur.empty()) || (c == U'.' && cur.find(U'.') == std::u32string::npos);
+            return digit(c) || (c == U'-' && cur.empty()) ||
+                   (c == U'.' && cur.find(U'.') == std::u32string::npos);
         case eContentType::Pin:
             return digit(c);
         case eContentType::Alphanumeric:
@@ -494,7 +505,8 @@ bool InputField::Accepts(char32_t c) const {
         case eContentType::Name:
             return letter(c) || c == U' ' || c > 0x7F;
         case eContentType::EmailAddress:
-            return digit(c) || letter(c) || std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.@").find(c) != std::u32string_view::npos;
+            return digit(c) || letter(c) ||
+                   std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.@").find(c) != std::u32string_view::npos;
         default:
             return true;
     }
@@ -559,7 +571,8 @@ void InputField::LateUpdate() {
     // A press elsewhere ends the edit.
     if (m_Focused) {
         EventSystem* es = EventSystem::current();
-        if (es && Input::GetMouseButtonDown(0) && es->currentSelectedGameObject() != gameObject()) DeactivateInputField();
+        if (es && Input::GetMouseButtonDown(0) && es->currentSelectedGameObject() != gameObject())
+            DeactivateInputField();
     }
     if (!m_Focused && textComponent && textComponent->text.empty() != text.empty()) ShowText();
 }

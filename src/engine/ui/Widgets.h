@@ -151,8 +151,12 @@ public:
     void OnDrag(PointerEventData& data) override;
 
 private:
-    bool Vertical() const { return direction == eDirection::BottomToTop || direction == eDirection::TopToBottom; }
-    bool Reversed() const { return direction == eDirection::RightToLeft || direction == eDirection::TopToBottom; }
+    bool Vertical() const {
+        return direction == eDirection::BottomToTop || direction == eDirection::TopToBottom;
+    }
+    bool Reversed() const {
+        return direction == eDirection::RightToLeft || direction == eDirection::TopToBottom;
+    }
 };
 
 // A choice among options: the caption shows the chosen one; a click opens a list made from the

@@ -38,8 +38,8 @@ class Recorder : public Behaviour, public IAnimationEventReceiver {
 public:
     std::vector<std::string> events;
     void OnAnimationEvent(const AnimatorController::Event& e) override {
-        events.push_back(std::to_string(Time::frameCount()) + " " + e.function + " " + std::to_string(e.intParameter) +
-                         " " + e.stringParameter);
+        events.push_back(std::to_string(Time::frameCount()) + " " + e.function + " " +
+                         std::to_string(e.intParameter) + " " + e.stringParameter);
     }
 };
 
@@ -164,7 +164,26 @@ TEST(AnimatorControllerTest, MalformedControllersAreRefused) {
     };
     for (const char* text : bad) {
         IoResult result = IoResult::Ok();
-        EXPECT_EQ(AnimatorController::FromJson(JsonNode::parse(text, nullptr, false), "bad", result), nullptr) << text;
+        EXPECT_EQ(AnimatorController::FromJson(JsonNode::parse(text, nullptr, false), "bad", result), nullptr)
+            << text;
         EXPECT_FALSE(result.IsOk());
     }
+}
+
+TEST_F(AnimatorTest, SharedWindowControllerOpensAndCloses) {
+    auto window = AnimatorController::Load("Controllers/UI/Window");
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> left;
+    animator->onStateExit.AddListener([&](const std::string& s) { left.push_back(s); });
+    animator->SetController(window);
+    Frames(6);
+    EXPECT_EQ(animator->GetCurrentStateName(), "window_idle");
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    animator->SetTrigger("Close");
+    Frames(7);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsTag("Close"));
+    EXPECT_GE(animator->GetNormalizedTime(), 1.0f);
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    ASSERT_TRUE(animator->Play("window_black_out"));
+    EXPECT_EQ(left, (std::vector<std::string>{"window_in", "window_idle", "window_out"}));
 }

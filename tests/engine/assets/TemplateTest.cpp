@@ -38,8 +38,8 @@ public:
 
 protected:
     void Awake() override {
-        Trace().push_back("Awake " + gameObject()->GetName() + " " + std::to_string(level) + " label=" +
-                          (label ? label->text : std::string("none")));
+        Trace().push_back("Awake " + gameObject()->GetName() + " " + std::to_string(level) +
+                          " label=" + (label ? label->text : std::string("none")));
         if (!spawn.empty()) spawned = Template::Instantiate(spawn, transform());
     }
     void Start() override { Trace().push_back("Start " + gameObject()->GetName()); }
@@ -84,7 +84,8 @@ TEST_F(TemplateTest, AwakeOfACopyMayInstantiateAnother) {
     // The reference points into the copy, not into the loaded template.
     ASSERT_TRUE(spawner->label);
     EXPECT_EQ(spawner->label->gameObject()->GetParent(), screen);
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"Awake Screen(Clone) 1 label=hello", "Awake Item(Clone) 2 label=none"}));
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"Awake Screen(Clone) 1 label=hello",
+                                                 "Awake Item(Clone) 2 label=none"}));
     Frames(1);
     EXPECT_EQ(Trace().size(), 4u);
     // The loaded template itself never woke.
@@ -123,7 +124,8 @@ TEST_F(TemplateTest, HierarchyNamesActivityAndPlacement) {
 }
 
 TEST_F(TemplateTest, NestedTemplatesTakeOverrides) {
-    Write("Button", R"({"name": "Button", "components": [{"component": "RectTransform", "sizeDelta": [200, 80]},
+    Write("Button",
+          R"({"name": "Button", "components": [{"component": "RectTransform", "sizeDelta": [200, 80]},
         {"component": "Image"}, {"component": "Button"}],
         "children": [{"name": "label", "components": [{"component": "Text", "text": "OK"}]}]})");
     Write("Pair", R"({"name": "Pair", "children": [
@@ -146,7 +148,9 @@ TEST_F(TemplateTest, BadTemplatesAreReported) {
     LogCapture log;
     Write("Broken", "{ not json");
     Write("Loop", R"({"name": "Loop", "children": [{"template": "Templates/Loop"}]})");
-    Write("Odd", R"({"name": "Odd", "components": [{"component": "NoSuchType"}, {"component": "Text", "fontSize": "big",
+    Write(
+        "Odd",
+        R"({"name": "Odd", "components": [{"component": "NoSuchType"}, {"component": "Text", "fontSize": "big",
         "nosuch": 1}, {"component": "Button", "targetGraphic": "missing"}]})");
     EXPECT_EQ(Template::Instantiate("Templates/Missing"), nullptr);
     EXPECT_TRUE(log.Contains("no template Templates/Missing"));

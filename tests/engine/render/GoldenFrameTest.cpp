@@ -20,7 +20,8 @@
 using namespace engine;
 
 namespace {
-const std::filesystem::path kGoldenDir = std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/engine/render/golden";
+const std::filesystem::path kGoldenDir =
+    std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/engine/render/golden";
 
 void WritePng(const std::filesystem::path& path, const std::vector<uint8_t>& rgba, int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), w, h, 32, w * 4,
@@ -63,14 +64,15 @@ protected:
         size_t differing = 0;
         for (size_t i = 0; i < actual.size(); i += 4) {
             int worst = 0;
-            for (size_t c = 0; c < 4; ++c) worst = std::max(worst, std::abs(int(actual[i + c]) - int(e[i + c])));
+            for (size_t c = 0; c < 4; ++c)
+                worst = std::max(worst, std::abs(int(actual[i + c]) - int(e[i + c])));
             if (worst > 16) ++differing;
         }
         const size_t allowed = static_cast<size_t>(w) * static_cast<size_t>(h) / 200;
         if (differing > allowed) {
             WritePng(actualPath, actual, w, h);
-            FAIL() << differing << " pixels differ from " << expectedPath << " (at most " << allowed << "); wrote "
-                   << actualPath;
+            FAIL() << differing << " pixels differ from " << expectedPath << " (at most " << allowed
+                   << "); wrote " << actualPath;
         }
         std::error_code ec;
         std::filesystem::remove(actualPath, ec);

@@ -147,8 +147,8 @@ TEST_F(EventSystemTest, HitTestingUnderMasks) {
     Button* wide = MakeButton(view, "wide", -50, 0, 200, 50);
     Frames(1);
     EXPECT_EQ(UISystem::Raycast({100, 60}), wide->gameObject());
-    EXPECT_EQ(UISystem::Raycast({20, 60}), back->gameObject());   // the child's part left of the mask
-    EXPECT_EQ(UISystem::Raycast({100, 120}), view);               // the mask's own graphic
+    EXPECT_EQ(UISystem::Raycast({20, 60}), back->gameObject());  // the child's part left of the mask
+    EXPECT_EQ(UISystem::Raycast({100, 120}), view);              // the mask's own graphic
     view->GetComponent<Mask>()->SetEnabled(false);
     EXPECT_EQ(UISystem::Raycast({20, 60}), wide->gameObject());
 }

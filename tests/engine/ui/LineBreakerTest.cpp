@@ -53,6 +53,9 @@ TEST(LineBreakerTest, WidthsComeFromTheAdvance) {
 }
 
 TEST(LineBreakerTest, BadUtf8BecomesReplacementCharacters) {
-    std::u32string s = DecodeUtf8(std::string("a\xff" "b\xe3\x81", 5));
+    std::u32string s =
+        DecodeUtf8(std::string("a\xff"
+                               "b\xe3\x81",
+                               5));
     EXPECT_EQ(s, U"a\uFFFDb\uFFFD\uFFFD");
 }

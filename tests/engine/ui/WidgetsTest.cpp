@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "support/PresentationTest.h"
+
+using namespace engine;
+
+namespace {
+class WidgetsTest : public PresentationTest {
+protected:
+    Toggle* MakeToggle(GameObject* parent, const char* name, float x, ToggleGroup* group) {
+        auto* go = GameObject::Create(name, parent->transform());
+        Place(go, x, 0, 40, 40);
+        go->AddComponent<Image>();
+        auto* check = GameObject::Create("check", go->transform());
+        Place(check, 5, 5, 30, 30);
+        auto* t = go->AddComponent<Toggle>();
+        t->graphic = check->AddComponent<Image>();
+        t->group = group;
+        return t;
+    }
+};
+}  // namespace
+
+TEST_F(WidgetsTest, TogglesInAGroup) {
+    GameObject* canvas = MakeCanvas();
+    auto* group = canvas->AddComponent<ToggleGroup>();
+    Toggle* a = MakeToggle(canvas, "a", 0, group);
+    Toggle* b = MakeToggle(canvas, "b", 50, group);
+    b->isOn = false;
+    std::vector<int> changes;
+    a->onValueChanged.AddListener([&](bool on) { changes.push_back(on ? 1 : 0); });
+    b->onValueChanged.AddListener([&](bool on) { changes.push_back(on ? 11 : 10); });
+    Frames(1);
+    EXPECT_TRUE(a->graphic->IsEnabled());
+    EXPECT_FALSE(b->graphic->IsEnabled());
+    Tap({60, 20});
+    EXPECT_TRUE(b->isOn);
+    EXPECT_FALSE(a->isOn);
+    EXPECT_EQ(changes, (std::vector<int>{0, 11}));
+    // The last one on stays on unless the group allows none.
+    Tap({60, 20});
+    EXPECT_TRUE(b->isOn);
+    group->allowSwitchOff = true;
+    Tap({60, 20});
+    EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+TEST_F(WidgetsTest, DropdownOpensItsListAndChooses) {
+    GameObject* canvas = MakeCanvas();
+    auto* go = GameObject::Create("dropdown", canvas->transform());
+    Place(go, 0, 150, 100, 30);
+    go->AddComponent<Image>();
+    auto* dd = go->AddComponent<Dropdown>();
+    dd->captionText = GameObject::Create("caption", go->transform())->AddComponent<Text>();
+    // Template: a column of rows below the dropdown.
+    auto* tmpl = GameObject::Create("Template", go->transform());
+    Place(tmpl, 0, -120, 100, 120);
+    auto* content = GameObject::Create("Content", tmpl->transform());
+    Place(content, 0, 0, 100, 120);
+    auto* vlg = content->AddComponent<VerticalLayoutGroup>();
+    vlg->childControlWidth = true;
+    vlg->childForceExpandWidth = true;
+    auto* item = GameObject::Create("Item", content->transform());
+    Place(item, 0, 0, 100, 30);
+    item->AddComponent<Image>();
+    item->AddComponent<Toggle>();
+    dd->itemText = GameObject::Create("Item Label", item->transform())->AddComponent<Text>();
+    dd->templateRect = dynamic_cast<RectTransform*>(tmpl->transform());
+    dd->options = {{"いち"}, {"に"}, {"さん"}};
+    int chosen = -1;
+    dd->onValueChanged.AddListener([&](int v) { chosen = v; });
+    Frames(1);
+    EXPECT_FALSE(tmpl->activeSelf());
+    EXPECT_EQ(dd->captionText->text, "いち");
+
+    Tap({50, 165});
+    ASSERT_TRUE(dd->IsExpanded());
+    // Rows from the top of the list: "Item 2: さん" is the third, 60-90 px below its top.
+    Frames(1);
+    Tap({50, 150 - 120 + 120 - 75});
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(dd->value(), 2);
+    EXPECT_EQ(dd->captionText->text, "さん");
+    Frames(1);
+    EXPECT_FALSE(dd->IsExpanded());
+}
+
+TEST_F(WidgetsTest, LayoutGroupsAndFitters) {
+    GameObject* canvas = MakeCanvas();
+    auto* list = GameObject::Create("list", canvas->transform());
+    RectTransform* lrt = Place(list, 0, 0, 100, 10);
+    auto* v = list->AddComponent<VerticalLayoutGroup>();
+    v->padding = {5, 5, 10, 10};
+    v->spacing = 4;
+    list->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::eFitMode::PreferredSize;
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(Place(GameObject::Create("row", list->transform()), 0, 0, 50, 20));
+    rows[1]->gameObject()->SetActive(false);  // inactive children take no place
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(lrt->sizeDelta.y, 10 + 20 + 4 + 20 + 10);
+    Vector3 c0[4], c2[4];
+    rows[0]->GetWorldCorners(c0);
+    rows[2]->GetWorldCorners(c2);
+    // Top-left corners: the first row under the top padding, the next one a row and a gap lower.
+    Vector3 top[4];
+    lrt->GetWorldCorners(top);
+    EXPECT_FLOAT_EQ(c0[1].y, top[1].y - 10);
+    EXPECT_FLOAT_EQ(c0[1].x, top[1].x + 5);
+    EXPECT_FLOAT_EQ(c2[1].y, top[1].y - 10 - 20 - 4);
+
+    auto* grid = GameObject::Create("grid", canvas->transform());
+    Place(grid, 0, 100, 100, 100);
+    auto* g = grid->AddComponent<GridLayoutGroup>();
+    g->cellSize = {30, 30};
+    g->spacing = {5, 5};
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 4; ++i)
+        cells.push_back(Place(GameObject::Create("cell", grid->transform()), 0, 0, 1, 1));
+    Canvas::ForceUpdateCanvases();
+    // Three columns fit in 100 px; the fourth cell starts the second row.
+    Vector3 a[4], d[4];
+    cells[0]->GetWorldCorners(a);
+    cells[3]->GetWorldCorners(d);
+    EXPECT_FLOAT_EQ(d[1].x, a[1].x);
+    EXPECT_FLOAT_EQ(d[1].y, a[1].y - 35);
+    EXPECT_EQ(cells[3]->sizeDelta, Vector2(30, 30));
+}
+
+TEST_F(WidgetsTest, CanvasScalerFitsTheLayoutToTheScreen) {
+    CanvasScaler scaler;
+    EXPECT_FLOAT_EQ(scaler.ComputeScale({540, 960}), 0.5f);
+    EXPECT_FLOAT_EQ(scaler.ComputeScale({1080, 1920}), 1.0f);
+    scaler.matchWidthOrHeight = 1.0f;
+    EXPECT_FLOAT_EQ(scaler.ComputeScale({1080, 960}), 0.5f);
+    scaler.matchWidthOrHeight = 0.5f;
+    EXPECT_NEAR(scaler.ComputeScale({2160, 960}), 1.0f, 1e-5f);
+
+    GameObject* canvas = MakeCanvas();
+    canvas->AddComponent<CanvasScaler>();
+    Frames(1);
+    auto* root = dynamic_cast<RectTransform*>(canvas->transform());
+    // 200 x 200 screen: the layout is scaled by the blend of 200/1080 and 200/1920.
+    float s = canvas->GetComponent<Canvas>()->scaleFactor();
+    EXPECT_NEAR(root->rect().width * s, 200.0f, 1e-3f);
+    auto* child = GameObject::Create("c", canvas->transform());
+    RectTransform* rt = Place(child, 0, 0, 100, 100);
+    Vector2 local;
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, {s * 50, s * 50}, nullptr, local));
+    EXPECT_NEAR(local.x, 50, 1e-3f);
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {s * 99, s * 1}));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {s * 101, s * 1}));
+}
+
+TEST_F(WidgetsTest, WheelScrollsTheListUnderThePointer) {
+    GameObject* canvas = MakeCanvas();
+    auto* view = GameObject::Create("view", canvas->transform());
+    Place(view, 0, 0, 100, 100);
+    view->AddComponent<Image>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->movementType = ScrollRect::eMovementType::Clamped;
+    auto* content = GameObject::Create("content", view->transform());
+    RectTransform* crt = Place(content, 0, -300, 100, 400);
+    scroll->content = crt;
+    presentation->Input().Queue([] {
+        Input::PointerMove(0, {50, 50});
+        Input::Scroll({0, -2});
+    });
+    Frames(1);
+    EXPECT_FLOAT_EQ(crt->anchoredPosition.y, -300 + 40);
+}
