@@ -166,4 +166,30 @@ TEST_F(FeatureEndpointsTest, HomeMainInfoIsAppliedOnlyOnSuccessAndAMissingTimeKe
     PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
 }
 
+TEST_F(FeatureEndpointsTest, RepliesFillTheirRecords) {
+    ASSERT_TRUE(Login());
+    std::optional<GetSupporterInfoResponse> supporters;
+    QuestTransactionManager::Instance().GetSupporterInfo(1, 1, [&](const auto& r) { supporters = r; });
+    std::optional<GetPlayerClosedEventInfoResponse> events;
+    EventTransactionManager::Instance().GetPlayerClosedEventInfo(eEventType::Arena,
+                                                                 [&](const auto& r) { events = r; });
+    std::optional<StartQuestResponse> started;
+    QuestTransactionManager::Instance().StartQuest({}, [&](const auto& r) { started = r; });
+    ASSERT_TRUE(RunUntil([&] { return supporters && events && started; }));
+
+    ASSERT_EQ(supporters->supporterPlayerInfoList.size(), 1u);
+    const auto& supporter = *supporters->supporterPlayerInfoList[0];
+    EXPECT_EQ(supporter.name, "ミナト");
+    EXPECT_EQ(supporter.lastLoginTime, engine::DateTime(2026, 1, 1, 9, 0, 0));
+    ASSERT_TRUE(supporter.monsterInfo);
+    EXPECT_EQ(supporter.monsterInfo->monsterID, 30);
+    ASSERT_TRUE(events->playerEventInfoList);
+    ASSERT_EQ(events->playerEventInfoList->size(), 1u);
+    EXPECT_EQ((*events->playerEventInfoList)[0].eventState, eEventPlayerState::Finished);
+    EXPECT_EQ((*events->playerEventInfoList)[0].ranking, 3);
+    EXPECT_EQ(started->bp, 100);  // the new player's BP as the server holds it
+    EXPECT_FLOAT_EQ(started->questMonsterExpRate, 1.0f);
+    EXPECT_FALSE(started->raidBossInfo);
+}
+
 }  // namespace
