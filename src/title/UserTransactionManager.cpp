@@ -81,10 +81,9 @@ void UserTransactionManager::ReissuePassword(
         transaction::Reply<ReissuePasswordResponse>("ReissuePassword", nullptr, std::move(responseDelegate)));
 }
 
-void UserTransactionManager::RegisterToken(const std::string& token, ePlatform platform,
-                                           BaseResponseDelegate responseDelegate) {
+void UserTransactionManager::RegisterToken(const std::string& token, BaseResponseDelegate responseDelegate) {
     LogCall("RegisterToken");
     transaction->RegisterToken(
-        token, platform,
+        token, ePlatform::Android,
         transaction::Reply<BaseResponse>("RegisterToken", nullptr, std::move(responseDelegate)));
 }

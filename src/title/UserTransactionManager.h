@@ -30,5 +30,6 @@ public:
     void ReissuePassword(const std::string& mailAddress, int secretQuestionID,
                          const std::string& secretAnswer,
                          std::function<void(const ReissuePasswordResponse&)> responseDelegate);
-    void RegisterToken(const std::string& token, ePlatform platform, BaseResponseDelegate responseDelegate);
+    // Sends the push token as the Android platform's.
+    void RegisterToken(const std::string& token, BaseResponseDelegate responseDelegate);
 };

@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "frame/GlobalMgr.h"
 #include "home/PresentBoxDataManager.h"
 #include "support/FeatureEndpoints.h"
 #include "support/LogCapture.h"
@@ -128,6 +131,65 @@ TEST_F(FeatureEndpointsTest, NoneOfTheAccountValuesIsLogged) {
         EXPECT_FALSE(logs.Contains(secret)) << secret;
         EXPECT_EQ(s_Server->Log().find(secret), std::string::npos) << secret;
     }
+}
+
+TEST_F(FeatureEndpointsTest, HomeMainInfoIsAppliedOnlyOnSuccessAndAMissingTimeKeepsTheClock) {
+    ASSERT_TRUE(Login());
+    auto player = std::make_shared<PlayerInfo>();
+    player->bp = 5;
+    PlayerDataManager::Instance()->SetPlayerInfo(player);
+    PresentBoxDataManager::Instance()->SetPresentBoxInfoList({});
+    const std::string info = R"("homeMainInfo":{"playerBP":77,"presentBoxInfoList":[{"presentID":4}],)"
+                             R"("tutorialPlayedList":[{"ID":8}]})";
+    s_Server->SetFaults(
+        {{"Game/Home/GetHomeMainInfo.php",
+          {{"fault", "text={\"Error\":10001," + info + ",\"nowTime\":\"2001-01-01 00:00:00\"}"},
+           {"once", true}}}});
+    std::optional<eNetworkError> code;
+    HomeTransactionManager::Instance().GetHomeMainInfo([&](const auto& r) { code = r.Error; });
+    ASSERT_TRUE(RunUntil([&] { return code.has_value(); }));
+    EXPECT_EQ(static_cast<int>(*code), 10001);
+    EXPECT_EQ(player->bp, 5);
+    EXPECT_TRUE(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().empty());
+    EXPECT_EQ(GlobalMgr::GetNow().Year(), engine::DateTime::Now().Year());
+
+    s_Server->SetFaults({{"Game/Home/GetHomeMainInfo.php", "text={\"Error\":0," + info + "}"}});
+    code.reset();
+    HomeTransactionManager::Instance().GetHomeMainInfo([&](const auto& r) { code = r.Error; });
+    ASSERT_TRUE(RunUntil([&] { return code.has_value(); }));
+    EXPECT_EQ(*code, eNetworkError::Success);
+    EXPECT_EQ(player->bp, 77);
+    ASSERT_EQ(player->tutorialPlayedList.size(), 1u);
+    EXPECT_EQ(player->tutorialPlayedList[0]->ID, 8);
+    ASSERT_EQ(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size(), 1u);
+    EXPECT_EQ(GlobalMgr::GetNow().Year(), engine::DateTime::Now().Year());  // no nowTime: the offset stays
+    PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
+}
+
+TEST_F(FeatureEndpointsTest, RepliesFillTheirRecords) {
+    ASSERT_TRUE(Login());
+    std::optional<GetSupporterInfoResponse> supporters;
+    QuestTransactionManager::Instance().GetSupporterInfo(1, 1, [&](const auto& r) { supporters = r; });
+    std::optional<GetPlayerClosedEventInfoResponse> events;
+    EventTransactionManager::Instance().GetPlayerClosedEventInfo(eEventType::Arena,
+                                                                 [&](const auto& r) { events = r; });
+    std::optional<StartQuestResponse> started;
+    QuestTransactionManager::Instance().StartQuest({}, [&](const auto& r) { started = r; });
+    ASSERT_TRUE(RunUntil([&] { return supporters && events && started; }));
+
+    ASSERT_EQ(supporters->supporterPlayerInfoList.size(), 1u);
+    const auto& supporter = *supporters->supporterPlayerInfoList[0];
+    EXPECT_EQ(supporter.name, "ミナト");
+    EXPECT_EQ(supporter.lastLoginTime, engine::DateTime(2026, 1, 1, 9, 0, 0));
+    ASSERT_TRUE(supporter.monsterInfo);
+    EXPECT_EQ(supporter.monsterInfo->monsterID, 30);
+    ASSERT_TRUE(events->playerEventInfoList);
+    ASSERT_EQ(events->playerEventInfoList->size(), 1u);
+    EXPECT_EQ((*events->playerEventInfoList)[0].eventState, eEventPlayerState::Finished);
+    EXPECT_EQ((*events->playerEventInfoList)[0].ranking, 3);
+    EXPECT_EQ(started->bp, 100);  // the new player's BP as the server holds it
+    EXPECT_FLOAT_EQ(started->questMonsterExpRate, 1.0f);
+    EXPECT_FALSE(started->raidBossInfo);
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ TEST_F(OfflineTransactionTest, EveryOperationAnswersWithinTheCallAndNoSocketIsOp
     EXPECT_ANSWERS(user.ChangeSecretQuestion("a", 1, "b", done), c_na);
     EXPECT_ANSWERS(user.TransferUserAccount("a", "b", "c", done), c_na);
     EXPECT_ANSWERS(user.ReissuePassword("a", 1, "b", done), c_na);
-    EXPECT_ANSWERS(user.RegisterToken("t", ePlatform::Android, done), c_na);
+    EXPECT_ANSWERS(user.RegisterToken("t", done), c_na);
     Frames(30);
     EXPECT_EQ(NetworkMgr::WebActCount(), 0u);
     EXPECT_EQ(s_NetworkSockets - sockets, 0);

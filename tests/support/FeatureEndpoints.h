@@ -289,7 +289,7 @@ inline std::vector<Endpoint> Endpoints() {
          [=](Done done) { user->ReissuePassword("a@example.com", 1, "x", REPORT); }},
         {"Game/User/RegisterToken.php",
          {{"Request", R"({"token":"tok-123","platform":0})"}},
-         [=](Done done) { user->RegisterToken("tok-123", ePlatform::Android, REPORT); }},
+         [=](Done done) { user->RegisterToken("tok-123", REPORT); }},
         // The farm paths that need a farm of the player answer a feature code here.
         {"Game/Farm/UpdateFarmPlant.php",
          {{"FarmID", "2"}, {"ItemID", "3"}, {"Num", "1"}, {"LocalPlantTime", plantDate}},
