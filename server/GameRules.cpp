@@ -86,7 +86,12 @@ int ChangePlayer(Session& session, const std::function<int(PlayerInfo&)>& change
         }
         code = change(**player);
         if (code != 0) return false;
-        record = ToJson(**player);
+        nlohmann::json updated = ToJson(**player);
+        // What the game's record does not hold (the server's own side state: present box,
+        // friends, ...) stays as it was.
+        for (auto& [key, value] : record.items())
+            if (!updated.contains(key)) updated[key] = std::move(value);
+        record = std::move(updated);
         return true;
     });
     if (!found && code == 0) return reply::c_uuid;

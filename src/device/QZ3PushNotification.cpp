@@ -33,5 +33,5 @@ void QZ3PushNotification::OnTokenNotify(const std::string& value) {
     if (s_Registrar)
         s_Registrar(value);
     else
-        UserTransactionManager::Instance().RegisterToken(value, ePlatform::Android, nullptr);
+        UserTransactionManager::Instance().RegisterToken(value, nullptr);
 }

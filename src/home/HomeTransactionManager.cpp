@@ -57,7 +57,7 @@ void HomeTransactionManager::SetReviewReqDone(
                                                "ReviewReqDone", nullptr, std::move(responseDelegate)));
 }
 
-void HomeTransactionManager::UpdateLocation(const LocationFix& info,
+void HomeTransactionManager::UpdateLocation(const engine::LocationInfo& info,
                                             UpdateLocationTransaction::ResponseDelegate responseDelegate) {
     LogCall("UpdateLocation");
     transaction->UpdateLocation(info, transaction::Reply<UpdateLocationTransaction::Response>(

@@ -16,6 +16,6 @@ public:
     void RecoverPlayerBP(RecoverPlayerBPTransaction::ResponseDelegate responseDelegate);
     void SetTutorialPlayed(int tutorialId, SetTutorialPlayedTransaction::ResponseDelegate responseDelegate);
     void SetReviewReqDone(bool approve, SetReviewReqDoneTransaction::ResponseDelegate responseDelegate);
-    void UpdateLocation(const LocationFix& info,
+    void UpdateLocation(const engine::LocationInfo& info,
                         UpdateLocationTransaction::ResponseDelegate responseDelegate);
 };

@@ -82,13 +82,3 @@ struct UpdateLocationTransaction {
     };
     using ResponseDelegate = std::function<void(const Response&)>;
 };
-
-// A reading of the location service; only latitude and longitude leave the device.
-struct LocationFix {
-    float latitude = 0.0f;
-    float longitude = 0.0f;
-    float altitude = 0.0f;
-    float horizontalAccuracy = 0.0f;
-    float verticalAccuracy = 0.0f;
-    double timestamp = 0.0;
-};

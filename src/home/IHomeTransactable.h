@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/LocationService.h"
 #include "home/HomeTransactionRecords.h"
 #include "net/BaseResponse.h"
 
@@ -10,5 +11,6 @@ public:
     virtual void RecoverPlayerBP(TransactionResponseDelegate responseDelegate) = 0;
     virtual void SetTutorialPlayed(int tutorialId, TransactionResponseDelegate responseDelegate) = 0;
     virtual void SetReviewReqDone(bool approve, TransactionResponseDelegate responseDelegate) = 0;
-    virtual void UpdateLocation(const LocationFix& info, TransactionResponseDelegate responseDelegate) = 0;
+    virtual void UpdateLocation(const engine::LocationInfo& info,
+                                TransactionResponseDelegate responseDelegate) = 0;
 };

@@ -24,7 +24,7 @@ void LocalHomeTransaction::SetReviewReqDone(bool /*approve*/, TransactionRespons
     transaction::Answer(SetReviewReqDoneTransaction::Response{}, responseDelegate);
 }
 
-void LocalHomeTransaction::UpdateLocation(const LocationFix& /*info*/,
+void LocalHomeTransaction::UpdateLocation(const engine::LocationInfo& /*info*/,
                                           TransactionResponseDelegate responseDelegate) {
     transaction::Answer(UpdateLocationTransaction::Response{}, responseDelegate);
 }

@@ -9,5 +9,6 @@ public:
     void RecoverPlayerBP(TransactionResponseDelegate responseDelegate) override;
     void SetTutorialPlayed(int tutorialId, TransactionResponseDelegate responseDelegate) override;
     void SetReviewReqDone(bool approve, TransactionResponseDelegate responseDelegate) override;
-    void UpdateLocation(const LocationFix& info, TransactionResponseDelegate responseDelegate) override;
+    void UpdateLocation(const engine::LocationInfo& info,
+                        TransactionResponseDelegate responseDelegate) override;
 };

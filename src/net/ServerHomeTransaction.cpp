@@ -30,7 +30,7 @@ void ServerHomeTransaction::SetReviewReqDone(bool approve, TransactionResponseDe
         std::move(responseDelegate));
 }
 
-void ServerHomeTransaction::UpdateLocation(const LocationFix& info,
+void ServerHomeTransaction::UpdateLocation(const engine::LocationInfo& info,
                                            TransactionResponseDelegate responseDelegate) {
     transaction::Send<UpdateLocationTransaction::Response>(
         "Game/Home/UpdateLocation.php",

@@ -4,7 +4,10 @@
 #include <sqlite3.h>
 #include <filesystem>
 
+#include "data/PlayerInfo.h"
 #include "server/Database.h"
+#include "server/GameRules.h"
+#include "support/DevData.h"
 
 namespace fs = std::filesystem;
 
@@ -71,4 +74,25 @@ TEST_F(PlayerStoreTest, ADamagedRecordIsAStoreFailure) {
     sqlite3_close(raw);
     Database db(File(), m_NewPlayer);
     EXPECT_THROW(db.LoadPlayer(id), DatabaseError);
+}
+
+TEST_F(PlayerStoreTest, AChangeByTheGameRulesKeepsTheServersOwnStateInTheRecord) {
+    auto newPlayer = nlohmann::json::parse(ReadDevData("player/NewPlayer.json"));
+    Database db(File(), newPlayer);
+    Session session{db, std::nullopt, db.CreateUser()};
+    const int id = session.user->userID;
+    ASSERT_TRUE(db.UpdatePlayer(id, [](nlohmann::json& r) {
+        r["devserver"] = {{"friends", {7, 9}}};
+        return true;
+    }));
+
+    EXPECT_EQ(game_rules::ChangePlayer(session,
+                                       [](PlayerInfo& player) {
+                                           player.gm += 5;
+                                           return 0;
+                                       }),
+              0);
+    auto record = *db.LoadPlayer(id);
+    EXPECT_EQ(record["gm"], newPlayer["gm"].get<int>() + 5);
+    EXPECT_EQ(record["devserver"]["friends"], nlohmann::json({7, 9}));
 }

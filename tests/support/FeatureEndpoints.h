@@ -72,7 +72,7 @@ inline std::vector<Endpoint> Endpoints() {
     shop.ID = 4;
     shop.PurchaseID = "jp.vesk.stone_001";
     shop.BuyNum = 1;
-    LocationFix location;
+    engine::LocationInfo location;
     location.latitude = 35.6894875f;
     location.longitude = 139.6917f;
     const std::string startJson = R"({"worldID":1,"areaID":2,"questID":3,"difficulty":0,"partyIndex":0,)"
