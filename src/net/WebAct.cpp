@@ -107,7 +107,7 @@ void WebAct::Send() {
     }
     m_Form.AddField("Platform", "android");
 
-    std::string url = NetworkMgr::ConvertFullURL("v" + std::to_string(GlobalMgr::GetPHPVer()) + "/" + m_URL);
+    std::string url = NetworkMgr::ConvertFullURL(engine::Format("v{0}/{1}", GlobalMgr::GetPHPVer(), m_URL));
     engine::HttpRequestOptions options;
     options.caFile = NetworkSettings::CAFile();
     DropRequest();

@@ -12,6 +12,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/io/HttpForm.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 
@@ -157,7 +158,7 @@ HttpRequestId HttpClient::Start(const std::string& url, std::string postBody, bo
     if (!options.saveTo.empty()) {
         r.saveTo = options.saveTo;
         r.partPath = options.saveTo;
-        r.partPath += "." + std::to_string(id.value) + ".part";
+        r.partPath += Format(".{0}.part", id.value);
         r.file = std::fopen(r.partPath.c_str(), "wb");
         if (!r.file) {
             return fail("Couldn't open " + r.partPath.string() + " for writing: " + std::strerror(errno));
