@@ -3,6 +3,7 @@
 #include "data/VCTransactionManager.h"
 #include "frame/Debug.h"
 #include "net/TransactionPattern.h"
+#include "shop/ShopTransactionManager.h"
 
 void VCStone::ReqVC(const std::string&, ReqEvent e) {
     m_ReqEvent = std::move(e);
@@ -25,12 +26,5 @@ void VCStone::ServerUse(const std::string& itemid, int, int work, UseEvent e) {
     BaseResponseDelegate handler = [this](const BaseResponse& response) {
         if (m_UseEvent) m_UseEvent(response, m_Work);
     };
-    if (s_DirectPurchase) {
-        s_DirectPurchase(itemid, std::move(handler));
-        return;
-    }
-    DebugMgr::Log(">> Shop DirectStonePurchase");
-    transaction::Send<BaseResponse>(
-        "Game/Shop/DirectStonePurchase.php", [&itemid](WebAct& web) { web.AddField("PurchaseID", itemid); },
-        transaction::Reply<BaseResponse>("Shop DirectStonePurchase", nullptr, std::move(handler)));
+    ShopTransactionManager::Instance().DirectStonePurchase(itemid, std::move(handler));
 }

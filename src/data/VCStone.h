@@ -25,14 +25,10 @@ public:
 // Stones: held by the server in a paid and a free part; this keeps the last balance it was told.
 class VCStone : public IVCBase {
 public:
-    // Spends stones for a product on the server; the reply goes to the callback. Stands for the
-    // shop feature's direct purchase, which it can replace.
-    using DirectPurchase = std::function<void(const std::string& purchaseID, BaseResponseDelegate)>;
-    static inline DirectPurchase s_DirectPurchase;
-
     void ReqVC(const std::string& url, ReqEvent e) override;
     int GetVC() const override { return m_VC; }
     bool Compare(int vc) const override { return m_VC >= vc; }
+    // Spends stones for a product through the shop's direct purchase; the reply goes to `e`.
     void ServerUse(const std::string& itemid, int usenum, int work, UseEvent e) override;
 
     int GetPayVC() const { return m_PayVC; }

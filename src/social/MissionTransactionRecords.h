@@ -6,13 +6,7 @@
 
 #include "engine/data/Fields.h"
 #include "net/BaseResponse.h"
-
-// One mission target's new progress, as replies carry it.
-struct MissionProgressData {
-    int missionTargetID = 0;
-    int progress = 0;
-    FIELDS(missionTargetID, progress)
-};
+#include "social/MissionProgressData.h"
 
 struct AchieveMissionTransaction {
     struct Response : BaseResponse {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/SceneTable.h"
+#include "battle/scene/BattleTransactionManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerDataStoreAccessor.h"
 #include "data/PlayerInfo.h"
@@ -72,6 +73,7 @@ void ResetFacades() {
     SummonTransactionManager::ResetForTesting();
     FarmTransactionManager::ResetForTesting();
     UserTransactionManager::ResetForTesting();
+    BattleTransactionManager::ResetForTesting();
 }
 
 class OfflineTransactionTest : public EngineTest {
@@ -310,3 +312,17 @@ TEST_F(OfflineTransactionTest, ListsAnsweredOfflineAreEmptyNotAbsent) {
 }
 
 }  // namespace
+
+TEST_F(OfflineTransactionTest, AContinueTakesTenStonesFromTheStoredAndTheLoadedRecordAndNeedsARecord) {
+    auto player = StoreRecord(40, 17);
+    EXPECT_ANSWERS(BattleTransactionManager::Instance().ContinueBattle(3, done), 0);
+    EXPECT_EQ(PlayerDataStoreAccessor::LoadPlayerInfo()->rm, 7);
+    EXPECT_EQ(player->rm, 7);
+    // No minimum balance: the count stops at zero.
+    EXPECT_ANSWERS(BattleTransactionManager::Instance().ContinueBattle(3, done), 0);
+    EXPECT_EQ(PlayerDataStoreAccessor::LoadPlayerInfo()->rm, 0);
+
+    DataStoreManager::Instance()->DeleteAll();
+    EXPECT_ANSWERS(BattleTransactionManager::Instance().ContinueBattle(3, done),
+                   static_cast<int>(eNetworkError::UUID));
+}

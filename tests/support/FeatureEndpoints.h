@@ -8,13 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "battle/scene/IBattleTransactable.h"
+#include "battle/scene/BattleTransactionManager.h"
 #include "events/ArenaTransactionManager.h"
 #include "events/RaidBossTransactionManager.h"
 #include "farm/FarmTransactionManager.h"
 #include "home/HomeTransactionManager.h"
 #include "home/PresentBoxTransactionManager.h"
-#include "net/ServerBattleTransaction.h"
 #include "quest/runtime/QuestTransactionManager.h"
 #include "shop/ItemExchangeTransactionManager.h"
 #include "shop/ShopTransactionManager.h"
@@ -123,13 +122,7 @@ inline std::vector<Endpoint> Endpoints() {
          [=](Done done) { quest->FinishQuest(finish, REPORT); }},
         {"Game/Battle/ContinueBattle.php",
          {{"QuestID", "3"}},
-         [](Done done) {
-             // The battle facade comes with the battle scene; the endpoint class is used alone.
-             static ServerBattleTransaction battle;
-             battle.ContinueBattle(3, [done](const std::string& json) {
-                 done(JsonWrapper::ToObject<BaseResponse>(json)->Error);
-             });
-         }},
+         [](Done done) { BattleTransactionManager::Instance().ContinueBattle(3, REPORT); }},
         {"Game/RaidBoss/GetRaidBossBattleInfo.php",
          {},
          [=](Done done) { raid->GetRaidBossBattleInfo(REPORT); }},

@@ -1,0 +1,27 @@
+#include "battle/scene/BattleTransactionManager.h"
+
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "net/ContinueBattleTransaction.h"
+#include "net/LocalBattleTransaction.h"
+#include "net/ServerBattleTransaction.h"
+
+std::unique_ptr<IBattleTransactable> BattleTransactionManager::MakeServer() {
+    return std::make_unique<ServerBattleTransaction>();
+}
+
+std::unique_ptr<IBattleTransactable> BattleTransactionManager::MakeLocal() {
+    return std::make_unique<LocalBattleTransaction>();
+}
+
+void BattleTransactionManager::ContinueBattle(int questID, BaseResponseDelegate responseDelegate) {
+    LogCall("ContinueBattle");
+    transaction->ContinueBattle(
+        questID, transaction::Reply<BaseResponse>(
+                     "ContinueBattle",
+                     [](BaseResponse&) {
+                         if (const auto& player = PlayerDataManager::Instance()->GetPlayerInfo())
+                             player->AddRM(-ContinueBattleTransaction::ContinueStoneNum);
+                     },
+                     std::move(responseDelegate)));
+}
