@@ -33,6 +33,7 @@
 #include "social/MissionTransactionManager.h"
 #include "summon/SummonTransactionManager.h"
 #include "support/EngineTest.h"
+#include "support/FeatureEndpoints.h"
 #include "title/UserTransactionManager.h"
 
 namespace {
@@ -59,23 +60,6 @@ extern "C" int connect(int fd, const struct sockaddr* address, socklen_t length)
 
 namespace {
 
-void ResetFacades() {
-    QuestTransactionManager::ResetForTesting();
-    RaidBossTransactionManager::ResetForTesting();
-    ArenaTransactionManager::ResetForTesting();
-    EventTransactionManager::ResetForTesting();
-    HomeTransactionManager::ResetForTesting();
-    MissionTransactionManager::ResetForTesting();
-    PresentBoxTransactionManager::ResetForTesting();
-    FriendTransactionManager::ResetForTesting();
-    ShopTransactionManager::ResetForTesting();
-    ItemExchangeTransactionManager::ResetForTesting();
-    SummonTransactionManager::ResetForTesting();
-    FarmTransactionManager::ResetForTesting();
-    UserTransactionManager::ResetForTesting();
-    BattleTransactionManager::ResetForTesting();
-}
-
 class OfflineTransactionTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -87,11 +71,11 @@ protected:
         app->Scenes().LoadScene("Boot");
         Frames(1);
         DataStoreManager::Instance()->DeleteAll();
-        ResetFacades();
+        feature_endpoints::ResetFacades();
         PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
     }
     void TearDown() override {
-        ResetFacades();
+        feature_endpoints::ResetFacades();
         PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
         EngineTest::TearDown();
         GlobalMgr::ResetForTesting();

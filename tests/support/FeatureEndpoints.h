@@ -41,6 +41,7 @@ inline void ResetFacades() {
     SummonTransactionManager::ResetForTesting();
     FarmTransactionManager::ResetForTesting();
     UserTransactionManager::ResetForTesting();
+    BattleTransactionManager::ResetForTesting();
 }
 
 using Done = std::function<void(eNetworkError)>;
