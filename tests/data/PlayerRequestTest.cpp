@@ -191,6 +191,25 @@ TEST_F(PlayerRequestTest, StoneBalanceAndTheStoneUseSequence) {
     EXPECT_TRUE(VCMng::IsEndUseStone());
     EXPECT_FALSE(VCMng::IsUseStone());
 
+    // Without the feature's own purchase the stones are spent directly; the server's shortage
+    // code leads to the same dialog.
+    s_Server->SetFaults({{"Game/Shop/DirectStonePurchase.php", "error=40007"}});
+    VCMng::UseStoneBPRecover(nullptr, "bp_recover", 5, "{0}", nullptr, nullptr, nullptr, nullptr, nullptr);
+    MessageWindow()->PressYes();
+    ASSERT_TRUE(
+        RunUntil([] { return VCMng::Instance()->GetStoneState() == VCMng::EStoneState::ESTONE_NOT_ENOUGH; }));
+    MessageWindow()->PressNo();
+    Frames(1);
+    EXPECT_TRUE(VCMng::IsEndUseStone());
+    s_Server->SetFaults({{"Game/Shop/DirectStonePurchase.php", "text={\"Error\":0}"}});
+    bool spent = false;
+    VCMng::UseStoneBPRecover(
+        nullptr, "bp_recover", 5, "{0}", nullptr, [&] { spent = true; }, nullptr, nullptr, nullptr);
+    MessageWindow()->PressYes();
+    ASSERT_TRUE(RunUntil([&] { return spent; }));
+    EXPECT_TRUE(VCMng::IsUseStone());
+    s_Server->ClearFaults();
+
     // No on the confirmation ends the use at once.
     VCMng::UseStoneItem(nullptr, "item", 5, "{0}", nullptr, nullptr, nullptr);
     MessageWindow()->PressNo();
