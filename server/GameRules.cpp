@@ -59,7 +59,9 @@ void Load(const std::filesystem::path& devDataDir, std::optional<unsigned> seed)
     std::lock_guard lock(s_Mutex);
     unsigned value = seed ? *seed : std::random_device{}();
     engine::Random::InitState(value);
-    ServerLog::Info("rules: random seed " + std::to_string(value));
+    std::string line = "rules: random seed ";
+    line += std::to_string(value);
+    ServerLog::Info(line);
     if (s_Loaded) return;
     s_Loaded = true;
     for (const SetFile& set : c_sets) {

@@ -57,7 +57,11 @@ void MonsterTransactionManager::ComposeMonster(int basePlayerMonsterID,
                 });
             },
             std::move(responseDelegate),
-            [](const ComposeMonsterResponse& r) { return " resultType:" + ResultTypeText(r.resultType); }));
+            [](const ComposeMonsterResponse& r) {
+                std::string extra = " resultType:";
+                extra += ResultTypeText(r.resultType);
+                return extra;
+            }));
 }
 
 void MonsterTransactionManager::EvolveMonster(int basePlayerMonsterID, int monsterEvolutionID,

@@ -226,14 +226,11 @@ void VCMng::UpdateStone() {
                 mStoneState = EStoneState::ESTONE_NONE;
                 mIsEndUseStone = true;
             } else if (mVCStone->GetVC() < mStoneUseNum) {
-                mIsUseStone = false;
                 OpenStoneShortage();
             } else if (mOtherAction) {
-                mIsUseStone = false;
                 mStoneState = EStoneState::ESTONE_OTHERACTION;
                 mOtherAction();
             } else {
-                mIsUseStone = false;
                 mStoneState = EStoneState::ESTONE_NONE;
                 engine::Ref<VCMng> ref(this);
                 mVCStone->ServerUse(mStoneItemId, mStoneUseNum, static_cast<int>(mStoneStoreType),

@@ -1,6 +1,7 @@
 #include "data/VCStone.h"
 
 #include "data/VCTransactionManager.h"
+#include "engine/text/Format.h"
 #include "frame/Debug.h"
 #include "net/TransactionPattern.h"
 #include "shop/ShopTransactionManager.h"
@@ -13,7 +14,7 @@ void VCStone::ReqVC(const std::string&, ReqEvent e) {
             m_FreeVC = response.Free;
             m_VC = response.Coin + response.Free;
             if (m_ReqEvent) m_ReqEvent(0, m_VC);
-            Debug::Log("vc : " + std::to_string(m_VC));
+            Debug::Log(engine::Format("vc : {0}", m_VC));
         } else if (m_ReqEvent) {
             m_ReqEvent(static_cast<int>(response.Error), m_VC);
         }

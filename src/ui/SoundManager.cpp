@@ -17,3 +17,7 @@ void SoundManager::StopBGM(bool force, float fadeSec) {
 void SoundManager::StopSE() {
     SEManager::Stop();
 }
+
+void SoundManager::PlaySE(const std::string& key, bool) {
+    Instance()->lastSEKey = key;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "frame/Singleton.h"
 
@@ -13,12 +15,16 @@ public:
     // seconds (1 s when fadeSec is 0 or less).
     static void StopBGM(bool force, float fadeSec);
     static void StopSE();
+    // Plays the sound effect of the key. The effect channels come with the sound screens; until
+    // then the key is only remembered (lastSEKey).
+    static void PlaySE(const std::string& key, bool is_loop);
 
     float GetBGMFadeSec() const { return m_BGMFadeSec; }
     float GetBGMFadeSecBase() const { return m_BGMFadeSecBase; }
 
     float volumeBGM = 1.0f;
     float volumeSE = 1.0f;
+    std::string lastSEKey;
 
 private:
     int m_PlayBGMSoundID = -1;

@@ -13,6 +13,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerTransactionManager.h"
 #include "data/VCTransactionManager.h"
+#include "engine/text/Format.h"
 #include "net/master/MasterSets.h"
 #include "support/DevData.h"
 #include "support/LogCapture.h"
@@ -29,7 +30,8 @@ public:
 protected:
     static void SetUpTestSuite() {
         namespace fs = std::filesystem;
-        s_DevData = fs::temp_directory_path() / ("vandrel-requests-" + std::to_string(::getpid()));
+        s_DevData =
+            fs::temp_directory_path() / engine::Format("vandrel-requests-{0}", static_cast<int>(::getpid()));
         fs::remove_all(s_DevData);
         fs::create_directories(s_DevData / "player");
         const fs::path repo = fs::path(VANDREL_SOURCE_DIR) / "devdata";

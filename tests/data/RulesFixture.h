@@ -13,12 +13,14 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
 #include "engine/text/DateTime.h"
+#include "frame/GlobalMgr.h"
 #include "home/HomeDataManager.h"
 #include "quest/runtime/AreaDataManager.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "social/EventDataManager.h"
 #include "social/MissionDataManager.h"
 #include "summon/SummonDataManager.h"
+#include "support/EngineTest.h"
 
 // Small master tables for the monster and player rules, cleared after each test.
 //
@@ -28,9 +30,11 @@
 // pays 1000 gold per limit-over on evolving. Feeds: 100 a liked vegetable of variety 7,
 // 300 an active-skill feed teaching 41, 301 a passive-skill feed teaching 51, 500 a status feed
 // (3, 2) and (-3, 1), 599999 the oblivion feed (code 8), 600 a personality feed (personality 9).
-class RulesFixture : public ::testing::Test {
+class RulesFixture : public EngineTest {
 protected:
+    // Inside a run of the engine: the rules read the game time through GlobalMgr.
     void SetUp() override {
+        EngineTest::SetUp();
         Install();
         engine::DateTime::SetNowSource([this] { return m_Now; });
     }
@@ -50,6 +54,8 @@ protected:
         HomeDataManager::Instance()->SetFunctionUnlockConditionMasterInfoList(nullptr);
         SummonDataManager::Instance()->SetSummonShopUnlockConditionMasterInfoList(nullptr);
         MissionDataManager::Instance()->SetMissionUnlockConditionMasterInfoList(nullptr);
+        EngineTest::TearDown();
+        GlobalMgr::ResetForTesting();
     }
 
     static MonsterMasterInfo Monster(int id, eMonsterCategory category,

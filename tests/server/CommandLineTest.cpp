@@ -30,6 +30,8 @@ TEST(DevServerCommandLine, BadArgumentsExitWith2) {
         {"--port", "-1"},
         {"--port"},
         {"--min-server-ver", "one"},
+        {"--seed", "-3"},
+        {"--seed", "many"},
         {"--fault", "Game/Login.php:explode"},
         {"--fault", "Game/Login.php"},
         {"--fault", ":drop"},
