@@ -128,11 +128,14 @@ TEST_F(BattlePropertyTest, RandomBattlesEndWithinTheirLimits) {
             ASSERT_LE(c.m_HeatPoint, 100);
             ASSERT_GE(u->m_SkillBoostPoint, 0);
             ASSERT_LE(u->m_SkillBoostPoint, 100);
-            for (const auto& buff : u->m_BuffInfoBuf)
-                if (buff.m_Enable) ASSERT_NE(buff.m_TurnCnt, 0) << "battle " << b << " slot " << s;
-            if (!u->IsAlive())
-                for (const auto& buff : u->m_BuffInfoBuf)
+            for (const auto& buff : u->m_BuffInfoBuf) {
+                if (buff.m_Enable) {
+                    ASSERT_NE(buff.m_TurnCnt, 0) << "battle " << b << " slot " << s;
+                }
+                if (!u->IsAlive()) {
                     ASSERT_FALSE(buff.m_Enable) << "a fallen unit keeps no buff";
+                }
+            }
         }
         // A unit falls once: a second Dead record needs a heal in between, and every fallen enemy
         // is tallied once.

@@ -354,6 +354,8 @@ void BattleMain::UpdateMonsterActionMonsterPassiveSkill(BattleMonsterInfoList& t
     const BattleMonsterInfo* actor = table[monsterIndex];
     const BattleMonsterInfo* target = table[targetMonsterIndex];
     if (!actor) return;
+    const auto passives = table.GetPassiveSkillDataList(monsterIndex);
+    if (passives.empty()) return;
     auto hpRate = [](const BattleMonsterInfo* u) {
         if (!u || u->m_CurrentStatus.m_HPMax == 0) return 0.0f;
         return static_cast<float>(u->m_CurrentStatus.m_HP) / static_cast<float>(u->m_CurrentStatus.m_HPMax);
@@ -379,7 +381,7 @@ void BattleMain::UpdateMonsterActionMonsterPassiveSkill(BattleMonsterInfoList& t
         return target ? target->m_MonsterCategory : eMonsterCategory::Wolf;
     };
     info.getQuestMotif = [] { return BattleMgr::GetMapMotifID(); };
-    for (auto* p : table.GetPassiveSkillDataList(monsterIndex)) p->EnableWithMonsterActionInfo(info);
+    for (auto* p : passives) p->EnableWithMonsterActionInfo(info);
 }
 
 void BattleMain::UpdateBattleWinMonsterPassiveSkill() {

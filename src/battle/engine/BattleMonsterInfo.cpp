@@ -85,19 +85,28 @@ void BattleMonsterInfo::UpdateCurrentStatus() {
 
     int L = 0;
     using E = eMonsterActionPassiveSkillEffectType;
-    for (auto* e : GetEnabledMonsterActionPassiveSkillEffectDataList(E::SkillNumPropotionSkillLevelBonus)) {
-        int n = CalcSkillNumOfActionType(e->skillNumPropotionSkillLevelBonusActionType());
-        L += Util::RoundToInt(static_cast<float>(n * e->skillNumPropotionSkillLevelBonus()) * 0.01f);
+    for (const auto& p : m_PassiveSkillBuf) {
+        if (!p || !p->enabled || p->situationType() != ePassiveSkillSituationType::MonsterAction) continue;
+        for (const auto& e : p->effectDataList()) {
+            switch (static_cast<E>(e->effectType())) {
+                case E::SkillNumPropotionSkillLevelBonus: {
+                    const int n = CalcSkillNumOfActionType(e->skillNumPropotionSkillLevelBonusActionType());
+                    L += Util::RoundToInt(static_cast<float>(n * e->skillNumPropotionSkillLevelBonus()) * 0.01f);
+                    break;
+                }
+                case E::SkillNumInversePropotionSkillLevelBonus:
+                    L += Util::RoundToInt(
+                        static_cast<float>(e->skillNumInversePropotionSkillLevelBonus() * (6 - CalcSkillNum())) * 0.01f);
+                    break;
+                case E::SameSkillMonsterNumPropotionSkillLevelBonus:
+                    L += Util::RoundToInt(
+                        static_cast<float>(m_SameSkillMonsterNum * e->sameSkillMonsterNumPropotionSkillLevelBonus()) *
+                        0.01f);
+                    break;
+                default: break;
+            }
+        }
     }
-    for (auto* e :
-         GetEnabledMonsterActionPassiveSkillEffectDataList(E::SkillNumInversePropotionSkillLevelBonus))
-        L += Util::RoundToInt(
-            static_cast<float>(e->skillNumInversePropotionSkillLevelBonus() * (6 - CalcSkillNum())) * 0.01f);
-    for (auto* e :
-         GetEnabledMonsterActionPassiveSkillEffectDataList(E::SameSkillMonsterNumPropotionSkillLevelBonus))
-        L += Util::RoundToInt(
-            static_cast<float>(m_SameSkillMonsterNum * e->sameSkillMonsterNumPropotionSkillLevelBonus()) *
-            0.01f);
 
     const bool hasExpand = CheckBuff(B::TargetExpand);
     const bool hasFocus = CheckBuff(B::TargetFocus);
@@ -198,17 +207,17 @@ int BattleMonsterInfo::CalcSkillNumOfActionType(eActiveSkillActionType action_ty
     return n;
 }
 
-std::vector<PassiveSkillData*> BattleMonsterInfo::GetEnabledPassiveSkillDataList(
+BattleInlineList<PassiveSkillData*> BattleMonsterInfo::GetEnabledPassiveSkillDataList(
     ePassiveSkillSituationType situationType) const {
-    std::vector<PassiveSkillData*> out;
+    BattleInlineList<PassiveSkillData*> out;
     for (const auto& p : m_PassiveSkillBuf)
         if (p && p->enabled && p->situationType() == situationType) out.push_back(p.get());
     return out;
 }
 
-std::vector<PassiveSkillEffectData*> BattleMonsterInfo::GetEnabledPassiveSkillEffectDataList(
+BattleInlineList<PassiveSkillEffectData*> BattleMonsterInfo::GetEnabledPassiveSkillEffectDataList(
     ePassiveSkillSituationType situationType, int effectType) const {
-    std::vector<PassiveSkillEffectData*> out;
+    BattleInlineList<PassiveSkillEffectData*> out;
     for (const auto& p : m_PassiveSkillBuf) {
         if (!p || !p->enabled || p->situationType() != situationType) continue;
         for (const auto& e : p->effectDataList())
@@ -355,17 +364,19 @@ std::unique_ptr<BattleMonsterInfo> BattleMonsterInfo::Copy() const {
     for (int i = 0; i < kSkillNum; ++i) {
         const auto& s = m_SkillBuf[static_cast<size_t>(i)];
         if (s)
-            c->m_SkillBuf[static_cast<size_t>(i)] =
-                BattleSkillInfo::Create(s->GetBaseSkillID(), s->GetBaseSkillLevel());
+            c->m_SkillBuf[static_cast<size_t>(i)] = s->CloneBase();
         const auto& p = m_PassiveSkillBuf[static_cast<size_t>(i)];
         if (p)
-            c->m_PassiveSkillBuf[static_cast<size_t>(i)] =
-                MonsterLogic::CreatePassiveSkillData(p->passiveSkillID(), p->skillLevel());
+            c->m_PassiveSkillBuf[static_cast<size_t>(i)] = p->CloneFresh();
     }
     c->m_SkillSlotNum = m_SkillSlotNum;
     c->m_PassiveSkillSlotNum = m_PassiveSkillSlotNum;
     c->m_MdlIdx = m_MdlIdx;
     c->m_EscapeFlag = m_EscapeFlag;
-    c->InitPersonality();
+    // What InitPersonality would find again for the same base personality.
+    c->m_PersonalityWatch = m_PersonalityWatch;
+    c->m_PersonalityParam = m_PersonalityParam;
+    c->m_BasePersonalityID = m_BasePersonalityID;
+    c->m_TempPersonalityID = m_TempPersonalityID;
     return c;
 }

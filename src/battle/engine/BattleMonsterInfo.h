@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/engine/BattleBuffInfo.h"
+#include "battle/engine/BattleInlineList.h"
 #include "battle/engine/BattleMasterInfo.h"
 #include "battle/engine/BattleMonsterBodyStatus.h"
 #include "battle/engine/BattleSkillInfo.h"
@@ -106,11 +107,11 @@ public:
     int CalcSkillNum() const;
     int CalcSkillNumOfActionType(eActiveSkillActionType action_type) const;
 
-    std::vector<PassiveSkillData*> GetEnabledPassiveSkillDataList(
+    BattleInlineList<PassiveSkillData*> GetEnabledPassiveSkillDataList(
         ePassiveSkillSituationType situationType) const;
-    std::vector<PassiveSkillEffectData*> GetEnabledPassiveSkillEffectDataList(
+    BattleInlineList<PassiveSkillEffectData*> GetEnabledPassiveSkillEffectDataList(
         ePassiveSkillSituationType situationType, int effectType) const;
-    std::vector<PassiveSkillEffectData*> GetEnabledMonsterActionPassiveSkillEffectDataList(
+    BattleInlineList<PassiveSkillEffectData*> GetEnabledMonsterActionPassiveSkillEffectDataList(
         eMonsterActionPassiveSkillEffectType t) const {
         return GetEnabledPassiveSkillEffectDataList(ePassiveSkillSituationType::MonsterAction,
                                                     static_cast<int>(t));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/engine/BattleInlineList.h"
 #include "battle/engine/BattleMonsterInfo.h"
 
 // The ten unit slots of a battle: 0 to 4 the player side (4 the friend's supporter), 5 to 9 the
@@ -39,20 +40,20 @@ public:
 
     // The passives that bear on a unit: every AllMember passive of its side in slot order, then its
     // own Self passives; MonsterAction ones only while their owner lives.
-    std::vector<PassiveSkillData*> GetPassiveSkillDataList(int monster_idx) const;
-    std::vector<PassiveSkillData*> GetEnabledPassiveSkillDataList(
+    BattleInlineList<PassiveSkillData*> GetPassiveSkillDataList(int monster_idx) const;
+    BattleInlineList<PassiveSkillData*> GetEnabledPassiveSkillDataList(
         int monster_idx, ePassiveSkillSituationType situationType) const;
-    std::vector<PassiveSkillEffectData*> GetEnabledPassiveSkillEffectDataList(
+    BattleInlineList<PassiveSkillEffectData*> GetEnabledPassiveSkillEffectDataList(
         int monster_idx, ePassiveSkillSituationType situationType, int effectType) const;
-    std::vector<PassiveSkillEffectData*> GetEnabledMonsterActionPassiveSkillEffectDataList(
+    BattleInlineList<PassiveSkillEffectData*> GetEnabledMonsterActionPassiveSkillEffectDataList(
         int idx, eMonsterActionPassiveSkillEffectType t) const {
         return GetEnabledPassiveSkillEffectDataList(idx, ePassiveSkillSituationType::MonsterAction,
                                                     static_cast<int>(t));
     }
-    std::vector<PassiveSkillEffectData*> GetEnabledBattleWinPassiveSkillEffectDataList(int idx, int t) const {
+    BattleInlineList<PassiveSkillEffectData*> GetEnabledBattleWinPassiveSkillEffectDataList(int idx, int t) const {
         return GetEnabledPassiveSkillEffectDataList(idx, ePassiveSkillSituationType::BattleWin, t);
     }
-    std::vector<PassiveSkillEffectData*> GetEnabledBattleStartPassiveSkillEffectDataList(int idx,
+    BattleInlineList<PassiveSkillEffectData*> GetEnabledBattleStartPassiveSkillEffectDataList(int idx,
                                                                                          int t) const {
         return GetEnabledPassiveSkillEffectDataList(idx, ePassiveSkillSituationType::BattleStart, t);
     }

@@ -16,16 +16,18 @@ public:
 
     // None when the skill has no master.
     static std::unique_ptr<BattleSkillInfo> Create(int skill_id, int skill_level);
+    // A new skill as Create(base id, base level) makes it, from the masters this one was made of.
+    std::unique_ptr<BattleSkillInfo> CloneBase() const;
 
     void Init(MasterRef<ActiveSkillMasterInfo> master_info, EffectList effect_master_info_list, int level);
     void SetSkillMasterInfo(MasterRef<ActiveSkillMasterInfo> master_info, EffectList effect_master_info_list);
 
     const ActiveSkillMasterInfo& MasterInfo() const { return *m_MasterInfo; }
     const MasterRef<ActiveSkillMasterInfo>& GetMasterInfoRef() const { return m_MasterInfo; }
-    const EffectList& GetEffectList() const { return m_EffectList; }
-    int GetEffectNum() const { return static_cast<int>(m_EffectList.size()); }
+    const EffectList& GetEffectList() const { return m_Def->effects; }
+    int GetEffectNum() const { return static_cast<int>(m_Def->effects.size()); }
     const ActiveSkillEffectMasterInfo* GetEffectMasterInfo(int idx) const {
-        return idx >= 0 && idx < GetEffectNum() ? m_EffectList[static_cast<size_t>(idx)].get() : nullptr;
+        return idx >= 0 && idx < GetEffectNum() ? m_Def->effects[static_cast<size_t>(idx)].get() : nullptr;
     }
     eActiveSkillEffectType GetEffectType(int idx) const {
         const auto* e = GetEffectMasterInfo(idx);
@@ -87,8 +89,20 @@ public:
     int GetSpeedRateBonusInPercent() const { return m_SpeedRateBonusInPercent; }
 
 private:
+    // A skill's masters, shared by every battle skill made of them.
+    struct Def {
+        MasterRef<ActiveSkillMasterInfo> master;
+        EffectList effects;
+        std::vector<MasterRef<ActiveSkillGrowthMasterInfo>> growth;
+    };
+    static std::shared_ptr<const Def> MakeDef(MasterRef<ActiveSkillMasterInfo> master, EffectList effects);
+    void SetDef(std::shared_ptr<const Def> def);
+
+    std::shared_ptr<const Def> m_Def;
+    std::shared_ptr<const Def> m_BaseDef;
     MasterRef<ActiveSkillMasterInfo> m_MasterInfo;
-    EffectList m_EffectList;
+    // The level the growth bonuses were last computed for; -1 before.
+    int m_ParamLevel = -1;
     int m_BaseSkillLevel = 1;
     int m_BaseSpeedRateInPercent = 100;
     int m_SpeedRateBonusInPercent = 0;

@@ -55,7 +55,7 @@ bool HeadlessBattle::Turn() {
     m.CalcAction_ClearPassiveSkillEffectRecord();
     m.CalcAction_SavePlayerMonsterSelectedSkillIndex();
     m.CalcActionResult();
-    m_TurnLog.push_back(m.m_ActionResultList);
+    if (m_Options.keepTurnLog) m_TurnLog.push_back(m.m_ActionResultList);
 
     info->OnTurnEnd();
     m.m_MonsterInfoBuf.Init(m.m_CalcMonsterInfoBuf);

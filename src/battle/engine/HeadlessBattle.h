@@ -19,6 +19,8 @@ public:
         int maxTurns = 200;
         // Player units whose gauge is full act skill-boosted.
         bool autoSkillBoost = true;
+        // Keep every turn's records (TurnLog).
+        bool keepTurnLog = true;
     };
 
     HeadlessBattle();

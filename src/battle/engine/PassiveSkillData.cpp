@@ -19,6 +19,14 @@ void PassiveSkillData::skillLevel(int level) {
         if (effect) effect->skillLevel(level);
 }
 
+std::shared_ptr<PassiveSkillData> PassiveSkillData::CloneFresh() const {
+    auto copy = std::make_shared<PassiveSkillData>(*this);
+    for (auto& effect : copy->m_effectDataList)
+        if (effect) effect = std::make_shared<PassiveSkillEffectData>(*effect);
+    copy->enabled = false;
+    return copy;
+}
+
 bool PassiveSkillData::IsRateSatisfyCondition(float rate) const {
     const int p = static_cast<int>(rate * 100.0f);
     switch (m_conditionParamList[1]) {

@@ -23,6 +23,10 @@ public:
         return m_effectDataList;
     }
 
+    // A new record as MonsterLogic::CreatePassiveSkillData makes it (disabled), of the same
+    // masters and level.
+    std::shared_ptr<PassiveSkillData> CloneFresh() const;
+
     int skillLevel() const { return m_skillLevel; }
     // Sets the same level on every effect.
     void skillLevel(int level);
