@@ -259,6 +259,20 @@ float BattleMonsterInfo::GetSkillStausInv(int status_idx, float rate) const {
     return 1.0f + (static_cast<float>(s) / r) * 0.01f;
 }
 
+bool BattleMonsterInfo::HasSkillLevelPassive() const {
+    using E = eMonsterActionPassiveSkillEffectType;
+    for (const auto& p : m_PassiveSkillBuf) {
+        if (!p || p->situationType() != ePassiveSkillSituationType::MonsterAction) continue;
+        for (const auto& e : p->effectDataList()) {
+            const auto t = static_cast<E>(e->effectType());
+            if (t == E::SkillNumPropotionSkillLevelBonus || t == E::SkillNumInversePropotionSkillLevelBonus ||
+                t == E::SameSkillMonsterNumPropotionSkillLevelBonus)
+                return true;
+        }
+    }
+    return false;
+}
+
 void BattleMonsterInfo::OnChangeHP() {
     if (onChangeHP) onChangeHP();
     if (m_PersonalityWatch == eWatch::HP) {
@@ -337,6 +351,17 @@ void BattleMonsterInfo::InitPersonality() {
 
 std::unique_ptr<BattleMonsterInfo> BattleMonsterInfo::Copy() const {
     auto c = std::make_unique<BattleMonsterInfo>();
+    CopyTo(*c);
+    return c;
+}
+
+void BattleMonsterInfo::CopyTo(BattleMonsterInfo& dst) const {
+    BattleMonsterInfo* c = &dst;
+    c->onChangeHP = nullptr;
+    c->onChangeAP = nullptr;
+    c->onChangeBuff = nullptr;
+    c->onChangeTurn = nullptr;
+    c->onChangePartyMemberNum = nullptr;
     c->m_PartyMemberNum = m_PartyMemberNum;
     c->m_SameSkillMonsterNum = m_SameSkillMonsterNum;
     c->m_BaseStatus = m_BaseStatus;
@@ -361,22 +386,32 @@ std::unique_ptr<BattleMonsterInfo> BattleMonsterInfo::Copy() const {
     c->m_BuffInfoBuf = m_BuffInfoBuf;
     c->m_BuffMaxHPRate = m_BuffMaxHPRate;
     c->m_BuffMaxAPRate = m_BuffMaxAPRate;
-    for (int i = 0; i < kSkillNum; ++i) {
-        const auto& s = m_SkillBuf[static_cast<size_t>(i)];
-        if (s)
-            c->m_SkillBuf[static_cast<size_t>(i)] = s->CloneBase();
-        const auto& p = m_PassiveSkillBuf[static_cast<size_t>(i)];
-        if (p)
-            c->m_PassiveSkillBuf[static_cast<size_t>(i)] = p->CloneFresh();
-    }
     c->m_SkillSlotNum = m_SkillSlotNum;
     c->m_PassiveSkillSlotNum = m_PassiveSkillSlotNum;
     c->m_MdlIdx = m_MdlIdx;
     c->m_EscapeFlag = m_EscapeFlag;
+    for (int i = 0; i < kSkillNum; ++i) {
+        const auto& s = m_SkillBuf[static_cast<size_t>(i)];
+        auto& d = c->m_SkillBuf[static_cast<size_t>(i)];
+        if (!s)
+            d.reset();
+        else if (d)
+            d->AssignBase(*s);
+        else
+            d = s->CloneBase();
+        const auto& p = m_PassiveSkillBuf[static_cast<size_t>(i)];
+        auto& q = c->m_PassiveSkillBuf[static_cast<size_t>(i)];
+        if (!p)
+            q.reset();
+        else if (q && q.get() != p.get() && q->skillMast() == p->skillMast() && q->skillLevel() == p->skillLevel() &&
+                 q->effectDataList().size() == p->effectDataList().size())
+            q->enabled = false;  // the same masters at the same level: the same fresh record
+        else
+            q = p->CloneFresh();
+    }
     // What InitPersonality would find again for the same base personality.
     c->m_PersonalityWatch = m_PersonalityWatch;
     c->m_PersonalityParam = m_PersonalityParam;
     c->m_BasePersonalityID = m_BasePersonalityID;
     c->m_TempPersonalityID = m_TempPersonalityID;
-    return c;
 }

@@ -127,6 +127,10 @@ public:
     float GetSkillStausInv(int status_idx, float rate) const;
     static int StatusValue(int status_idx, const BattleMonsterBodyStatus& status, bool& found);
 
+    // Whether an own passive can raise skill levels (the only part of the status that an action's
+    // passive refresh can change).
+    bool HasSkillLevelPassive() const;
+
     void OnChangeHP();
     void OnChangeAP();
     void OnChangeBuff();
@@ -135,6 +139,8 @@ public:
     void OnMonsterAction(int sameSkillMonsterNum);
 
     std::unique_ptr<BattleMonsterInfo> Copy() const;
+    // dst becomes what Copy makes, keeping its own skill and passive records where they fit.
+    void CopyTo(BattleMonsterInfo& dst) const;
     void InitPersonality();
 
     // Percentage scaling of a status value, single precision with ceilings.

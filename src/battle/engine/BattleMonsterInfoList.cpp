@@ -15,6 +15,22 @@ void BattleMonsterInfoList::Init(const BattleMonsterInfoList& src) {
     }
 }
 
+void BattleMonsterInfoList::InitReusing(const BattleMonsterInfoList& src) {
+    for (int i = 0; i < Length; ++i) {
+        auto& dst = m_InfoBuf[static_cast<size_t>(i)];
+        const auto* unit = src[i];
+        if (!unit) {
+            dst.reset();
+            continue;
+        }
+        if (dst && dst.get() != unit)
+            unit->CopyTo(*dst);
+        else
+            dst = unit->Copy();
+        dst->UpdateCurrentStatus();
+    }
+}
+
 int BattleMonsterInfoList::CountAlive(int from, int to) const {
     int n = 0;
     for (int i = from; i < to; ++i)

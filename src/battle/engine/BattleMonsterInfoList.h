@@ -21,6 +21,9 @@ public:
     }
     // This table becomes a deep copy of the source, each copy with its status recomputed.
     void Init(const BattleMonsterInfoList& p_src_list);
+    // The same copy, written into the units this table already holds (new ones where a slot is
+    // empty): for the calculation table, whose units nobody keeps.
+    void InitReusing(const BattleMonsterInfoList& p_src_list);
 
     int GetAlivePlayerNum() const { return CountAlive(0, 5); }
     int GetAliveEnemyNum() const { return CountAlive(5, 10); }

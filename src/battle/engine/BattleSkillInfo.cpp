@@ -28,7 +28,9 @@ std::shared_ptr<const BattleSkillInfo::Def> BattleSkillInfo::MakeDef(MasterRef<A
 void BattleSkillInfo::SetDef(std::shared_ptr<const Def> def) {
     m_Def = std::move(def);
     m_MasterInfo = m_Def->master;
-    m_EffectParamBonus.assign(m_Def->effects.size(), std::array<int, 12>{});
+    for (auto& row : m_InlineBonus) row.fill(0);
+    const size_t n = m_Def->effects.size();
+    m_ExtraBonus.assign(n > kInlineEffects ? n - kInlineEffects : 0, std::array<int, 12>{});
     m_ParamLevel = -1;
 }
 
@@ -41,6 +43,19 @@ std::unique_ptr<BattleSkillInfo> BattleSkillInfo::CloneBase() const {
     skill->m_BaseSpeedRateInPercent = m_BaseDef->master->spdRate;
     skill->m_CostRate = 1.0f;
     return skill;
+}
+
+void BattleSkillInfo::AssignBase(const BattleSkillInfo& src) {
+    SetDef(src.m_BaseDef);
+    m_BaseDef = src.m_BaseDef;
+    m_BaseSkillID = src.m_BaseSkillID;
+    m_BaseSkillLevel = src.m_BaseSkillLevel;
+    m_BaseSpeedRateInPercent = src.m_BaseDef->master->spdRate;
+    m_SpeedRateBonusInPercent = 0;
+    m_CostRate = 1.0f;
+    m_IsTargetExpand = false;
+    m_IsTargetFocus = false;
+    m_SkillLevelBonus = 0;
 }
 
 void BattleSkillInfo::Init(MasterRef<ActiveSkillMasterInfo> master_info, EffectList effect_master_info_list,
@@ -64,7 +79,7 @@ int BattleSkillInfo::GetParam(int effect_idx, int param_idx) const {
     int base = param_idx < static_cast<int>(e->effectParamList.size())
                    ? e->effectParamList[static_cast<size_t>(param_idx)]
                    : 0;
-    return base + m_EffectParamBonus[static_cast<size_t>(effect_idx)][static_cast<size_t>(param_idx)];
+    return base + Bonus(static_cast<size_t>(effect_idx))[static_cast<size_t>(param_idx)];
 }
 
 int BattleSkillInfo::m_Power() const {
@@ -126,7 +141,8 @@ void BattleSkillInfo::UpdateCurrentParam() {
     // The bonuses follow from the level and the masters alone.
     if (m_ParamLevel == m_SkillLevel()) return;
     m_ParamLevel = m_SkillLevel();
-    for (auto& row : m_EffectParamBonus) row.fill(0);
+    for (auto& row : m_InlineBonus) row.fill(0);
+    for (auto& row : m_ExtraBonus) row.fill(0);
     m_SpeedRateBonusInPercent = 0;
     const int g = m_MasterInfo->growthParam * (m_SkillLevel() - 1);
     if (g == 0) return;
@@ -146,7 +162,7 @@ void BattleSkillInfo::UpdateCurrentParam() {
                 int base = row->effectParam < static_cast<int>(effect.effectParamList.size())
                                ? effect.effectParamList[static_cast<size_t>(row->effectParam)]
                                : 0;
-                m_EffectParamBonus[i][static_cast<size_t>(row->effectParam)] = Util::RoundToInt(f(base));
+                Bonus(i)[static_cast<size_t>(row->effectParam)] = Util::RoundToInt(f(base));
             }
         }
     }

@@ -18,6 +18,8 @@ public:
     static std::unique_ptr<BattleSkillInfo> Create(int skill_id, int skill_level);
     // A new skill as Create(base id, base level) makes it, from the masters this one was made of.
     std::unique_ptr<BattleSkillInfo> CloneBase() const;
+    // This skill becomes what CloneBase of src makes, keeping its own storage.
+    void AssignBase(const BattleSkillInfo& src);
 
     void Init(MasterRef<ActiveSkillMasterInfo> master_info, EffectList effect_master_info_list, int level);
     void SetSkillMasterInfo(MasterRef<ActiveSkillMasterInfo> master_info, EffectList effect_master_info_list);
@@ -106,7 +108,14 @@ private:
     int m_BaseSkillLevel = 1;
     int m_BaseSpeedRateInPercent = 100;
     int m_SpeedRateBonusInPercent = 0;
-    std::vector<std::array<int, 12>> m_EffectParamBonus;
+    // Growth of each effect's parameters: the first few in place, more on the heap.
+    static constexpr size_t kInlineEffects = 4;
+    std::array<std::array<int, 12>, kInlineEffects> m_InlineBonus{};
+    std::vector<std::array<int, 12>> m_ExtraBonus;
+    std::array<int, 12>& Bonus(size_t i) { return i < kInlineEffects ? m_InlineBonus[i] : m_ExtraBonus[i - kInlineEffects]; }
+    const std::array<int, 12>& Bonus(size_t i) const {
+        return i < kInlineEffects ? m_InlineBonus[i] : m_ExtraBonus[i - kInlineEffects];
+    }
     int m_BaseSkillID = 0;
     float m_CostRate = 1.0f;
     bool m_IsTargetExpand = false;
