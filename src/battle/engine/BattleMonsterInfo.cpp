@@ -91,19 +91,23 @@ void BattleMonsterInfo::UpdateCurrentStatus() {
             switch (static_cast<E>(e->effectType())) {
                 case E::SkillNumPropotionSkillLevelBonus: {
                     const int n = CalcSkillNumOfActionType(e->skillNumPropotionSkillLevelBonusActionType());
-                    L += Util::RoundToInt(static_cast<float>(n * e->skillNumPropotionSkillLevelBonus()) * 0.01f);
+                    L += Util::RoundToInt(static_cast<float>(n * e->skillNumPropotionSkillLevelBonus()) *
+                                          0.01f);
                     break;
                 }
                 case E::SkillNumInversePropotionSkillLevelBonus:
-                    L += Util::RoundToInt(
-                        static_cast<float>(e->skillNumInversePropotionSkillLevelBonus() * (6 - CalcSkillNum())) * 0.01f);
+                    L += Util::RoundToInt(static_cast<float>(e->skillNumInversePropotionSkillLevelBonus() *
+                                                             (6 - CalcSkillNum())) *
+                                          0.01f);
                     break;
                 case E::SameSkillMonsterNumPropotionSkillLevelBonus:
                     L += Util::RoundToInt(
-                        static_cast<float>(m_SameSkillMonsterNum * e->sameSkillMonsterNumPropotionSkillLevelBonus()) *
+                        static_cast<float>(m_SameSkillMonsterNum *
+                                           e->sameSkillMonsterNumPropotionSkillLevelBonus()) *
                         0.01f);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -403,7 +407,8 @@ void BattleMonsterInfo::CopyTo(BattleMonsterInfo& dst) const {
         auto& q = c->m_PassiveSkillBuf[static_cast<size_t>(i)];
         if (!p)
             q.reset();
-        else if (q && q.get() != p.get() && q->skillMast() == p->skillMast() && q->skillLevel() == p->skillLevel() &&
+        else if (q && q.get() != p.get() && q->skillMast() == p->skillMast() &&
+                 q->skillLevel() == p->skillLevel() &&
                  q->effectDataList().size() == p->effectDataList().size())
             q->enabled = false;  // the same masters at the same level: the same fresh record
         else

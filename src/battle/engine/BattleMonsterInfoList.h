@@ -53,11 +53,12 @@ public:
         return GetEnabledPassiveSkillEffectDataList(idx, ePassiveSkillSituationType::MonsterAction,
                                                     static_cast<int>(t));
     }
-    BattleInlineList<PassiveSkillEffectData*> GetEnabledBattleWinPassiveSkillEffectDataList(int idx, int t) const {
+    BattleInlineList<PassiveSkillEffectData*> GetEnabledBattleWinPassiveSkillEffectDataList(int idx,
+                                                                                            int t) const {
         return GetEnabledPassiveSkillEffectDataList(idx, ePassiveSkillSituationType::BattleWin, t);
     }
     BattleInlineList<PassiveSkillEffectData*> GetEnabledBattleStartPassiveSkillEffectDataList(int idx,
-                                                                                         int t) const {
+                                                                                              int t) const {
         return GetEnabledPassiveSkillEffectDataList(idx, ePassiveSkillSituationType::BattleStart, t);
     }
     int GetMonsterIndexWithPassiveSkillEffectData(const PassiveSkillEffectData* effect) const;

@@ -170,7 +170,8 @@ void BattleSkillInfo::UpdateCurrentParam() {
 
 void BattleSkillInfo::ActionStart() {
     for (int i = 0; i < GetEffectNum(); ++i) {
-        if (m_Def->effects[static_cast<size_t>(i)]->effectType != eActiveSkillEffectType::RandomSkill) continue;
+        if (m_Def->effects[static_cast<size_t>(i)]->effectType != eActiveSkillEffectType::RandomSkill)
+            continue;
         int r = BattleRandom::GetRandomPercent();
         if (r < GetParam(i, eActiveSkillEffectParam_RandomSkill::Accuracy))
             ChangeSkill(GetParam(i, eActiveSkillEffectParam_RandomSkill::SkillID));

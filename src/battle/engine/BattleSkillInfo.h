@@ -112,7 +112,9 @@ private:
     static constexpr size_t kInlineEffects = 4;
     std::array<std::array<int, 12>, kInlineEffects> m_InlineBonus{};
     std::vector<std::array<int, 12>> m_ExtraBonus;
-    std::array<int, 12>& Bonus(size_t i) { return i < kInlineEffects ? m_InlineBonus[i] : m_ExtraBonus[i - kInlineEffects]; }
+    std::array<int, 12>& Bonus(size_t i) {
+        return i < kInlineEffects ? m_InlineBonus[i] : m_ExtraBonus[i - kInlineEffects];
+    }
     const std::array<int, 12>& Bonus(size_t i) const {
         return i < kInlineEffects ? m_InlineBonus[i] : m_ExtraBonus[i - kInlineEffects];
     }

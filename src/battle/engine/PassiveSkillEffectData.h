@@ -18,7 +18,9 @@ public:
                            int skillLevel);
 
     const MasterRef<PassiveSkillEffectMasterInfo>& effectMast() const { return m_effectMast; }
-    const std::vector<MasterRef<PassiveSkillGrowthMasterInfo>>& growthMastList() const { return *m_growthMastList; }
+    const std::vector<MasterRef<PassiveSkillGrowthMasterInfo>>& growthMastList() const {
+        return *m_growthMastList;
+    }
     const std::vector<int>& effectParamList() const { return m_effectParamList; }
 
     int skillLevel() const { return m_skillLevel; }
