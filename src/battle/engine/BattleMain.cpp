@@ -183,6 +183,16 @@ BattleSkillInfo* BattleMain::GetSelectedSkillInfo(int monster_idx, const BattleM
     return unit ? unit->GetSkillInfo(s) : nullptr;
 }
 
+BattleSkillInfo* BattleMain::GetSelectSkillInfo() const {
+    if (m_SelectItemFlag) {
+        if (m_SelectSkillIdx < 0 || m_SelectSkillIdx >= static_cast<int>(m_ItemDataBuf.size()))
+            return nullptr;
+        return m_ItemDataBuf[static_cast<size_t>(m_SelectSkillIdx)].m_ItemSkillInfo.get();
+    }
+    const auto* unit = m_MonsterInfoBuf[m_SelectMonsterIdx];
+    return unit ? unit->GetSkillInfo(m_SelectSkillIdx) : nullptr;
+}
+
 void BattleMain::Result_UpdateMonsterInfo() {
     for (int i = 0; i < 5; ++i) {
         auto* u = m_MonsterInfoBuf[i];
