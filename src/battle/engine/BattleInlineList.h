@@ -9,6 +9,22 @@
 template <class T, std::size_t N = 24>
 class BattleInlineList {
 public:
+    BattleInlineList() = default;
+    BattleInlineList(const BattleInlineList& o) : m_Overflow(o.m_Overflow), m_Size(o.m_Size) {
+        for (std::size_t i = 0; i < m_Size && i < N; ++i) m_Inline[i] = o.m_Inline[i];
+    }
+    BattleInlineList& operator=(const BattleInlineList& o) {
+        if (this == &o) return *this;
+        m_Overflow = o.m_Overflow;
+        m_Size = o.m_Size;
+        for (std::size_t i = 0; i < m_Size && i < N; ++i) m_Inline[i] = o.m_Inline[i];
+        return *this;
+    }
+
+    void clear() {
+        m_Size = 0;
+        m_Overflow.clear();
+    }
     void push_back(T value) {
         if (m_Size < N)
             m_Inline[m_Size] = value;
