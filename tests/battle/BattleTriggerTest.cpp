@@ -97,4 +97,21 @@ TEST_F(BattleTriggerTest, BattleStartPassivesAreJudgedAtTheStart) {
     EXPECT_TRUE(battle.Main().m_MonsterInfoBuf[0]->m_PassiveSkillBuf[0]->enabled);
 }
 
+TEST_F(BattleTriggerTest, AShownUnitTakenBeforeATurnEndNoLongerReflectsTheBattle) {
+    HeadlessBattle battle;
+    std::vector<std::unique_ptr<BattleMonsterInfo>> players, enemies;
+    players.push_back(MakeUnit({.atk = 20, .skills = {1}}));
+    enemies.push_back(MakeUnit({.hp = 1000, .atk = 20, .type = eEnemyType::Normal, .skills = {1}}));
+    battle.Main().SetMonsterData(std::move(players), std::move(enemies));
+    battle.Start();
+    for (int turn = 0; turn < 3; ++turn) {
+        const BattleMonsterInfo* before = battle.Main().m_MonsterInfoBuf[5];
+        const int hp = before->m_CurrentStatus.m_HP;
+        ASSERT_TRUE(battle.Turn());
+        EXPECT_NE(battle.Main().m_MonsterInfoBuf[5], before);
+        EXPECT_EQ(before->m_CurrentStatus.m_HP, hp);
+        EXPECT_LT(battle.Main().m_MonsterInfoBuf[5]->m_CurrentStatus.m_HP, hp);
+    }
+}
+
 }  // namespace

@@ -24,6 +24,7 @@ public:
     // The same copy, written into the units this table already holds (new ones where a slot is
     // empty): for the calculation table, whose units nobody keeps.
     void InitReusing(const BattleMonsterInfoList& p_src_list);
+    void Swap(BattleMonsterInfoList& other) { m_InfoBuf.swap(other.m_InfoBuf); }
 
     int GetAlivePlayerNum() const { return CountAlive(0, 5); }
     int GetAliveEnemyNum() const { return CountAlive(5, 10); }
