@@ -7,9 +7,12 @@ PassiveSkillData::PassiveSkillData(MasterRef<PassiveSkillMasterInfo> skillMast,
                                    std::vector<std::shared_ptr<PassiveSkillEffectData>> effectDataList,
                                    int skillLevel)
     : m_skillMast(std::move(skillMast)), m_effectDataList(std::move(effectDataList)) {
-    if (m_skillMast)
+    if (m_skillMast) {
+        m_targetType = m_skillMast->targetType;
+        m_situationType = m_skillMast->situationType;
         m_conditionParamList = {m_skillMast->conditionParam_0, m_skillMast->conditionParam_1,
                                 m_skillMast->conditionParam_2};
+    }
     this->skillLevel(skillLevel);
 }
 
