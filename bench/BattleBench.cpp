@@ -33,6 +33,12 @@ const std::vector<BattlePartyInfo>& Parties() {
     return *parties;
 }
 
+HeadlessBattle::Options Quiet() {
+    HeadlessBattle::Options options;
+    options.keepTurnLog = false;
+    return options;
+}
+
 // Party 0 (five monsters) against test party 2 (five enemies).
 void Place(HeadlessBattle& battle) {
     battle.Main().SetMonsterData(HeadlessBattle::MakePlayerParty(Parties()[0]),
@@ -47,7 +53,7 @@ void BM_WholeBattle5v5(benchmark::State& state) {
     for (auto _ : state) {
         *BattleMgr::GetBattleMgrInfo() = BattleMgrInfo();
         engine::Random::InitState(seed++);
-        HeadlessBattle battle;
+        HeadlessBattle battle(Quiet());
         Place(battle);
         while (battle.Turn()) {
         }
@@ -65,14 +71,14 @@ void BM_TurnResolution5v5(benchmark::State& state) {
     Parties();
     uint32_t seed = 1;
     engine::Random::InitState(seed);
-    auto battle = std::make_unique<HeadlessBattle>();
+    auto battle = std::make_unique<HeadlessBattle>(Quiet());
     Place(*battle);
     for (auto _ : state) {
         if (!battle->Turn()) {
             state.PauseTiming();
             battle.reset();
             engine::Random::InitState(++seed);
-            battle = std::make_unique<HeadlessBattle>();
+            battle = std::make_unique<HeadlessBattle>(Quiet());
             Place(*battle);
             state.ResumeTiming();
         }

@@ -68,12 +68,18 @@ TEST_F(BattlePropertyTest, TheSameSeedAndPartiesGiveTheStoredLog) {
 }
 
 // Random players from the demo monsters and random enemies from the demo enemies, with random
-// commands for the player side; the draws of the set-up come from a generator of the test's own.
-TEST_F(BattlePropertyTest, RandomBattlesEndWithinTheirLimits) {
+// commands for the player side; the draws of the set-up come from a generator of the test's own,
+// seeded by the battle's number. 10,000 battles in four shards that ctest can run side by side.
+class BattlePropertyShardTest : public BattlePropertyTest, public ::testing::WithParamInterface<int> {};
+
+constexpr int kBattles = 10000;
+constexpr int kShards = 4;
+
+TEST_P(BattlePropertyShardTest, RandomBattlesEndWithinTheirLimits) {
     const auto monsters = MonsterDataManager::Instance()->GetMonsterMasterInfoList();
     const auto enemies = BattleDataManager::Instance()->GetEnemyMasterInfoList();
     ASSERT_TRUE(monsters && enemies);
-    uint64_t state = 0x9E3779B97F4A7C15ull;
+    uint64_t state = 0;
     auto next = [&](int n) {
         state ^= state << 13;
         state ^= state >> 7;
@@ -81,8 +87,13 @@ TEST_F(BattlePropertyTest, RandomBattlesEndWithinTheirLimits) {
         return static_cast<int>(state % static_cast<uint64_t>(n));
     };
     int wins = 0, turns = 0;
-    const int battles = 10000;
-    for (int b = 0; b < battles; ++b) {
+    const int first = GetParam() * (kBattles / kShards), last = first + kBattles / kShards;
+    for (int b = first; b < last; ++b) {
+        // splitmix64 of the battle's number.
+        state = static_cast<uint64_t>(b) * 0x9E3779B97F4A7C15ull + 0x9E3779B97F4A7C15ull;
+        state = (state ^ (state >> 30)) * 0xBF58476D1CE4E5B9ull;
+        state = (state ^ (state >> 27)) * 0x94D049BB133111EBull;
+        state ^= state >> 31;
         BattlePartyInfo players, foes;
         const int np = 1 + next(5), ne = 1 + next(5);
         for (int i = 0; i < np; ++i) {
@@ -128,11 +139,14 @@ TEST_F(BattlePropertyTest, RandomBattlesEndWithinTheirLimits) {
             ASSERT_LE(c.m_HeatPoint, 100);
             ASSERT_GE(u->m_SkillBoostPoint, 0);
             ASSERT_LE(u->m_SkillBoostPoint, 100);
-            for (const auto& buff : u->m_BuffInfoBuf)
-                if (buff.m_Enable) ASSERT_NE(buff.m_TurnCnt, 0) << "battle " << b << " slot " << s;
-            if (!u->IsAlive())
-                for (const auto& buff : u->m_BuffInfoBuf)
+            for (const auto& buff : u->m_BuffInfoBuf) {
+                if (buff.m_Enable) {
+                    ASSERT_NE(buff.m_TurnCnt, 0) << "battle " << b << " slot " << s;
+                }
+                if (!u->IsAlive()) {
                     ASSERT_FALSE(buff.m_Enable) << "a fallen unit keeps no buff";
+                }
+            }
         }
         // A unit falls once: a second Dead record needs a heal in between, and every fallen enemy
         // is tallied once.
@@ -155,8 +169,10 @@ TEST_F(BattlePropertyTest, RandomBattlesEndWithinTheirLimits) {
         ASSERT_EQ(m.m_KillEnemyCnt, enemyFalls) << "battle " << b;
     }
     EXPECT_GT(wins, 0);
-    EXPECT_LT(wins, battles);
+    EXPECT_LT(wins, last - first);
     RecordProperty("turns", turns);
 }
+
+INSTANTIATE_TEST_SUITE_P(TenThousandBattles, BattlePropertyShardTest, ::testing::Range(0, kShards));
 
 }  // namespace

@@ -529,6 +529,82 @@ TEST_F(BattleTurnTest, AChaseThatStopsEarlyKeepsTheBoost) {
     EXPECT_TRUE(m.m_CalcMonsterInfoBuf[1]->m_IsSkillBoost);
 }
 
+TEST_F(BattleTurnTest, AilmentsStopTheActionInTheirOrder) {
+    Shown(0, {.hp = 100, .spd = 90, .skills = {kHit}});
+    Shown(1, {.spd = 80, .skills = {kHit}});
+    Shown(2, {.spd = 70, .skills = {kBuffSpd}});
+    Shown(5, {.hp = 100000, .spd = 1, .skills = {kHit}});
+    m.m_MonsterInfoBuf[0]->InflictBuff(eBuffType::Poison, 3, 10, 0, 0);
+    m.m_MonsterInfoBuf[0]->InflictBuff(eBuffType::Sleep, 3, 0, 0, 0);
+    m.m_MonsterInfoBuf[0]->InflictBuff(eBuffType::Paralyze, 3, 100, 0, 0);
+    m.m_MonsterInfoBuf[1]->InflictBuff(eBuffType::Paralyze, 3, 100, 0, 0);
+    m.m_MonsterInfoBuf[2]->InflictBuff(eBuffType::Seal, 3, 0, 0, 0);
+    Command(0, 0, 5);
+    Command(1, 0, 5);
+    Command(2, 0, 2);
+    Command(5, -1, -1);
+    Script({0.5f, Pct(99), Pct(0)});  // enemy speed; paralysis of slot 1 (99 < 100 holds)
+    Resolve();
+    const std::vector<T> want = {T::BuffEffect,
+                                 T::ChangeHP,
+                                 T::Sleep,
+                                 T::Paralyze,
+                                 T::StartSingleAction,
+                                 T::Buff,
+                                 T::ChangeSkillBoostPoint,
+                                 T::EndAction};
+    EXPECT_EQ(Types(), want) << "asleep: no paralysis draw; sealed: a skill of cost 0 still starts";
+}
+
+TEST_F(BattleTurnTest, DecoysDrawSingleAttacksOnly) {
+    Shown(0, {.atk = 1, .spd = 90, .skills = {kHit}});
+    Shown(5, {.hp = 1000, .spd = 1, .skills = {kHit}});
+    Shown(6, {.hp = 300, .spd = 1, .skills = {kHit}});
+    Shown(7, {.hp = 300, .spd = 1, .skills = {kHit}});
+    m.m_MonsterInfoBuf[6]->InflictBuff(eBuffType::Decoy, 3, 0, 0, 0);
+    m.m_MonsterInfoBuf[7]->InflictBuff(eBuffType::Decoy, 3, 0, 0, 0);
+    Command(0, 0, 5);
+    for (int s : {5, 6, 7}) Command(s, -1, -1);
+    Script({0.5f, 0.5f, 0.5f, 0.5f, Pct(99)});
+    Resolve();
+    EXPECT_EQ(First(T::StartSingleAction)->m_TargetMonsterIdx, 6) << "equal HP: the lower slot";
+}
+
+TEST_F(BattleTurnTest, AChaserFollowsAnAttackOnItsTarget) {
+    Shown(0, {.atk = 1, .spd = 90, .skills = {kHit}});
+    auto* chaser = Shown(1, {.atk = 1, .spd = 10, .skills = {kHit}});
+    Shown(5, {.hp = 100000, .spd = 1, .skills = {kHit}});
+    chaser->InflictBuff(eBuffType::Chase, 3, 0, 0, 0);
+    Command(0, 0, 5);
+    Command(1, 0, 5);
+    Command(5, -1, -1);
+    Script({0.5f, 0.5f, Pct(99), 0.5f, Pct(99), 0.5f, Pct(99)});
+    Resolve();
+    std::vector<int> starts;
+    for (const auto& a : m.m_ActionResultList)
+        if (a.m_ActionType == T::StartSingleAction)
+            starts.push_back(a.m_OwnerMonsterIdx * 10 + a.m_ActionValue3);
+    EXPECT_EQ(starts, (std::vector<int>{0, 11, 10}))
+        << "the chase (flag 1) right after slot 0, then its own action";
+    EXPECT_EQ(Count(T::BuffEffect, 1), 1);
+}
+
+TEST_F(BattleTurnTest, ACounterIsNeverCountered) {
+    auto* a = Calc(0, {.hp = 1000, .skills = {kHit}});
+    auto* t = Calc(5, {.hp = 1000});
+    a->InflictBuff(eBuffType::CounterAttack, 3, 50, static_cast<int>(eActiveSkillRangeType::All), 0);
+    t->InflictBuff(eBuffType::CounterAttack, 3, 50, static_cast<int>(eActiveSkillRangeType::All), 0);
+    Script({0.5f, Pct(99)});
+    m.CalcAction_EffectDamageAttack(0, 5, a, a->GetSkillInfo(0), 0);
+    EXPECT_EQ(Count(T::Attack), 2) << "the hit and one counter";
+    const auto& counter = m.m_ActionResultList[m.m_ActionResultList.size() - 2];
+    EXPECT_EQ(counter.m_OwnerMonsterIdx, 5);
+    EXPECT_EQ(counter.m_ActionValue0, 25) << "half of Atk 50";
+    EXPECT_EQ(counter.m_ActionValue2, -1);
+    EXPECT_EQ(m.m_ActionResultList.back().m_ActionValue1,
+              static_cast<int>(BattleMain::eChangeHPType::CounterAttack));
+}
+
 TEST_F(BattleTurnTest, EnemyAIRules) {
     // No unit on the player side: no draws, nothing requested.
     Shown(5, {.skills = {kHit}, .personality = 1});

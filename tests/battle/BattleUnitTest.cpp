@@ -10,6 +10,7 @@
 #include "battle/engine/BattleUtil.h"
 #include "battle/engine/PassiveSkillData.h"
 #include "data/MonsterLogic.h"
+#include "frame/TextManager.h"
 
 using namespace battletest;
 
@@ -36,6 +37,22 @@ TEST(BattleDefineTest, LevelFormulasGiveTheSpecifiedNumbers) {
     EXPECT_EQ(BattleUtil::RoundToInt(-2.5f), -3);
     EXPECT_EQ(BattleUtil::RoundToInt(2.5f), 3);
     EXPECT_EQ(BattleRandom::GetRandomRange(0, 1), 0);
+}
+
+TEST(BattleUtilTest, TextsAndNumbers) {
+    EXPECT_EQ(BattleUtil::GetBuffLetter(eBuffType::Sleep), TextManager::GetText("BattleUIBuffName_17"));
+    EXPECT_EQ(
+        BattleUtil::GetBuffLetter(eBuffType::Barrier, 50, 2, 0),
+        TextManager::GetText("BattleUIBuffName_31") + " " + TextManager::GetText("CommonSkillRange_02"));
+    EXPECT_EQ(BattleUtil::GetBuffLetter(eBuffType::Poison, 10, 2, 0),
+              TextManager::GetText("BattleUIBuffName_15"));
+    EXPECT_EQ(BattleUtil::ParseInt(" -01 ", 7), -1);
+    EXPECT_EQ(BattleUtil::ParseInt("12ab", 7), 7);
+    EXPECT_EQ(BattleUtil::ParseInt("", 7), 7);
+    EXPECT_FLOAT_EQ(BattleUtil::ParseFloat("1.5", 0.0f), 1.5f);
+    EXPECT_EQ(BattleUtil::ConvMessageNewLine("a$b"), "a\nb");
+    EXPECT_FLOAT_EQ(BattleUtil::ConvSmoothRate(0.25f), 0.125f);
+    EXPECT_FLOAT_EQ(BattleUtil::ConvSmoothRate(0.75f), 0.875f);
 }
 
 TEST(BattleDefineTest, ElementAdvantage) {

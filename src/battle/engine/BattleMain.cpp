@@ -183,6 +183,16 @@ BattleSkillInfo* BattleMain::GetSelectedSkillInfo(int monster_idx, const BattleM
     return unit ? unit->GetSkillInfo(s) : nullptr;
 }
 
+BattleSkillInfo* BattleMain::GetSelectSkillInfo() const {
+    if (m_SelectItemFlag) {
+        if (m_SelectSkillIdx < 0 || m_SelectSkillIdx >= static_cast<int>(m_ItemDataBuf.size()))
+            return nullptr;
+        return m_ItemDataBuf[static_cast<size_t>(m_SelectSkillIdx)].m_ItemSkillInfo.get();
+    }
+    const auto* unit = m_MonsterInfoBuf[m_SelectMonsterIdx];
+    return unit ? unit->GetSkillInfo(m_SelectSkillIdx) : nullptr;
+}
+
 void BattleMain::Result_UpdateMonsterInfo() {
     for (int i = 0; i < 5; ++i) {
         auto* u = m_MonsterInfoBuf[i];
@@ -354,6 +364,8 @@ void BattleMain::UpdateMonsterActionMonsterPassiveSkill(BattleMonsterInfoList& t
     const BattleMonsterInfo* actor = table[monsterIndex];
     const BattleMonsterInfo* target = table[targetMonsterIndex];
     if (!actor) return;
+    const auto passives = table.GetPassiveSkillDataList(monsterIndex);
+    if (passives.empty()) return;
     auto hpRate = [](const BattleMonsterInfo* u) {
         if (!u || u->m_CurrentStatus.m_HPMax == 0) return 0.0f;
         return static_cast<float>(u->m_CurrentStatus.m_HP) / static_cast<float>(u->m_CurrentStatus.m_HPMax);
@@ -379,7 +391,7 @@ void BattleMain::UpdateMonsterActionMonsterPassiveSkill(BattleMonsterInfoList& t
         return target ? target->m_MonsterCategory : eMonsterCategory::Wolf;
     };
     info.getQuestMotif = [] { return BattleMgr::GetMapMotifID(); };
-    for (auto* p : table.GetPassiveSkillDataList(monsterIndex)) p->EnableWithMonsterActionInfo(info);
+    for (auto* p : passives) p->EnableWithMonsterActionInfo(info);
 }
 
 void BattleMain::UpdateBattleWinMonsterPassiveSkill() {

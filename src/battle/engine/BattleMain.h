@@ -71,6 +71,10 @@ public:
     std::array<int, 10> m_RequestSkillIdxBuf;
     std::array<int, 10> m_RequestTargetIdxBuf;
     int m_TurnNum = 0;
+    // The command being chosen on the HUD.
+    int m_SelectMonsterIdx = 0;
+    int m_SelectSkillIdx = -1;
+    bool m_SelectItemFlag = false;
 
     // --- Turn state ---
     std::array<float, 10> m_OrderSpeedBuf{};
@@ -105,6 +109,8 @@ public:
     bool IsWin() const { return m_AlivePlayerNum > 0; }
     bool IsLose() const { return m_AlivePlayerNum < 1; }
     BattleSkillInfo* GetSelectedSkillInfo(int monster_idx, const BattleMonsterInfoList& monsterInfoBuf) const;
+    // The skill (or item) being chosen on the HUD, on the shown table.
+    BattleSkillInfo* GetSelectSkillInfo() const;
     bool IsPlayerSelectedSkillEqualToAIRequested(int monster_idx) const {
         return m_SelectedSkillIdxBuf[static_cast<size_t>(monster_idx)] ==
                m_RequestSkillIdxBuf[static_cast<size_t>(monster_idx)];

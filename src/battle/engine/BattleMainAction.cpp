@@ -33,7 +33,7 @@ void BattleMain::CalcActionResult() {
         m_SelectedSkillIdxBuf[static_cast<size_t>(s)] = m_RequestSkillIdxBuf[static_cast<size_t>(s)];
         m_SelectedTargetIdxBuf[static_cast<size_t>(s)] = m_RequestTargetIdxBuf[static_cast<size_t>(s)];
     }
-    m_CalcMonsterInfoBuf.Init(m_MonsterInfoBuf);
+    m_CalcMonsterInfoBuf.InitReusing(m_MonsterInfoBuf);
     m_pActiveTable = &m_CalcMonsterInfoBuf;
     CalcAction_StartSkillBoost();
     CalcAction_InitOrder();
@@ -126,7 +126,8 @@ void BattleMain::CalcAction_UpdatePassiveSkill(int monster_idx, int tgt_idx, Bat
     UpdateMonsterActionMonsterPassiveSkill(*m_pActiveTable, tgt_idx, monster_idx);
     const int n = CalcAction_CalcSameSkillMonsterNum(monster_idx, base_skill_id);
     p_monster->m_SameSkillMonsterNum = n;
-    p_monster->UpdateCurrentStatus();
+    // Every other part of the status was brought up to date when it last changed.
+    if (p_monster->HasSkillLevelPassive()) p_monster->UpdateCurrentStatus();
     using E = eMonsterActionPassiveSkillEffectType;
     for (E t : {E::SkillNumPropotionSkillLevelBonus, E::SkillNumInversePropotionSkillLevelBonus,
                 E::SameSkillMonsterNumPropotionSkillLevelBonus}) {

@@ -101,3 +101,10 @@ struct BattleEffectMasterInfo {
 
     FIELDS(battleEffect, positionType, speed, soundID)
 };
+
+// An element of the battle master data.
+struct ElementMasterInfo {
+    eElement elementID = eElement::Void;
+
+    FIELDS(elementID)
+};

@@ -85,19 +85,32 @@ void BattleMonsterInfo::UpdateCurrentStatus() {
 
     int L = 0;
     using E = eMonsterActionPassiveSkillEffectType;
-    for (auto* e : GetEnabledMonsterActionPassiveSkillEffectDataList(E::SkillNumPropotionSkillLevelBonus)) {
-        int n = CalcSkillNumOfActionType(e->skillNumPropotionSkillLevelBonusActionType());
-        L += Util::RoundToInt(static_cast<float>(n * e->skillNumPropotionSkillLevelBonus()) * 0.01f);
+    for (const auto& p : m_PassiveSkillBuf) {
+        if (!p || !p->enabled || p->situationType() != ePassiveSkillSituationType::MonsterAction) continue;
+        for (const auto& e : p->effectDataList()) {
+            switch (static_cast<E>(e->effectType())) {
+                case E::SkillNumPropotionSkillLevelBonus: {
+                    const int n = CalcSkillNumOfActionType(e->skillNumPropotionSkillLevelBonusActionType());
+                    L += Util::RoundToInt(static_cast<float>(n * e->skillNumPropotionSkillLevelBonus()) *
+                                          0.01f);
+                    break;
+                }
+                case E::SkillNumInversePropotionSkillLevelBonus:
+                    L += Util::RoundToInt(static_cast<float>(e->skillNumInversePropotionSkillLevelBonus() *
+                                                             (6 - CalcSkillNum())) *
+                                          0.01f);
+                    break;
+                case E::SameSkillMonsterNumPropotionSkillLevelBonus:
+                    L += Util::RoundToInt(
+                        static_cast<float>(m_SameSkillMonsterNum *
+                                           e->sameSkillMonsterNumPropotionSkillLevelBonus()) *
+                        0.01f);
+                    break;
+                default:
+                    break;
+            }
+        }
     }
-    for (auto* e :
-         GetEnabledMonsterActionPassiveSkillEffectDataList(E::SkillNumInversePropotionSkillLevelBonus))
-        L += Util::RoundToInt(
-            static_cast<float>(e->skillNumInversePropotionSkillLevelBonus() * (6 - CalcSkillNum())) * 0.01f);
-    for (auto* e :
-         GetEnabledMonsterActionPassiveSkillEffectDataList(E::SameSkillMonsterNumPropotionSkillLevelBonus))
-        L += Util::RoundToInt(
-            static_cast<float>(m_SameSkillMonsterNum * e->sameSkillMonsterNumPropotionSkillLevelBonus()) *
-            0.01f);
 
     const bool hasExpand = CheckBuff(B::TargetExpand);
     const bool hasFocus = CheckBuff(B::TargetFocus);
@@ -198,17 +211,17 @@ int BattleMonsterInfo::CalcSkillNumOfActionType(eActiveSkillActionType action_ty
     return n;
 }
 
-std::vector<PassiveSkillData*> BattleMonsterInfo::GetEnabledPassiveSkillDataList(
+BattleInlineList<PassiveSkillData*> BattleMonsterInfo::GetEnabledPassiveSkillDataList(
     ePassiveSkillSituationType situationType) const {
-    std::vector<PassiveSkillData*> out;
+    BattleInlineList<PassiveSkillData*> out;
     for (const auto& p : m_PassiveSkillBuf)
         if (p && p->enabled && p->situationType() == situationType) out.push_back(p.get());
     return out;
 }
 
-std::vector<PassiveSkillEffectData*> BattleMonsterInfo::GetEnabledPassiveSkillEffectDataList(
+BattleInlineList<PassiveSkillEffectData*> BattleMonsterInfo::GetEnabledPassiveSkillEffectDataList(
     ePassiveSkillSituationType situationType, int effectType) const {
-    std::vector<PassiveSkillEffectData*> out;
+    BattleInlineList<PassiveSkillEffectData*> out;
     for (const auto& p : m_PassiveSkillBuf) {
         if (!p || !p->enabled || p->situationType() != situationType) continue;
         for (const auto& e : p->effectDataList())
@@ -248,6 +261,20 @@ float BattleMonsterInfo::GetSkillStausInv(int status_idx, float rate) const {
     if (!found || s == 0) return 1.0f;
     const float r = rate == 0.0f ? 1.0f : rate;
     return 1.0f + (static_cast<float>(s) / r) * 0.01f;
+}
+
+bool BattleMonsterInfo::HasSkillLevelPassive() const {
+    using E = eMonsterActionPassiveSkillEffectType;
+    for (const auto& p : m_PassiveSkillBuf) {
+        if (!p || p->situationType() != ePassiveSkillSituationType::MonsterAction) continue;
+        for (const auto& e : p->effectDataList()) {
+            const auto t = static_cast<E>(e->effectType());
+            if (t == E::SkillNumPropotionSkillLevelBonus || t == E::SkillNumInversePropotionSkillLevelBonus ||
+                t == E::SameSkillMonsterNumPropotionSkillLevelBonus)
+                return true;
+        }
+    }
+    return false;
 }
 
 void BattleMonsterInfo::OnChangeHP() {
@@ -328,6 +355,17 @@ void BattleMonsterInfo::InitPersonality() {
 
 std::unique_ptr<BattleMonsterInfo> BattleMonsterInfo::Copy() const {
     auto c = std::make_unique<BattleMonsterInfo>();
+    CopyTo(*c);
+    return c;
+}
+
+void BattleMonsterInfo::CopyTo(BattleMonsterInfo& dst) const {
+    BattleMonsterInfo* c = &dst;
+    c->onChangeHP = nullptr;
+    c->onChangeAP = nullptr;
+    c->onChangeBuff = nullptr;
+    c->onChangeTurn = nullptr;
+    c->onChangePartyMemberNum = nullptr;
     c->m_PartyMemberNum = m_PartyMemberNum;
     c->m_SameSkillMonsterNum = m_SameSkillMonsterNum;
     c->m_BaseStatus = m_BaseStatus;
@@ -352,20 +390,33 @@ std::unique_ptr<BattleMonsterInfo> BattleMonsterInfo::Copy() const {
     c->m_BuffInfoBuf = m_BuffInfoBuf;
     c->m_BuffMaxHPRate = m_BuffMaxHPRate;
     c->m_BuffMaxAPRate = m_BuffMaxAPRate;
-    for (int i = 0; i < kSkillNum; ++i) {
-        const auto& s = m_SkillBuf[static_cast<size_t>(i)];
-        if (s)
-            c->m_SkillBuf[static_cast<size_t>(i)] =
-                BattleSkillInfo::Create(s->GetBaseSkillID(), s->GetBaseSkillLevel());
-        const auto& p = m_PassiveSkillBuf[static_cast<size_t>(i)];
-        if (p)
-            c->m_PassiveSkillBuf[static_cast<size_t>(i)] =
-                MonsterLogic::CreatePassiveSkillData(p->passiveSkillID(), p->skillLevel());
-    }
     c->m_SkillSlotNum = m_SkillSlotNum;
     c->m_PassiveSkillSlotNum = m_PassiveSkillSlotNum;
     c->m_MdlIdx = m_MdlIdx;
     c->m_EscapeFlag = m_EscapeFlag;
-    c->InitPersonality();
-    return c;
+    for (int i = 0; i < kSkillNum; ++i) {
+        const auto& s = m_SkillBuf[static_cast<size_t>(i)];
+        auto& d = c->m_SkillBuf[static_cast<size_t>(i)];
+        if (!s)
+            d.reset();
+        else if (d)
+            d->AssignBase(*s);
+        else
+            d = s->CloneBase();
+        const auto& p = m_PassiveSkillBuf[static_cast<size_t>(i)];
+        auto& q = c->m_PassiveSkillBuf[static_cast<size_t>(i)];
+        if (!p)
+            q.reset();
+        else if (q && q.get() != p.get() && q->skillMast() == p->skillMast() &&
+                 q->skillLevel() == p->skillLevel() &&
+                 q->effectDataList().size() == p->effectDataList().size())
+            q->enabled = false;  // the same masters at the same level: the same fresh record
+        else
+            q = p->CloneFresh();
+    }
+    // What InitPersonality would find again for the same base personality.
+    c->m_PersonalityWatch = m_PersonalityWatch;
+    c->m_PersonalityParam = m_PersonalityParam;
+    c->m_BasePersonalityID = m_BasePersonalityID;
+    c->m_TempPersonalityID = m_TempPersonalityID;
 }

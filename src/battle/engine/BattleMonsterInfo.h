@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/engine/BattleBuffInfo.h"
+#include "battle/engine/BattleInlineList.h"
 #include "battle/engine/BattleMasterInfo.h"
 #include "battle/engine/BattleMonsterBodyStatus.h"
 #include "battle/engine/BattleSkillInfo.h"
@@ -106,11 +107,11 @@ public:
     int CalcSkillNum() const;
     int CalcSkillNumOfActionType(eActiveSkillActionType action_type) const;
 
-    std::vector<PassiveSkillData*> GetEnabledPassiveSkillDataList(
+    BattleInlineList<PassiveSkillData*> GetEnabledPassiveSkillDataList(
         ePassiveSkillSituationType situationType) const;
-    std::vector<PassiveSkillEffectData*> GetEnabledPassiveSkillEffectDataList(
+    BattleInlineList<PassiveSkillEffectData*> GetEnabledPassiveSkillEffectDataList(
         ePassiveSkillSituationType situationType, int effectType) const;
-    std::vector<PassiveSkillEffectData*> GetEnabledMonsterActionPassiveSkillEffectDataList(
+    BattleInlineList<PassiveSkillEffectData*> GetEnabledMonsterActionPassiveSkillEffectDataList(
         eMonsterActionPassiveSkillEffectType t) const {
         return GetEnabledPassiveSkillEffectDataList(ePassiveSkillSituationType::MonsterAction,
                                                     static_cast<int>(t));
@@ -126,6 +127,10 @@ public:
     float GetSkillStausInv(int status_idx, float rate) const;
     static int StatusValue(int status_idx, const BattleMonsterBodyStatus& status, bool& found);
 
+    // Whether an own passive can raise skill levels (the only part of the status that an action's
+    // passive refresh can change).
+    bool HasSkillLevelPassive() const;
+
     void OnChangeHP();
     void OnChangeAP();
     void OnChangeBuff();
@@ -134,6 +139,8 @@ public:
     void OnMonsterAction(int sameSkillMonsterNum);
 
     std::unique_ptr<BattleMonsterInfo> Copy() const;
+    // dst becomes what Copy makes, keeping its own skill and passive records where they fit.
+    void CopyTo(BattleMonsterInfo& dst) const;
     void InitPersonality();
 
     // Percentage scaling of a status value, single precision with ceilings.

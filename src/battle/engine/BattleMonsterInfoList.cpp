@@ -15,6 +15,22 @@ void BattleMonsterInfoList::Init(const BattleMonsterInfoList& src) {
     }
 }
 
+void BattleMonsterInfoList::InitReusing(const BattleMonsterInfoList& src) {
+    for (int i = 0; i < Length; ++i) {
+        auto& dst = m_InfoBuf[static_cast<size_t>(i)];
+        const auto* unit = src[i];
+        if (!unit) {
+            dst.reset();
+            continue;
+        }
+        if (dst && dst.get() != unit)
+            unit->CopyTo(*dst);
+        else
+            dst = unit->Copy();
+        dst->UpdateCurrentStatus();
+    }
+}
+
 int BattleMonsterInfoList::CountAlive(int from, int to) const {
     int n = 0;
     for (int i = from; i < to; ++i)
@@ -81,8 +97,8 @@ int BattleMonsterInfoList::GetRandomTargetMember(int monster_idx) const {
     return GetRandomTarget(player, !player);
 }
 
-std::vector<PassiveSkillData*> BattleMonsterInfoList::GetPassiveSkillDataList(int monster_idx) const {
-    std::vector<PassiveSkillData*> out;
+BattleInlineList<PassiveSkillData*> BattleMonsterInfoList::GetPassiveSkillDataList(int monster_idx) const {
+    BattleInlineList<PassiveSkillData*> out;
     const auto* self = (*this)[monster_idx];
     if (!self) return out;
     const int from = BattleDefine::IsMonsterInfoIdxPlayer(monster_idx) ? 0 : 5;
@@ -104,17 +120,17 @@ std::vector<PassiveSkillData*> BattleMonsterInfoList::GetPassiveSkillDataList(in
     return out;
 }
 
-std::vector<PassiveSkillData*> BattleMonsterInfoList::GetEnabledPassiveSkillDataList(
+BattleInlineList<PassiveSkillData*> BattleMonsterInfoList::GetEnabledPassiveSkillDataList(
     int monster_idx, ePassiveSkillSituationType situationType) const {
-    std::vector<PassiveSkillData*> out;
+    BattleInlineList<PassiveSkillData*> out;
     for (auto* p : GetPassiveSkillDataList(monster_idx))
         if (p->enabled && p->situationType() == situationType) out.push_back(p);
     return out;
 }
 
-std::vector<PassiveSkillEffectData*> BattleMonsterInfoList::GetEnabledPassiveSkillEffectDataList(
+BattleInlineList<PassiveSkillEffectData*> BattleMonsterInfoList::GetEnabledPassiveSkillEffectDataList(
     int monster_idx, ePassiveSkillSituationType situationType, int effectType) const {
-    std::vector<PassiveSkillEffectData*> out;
+    BattleInlineList<PassiveSkillEffectData*> out;
     for (auto* p : GetEnabledPassiveSkillDataList(monster_idx, situationType))
         for (const auto& e : p->effectDataList())
             if (e && e->effectType() == effectType) out.push_back(e.get());

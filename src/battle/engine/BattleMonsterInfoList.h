@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/engine/BattleInlineList.h"
 #include "battle/engine/BattleMonsterInfo.h"
 
 // The ten unit slots of a battle: 0 to 4 the player side (4 the friend's supporter), 5 to 9 the
@@ -20,6 +21,10 @@ public:
     }
     // This table becomes a deep copy of the source, each copy with its status recomputed.
     void Init(const BattleMonsterInfoList& p_src_list);
+    // The same copy, written into the units this table already holds (new ones where a slot is
+    // empty): for the calculation table, whose units nobody keeps.
+    void InitReusing(const BattleMonsterInfoList& p_src_list);
+    void Swap(BattleMonsterInfoList& other) { m_InfoBuf.swap(other.m_InfoBuf); }
 
     int GetAlivePlayerNum() const { return CountAlive(0, 5); }
     int GetAliveEnemyNum() const { return CountAlive(5, 10); }
@@ -39,21 +44,22 @@ public:
 
     // The passives that bear on a unit: every AllMember passive of its side in slot order, then its
     // own Self passives; MonsterAction ones only while their owner lives.
-    std::vector<PassiveSkillData*> GetPassiveSkillDataList(int monster_idx) const;
-    std::vector<PassiveSkillData*> GetEnabledPassiveSkillDataList(
+    BattleInlineList<PassiveSkillData*> GetPassiveSkillDataList(int monster_idx) const;
+    BattleInlineList<PassiveSkillData*> GetEnabledPassiveSkillDataList(
         int monster_idx, ePassiveSkillSituationType situationType) const;
-    std::vector<PassiveSkillEffectData*> GetEnabledPassiveSkillEffectDataList(
+    BattleInlineList<PassiveSkillEffectData*> GetEnabledPassiveSkillEffectDataList(
         int monster_idx, ePassiveSkillSituationType situationType, int effectType) const;
-    std::vector<PassiveSkillEffectData*> GetEnabledMonsterActionPassiveSkillEffectDataList(
+    BattleInlineList<PassiveSkillEffectData*> GetEnabledMonsterActionPassiveSkillEffectDataList(
         int idx, eMonsterActionPassiveSkillEffectType t) const {
         return GetEnabledPassiveSkillEffectDataList(idx, ePassiveSkillSituationType::MonsterAction,
                                                     static_cast<int>(t));
     }
-    std::vector<PassiveSkillEffectData*> GetEnabledBattleWinPassiveSkillEffectDataList(int idx, int t) const {
+    BattleInlineList<PassiveSkillEffectData*> GetEnabledBattleWinPassiveSkillEffectDataList(int idx,
+                                                                                            int t) const {
         return GetEnabledPassiveSkillEffectDataList(idx, ePassiveSkillSituationType::BattleWin, t);
     }
-    std::vector<PassiveSkillEffectData*> GetEnabledBattleStartPassiveSkillEffectDataList(int idx,
-                                                                                         int t) const {
+    BattleInlineList<PassiveSkillEffectData*> GetEnabledBattleStartPassiveSkillEffectDataList(int idx,
+                                                                                              int t) const {
         return GetEnabledPassiveSkillEffectDataList(idx, ePassiveSkillSituationType::BattleStart, t);
     }
     int GetMonsterIndexWithPassiveSkillEffectData(const PassiveSkillEffectData* effect) const;

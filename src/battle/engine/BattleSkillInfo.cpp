@@ -16,9 +16,52 @@ std::unique_ptr<BattleSkillInfo> BattleSkillInfo::Create(int skill_id, int skill
     return skill;
 }
 
+std::shared_ptr<const BattleSkillInfo::Def> BattleSkillInfo::MakeDef(MasterRef<ActiveSkillMasterInfo> master,
+                                                                     EffectList effects) {
+    auto def = std::make_shared<Def>();
+    def->growth = MonsterDataManager::Instance()->GetActiveSkillGrowthMasterInfoList(master->growthType);
+    def->master = std::move(master);
+    def->effects = std::move(effects);
+    return def;
+}
+
+void BattleSkillInfo::SetDef(std::shared_ptr<const Def> def) {
+    m_Def = std::move(def);
+    m_MasterInfo = m_Def->master;
+    for (auto& row : m_InlineBonus) row.fill(0);
+    const size_t n = m_Def->effects.size();
+    m_ExtraBonus.assign(n > kInlineEffects ? n - kInlineEffects : 0, std::array<int, 12>{});
+    m_ParamLevel = -1;
+}
+
+std::unique_ptr<BattleSkillInfo> BattleSkillInfo::CloneBase() const {
+    auto skill = std::make_unique<BattleSkillInfo>();
+    skill->SetDef(m_BaseDef);
+    skill->m_BaseDef = m_BaseDef;
+    skill->m_BaseSkillID = m_BaseSkillID;
+    skill->m_BaseSkillLevel = m_BaseSkillLevel;
+    skill->m_BaseSpeedRateInPercent = m_BaseDef->master->spdRate;
+    skill->m_CostRate = 1.0f;
+    return skill;
+}
+
+void BattleSkillInfo::AssignBase(const BattleSkillInfo& src) {
+    SetDef(src.m_BaseDef);
+    m_BaseDef = src.m_BaseDef;
+    m_BaseSkillID = src.m_BaseSkillID;
+    m_BaseSkillLevel = src.m_BaseSkillLevel;
+    m_BaseSpeedRateInPercent = src.m_BaseDef->master->spdRate;
+    m_SpeedRateBonusInPercent = 0;
+    m_CostRate = 1.0f;
+    m_IsTargetExpand = false;
+    m_IsTargetFocus = false;
+    m_SkillLevelBonus = 0;
+}
+
 void BattleSkillInfo::Init(MasterRef<ActiveSkillMasterInfo> master_info, EffectList effect_master_info_list,
                            int level) {
     SetSkillMasterInfo(std::move(master_info), std::move(effect_master_info_list));
+    m_BaseDef = m_Def;
     m_BaseSkillID = m_MasterInfo->activeSkillID;
     m_BaseSkillLevel = level;
     m_BaseSpeedRateInPercent = m_MasterInfo->spdRate;
@@ -27,9 +70,7 @@ void BattleSkillInfo::Init(MasterRef<ActiveSkillMasterInfo> master_info, EffectL
 
 void BattleSkillInfo::SetSkillMasterInfo(MasterRef<ActiveSkillMasterInfo> master_info,
                                          EffectList effect_master_info_list) {
-    m_MasterInfo = std::move(master_info);
-    m_EffectList = std::move(effect_master_info_list);
-    m_EffectParamBonus.assign(m_EffectList.size(), std::array<int, 12>{});
+    SetDef(MakeDef(std::move(master_info), std::move(effect_master_info_list)));
 }
 
 int BattleSkillInfo::GetParam(int effect_idx, int param_idx) const {
@@ -38,7 +79,7 @@ int BattleSkillInfo::GetParam(int effect_idx, int param_idx) const {
     int base = param_idx < static_cast<int>(e->effectParamList.size())
                    ? e->effectParamList[static_cast<size_t>(param_idx)]
                    : 0;
-    return base + m_EffectParamBonus[static_cast<size_t>(effect_idx)][static_cast<size_t>(param_idx)];
+    return base + Bonus(static_cast<size_t>(effect_idx))[static_cast<size_t>(param_idx)];
 }
 
 int BattleSkillInfo::m_Power() const {
@@ -77,7 +118,7 @@ eActiveSkillTarget BattleSkillInfo::GetFocusedTargetType(eActiveSkillTarget t) {
 }
 
 bool BattleSkillInfo::IsTargetTypeExpandable() const {
-    for (const auto& e : m_EffectList)
+    for (const auto& e : m_Def->effects)
         if (e->effectType != eActiveSkillEffectType::None &&
             GetExpandedTargetType(e->targetType) != e->targetType)
             return true;
@@ -85,7 +126,7 @@ bool BattleSkillInfo::IsTargetTypeExpandable() const {
 }
 
 bool BattleSkillInfo::IsTargetTypeFocusable() const {
-    for (const auto& e : m_EffectList)
+    for (const auto& e : m_Def->effects)
         if (e->effectType != eActiveSkillEffectType::None &&
             (e->targetType == eActiveSkillTarget::AllEnemy || e->targetType == eActiveSkillTarget::AllMember))
             return true;
@@ -97,14 +138,17 @@ bool BattleSkillInfo::IsFirstEffectTargetTypeGroup() const {
 }
 
 void BattleSkillInfo::UpdateCurrentParam() {
-    for (auto& row : m_EffectParamBonus) row.fill(0);
+    // The bonuses follow from the level and the masters alone.
+    if (m_ParamLevel == m_SkillLevel()) return;
+    m_ParamLevel = m_SkillLevel();
+    for (auto& row : m_InlineBonus) row.fill(0);
+    for (auto& row : m_ExtraBonus) row.fill(0);
     m_SpeedRateBonusInPercent = 0;
     const int g = m_MasterInfo->growthParam * (m_SkillLevel() - 1);
     if (g == 0) return;
-    const auto rows =
-        MonsterDataManager::Instance()->GetActiveSkillGrowthMasterInfoList(m_MasterInfo->growthType);
-    for (size_t i = 0; i < m_EffectList.size(); ++i) {
-        const auto& effect = *m_EffectList[i];
+    const auto& rows = m_Def->growth;
+    for (size_t i = 0; i < m_Def->effects.size(); ++i) {
+        const auto& effect = *m_Def->effects[i];
         for (const auto& row : rows) {
             if (row->effectType != effect.effectType) continue;
             auto f = [&](int x) {
@@ -118,7 +162,7 @@ void BattleSkillInfo::UpdateCurrentParam() {
                 int base = row->effectParam < static_cast<int>(effect.effectParamList.size())
                                ? effect.effectParamList[static_cast<size_t>(row->effectParam)]
                                : 0;
-                m_EffectParamBonus[i][static_cast<size_t>(row->effectParam)] = Util::RoundToInt(f(base));
+                Bonus(i)[static_cast<size_t>(row->effectParam)] = Util::RoundToInt(f(base));
             }
         }
     }
@@ -126,7 +170,8 @@ void BattleSkillInfo::UpdateCurrentParam() {
 
 void BattleSkillInfo::ActionStart() {
     for (int i = 0; i < GetEffectNum(); ++i) {
-        if (m_EffectList[static_cast<size_t>(i)]->effectType != eActiveSkillEffectType::RandomSkill) continue;
+        if (m_Def->effects[static_cast<size_t>(i)]->effectType != eActiveSkillEffectType::RandomSkill)
+            continue;
         int r = BattleRandom::GetRandomPercent();
         if (r < GetParam(i, eActiveSkillEffectParam_RandomSkill::Accuracy))
             ChangeSkill(GetParam(i, eActiveSkillEffectParam_RandomSkill::SkillID));
@@ -135,7 +180,13 @@ void BattleSkillInfo::ActionStart() {
 }
 
 void BattleSkillInfo::ActionEnd() {
-    if (m_CurrentSkillID() != m_BaseSkillID) ChangeSkill(m_BaseSkillID);
+    if (m_CurrentSkillID() == m_BaseSkillID) return;
+    if (m_BaseDef && m_BaseDef->master->activeSkillID == m_BaseSkillID) {
+        SetDef(m_BaseDef);
+        UpdateCurrentParam();
+    } else {
+        ChangeSkill(m_BaseSkillID);
+    }
 }
 
 void BattleSkillInfo::ChangeSkill(int skill_id) {

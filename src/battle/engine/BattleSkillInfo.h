@@ -16,16 +16,20 @@ public:
 
     // None when the skill has no master.
     static std::unique_ptr<BattleSkillInfo> Create(int skill_id, int skill_level);
+    // A new skill as Create(base id, base level) makes it, from the masters this one was made of.
+    std::unique_ptr<BattleSkillInfo> CloneBase() const;
+    // This skill becomes what CloneBase of src makes, keeping its own storage.
+    void AssignBase(const BattleSkillInfo& src);
 
     void Init(MasterRef<ActiveSkillMasterInfo> master_info, EffectList effect_master_info_list, int level);
     void SetSkillMasterInfo(MasterRef<ActiveSkillMasterInfo> master_info, EffectList effect_master_info_list);
 
     const ActiveSkillMasterInfo& MasterInfo() const { return *m_MasterInfo; }
     const MasterRef<ActiveSkillMasterInfo>& GetMasterInfoRef() const { return m_MasterInfo; }
-    const EffectList& GetEffectList() const { return m_EffectList; }
-    int GetEffectNum() const { return static_cast<int>(m_EffectList.size()); }
+    const EffectList& GetEffectList() const { return m_Def->effects; }
+    int GetEffectNum() const { return static_cast<int>(m_Def->effects.size()); }
     const ActiveSkillEffectMasterInfo* GetEffectMasterInfo(int idx) const {
-        return idx >= 0 && idx < GetEffectNum() ? m_EffectList[static_cast<size_t>(idx)].get() : nullptr;
+        return idx >= 0 && idx < GetEffectNum() ? m_Def->effects[static_cast<size_t>(idx)].get() : nullptr;
     }
     eActiveSkillEffectType GetEffectType(int idx) const {
         const auto* e = GetEffectMasterInfo(idx);
@@ -87,12 +91,33 @@ public:
     int GetSpeedRateBonusInPercent() const { return m_SpeedRateBonusInPercent; }
 
 private:
+    // A skill's masters, shared by every battle skill made of them.
+    struct Def {
+        MasterRef<ActiveSkillMasterInfo> master;
+        EffectList effects;
+        std::vector<MasterRef<ActiveSkillGrowthMasterInfo>> growth;
+    };
+    static std::shared_ptr<const Def> MakeDef(MasterRef<ActiveSkillMasterInfo> master, EffectList effects);
+    void SetDef(std::shared_ptr<const Def> def);
+
+    std::shared_ptr<const Def> m_Def;
+    std::shared_ptr<const Def> m_BaseDef;
     MasterRef<ActiveSkillMasterInfo> m_MasterInfo;
-    EffectList m_EffectList;
+    // The level the growth bonuses were last computed for; -1 before.
+    int m_ParamLevel = -1;
     int m_BaseSkillLevel = 1;
     int m_BaseSpeedRateInPercent = 100;
     int m_SpeedRateBonusInPercent = 0;
-    std::vector<std::array<int, 12>> m_EffectParamBonus;
+    // Growth of each effect's parameters: the first few in place, more on the heap.
+    static constexpr size_t kInlineEffects = 4;
+    std::array<std::array<int, 12>, kInlineEffects> m_InlineBonus{};
+    std::vector<std::array<int, 12>> m_ExtraBonus;
+    std::array<int, 12>& Bonus(size_t i) {
+        return i < kInlineEffects ? m_InlineBonus[i] : m_ExtraBonus[i - kInlineEffects];
+    }
+    const std::array<int, 12>& Bonus(size_t i) const {
+        return i < kInlineEffects ? m_InlineBonus[i] : m_ExtraBonus[i - kInlineEffects];
+    }
     int m_BaseSkillID = 0;
     float m_CostRate = 1.0f;
     bool m_IsTargetExpand = false;

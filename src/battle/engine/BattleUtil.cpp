@@ -4,6 +4,11 @@
 #include <cstdlib>
 
 #include "data/MonsterLogic.h"
+#include "engine/text/Format.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+
+#include <cmath>
 
 namespace {
 std::string_view Trim(std::string_view s) {
@@ -79,4 +84,45 @@ float BattleUtil::ConvSmoothRate(float tt) {
     if (tt < 0.5f) return 2.0f * tt * tt;
     float d = tt - 1.0f;
     return 1.0f - 2.0f * d * d;
+}
+
+std::string BattleUtil::GetBuffLetter(eBuffType buff_type) {
+    return TextManager::GetText(
+        engine::Format(TextManager::GetText(AllText::BattleUIBuffNameFormat), static_cast<int>(buff_type)));
+}
+
+std::string BattleUtil::GetBuffLetter(eBuffType buff_type, int, int param_b, int) {
+    std::string text = GetBuffLetter(buff_type);
+    if (buff_type == eBuffType::PerfectDodge || buff_type == eBuffType::CounterAttack ||
+        buff_type == eBuffType::Barrier) {
+        text += " ";
+        text += TextManager::GetText(
+            engine::Format(TextManager::GetText(AllText::CommonSkillRangeFormat), param_b));
+    }
+    return text;
+}
+
+void BattleUtil::SinCosDeg(float& ss, float& cc, float ang_deg) {
+    const float r = ang_deg * 0.017453292f;
+    ss = std::sin(r);
+    cc = std::cos(r);
+}
+
+engine::Vector3 BattleUtil::GetXZVec(float ang_y_deg) {
+    float s, c;
+    SinCosDeg(s, c, ang_y_deg);
+    return {s, 0.0f, c};
+}
+
+void BattleUtil::RotXZVec(engine::Vector3& vv, float rot_deg) {
+    float s, c;
+    SinCosDeg(s, c, rot_deg);
+    const float x = vv.x * c + vv.z * s;
+    const float z = vv.z * c - vv.x * s;
+    vv.x = x;
+    vv.z = z;
+}
+
+engine::Vector2 BattleUtil::ConvViewportToUI(float vp_x, float vp_y, const engine::Rect& ui_rect) {
+    return {(vp_x - 0.5f) * ui_rect.width, (vp_y - 0.5f) * ui_rect.height};
 }

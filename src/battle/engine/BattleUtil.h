@@ -7,6 +7,9 @@
 #include "battle/engine/BattleRandom.h"
 #include "data/BuffEnums.h"
 #include "data/MonsterEnums.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 // Small helpers of the battle rules.
 class BattleUtil {
@@ -27,6 +30,14 @@ public:
     }
     static bool IsElementHaveAdvantage(eElement atk_element, eElement def_element);
     static eBuffCategory GetBuffCategory(eBuffType buffType);
+    // The buff's name from the text table; for PerfectDodge, CounterAttack and Barrier followed by
+    // a blank and the name of the range in param_b.
+    static std::string GetBuffLetter(eBuffType buff_type);
+    static std::string GetBuffLetter(eBuffType buff_type, int param_a, int param_b, int param_c);
+    static void SinCosDeg(float& ss, float& cc, float ang_deg);
+    static engine::Vector3 GetXZVec(float ang_y_deg);
+    static void RotXZVec(engine::Vector3& vv, float rot_deg);
+    static engine::Vector2 ConvViewportToUI(float vp_x, float vp_y, const engine::Rect& ui_rect);
     // Every "$" as a line break.
     static std::string ConvMessageNewLine(std::string_view orig_mes);
     static float ConvSmoothRate(float tt);

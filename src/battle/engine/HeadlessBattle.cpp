@@ -55,10 +55,11 @@ bool HeadlessBattle::Turn() {
     m.CalcAction_ClearPassiveSkillEffectRecord();
     m.CalcAction_SavePlayerMonsterSelectedSkillIndex();
     m.CalcActionResult();
-    m_TurnLog.push_back(m.m_ActionResultList);
+    if (m_Options.keepTurnLog) m_TurnLog.push_back(m.m_ActionResultList);
 
     info->OnTurnEnd();
-    m.m_MonsterInfoBuf.Init(m.m_CalcMonsterInfoBuf);
+    m_Spare.InitReusing(m.m_CalcMonsterInfoBuf);
+    m.m_MonsterInfoBuf.Swap(m_Spare);
     for (int i = 0; i < 10; ++i) {
         auto* u = m.m_MonsterInfoBuf[i];
         if (!u) continue;

@@ -19,6 +19,8 @@ public:
         int maxTurns = 200;
         // Player units whose gauge is full act skill-boosted.
         bool autoSkillBoost = true;
+        // Keep every turn's records (TurnLog).
+        bool keepTurnLog = true;
     };
 
     HeadlessBattle();
@@ -59,4 +61,8 @@ private:
     std::unique_ptr<BattleMgr> m_Mgr;
     std::unique_ptr<BattleMain> m_Main;
     std::vector<std::vector<BattleActionInfo>> m_TurnLog;
+    // Units that were shown a turn ago: the next turn end writes the computed units into them and
+    // shows them, so the shown units are other records than before every turn end, without new
+    // allocations.
+    BattleMonsterInfoList m_Spare;
 };

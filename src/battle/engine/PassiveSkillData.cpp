@@ -7,9 +7,12 @@ PassiveSkillData::PassiveSkillData(MasterRef<PassiveSkillMasterInfo> skillMast,
                                    std::vector<std::shared_ptr<PassiveSkillEffectData>> effectDataList,
                                    int skillLevel)
     : m_skillMast(std::move(skillMast)), m_effectDataList(std::move(effectDataList)) {
-    if (m_skillMast)
+    if (m_skillMast) {
+        m_targetType = m_skillMast->targetType;
+        m_situationType = m_skillMast->situationType;
         m_conditionParamList = {m_skillMast->conditionParam_0, m_skillMast->conditionParam_1,
                                 m_skillMast->conditionParam_2};
+    }
     this->skillLevel(skillLevel);
 }
 
@@ -17,6 +20,14 @@ void PassiveSkillData::skillLevel(int level) {
     m_skillLevel = level;
     for (const auto& effect : m_effectDataList)
         if (effect) effect->skillLevel(level);
+}
+
+std::shared_ptr<PassiveSkillData> PassiveSkillData::CloneFresh() const {
+    auto copy = std::make_shared<PassiveSkillData>(*this);
+    for (auto& effect : copy->m_effectDataList)
+        if (effect) effect = std::make_shared<PassiveSkillEffectData>(*effect);
+    copy->enabled = false;
+    return copy;
 }
 
 bool PassiveSkillData::IsRateSatisfyCondition(float rate) const {

@@ -23,6 +23,10 @@ public:
         return m_effectDataList;
     }
 
+    // A new record as MonsterLogic::CreatePassiveSkillData makes it (disabled), of the same
+    // masters and level.
+    std::shared_ptr<PassiveSkillData> CloneFresh() const;
+
     int skillLevel() const { return m_skillLevel; }
     // Sets the same level on every effect.
     void skillLevel(int level);
@@ -30,8 +34,8 @@ public:
     int passiveSkillID() const { return m_skillMast->passiveSkillID; }
     const std::string& name() const { return m_skillMast->name; }
     const std::string& description() const { return m_skillMast->description; }
-    ePassiveSkillTargetType targetType() const { return m_skillMast->targetType; }
-    ePassiveSkillSituationType situationType() const { return m_skillMast->situationType; }
+    ePassiveSkillTargetType targetType() const { return m_targetType; }
+    ePassiveSkillSituationType situationType() const { return m_situationType; }
     int condition() const { return m_skillMast->condition; }
     int manureDropWeight() const { return m_skillMast->manureDropWeight; }
     const std::vector<int>& conditionParamList() const { return m_conditionParamList; }
@@ -84,6 +88,9 @@ private:
     bool IsRateSatisfyCondition(float rate) const;
 
     MasterRef<PassiveSkillMasterInfo> m_skillMast;
+    // Read before every effect of a battle: kept here rather than behind the master.
+    ePassiveSkillTargetType m_targetType = ePassiveSkillTargetType::Self;
+    ePassiveSkillSituationType m_situationType = ePassiveSkillSituationType::BattleStart;
     std::vector<int> m_conditionParamList = std::vector<int>(3, 0);
     std::vector<std::shared_ptr<PassiveSkillEffectData>> m_effectDataList;
     int m_skillLevel = 0;

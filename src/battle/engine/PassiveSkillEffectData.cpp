@@ -11,7 +11,8 @@ PassiveSkillEffectData::PassiveSkillEffectData(
     MasterRef<PassiveSkillEffectMasterInfo> effectMast,
     std::vector<MasterRef<PassiveSkillGrowthMasterInfo>> growthMastList, int skillLevel)
     : m_effectMast(std::move(effectMast)),
-      m_growthMastList(std::move(growthMastList)),
+      m_growthMastList(std::make_shared<const std::vector<MasterRef<PassiveSkillGrowthMasterInfo>>>(
+          std::move(growthMastList))),
       m_skillLevel(skillLevel) {
     UpdateEffectParam();
 }
@@ -28,7 +29,7 @@ void PassiveSkillEffectData::UpdateEffectParam() {
     m_effectParamList.assign(std::begin(base), std::end(base));
     for (int i = 0; i < ConstData::MonsterPassiveSkillParamNum; ++i) {
         std::int64_t value = base[i];
-        for (const auto& row : m_growthMastList) {
+        for (const auto& row : *m_growthMastList) {
             if (!row || row->effectParam != i) continue;
             if (row->calcMethod == ePassiveSkillGrowthCalcMethod::Addition) {
                 value += growth;

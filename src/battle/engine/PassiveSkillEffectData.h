@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "data/BuffEnums.h"
@@ -18,7 +19,7 @@ public:
 
     const MasterRef<PassiveSkillEffectMasterInfo>& effectMast() const { return m_effectMast; }
     const std::vector<MasterRef<PassiveSkillGrowthMasterInfo>>& growthMastList() const {
-        return m_growthMastList;
+        return *m_growthMastList;
     }
     const std::vector<int>& effectParamList() const { return m_effectParamList; }
 
@@ -108,7 +109,8 @@ public:
 
 private:
     MasterRef<PassiveSkillEffectMasterInfo> m_effectMast;
-    std::vector<MasterRef<PassiveSkillGrowthMasterInfo>> m_growthMastList;
+    // Shared by copies: the rows never change.
+    std::shared_ptr<const std::vector<MasterRef<PassiveSkillGrowthMasterInfo>>> m_growthMastList;
     int m_skillLevel = 0;
     std::vector<int> m_effectParamList;
 };

@@ -39,6 +39,8 @@ public:
     // Stored as at least 0.
     static void SetEnemyDamageRate(float damage_rate);
     static float GetEnemyDamageRate();
+    // The battle test scene is the one running (scene Battle).
+    static bool IsTestMode() { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Battle; }
 
 private:
     static inline BattleMgr* s_pInst = nullptr;
