@@ -81,7 +81,7 @@ void Graphics::Close() {
 
 SDL_Texture* Graphics::Upload(const std::shared_ptr<Texture>& texture) {
     if (!m_Renderer || !texture || texture->GetWidth() <= 0 || texture->GetHeight() <= 0) return nullptr;
-    Upload_& up = m_Uploads[texture.get()];
+    Uploaded& up = m_Uploads[texture.get()];
     const bool same = up.handle && up.texture.lock() == texture;
     if (same && up.revision == texture->GetRevision()) return up.handle;
     if (up.handle) {
