@@ -574,7 +574,11 @@ void InputField::LateUpdate() {
         if (es && Input::GetMouseButtonDown(0) && es->currentSelectedGameObject() != gameObject())
             DeactivateInputField();
     }
-    if (!m_Focused && textComponent && textComponent->text.empty() != text.empty()) ShowText();
+    // The program may set `text` directly; the shown text follows.
+    if (Text* t = textComponent.Get()) {
+        const bool hidden = contentType == eContentType::Password || contentType == eContentType::Pin;
+        if (hidden ? t->text.size() != DecodeUtf8(text).size() : t->text != text) ShowText();
+    }
 }
 
 }  // namespace engine
