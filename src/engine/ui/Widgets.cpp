@@ -415,7 +415,9 @@ void Dropdown::Show() {
     Ref<Dropdown> self(this);
     for (size_t i = 0; i < options.size(); ++i) {
         GameObject* row = GameObject::Instantiate(*proto->gameObject(), proto->parent(), false);
-        row->SetName("Item " + std::to_string(i) + ": " + options[i].text);
+        std::string rowName = "Item ";
+        rowName.append(std::to_string(i)).append(": ").append(options[i].text);
+        row->SetName(std::move(rowName));
         row->SetActive(true);
         if (auto* label = row->GetComponentInChildren<Text>(true)) label->text = options[i].text;
         if (auto* toggle = row->GetComponent<Toggle>()) {

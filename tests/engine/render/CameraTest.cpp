@@ -122,8 +122,8 @@ TEST_F(CameraTest, ImageEffectsShadeTheCameraPicture) {
 }
 
 TEST_F(CameraTest, ScreenshotsOnRequest) {
-    auto path =
-        std::filesystem::temp_directory_path() / ("vandrel-shot-" + std::to_string(::getpid()) + ".png");
+    auto path = std::filesystem::temp_directory_path() /
+                (std::string("vandrel-shot-").append(std::to_string(::getpid())).append(".png"));
     GameObject::Create("cam")->AddComponent<Camera>()->backgroundColor = Color(0, 1, 0, 1);
     presentation->Render().RequestScreenshot(path.string(), Time::frameCount() + 2);
     Frames(1);
