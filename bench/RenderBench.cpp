@@ -68,13 +68,13 @@ void BuildScreen() {
     bg->AddComponent<Image>()->color = Color(0.1f, 0.1f, 0.2f, 1);
     for (int i = 0; i < 100; ++i) {
         float x = 20.0f + static_cast<float>(i % 5) * 210.0f, y = 20.0f + static_cast<float>(i / 5) * 94.0f;
-        auto* cell = GameObject::Create("cell" + std::to_string(i), canvas->transform());
+        auto* cell = GameObject::Create(std::string("cell").append(std::to_string(i)), canvas->transform());
         Place(cell, x, y, 200, 84);
         cell->AddComponent<Image>()->color = Color(0.8f, 0.85f, 1.0f, 1);
         auto* label = GameObject::Create("label", cell->transform());
         Place(label, 8, 8, 184, 68);
         auto* t = label->AddComponent<Text>();
-        t->text = "項目" + std::to_string(i) + " ステータス";
+        t->text = std::string("項目").append(std::to_string(i)).append(" ステータス");
         t->fontSize = 32;
         t->color = Color::black;
     }
@@ -110,7 +110,9 @@ void BM_CachedTextLine(benchmark::State& state) {
     uint64_t misses = Font::CacheMisses();
     for (auto _ : state) text->Draw(ctx, m, r);
     if (Font::CacheMisses() > misses + 1) state.SkipWithError("the line was not cached");
-    state.SetLabel("16 characters at " + std::to_string(static_cast<int>(32 * ctx.scale)) + " px");
+    state.SetLabel(std::string("16 characters at ")
+                       .append(std::to_string(static_cast<int>(32 * ctx.scale)))
+                       .append(" px"));
 }
 BENCHMARK(BM_CachedTextLine)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
@@ -123,11 +125,11 @@ void BM_InstantiateTemplateOf50Objects(benchmark::State& state) {
         JsonNode cells = JsonNode::array();
         for (int c = 0; c < 6; ++c)
             cells.push_back(
-                {{"name", "cell" + std::to_string(c)},
+                {{"name", std::string("cell").append(std::to_string(c))},
                  {"components", JsonNode::array({{{"component", "RectTransform"}, {"sizeDelta", {100, 50}}},
                                                  {{"component", "Image"}, {"color", "#ff8080"}},
                                                  {{"component", "Button"}}})}});
-        rows.push_back({{"name", "row" + std::to_string(r)},
+        rows.push_back({{"name", std::string("row").append(std::to_string(r))},
                         {"components", JsonNode::array({{{"component", "RectTransform"}}})},
                         {"children", cells}});
     }

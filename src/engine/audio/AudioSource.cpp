@@ -39,7 +39,7 @@ void AudioSource::Play() {
         m_Registered = true;
     }
     a->StopChannel(m_Channel);
-    a->Record_(AudioSystem::eEvent::Play, clip.get(), volume, loop);
+    a->NotePlay(AudioSystem::eEvent::Play, clip.get(), volume, loop);
     m_Channel = a->StartChannel(clip, loop, mute ? 0.0f : volume);
     m_Playing = true;
     m_Paused = false;
@@ -50,7 +50,7 @@ void AudioSource::Stop() {
     if (!m_Playing && m_OneShots.empty()) return;
     AudioSystem* a = AudioSystem::Current();
     if (a) {
-        if (m_Playing) a->Record_(AudioSystem::eEvent::Stop, clip.get(), volume, loop);
+        if (m_Playing) a->NotePlay(AudioSystem::eEvent::Stop, clip.get(), volume, loop);
         a->StopChannel(m_Channel);
         for (auto& [ch, left] : m_OneShots) a->StopChannel(ch);
     }
@@ -65,7 +65,7 @@ void AudioSource::Pause() {
     if (!m_Playing || m_Paused) return;
     m_Paused = true;
     if (AudioSystem* a = AudioSystem::Current()) {
-        a->Record_(AudioSystem::eEvent::Pause, clip.get(), volume, loop);
+        a->NotePlay(AudioSystem::eEvent::Pause, clip.get(), volume, loop);
         a->PauseChannel(m_Channel, true);
     }
 }
@@ -74,7 +74,7 @@ void AudioSource::UnPause() {
     if (!m_Playing || !m_Paused) return;
     m_Paused = false;
     if (AudioSystem* a = AudioSystem::Current()) {
-        a->Record_(AudioSystem::eEvent::UnPause, clip.get(), volume, loop);
+        a->NotePlay(AudioSystem::eEvent::UnPause, clip.get(), volume, loop);
         a->PauseChannel(m_Channel, false);
     }
 }
@@ -87,7 +87,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
         m_Registered = true;
     }
     float v = volume * volumeScale;
-    a->Record_(AudioSystem::eEvent::PlayOneShot, oneShot.get(), v, false);
+    a->NotePlay(AudioSystem::eEvent::PlayOneShot, oneShot.get(), v, false);
     int ch = a->StartChannel(oneShot, false, mute ? 0.0f : v);
     m_OneShots.emplace_back(ch, oneShot->length);
 }

@@ -51,7 +51,7 @@ bool AudioSystem::Open(bool tryDevice) {
     return true;
 }
 
-void AudioSystem::Record_(eEvent event, const AudioClip* clip, float volume, bool loop) {
+void AudioSystem::NotePlay(eEvent event, const AudioClip* clip, float volume, bool loop) {
     m_Log.push_back(Record{event, clip ? clip->name : std::string(), volume, loop, Time::frameCount()});
 }
 

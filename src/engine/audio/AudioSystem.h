@@ -42,7 +42,7 @@ public:
     void OnEndOfFrame() override;
 
     // Called by sources.
-    void Record_(eEvent event, const AudioClip* clip, float volume, bool loop);
+    void NotePlay(eEvent event, const AudioClip* clip, float volume, bool loop);
     int StartChannel(const std::shared_ptr<AudioClip>& clip, bool loop, float volume);
     void StopChannel(int channel);
     void PauseChannel(int channel, bool paused);

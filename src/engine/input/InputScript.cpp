@@ -65,7 +65,8 @@ bool InputScript::Parse(std::string_view text, std::string& error) {
         auto w = Words(line, 2, rest);
         if (w.empty() || w[0][0] == '#') continue;
         auto fail = [&](const std::string& why) {
-            error = "input script line " + std::to_string(lineNo) + ": " + why;
+            error = "input script line ";
+            error.append(std::to_string(lineNo)).append(": ").append(why);
             return false;
         };
         int64_t frame = 0;

@@ -81,7 +81,7 @@ void Graphics::Close() {
 
 SDL_Texture* Graphics::Upload(const std::shared_ptr<Texture>& texture) {
     if (!m_Renderer || !texture || texture->GetWidth() <= 0 || texture->GetHeight() <= 0) return nullptr;
-    Upload_& up = m_Uploads[texture.get()];
+    Uploaded& up = m_Uploads[texture.get()];
     const bool same = up.handle && up.texture.lock() == texture;
     if (same && up.revision == texture->GetRevision()) return up.handle;
     if (up.handle) {
@@ -106,7 +106,8 @@ SDL_Texture* Graphics::Upload(const std::shared_ptr<Texture>& texture) {
     const auto& px = texture->GetPixels();
     std::vector<uint8_t> argb(px.size());
     SDL_ConvertPixels(texture->GetWidth(), texture->GetHeight(), SDL_PIXELFORMAT_RGBA32, px.data(),
-                      texture->GetWidth() * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), texture->GetWidth() * 4);
+                      texture->GetWidth() * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                      texture->GetWidth() * 4);
     SDL_UpdateTexture(up.handle, nullptr, argb.data(), texture->GetWidth() * 4);
     up.opaque = true;
     for (size_t i = 3; i < px.size() && up.opaque; i += 4) up.opaque = px[i] == 255;

@@ -64,7 +64,7 @@ public:
     size_t UploadCount() const { return m_Uploads.size(); }
 
 private:
-    struct Upload_ {
+    struct Uploaded {
         std::weak_ptr<const Texture> texture;
         SDL_Texture* handle = nullptr;
         uint64_t revision = 0;
@@ -83,7 +83,7 @@ private:
     SDL_Renderer* m_Renderer = nullptr;
     int m_Width = 0;
     int m_Height = 0;
-    std::unordered_map<const Texture*, Upload_> m_Uploads;
+    std::unordered_map<const Texture*, Uploaded> m_Uploads;
     std::unordered_map<const RenderTexture*, Target> m_Targets;
     std::unordered_map<const SDL_Texture*, bool> m_Opaque;
     bool m_VideoInit = false;

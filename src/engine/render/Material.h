@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,8 +21,23 @@ struct Material {
     Color color = Color::white;
     Vector2 mainTextureOffset{0.0f, 0.0f};
     Vector2 mainTextureScale{1.0f, 1.0f};
+    // Named inputs of the material's shader ("_Line", "_CircleLimit").
+    std::map<std::string, float> floats;
+    // The shader of an image effect, run on the CPU over the camera's picture (RGBA rows from
+    // the top); none leaves the picture as it is.
+    std::function<void(std::vector<std::uint8_t>& rgba, int width, int height, const Material& material)>
+        shader;
 
     FIELDS(name, mainTexture, color, mainTextureOffset, mainTextureScale)
+
+    void SetFloat(const std::string& key, float value) { floats[key] = value; }
+    void SetInt(const std::string& key, int value) { floats[key] = static_cast<float>(value); }
+    float GetFloat(const std::string& key) const {
+        auto it = floats.find(key);
+        return it == floats.end() ? 0.0f : it->second;
+    }
+    int GetInt(const std::string& key) const { return static_cast<int>(GetFloat(key)); }
+    bool HasProperty(const std::string& key) const { return floats.count(key) != 0; }
 };
 
 // Materials as JSON files under the content root ({"mainTexture": "path", "color": [...]}).

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -60,6 +61,26 @@ void RenderSystem::Render() {
     ++m_FramesDrawn;
 }
 
+void RenderSystem::ApplyEffects(Camera& camera, const SDL_Rect& clip) {
+    SDL_Renderer* r = m_Graphics.Renderer();
+    for (auto* effect : camera.gameObject()->GetComponents<ImageEffect>()) {
+        if (!effect->IsActiveAndEnabled() || !effect->material) continue;
+        effect->OnRenderImage(*effect->material);
+        if (!effect->material->shader || clip.w <= 0 || clip.h <= 0) continue;
+        // The picture is read back, shaded and put back in place.
+        std::vector<uint8_t> pixels(static_cast<size_t>(clip.w) * static_cast<size_t>(clip.h) * 4u);
+        if (SDL_RenderReadPixels(r, &clip, SDL_PIXELFORMAT_RGBA32, pixels.data(), clip.w * 4) != 0) continue;
+        effect->material->shader(pixels, clip.w, clip.h, *effect->material);
+        SDL_Texture* t =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, clip.w, clip.h);
+        if (!t) continue;
+        SDL_UpdateTexture(t, nullptr, pixels.data(), clip.w * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(r, t, nullptr, &clip);
+        SDL_DestroyTexture(t);
+    }
+}
+
 void RenderSystem::RenderCamera(Camera& camera) {
     SDL_Renderer* r = m_Graphics.Renderer();
     m_Graphics.SetTarget(camera.targetTexture);
@@ -104,6 +125,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
         return a.depth > b.depth;
     });
     for (auto& item : items) item.renderer->Draw(view);
+    ApplyEffects(camera, clip);
 
     if (m_Overlay) m_Overlay->DrawForCamera(camera, m_Graphics);
     SDL_RenderSetClipRect(r, nullptr);

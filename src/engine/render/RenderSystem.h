@@ -6,6 +6,8 @@
 #include "engine/core/Application.h"
 #include "engine/render/Graphics.h"
 
+struct SDL_Rect;
+
 namespace engine {
 
 class Camera;
@@ -40,6 +42,7 @@ public:
 
 private:
     void RenderCamera(Camera& camera);
+    void ApplyEffects(Camera& camera, const SDL_Rect& clip);
 
     Graphics& m_Graphics;
     OverlayLayer* m_Overlay = nullptr;

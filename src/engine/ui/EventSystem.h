@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/data/Fields.h"
 #include "engine/input/Input.h"
@@ -20,7 +22,8 @@ public:
 
     FIELDS(pixelDragThreshold)
 
-    static EventSystem* current() { return s_Current; }
+    // The first enabled event system; the next one takes over when it goes.
+    static EventSystem* current() { return s_All.empty() ? nullptr : s_All.front(); }
     GameObject* currentSelectedGameObject() const { return m_Selected.Get(); }
     void SetSelectedGameObject(GameObject* go);
     // Whether pointer `id` is over a UI element that catches rays.
@@ -47,7 +50,7 @@ private:
 
     PointerState m_Pointers[Input::kMaxPointers];
     Ref<GameObject> m_Selected;
-    static inline EventSystem* s_Current = nullptr;
+    static inline std::vector<EventSystem*> s_All;
 };
 
 }  // namespace engine

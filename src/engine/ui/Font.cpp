@@ -62,6 +62,8 @@ std::string LookUpFont() {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
+    // Only the path is kept: fontconfig's own tables can go.
+    FcFini();
     return found;
 }
 

@@ -65,16 +65,24 @@ void Selectable::ApplyState() {
         case eTransition::SpriteSwap: {
             auto* image = dynamic_cast<Image*>(g);
             if (!image) break;
-            if (!m_HaveNormalSprite) {
-                m_NormalSprite = image->sprite;
-                m_HaveNormalSprite = true;
+            std::shared_ptr<Sprite> swap;
+            if (!on)
+                swap = spriteState.disabledSprite;
+            else if (m_Pressed)
+                swap = spriteState.pressedSprite;
+            // The sprite the program set is put back once the state is normal again, and left
+            // alone while it is.
+            if (swap) {
+                if (!m_HaveNormalSprite) {
+                    m_NormalSprite = image->sprite;
+                    m_HaveNormalSprite = true;
+                }
+                image->sprite = swap;
+            } else if (m_HaveNormalSprite) {
+                image->sprite = m_NormalSprite;
+                m_NormalSprite = nullptr;
+                m_HaveNormalSprite = false;
             }
-            std::shared_ptr<Sprite> s = m_NormalSprite;
-            if (!on && spriteState.disabledSprite)
-                s = spriteState.disabledSprite;
-            else if (on && m_Pressed && spriteState.pressedSprite)
-                s = spriteState.pressedSprite;
-            image->sprite = s;
             break;
         }
         default:

@@ -339,11 +339,11 @@ void Execute(GameObject* go, Fn fn) {
 }  // namespace
 
 void EventSystem::OnEnable() {
-    if (!s_Current) s_Current = this;
+    s_All.push_back(this);
 }
 
 void EventSystem::OnDisable() {
-    if (s_Current == this) s_Current = nullptr;
+    std::erase(s_All, this);
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {

@@ -415,7 +415,9 @@ void Dropdown::Show() {
     Ref<Dropdown> self(this);
     for (size_t i = 0; i < options.size(); ++i) {
         GameObject* row = GameObject::Instantiate(*proto->gameObject(), proto->parent(), false);
-        row->SetName("Item " + std::to_string(i) + ": " + options[i].text);
+        std::string rowName = "Item ";
+        rowName.append(std::to_string(i)).append(": ").append(options[i].text);
+        row->SetName(std::move(rowName));
         row->SetActive(true);
         if (auto* label = row->GetComponentInChildren<Text>(true)) label->text = options[i].text;
         if (auto* toggle = row->GetComponent<Toggle>()) {
@@ -574,7 +576,11 @@ void InputField::LateUpdate() {
         if (es && Input::GetMouseButtonDown(0) && es->currentSelectedGameObject() != gameObject())
             DeactivateInputField();
     }
-    if (!m_Focused && textComponent && textComponent->text.empty() != text.empty()) ShowText();
+    // The program may set `text` directly; the shown text follows.
+    if (Text* t = textComponent.Get()) {
+        const bool hidden = contentType == eContentType::Password || contentType == eContentType::Pin;
+        if (hidden ? t->text.size() != DecodeUtf8(text).size() : t->text != text) ShowText();
+    }
 }
 
 }  // namespace engine

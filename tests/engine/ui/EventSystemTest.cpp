@@ -186,3 +186,18 @@ TEST_F(EventSystemTest, DragThresholdDecidesBetweenClickAndDrag) {
     Frames(1);
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(EventSystemTest, TheNextEventSystemTakesOver) {
+    GameObject* canvas = MakeCanvas();
+    EventSystem* first = EventSystem::current();
+    auto* second = GameObject::Create("EventSystem2")->AddComponent<EventSystem>();
+    EXPECT_EQ(EventSystem::current(), first);
+    Object::Destroy(first->gameObject());
+    Frames(1);
+    EXPECT_EQ(EventSystem::current(), second);
+    Button* b = MakeButton(canvas, "b", 0, 0);
+    int clicks = 0;
+    b->onClick.AddListener([&] { ++clicks; });
+    Tap({10, 10});
+    EXPECT_EQ(clicks, 1);
+}

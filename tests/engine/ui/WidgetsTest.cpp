@@ -178,3 +178,38 @@ TEST_F(WidgetsTest, WheelScrollsTheListUnderThePointer) {
     Frames(1);
     EXPECT_FLOAT_EQ(crt->anchoredPosition.y, -300 + 40);
 }
+
+TEST_F(WidgetsTest, ButtonTransitionsFollowItsState) {
+    GameObject* canvas = MakeCanvas();
+    auto* go = GameObject::Create("b", canvas->transform());
+    Place(go, 0, 0, 50, 50);
+    auto* image = go->AddComponent<Image>();
+    auto* button = go->AddComponent<Button>();
+    Frames(1);
+    EXPECT_EQ(image->stateTint, button->colors.normalColor);
+    Down({10, 10});
+    Frames(1);
+    EXPECT_EQ(image->stateTint, button->colors.pressedColor);
+    Up({10, 10});
+    Frames(1);
+    button->interactable = false;
+    Frames(1);
+    EXPECT_EQ(image->stateTint, button->colors.disabledColor);
+
+    // Sprite swap: the pressed sprite while held; the sprite the program set stays otherwise.
+    button->interactable = true;
+    button->transition = Selectable::eTransition::SpriteSwap;
+    auto normal = std::make_shared<Sprite>(), pressed = std::make_shared<Sprite>(),
+         later = std::make_shared<Sprite>();
+    image->sprite = normal;
+    button->spriteState.pressedSprite = pressed;
+    Down({10, 10});
+    Frames(1);
+    EXPECT_EQ(image->sprite, pressed);
+    Up({10, 10});
+    Frames(1);
+    EXPECT_EQ(image->sprite, normal);
+    image->sprite = later;
+    Frames(2);
+    EXPECT_EQ(image->sprite, later);
+}
