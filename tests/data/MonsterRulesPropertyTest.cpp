@@ -131,7 +131,9 @@ TEST_F(MonsterRulesPropertyTest, CompositionAndFeedingKeepEveryValueWithinItsLim
                     changed = monster_request::FeedPersonalityMonster(player, 1, item);
                     break;
             }
-            if (!changed) EXPECT_EQ(JsonWrapper::ToJson(*base), before);
+            if (!changed) {
+                EXPECT_EQ(JsonWrapper::ToJson(*base), before);
+            }
             ExpectWithinLimits(*base);
         }
     }
