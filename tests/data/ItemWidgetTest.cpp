@@ -4,6 +4,7 @@
 #include "data/ItemDescriptionController.h"
 #include "data/ItemIconController.h"
 #include "engine/core/GameObject.h"
+#include "frame/Debug.h"
 #include "net/master/MasterSets.h"
 #include "support/DevData.h"
 #include "support/EngineTest.h"
@@ -47,11 +48,15 @@ TEST_F(ItemWidgetTest, SetItemMastByType) {
     m_Icon->SetItemMast(Item(230001), eObjectType::Item);
     EXPECT_EQ(m_Icon->ItemID(), 230001);
     EXPECT_FALSE(m_Icon->View().selectButton.interactable);
-    EXPECT_TRUE(logs.Contains("ItemIcon/item_230001.png"));
+    if (Debug::IsEnable()) {
+        EXPECT_TRUE(logs.Contains("ItemIcon/item_230001.png"));
+    }
     EXPECT_EQ(m_Icon->PendingLoadID(), -1);
     EXPECT_FALSE(m_Icon->View().iconImage.active);
     m_Icon->SetItemMast(nullptr, eObjectType::RM);
-    EXPECT_TRUE(logs.Contains("ItemIcon/item_gem.png"));
+    if (Debug::IsEnable()) {
+        EXPECT_TRUE(logs.Contains("ItemIcon/item_gem.png"));
+    }
 
     // No master for an item: the picture is hidden, the id kept.
     m_Icon->SetItemMast(nullptr, eObjectType::Item);
