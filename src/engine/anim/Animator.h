@@ -75,7 +75,7 @@ public:
     bool HasState(std::string_view name, int layer = 0) const;
     int layerCount() const;
 
-    // The hash the Parts compare tags and names by (CRC-32 of the UTF-8 text).
+    // The hash that tags and state names are compared by (CRC-32 of the UTF-8 text).
     static int StringToHash(std::string_view text);
 
     // Advances every live animator (the animation step of the frame).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -186,4 +187,17 @@ TEST_F(AnimatorTest, SharedWindowControllerOpensAndCloses) {
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
     ASSERT_TRUE(animator->Play("window_black_out"));
     EXPECT_EQ(left, (std::vector<std::string>{"window_in", "window_idle", "window_out"}));
+}
+
+TEST_F(AnimatorTest, TemplatesNameTheirControllerByPath) {
+    std::unique_ptr<GameObject> prefab(Template::FromJson(JsonNode::parse(R"({"name": "popup", "components": [
+        {"component": "CanvasGroup"},
+        {"component": "Animator", "runtimeAnimatorController": "Controllers/UI/Window", "speed": 2}]})")));
+    ASSERT_NE(prefab, nullptr);
+    GameObject* popup = GameObject::Instantiate(*prefab);
+    auto* a = popup->GetComponent<Animator>();
+    ASSERT_NE(a->runtimeAnimatorController, nullptr);
+    EXPECT_EQ(a->GetCurrentStateName(), "window_in");
+    Frames(3);  // twice as fast: 0.2 s
+    EXPECT_EQ(a->GetCurrentStateName(), "window_idle");
 }
