@@ -139,7 +139,7 @@ TEST_F(WebViewTest, OnlyPagesOfTheGameHostsReachTheCallback) {
         Frames(1);
         EXPECT_EQ(got.size(), 1u) << page;
     }
-    EXPECT_TRUE(log.Contains("outside the game's hosts"));
+    EXPECT_TRUE(log.ContainsGameLog("outside the game's hosts"));
     // The download server's pages are the game's too; host names compare without case.
     native->FollowLink("https://DL.vandrel.example/res/page.html");
     native->SendFromPage("close");

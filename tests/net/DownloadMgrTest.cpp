@@ -151,8 +151,8 @@ TEST_F(DownloadMgrTest, AFileThatFailsFiveTimesIsFetchedOnTheSixthTry) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(Cached("android/a.asb", 1), "bundle");
     EXPECT_EQ(FileRequests("android/a.asb", 6), 6);
-    EXPECT_TRUE(log.Contains("download is error: 503 Service Unavailablewww url: " +
-                             DownloadMgr::CreateURL("android/a.asb")));
+    EXPECT_TRUE(log.ContainsGameLog("download is error: 503 Service Unavailablewww url: " +
+                                    DownloadMgr::CreateURL("android/a.asb")));
     EXPECT_EQ(Dialog(), nullptr);
 }
 
@@ -203,7 +203,7 @@ TEST_F(DownloadMgrTest, PathsThatCouldLeaveTheirFolderAreRefused) {
     DownloadMgr::AddList_Asb({"../x.txt", "/x.txt", ".."});
     EXPECT_EQ(DownloadMgr::GetAllNum(), 0);
     EXPECT_TRUE(DownloadMgr::isEnd());
-    EXPECT_TRUE(log.Contains("download path refused: ../x.txt"));
+    EXPECT_TRUE(log.ContainsGameLog("download path refused: ../x.txt"));
     Frames(3);
     EXPECT_EQ(s_Server->Log().find("/res/", m_LogStart), std::string::npos);
     EXPECT_TRUE(Cache().List("*x*").empty());

@@ -150,10 +150,10 @@ TEST_F(FileLoadMgrTest, FailedLoadsEndLoadedAndKeepTheirSlot) {
     for (int id : {shortId, nine, missing, noext}) ASSERT_TRUE(WaitLoaded(id));
 
     EXPECT_TRUE(FileLoadMgr::isError(shortId));
-    EXPECT_TRUE(log.Contains("download is error: byte lendth is invalid url: " + Url("short.bin")));
+    EXPECT_TRUE(log.ContainsGameLog("download is error: byte lendth is invalid url: " + Url("short.bin")));
     EXPECT_FALSE(FileLoadMgr::isError(nine));
     EXPECT_TRUE(FileLoadMgr::isError(missing));
-    EXPECT_TRUE(log.Contains("download is error: 404"));
+    EXPECT_TRUE(log.ContainsGameLog("download is error: 404"));
     EXPECT_FALSE(FileLoadMgr::isError(noext));
     EXPECT_TRUE(Cache().Exists("noext_-1"));
     EXPECT_FALSE(FileCacheMgr::isExist(Url("short.bin"), 1));
@@ -208,8 +208,8 @@ TEST_F(FileLoadMgrTest, ADamagedBundleFromTheNetworkFailsAndIsNotCached) {
     ASSERT_TRUE(WaitLoaded(id));
     EXPECT_TRUE(FileLoadMgr::isError(id));
     EXPECT_EQ(AssetBundleMgr::GetAsset(id), nullptr);
-    EXPECT_TRUE(
-        log.Contains("download is error: asseBundle is null url: " + AssetBundleMgr::CreateURL("bad.asb")));
+    EXPECT_TRUE(log.ContainsGameLog("download is error: asseBundle is null url: " +
+                                    AssetBundleMgr::CreateURL("bad.asb")));
     EXPECT_FALSE(FileCacheMgr::isExist(AssetBundleMgr::CreateURL("bad.asb"), 1));
 }
 

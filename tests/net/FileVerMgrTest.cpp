@@ -157,7 +157,7 @@ TEST_F(FileVerMgrTest, AListErrorShowsTheErrorDialogAndLeadsToTheTitle) {
     FileVerMgr::Initialize(3);
     ASSERT_TRUE(RunUntil([&] { return Dialog() != nullptr; }));
     EXPECT_EQ(Dialog()->text, engine::Format(TextManager::GetText(AllText::NetError_Default), 10005));
-    EXPECT_TRUE(log.Contains("Get AsbVer :Error"));
+    EXPECT_TRUE(log.ContainsGameLog("Get AsbVer :Error"));
     EXPECT_FALSE(FileVerMgr::isReady());
     EXPECT_FALSE(Cache().Exists("AsbVer_3"));
     EXPECT_EQ(NetworkMgr::WebActCount(), 0u);
@@ -182,7 +182,7 @@ TEST_F(FileVerMgrTest, ADamagedCacheFileIsFetchedAgainOnce) {
     EXPECT_EQ(FileVerMgr::GetVersion("bd_ad0001"), 9);
     EXPECT_EQ(CacheText(5), R"({"bd_ad0001":9})");
     EXPECT_EQ(ListRequests(1), 1);
-    EXPECT_TRUE(log.Contains("AsbVer cache unreadable"));
+    EXPECT_TRUE(log.ContainsGameLog("AsbVer cache unreadable"));
     EXPECT_EQ(Dialog(), nullptr);
 }
 
@@ -194,7 +194,7 @@ TEST_F(FileVerMgrTest, AListThatCannotBeCachedIsStillUsed) {
     FileVerMgr::Initialize(6);
     ASSERT_TRUE(RunUntil([] { return FileVerMgr::isReady(); }));
     EXPECT_EQ(FileVerMgr::GetVersion("a"), 6);
-    EXPECT_TRUE(log.Contains("SaveAsbVer Exception"));
+    EXPECT_TRUE(log.ContainsGameLog("SaveAsbVer Exception"));
     std::filesystem::remove_all(Cache().Root() / "AsbVer_6");
 }
 
@@ -211,8 +211,10 @@ TEST_F(FileVerMgrTest, ADestroyedManagerWarnsAndIsMadeAgainByInitialize) {
     EXPECT_EQ(FileVerMgr::GetVersion("a"), -1);
     EXPECT_EQ(FileVerMgr::GetVersionFromURL("x/a.asb"), -1);
     EXPECT_EQ(FileVerMgr::GetInstance(), nullptr);
-    EXPECT_EQ(log.Lines().size(), 3u);
-    EXPECT_TRUE(log.Contains("FileVerMgr is already Destroied."));
+    if (LogCapture::c_gameLogShown) {
+        EXPECT_EQ(log.Lines().size(), 3u);
+    }
+    EXPECT_TRUE(log.ContainsGameLog("FileVerMgr is already Destroied."));
 
     FileVerMgr::Initialize(1);
     ASSERT_NE(FileVerMgr::GetInstance(), nullptr);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "engine/core/Log.h"
 
 // Collects what is written to the platform log while it lives.
@@ -23,6 +24,11 @@ public:
         return std::any_of(m_Lines.begin(), m_Lines.end(),
                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
+    // The game's own log reaches the platform log in development builds only; elsewhere its lines
+    // cannot be seen, and this holds for any text.
+    static constexpr bool c_gameLogShown = build_settings::kDevelopmentBuild;
+    bool ContainsGameLog(std::string_view text) const { return !c_gameLogShown || Contains(text); }
+
     void Clear() { m_Lines.clear(); }
 
 private:
