@@ -41,7 +41,7 @@ protected:
     // A script line tapping the middle of a control, `after` frames from now.
     static std::string TapLine(int after, engine::GameObject* root, const char* path) {
         auto* rt = dynamic_cast<engine::RectTransform*>(root->transform()->Find(path));
-        if (!rt) return "# no " + std::string(path) + "\n";
+        if (!rt) return engine::Format("# no {0}\n", path);
         engine::Vector3 c[4];
         rt->GetWorldCorners(c);
         const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
