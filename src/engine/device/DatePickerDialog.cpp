@@ -20,13 +20,13 @@ int Wrap(int value, int first, int last) {
 }
 
 template <class T>
-T* Part(GameObject* root, const char* path) {
+T* ChildComponent(GameObject* root, const char* path) {
     Transform* t = root->transform()->Find(path);
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
 
 void SetText(GameObject* root, const char* path, const std::string& text) {
-    if (auto* label = Part<Text>(root, path)) label->text = text;
+    if (auto* label = ChildComponent<Text>(root, path)) label->text = text;
 }
 
 }  // namespace
@@ -63,15 +63,15 @@ void DatePickerDialog::Show(DatePickerPlugin& dialog) {
     for (const auto& [path, field] : columns) {
         for (int delta : {1, -1}) {
             const std::string button = std::string(path) + (delta > 0 ? "/btn_up" : "/btn_down");
-            if (auto* b = Part<Button>(root, button.c_str()))
+            if (auto* b = ChildComponent<Button>(root, button.c_str()))
                 b->onClick.AddListener([this, field = field, delta] { Step(field, delta); });
         }
     }
-    if (auto* ok = Part<Button>(root, "window/btn_ok"))
+    if (auto* ok = ChildComponent<Button>(root, "window/btn_ok"))
         ok->onClick.AddListener([this] {
             if (m_Dialog) m_Dialog->Answer(DatePickerPlugin::kButtonConfirm, m_Date);
         });
-    if (auto* cancel = Part<Button>(root, "window/btn_cancel"))
+    if (auto* cancel = ChildComponent<Button>(root, "window/btn_cancel"))
         cancel->onClick.AddListener([this] {
             if (m_Dialog) m_Dialog->Answer(DatePickerPlugin::kButtonCancel, m_Date);
         });
