@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/Flags.h"
 #include "app/SceneTable.h"
+#include "device/DeviceDialogs.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/device/OpenURL.h"
@@ -53,6 +55,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vandrel: %s\n", opened.Message().c_str());
         return 1;
     }
+    // With a renderer the phone's date dialog and web view are drawn in the game's window.
+    std::unique_ptr<DeviceDialogs> deviceDialogs;
+    if (present.backend != engine::Graphics::eBackend::None)
+        deviceDialogs = std::make_unique<DeviceDialogs>();
     RegisterScenes(app.Scenes(), flags->walk);
     if (!app.Start("Boot")) return 1;
     return app.Run();

@@ -13,11 +13,6 @@ bool IsLeap(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
 
-int DaysInMonth(int y, int m) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
-}
-
 auto Key(const DatePickerPlugin::Date& d) {
     return std::tie(d.year, d.month, d.day);
 }
@@ -28,12 +23,19 @@ std::string Args(int a, int b, int c) {
 
 }  // namespace
 
+int DatePickerPlugin::DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeap(year) ? 29 : kDays[std::clamp(month, 1, 12) - 1];
+}
+
 DatePickerPlugin::DatePickerPlugin() {
     ++s_Created;
 }
 
 DatePickerPlugin::~DatePickerPlugin() {
-    if (s_Showing == this) s_Showing = nullptr;
+    if (s_Showing != this) return;
+    if (s_Presenter) s_Presenter->Hide(*this);
+    s_Showing = nullptr;
 }
 
 void DatePickerPlugin::SetTitle(const std::string& title) {
@@ -90,6 +92,8 @@ void DatePickerPlugin::ProjectStyle() {
 
 void DatePickerPlugin::Make() {
     Record("Make()");
+    // One dialog at a time: a new one takes the place of the one showing.
+    if (s_Showing && s_Presenter) s_Presenter->Hide(*s_Showing);
     if (s_Showing && s_Showing != this) s_Showing->m_Showing = false;
     s_Showing = this;
     m_Showing = true;
@@ -129,7 +133,7 @@ int DatePickerPlugin::GetDay() const {
     return m_Result.day;
 }
 
-DatePickerPlugin::Date DatePickerPlugin::Clamp(Date d) const {
+DatePickerPlugin::Date DatePickerPlugin::KeepInBounds(Date d) const {
     if (m_HasMin && Key(d) < Key(m_Min)) d = m_Min;
     if (m_HasMax && Key(d) > Key(m_Max)) d = m_Max;
     d.month = std::clamp(d.month, 1, 12);
@@ -138,7 +142,7 @@ DatePickerPlugin::Date DatePickerPlugin::Clamp(Date d) const {
 }
 
 DatePickerPlugin::Date DatePickerPlugin::InitialDate() const {
-    return Clamp(m_Set);
+    return KeepInBounds(m_Set);
 }
 
 bool DatePickerPlugin::Answer(int buttonIdx, Date date) {
@@ -149,7 +153,7 @@ bool DatePickerPlugin::Answer(int buttonIdx, Date date) {
     m_Ended = true;
     m_ButtonIdx = buttonIdx;
     // A dismissed dialog leaves the date it started on.
-    m_Result = buttonIdx == kButtonConfirm ? Clamp(date) : InitialDate();
+    m_Result = buttonIdx == kButtonConfirm ? KeepInBounds(date) : InitialDate();
     return true;
 }
 

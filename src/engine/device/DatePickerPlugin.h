@@ -72,6 +72,9 @@ public:
     bool SpinnersShown() const { return m_Spinners; }
     bool IsProjectStyle() const { return m_ProjectStyle; }
     bool IsShowing() const { return m_Showing; }
+    // A date moved inside the set bounds and onto a real day, as the dialog keeps its spinners.
+    Date KeepInBounds(Date d) const;
+    static int DaysInMonth(int year, int month);
 
     // Closes the showing dialog with a button and, for the confirming one, the date picked; the
     // date is kept inside the set bounds as the dialog would. False when no dialog is showing.
@@ -88,7 +91,6 @@ public:
     static void ClearRecords();
 
 private:
-    Date Clamp(Date d) const;
     static void Record(std::string call) { s_Calls.push_back(std::move(call)); }
 
     std::string m_Title;

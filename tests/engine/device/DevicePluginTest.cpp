@@ -28,9 +28,11 @@ class Receiver : public engine::Behaviour, public engine::PluginMessageReceiver 
     ENGINE_COMPONENT_NOCOPY(Receiver)
 public:
     std::vector<std::string> got;
+    std::vector<std::string>* copyTo = nullptr;  // outlives a receiver that destroys itself
     bool destroySelf = false;
     void OnPluginMessage(const std::string& method, const std::string& arg) override {
         got.push_back(method + ":" + arg);
+        if (copyTo) copyTo->push_back(got.back());
         if (destroySelf) engine::Object::Destroy(gameObject());
     }
 };
@@ -56,12 +58,14 @@ TEST_F(PluginHostTest, PostedCallsRunOnALaterFrameOnly) {
 TEST_F(PluginHostTest, MessagesReachEveryReceiverOnTheNamedObjectOnly) {
     auto* a = engine::GameObject::Create("Target")->AddComponent<Receiver>();
     auto* other = engine::GameObject::Create("Other")->AddComponent<Receiver>();
+    std::vector<std::string> aGot;
+    a->copyTo = &aGot;
     a->destroySelf = true;  // a receiver may destroy its own object while handling
     engine::PluginHost::SendMessage("Target", "OnTokenNotify", "abc");
     engine::PluginHost::SendMessage("Nobody", "OnTokenNotify", "lost");
     EXPECT_TRUE(a->got.empty());
     Frames(1);
-    EXPECT_EQ(a->got, std::vector<std::string>{"OnTokenNotify:abc"});
+    EXPECT_EQ(aGot, std::vector<std::string>{"OnTokenNotify:abc"});
     EXPECT_TRUE(other->got.empty());
     Frames(1);
     // Gone now: a later message to the name finds nobody.
