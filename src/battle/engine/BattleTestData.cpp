@@ -9,6 +9,7 @@
 #include "battle/engine/BattleTestParamLoader.h"
 #include "data/MonsterDataManager.h"
 #include "data/MonsterLogic.h"
+#include "data/PlayerLogic.h"
 #include "events/ArenaPlayerInfo.h"
 #include "events/RaidBossLogic.h"
 #include "frame/Debug.h"
@@ -116,6 +117,12 @@ std::unique_ptr<PlayerMonsterInfo> BattleTestData::CreatePlayerMonsterRecord(
         Debug::Log("CreateMonster. no master info. " + std::to_string(member.m_MonsterID));
         return nullptr;
     }
+    auto rarity =
+        MonsterDataManager::Instance()->GetMonsterRarityMasterInfo(master->rarity, master->subRarity);
+    if (!rarity) {
+        Debug::Log("CreateMonster. no rarity info. " + std::to_string(member.m_MonsterID));
+        return nullptr;
+    }
     auto m = std::make_unique<PlayerMonsterInfo>();
     m->userID = 0;
     m->playerMonsterID = index;
@@ -143,30 +150,29 @@ std::unique_ptr<PlayerMonsterInfo> BattleTestData::CreatePlayerMonsterRecord(
     }
     m->personalityID = master->personalityID;
     m->limitOverCount = member.m_LimitOverCount;
-    m->cost = master->cost;
-    m->maxLevel = master->maxLevel + 5 * member.m_LimitOverCount;
-    m->activeSkillSlotNum = 6;
-    m->passiveSkillSlotNum = 6;
-    const BattleMonsterBodyStatus s = BattleDefine::CalcLevelStatus(m->level, *master);
-    m->maxHP = s.m_HPMax + member.m_FeedEffectMaxHP;
-    m->maxAP = s.m_APMax + member.m_FeedEffectMaxAP;
+    // The player rules complete the record: cost, level cap, slots, limit-over gains and stats.
+    if (!PlayerLogic::UpdatePlayerMonsterInfo(*m, *master, *rarity)) {
+        Debug::Log("CreateMonster. the masters cannot complete monster " +
+                   std::to_string(member.m_MonsterID));
+        return nullptr;
+    }
     m->hp = m->maxHP;
     m->ap = m->maxAP;
-    m->atk = s.m_Atk + member.m_FeedEffectAtk;
-    m->def = s.m_Def + member.m_FeedEffectDef;
-    m->spd = s.m_Spd + member.m_FeedEffectSpd;
-    m->wis = s.m_Wis + member.m_FeedEffectWis;
-    m->gut = s.m_Gut + member.m_FeedEffectGut;
     m->monsterMaster(master);
     return m;
 }
 
 std::unique_ptr<BattleMonsterInfo> BattleTestData::CreateMonster(int monster_id, int level) {
-    BattlePartyMonsterInfo member;
-    member.m_MonsterID = monster_id;
-    member.m_Level = level;
-    auto record = CreatePlayerMonsterRecord(member, 0);
+    auto master = MonsterDataManager::Instance()->GetMonsterMasterInfo(monster_id);
+    if (!master) {
+        Debug::Log("CreateMonster. no master info. " + std::to_string(monster_id));
+        return nullptr;
+    }
+    auto rarity =
+        MonsterDataManager::Instance()->GetMonsterRarityMasterInfo(master->rarity, master->subRarity);
+    auto record = rarity ? PlayerLogic::CreatePlayerMonsterInfo(0, 0, level, *master, *rarity) : nullptr;
     if (!record) return nullptr;
+    record->monsterMaster(master);
     return CreateMonster(*record);
 }
 
