@@ -1,31 +1,47 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
-// The back-key stack: the top handler answers the back key.
-class BackBtnMgr {
-public:
-    using Action = std::function<void()>;
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
-    static void Push(Action act) { s_Stack.push_back(std::move(act)); }
-    // The top handler, removed; none when the stack is empty.
-    static Action Pop() {
-        if (s_Stack.empty()) return nullptr;
-        Action top = std::move(s_Stack.back());
-        s_Stack.pop_back();
-        return top;
-    }
-    // The back key: runs the top handler, which removes itself when it closes its screen.
-    static void OnBackKey() {
-        if (!s_Stack.empty() && s_Stack.back()) {
-            Action top = s_Stack.back();
-            top();
-        }
-    }
-    static std::size_t Count() { return s_Stack.size(); }
-    static void Clear() { s_Stack.clear(); }
+class MonsterMenuBGController;
+
+// The single receiver of the back key (Escape): a stack of handlers of which the top one is
+// called, and left on the stack, each time the key goes up. One instance per scene.
+class BackBtnMgr : public engine::Behaviour {
+    ENGINE_COMPONENT_NOCOPY(BackBtnMgr)
+public:
+    using Handler = std::function<void()>;
+
+    static void Initialize();
+    static BackBtnMgr* Instance();
+    static BackBtnMgr* Current() { return s_Instance.Get(); }
+
+    static void Push(Handler handler);
+    static Handler Pop();
+    static Handler Peek();
+    static void Clear();
+    static void SetKeyEnable(bool flag);
+    static void AddMonsterMenuBGController(MonsterMenuBGController* c);
+    static void RemoveMonsterMenuBGController(MonsterMenuBGController* c);
+
+    void KeyEnable(bool flag) { m_KeyEnableFlag = flag; }
+    bool IsKeyEnable() const { return m_KeyEnableFlag; }
+    bool StackCheck() const { return static_cast<bool>(m_Stack); }
+    bool StackCountCheck() const { return m_Stack && !m_Stack->empty(); }
+    size_t StackCount() const { return m_Stack ? m_Stack->size() : 0; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
 
 private:
-    static inline std::vector<Action> s_Stack;
+    static inline engine::Ref<BackBtnMgr> s_Instance;
+    std::unique_ptr<std::vector<Handler>> m_Stack;
+    bool m_KeyEnableFlag = true;
+    std::vector<MonsterMenuBGController*> m_MonsterMenuBGControllerList;
 };

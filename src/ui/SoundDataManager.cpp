@@ -45,3 +45,23 @@ void SoundDataManager::SetSoundBGMMasterInfoList(MasterList<SoundBGMMasterInfo> 
 void SoundDataManager::SetSoundSEMasterInfoList(MasterList<SoundSEMasterInfo> list) {
     soundSEMasterInfoList = std::move(list);
 }
+
+MasterRef<SoundBGMMasterInfo> SoundDataManager::GetSoundBGMMasterInfo(int soundID) const {
+    return master::FindFirst(soundBGMMasterInfoList,
+                             [&](const SoundBGMMasterInfo& m) { return m.soundID == soundID; });
+}
+
+MasterRef<SoundBGMMasterInfo> SoundDataManager::GetSoundBGMMasterInfo(const std::string& soundName) const {
+    return master::FindFirst(soundBGMMasterInfoList,
+                             [&](const SoundBGMMasterInfo& m) { return m.soundName == soundName; });
+}
+
+MasterRef<SoundSEMasterInfo> SoundDataManager::GetSoundSEMasterInfo(int soundID) const {
+    return master::FindFirst(soundSEMasterInfoList,
+                             [&](const SoundSEMasterInfo& m) { return m.soundID == soundID; });
+}
+
+MasterRef<SoundSEMasterInfo> SoundDataManager::GetSoundSEMasterInfo(const std::string& soundName) const {
+    return master::FindFirst(soundSEMasterInfoList,
+                             [&](const SoundSEMasterInfo& m) { return m.soundName == soundName; });
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/MasterList.h"
 #include "ui/SoundMasterInfo.h"
 
@@ -15,6 +17,12 @@ public:
 
     const MasterList<SoundBGMMasterInfo>& GetSoundBGMMasterInfoList() const { return soundBGMMasterInfoList; }
     const MasterList<SoundSEMasterInfo>& GetSoundSEMasterInfoList() const { return soundSEMasterInfoList; }
+
+    // The first entry in list order with that id or key, or none.
+    MasterRef<SoundBGMMasterInfo> GetSoundBGMMasterInfo(int soundID) const;
+    MasterRef<SoundBGMMasterInfo> GetSoundBGMMasterInfo(const std::string& soundName) const;
+    MasterRef<SoundSEMasterInfo> GetSoundSEMasterInfo(int soundID) const;
+    MasterRef<SoundSEMasterInfo> GetSoundSEMasterInfo(const std::string& soundName) const;
 
 private:
     SoundDataManager();

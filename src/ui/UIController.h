@@ -1,15 +1,31 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Fields.h"
 
-// The UI root that lives for the whole run; it carries the shared message window.
+// The UI root that lives for the whole run: the canvases, the UI camera, the shared message window,
+// and the rule that canvas children not registered as scene-independent go with their scene.
 class UIController : public engine::Behaviour {
     ENGINE_COMPONENT_NOCOPY(UIController)
 public:
+    enum class EUICanvasName : int { UIBase = 0 };
+
+    std::string MsgWindowUI = "Templates/UI/MsgWindowUI";
+
     static UIController* GetInstance() { return instance.Get(); }
+    static engine::GameObject* GetUICanvas() { return GetUI(EUICanvasName::UIBase); }
+    static engine::GameObject* GetUI(EUICanvasName canvas);
+    static engine::GameObject* GetUICamera();
     // The object that carries the common message window, or none without a controller.
     static engine::GameObject* GetMsgWinObject();
+    static void RegisterSceneIndependentObject(engine::GameObject* obj);
+    static void UnregisterSceneIndependentObject(engine::GameObject* obj);
+
+    void DestroySceneDependentObject();
 
 protected:
     void Awake() override;
@@ -17,5 +33,9 @@ protected:
 
 private:
     static inline engine::Ref<UIController> instance;
-    engine::Ref<engine::GameObject> m_MsgWin;
+    std::vector<engine::Ref<engine::GameObject>> UICanvasList;
+    engine::Ref<engine::GameObject> m_CameraObject;
+    engine::Ref<engine::GameObject> m_MsgWindowUI;
+    std::vector<engine::Ref<engine::GameObject>> m_SceneIndependentObjectList;
+    int m_SceneLoadedListener = 0;
 };

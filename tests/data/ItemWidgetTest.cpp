@@ -10,6 +10,8 @@
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/SEManager.h"
+#include "ui/SoundDataManager.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -21,12 +23,26 @@ protected:
         LogCapture quiet;
         ASSERT_TRUE(SetMastItemInfo(ReadDevData("master/Item.json")));
         BackBtnMgr::Clear();
+        auto se = std::make_shared<std::vector<std::shared_ptr<SoundSEMasterInfo>>>();
+        se->push_back(
+            std::make_shared<SoundSEMasterInfo>(SoundSEMasterInfo{c_cancelSE, "COMMON_CANCEL", "se_cancel"}));
+        SoundDataManager::Instance()->SetSoundSEMasterInfoList(se);
         m_Icon = engine::GameObject::Create("ItemIcon")->AddComponent<ItemIconController>();
     }
     void TearDown() override {
         BackBtnMgr::Clear();
         EngineTest::TearDown();
     }
+    // Plays asked of the cancel sound so far.
+    static int CancelPlays() {
+        int plays = 0;
+        for (int slot = 0; slot < SEManager::SE_SOURCE_NUM; ++slot)
+            if (SEManager::Instance()->GetSlotSoundID(slot) == c_cancelSE)
+                plays += SEManager::Instance()->GetSlotPlayReq(slot);
+        return plays;
+    }
+    static constexpr int c_cancelSE = 3;
+
     static MasterRef<ItemMasterInfo> Item(int id) {
         return ItemDataManager::Instance()->GetItemMasterInfo(id);
     }
@@ -116,6 +132,7 @@ TEST_F(ItemWidgetTest, OpenAndCloseCallBackAfterTheirAnimation) {
 
 TEST_F(ItemWidgetTest, TheBackKeyClosesADescriptionLikeItsCloseButton) {
     LogCapture quiet;
+    BackBtnMgr::Initialize();  // each scene starts its own stack
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     for (bool byBackKey : {true, false}) {
         engine::GameObject* view = engine::GameObject::Create("ItemView(Clone)", canvas->transform());
@@ -125,14 +142,14 @@ TEST_F(ItemWidgetTest, TheBackKeyClosesADescriptionLikeItsCloseButton) {
         EXPECT_EQ(description->View().gameLevelText, Item(230001)->gameLevelText);
         ASSERT_TRUE(description->Icon());
         EXPECT_EQ(description->Icon()->ItemID(), 230001);
-        EXPECT_EQ(BackBtnMgr::Count(), 1u);
-        SoundManager::Instance()->lastSEKey.clear();
+        EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), 1u);
+        const int playsBefore = CancelPlays();
         if (byBackKey)
-            BackBtnMgr::OnBackKey();
+            BackBtnMgr::Peek()();
         else
             description->OnDesctiptionButtonClick("close");
-        EXPECT_EQ(BackBtnMgr::Count(), 0u);
-        EXPECT_EQ(SoundManager::Instance()->lastSEKey, "COMMON_CANCEL");
+        EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), 0u);
+        EXPECT_EQ(CancelPlays(), playsBefore + 1);
         Frames(1);
         EXPECT_EQ(canvas->transform()->childCount(), 0);
     }
@@ -142,7 +159,7 @@ TEST_F(ItemWidgetTest, TheBackKeyClosesADescriptionLikeItsCloseButton) {
     window->Open(*Item(250001), canvas->transform(), true);
     EXPECT_EQ(window->View().getPlaceText, Item(250001)->description);
     window->OnDesctiptionButtonClick("other");
-    EXPECT_EQ(BackBtnMgr::Count(), 1u);
+    EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/PlayerDataStoreAccessor.h"
+#include "engine/assets/Texture.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "frame/DataStoreManager.h"
+#include "support/PresentationTest.h"
+#include "ui/LoadingUIMgr.h"
+#include "ui/ScrollRectRingBuffer.h"
+#include "ui/UICommonListWindow.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+
+namespace {
+
+const std::filesystem::path kGoldenDir = std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/ui/golden";
+
+void WritePng(const std::filesystem::path& path, const std::vector<uint8_t>& rgba, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), w, h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+}
+
+// The common screens drawn offscreen at a quarter of the 1080 x 1920 layout and compared with the
+// committed pictures, with the tolerance of the engine's golden frames (a channel off by more than
+// 16 makes a pixel differ; 0.5% may differ). VANDREL_UPDATE_GOLDEN=1 rewrites the pictures.
+class UIGoldenTest : public PresentationTest {
+protected:
+    void SetUp() override {
+        width = 270;
+        height = 480;
+        PresentationTest::SetUp();
+        DataStoreManager::Instance()->DeleteAll();
+        engine::GameObject::Create("UIController")->AddComponent<UIController>();
+    }
+    void TearDown() override {
+        PresentationTest::TearDown();
+        DataStoreManager::Instance()->DeleteAll();
+    }
+    static UICommonMessageWindow* Win() {
+        return UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>();
+    }
+
+    void Compare(const std::string& name) {
+        std::vector<uint8_t> actual;
+        int w = 0, h = 0;
+        ASSERT_TRUE(presentation->GetGraphics().ReadPixels(actual, w, h));
+        const auto expectedPath = kGoldenDir / (name + ".png");
+        const auto actualPath = kGoldenDir / (name + ".actual.png");
+        if (std::getenv("VANDREL_UPDATE_GOLDEN")) {
+            WritePng(expectedPath, actual, w, h);
+            return;
+        }
+        std::ifstream in(expectedPath, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        auto expected = engine::Texture::FromImage(bytes.str());
+        if (!expected || expected->GetWidth() != w || expected->GetHeight() != h) {
+            WritePng(actualPath, actual, w, h);
+            FAIL() << "no golden picture of the right size at " << expectedPath << "; wrote " << actualPath;
+        }
+        const auto& e = expected->GetPixels();
+        size_t differing = 0;
+        for (size_t i = 0; i < actual.size(); i += 4) {
+            int worst = 0;
+            for (size_t c = 0; c < 4; ++c)
+                worst = std::max(worst, std::abs(int(actual[i + c]) - int(e[i + c])));
+            if (worst > 16) ++differing;
+        }
+        const size_t allowed = static_cast<size_t>(w) * static_cast<size_t>(h) / 200;
+        if (differing > allowed) {
+            WritePng(actualPath, actual, w, h);
+            FAIL() << differing << " pixels differ from " << expectedPath << " (at most " << allowed
+                   << "); wrote " << actualPath;
+        }
+        std::error_code ec;
+        std::filesystem::remove(actualPath, ec);
+    }
+};
+
+TEST_F(UIGoldenTest, MessageWindowInItsThreeSizes) {
+    struct Case {
+        UICommonMessageWindow::Size size;
+        const char* name;
+    };
+    for (const Case& c : {Case{UICommonMessageWindow::Size::LINE2, "message_line2"},
+                          Case{UICommonMessageWindow::Size::LINE4, "message_line4"},
+                          Case{UICommonMessageWindow::Size::LINE8, "message_line8"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.size == UICommonMessageWindow::Size::LINE2)
+            Win()->Open_OK("通信に失敗しました。", c.size, nullptr);
+        else if (c.size == UICommonMessageWindow::Size::LINE4)
+            Win()->Open_NoYes("魔石を5個使って召喚しますか？\n（所持：120個）", c.size, nullptr);
+        else
+            Win()->Open_OK(
+                "ただいまメンテナンス中です。\n終了までしばらくお待ちください。\n"
+                "終了時刻は、お知らせをご確認ください。\nご迷惑をおかけしております。",
+                c.size, nullptr, "", UICommonMessageWindow::BGMode::Attention);
+        Frames(12);  // past the opening animation
+        Compare(c.name);
+        Win()->Close();
+        Frames(12);
+    }
+}
+
+TEST_F(UIGoldenTest, LoadingOverlayWithATip) {
+    engine::GameObject::Create("LoadingUIMgr")->AddComponent<LoadingUIMgr>();
+    PlayerDataStoreAccessor::SaveLoadingTips(4);
+    LoadingUIMgr::Open(LoadingUIMgr::eType::ProgressBar, 0.0f);
+    LoadingUIMgr::SetProgressBarDesc("追加データをダウンロードしています");
+    LoadingUIMgr::SetProgress(0.62f);
+    Frames(2);
+    Compare("loading_tip");
+}
+
+TEST_F(UIGoldenTest, ListWindowScrolledIntoALongList) {
+    auto* window = engine::GameObject::Create("list", UIController::GetUICanvas()->transform())
+                       ->AddComponent<UICommonListWindow>();
+    window->Inits(
+        "アイテム", "Templates/UI/CommonListRow", {"果物", "野菜", "きのこ"}, {1000, 2, 0},
+        {nullptr, nullptr, nullptr}, nullptr,
+        [](int, int row, engine::GameObject* obj) {
+            auto set = [obj](const char* path, const std::string& text) {
+                obj->transform()->Find(path)->gameObject()->GetComponent<engine::Text>()->text = text;
+            };
+            set("list/Text_01", "りんご " + std::to_string(row + 1));
+            set("list/Text_02", "甘くてみずみずしい果物。なかよし度が上がる。");
+            set("list/Text_03", std::to_string(row % 7 + 1) + "個");
+        },
+        nullptr, nullptr, "アイテムを持っていません");
+    Frames(12);
+    auto* content = dynamic_cast<engine::RectTransform*>(window->List(0)->transform()->Find("mask/list"));
+    content->anchoredPosition.y = 10.0f + 200.0f * 41.5f;
+    window->List(0)->GetComponent<ScrollRectRingBuffer>()->UpdateTopIndex();
+    Frames(2);
+    Compare("list_window");
+}
+
+}  // namespace
