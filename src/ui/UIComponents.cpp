@@ -7,6 +7,8 @@
 #include "ui/ExtraTouchableArea.h"
 #include "ui/LoadingUIMgr.h"
 #include "ui/LongPressHandler.h"
+#include "ui/ScrollRectSeparator.h"
+#include "ui/SelectListViews.h"
 #include "ui/TouchPanel.h"
 #include "ui/UIAnimationEvent.h"
 #include "ui/UIButtonSoundPlayer.h"
@@ -18,6 +20,7 @@
 #include "ui/UIPopupWindowStacker.h"
 #include "ui/UISetupBehaviour.h"
 #include "ui/UISetupObject.h"
+#include "ui/WindowViews.h"
 
 // The game's UI components that templates name.
 void RegisterUIComponents() {
@@ -52,4 +55,13 @@ void RegisterUIComponents() {
     engine::ComponentRegistry::Register<SkillItemDescriptionController>();
     engine::ComponentRegistry::Register<MonsterMenuBGView>();
     engine::ComponentRegistry::Register<MonsterMenuBGController>();
+    engine::ComponentRegistry::Register<WindowBView>();
+    engine::ComponentRegistry::Register<WindowBController>();
+    engine::ComponentRegistry::Register<WindowAView>();
+    engine::ComponentRegistry::Register<WindowCView>();
+    engine::ComponentRegistry::Register<ScrollRectSeparator>();
+    engine::ComponentRegistry::Register<SelectListTopView>();
+    engine::ComponentRegistry::Register<SelectListTopViewController>();
+    engine::ComponentRegistry::Register<SelectListView>();
+    engine::ComponentRegistry::Register<SelectListViewController>();
 }
