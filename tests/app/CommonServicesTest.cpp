@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "support/EngineTest.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/DragThresholdAdjuster.h"
 #include "ui/LoadingUIMgr.h"
 #include "ui/SEManager.h"
 #include "ui/SoundManager.h"
@@ -44,6 +45,8 @@ TEST_F(CommonServicesTest, MakesTheRunLongServicesFromTheirTemplates) {
     EXPECT_TRUE(UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>());
     EXPECT_EQ(UIController::GetMsgWinObject()->transform()->parent(), canvas->transform());
 
+    // The drag threshold follows the display after every scene load from then on.
+    EXPECT_TRUE(UIController::GetInstance()->GetComponent<DragThresholdAdjuster>());
     EXPECT_TRUE(UIFactory::Exists());
     EXPECT_TRUE(LoadingUIMgr::Instance());
     EXPECT_TRUE(SoundManager::Exists());

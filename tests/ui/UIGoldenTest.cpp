@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommonServices.h"
 #include "data/PlayerDataStoreAccessor.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Transform.h"
@@ -43,7 +44,10 @@ protected:
         height = 480;
         PresentationTest::SetUp();
         DataStoreManager::Instance()->DeleteAll();
-        engine::GameObject::Create("UIController")->AddComponent<UIController>();
+        if (m_BareRoot)
+            engine::GameObject::Create("UIController")->AddComponent<UIController>();
+        else
+            InstallCommonServices();
     }
     void TearDown() override {
         PresentationTest::TearDown();
@@ -52,6 +56,8 @@ protected:
     static UICommonMessageWindow* Win() {
         return UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>();
     }
+    // A bare controller draws its canvas as an overlay; the run's root draws through its UI camera.
+    bool m_BareRoot = true;
 
     void Compare(const std::string& name) {
         std::vector<uint8_t> actual;
@@ -113,6 +119,18 @@ TEST_F(UIGoldenTest, MessageWindowInItsThreeSizes) {
         Win()->Close();
         Frames(12);
     }
+}
+
+class UIRootGoldenTest : public UIGoldenTest {
+protected:
+    UIRootGoldenTest() { m_BareRoot = false; }
+};
+
+// The root template's canvas, drawn through its UI camera, shows windows as the overlay does.
+TEST_F(UIRootGoldenTest, MessageWindowThroughTheUICamera) {
+    Win()->Open_OK("通信に失敗しました。", UICommonMessageWindow::Size::LINE2, nullptr);
+    Frames(12);
+    Compare("message_line2");
 }
 
 TEST_F(UIGoldenTest, LoadingOverlayWithATip) {
