@@ -263,3 +263,22 @@ write("CommonListWindowHolder", node("CommonListWindowHolder", []))
 write("UIItemListWindow", node("UIItemListWindow", [
     {"component": "UIItemListWindow", "prefListWindow": "Templates/UI/CommonListWindowHolder",
      "prefButton": "Templates/UI/CommonListRow"}]))
+
+# A small animated caption panel, as the result screens use it.
+write("CommonUIView", node("CommonUIView", [{"component": "CanvasGroup"}, animator(), {
+    "component": "CommonUIView", "animator": ""}], [
+    node("plate", [image("#4a4064")], [node("Text", [text("", 56, "#ffffff")])], r=rect((900, 140)))],
+    r=rect((900, 140))))
+write("CommonUI", node("CommonUI", [{"component": "CommonUIController", "prefView": "Templates/UI/CommonUIView"}],
+                       r=rect((900, 140))))
+
+# The stand-alone loading screen's three views; each makes its panel below itself.
+write("LoadingViewNormal", node("LoadingViewNormal", [
+    {"component": "UILoading_Normal", "prefPanel": "Templates/UI/LoadingSimple"}]))
+write("LoadingViewTips", node("LoadingViewTips", [
+    {"component": "UILoading_Tips", "prefPanel": "Templates/UI/LoadingTips"}]))
+write("LoadingViewProgressBar", node("LoadingViewProgressBar", [
+    {"component": "UILoading_ProgressBar", "prefPanel": "Templates/UI/LoadingProgressBar"}]))
+write("MakeLoadingUI", node("MakeLoadingUI", [
+    {"component": "MakeLoadingUIController", "prefNormal": "Templates/UI/LoadingViewNormal",
+     "prefTips": "Templates/UI/LoadingViewTips", "prefProgressBar": "Templates/UI/LoadingViewProgressBar"}]))
