@@ -14,6 +14,7 @@
 #include "data/PlayerDataStoreAccessor.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/DataStoreManager.h"
 #include "support/PresentationTest.h"
@@ -22,6 +23,7 @@
 #include "ui/UICommonListWindow.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
+#include "ui/UISetupObject.h"
 
 namespace {
 
@@ -131,6 +133,19 @@ TEST_F(UIRootGoldenTest, MessageWindowThroughTheUICamera) {
     Win()->Open_OK("通信に失敗しました。", UICommonMessageWindow::Size::LINE2, nullptr);
     Frames(12);
     Compare("message_line2");
+}
+
+// Taps reach the root's canvas through its camera.
+TEST_F(UIRootGoldenTest, ATapOnTheOKButtonAnswersTheWindow) {
+    int answers = 0;
+    Win()->Open_OK("通信に失敗しました。", UICommonMessageWindow::Size::LINE2, [&] { ++answers; });
+    Frames(12);
+    engine::Transform* ok = Win()->GetUISetup()->UIObject()->transform()->Find("dummy/btn_ok/btn_00/btn");
+    ASSERT_TRUE(ok);
+    engine::Vector3 corners[4];
+    dynamic_cast<engine::RectTransform*>(ok)->GetWorldCorners(corners);
+    Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(UIGoldenTest, LoadingOverlayWithATip) {
