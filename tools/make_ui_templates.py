@@ -148,9 +148,9 @@ def scroll(path, h):
                                               "verticalScrollbar": path + "/Scrollbar"}], [
         node("viewport", [image("#ffffff", None), {"component": "Mask", "showMaskGraphic": False}], [
             node("content", [{"component": "VerticalLayoutGroup", "padding": {"left": 20, "right": 20, "top": 20, "bottom": 20},
-                              "childControlHeight": True, "childControlWidth": True},
+                              "childControlHeight": False, "childControlWidth": True},
                              {"component": "ContentSizeFitter", "verticalFit": 2}], [
-                node("Text", [text("", 40, "#2a2030", 0)], r=rect((780, 60)))],
+                node("Text", [text("", 40, "#2a2030", 0)], r=rect((780, h - 40)))],
                  r=rect((0, 0), (0, 0), (0, 1), (1, 1), (0.5, 1)))]),
         node("Scrollbar", [image("#c8b89a"), {"component": "Scrollbar", "direction": 2,
                                               "handleRect": path + "/Scrollbar/handle"}], [

@@ -12,6 +12,7 @@
 
 #include "app/CommonServices.h"
 #include "data/PlayerDataStoreAccessor.h"
+#include "engine/assets/Template.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,7 @@
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 #include "ui/UISetupObject.h"
+#include "ui/WindowViews.h"
 
 namespace {
 
@@ -146,6 +148,21 @@ TEST_F(UIRootGoldenTest, ATapOnTheOKButtonAnswersTheWindow) {
     dynamic_cast<engine::RectTransform*>(ok)->GetWorldCorners(corners);
     Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     EXPECT_EQ(answers, 1);
+}
+
+TEST_F(UIRootGoldenTest, GeneralDialogWithTitleTextAndTwoButtons) {
+    engine::GameObject* go =
+        engine::Template::Instantiate("Templates/UI/WindowB", UIController::GetUICanvas()->transform());
+    auto* w = go->GetComponent<WindowBController>();
+    ASSERT_TRUE(w);
+    w->SetTitle("お知らせ");
+    w->SetText("新しいモンスターが仲間になりました。\nパーティに加えますか？");
+    w->SetOKButtonVisible(false);
+    w->SetYesButtonCaption("はい");
+    w->SetNoButtonCaption("いいえ");
+    w->Open(nullptr);
+    Frames(12);
+    Compare("dialog_window_b");
 }
 
 TEST_F(UIGoldenTest, LoadingOverlayWithATip) {
