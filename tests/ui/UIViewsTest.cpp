@@ -319,6 +319,11 @@ TEST_F(UIViewsTest, ButtonSoundsPlayTheirCommonKey) {
         const int slot = mast ? SEManager::Instance()->FindSlot(mast->soundID) : -1;
         return slot < 0 ? 0 : SEManager::Instance()->GetSlotPlayReq(slot);
     };
+    auto saved = SoundDataManager::Instance()->GetSoundSEMasterInfoList();
+    auto se = std::make_shared<std::vector<std::shared_ptr<SoundSEMasterInfo>>>();
+    se->push_back(
+        std::make_shared<SoundSEMasterInfo>(SoundSEMasterInfo{3, "COMMON_CANCEL", "se_common_cancel"}));
+    SoundDataManager::Instance()->SetSoundSEMasterInfoList(se);
     auto* go = engine::GameObject::Create("btn", UIController::GetUICanvas()->transform());
     auto* button = go->AddComponent<engine::Button>();
     auto* player = go->AddComponent<UIButtonSoundPlayer>();
@@ -330,6 +335,7 @@ TEST_F(UIViewsTest, ButtonSoundsPlayTheirCommonKey) {
     player->se = UIButtonSoundPlayer::SEType::None;
     button->onClick.Invoke();
     EXPECT_EQ(slotPlays("COMMON_CANCEL"), before + 1);
+    SoundDataManager::Instance()->SetSoundSEMasterInfoList(saved);
 }
 
 TEST_F(UIViewsTest, AnimationSoundsMakeOneSourcePerClipAtTheVolumeOfTheirFirstUse) {

@@ -45,6 +45,7 @@ protected:
     void TearDown() override {
         TipsDataManager::Instance()->SetInfoList(m_SavedTips);
         MonsterDataManager::Instance()->SetMonsterMotionSoundMasterInfoList(nullptr);
+        if (m_SavedSE) SoundDataManager::Instance()->SetSoundSEMasterInfoList(m_SavedSE);
         EngineTest::TearDown();
     }
     MakeLoadingUIController* Make() {
@@ -54,6 +55,7 @@ protected:
     }
     engine::AnimationSystem animation;
     std::vector<std::shared_ptr<LoadingTipsMasterInfo>> m_SavedTips;
+    MasterList<SoundSEMasterInfo> m_SavedSE;
 };
 
 TEST_F(LoadingScreenTest, StartsOnOneOfTheFirstFourTipsAndShowsItWithTheBar) {
@@ -129,11 +131,11 @@ TEST_F(LoadingScreenTest, MonsterVoiceOfTheMatchingMotion) {
     auto list = std::make_shared<std::vector<std::shared_ptr<MonsterMotionSoundMasterInfo>>>();
     list->push_back(std::make_shared<MonsterMotionSoundMasterInfo>(voice));
     MonsterDataManager::Instance()->SetMonsterMotionSoundMasterInfoList(list);
-    auto se = SoundDataManager::Instance()->GetSoundSEMasterInfoList();
-    ASSERT_TRUE(se && !se->empty());
-    voice.soundID = se->back()->soundID;
-    list->front() = std::make_shared<MonsterMotionSoundMasterInfo>(voice);
-    MonsterDataManager::Instance()->SetMonsterMotionSoundMasterInfoList(list);
+    auto se = std::make_shared<std::vector<std::shared_ptr<SoundSEMasterInfo>>>();
+    se->push_back(std::make_shared<SoundSEMasterInfo>(
+        SoundSEMasterInfo{9001, "BATTLE_VOICE_APPEAR_ADBD", "se_battle_voice_appear_adbd"}));
+    m_SavedSE = SoundDataManager::Instance()->GetSoundSEMasterInfoList();
+    SoundDataManager::Instance()->SetSoundSEMasterInfoList(se);
 
     SoundUtil::PlayMonsterVoiceWithMotionState(eMonsterCategory::Bird, voice.monsterModelCategory,
                                                eMonsterModelGeneration::Adult, 3, 2);  // another sub-state
