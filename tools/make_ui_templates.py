@@ -87,7 +87,7 @@ write("MonsterDescriptionWindowView", popup_window("MonsterDescriptionWindowView
     "thumbnailRoot": "window/thumbnail", "closeButton": "window/btn_close/"[:-1]}, [
     node("name", [text("", 52, "#2a2030", 3)], r=rect((600, 80), (130, -90), (0.5, 1))),
     node("thumbnail", [], r=rect((200, 200), (150, -170), (0, 1))),
-    node("description", [text("", 38, "#3a3040", 0)], r=rect((820, 300), (0, 20))),
+    node("description", [text("", 38, "#3a3040", 0)], r=rect((820, 260), (0, -60))),
 ]))
 write("MonsterDescriptionWindow", node("MonsterDescriptionWindow", [
     {"component": "MonsterDescriptionWindowController", "prefStacker": "Templates/UI/PopupStacker",
@@ -106,10 +106,12 @@ write("SkillItemDescription", node("SkillItemDescription", [
      "prefWindow": "Templates/UI/SkillItemDescriptionView"}]))
 
 write("ItemIcon", node("ItemIcon", [], [
-    node("selectButton", [image("#3a3450"), {"component": "Button", "interactable": False}], [
-        node("iconImage", [image("#ffffff", None, raycast=False)], r=rect((180, 180))),
-        node("countText", [text("", 36, "#ffffff", 8)], r=rect((160, 48), (-90, 34), (1, 0))),
-    ])], r=rect((200, 200))))
+    # Fills whatever slot it is attached to.
+    node("selectButton", [image("#5a5070"), {"component": "Button", "interactable": False}], [
+        node("iconImage", [image("#ffffff", None, raycast=False)], active=False,
+             r=rect((-16, -16), anchor=(0, 0), anchorMax=(1, 1))),
+        node("countText", [text("", 30, "#ffffff", 8)], r=rect((0, 40), (0, 20), (0, 0), (1, 0))),
+    ])]))
 write("ItemDescription", node("ItemDescription", []))
 write("TouchPanel", node("TouchPanel", [{"component": "ExtraTouchableArea"}, {"component": "TouchPanel"}]))
 write("WebView", node("WebView", [image("#ffffff", None)], [

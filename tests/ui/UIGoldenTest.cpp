@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "app/CommonServices.h"
+#include "data/ItemDataManager.h"
+#include "data/MonsterDataManager.h"
+#include "data/PlayerDataManager.h"
 #include "data/PlayerDataStoreAccessor.h"
+#include "data/PlayerInfo.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Transform.h"
@@ -24,6 +28,8 @@
 #include "ui/UICommonListWindow.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
+#include "ui/UIFactory.h"
+#include "ui/UIItemListWindow.h"
 #include "ui/UISetupObject.h"
 #include "ui/WindowViews.h"
 
@@ -163,6 +169,50 @@ TEST_F(UIRootGoldenTest, GeneralDialogWithTitleTextAndTwoButtons) {
     w->Open(nullptr);
     Frames(12);
     Compare("dialog_window_b");
+}
+
+// The item picker over three owned consumables, and a monster's description with its thumbnail.
+TEST_F(UIRootGoldenTest, ItemPickerAndMonsterDescription) {
+    auto items = std::make_shared<std::vector<std::shared_ptr<ItemMasterInfo>>>();
+    const char* names[] = {"きずぐすり", "まりょくのみず", "げんきだま"};
+    for (int i = 0; i < 3; ++i) {
+        auto m = std::make_shared<ItemMasterInfo>();
+        m->itemID = 101 + i;
+        m->category = eItemCategory::Others;
+        m->name = names[i];
+        m->description = "冒険で使える道具";
+        items->push_back(m);
+    }
+    ItemDataManager::Instance()->SetItemMasterInfoList(items);
+    auto player = std::make_shared<PlayerInfo>();
+    for (int i = 0; i < 3; ++i) {
+        auto own = std::make_shared<PlayerItemInfo>();
+        own->itemID = 101 + i;
+        own->num = 3 * i + 1;
+        player->itemList.push_back(own);
+    }
+    PlayerDataManager::Instance()->SetPlayerInfo(player);
+
+    engine::GameObject* go = engine::Template::Instantiate("Templates/UI/UIItemListWindow",
+                                                           UIController::GetUICanvas()->transform());
+    go->GetComponent<UIItemListWindow>()->Init(UIItemListWindow::GetItemList_Consumables(), nullptr, nullptr,
+                                               false);
+    Frames(12);
+    Compare("item_picker");
+    engine::Object::Destroy(go);
+
+    MonsterMasterInfo wolf;
+    wolf.monsterID = 7;
+    wolf.name = "フレイムウルフ";
+    wolf.description = "草原を駆ける炎のおおかみ。\n仲間思いで、群れで狩りをする。";
+    wolf.element = eElement::Fire;
+    wolf.rarity = eMonsterRarity::Rare;
+    UIFactory::Instance()->ShowMonsterDescription(wolf);
+    Frames(12);
+    Compare("monster_description");
+
+    ItemDataManager::Instance()->SetItemMasterInfoList(nullptr);
+    PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
 }
 
 TEST_F(UIGoldenTest, LoadingOverlayWithATip) {
