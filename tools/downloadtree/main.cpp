@@ -19,6 +19,8 @@
 #include "engine/assets/AssetBundleWriter.h"
 #include "net/AssetBundleMgr.h"
 #include "tools/downloadtree/PlaceholderArt.h"
+#include "tools/downloadtree/PlaceholderModels.h"
+#include "tools/downloadtree/PlaceholderStages.h"
 #include "tools/downloadtree/SilentMp3.h"
 
 namespace fs = std::filesystem;
@@ -102,13 +104,8 @@ void AddMonsters(Tree& tree, const json& monsterSet) {
 
         tree.AddPng("MonsterThumbnail/" + model + ".png", picture);
         engine::AssetBundleWriter bundle;
-        bundle.Add(model, AssetBundle::eKind::Json,
-                   json{{"modelName", model},
-                        {"monsterCategory", category},
-                        {"element", element},
-                        {"generation", child ? "child" : "adult"},
-                        {"color", {fill.r, fill.g, fill.b}}}
-                       .dump(1));
+        // The model: a body of the race's build in the element's colours, with its nodes.
+        bundle.Add(model, AssetBundle::eKind::Json, placeholder::MonsterModel(model, element).dump());
         bundle.Add(model + "_tex", AssetBundle::eKind::Image, picture.EncodeToPNG());
         tree.AddBundle("Monster/" + model + ".asb", bundle);
     }
@@ -122,7 +119,11 @@ void AddMotions(Tree& tree) {
         if (file.empty()) continue;
         const std::string name = file.substr(0, file.size() - 4);
         engine::AssetBundleWriter bundle;
-        bundle.Add(name, AssetBundle::eKind::Json, json{{"controller", name}, {"states", c_states}}.dump(1));
+        if (race < static_cast<int>(AssetBundleMgr::eRace::Player))
+            bundle.Add(name, AssetBundle::eKind::Json, placeholder::MonsterController(race).dump());
+        else
+            bundle.Add(name, AssetBundle::eKind::Json,
+                       json{{"controller", name}, {"states", c_states}}.dump(1));
         tree.AddBundle("Motion/" + file, bundle);
     }
 }
@@ -170,20 +171,36 @@ void AddAvatarParts(Tree& tree, const json& playerSet) {
     }
 }
 
+void AddStage(Tree& tree, const std::string& prefix, placeholder::eStageKind kind, int motif) {
+    const placeholder::StageFiles stage = placeholder::Stage(prefix, kind, motif);
+    const std::pair<const char*, const json*> files[] = {
+        {"", &stage.model}, {"_dlight", &stage.light}, {"_rendersetting", &stage.renderSetting}};
+    for (const auto& [suffix, content] : files) {
+        engine::AssetBundleWriter bundle;
+        bundle.Add(prefix + suffix, AssetBundle::eKind::Json, content->dump());
+        tree.AddBundle("Map/" + prefix + suffix + ".asb", bundle);
+    }
+}
+
+// A stage for each stage name of the motifs (quest field, battle, village, town), the home stages
+// of the monster screens and shops, and the farm.
 void AddMaps(Tree& tree, const json& questSet) {
-    static const char* const c_fields[] = {"modelNameFM", "modelNameBM", "modelNameVM", "modelNameTM"};
-    static const char* const c_suffixes[] = {"", "_dlight", "_rendersetting"};
+    using K = placeholder::eStageKind;
+    static const std::pair<const char*, K> c_fields[] = {{"modelNameFM", K::Field},
+                                                         {"modelNameBM", K::Battle},
+                                                         {"modelNameVM", K::Village},
+                                                         {"modelNameTM", K::Town}};
     std::set<std::string> done;
     for (const json& motif : List(questSet, "questMotifMasterInfoList"))
-        for (const char* field : c_fields) {
+        for (const auto& [field, kind] : c_fields) {
             const std::string prefix = Text(motif, field);
             if (!IsPlainName(prefix) || !done.insert(prefix).second) continue;
-            for (const char* suffix : c_suffixes) {
-                engine::AssetBundleWriter bundle;
-                bundle.Add(prefix + suffix, AssetBundle::eKind::Json, json{{"map", prefix + suffix}}.dump(1));
-                tree.AddBundle("Map/" + prefix + suffix + ".asb", bundle);
-            }
+            AddStage(tree, prefix, kind, Int(motif, "questMotifID"));
         }
+    for (int home = 0; home < 4; ++home)
+        AddStage(tree, AssetBundleMgr::GetMapFilePrefix(home + 1, AssetBundleMgr::eMapType::Home), K::Home,
+                 home);
+    AddStage(tree, AssetBundleMgr::GetMapFilePrefix(1, AssetBundleMgr::eMapType::Farm), K::Farm, 0);
 }
 
 void AddSounds(Tree& tree, const json& soundSet) {
