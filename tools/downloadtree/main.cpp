@@ -20,8 +20,8 @@
 #include "net/AssetBundleMgr.h"
 #include "tools/downloadtree/PlaceholderArt.h"
 #include "tools/downloadtree/PlaceholderModels.h"
+#include "tools/downloadtree/PlaceholderSounds.h"
 #include "tools/downloadtree/PlaceholderStages.h"
-#include "tools/downloadtree/SilentMp3.h"
 
 namespace fs = std::filesystem;
 using engine::AssetBundle;
@@ -203,17 +203,19 @@ void AddMaps(Tree& tree, const json& questSet) {
     AddStage(tree, AssetBundleMgr::GetMapFilePrefix(1, AssetBundleMgr::eMapType::Farm), K::Farm, 0);
 }
 
+// A tone for each sound effect and a tune for each piece of music, as WAV data under the names the
+// masters give (a music file keeps the name it is listed by).
 void AddSounds(Tree& tree, const json& soundSet) {
     for (const json& se : List(soundSet, "soundSEMasterInfoList")) {
         const std::string name = Text(se, "fileName");
         if (!IsPlainName(name)) continue;
         engine::AssetBundleWriter bundle;
-        bundle.Add(name, AssetBundle::eKind::Sound, SilentMp3(0.4));
+        bundle.Add(name, AssetBundle::eKind::Sound, placeholder::ToneWav(Int(se, "soundID")));
         tree.AddBundle("Sound/" + name + ".asb", bundle);
     }
     for (const json& bgm : List(soundSet, "soundBGMMasterInfoList")) {
         const std::string name = Text(bgm, "fileName");
-        if (IsPlainName(name)) tree.Add("Sound/" + name, SilentMp3(3.0));
+        if (IsPlainName(name)) tree.Add("Sound/" + name, placeholder::MusicWav(Int(bgm, "soundID"), 6.0f));
     }
 }
 
