@@ -7,7 +7,8 @@
 #include "shop/RealShopTransactionRecords.h"
 
 // The real-money store's request facade: it neither logs nor stores; the store keeps what it needs.
-class RealShopTransactionManager : public TransactionManager<RealShopTransactionManager, IRealShopTransactable> {
+class RealShopTransactionManager
+    : public TransactionManager<RealShopTransactionManager, IRealShopTransactable> {
 public:
     static std::unique_ptr<IRealShopTransactable> MakeServer();
     static std::unique_ptr<IRealShopTransactable> MakeLocal();

@@ -14,7 +14,8 @@ void BootScene::Start() {
     engine::GameObject* canvas = UIController::GetUICanvas();
     engine::GameObject* go = engine::GameObject::Create("WarnText", canvas ? canvas->transform() : nullptr);
     auto rect = std::make_unique<engine::RectTransform>();
-    rect->sizeDelta = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    rect->sizeDelta = {static_cast<float>(engine::Screen::width()),
+                       static_cast<float>(engine::Screen::height())};
     go->ReplaceTransform(std::move(rect));
     go->transform()->SetLocalScale({1, 1, 1});
     go->transform()->SetLocalPosition({0, 0, 0});

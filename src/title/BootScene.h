@@ -11,7 +11,10 @@ class BootScene : public engine::Behaviour {
 public:
     BootScene() = default;
     BootScene(const BootScene& other)
-        : Behaviour(other), waitSec(other.waitSec), forceWaitSec(other.forceWaitSec), fontSize(other.fontSize) {}
+        : Behaviour(other),
+          waitSec(other.waitSec),
+          forceWaitSec(other.forceWaitSec),
+          fontSize(other.fontSize) {}
 
     float waitSec = 4.0f;
     float forceWaitSec = 0.5f;
