@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -837,6 +838,36 @@ json Trigger(const char* name) {
 }
 
 }  // namespace
+
+json FoodModel(const std::string& modelName) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : modelName) h = (h ^ c) * 16777619u;
+    engine::MeshBuilder b;
+    const Color colour = HueColor(static_cast<float>(h % 360u) / 360.0f);
+    if (modelName.rfind("food_mix", 0) == 0) {
+        // The mixed dish: a bowl with a heap on it.
+        b.Frustum({0, 0.06f, 0}, {0.36f, 0.12f, 0.36f}, 0.12f, 0.18f, Color(0.92f, 0.9f, 0.86f));
+        b.Ellipsoid({0, 0.13f, 0}, {0.28f, 0.12f, 0.28f}, Color(0.8f, 0.55f, 0.35f));
+    } else {
+        switch (h % 3u) {
+            case 0:  // a round fruit with a leaf
+                b.Ellipsoid({0, 0.1f, 0}, {0.2f, 0.19f, 0.2f}, colour);
+                b.Box({0.03f, 0.21f, 0}, {0.08f, 0.02f, 0.04f}, Color(0.3f, 0.6f, 0.25f),
+                      Quaternion::Euler(0, 0, 20));
+                break;
+            case 1:  // a long root
+                b.Frustum({0, 0.04f, 0}, {0.08f, 0.28f, 0.08f}, 0.05f, 0.0f, colour,
+                          Quaternion::Euler(90, 0, 0));
+                break;
+            default:  // a chunk
+                b.Box({0, 0.06f, 0}, {0.18f, 0.12f, 0.14f}, colour, Quaternion::Euler(0, 25, 0));
+                break;
+        }
+    }
+    return {{"name", modelName},
+            {"components", json::array({{{"component", "MeshFilter"}, {"mesh", MeshJson(b.Take())}},
+                                        {{"component", "MeshRenderer"}}})}};
+}
 
 json InsetCameraController(int framing) {
     // Rig placement of the framing: height and distance added to the camera below it.

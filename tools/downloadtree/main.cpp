@@ -170,6 +170,18 @@ void AddInsetPaths(Tree& tree, const json& questSet) {
     add("rt_path_pl_fa", placeholder::InsetPathController(-0.6f));
 }
 
+// One bundle of every food model the feed masters name, and the mixed dish.
+void AddFoods(Tree& tree, const json& itemSet) {
+    std::set<std::string> names = {"food_mix01"};
+    for (const json& feed : List(itemSet, "feedMasterInfoList"))
+        if (const std::string name = Text(feed, "modelName"); IsPlainName(name)) names.insert(name);
+    engine::AssetBundleWriter bundle;
+    bundle.Add("ob_f", AssetBundle::eKind::Json, json(names).dump());
+    for (const std::string& name : names)
+        bundle.Add(name, AssetBundle::eKind::Json, placeholder::FoodModel(name).dump());
+    tree.AddBundle("Food/ob_f.asb", bundle);
+}
+
 void AddItemIcons(Tree& tree, const json& itemSet) {
     std::map<int, int> categories;  // category -> its index among those present
     for (const json& item : List(itemSet, "itemMasterInfoList")) categories.emplace(Int(item, "category"), 0);
@@ -316,6 +328,7 @@ int main(int argc, char** argv) {
     AddMotions(tree);
     AddAvatarMotions(tree);
     AddItemIcons(tree, ReadSet(masterDir, "Item"));
+    AddFoods(tree, ReadSet(masterDir, "Item"));
     AddAvatarParts(tree, ReadSet(masterDir, "Player"));
     AddMaps(tree, ReadSet(masterDir, "Quest"));
     AddInsetPaths(tree, ReadSet(masterDir, "Quest"));
