@@ -17,6 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundleWriter.h"
+#include "engine/text/Format.h"
+#include "frame/GlobalMgr.h"
 #include "net/AssetBundleMgr.h"
 #include "tools/downloadtree/PlaceholderArt.h"
 #include "tools/downloadtree/PlaceholderModels.h"
@@ -250,6 +252,15 @@ void AddMaps(Tree& tree, const json& questSet) {
             const std::string prefix = Text(motif, field);
             if (!IsPlainName(prefix) || !done.insert(prefix).second) continue;
             AddStage(tree, prefix, kind, Int(motif, "questMotifID"));
+            // The arena's battle stage is decorated by the player's world.
+            if (kind == K::Battle && Int(motif, "questMotifID") == static_cast<int>(eQuestMotifID::Arena))
+                for (int option = 1; option <= 3; ++option) {
+                    engine::AssetBundleWriter bundle;
+                    const std::string name = prefix + engine::Format("_{0:D2}", option);
+                    bundle.Add(name, AssetBundle::eKind::Json,
+                               placeholder::StageOption(prefix, option).dump());
+                    tree.AddBundle("Map/" + name + ".asb", bundle);
+                }
         }
     for (int home = 0; home < 4; ++home)
         AddStage(tree, AssetBundleMgr::GetMapFilePrefix(home + 1, AssetBundleMgr::eMapType::Home), K::Home,
