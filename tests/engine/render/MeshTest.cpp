@@ -89,6 +89,8 @@ TEST_F(MeshTest, TemplatesAndBundlesGiveMeshesInPlace) {
     auto text = std::make_shared<AssetBundle::Asset>(*asset);
     text->kind = AssetBundle::eKind::Text;
     EXPECT_EQ(BundleAssets::Prefab(text), nullptr);
+    EXPECT_EQ(BundleAssets::Prefab(text), nullptr);
+    EXPECT_EQ(quiet.Lines().size(), 1u);                  // told once
     EXPECT_EQ(BundleAssets::Controller(asset), nullptr);  // not a controller: no layers
     BundleAssets::Clear();
 }
