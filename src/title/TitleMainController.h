@@ -72,6 +72,7 @@ public:
     TermsOfServiceController* GetTermsController() const { return m_TermsCtrl.Get(); }
     engine::GameObject* GetTitleObject() const { return m_TitleObject.Get(); }
     QuestFader* GetFader() const { return fader.Get(); }
+    UICommonMessageWindow* GetQuitWindow() const { return m_MsgWindow.Get(); }
 
     void EnterState(FSM::Case c);
     void DefaultState(FSM::Case c);

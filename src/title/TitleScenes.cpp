@@ -55,9 +55,12 @@ void BuildCharaMake() {
     InstallCommonServices();
     RegisterTitleComponents();
     using PartsData = CharaMakeWindowController::PartsData;
-    std::shared_ptr<engine::Sprite> icon;
+    std::shared_ptr<engine::Sprite> icon, swatch;
     engine::LoadAsset("Test/Sprites/disc", icon);
+    engine::LoadAsset("Test/Sprites/frame", swatch);
     auto entry = [&icon](int id) { return PartsData{icon, engine::Color::white, id}; };
+    // Colour choices show a light swatch that their colour tints.
+    auto colour = [&swatch](int id) { return PartsData{swatch, engine::Color::white, id}; };
 
     // The backdrop: the preview's camera in front of the avatar, which faces it.
     engine::GameObject* bgRoot = engine::GameObject::Create("BG");
@@ -91,11 +94,11 @@ void BuildCharaMake() {
         scene->femaleFacePartsDataList.push_back(entry(face));
     }
     if (const auto& list = pdm->GetPlayerAvatarHairColorMasterInfoList())
-        for (const auto& c : *list) scene->hairColorPartsDataList.push_back(entry(c->hairColorID));
+        for (const auto& c : *list) scene->hairColorPartsDataList.push_back(colour(c->hairColorID));
     if (const auto& list = pdm->GetPlayerAvatarSkinColorMasterInfoList())
-        for (const auto& c : *list) scene->skinColorPartsDataList.push_back(entry(c->skinColorID));
+        for (const auto& c : *list) scene->skinColorPartsDataList.push_back(colour(c->skinColorID));
     if (const auto& list = pdm->GetPlayerAvatarEyeColorMasterInfoList())
-        for (const auto& c : *list) scene->eyeColorPartsDataList.push_back(entry(c->eyeColorID));
+        for (const auto& c : *list) scene->eyeColorPartsDataList.push_back(colour(c->eyeColorID));
     // A list the masters leave empty still offers one choice.
     for (auto* list :
          {&scene->maleHairStylePartsDataList, &scene->femaleHairStylePartsDataList,
