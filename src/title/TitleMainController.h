@@ -118,6 +118,7 @@ private:
     bool m_ProgressBarOpen = false;
     bool m_ProgressBarClosedOnDestroy = false;
     float m_WaitSec = 0.0f;
+    bool m_LoginRestarting = false;
     std::string m_ErrorLog;
     // Grows with every request the road sends, so a late reply to an abandoned one is ignored.
     int m_RequestSerial = 0;
