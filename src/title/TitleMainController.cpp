@@ -1,5 +1,6 @@
 #include "title/TitleMainController.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "BuildSettings.h"
@@ -96,6 +97,13 @@ void TitleMainController::Start() {
 }
 
 void TitleMainController::Update() {
+    if (m_FirstFrame) {
+        m_FirstFrame = false;
+        if (s_StartupMarks) {
+            std::fputs("mark title-frame\n", stdout);
+            std::fflush(stdout);
+        }
+    }
     stateMachine.Update();
 }
 
@@ -226,7 +234,13 @@ void TitleMainController::EnterState(Case c) {
     }
 }
 
-void TitleMainController::DefaultState(Case) {}
+void TitleMainController::DefaultState(Case c) {
+    if (c == Case::Init && s_StartupMarks) {
+        std::fputs("mark title-idle\n", stdout);
+        std::fflush(stdout);
+        GlobalMgr::QuitApplication();
+    }
+}
 
 void TitleMainController::TermsOfService(Case c) {
     if (c == Case::Init) {
