@@ -36,6 +36,9 @@ protected:
         OpenPresentation();
     }
 
+    // The game's own scenes, Boot's warning and common services included.
+    void RegisterTestScenes() override { RegisterScenes(app->Scenes(), {}); }
+
     void OpenPresentation() {
         engine::Input::Reset();
         presentation = std::make_unique<engine::Presentation>(*app);
