@@ -165,11 +165,8 @@ private:
     bool m_HairColorFlag = false;
     bool m_FaceFlag = false;
     bool m_SkinColorFlag = false;
-    bool m_EyeColorFlag = false;  // the name step's handler is on the stack
     bool m_ConfirmFlag = false;
     FSM stateMachine;
     engine::Ref<QuestFader> fader;
     std::shared_ptr<PlayerInfo> tmpPlayerInfo = std::make_shared<PlayerInfo>();
-    bool m_Forward = true;  // the step is entered from the one before it
-    bool m_Ended = false;
 };

@@ -119,7 +119,6 @@ private:
     engine::Ref<engine::GameObject> m_TitleObject;
     engine::Ref<UICommonMessageWindow> m_MsgWindow;
     bool m_ProgressBarOpen = false;
-    bool m_ProgressBarClosedOnDestroy = false;
     float m_WaitSec = 0.0f;
     bool m_LoginRestarting = false;
     std::string m_ErrorLog;
