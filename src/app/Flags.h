@@ -11,14 +11,17 @@
 struct Flags {
     engine::ApplicationOptions app;
     std::optional<uint32_t> seed;
-    // Scene ids the client changes to, one every second, after Boot (a walk through the first
-    // scenes while the title flow is not there yet).
-    std::vector<int> walk = {3, 4, 16};
+    // Scene ids the client changes to, one every second, after Boot (a walk through scenes for
+    // development; none by default, the title flow drives start-up).
+    std::vector<int> walk;
     // Network settings over the packed ones.
     std::optional<std::string> serverType;
     std::optional<std::string> serverUrl;  // game and download base of the chosen type
     std::optional<std::string> caFile;
     bool help = false;
+    // Prints "mark title-frame" when the title first draws and "mark title-idle" when it takes
+    // input, then quits (start-up timing).
+    bool startupMarks = false;
     // Presentation: the renderer backend ("window", "offscreen", "none"; headless runs default
     // to offscreen when a screenshot is asked for, else none), a PNG screenshot once frame
     // `screenshotAt` is drawn, and an input script to replay.

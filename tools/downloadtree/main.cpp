@@ -17,9 +17,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundleWriter.h"
+#include "engine/text/Format.h"
+#include "frame/GlobalMgr.h"
 #include "net/AssetBundleMgr.h"
 #include "tools/downloadtree/PlaceholderArt.h"
-#include "tools/downloadtree/SilentMp3.h"
+#include "tools/downloadtree/PlaceholderModels.h"
+#include "tools/downloadtree/PlaceholderSounds.h"
+#include "tools/downloadtree/PlaceholderStages.h"
 
 namespace fs = std::filesystem;
 using engine::AssetBundle;
@@ -89,7 +93,10 @@ bool IsPlainName(const std::string& name) {
 
 void AddMonsters(Tree& tree, const json& monsterSet) {
     std::set<std::string> done;
-    for (const json& m : List(monsterSet, "monsterMasterInfoList")) {
+    json models = List(monsterSet, "monsterMasterInfoList");
+    // The model of serial number 0, which the farm's inset view loads (and hides).
+    models.push_back({{"modelName", "wo_ad0000"}, {"monsterCategory", 0}, {"element", 0}});
+    for (const json& m : models) {
         const std::string model = Text(m, "modelName");
         if (!IsPlainName(model) || !done.insert(model).second) continue;
         const int category = Int(m, "monsterCategory");
@@ -102,13 +109,8 @@ void AddMonsters(Tree& tree, const json& monsterSet) {
 
         tree.AddPng("MonsterThumbnail/" + model + ".png", picture);
         engine::AssetBundleWriter bundle;
-        bundle.Add(model, AssetBundle::eKind::Json,
-                   json{{"modelName", model},
-                        {"monsterCategory", category},
-                        {"element", element},
-                        {"generation", child ? "child" : "adult"},
-                        {"color", {fill.r, fill.g, fill.b}}}
-                       .dump(1));
+        // The model: a body of the race's build in the element's colours, with its nodes.
+        bundle.Add(model, AssetBundle::eKind::Json, placeholder::MonsterModel(model, element).dump());
         bundle.Add(model + "_tex", AssetBundle::eKind::Image, picture.EncodeToPNG());
         tree.AddBundle("Monster/" + model + ".asb", bundle);
     }
@@ -122,9 +124,64 @@ void AddMotions(Tree& tree) {
         if (file.empty()) continue;
         const std::string name = file.substr(0, file.size() - 4);
         engine::AssetBundleWriter bundle;
-        bundle.Add(name, AssetBundle::eKind::Json, json{{"controller", name}, {"states", c_states}}.dump(1));
+        if (race < static_cast<int>(AssetBundleMgr::eRace::Player))
+            bundle.Add(name, AssetBundle::eKind::Json, placeholder::MonsterController(race).dump());
+        else
+            bundle.Add(name, AssetBundle::eKind::Json,
+                       json{{"controller", name}, {"states", c_states}}.dump(1));
         tree.AddBundle("Motion/" + file, bundle);
     }
+}
+
+// The avatar's motion sets: by map and ridden monster. The client plays them with its packed
+// avatar controller.
+void AddAvatarMotions(Tree& tree) {
+    static const char* const c_files[] = {"pl_ac_quest",   "plwo_ac_quest", "plbd_ac_quest", "plhr_ac_quest",
+                                          "plbf_ac_quest", "pldr_ac_quest", "plwv_ac_quest", "pl_ac_farm"};
+    static const char* const c_states[] = {"Idle", "Run", "Walk"};
+    for (const char* name : c_files) {
+        engine::AssetBundleWriter bundle;
+        bundle.Add(name, AssetBundle::eKind::Json, json{{"controller", name}, {"states", c_states}}.dump(1));
+        tree.AddBundle(std::string("Motion/") + name + ".asb", bundle);
+    }
+}
+
+// The camera and walking paths of the quest inset view: by buddy for the quest field, by motif for
+// villages and towns, one for the farm.
+void AddInsetPaths(Tree& tree, const json& questSet) {
+    auto add = [&tree](const std::string& name, const json& controller) {
+        engine::AssetBundleWriter bundle;
+        bundle.Add(name, AssetBundle::eKind::Json, controller.dump());
+        tree.AddBundle("Motion/" + name + ".asb", bundle);
+    };
+    add("rt_cam_fm_ch", placeholder::InsetCameraController(0));
+    add("rt_cam_fm_fl", placeholder::InsetCameraController(1));
+    add("rt_cam_fm_ad", placeholder::InsetCameraController(2));
+    add("rt_cam_fa01", placeholder::InsetCameraController(4));
+    std::set<std::string> done;
+    for (const json& motif : List(questSet, "questMotifMasterInfoList"))
+        for (const char* field : {"modelNameVM", "modelNameTM"}) {
+            const std::string prefix = Text(motif, field);
+            if (IsPlainName(prefix) && done.insert(prefix).second)
+                add("rt_cam_" + prefix, placeholder::InsetCameraController(3));
+        }
+    add("rt_path_ad", placeholder::InsetPathController(0.0f));
+    add("rt_path_ch", placeholder::InsetPathController(0.5f));
+    add("rt_path_pl", placeholder::InsetPathController(-0.5f));
+    add("rt_path_pl_tm", placeholder::InsetPathController(-0.6f));
+    add("rt_path_pl_fa", placeholder::InsetPathController(-0.6f));
+}
+
+// One bundle of every food model the feed masters name, and the mixed dish.
+void AddFoods(Tree& tree, const json& itemSet) {
+    std::set<std::string> names = {"food_mix01"};
+    for (const json& feed : List(itemSet, "feedMasterInfoList"))
+        if (const std::string name = Text(feed, "modelName"); IsPlainName(name)) names.insert(name);
+    engine::AssetBundleWriter bundle;
+    bundle.Add("ob_f", AssetBundle::eKind::Json, json(names).dump());
+    for (const std::string& name : names)
+        bundle.Add(name, AssetBundle::eKind::Json, placeholder::FoodModel(name).dump());
+    tree.AddBundle("Food/ob_f.asb", bundle);
 }
 
 void AddItemIcons(Tree& tree, const json& itemSet) {
@@ -170,33 +227,60 @@ void AddAvatarParts(Tree& tree, const json& playerSet) {
     }
 }
 
-void AddMaps(Tree& tree, const json& questSet) {
-    static const char* const c_fields[] = {"modelNameFM", "modelNameBM", "modelNameVM", "modelNameTM"};
-    static const char* const c_suffixes[] = {"", "_dlight", "_rendersetting"};
-    std::set<std::string> done;
-    for (const json& motif : List(questSet, "questMotifMasterInfoList"))
-        for (const char* field : c_fields) {
-            const std::string prefix = Text(motif, field);
-            if (!IsPlainName(prefix) || !done.insert(prefix).second) continue;
-            for (const char* suffix : c_suffixes) {
-                engine::AssetBundleWriter bundle;
-                bundle.Add(prefix + suffix, AssetBundle::eKind::Json, json{{"map", prefix + suffix}}.dump(1));
-                tree.AddBundle("Map/" + prefix + suffix + ".asb", bundle);
-            }
-        }
+void AddStage(Tree& tree, const std::string& prefix, placeholder::eStageKind kind, int motif) {
+    const placeholder::StageFiles stage = placeholder::Stage(prefix, kind, motif);
+    const std::pair<const char*, const json*> files[] = {
+        {"", &stage.model}, {"_dlight", &stage.light}, {"_rendersetting", &stage.renderSetting}};
+    for (const auto& [suffix, content] : files) {
+        engine::AssetBundleWriter bundle;
+        bundle.Add(prefix + suffix, AssetBundle::eKind::Json, content->dump());
+        tree.AddBundle("Map/" + prefix + suffix + ".asb", bundle);
+    }
 }
 
+// A stage for each stage name of the motifs (quest field, battle, village, town), the home stages
+// of the monster screens and shops, and the farm.
+void AddMaps(Tree& tree, const json& questSet) {
+    using K = placeholder::eStageKind;
+    static const std::pair<const char*, K> c_fields[] = {{"modelNameFM", K::Field},
+                                                         {"modelNameBM", K::Battle},
+                                                         {"modelNameVM", K::Village},
+                                                         {"modelNameTM", K::Town}};
+    std::set<std::string> done;
+    for (const json& motif : List(questSet, "questMotifMasterInfoList"))
+        for (const auto& [field, kind] : c_fields) {
+            const std::string prefix = Text(motif, field);
+            if (!IsPlainName(prefix) || !done.insert(prefix).second) continue;
+            AddStage(tree, prefix, kind, Int(motif, "questMotifID"));
+            // The arena's battle stage is decorated by the player's world.
+            if (kind == K::Battle && Int(motif, "questMotifID") == static_cast<int>(eQuestMotifID::Arena))
+                for (int option = 1; option <= 3; ++option) {
+                    engine::AssetBundleWriter bundle;
+                    const std::string name = prefix + engine::Format("_{0:D2}", option);
+                    bundle.Add(name, AssetBundle::eKind::Json,
+                               placeholder::StageOption(prefix, option).dump());
+                    tree.AddBundle("Map/" + name + ".asb", bundle);
+                }
+        }
+    for (int home = 0; home < 4; ++home)
+        AddStage(tree, AssetBundleMgr::GetMapFilePrefix(home + 1, AssetBundleMgr::eMapType::Home), K::Home,
+                 home);
+    AddStage(tree, AssetBundleMgr::GetMapFilePrefix(1, AssetBundleMgr::eMapType::Farm), K::Farm, 0);
+}
+
+// A tone for each sound effect and a tune for each piece of music, as WAV data under the names the
+// masters give (a music file keeps the name it is listed by).
 void AddSounds(Tree& tree, const json& soundSet) {
     for (const json& se : List(soundSet, "soundSEMasterInfoList")) {
         const std::string name = Text(se, "fileName");
         if (!IsPlainName(name)) continue;
         engine::AssetBundleWriter bundle;
-        bundle.Add(name, AssetBundle::eKind::Sound, SilentMp3(0.4));
+        bundle.Add(name, AssetBundle::eKind::Sound, placeholder::ToneWav(Int(se, "soundID")));
         tree.AddBundle("Sound/" + name + ".asb", bundle);
     }
     for (const json& bgm : List(soundSet, "soundBGMMasterInfoList")) {
         const std::string name = Text(bgm, "fileName");
-        if (IsPlainName(name)) tree.Add("Sound/" + name, SilentMp3(3.0));
+        if (IsPlainName(name)) tree.Add("Sound/" + name, placeholder::MusicWav(Int(bgm, "soundID"), 6.0f));
     }
 }
 
@@ -253,9 +337,12 @@ int main(int argc, char** argv) {
     Tree tree;
     AddMonsters(tree, ReadSet(masterDir, "Monster"));
     AddMotions(tree);
+    AddAvatarMotions(tree);
     AddItemIcons(tree, ReadSet(masterDir, "Item"));
+    AddFoods(tree, ReadSet(masterDir, "Item"));
     AddAvatarParts(tree, ReadSet(masterDir, "Player"));
     AddMaps(tree, ReadSet(masterDir, "Quest"));
+    AddInsetPaths(tree, ReadSet(masterDir, "Quest"));
     AddSounds(tree, ReadSet(masterDir, "Sound"));
     if (!tree.ok) return 1;
 

@@ -17,9 +17,12 @@ public:
     MeshFilter() = default;
     MeshFilter(const MeshFilter&) = default;
     std::shared_ptr<Mesh> mesh;
+
+    FIELDS(mesh)
 };
 
-// Draws the object's mesh as textured, vertex-coloured triangles, farther triangles first.
+// Draws the object's mesh as textured, vertex-coloured triangles, farther triangles first, cut at
+// the camera's near plane and faded into the scene's fog (reckoned per vertex).
 class MeshRenderer : public Renderer {
     ENGINE_COMPONENT(MeshRenderer)
 public:
@@ -30,6 +33,7 @@ public:
 
     FIELDS(material, sortingOrder)
 
+    float ViewDepth(const RenderView& view) const override;
     void Draw(const RenderView& view) override;
 };
 
