@@ -88,7 +88,8 @@ TEST_F(TitleWidgetTest, DialogCShowsDecideOrYesAndNo) {
     ASSERT_TRUE(dialog && dialog->view);
     MonsterMessageDialogCView* v = dialog->view.Get();
     int decided = 0, yes = 0, no = 0;
-    dialog->Open("message", [&] { ++decided; }, [&] { ++yes; }, [&] { ++no; }, nullptr);
+    dialog->Open(
+        "message", [&] { ++decided; }, [&] { ++yes; }, [&] { ++no; }, nullptr);
     EXPECT_TRUE(v->decideRoot.Get()->activeSelf());
     EXPECT_FALSE(v->yesRoot.Get()->activeSelf());
     EXPECT_FALSE(v->noRoot.Get()->activeSelf());
@@ -96,7 +97,8 @@ TEST_F(TitleWidgetTest, DialogCShowsDecideOrYesAndNo) {
     v->decideButton.Get()->onClick.Invoke();
     EXPECT_EQ(decided, 1);
 
-    dialog->Open("question", [&] { ++yes; }, [&] { ++no; }, nullptr);
+    dialog->Open(
+        "question", [&] { ++yes; }, [&] { ++no; }, nullptr);
     EXPECT_FALSE(v->decideRoot.Get()->activeSelf());
     EXPECT_TRUE(v->yesRoot.Get()->activeSelf());
     v->yesButton.Get()->onClick.Invoke();
@@ -119,7 +121,8 @@ TEST_F(TitleWidgetTest, TheChoiceWindowShowsOneToggleAnEntryAndReportsTurningOn)
     std::vector<CharaMakeWindowController::PartsData> list(3);
     list[1].iconColor = engine::Color(1, 0, 0, 1);
     win->SetPartsDataList(list);
-    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(v->partsToggleList[i].Get()->gameObject()->activeSelf(), i < 3) << i;
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(v->partsToggleList[i].Get()->gameObject()->activeSelf(), i < 3) << i;
     EXPECT_EQ(v->partsImageList[1].Get()->color, engine::Color(1, 0, 0, 1));
 
     // Nothing is reported while no callback is set.
