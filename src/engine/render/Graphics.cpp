@@ -3,6 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/assets/Texture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -142,6 +149,95 @@ bool Graphics::IsOpaque(SDL_Texture* uploaded) const {
 void Graphics::SetTarget(const std::shared_ptr<RenderTexture>& target) {
     if (!m_Renderer) return;
     SDL_SetRenderTarget(m_Renderer, target ? TargetOf(target) : nullptr);
+}
+
+void Graphics::FillRect(float x, float y, float w, float h, Color32 color, bool blend) {
+    if (!m_Renderer) return;
+    if (FillSurface(x, y, w, h, color, blend)) return;
+    SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
+    SDL_SetRenderDrawBlendMode(m_Renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const SDL_FRect rect{x, y, w, h};
+    SDL_RenderFillRectF(m_Renderer, &rect);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
+namespace {
+
+// x / 255 rounded down, exact for every product of two bytes.
+inline uint32_t Div255(uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// dst = dst * (255 - a) / 255 + premultiplied colour, per channel (alpha included), as SDL blends.
+void BlendRow(uint32_t* row, int n, uint32_t add, uint32_t inva) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i k = _mm_set1_epi16(static_cast<short>(inva));
+    const __m128i addv = _mm_set1_epi32(static_cast<int>(add));
+    for (; i + 4 <= n; i += 4) {
+        __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), k);
+        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), k);
+        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(_mm_packus_epi16(lo, hi), addv));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t p = row[i];
+        uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            out |= (Div255(((p >> shift) & 0xffu) * inva) + ((add >> shift) & 0xffu)) << shift;
+        row[i] = out;
+    }
+}
+
+}  // namespace
+
+bool Graphics::FillSurface(float x, float y, float w, float h, Color32 color, bool blend) {
+    if (m_Backend != eBackend::Offscreen || !m_Surface || SDL_GetRenderTarget(m_Renderer)) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(m_Renderer, &sx, &sy);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_Renderer, &viewport);
+    if (sx != 1 || sy != 1 || viewport.x != 0 || viewport.y != 0 || viewport.w != m_Surface->w ||
+        viewport.h != m_Surface->h || m_Surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    // The software renderer truncates the rect and keeps it at least one pixel wide and high.
+    SDL_Rect rect{static_cast<int>(x), static_cast<int>(y), std::max(static_cast<int>(w), 1),
+                  std::max(static_cast<int>(h), 1)};
+    SDL_Rect area{0, 0, m_Surface->w, m_Surface->h};
+    if (SDL_RenderIsClipEnabled(m_Renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(m_Renderer, &clip);
+        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+    }
+    if (!SDL_IntersectRect(&rect, &area, &rect)) return true;
+    if (blend && color.a == 0) return true;
+    // Earlier draws are still queued; they land first.
+    SDL_RenderFlush(m_Renderer);
+
+    auto* base = static_cast<uint8_t*>(m_Surface->pixels);
+    const auto pitch = static_cast<size_t>(m_Surface->pitch);
+    if (!blend || color.a == 255) {
+        const uint32_t px = (uint32_t{color.a} << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) |
+                            uint32_t{color.b};
+        for (int j = 0; j < rect.h; ++j) {
+            auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(rect.y + j) * pitch) + rect.x;
+            std::fill(row, row + rect.w, px);
+        }
+        return true;
+    }
+    const uint32_t a = color.a;
+    const uint32_t add = (a << 24) | (Div255(uint32_t{color.r} * a) << 16) |
+                         (Div255(uint32_t{color.g} * a) << 8) | Div255(uint32_t{color.b} * a);
+    for (int j = 0; j < rect.h; ++j) {
+        auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(rect.y + j) * pitch) + rect.x;
+        BlendRow(row, rect.w, add, 255 - a);
+    }
+    return true;
 }
 
 bool Graphics::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

@@ -52,6 +52,10 @@ public:
     // Draws into a render texture (none: the screen).
     void SetTarget(const std::shared_ptr<RenderTexture>& target);
 
+    // Fills a rect of the current target with one colour, replacing the pixels or blended over
+    // them, inside the renderer's clip rect; the same pixels as SDL_RenderFillRectF.
+    void FillRect(float x, float y, float w, float h, Color32 color, bool blend);
+
     // The screen's pixels as RGBA rows from the top.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
     IoResult SavePng(const std::string& path);
@@ -64,6 +68,10 @@ public:
     size_t UploadCount() const { return m_Uploads.size(); }
 
 private:
+    // The offscreen surface filled in place: SDL's own fill streams past the cache, so the blends
+    // that follow read the frame back from memory.
+    bool FillSurface(float x, float y, float w, float h, Color32 color, bool blend);
+
     struct Uploaded {
         std::weak_ptr<const Texture> texture;
         SDL_Texture* handle = nullptr;

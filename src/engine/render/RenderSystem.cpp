@@ -44,8 +44,8 @@ void RenderSystem::Render() {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderSetViewport(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    m_Graphics.FillRect(0, 0, static_cast<float>(m_Graphics.Width()), static_cast<float>(m_Graphics.Height()),
+                        Color32(0, 0, 0, 255), false);
 
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
@@ -93,11 +93,9 @@ void RenderSystem::RenderCamera(Camera& camera) {
     SDL_RenderSetClipRect(r, &clip);
     if (camera.clearFlags == Camera::eClearFlags::SolidColor ||
         camera.clearFlags == Camera::eClearFlags::Skybox) {
-        Color32 bg(camera.backgroundColor);
-        SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(r, &clip);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        m_Graphics.FillRect(static_cast<float>(clip.x), static_cast<float>(clip.y),
+                            static_cast<float>(clip.w), static_cast<float>(clip.h),
+                            Color32(camera.backgroundColor), false);
     }
 
     RenderView view;

@@ -50,11 +50,8 @@ void Graphic::DrawQuad(UIDrawContext& ctx, const Matrix4x4& world, const Rect& l
         Vector3 b = world.MultiplyPoint3x4(Vector3(local.XMax(), local.YMin(), 0));
         SDL_FRect dst{a.x, ctx.targetHeight - a.y, b.x - a.x, a.y - b.y};
         if (!tex) {
-            SDL_SetRenderDrawColor(ctx.renderer, c.r, c.g, c.b, c.a);
             // Opaque fills need no blending, which the software renderer does per pixel.
-            if (c.a == 255) SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRectF(ctx.renderer, &dst);
-            if (c.a == 255) SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+            ctx.graphics->FillRect(dst.x, dst.y, dst.w, dst.h, Color32(c.r, c.g, c.b, c.a), c.a != 255);
             return;
         }
         int tw = 0, th = 0;
