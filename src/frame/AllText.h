@@ -520,6 +520,9 @@
     X(HomeMenuPresentReceiveAllConfirm)                                                                      \
     X(HomeMenuPresentReceiveMonsterError)                                                                    \
     X(HomeMenuPresentReceiveItemError)                                                                       \
+    /* Home windows: present box time limits */                                                              \
+    X(HomeMenuPresentTimeLimitDays)                                                                          \
+    X(HomeMenuPresentTimeLimitHours)                                                                         \
     X(HomeMenuFriendTitle)                                                                                   \
     X(HomeMenuFriend_FriendList)                                                                             \
     X(HomeMenuFriend_RequestList)                                                                            \
