@@ -864,7 +864,8 @@ public:
     VANDREL_ALLTEXT_KEYS(VANDREL_ALLTEXT_DECLARE)
 #undef VANDREL_ALLTEXT_DECLARE
 
-    static constexpr int c_keyCount = 828;
+    // The 828 keys of the table and 2 of the home windows (present box time limit units).
+    static constexpr int c_keyCount = 830;
     // Every key, in declaration order.
     static std::span<const char* const> Keys();
 };

@@ -11,7 +11,7 @@
 #include "frame/ObjectDataFactory.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
-#include "home/HomePresentTimeLimit.h"
+#include "home/HomeTimeText.h"
 #include "home/HomeWindowUtil.h"
 #include "home/PresentBoxTransactionManager.h"
 #include "ui/BackBtnMgr.h"
@@ -114,8 +114,8 @@ void HomeMenuPresentController::UpdateList() {
         engine::GameObject* item = engine::Template::Instantiate(prefListItem, list->transform());
         if (!item) break;
         HomeWindowUtil::SetText(item, "list/Text_02",
-                                engine::Format(TextManager::GetText("HomeMenuPresentTitleAndPeiod"), info->title,
-                                               HomePresentTimeLimit::Text(info->timeLimit)));
+                                engine::Format(TextManager::GetText("HomeMenuPresentTitleAndPeiod"),
+                                               info->title, HomeTimeText::PresentTimeLimit(info->timeLimit)));
         if (auto data = ObjectDataFactory::Create(info->itemType, info->itemID, info->itemNum)) {
             HomeWindowUtil::SetText(item, "list/Text_01", data->objectName().value_or(""));
             HomeWindowUtil::SetText(item, "list/Text_03", data->objectNumWithUnit().value_or(""));
@@ -171,7 +171,8 @@ void HomeMenuPresentController::OnClick_ItemList(const std::string& txt_name, co
     if (m_IsProcessing || m_IsClosed) return;
     const std::string reward =
         engine::Format(TextManager::GetText("QuestResultPlayerRewardNameAndNum"), txt_name, txt_num);
-    ConfirmReceive(engine::Format(TextManager::GetText("HomeMenuPresentReceiveConfirm"), reward), {present_id});
+    ConfirmReceive(engine::Format(TextManager::GetText("HomeMenuPresentReceiveConfirm"), reward),
+                   {present_id});
 }
 
 void HomeMenuPresentController::ReceivePageAll() {

@@ -37,15 +37,17 @@ void PresentBoxTransactionManager::GetPresentBoxInfo(
     LogCall("GetPresentBoxInfo");
     transaction->GetPresentBoxInfo(transaction::Reply<GetPresentBoxInfoTransaction::Response>(
         "GetPresentBoxInfo",
-        [](auto& response) { PresentBoxDataManager::Instance()->SetPresentBoxInfoList(response.presentBoxInfoList); },
+        [](auto& response) {
+            PresentBoxDataManager::Instance()->SetPresentBoxInfoList(response.presentBoxInfoList);
+        },
         std::move(responseDelegate)));
 }
 
 void PresentBoxTransactionManager::ReceivePresent(
     const std::vector<int>& presentIDList, ReceivePresentTransaction::ResponseDelegate responseDelegate) {
     LogCall("ReceivePresent");
-    transaction->ReceivePresent(presentIDList, transaction::Reply<ReceivePresentTransaction::Response>(
-                                                   "ReceivePresent",
-                                                   [](auto& response) { ApplyReceivePresent(response); },
-                                                   std::move(responseDelegate)));
+    transaction->ReceivePresent(presentIDList,
+                                transaction::Reply<ReceivePresentTransaction::Response>(
+                                    "ReceivePresent", [](auto& response) { ApplyReceivePresent(response); },
+                                    std::move(responseDelegate)));
 }
