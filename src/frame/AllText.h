@@ -595,6 +595,11 @@
     X(HomeMonsterEvolutionText)                                                                              \
     X(HomeMonsterEvolutionBonusGoldText)                                                                     \
     X(HomeMonsterEvolutionBonusItemText)                                                                     \
+    /* Home hub: menus not open yet, the home information error */                                           \
+    X(HomeFeatureNotYetAvailable)                                                                            \
+    X(HomeMainInfoErrorFormat)                                                                               \
+    X(HomeMainInfoRetry)                                                                                     \
+    X(HomeMainInfoBackToTitle)                                                                               \
     /* Event record, world map, random rewards, in-quest menu */                                             \
     X(EventRecordTitle)                                                                                      \
     X(WorldMapTitle)                                                                                         \
@@ -861,7 +866,7 @@ public:
     VANDREL_ALLTEXT_KEYS(VANDREL_ALLTEXT_DECLARE)
 #undef VANDREL_ALLTEXT_DECLARE
 
-    static constexpr int c_keyCount = 828;
+    static constexpr int c_keyCount = 832;
     // Every key, in declaration order.
     static std::span<const char* const> Keys();
 };
