@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 
 #include "data/ItemLogic.h"
@@ -86,23 +88,81 @@ Json FriendRequestsTheirs(Session& session, const Json& player) {
     return list;
 }
 
+// The game day of the server's clock ("yyyy-MM-dd"); a day begins at 04:00.
+std::string GameDay() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) - 4 * 3600;
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
+    return text;
+}
+
+// The first home visit of a game day counts one more login-bonus day and puts that day's reward
+// in the present box; the reply then carries the bonus sheet. Later visits that day carry none.
+Json LoginBonus(Json& player, Json& box, const std::filesystem::path& devData) {
+    Json& state = player["devserver"];
+    Json& bonus = state["loginBonus"];
+    if (!bonus.is_object()) bonus = Json{{"day", ""}, {"count", 0}};
+    const std::string today = GameDay();
+    if (bonus.value("day", "") == today) return nullptr;
+    auto table = Json::parse(feature::FixtureReply(devData, "Game/Home/LoginBonusTable.php"));
+    Json rows = table.value("mast", Json::array());
+    const int sheetNum = feature::IntAt(table, "sheetNum", 0);
+    if (!rows.is_array() || rows.empty() || sheetNum < 1) return nullptr;
+    const int count = feature::IntAt(bonus, "count") + 1;
+    bonus["count"] = count;
+    bonus["day"] = today;
+    // The client's sheet rule: sheets 0.. once, then 1.. repeat (a single sheet repeats itself).
+    const int a = (count - 1) / 7;
+    const int sheet = a < sheetNum ? a : (sheetNum <= 1 ? 0 : ((a - 1) % (sheetNum - 1)) + 1);
+    const int idx = (count - 1) % 7;
+    int nextID = 1;
+    for (const Json& present : box) nextID = std::max(nextID, feature::IntAt(present, "presentID") + 1);
+    for (const Json& row : rows) {
+        if (feature::IntAt(row, "SheetNo") != sheet || feature::IntAt(row, "Idx") != idx) continue;
+        box.push_back(Json{{"userID", feature::IntAt(player, "userID")},
+                           {"presentID", nextID},
+                           {"title", "ログインボーナス"},
+                           {"itemType", feature::IntAt(row, "Type")},
+                           {"itemID", feature::IntAt(row, "ID")},
+                           {"itemNum", feature::IntAt(row, "Num")},
+                           {"timeLimit", 720},
+                           {"limitEnd", NowSeconds() + 720LL * 3600}});
+        break;
+    }
+    return Json{{"mast", rows}, {"loginCount", count}, {"sheetNum", sheetNum}};
+}
+
 std::string GetHomeMainInfo(const ApiRequest&, Session& session, const std::filesystem::path& devData) {
     Json info;
+    Json loginBonus;
     session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
-        Json box = PresentBox(player, devData);
+        Json& stored = PresentBox(player, devData);
+        loginBonus = LoginBonus(player, stored, devData);
+        Json box = stored;
+        const int bp = feature::IntAt(player, "bp");
+        const int maxBP = feature::IntAt(player, "maxBP", 100);
         info = Json{{"raidBossBattleInfoList", Json::array()},
                     {"missionProgressInfoList", player.value("missionProgressInfoList", Json::array())},
                     {"missionInfoList", player.value("missionInfoList", Json::array())},
                     {"tutorialPlayedList", player.value("tutorialPlayedList", Json::array())},
                     {"presentBoxInfoList", PresentBoxReply(box)},
                     {"friendRequestTheirs", Json::array()},
-                    {"playerBP", feature::IntAt(player, "bp")},
-                    {"playerBPRecoverySec", 0}};
+                    {"playerBP", bp},
+                    {"playerBPRecoverySec", bp < maxBP ? (maxBP - bp) * 180 : 0}};
         return true;
     });
     if (auto player = session.db.LoadPlayer(session.user->userID))
         info["friendRequestTheirs"] = FriendRequestsTheirs(session, *player);
-    reply::Json answer{{"Error", 0}, {"homeMainInfo", info}, {"nowTime", feature::NowText()}};
+    auto banners = Json::parse(feature::FixtureReply(devData, "Game/Home/Banners.php"));
+    reply::Json answer{{"Error", 0},
+                       {"homeMainInfo", info},
+                       {"loginBonusInfo", loginBonus},
+                       {"homeBannerInfo", banners.value("homeBannerInfo", Json::array())},
+                       {"reviewInfo", Json{{"Req", 0}, {"Type", -1}, {"ID", 0}, {"Num", 0}}},
+                       {"recommendsUserAccountRegistration", false},
+                       {"nowTime", feature::NowText()}};
     return reply::Text(answer);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "frame/GlobalMgr.h"
+#include "home/HomeScene.h"
 
 namespace {
 
@@ -40,4 +41,5 @@ void RegisterScenes(engine::SceneManager& scenes, std::vector<int> walk) {
             walker->AddComponent<SceneWalk>(walk);
         }
     });
+    scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Home), [](engine::Scene&) { HomeScene::Build(); });
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/Selectable.h"
 #include "frame/Debug.h"
 #include "frame/TextManager.h"
-#include "home/HomeComponents.h"
+#include "home/HomeWindowComponents.h"
 #include "home/HomeWindowUtil.h"
 #include "net/FileCacheMgr.h"
 #include "net/NetworkMgr.h"
@@ -134,7 +134,7 @@ void HomeMenuLicenseController::SaveLicenseInfoToFile() {
 }
 
 void HomeMenuLicenseController::OpenLicenseInfoFileByWebView() {
-    RegisterHomeComponents();
+    RegisterHomeWindowComponents();
     engine::GameObject* go = engine::Template::Instantiate(prefWebView, transform());
     HomeMenuNewsController* page = go ? go->GetComponent<HomeMenuNewsController>() : nullptr;
     if (!page) {

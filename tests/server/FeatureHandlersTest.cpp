@@ -28,18 +28,19 @@ protected:
 
 TEST_F(FeatureHandlersTest, PresentsAreReceivedIntoTheRecordOnceAndLeaveTheBox) {
     LoggedInUser user = CreateAndLogin(m_Client);
+    // The first home visit of the day adds the login bonus to the box.
+    Json home = Post(user, "Game/Home/GetHomeMainInfo.php");
+    EXPECT_EQ(home["nowTime"].get<std::string>().size(), 19u);
     Json box = Post(user, "Game/PresentBox/GetPresentBoxInfo.php");
     ASSERT_EQ(box["Error"], 0);
-    ASSERT_EQ(box["presentBoxInfoList"].size(), 7u);
+    ASSERT_EQ(box["presentBoxInfoList"].size(), 8u);
+    EXPECT_EQ(home["homeMainInfo"]["presentBoxInfoList"], box["presentBoxInfoList"]);
     EXPECT_EQ(box["presentBoxInfoList"][0]["userID"], user.userID);
     // Hours left, rounded up; the entry's end stays on the server.
     EXPECT_EQ(box["presentBoxInfoList"][0]["timeLimit"], 720);
     EXPECT_EQ(box["presentBoxInfoList"][3]["timeLimit"], 20);
+    EXPECT_EQ(box["presentBoxInfoList"][7]["timeLimit"], 720);
     EXPECT_FALSE(box["presentBoxInfoList"][0].contains("limitEnd"));
-
-    Json home = Post(user, "Game/Home/GetHomeMainInfo.php");
-    EXPECT_EQ(home["homeMainInfo"]["presentBoxInfoList"], box["presentBoxInfoList"]);
-    EXPECT_EQ(home["nowTime"].get<std::string>().size(), 19u);
 
     // 500 gold, 10 stones and 3 salves; 99 is in no box and is skipped.
     Json after = Post(user, "Game/PresentBox/ReceivePresent.php",
@@ -48,7 +49,7 @@ TEST_F(FeatureHandlersTest, PresentsAreReceivedIntoTheRecordOnceAndLeaveTheBox) 
                        {"PresentIDList[]", "3"},
                        {"PresentIDList[]", "99"}});
     ASSERT_EQ(after["Error"], 0);
-    ASSERT_EQ(after["presentBoxInfoList"].size(), 4u);
+    ASSERT_EQ(after["presentBoxInfoList"].size(), 5u);
     EXPECT_EQ(after["presentBoxInfoList"][0]["presentID"], 4);
     EXPECT_EQ(after["receivePresentNum"], 3);
     EXPECT_EQ(after["isUnreceivedItemExist"], false);
@@ -65,10 +66,10 @@ TEST_F(FeatureHandlersTest, PresentsAreReceivedIntoTheRecordOnceAndLeaveTheBox) 
     EXPECT_EQ(kept["receivePresentNum"], 0);
     EXPECT_EQ(kept["isUnreceivedItemExist"], true);
     EXPECT_EQ(kept["isUnreceivedMonsterExist"], true);
-    EXPECT_EQ(kept["presentBoxInfoList"].size(), 4u);
+    EXPECT_EQ(kept["presentBoxInfoList"].size(), 5u);
 
     Json again = Post(user, "Game/PresentBox/ReceivePresent.php", {{"PresentIDList[]", "1"}});
-    EXPECT_EQ(again["presentBoxInfoList"].size(), 4u);
+    EXPECT_EQ(again["presentBoxInfoList"].size(), 5u);
     EXPECT_EQ(again["receivePresentNum"], 0);
     Json bad = Post(user, "Game/PresentBox/ReceivePresent.php", {{"PresentIDList[]", "x"}});
     EXPECT_EQ(bad["Error"], 103);

@@ -1,10 +1,10 @@
-#include "home/HomeComponents.h"
+#include "home/HomeWindowComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "home/HomeMenuNewsController.h"
 #include "ui/UISetupObject.h"
 
-void RegisterHomeComponents() {
+void RegisterHomeWindowComponents() {
     static bool s_Done = false;
     if (s_Done) return;
     s_Done = true;

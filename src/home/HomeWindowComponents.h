@@ -2,4 +2,4 @@
 
 // Registers the home windows' components with the template loader (once), so templates may
 // carry them.
-void RegisterHomeComponents();
+void RegisterHomeWindowComponents();

@@ -1,0 +1,63 @@
+#include "home/HomeScene.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "home/HomeBannerController.h"
+#include "home/HomeBottomController.h"
+#include "home/HomeMainController.h"
+#include "home/HomeTopController.h"
+#include "home/HomeViewParts.h"
+#include "home/LoginBonusController.h"
+#include "home/UpdateLocationController.h"
+#include "quest/runtime/QuestFader.h"
+#include "ui/LoadingUIMgr.h"
+#include "ui/UIController.h"
+#include "ui/UISetupObject.h"
+
+void RegisterHomeComponents() {
+    static bool s_Done = false;
+    if (s_Done) return;
+    s_Done = true;
+    RegisterUIComponents();
+    engine::ComponentRegistry::Register<HomeTopController>();
+    engine::ComponentRegistry::Register<HomeBottomController>();
+    engine::ComponentRegistry::Register<HomeBannerController>();
+    engine::ComponentRegistry::Register<LoginBonusController>();
+    engine::ComponentRegistry::Register<UpdateLocationController>();
+    engine::ComponentRegistry::Register<QuestFader>();
+}
+
+namespace {
+
+// The services every scene relies on, made here when the run did not bring them.
+void EnsureCommonServices() {
+    if (!UIController::GetInstance())
+        engine::GameObject::Create("UIController")->AddComponent<UIController>();
+    if (!LoadingUIMgr::Instance()) engine::GameObject::Create("LoadingUIMgr")->AddComponent<LoadingUIMgr>();
+}
+
+}  // namespace
+
+void HomeScene::Build() {
+    EnsureCommonServices();
+    RegisterHomeComponents();
+    if (!engine::EventSystem::current())
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject* layout = engine::Template::Instantiate(c_layout);
+    engine::GameObject* main = engine::GameObject::Create("HomeMain");
+    auto* home = main->AddComponent<HomeMainController>();
+    using home_view::FindDeep;
+    if (engine::GameObject* top = FindDeep(layout, "HomeTop"))
+        home->topController = top->GetComponent<HomeTopController>();
+    if (engine::GameObject* bottom = FindDeep(layout, "HomeBottom"))
+        home->bottomController = bottom->GetComponent<HomeBottomController>();
+    home->uiRootNear = FindDeep(layout, "uiRootNear");
+    home->uiRootFar = FindDeep(layout, "uiRootFar");
+    home->menuHeaderRoot = FindDeep(layout, "menuHeaderRoot");
+    home->menuBGRoot = FindDeep(layout, "menuBGRoot");
+    home->mapRoot = FindDeep(layout, "mapRoot");
+    if (engine::GameObject* fader = FindDeep(layout, "Fader"))
+        home->fader = fader->GetComponent<QuestFader>();
+}
