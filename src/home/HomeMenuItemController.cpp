@@ -12,7 +12,7 @@
 #include "frame/TextManager.h"
 #include "frame/Util.h"
 #include "home/HomeItemList.h"
-#include "home/HomeTimeText.h"
+#include "home/HomeTimeLimit.h"
 #include "home/HomeWindowUtil.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SoundManager.h"
@@ -298,7 +298,7 @@ void HomeMenuItemController::OnConfirmTicket(const std::string& name) {
                 const auto& other = r.playerBonusTicketInfoInEffect;
                 auto otherMaster = other ? ItemLogic::GetItemMasterInfo(other->itemID) : nullptr;
                 const std::string left =
-                    other ? HomeTimeText::FullHours(other->endTime, GlobalMgr::GetNow()) : std::string();
+                    other ? HomeTimeLimitString(other->endTime, GlobalMgr::GetNow()) : std::string();
                 s->OpenOK(engine::Format(TextManager::GetText("HomeMenuItem_UseBonusTicketResult_InEffect"),
                                          otherMaster ? otherMaster->name : std::string(), left));
             } else {

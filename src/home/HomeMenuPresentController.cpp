@@ -11,6 +11,7 @@
 #include "frame/ObjectDataFactory.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
+#include "home/HomeMainController.h"
 #include "home/HomeTimeText.h"
 #include "home/HomeWindowUtil.h"
 #include "home/PresentBoxTransactionManager.h"
@@ -233,7 +234,7 @@ void HomeMenuPresentController::UpdatePresentBadge(int count) {
             HomeWindowUtil::SetActive(root, "window/btn_01/btn/new", false);
         }
     }
-    if (s_OnPresentCountChanged) s_OnPresentCountChanged(count);
+    HomeMainController::SetMenuBadgeCount_Present(count);
 }
 
 void HomeMenuPresentController::CheckReceivePresent() {

@@ -28,10 +28,6 @@ public:
 
     FIELDS(prefWindow, prefListItem, prefCommonMsg, prefPopupStacker)
 
-    // Told the number of entries left after a receive; the home scene keeps its present badge
-    // count with it.
-    static inline std::function<void(int)> s_OnPresentCountChanged;
-
     // textRoot: the home menu node that carries the present badge; sum_count is not used. The
     // window opens once the box has arrived; a box request that fails opens nothing and the
     // screen object goes.

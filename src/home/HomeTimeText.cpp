@@ -10,9 +10,3 @@ std::string HomeTimeText::PresentTimeLimit(int hours) {
     if (hours >= 24) return engine::Format(TextManager::GetText("HomeMenuPresentTimeLimitDays"), hours / 24);
     return engine::Format(TextManager::GetText("HomeMenuPresentTimeLimitHours"), hours);
 }
-
-std::string HomeTimeText::FullHours(const engine::DateTime& endTime, const engine::DateTime& nowTime) {
-    const long long seconds =
-        std::max<long long>(static_cast<long long>((endTime - nowTime).TotalSeconds()), 0);
-    return engine::Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}

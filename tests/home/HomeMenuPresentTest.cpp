@@ -1,5 +1,6 @@
 #include "home/HomeMenuPresentController.h"
 
+#include "home/HomeMainController.h"
 #include "home/HomeTimeText.h"
 #include "home/HomeWindowTest.h"
 #include "ui/UICommonMessageWindow.h"
@@ -45,9 +46,6 @@ TEST_F(HomeMenuPresentTest, TimeLimitsReadInDaysFromADayUp) {
     EXPECT_EQ(HomeTimeText::PresentTimeLimit(24), "1日");
     EXPECT_EQ(HomeTimeText::PresentTimeLimit(23), "23時間");
     EXPECT_EQ(HomeTimeText::PresentTimeLimit(0), "0時間");
-    const engine::DateTime now(2026, 12, 18, 4, 0, 0);
-    EXPECT_EQ(HomeTimeText::FullHours(now + engine::TimeSpan(1, 6, 2, 3), now), "30:02:03");
-    EXPECT_EQ(HomeTimeText::FullHours(now - engine::TimeSpan::FromHours(1), now), "00:00:00");
 }
 
 TEST_F(HomeMenuPresentTest, PagesOfFiveWrapBothWays) {
@@ -76,8 +74,7 @@ TEST_F(HomeMenuPresentTest, PagesOfFiveWrapBothWays) {
 TEST_F(HomeMenuPresentTest, AnEntryIsReceivedIntoThePlayerRecordAndTheBadgeFollows) {
     LoadPlayer();
     const int gold = Player()->gm;
-    int badge = -1;
-    HomeMenuPresentController::s_OnPresentCountChanged = [&](int n) { badge = n; };
+    HomeMainController::SetMenuBadgeCount_Present(-1);
     HomeMenuPresentController* screen = OpenBox();
     ASSERT_TRUE(screen);
     engine::GameObject* first = screen->ListRoot()->transform()->GetChild(0)->gameObject();
@@ -90,14 +87,13 @@ TEST_F(HomeMenuPresentTest, AnEntryIsReceivedIntoThePlayerRecordAndTheBadgeFollo
     Msg(screen)->PressYes();
     ASSERT_TRUE(WaitShown(screen, "プレゼントを受け取りました。"));
     EXPECT_EQ(Player()->gm, gold + 500);
-    EXPECT_EQ(badge, 6);
+    EXPECT_EQ(HomeMainController::GetMenuBadgeCount_Present(), 6);
     EXPECT_EQ(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size(), 6u);
     EXPECT_TRUE(screen->IsProcessing());
     Msg(screen)->PressOK();
     Frames(1);
     EXPECT_FALSE(screen->IsProcessing());
     EXPECT_EQ(Text(screen->Layout(), "present/Text_page"), "1/2");
-    HomeMenuPresentController::s_OnPresentCountChanged = nullptr;
 }
 
 TEST_F(HomeMenuPresentTest, ThePageIsReceivedWithItsReportsInOrder) {
