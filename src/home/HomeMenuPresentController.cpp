@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "frame/ObjectDataFactory.h"
 #include "frame/TextManager.h"
@@ -18,6 +19,7 @@
 #include "ui/BackBtnMgr.h"
 #include "ui/SoundManager.h"
 #include "ui/UICommonMessageWindow.h"
+#include "ui/UIFactory.h"
 #include "ui/UIPopupWindowStacker.h"
 #include "ui/UISetupObject.h"
 
@@ -26,6 +28,28 @@ using Size = UICommonMessageWindow::Size;
 namespace {
 
 const char* const c_ListPath = "mask_root/mask/list";
+
+// The icon fills the entry's icon anchor, keeping its proportions.
+void PlaceIcon(engine::GameObject* entry, engine::GameObject* icon) {
+    if (!icon) return;
+    engine::GameObject* link = HomeWindowUtil::Child(entry, "list/link_item");
+    if (!link) {
+        engine::Object::Destroy(icon);
+        return;
+    }
+    icon->transform()->SetParent(link->transform(), false);
+    auto* rect = dynamic_cast<engine::RectTransform*>(icon->transform());
+    auto* area = dynamic_cast<engine::RectTransform*>(link->transform());
+    if (!rect || !area) return;
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
+    rect->anchoredPosition = {0.0f, 0.0f};
+    const engine::Vector2 size = rect->sizeDelta;
+    const engine::Vector2 room = area->sizeDelta;
+    if (size.x > 0.0f && size.y > 0.0f) {
+        const float scale = std::min(room.x / size.x, room.y / size.y);
+        rect->SetLocalScale({scale, scale, 1.0f});
+    }
+}
 
 }  // namespace
 
@@ -121,6 +145,8 @@ void HomeMenuPresentController::UpdateList() {
             HomeWindowUtil::SetText(item, "list/Text_01", data->objectName().value_or(""));
             HomeWindowUtil::SetText(item, "list/Text_03", data->objectNumWithUnit().value_or(""));
         }
+        PlaceIcon(item,
+                  UIFactory::Instance()->MakeObjectIcon(info->itemType, info->itemID, nullptr, nullptr));
         const int presentID = info->presentID;
         engine::Ref<HomeMenuPresentController> self(this);
         engine::Ref<engine::GameObject> entry(item);
