@@ -17,6 +17,7 @@
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
 #include "ui/UIFocusObject.h"
+#include "ui/UIItemListWindow.h"
 #include "ui/UIPopupWindowStacker.h"
 #include "ui/UISetupBehaviour.h"
 #include "ui/UISetupObject.h"
@@ -64,4 +65,5 @@ void RegisterUIComponents() {
     engine::ComponentRegistry::Register<SelectListTopViewController>();
     engine::ComponentRegistry::Register<SelectListView>();
     engine::ComponentRegistry::Register<SelectListViewController>();
+    engine::ComponentRegistry::Register<UIItemListWindow>();
 }
