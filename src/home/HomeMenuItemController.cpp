@@ -87,12 +87,12 @@ void HomeMenuItemController::OpenItemList(int category) {
         [self](int idx) {
             if (HomeMenuItemController* s = self.Get()) s->OnClick_ItemList(idx);
         },
-        [self](engine::Button* button, const PlayerItemInfo& item, const ItemMasterInfo& master) {
+        [self](engine::GameObject* button, const PlayerItemInfo& item, const ItemMasterInfo& master) {
             if (HomeMenuItemController* s = self.Get()) s->UpdateItemButton(button, item, master);
         });
 }
 
-void HomeMenuItemController::UpdateItemButton(engine::Button* button, const PlayerItemInfo& item,
+void HomeMenuItemController::UpdateItemButton(engine::GameObject* button, const PlayerItemInfo& item,
                                               const ItemMasterInfo& master) {
     HomeItemList::SetDescriptionOnLongPress(button, item, master);
 }

@@ -10,9 +10,6 @@
 #include "engine/data/Fields.h"
 #include "ui/UIBehaviour.h"
 
-namespace engine {
-class Button;
-}
 class UICount;
 class UIPopupWindowStacker;
 class UISetupObject;
@@ -26,7 +23,7 @@ public:
     using Action = std::function<void()>;
 
     std::string prefMainMenu = "Templates/Home/ItemMainMenu";
-    std::string prefUIItemList = "Templates/UI/ItemListWindow";
+    std::string prefUIItemList = "Templates/UI/UIItemListWindow";
     std::string prefUIPopupStacker = "Templates/UI/PopupStacker";
     std::string prefItemSaleWindow = "Templates/Home/ItemSaleWindow";
     std::string prefYesNo = "Templates/Home/ItemYesNo";
@@ -69,7 +66,8 @@ protected:
 
 private:
     void OpenItemList(int category);
-    void UpdateItemButton(engine::Button* button, const PlayerItemInfo& item, const ItemMasterInfo& master);
+    void UpdateItemButton(engine::GameObject* button, const PlayerItemInfo& item,
+                          const ItemMasterInfo& master);
     void CloseItemList();
     void OpenItemSaleWindow(int itemID);
     void CloseItemSaleWindow();
