@@ -64,14 +64,17 @@ void UserAccountMainMenuController::Awake() {
         if (UserAccountMainMenuController* s = self.Get()) s->OnClose();
     });
     if (v->closeButtonText) v->closeButtonText->text = TextManager::GetText("CommonClose");
-    BackBtnMgr::Push([self] {
-        if (UserAccountMainMenuController* s = self.Get()) s->OnClose();
+    // The entry stays when the window goes for an account screen; reached later, it calls the
+    // close request (which the menu then ignores) and removes itself.
+    std::shared_ptr<Action> close = onCloseRequest;
+    BackBtnMgr::Push([close] {
+        if (*close) (*close)();
+        BackBtnMgr::Pop();
     });
 }
 
 void UserAccountMainMenuController::OnClose() {
-    if (onCloseRequest) onCloseRequest();
-    // Removes the entry added with the window, also when it is reached after the window went.
+    if (*onCloseRequest) (*onCloseRequest)();
     BackBtnMgr::Pop();
 }
 
@@ -84,7 +87,7 @@ void UserAccountMainMenuController::Init(const UserAccountInfo* accountInfo, Act
     onButtonClick[2] = std::move(onChangePassword);
     onButtonClick[3] = std::move(onChangeSecretQuestion);
     onButtonClick[4] = std::move(onTransferUserAccount);
-    onCloseRequest = std::move(closeRequest);
+    *onCloseRequest = std::move(closeRequest);
     WindowCView* v = view.Get();
     if (!v) return;
     const bool registered = UserLogic::IsRegisteredUserAccountInfo(accountInfo);

@@ -54,7 +54,8 @@ private:
     engine::Ref<UIPopupWindowStacker> stacker;
     engine::Ref<WindowCView> view;
     Action onButtonClick[ContentNum];
-    Action onCloseRequest;
+    // Shared with the back-key entry, which outlives the window.
+    std::shared_ptr<Action> onCloseRequest = std::make_shared<Action>();
 };
 
 // The base of every account screen: one window with a title, a guide text and yes/no or OK
