@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "device/WebViewController.h"
+#include "engine/ui/Text.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "home/HomeBottomController.h"
+#include "home/HomeTestSupport.h"
+#include "home/HomeTopController.h"
+#include "home/LoginBonusController.h"
+#include "home/LoginBonusDataManager.h"
+#include "home/PresentBoxDataManager.h"
+#include "ui/BackBtnMgr.h"
+
+namespace {
+
+std::string TextAt(engine::GameObject* root, const std::string& path) {
+    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : "<none>";
+}
+
+}  // namespace
+
+// First visit of the day: the login bonus sheet, its stamp and the next-day window, then the
+// first news page, then the idle hub with the day's reward waiting in the present box.
+TEST_F(HomeSceneTest, FirstVisitShowsTheLoginBonusThenTheNewsThenIdles) {
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    LoginBonusController* bonus = Home()->GetLoginBonusController();
+    ASSERT_TRUE(bonus);
+    const auto& info = LoginBonusDataManager::Instance()->Info();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->loginCount, 1);
+    EXPECT_EQ(info->sheetNum, 3);
+
+    // A close during the opening is ignored.
+    ASSERT_TRUE(RunUntil([&] { return bonus->CurrentWindowUI() != nullptr; }));
+    engine::GameObject* list = bonus->CurrentWindowUI();
+    EXPECT_EQ(TextAt(list, "loginbonus_list01/Text_02"), "300G");
+    EXPECT_EQ(TextAt(list, "loginbonus_list01/Text_01"), "ゴールド300G");
+    bonus->OnClick("close");
+    EXPECT_NE(bonus->GetState(), LoginBonusController::eState::ListOut);
+
+    ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::ListWait; }))
+        << static_cast<int>(bonus->GetState());
+    engine::Transform* mark = list->transform()->Find("loginbonus_get01/mark");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(list->transform()->Find("loginbonus_get02")->gameObject()->activeSelf());
+    ASSERT_TRUE(Click(list, "btn_close/btn"));
+    ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::NextWait; }));
+    engine::GameObject* next = bonus->CurrentWindowUI();
+    EXPECT_NE(TextAt(next, "result_get/Text_name").find("ゴールド300G"), std::string::npos);
+    EXPECT_NE(TextAt(next, "next/Text_name").find("魔石5個"), std::string::npos);
+    // The back key closes the next-day window like its button.
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::HomeNewsState>());
+    WebViewController* news = Home()->GetNewsPage();
+    ASSERT_TRUE(news);
+    ASSERT_TRUE(news->webView);
+    EXPECT_NE(news->webView->GetURL().find("html/Game/info/index_first.php"), std::string::npos);
+    news->OnCloseButtonClick();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+
+    // The reward went to the present box, which the menu badge counts.
+    const auto& box = PresentBoxDataManager::Instance()->GetPresentBoxInfoList();
+    ASSERT_FALSE(box.empty());
+    EXPECT_EQ(box.back()->title, "ログインボーナス");
+    EXPECT_EQ(HomeMainController::GetMenuBadgeCount_Present(), static_cast<int>(box.size()));
+    EXPECT_TRUE(Home()->bottomController->ButtonEnabled());
+}
+
+TEST_F(HomeSceneTest, ASecondVisitTheSameDayHasNoLoginBonusAndGoesStraightToIdle) {
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    // Leave and come back.
+    app->Scenes().LoadScene("Empty");
+    ASSERT_TRUE(RunUntil([] { return HomeMainController::Instance() == nullptr; }));
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_FALSE(LoginBonusDataManager::Instance()->Info());
+}
+
+// A refused home main information shows its code and offers a retry, which then goes on.
+TEST_F(HomeSceneTest, AnErrorReplyOffersARetryThatRecovers) {
+    s_Server->SetFaults({{"Game/Home/GetHomeMainInfo.php", "error=10002"}});
+    EnterHome();
+    ASSERT_TRUE(RunUntil([] { return MessageWindow() && MessageWindow()->IsOpen(); }));
+    const auto& window = MessageWindow()->Windows().back();
+    EXPECT_NE(window.text.find("10002"), std::string::npos);
+    EXPECT_EQ(window.captionYes, TextManager::GetText(AllText::HomeMainInfoRetry));
+    EXPECT_EQ(window.captionNo, TextManager::GetText(AllText::HomeMainInfoBackToTitle));
+    EXPECT_TRUE(InState(Home()->State<&HomeMainController::TransactionWaitState>()));
+    s_Server->ClearFaults();
+    MessageWindow()->PressYes();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+}
+
+TEST_F(HomeSceneTest, AnErrorReplyCanLeadBackToTheTitle) {
+    s_Server->SetFaults({{"Game/Home/GetHomeMainInfo.php", "error=10001"}});
+    EnterHome();
+    ASSERT_TRUE(RunUntil([] { return MessageWindow() && MessageWindow()->IsOpen(); }));
+    MessageWindow()->PressNo();
+    ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Title; }));
+}
+
+// Menus whose features are not in the game yet answer with one message and return to idle.
+TEST_F(HomeSceneTest, AFeatureNotYetAvailableAnswersAndReturnsToIdle) {
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    // Skip the notices.
+    while (Home()->InformationQueueCount()) Home()->GetNextInformationState();
+    Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    for (auto press : {&HomeMainController::OnBottomQuestButtonClick, &HomeMainController::OnTopMenuButtonClick,
+                       &HomeMainController::OnBottomShopButtonClick}) {
+        (Home()->*press)();
+        ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
+        ASSERT_TRUE(MessageWindow()->IsOpen());
+        EXPECT_EQ(MessageWindow()->Windows().back().text,
+                  TextManager::GetText(AllText::HomeFeatureNotYetAvailable));
+        MessageWindow()->PressOK();
+        ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    }
+}
+
+// The back key in the idle hub asks before quitting; "no" returns to the idle hub.
+TEST_F(HomeSceneTest, TheBackKeyInTheIdleHubAsksBeforeQuitting) {
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    while (Home()->InformationQueueCount()) Home()->GetNextInformationState();
+    Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    ASSERT_EQ(BackBtnMgr::Instance()->StackCount(), 1u);
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::ApplicationCloseWindowState>());
+    ASSERT_TRUE(RunUntil([] { return UIController::GetUICanvas() != nullptr; }));
+    // The window is a copy of its own on the UI canvas; answer through the first one found.
+    std::vector<UICommonMessageWindow*> windows;
+    UIController::GetUICanvas()->GetComponentsInChildren(windows, true);
+    UICommonMessageWindow* quit = nullptr;
+    for (auto* w : windows)
+        if (w->IsOpen() && w->Windows().back().text == TextManager::GetText(AllText::ApplicationCloseText)) quit = w;
+    ASSERT_TRUE(quit);
+    quit->PressNo();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), 1u);
+}
