@@ -75,6 +75,11 @@ public:
     void InitInformationState();
     FSM::StateFunc GetNextInformationState();
     size_t InformationQueueCount() const { return informationStateFuncQueue.size(); }
+    // Tests stand in for the server's review request and registration offer.
+    void SetNoticeRequestsForTesting(bool review, bool accountRegistration) {
+        m_ReviewReq = review;
+        m_UserAccountMenuReq = accountRegistration;
+    }
 
     // Badges, bars and BP.
     void UpdateMenuBadgeCount_Present();

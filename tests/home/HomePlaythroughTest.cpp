@@ -10,6 +10,7 @@
 #include "home/LoginBonusController.h"
 #include "home/LoginBonusDataManager.h"
 #include "home/PresentBoxDataManager.h"
+#include "engine/device/OpenURL.h"
 #include "ui/BackBtnMgr.h"
 
 namespace {
@@ -146,4 +147,42 @@ TEST_F(HomeSceneTest, TheBackKeyInTheIdleHubAsksBeforeQuitting) {
     quit->PressNo();
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), 1u);
+}
+
+// Every notice due: login bonus, news, review request and the registration offer, in that
+// order, then the idle hub; the review's "no" is sent as such and opens no store.
+TEST_F(HomeSceneTest, TheNoticesComeInTheirOrder) {
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    Home()->SetNoticeRequestsForTesting(true, true);
+    Home()->InitInformationState();
+    ASSERT_EQ(Home()->InformationQueueCount(), 3u);
+    EXPECT_TRUE(Home()->GetNextInformationState() == Home()->State<&HomeMainController::LoginBonusState>());
+    EXPECT_TRUE(Home()->GetNextInformationState() == Home()->State<&HomeMainController::ReviewRequestState>());
+    EXPECT_TRUE(Home()->GetNextInformationState() ==
+                Home()->State<&HomeMainController::FeatureNotYetAvailableState>());
+    EXPECT_TRUE(Home()->GetNextInformationState() == Home()->State<&HomeMainController::DefaultState>());
+
+    // Now through the screens; the login bonus running now is the one dequeued at entry.
+    Home()->SetNoticeRequestsForTesting(true, true);
+    Home()->InitInformationState();
+    Home()->GetNextInformationState();
+    LoginBonusController* bonus = Home()->GetLoginBonusController();
+    ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::ListWait; }));
+    bonus->OnBack();
+    ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::NextWait; }));
+    bonus->OnBack();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::HomeNewsState>());
+    BackBtnMgr::Peek()();  // the back key closes the news page
+    ASSERT_TRUE(RunUntilState<&HomeMainController::ReviewRequestState>());
+    ASSERT_TRUE(MessageWindow()->IsOpen());
+    EXPECT_NE(MessageWindow()->Windows().back().text.find(TextManager::GetText(AllText::CommonTitle)),
+              std::string::npos);
+    engine::OpenURL::ClearRequests();
+    MessageWindow()->PressNo();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
+    EXPECT_TRUE(engine::OpenURL::Requests().empty());
+    MessageWindow()->PressOK();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_EQ(Home()->InformationQueueCount(), 0u);
 }
