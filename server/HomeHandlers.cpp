@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"

@@ -41,5 +41,6 @@ void RegisterScenes(engine::SceneManager& scenes, std::vector<int> walk) {
             walker->AddComponent<SceneWalk>(walk);
         }
     });
-    scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Home), [](engine::Scene&) { HomeScene::Build(); });
+    scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Home),
+                    [](engine::Scene&) { HomeScene::Build(); });
 }

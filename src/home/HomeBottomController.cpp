@@ -20,13 +20,18 @@ HomeBottomView HomeBottomView::Bind(engine::GameObject* root) {
 void HomeBottomController::Awake() {
     engine::GameObject* obj = engine::Template::Instantiate(prefView, transform());
     m_View = HomeBottomView::Bind(obj);
-    UIUtil::SetButtonClickListener(m_View.questButton.Get(), [this] { OnButtonClick(questButtonClickDelegate); });
+    UIUtil::SetButtonClickListener(m_View.questButton.Get(),
+                                   [this] { OnButtonClick(questButtonClickDelegate); });
     UIUtil::SetButtonClickListener(m_View.monsterButton.Get(),
                                    [this] { OnButtonClick(monsterButtonClickDelegate); });
-    UIUtil::SetButtonClickListener(m_View.shopButton.Get(), [this] { OnButtonClick(shopButtonClickDelegate); });
-    UIUtil::SetButtonClickListener(m_View.farmButton.Get(), [this] { OnButtonClick(farmButtonClickDelegate); });
-    UIUtil::SetButtonClickListener(m_View.gachaButton.Get(), [this] { OnButtonClick(summonButtonClickDelegate); });
-    if (auto* farm = m_View.farmButton.Get()) m_FarmArrivals = home_view::FindDeep(farm->gameObject(), "new_arrivals");
+    UIUtil::SetButtonClickListener(m_View.shopButton.Get(),
+                                   [this] { OnButtonClick(shopButtonClickDelegate); });
+    UIUtil::SetButtonClickListener(m_View.farmButton.Get(),
+                                   [this] { OnButtonClick(farmButtonClickDelegate); });
+    UIUtil::SetButtonClickListener(m_View.gachaButton.Get(),
+                                   [this] { OnButtonClick(summonButtonClickDelegate); });
+    if (auto* farm = m_View.farmButton.Get())
+        m_FarmArrivals = home_view::FindDeep(farm->gameObject(), "new_arrivals");
 }
 
 void HomeBottomController::AllButtonEnabled(bool enabled) {

@@ -12,8 +12,9 @@ void HomeDataManager::SetFunctionUnlockConditionMasterInfoList(
     functionUnlockConditionMasterInfoList = std::move(list);
 }
 
-std::vector<MasterRef<FunctionUnlockConditionMasterInfo>> HomeDataManager::GetFunctionUnlockConditionMasterInfoList(
-    eFunction function) const {
-    return master::FindAll(functionUnlockConditionMasterInfoList,
-                           [function](const FunctionUnlockConditionMasterInfo& row) { return row.function == function; });
+std::vector<MasterRef<FunctionUnlockConditionMasterInfo>>
+HomeDataManager::GetFunctionUnlockConditionMasterInfoList(eFunction function) const {
+    return master::FindAll(
+        functionUnlockConditionMasterInfoList,
+        [function](const FunctionUnlockConditionMasterInfo& row) { return row.function == function; });
 }

@@ -3,11 +3,11 @@
 // own work replaces its line in FeatureState with its menu state.
 #include "home/HomeFeature.h"
 
-#include "frame/AllText.h"
-#include "frame/TextManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
 #include "home/HomeMainController.h"
 #include "ui/SEManager.h"
 #include "ui/UICommonMessageWindow.h"
@@ -15,7 +15,9 @@
 
 using Self = HomeMainController;
 
-bool HomeFeatureNewWorldOpen() { return false; }
+bool HomeFeatureNewWorldOpen() {
+    return false;
+}
 
 FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
     switch (feature) {
@@ -37,8 +39,8 @@ void HomeMainController::FeatureNotYetAvailableState(FSM::Case c) {
     }
     engine::Ref<HomeMainController> self(this);
     engine::Ref<UICommonMessageWindow> winRef(win);
-    win->Open_OK(TextManager::GetText(AllText::HomeFeatureNotYetAvailable), UICommonMessageWindow::Size::LINE2,
-                 [self, winRef] {
+    win->Open_OK(TextManager::GetText(AllText::HomeFeatureNotYetAvailable),
+                 UICommonMessageWindow::Size::LINE2, [self, winRef] {
                      if (UICommonMessageWindow* w = winRef.Get()) w->Close();
                      SEManager::Play("COMMON_OK", false);
                      HomeMainController* s = self.Get();

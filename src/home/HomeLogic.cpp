@@ -2,7 +2,7 @@
 
 #include "home/HomeDataManager.h"
 
-std::vector<MasterRef<FunctionUnlockConditionMasterInfo>> HomeLogic::GetFunctionUnlockConditionMasterInfoListOf(
-    eFunction function) {
+std::vector<MasterRef<FunctionUnlockConditionMasterInfo>>
+HomeLogic::GetFunctionUnlockConditionMasterInfoListOf(eFunction function) {
     return HomeDataManager::Instance()->GetFunctionUnlockConditionMasterInfoList(function);
 }

@@ -8,6 +8,6 @@
 // Rules of the home hub that need no state.
 class HomeLogic {
 public:
-    static std::vector<MasterRef<FunctionUnlockConditionMasterInfo>> GetFunctionUnlockConditionMasterInfoListOf(
-        eFunction function);
+    static std::vector<MasterRef<FunctionUnlockConditionMasterInfo>>
+    GetFunctionUnlockConditionMasterInfoListOf(eFunction function);
 };

@@ -28,7 +28,8 @@ void HomeMainController::SetMenuBadgeCount_Mission(int num) {
 }
 
 void HomeMainController::ResetBadgesForTesting() {
-    m_MenuBadgeCount_Present = m_MenuBadgeCount_Friend = m_MenuBadgeCount_Mission = m_MenuBadgeCount_Total = 0;
+    m_MenuBadgeCount_Present = m_MenuBadgeCount_Friend = m_MenuBadgeCount_Mission = m_MenuBadgeCount_Total =
+        0;
 }
 
 void HomeMainController::UpdatePresentBoxInfo() {
@@ -36,15 +37,19 @@ void HomeMainController::UpdatePresentBoxInfo() {
 }
 
 void HomeMainController::UpdateMenuBadgeCount_Present() {
-    SetMenuBadgeCount_Present(static_cast<int>(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size()));
+    SetMenuBadgeCount_Present(
+        static_cast<int>(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size()));
 }
 
 void HomeMainController::UpdateMenuBadgeCount_Friend() {
-    SetMenuBadgeCount_Friend(static_cast<int>(FriendDataManager::Instance()->GetFriendRequestTheirs().size()));
+    SetMenuBadgeCount_Friend(
+        static_cast<int>(FriendDataManager::Instance()->GetFriendRequestTheirs().size()));
 }
 
 // No mission view model yet: nothing is ready to collect.
-void HomeMainController::UpdateMenuBadgeCount_Mission() { SetMenuBadgeCount_Mission(0); }
+void HomeMainController::UpdateMenuBadgeCount_Mission() {
+    SetMenuBadgeCount_Mission(0);
+}
 
 float HomeMainController::CountDownBP(PlayerInfo& player, float recoverySec, float deltaTime) {
     if (player.bp >= player.maxBP) return recoverySec;
@@ -64,13 +69,14 @@ void HomeMainController::AutoRecoverPlayerBP() {
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     if (!player || player->bp >= player->maxBP) return;
     engine::Ref<HomeMainController> self(this);
-    HomeTransactionManager::Instance().AutoRecoverPlayerBP([self](const AutoRecoverPlayerBPTransaction::Response& r) {
-        HomeMainController* s = self.Get();
-        if (!s || r.Error != eNetworkError::Success) return;
-        if (auto p = PlayerDataManager::Instance()->GetPlayerInfo()) p->bp = r.bp;
-        QZ3LocalNotification::ReqBP(r.second);
-        s->playerBPRecoverySec = static_cast<float>(r.second);
-    });
+    HomeTransactionManager::Instance().AutoRecoverPlayerBP(
+        [self](const AutoRecoverPlayerBPTransaction::Response& r) {
+            HomeMainController* s = self.Get();
+            if (!s || r.Error != eNetworkError::Success) return;
+            if (auto p = PlayerDataManager::Instance()->GetPlayerInfo()) p->bp = r.bp;
+            QZ3LocalNotification::ReqBP(r.second);
+            s->playerBPRecoverySec = static_cast<float>(r.second);
+        });
 }
 
 void HomeMainController::UpdateTopMenuBonusTicketUI() {

@@ -157,7 +157,9 @@ void HomeMainController::SetBannerVisible(bool visible) {
     if (HomeBannerController* banner = homeBannerController.Get()) banner->gameObject()->SetActive(visible);
 }
 
-HomeBannerController* HomeMainController::GetBannerController() const { return homeBannerController.Get(); }
+HomeBannerController* HomeMainController::GetBannerController() const {
+    return homeBannerController.Get();
+}
 
 UICommonMessageWindow* HomeMainController::PersistentMessageWindow() const {
     engine::GameObject* go = UIController::GetMsgWinObject();
@@ -182,7 +184,8 @@ void HomeMainController::OnHomeMainInfo(const GetHomeMainInfoTransaction::Respon
     // A reply without the home state (the offline answer) is taken as an empty one, so the hub
     // still opens with what the player record holds.
     homeMainInfo = response.homeMainInfo ? response.homeMainInfo : std::make_shared<HomeMainInfo>();
-    if (response.homeMainInfo) playerBPRecoverySec = static_cast<float>(response.homeMainInfo->playerBPRecoverySec);
+    if (response.homeMainInfo)
+        playerBPRecoverySec = static_cast<float>(response.homeMainInfo->playerBPRecoverySec);
     m_ReviewInfo = response.reviewInfo ? *response.reviewInfo : PlayerReviewInfo{};
     m_ReviewReq = response.reviewInfo && response.reviewInfo->CheckReq() && GlobalMgr::CheckValid_ReviewUrl();
     m_UserAccountMenuReq = response.recommendsUserAccountRegistration;
@@ -210,7 +213,8 @@ void HomeMainController::ShowHomeMainInfoError(int error) {
                 GlobalMgr::BackToTitle();
             }
         },
-        TextManager::GetText(AllText::HomeMainInfoRetry), TextManager::GetText(AllText::HomeMainInfoBackToTitle));
+        TextManager::GetText(AllText::HomeMainInfoRetry),
+        TextManager::GetText(AllText::HomeMainInfoBackToTitle));
 }
 
 void HomeMainController::TransactionWaitState(FSM::Case c) {
@@ -228,7 +232,8 @@ void HomeMainController::TransactionWaitState(FSM::Case c) {
             UpdateMenuBadgeCount_Friend();
             UpdateMenuBadgeCount_Mission();
             if (uiRootNear) {
-                engine::GameObject* go = engine::Template::Instantiate(homeBannerPrefab, uiRootNear->transform());
+                engine::GameObject* go =
+                    engine::Template::Instantiate(homeBannerPrefab, uiRootNear->transform());
                 homeBannerController = go ? go->GetComponent<HomeBannerController>() : nullptr;
                 if (HomeBannerController* banner = homeBannerController.Get()) {
                     engine::Ref<HomeMainController> self(this);
@@ -276,9 +281,11 @@ void HomeMainController::DefaultState(FSM::Case c) {
                 top->SetWorldButtonVisible(true);
                 const auto& info = homeMainInfo;
                 top->SetRaidBossButtonVisible(info && !info->raidBossBattleInfoList.empty());
-                top->SetOngoingRaidBossBattleCount(info ? static_cast<int>(info->raidBossBattleInfoList.size()) : 0);
+                top->SetOngoingRaidBossBattleCount(
+                    info ? static_cast<int>(info->raidBossBattleInfoList.size()) : 0);
             }
-            if (auto player = PlayerDataManager::Instance()->GetPlayerInfo()) UpdateTopArenaButtonEnable(*player);
+            if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
+                UpdateTopArenaButtonEnable(*player);
             SetBannerVisible(true);
             engine::Ref<HomeMainController> self(this);
             BackBtnMgr::Push([self] {
@@ -326,7 +333,8 @@ void HomeMainController::ApplicationCloseWindowState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     if (!m_MsgWindow) {
         if (engine::GameObject* canvas = UIController::GetUICanvas()) {
-            engine::GameObject* go = engine::Template::Instantiate("Templates/UI/MsgWindowUI", canvas->transform());
+            engine::GameObject* go =
+                engine::Template::Instantiate("Templates/UI/MsgWindowUI", canvas->transform());
             m_MsgWindow = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
         }
     }

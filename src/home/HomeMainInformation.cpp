@@ -21,7 +21,8 @@ using Self = HomeMainController;
 
 void HomeMainController::InitInformationState() {
     informationStateFuncQueue = {};
-    if (LoginBonusDataManager::Instance()->Info()) informationStateFuncQueue.push(State<&Self::LoginBonusState>());
+    if (LoginBonusDataManager::Instance()->Info())
+        informationStateFuncQueue.push(State<&Self::LoginBonusState>());
     if (HomeFeatureNewWorldOpen()) informationStateFuncQueue.push(FeatureState(eHomeFeature::WorldMap));
     if (m_ReviewReq) informationStateFuncQueue.push(State<&Self::ReviewRequestState>());
     if (m_UserAccountMenuReq) informationStateFuncQueue.push(FeatureState(eHomeFeature::AccountMenu));
@@ -34,15 +35,20 @@ FSM::StateFunc HomeMainController::GetNextInformationState() {
     return next;
 }
 
-LoginBonusController* HomeMainController::GetLoginBonusController() const { return loginBonusController.Get(); }
+LoginBonusController* HomeMainController::GetLoginBonusController() const {
+    return loginBonusController.Get();
+}
 
-WebViewController* HomeMainController::GetNewsPage() const { return m_NewsPage.Get(); }
+WebViewController* HomeMainController::GetNewsPage() const {
+    return m_NewsPage.Get();
+}
 
 void HomeMainController::LoginBonusState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init:
             if (uiRootNear) {
-                engine::GameObject* go = engine::Template::Instantiate(loginBonusPrefab, uiRootNear->transform());
+                engine::GameObject* go =
+                    engine::Template::Instantiate(loginBonusPrefab, uiRootNear->transform());
                 loginBonusController = go ? go->GetComponent<LoginBonusController>() : nullptr;
             }
             if (LoginBonusController* bonus = loginBonusController.Get()) bonus->Open();
@@ -122,8 +128,8 @@ void HomeMainController::QuestVerifyErrorState(FSM::Case c) {
     }
     engine::Ref<HomeMainController> self(this);
     engine::Ref<UICommonMessageWindow> winRef(win);
-    win->Open_OK(TextManager::GetText(AllText::ErrorResumeQuestDataVerify), UICommonMessageWindow::Size::LINE4,
-                 [self, winRef] {
+    win->Open_OK(TextManager::GetText(AllText::ErrorResumeQuestDataVerify),
+                 UICommonMessageWindow::Size::LINE4, [self, winRef] {
                      if (UICommonMessageWindow* w = winRef.Get()) w->Close();
                      if (HomeMainController* s = self.Get()) s->SetStateFunc(s->State<&Self::DefaultState>());
                  });

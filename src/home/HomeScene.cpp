@@ -33,7 +33,8 @@ namespace {
 
 // The services every scene relies on, made here when the run did not bring them.
 void EnsureCommonServices() {
-    if (!UIController::GetInstance()) engine::GameObject::Create("UIController")->AddComponent<UIController>();
+    if (!UIController::GetInstance())
+        engine::GameObject::Create("UIController")->AddComponent<UIController>();
     if (!LoadingUIMgr::Instance()) engine::GameObject::Create("LoadingUIMgr")->AddComponent<LoadingUIMgr>();
 }
 
@@ -48,7 +49,8 @@ void HomeScene::Build() {
     engine::GameObject* main = engine::GameObject::Create("HomeMain");
     auto* home = main->AddComponent<HomeMainController>();
     using home_view::FindDeep;
-    if (engine::GameObject* top = FindDeep(layout, "HomeTop")) home->topController = top->GetComponent<HomeTopController>();
+    if (engine::GameObject* top = FindDeep(layout, "HomeTop"))
+        home->topController = top->GetComponent<HomeTopController>();
     if (engine::GameObject* bottom = FindDeep(layout, "HomeBottom"))
         home->bottomController = bottom->GetComponent<HomeBottomController>();
     home->uiRootNear = FindDeep(layout, "uiRootNear");
@@ -56,5 +58,6 @@ void HomeScene::Build() {
     home->menuHeaderRoot = FindDeep(layout, "menuHeaderRoot");
     home->menuBGRoot = FindDeep(layout, "menuBGRoot");
     home->mapRoot = FindDeep(layout, "mapRoot");
-    if (engine::GameObject* fader = FindDeep(layout, "Fader")) home->fader = fader->GetComponent<QuestFader>();
+    if (engine::GameObject* fader = FindDeep(layout, "Fader"))
+        home->fader = fader->GetComponent<QuestFader>();
 }

@@ -98,7 +98,8 @@ void HomeTopController::SetPlayerInfo(const PlayerInfo& playerInfo, int menu_num
     playerBP += std::clamp(playerInfo.bp - playerBP, -5, 5);
     if (auto* t = m_View.playerLevelText.Get()) t->text = std::to_string(playerInfo.rank);
     if (auto* t = m_View.playerNameText.Get()) t->text = playerInfo.name;
-    if (auto* t = m_View.bpText.Get()) t->text = std::to_string(playerBP) + "/" + std::to_string(playerInfo.maxBP);
+    if (auto* t = m_View.bpText.Get())
+        t->text = std::to_string(playerBP) + "/" + std::to_string(playerInfo.maxBP);
     if (auto* t = m_View.gmText.Get())
         t->text = engine::Format(TextManager::GetText(AllText::CommonGMFormat), playerInfo.gm);
     m_View.menuButtonBadge.SetCount(menu_num);
@@ -115,10 +116,10 @@ void HomeTopController::SetPlayerInfo(const PlayerInfo& playerInfo, int menu_num
         fill = static_cast<float>(playerInfo.rankExp - current->rankExp) /
                static_cast<float>(next->rankExp - current->rankExp);
     SetGauge(m_View.expGaugeImage.Get(), fill);
-    const float bpFill = playerInfo.maxBP >= 1 ? std::clamp(static_cast<float>(playerBP) /
-                                                                static_cast<float>(playerInfo.maxBP),
-                                                            0.0f, 1.0f)
-                                               : 1.0f;
+    const float bpFill =
+        playerInfo.maxBP >= 1
+            ? std::clamp(static_cast<float>(playerBP) / static_cast<float>(playerInfo.maxBP), 0.0f, 1.0f)
+            : 1.0f;
     SetGauge(m_View.bpGaugeImage.Get(), bpFill);
 }
 
@@ -127,21 +128,33 @@ void HomeTopController::SetAllButtonEnabled(bool enabled) {
     SetItemButtonEnabled(enabled);
     SetPurchaseButtonEnabled(enabled);
 }
-void HomeTopController::SetMenuButtonEnabled(bool enabled) { SetButtonEnabled(m_View.menuButton, enabled); }
-void HomeTopController::SetItemButtonEnabled(bool enabled) { SetButtonEnabled(m_View.itemButton, enabled); }
+void HomeTopController::SetMenuButtonEnabled(bool enabled) {
+    SetButtonEnabled(m_View.menuButton, enabled);
+}
+void HomeTopController::SetItemButtonEnabled(bool enabled) {
+    SetButtonEnabled(m_View.itemButton, enabled);
+}
 void HomeTopController::SetPurchaseButtonEnabled(bool enabled) {
     SetButtonEnabled(m_View.purchaseButton, enabled);
 }
-void HomeTopController::SetMenuButtonVisible(bool visible) { SetButtonVisible(m_View.menuButton, visible); }
-void HomeTopController::SetItemButtonVisible(bool visible) { SetButtonVisible(m_View.itemButton, visible); }
+void HomeTopController::SetMenuButtonVisible(bool visible) {
+    SetButtonVisible(m_View.menuButton, visible);
+}
+void HomeTopController::SetItemButtonVisible(bool visible) {
+    SetButtonVisible(m_View.itemButton, visible);
+}
 void HomeTopController::SetPurchaseButtonVisible(bool visible) {
     SetButtonVisible(m_View.purchaseButton, visible);
 }
-void HomeTopController::SetWorldButtonVisible(bool visible) { SetButtonVisible(m_View.worldButton, visible); }
+void HomeTopController::SetWorldButtonVisible(bool visible) {
+    SetButtonVisible(m_View.worldButton, visible);
+}
 void HomeTopController::SetRaidBossButtonVisible(bool visible) {
     SetButtonVisible(m_View.raidBossButton, visible);
 }
-void HomeTopController::SetArenaButtonVisible(bool visible) { SetButtonVisible(m_View.arenaButton, visible); }
+void HomeTopController::SetArenaButtonVisible(bool visible) {
+    SetButtonVisible(m_View.arenaButton, visible);
+}
 void HomeTopController::SetItemChangeButtonVisible(bool visible) {
     SetButtonVisible(m_View.itemChangeButton, visible);
 }
@@ -170,7 +183,8 @@ void HomeTopController::UpdateBonusTicketUI(const std::shared_ptr<PlayerBonusTic
         }
         t->text = name;
     }
-    if (auto* t = m_View.ticketTimeLimitText.Get()) t->text = HomeTimeLimitString(ticketInfo->endTime, nowTime);
+    if (auto* t = m_View.ticketTimeLimitText.Get())
+        t->text = HomeTimeLimitString(ticketInfo->endTime, nowTime);
 }
 
 void HomeTopController::SetRMText(int rm) {

@@ -21,7 +21,8 @@ void HomeWebViewPage::Open(WebViewController* page, const std::string& url, std:
     page->Open(url, &HomeWebViewPage::LogPageMessage, std::move(onClose));
 }
 
-void HomeWebViewPage::LogPageMessage(const std::string& name, const std::map<std::string, std::string>& param) {
+void HomeWebViewPage::LogPageMessage(const std::string& name,
+                                     const std::map<std::string, std::string>& param) {
     DebugMgr::Log(name);
     for (const auto& [key, value] : param) DebugMgr::Log(key + ":" + value);
 }

@@ -84,8 +84,10 @@ void LoginBonusController::BuildListWindow() {
         auto* anim = stamp->GetComponentInChildren<engine::Animator>(true);
         if (d == today) {
             m_AnimMark = anim;
-            if (anim) anim->gameObject()->SetActive(false);
-            else stamp->SetActive(false);
+            if (anim)
+                anim->gameObject()->SetActive(false);
+            else
+                stamp->SetActive(false);
         } else if (d < today) {
             // Already stamped: the stamp stands still at its end.
             if (anim) {
@@ -99,8 +101,8 @@ void LoginBonusController::BuildListWindow() {
     }
 }
 
-void LoginBonusController::FillNextEntry(engine::GameObject* ui, const char* entry, const LoginBonusInfo& info,
-                                         int count, const char* key) {
+void LoginBonusController::FillNextEntry(engine::GameObject* ui, const char* entry,
+                                         const LoginBonusInfo& info, int count, const char* key) {
     auto row = info.GetLoginBonusRewardInfo(count);
     SetText(ui, std::string(entry) + "/Text_name",
             engine::Format(TextManager::GetText(key), RewardText(row.get())));

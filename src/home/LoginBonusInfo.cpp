@@ -10,7 +10,9 @@ int LoginBonusInfo::CalcSheetNo(int count) const {
     return ((a - 1) % (sheetNum - 1)) + 1;
 }
 
-int LoginBonusInfo::CalcSheetIdx(int count) { return (std::max(count, 1) - 1) % SET_NUM; }
+int LoginBonusInfo::CalcSheetIdx(int count) {
+    return (std::max(count, 1) - 1) % SET_NUM;
+}
 
 int LoginBonusInfo::GetInfoIdx(int sheetNo, int idx) const {
     for (size_t i = 0; i < mast.size(); ++i)

@@ -38,10 +38,11 @@ std::string ReviewReqController::CreateTextPresent(int type, int id, int num) {
 }
 
 std::string ReviewReqController::QuestionText(int type, int id, int num) {
-    std::string text =
-        engine::Format(TextManager::GetText(AllText::AppReview_Base), TextManager::GetText(AllText::CommonTitle));
+    std::string text = engine::Format(TextManager::GetText(AllText::AppReview_Base),
+                                      TextManager::GetText(AllText::CommonTitle));
     if (type >= 0)
-        text += "\n" + engine::Format(TextManager::GetText(AllText::AppReview_Present), CreateTextPresent(type, id, num));
+        text += "\n" + engine::Format(TextManager::GetText(AllText::AppReview_Present),
+                                      CreateTextPresent(type, id, num));
     return text;
 }
 

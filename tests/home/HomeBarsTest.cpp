@@ -55,8 +55,12 @@ TEST_F(HomeBarsTest, TheTimeToTheNextPointCountsWithinOneStepOf180Seconds) {
         float sec;
         const char* text;
     };
-    for (const Case& c : std::vector<Case>{{179.9f, "2:59"}, {540.0f, "0:00"}, {360.0f, "0:00"},
-                                           {181.0f, "0:01"}, {61.0f, "1:01"}, {0.0f, "0:00"}})
+    for (const Case& c : std::vector<Case>{{179.9f, "2:59"},
+                                           {540.0f, "0:00"},
+                                           {360.0f, "0:00"},
+                                           {181.0f, "0:01"},
+                                           {61.0f, "1:01"},
+                                           {0.0f, "0:00"}})
         EXPECT_EQ(HomeTopController::BPTimeText(c.sec), c.text) << c.sec;
 }
 
@@ -67,7 +71,9 @@ TEST_F(HomeBarsTest, BadgesHideBelowOneAndCapAtTheirMaximum) {
              {0, false, ""}, {-3, false, ""}, {7, true, "7"}, {150, true, "99"}, {99, true, "99"}}) {
         badge.SetCount(count);
         EXPECT_EQ(badge.root->activeSelf(), active) << count;
-        if (active) EXPECT_EQ(badge.countText->text, text);
+        if (active) {
+            EXPECT_EQ(badge.countText->text, text);
+        }
     }
 }
 
@@ -108,7 +114,12 @@ TEST_F(HomeBarsTest, AButtonIsUsableOnlyWithItsOwnFlagAndTheBarFlag) {
     bottom->SetFarmButtonNum(-2);
     EXPECT_TRUE(bottom->FarmArrivals()->activeSelf());
     bottom->SetFarmButtonNum(3);
-    EXPECT_EQ(bottom->FarmArrivals()->transform()->Find("Text_no")->gameObject()->GetComponent<engine::Text>()->text,
+    EXPECT_EQ(bottom->FarmArrivals()
+                  ->transform()
+                  ->Find("Text_no")
+                  ->gameObject()
+                  ->GetComponent<engine::Text>()
+                  ->text,
               "3");
 }
 

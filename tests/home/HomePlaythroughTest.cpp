@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "device/WebViewController.h"
+#include "engine/device/OpenURL.h"
 #include "engine/ui/Text.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
@@ -10,7 +11,6 @@
 #include "home/LoginBonusController.h"
 #include "home/LoginBonusDataManager.h"
 #include "home/PresentBoxDataManager.h"
-#include "engine/device/OpenURL.h"
 #include "ui/BackBtnMgr.h"
 
 namespace {
@@ -114,8 +114,9 @@ TEST_F(HomeSceneTest, AFeatureNotYetAvailableAnswersAndReturnsToIdle) {
     while (Home()->InformationQueueCount()) Home()->GetNextInformationState();
     Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
-    for (auto press : {&HomeMainController::OnBottomQuestButtonClick, &HomeMainController::OnTopMenuButtonClick,
-                       &HomeMainController::OnBottomShopButtonClick}) {
+    for (auto press :
+         {&HomeMainController::OnBottomQuestButtonClick, &HomeMainController::OnTopMenuButtonClick,
+          &HomeMainController::OnBottomShopButtonClick}) {
         (Home()->*press)();
         ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
         ASSERT_TRUE(MessageWindow()->IsOpen());
@@ -142,7 +143,8 @@ TEST_F(HomeSceneTest, TheBackKeyInTheIdleHubAsksBeforeQuitting) {
     UIController::GetUICanvas()->GetComponentsInChildren(windows, true);
     UICommonMessageWindow* quit = nullptr;
     for (auto* w : windows)
-        if (w->IsOpen() && w->Windows().back().text == TextManager::GetText(AllText::ApplicationCloseText)) quit = w;
+        if (w->IsOpen() && w->Windows().back().text == TextManager::GetText(AllText::ApplicationCloseText))
+            quit = w;
     ASSERT_TRUE(quit);
     quit->PressNo();
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
@@ -158,7 +160,8 @@ TEST_F(HomeSceneTest, TheNoticesComeInTheirOrder) {
     Home()->InitInformationState();
     ASSERT_EQ(Home()->InformationQueueCount(), 3u);
     EXPECT_TRUE(Home()->GetNextInformationState() == Home()->State<&HomeMainController::LoginBonusState>());
-    EXPECT_TRUE(Home()->GetNextInformationState() == Home()->State<&HomeMainController::ReviewRequestState>());
+    EXPECT_TRUE(Home()->GetNextInformationState() ==
+                Home()->State<&HomeMainController::ReviewRequestState>());
     EXPECT_TRUE(Home()->GetNextInformationState() ==
                 Home()->State<&HomeMainController::FeatureNotYetAvailableState>());
     EXPECT_TRUE(Home()->GetNextInformationState() == Home()->State<&HomeMainController::DefaultState>());

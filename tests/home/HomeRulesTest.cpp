@@ -28,7 +28,9 @@ std::shared_ptr<FunctionUnlockConditionMasterInfo> Row(int id, eFunction functio
 
 class HomeRulesTest : public ::testing::Test {
 protected:
-    void TearDown() override { HomeDataManager::Instance()->SetFunctionUnlockConditionMasterInfoList(nullptr); }
+    void TearDown() override {
+        HomeDataManager::Instance()->SetFunctionUnlockConditionMasterInfoList(nullptr);
+    }
 };
 
 }  // namespace
@@ -40,13 +42,30 @@ TEST(LoginBonusInfoTest, SheetsAreUsedOnceThenAllButTheFirstRepeat) {
         int sheetNum, count, sheet, idx;
     };
     const std::vector<Case> cases = {
-        {3, 1, 0, 0},  {3, 7, 0, 6},  {3, 8, 1, 0},  {3, 10, 1, 2}, {3, 14, 1, 6}, {3, 15, 2, 0},
-        {3, 21, 2, 6}, {3, 22, 1, 0}, {3, 28, 1, 6}, {3, 29, 2, 0}, {3, 36, 1, 0}, {2, 8, 1, 0},
-        {2, 15, 1, 0}, {2, 22, 1, 0},
+        {3, 1, 0, 0},
+        {3, 7, 0, 6},
+        {3, 8, 1, 0},
+        {3, 10, 1, 2},
+        {3, 14, 1, 6},
+        {3, 15, 2, 0},
+        {3, 21, 2, 6},
+        {3, 22, 1, 0},
+        {3, 28, 1, 6},
+        {3, 29, 2, 0},
+        {3, 36, 1, 0},
+        {2, 8, 1, 0},
+        {2, 15, 1, 0},
+        {2, 22, 1, 0},
         // One sheet (or none) repeats itself where the rule would divide by zero.
-        {1, 7, 0, 6},  {1, 8, 0, 0},  {1, 15, 0, 0}, {1, 100, 0, 1}, {0, 1, 0, 0}, {0, 9, 0, 1},
+        {1, 7, 0, 6},
+        {1, 8, 0, 0},
+        {1, 15, 0, 0},
+        {1, 100, 0, 1},
+        {0, 1, 0, 0},
+        {0, 9, 0, 1},
         // A count below the first day reads as the first day.
-        {3, 0, 0, 0},  {3, -5, 0, 0},
+        {3, 0, 0, 0},
+        {3, -5, 0, 0},
     };
     for (const Case& c : cases) {
         LoginBonusInfo info;
@@ -110,8 +129,10 @@ TEST_F(HomeRulesTest, TheRowsOfAFeatureKeepTheirOrderAndANewListReplacesTheOld) 
 // Each feature of the demo data opens with its own quest, and only with all of its quests.
 TEST_F(HomeRulesTest, EveryFunctionOpensWhenItsQuestsAreCleared) {
     ASSERT_TRUE(SetMastHomeInfo(ReadDevData("master/Home.json")));
-    const std::vector<std::pair<eFunction, int>> functions = {
-        {eFunction::Monster, 1002}, {eFunction::Farm, 1004}, {eFunction::Summon, 1006}, {eFunction::Arena, 1008}};
+    const std::vector<std::pair<eFunction, int>> functions = {{eFunction::Monster, 1002},
+                                                              {eFunction::Farm, 1004},
+                                                              {eFunction::Summon, 1006},
+                                                              {eFunction::Arena, 1008}};
     PlayerInfo player;
     for (auto [function, quest] : functions) {
         EXPECT_FALSE(PlayerLogic::IsPlayerUnlockFunction(player, function)) << static_cast<int>(function);
@@ -201,9 +222,12 @@ TEST(HomeTimeLimitTest, ADayOrMoreShowsTheFullHours) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {engine::DateTime(2026, 3, 1, 10, 59, 59), "00:59:59"}, {engine::DateTime(2026, 3, 2, 9, 59, 59), "23:59:59"},
-        {engine::DateTime(2026, 3, 2, 10, 0, 0), "24:00:00"},   {engine::DateTime(2026, 3, 2, 22, 0, 0), "36:00:00"},
-        {engine::DateTime(2026, 3, 6, 10, 0, 1), "120:00:01"},  {engine::DateTime(2026, 3, 1, 9, 0, 0), "00:00:00"},
+        {engine::DateTime(2026, 3, 1, 10, 59, 59), "00:59:59"},
+        {engine::DateTime(2026, 3, 2, 9, 59, 59), "23:59:59"},
+        {engine::DateTime(2026, 3, 2, 10, 0, 0), "24:00:00"},
+        {engine::DateTime(2026, 3, 2, 22, 0, 0), "36:00:00"},
+        {engine::DateTime(2026, 3, 6, 10, 0, 1), "120:00:01"},
+        {engine::DateTime(2026, 3, 1, 9, 0, 0), "00:00:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(HomeTimeLimitString(c.end, now), c.text);
 }

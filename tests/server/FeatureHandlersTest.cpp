@@ -33,18 +33,27 @@ TEST_F(FeatureHandlersTest, PresentsAreReceivedIntoTheRecordOnceAndLeaveTheBox) 
     ASSERT_EQ(box["presentBoxInfoList"].size(), 3u);
     EXPECT_EQ(box["presentBoxInfoList"][0]["userID"], user.userID);
 
+    // The day's first home visit adds the login bonus reward behind the box's entries.
     Json home = Post(user, "Game/Home/GetHomeMainInfo.php");
-    EXPECT_EQ(home["homeMainInfo"]["presentBoxInfoList"], box["presentBoxInfoList"]);
+    Json homeBox = home["homeMainInfo"]["presentBoxInfoList"];
+    ASSERT_EQ(homeBox.size(), 4u);
+    EXPECT_EQ(Json(std::vector<Json>(homeBox.begin(), homeBox.begin() + 3)), box["presentBoxInfoList"]);
+    EXPECT_EQ(homeBox[3]["title"], "ログインボーナス");
+    EXPECT_EQ(home["loginBonusInfo"]["loginCount"], 1);
     EXPECT_EQ(home["nowTime"].get<std::string>().size(), 19u);
+    // A second visit the same day brings no login bonus.
+    Json second = Post(user, "Game/Home/GetHomeMainInfo.php");
+    EXPECT_TRUE(second["loginBonusInfo"].is_null());
+    EXPECT_EQ(second["homeMainInfo"]["presentBoxInfoList"].size(), 4u);
 
     // 500 gold and 10 stones; 99 is in no box and is skipped.
     Json after = Post(user, "Game/PresentBox/ReceivePresent.php",
                       {{"PresentIDList[]", "1"}, {"PresentIDList[]", "2"}, {"PresentIDList[]", "99"}});
     ASSERT_EQ(after["Error"], 0);
-    ASSERT_EQ(after["presentBoxInfoList"].size(), 1u);
+    ASSERT_EQ(after["presentBoxInfoList"].size(), 2u);
     EXPECT_EQ(after["presentBoxInfoList"][0]["presentID"], 3);
     Json again = Post(user, "Game/PresentBox/ReceivePresent.php", {{"PresentIDList[]", "1"}});
-    EXPECT_EQ(again["presentBoxInfoList"].size(), 1u);
+    EXPECT_EQ(again["presentBoxInfoList"].size(), 2u);
     Json bad = Post(user, "Game/PresentBox/ReceivePresent.php", {{"PresentIDList[]", "x"}});
     EXPECT_EQ(bad["Error"], 103);
 }
