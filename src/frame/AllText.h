@@ -520,6 +520,9 @@
     X(HomeMenuPresentReceiveAllConfirm)                                                                      \
     X(HomeMenuPresentReceiveMonsterError)                                                                    \
     X(HomeMenuPresentReceiveItemError)                                                                       \
+    /* Home windows: present box time limits */                                                              \
+    X(HomeMenuPresentTimeLimitDays)                                                                          \
+    X(HomeMenuPresentTimeLimitHours)                                                                         \
     X(HomeMenuFriendTitle)                                                                                   \
     X(HomeMenuFriend_FriendList)                                                                             \
     X(HomeMenuFriend_RequestList)                                                                            \
@@ -866,7 +869,8 @@ public:
     VANDREL_ALLTEXT_KEYS(VANDREL_ALLTEXT_DECLARE)
 #undef VANDREL_ALLTEXT_DECLARE
 
-    static constexpr int c_keyCount = 832;
+    // The 828 keys of the table and those the home hub and its windows add.
+    static constexpr int c_keyCount = 834;
     // Every key, in declaration order.
     static std::span<const char* const> Keys();
 };

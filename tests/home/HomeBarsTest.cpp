@@ -29,6 +29,7 @@ TEST_F(HomeBarsTest, TheShownBPStartsAtTheRealValueThenMovesFiveAFrame) {
     ASSERT_TRUE(v.bpText && v.bpTimeText && v.bpGaugeImage && v.menuButtonBadge.root);
     PlayerInfo player;
     player.name = "ヴァン";
+    player.rank = 999;  // beyond any rank table: no next rank
     player.maxBP = 50;
     player.bp = 10;
     top->SetPlayerInfo(player, 0, 7200.0f);
@@ -46,7 +47,7 @@ TEST_F(HomeBarsTest, TheShownBPStartsAtTheRealValueThenMovesFiveAFrame) {
     // Full BP: no time to the next point, a full gauge.
     EXPECT_FALSE(v.bpTimeText->IsEnabled());
     EXPECT_FLOAT_EQ(v.bpGaugeImage->transform()->localScale().x, 1.0f);
-    // At the highest rank (no rank rows) the experience gauge is full.
+    // At the highest rank the experience gauge is full.
     EXPECT_FLOAT_EQ(v.expGaugeImage->transform()->localScale().x, 1.0f);
 }
 
