@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "data/PlayerLogic.h"
+#include "data/VCMng.h"
 #include "device/WebViewController.h"
 #include "engine/device/OpenURL.h"
 #include "engine/ui/Text.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "home/BPRecoverController.h"
 #include "home/HomeBottomController.h"
+#include "home/HomeMenuController.h"
+#include "home/HomeMenuItemController.h"
+#include "home/HomeMenuPresentController.h"
 #include "home/HomeTestSupport.h"
 #include "home/HomeTopController.h"
+#include "home/HomeWindowUtil.h"
 #include "home/LoginBonusController.h"
 #include "home/LoginBonusDataManager.h"
 #include "home/PresentBoxDataManager.h"
+#include "home/PresentBoxTransactionManager.h"
+#include "net/master/GetMastPayServiceInfoResponse.h"
 #include "ui/BackBtnMgr.h"
 
 namespace {
@@ -188,4 +197,96 @@ TEST_F(HomeSceneTest, TheNoticesComeInTheirOrder) {
     MessageWindow()->PressOK();
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     EXPECT_EQ(Home()->InformationQueueCount(), 0u);
+}
+
+// After the notices: the login bonus gold is received in the present box of the home menu, an
+// item is sold in the item menu, and BP is recovered with stones; every menu closes back to idle.
+TEST_F(HomeSceneTest, PresentReceivedItemSoldAndBPRecoveredFromTheIdleHub) {
+    ASSERT_TRUE(SetMastPayServiceInfo(ReadDevData("master/PayService.json")));
+    engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    while (Home()->InformationQueueCount()) Home()->GetNextInformationState();
+    Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    const int gold = player->gm;
+
+    // The home menu: its present badge counts the box, the present box receives the bonus.
+    Home()->OnTopMenuButtonClick();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::HomeMenuState>());
+    HomeMenuController* menu = Home()->GetHomeMenu();
+    ASSERT_TRUE(menu && menu->MainMenuUI());
+    const int presents = static_cast<int>(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size());
+    EXPECT_EQ(menu->PresentBadgeCount(), presents);
+    EXPECT_TRUE(menu->MainMenuUI()->transform()->Find("window/btn_01/btn/new")->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->MainMenuUI()->transform()->Find("window/btn_02/btn/new")->gameObject()->activeSelf());
+    ASSERT_TRUE(Click(menu->MainMenuUI(), "window/btn_01/btn"));
+    ASSERT_TRUE(Click(menu->MainMenuUI(), "window/btn_01/btn"));  // a second press makes no second box
+    HomeMenuPresentController* box = menu->PresentMenu();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(RunUntil([&] { return box->IsOpen(); }));
+    Frames(10);
+    // The login bonus is the last entry of the box: receive it from its page.
+    const int bonusID = PresentBoxDataManager::Instance()->GetPresentBoxInfoList().back()->presentID;
+    std::optional<ReceivePresentTransaction::Response> received;
+    PresentBoxTransactionManager::Instance().ReceivePresent({bonusID}, [&](const auto& r) { received = r; });
+    ASSERT_TRUE(RunUntil([&] { return received.has_value(); }));
+    box->PostReceivePresent(*received);
+    Frames(2);
+    EXPECT_EQ(player->gm, gold + 300);
+    EXPECT_EQ(menu->PresentBadgeCount(), presents - 1);
+    box->OnClose();
+    Frames(10);
+    ASSERT_TRUE(Click(menu->MainMenuUI(), "btn_close/btn"));
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_EQ(HomeMainController::GetMenuBadgeCount_Present(), presents - 1);
+
+    // The item menu: five salves, one sold for 10 gold.
+    Home()->OnTopItemButtonClick();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::MenuItemState>());
+    HomeMenuItemController* items = Home()->GetMenuItem();
+    ASSERT_TRUE(items);
+    Frames(8);
+    ASSERT_TRUE(items->IsOpen());
+    items->OnClick_MainMenu("0");
+    ASSERT_TRUE(items->IsItemListOpen());
+    Frames(2);
+    items->OnClick_ItemList(100001);
+    ASSERT_TRUE(items->IsItemSaleWindowOpen());
+    items->OnClick_ItemSale("sale");
+    ASSERT_TRUE(items->IsConfirmOpen());
+    const int before = player->gm;
+    ASSERT_TRUE(HomeWindowUtil::Press(items->ConfirmLayout(), "dummy/btn_ok/btn"));
+    ASSERT_TRUE(RunUntil([&] { return items->IsOKOpen(); }));
+    EXPECT_EQ(player->gm, before + 10);
+    EXPECT_EQ(PlayerLogic::GetObjectNum(*player, eObjectType::Item, 100001), 4);
+    // The back key leaves the item menu altogether once its dialogs are closed.
+    ASSERT_TRUE(HomeWindowUtil::Press(items->OKLayout(), "dummy/btn_ok/btn"));
+    Frames(5);
+    items->requestClose();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_FALSE(Home()->GetMenuItem());
+
+    // BP recovery as the quest and raid menus start it over the hub: 5 stones for full BP.
+    std::optional<ReceivePresentTransaction::Response> stones;
+    PresentBoxTransactionManager::Instance().ReceivePresent({2}, [&](const auto& r) { stones = r; });
+    ASSERT_TRUE(RunUntil([&] { return stones.has_value(); }));
+    VCMng::ReqStone();
+    ASSERT_TRUE(RunUntil([] { return VCMng::CheckEnd_ReqStone(); }));
+    player->bp = 3;
+    auto* flow = engine::GameObject::Create("BPRecover", Home()->uiRootNear->transform())
+                     ->AddComponent<BPRecoverController>();
+    std::optional<BPRecoverController::eResult> result;
+    flow->Show(nullptr, Home()->topController.Get(), Home()->bottomController.Get(),
+               UIController::GetUICanvas(), [&](BPRecoverController::eResult r) { result = r; });
+    ASSERT_TRUE(RunUntil([] { return MessageWindow() && MessageWindow()->IsOpen(); }));
+    MessageWindow()->PressYes();
+    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, BPRecoverController::eResult::Success);
+    EXPECT_EQ(player->bp, player->maxBP);
+    // The top bar counts the shown BP up to the new value.
+    Frames(30);
+    EXPECT_EQ(Home()->topController->view().bpText->text,
+              std::to_string(player->maxBP) + "/" + std::to_string(player->maxBP));
 }

@@ -224,6 +224,26 @@ def login_next_layout():
     ])
 
 
+def home_menu_layout():
+    entries = [("btn_00", "お知らせ", None), ("btn_01", "プレゼント", "new"), ("btn_02", "フレンド", "new"),
+               ("btn_03", "ミッション", "new"), ("btn_04", "オプション", None), ("btn_05", "ヘルプ", None)]
+    kids = [node("base", [full(), image(PAPER, FRAME, True)]),
+            label("Text_title", "メニュー", 56, rect((0.5, 1), (0.5, 1), (0, -70), (800, 90)), WOOD)]
+    for i, (name, caption, badge_name) in enumerate(entries):
+        row, col = divmod(i, 2)
+        extra = [node("new", [rect((1, 1), (1, 1), (-14, -14), (64, 64)), image("#e0443c", DISC, raycast=False)],
+                      [label("Text_no", "0", 34, full(), "#ffffff")], active=False)] if badge_name else []
+        kids.append(node(name, [rect((0.5, 0.5), (0.5, 0.5), (-210 + col * 420, 250 - row * 190), (380, 160))], [
+            node("btn", [full(), image(GOLD, FRAME, True), {"component": "Button", "targetGraphic": "window/%s/btn" % name}],
+                 [label("Text_btn", caption, 44, full())] + extra)]))
+    return node("HomeMenuLayout", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (960, 1000))], [
+        node("window", [full()], kids),
+        node("btn_close", [rect((0.5, 0), (0.5, 0), (0, 40), (380, 110), (0.5, 0))], [
+            node("btn", [full(), image(GOLD, FRAME, True), {"component": "Button", "targetGraphic": "btn_close/btn"}],
+                 [label("Text_btn", "閉じる", 44, full())])]),
+    ])
+
+
 def controller(states, default):
     return {"parameters": [], "layers": [{"name": "Base Layer", "defaultState": default, "states": states}]}
 
@@ -257,6 +277,12 @@ def main():
     write("Templates/Home/LoginBonusNextWindow",
           window("LoginBonusNextWindow", "Controllers/Home/LoginBonusNext", "Templates/Home/LoginBonusNextLayout"))
     write("Templates/Home/LoginBonusNextLayout", login_next_layout())
+    write("Templates/Home/HomeMenuLayout", home_menu_layout())
+    menu = window("HomeMenuWindow", "Controllers/Home/LoginBonusNext", "Templates/Home/HomeMenuLayout")
+    menu["components"][4]["pairs"] = [{"path": "window/btn_0%d/btn" % i, "value": v} for i, v in
+                                      enumerate(["Info", "present", "friend", "mission", "option", "help"])] + [
+                                         {"path": "btn_close/btn", "value": "close"}]
+    write("Templates/Home/HomeMenuWindow", menu)
     out = fade_state("window_out", 0.2, 1, 0, 1, 0.9, "Close")
     write("Controllers/Home/LoginBonusList",
           controller([fade_state("monster_partyplateA_in", 0.3, 0, 1, 0.9, 1), out], "monster_partyplateA_in"))
