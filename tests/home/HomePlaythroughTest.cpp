@@ -124,7 +124,7 @@ TEST_F(HomeSceneTest, AFeatureNotYetAvailableAnswersAndReturnsToIdle) {
     Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     for (auto press :
-         {&HomeMainController::OnBottomQuestButtonClick, &HomeMainController::OnTopMenuButtonClick,
+         {&HomeMainController::OnBottomQuestButtonClick, &HomeMainController::OnTopPurchaseButtonClick,
           &HomeMainController::OnBottomShopButtonClick}) {
         (Home()->*press)();
         ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
