@@ -11,9 +11,9 @@
 struct Flags {
     engine::ApplicationOptions app;
     std::optional<uint32_t> seed;
-    // Scene ids the client changes to, one every second, after Boot (a walk through the first
-    // scenes while the title flow is not there yet).
-    std::vector<int> walk = {3, 4, 16};
+    // Scene ids the client changes to, one every second, after Boot (a walk through scenes for
+    // development; none by default, the title flow drives start-up).
+    std::vector<int> walk;
     // Network settings over the packed ones.
     std::optional<std::string> serverType;
     std::optional<std::string> serverUrl;  // game and download base of the chosen type

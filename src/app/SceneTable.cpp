@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "frame/GlobalMgr.h"
 #include "home/HomeScene.h"
+#include "title/TitleScenes.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void RegisterScenes(engine::SceneManager& scenes, std::vector<int> walk) {
     scenes.Register("Boot", [walk](engine::Scene&) {
         // The scene owner lives from the first scene on; a later Boot finds it and destroys the copy.
         engine::GameObject::Create("GlobalMgr")->AddComponent<GlobalMgr>();
+        TitleScenes::BuildBoot();
         if (!walk.empty()) {
             // The walk survives its own scene changes.
             engine::GameObject* walker = engine::GameObject::Create("SceneWalk");
@@ -41,5 +43,10 @@ void RegisterScenes(engine::SceneManager& scenes, std::vector<int> walk) {
             walker->AddComponent<SceneWalk>(walk);
         }
     });
-    scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Home), [](engine::Scene&) { HomeScene::Build(); });
+    scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Title),
+                    [](engine::Scene&) { TitleScenes::BuildTitle(); });
+    scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::CharaMake),
+                    [](engine::Scene&) { TitleScenes::BuildCharaMake(); });
+    scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Home),
+                    [](engine::Scene&) { HomeScene::Build(); });
 }

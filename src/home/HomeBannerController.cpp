@@ -130,6 +130,8 @@ void HomeBannerController::Update() {
                 m_Failed[i] = true;
                 const int next = NextShown(m_Idx, 1);
                 if (next < 0) {
+                    // No banner can be shown: the strip goes out of sight.
+                    if (engine::GameObject* view = m_ViewObj.Get()) view->SetActive(false);
                     m_State = eState::None;
                     break;
                 }
@@ -154,7 +156,10 @@ void HomeBannerController::Update() {
                 m_State = eState::LoadInit;
                 break;
             }
-            if (auto* img = m_View.BannerImg.Get()) img->sprite = m_Sprite[static_cast<size_t>(m_Idx)];
+            if (auto* img = m_View.BannerImg.Get()) {
+                img->sprite = m_Sprite[static_cast<size_t>(m_Idx)];
+                img->color.a = img->sprite ? 1.0f : 0.0f;
+            }
             m_CntF = dispSec;
             m_State = eState::Disp;
             break;

@@ -23,31 +23,41 @@ FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
     switch (feature) {
         case eHomeFeature::None:
             return State<&Self::DefaultState>();
+        case eHomeFeature::HomeMenu:
+            return State<&Self::HomeMenuState>();
+        case eHomeFeature::MenuItem:
+            return State<&Self::MenuItemState>();
         default:
             m_UnavailableFeature = feature;
             return State<&Self::FeatureNotYetAvailableState>();
     }
 }
 
-void HomeMainController::FeatureNotYetAvailableState(FSM::Case c) {
-    if (c != FSM::Case::Init) return;
+void HomeFeatureShowNotYetAvailable(std::function<void()> onClosed) {
     engine::GameObject* go = UIController::GetMsgWinObject();
     UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
     if (!win) {
-        SetStateFunc(State<&Self::DefaultState>());
+        if (onClosed) onClosed();
         return;
     }
-    engine::Ref<HomeMainController> self(this);
     engine::Ref<UICommonMessageWindow> winRef(win);
     win->Open_OK(TextManager::GetText(AllText::HomeFeatureNotYetAvailable),
-                 UICommonMessageWindow::Size::LINE2, [self, winRef] {
+                 UICommonMessageWindow::Size::LINE2, [winRef, onClosed] {
                      if (UICommonMessageWindow* w = winRef.Get()) w->Close();
                      SEManager::Play("COMMON_OK", false);
-                     HomeMainController* s = self.Get();
-                     if (!s || !s->IsCurrentState(s->State<&Self::FeatureNotYetAvailableState>())) return;
-                     s->m_UnavailableFeature = eHomeFeature::None;
-                     s->SetStateFunc(s->State<&Self::DefaultState>());
+                     if (onClosed) onClosed();
                  });
+}
+
+void HomeMainController::FeatureNotYetAvailableState(FSM::Case c) {
+    if (c != FSM::Case::Init) return;
+    engine::Ref<HomeMainController> self(this);
+    HomeFeatureShowNotYetAvailable([self] {
+        HomeMainController* s = self.Get();
+        if (!s || !s->IsCurrentState(s->State<&Self::FeatureNotYetAvailableState>())) return;
+        s->m_UnavailableFeature = eHomeFeature::None;
+        s->SetStateFunc(s->State<&Self::DefaultState>());
+    });
 }
 
 // ---- entry handlers of the bars and the banners

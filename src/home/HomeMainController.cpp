@@ -303,9 +303,12 @@ void HomeMainController::DefaultState(FSM::Case c) {
                 top->SetRaidBossButtonVisible(false);
                 top->SetArenaButtonVisible(false);
                 top->SetItemChangeButtonVisible(false);
-                top->SetMenuButtonVisible(false);
-                top->SetItemButtonVisible(false);
-                top->SetPurchaseButtonVisible(false);
+                if (!(nextState == State<&Self::HomeMenuState>()) &&
+                    !(nextState == State<&Self::MenuItemState>())) {
+                    top->SetMenuButtonVisible(false);
+                    top->SetItemButtonVisible(false);
+                    top->SetPurchaseButtonVisible(false);
+                }
                 top->SetBonusTicketUIVisible(false);
             }
             SetBannerVisible(false);

@@ -23,6 +23,8 @@ class UpdateLocationController;
 class QuestFader;
 class UICommonMessageWindow;
 class WebViewController;
+class HomeMenuController;
+class HomeMenuItemController;
 class PlayerInfo;
 
 // The controller of the Home scene, the hub of the game. A super machine performs state changes
@@ -75,6 +77,11 @@ public:
     void InitInformationState();
     FSM::StateFunc GetNextInformationState();
     size_t InformationQueueCount() const { return informationStateFuncQueue.size(); }
+    // Tests stand in for the server's review request and registration offer.
+    void SetNoticeRequestsForTesting(bool review, bool accountRegistration) {
+        m_ReviewReq = review;
+        m_UserAccountMenuReq = accountRegistration;
+    }
 
     // Badges, bars and BP.
     void UpdateMenuBadgeCount_Present();
@@ -118,6 +125,9 @@ public:
     void ReviewRequestState(FSM::Case c);
     void QuestVerifyErrorState(FSM::Case c);
     void FeatureNotYetAvailableState(FSM::Case c);
+    void HomeMenuState(FSM::Case c);
+    void MenuItemState(FSM::Case c);
+    void HomeMenuDefaultState(FSM::Case c);
     // Super machine.
     void UpdateStateState(FSM::Case c);
     void ChangeStateState(FSM::Case c);
@@ -135,6 +145,8 @@ public:
     WebViewController* GetNewsPage() const;
     HomeBannerController* GetBannerController() const;
     eHomeFeature PendingUnavailableFeature() const { return m_UnavailableFeature; }
+    HomeMenuController* GetHomeMenu() const;
+    HomeMenuItemController* GetMenuItem() const;
 
     // The feature whose menu a state opens; a feature not built yet answers with its message.
     FSM::StateFunc FeatureState(eHomeFeature feature);
@@ -155,6 +167,12 @@ private:
     void OpenNewsPage(const std::string& url);
     void CloseNewsPage();
     void AddCloseTask(engine::GameObject* closing);
+    // The close request a menu is given: back to the idle hub, one back-key handler off.
+    void MenuCloseRequest();
+    void OpenHomeMenu();
+    void CloseHomeMenu();
+    void OpenMenuItem();
+    void CloseMenuItem();
     UICommonMessageWindow* PersistentMessageWindow() const;
 
     static inline engine::Ref<HomeMainController> s_Instance;
@@ -183,4 +201,6 @@ private:
     engine::Ref<UpdateLocationController> updateLocationController;
     engine::Ref<WebViewController> m_NewsPage;
     engine::Ref<UICommonMessageWindow> m_MsgWindow;
+    engine::Ref<HomeMenuController> homeMenuController;
+    engine::Ref<HomeMenuItemController> homeMenuItemController;
 };

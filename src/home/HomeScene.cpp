@@ -1,9 +1,9 @@
 #include "home/HomeScene.h"
 
+#include "app/CommonServices.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/EventSystem.h"
 #include "home/HomeBannerController.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeMainController.h"
@@ -12,8 +12,6 @@
 #include "home/LoginBonusController.h"
 #include "home/UpdateLocationController.h"
 #include "quest/runtime/QuestFader.h"
-#include "ui/LoadingUIMgr.h"
-#include "ui/UIController.h"
 #include "ui/UISetupObject.h"
 
 void RegisterHomeComponents() {
@@ -29,22 +27,9 @@ void RegisterHomeComponents() {
     engine::ComponentRegistry::Register<QuestFader>();
 }
 
-namespace {
-
-// The services every scene relies on, made here when the run did not bring them.
-void EnsureCommonServices() {
-    if (!UIController::GetInstance())
-        engine::GameObject::Create("UIController")->AddComponent<UIController>();
-    if (!LoadingUIMgr::Instance()) engine::GameObject::Create("LoadingUIMgr")->AddComponent<LoadingUIMgr>();
-}
-
-}  // namespace
-
 void HomeScene::Build() {
-    EnsureCommonServices();
+    InstallCommonServices();
     RegisterHomeComponents();
-    if (!engine::EventSystem::current())
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::GameObject* layout = engine::Template::Instantiate(c_layout);
     engine::GameObject* main = engine::GameObject::Create("HomeMain");
     auto* home = main->AddComponent<HomeMainController>();

@@ -46,6 +46,11 @@ public:
     void Open();
     bool isClose() const { return m_State == eState::None; }
     eState GetState() const { return m_State; }
+    // The layout of the window shown now, or none.
+    engine::GameObject* CurrentWindowUI() const {
+        UISetupObject* setup = m_SetupWindow.Get();
+        return setup ? setup->UIObject() : nullptr;
+    }
 
     void OnClick(const std::string& value);
     void OnBack();

@@ -110,13 +110,16 @@ TEST_F(FeatureEndpointsTest, HomeMainInfoIsStoredAndPresentsAreReceived) {
     ASSERT_EQ(main->Error, eNetworkError::Success);
     ASSERT_TRUE(main->homeMainInfo);
     EXPECT_NE(main->nowTime, engine::DateTime::MinValue);
-    ASSERT_EQ(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size(), 3u);
+    // The day's first visit adds its login bonus reward to the three presents of the box.
+    ASSERT_EQ(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size(), 4u);
     EXPECT_EQ(PresentBoxDataManager::Instance()->GetPresentBoxInfoList()[0]->title, "ログインボーナス");
+    ASSERT_TRUE(main->loginBonusInfo);
+    EXPECT_EQ(main->loginBonusInfo->loginCount, 1);
 
     std::optional<ReceivePresentTransaction::Response> received;
     PresentBoxTransactionManager::Instance().ReceivePresent({1, 3}, [&](const auto& r) { received = r; });
     ASSERT_TRUE(RunUntil([&] { return received.has_value(); }));
-    ASSERT_EQ(received->presentBoxInfoList.size(), 1u);
+    ASSERT_EQ(received->presentBoxInfoList.size(), 2u);
     EXPECT_EQ(received->presentBoxInfoList[0]->presentID, 2);
 }
 

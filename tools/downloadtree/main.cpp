@@ -127,6 +127,19 @@ void AddMotions(Tree& tree) {
     }
 }
 
+// The avatar's motion sets: by map and ridden monster. The client plays them with its packed
+// avatar controller.
+void AddAvatarMotions(Tree& tree) {
+    static const char* const c_files[] = {"pl_ac_quest",   "plwo_ac_quest", "plbd_ac_quest", "plhr_ac_quest",
+                                          "plbf_ac_quest", "pldr_ac_quest", "plwv_ac_quest", "pl_ac_farm"};
+    static const char* const c_states[] = {"Idle", "Run", "Walk"};
+    for (const char* name : c_files) {
+        engine::AssetBundleWriter bundle;
+        bundle.Add(name, AssetBundle::eKind::Json, json{{"controller", name}, {"states", c_states}}.dump(1));
+        tree.AddBundle(std::string("Motion/") + name + ".asb", bundle);
+    }
+}
+
 void AddItemIcons(Tree& tree, const json& itemSet) {
     std::map<int, int> categories;  // category -> its index among those present
     for (const json& item : List(itemSet, "itemMasterInfoList")) categories.emplace(Int(item, "category"), 0);
@@ -264,6 +277,7 @@ int main(int argc, char** argv) {
     Tree tree;
     AddMonsters(tree, ReadSet(masterDir, "Monster"));
     AddMotions(tree);
+    AddAvatarMotions(tree);
     AddItemIcons(tree, ReadSet(masterDir, "Item"));
     AddAvatarParts(tree, ReadSet(masterDir, "Player"));
     AddMaps(tree, ReadSet(masterDir, "Quest"));

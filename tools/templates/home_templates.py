@@ -57,9 +57,10 @@ def label(name, t, size, r, color=INK, align=4):
     return node(name, [r, text(t, size, color, align)])
 
 
-def button(name, r, caption, color=GOLD, size=40, children=None, target=None):
+def button(name, r, caption, color=GOLD, size=40, children=None, target=None, active=True):
     kids = [label("Text_btn", caption, size, full())] + (children or [])
-    return node(name, [r, image(color, FRAME, True), {"component": "Button", "targetGraphic": target or name}], kids)
+    return node(name, [r, image(color, FRAME, True), {"component": "Button", "targetGraphic": target or name}], kids,
+                active)
 
 
 def badge(name, pos):
@@ -69,13 +70,13 @@ def badge(name, pos):
 
 def gauge(name, pos, size, color):
     # Filled from the left: the home scales it horizontally.
-    return node(name + "Frame", [rect((0, 0.5), (0, 0.5), pos, size, (0, 0.5)), image("#3b3340", FRAME, True)],
+    return node(name + "Frame", [rect((0, 1), (0, 1), pos, size, (0, 0.5)), image("#3b3340", FRAME, True)],
                 [node(name, [rect((0, 0), (1, 1), (0, 0), (0, 0), (0, 0.5)), image(color, FRAME, True, False)])])
 
 
 def top_view():
     r = lambda pos, size, pivot=(0, 0.5): rect((0, 1), (0, 1), pos, size, pivot)
-    gps = [node("gpsStatusIcon%d" % i, [r((1010, -60), (52, 52), (0.5, 0.5)), image(c, DISC, raycast=False)],
+    gps = [node("gpsStatusIcon%d" % i, [r((1020, -50), (44, 44), (0.5, 0.5)), image(c, DISC, raycast=False)],
                 active=(i == 3))
            for i, c in enumerate(["#58c06a", "#e0443c", "#9a9a9a", "#f4c542"])]
     return node("HomeTopView", [full()], [
@@ -88,21 +89,22 @@ def top_view():
         label("bpText", "0/0", 38, r((120, -150), (220, 50)), INK, 3),
         label("bpTimeText", "", 34, r((350, -150), (200, 50)), WOOD, 3),
         gauge("bpGaugeImage", (40, -195), (560, 22), "#5aa8f0"),
-        label("gmText", "0G", 36, r((620, -100), (300, 50)), INK, 5),
-        label("rmLabel", "魔石", 30, r((620, -150), (110, 50)), WOOD, 3),
-        label("rmText", "0", 36, r((730, -150), (190, 50)), INK, 5),
-        label("ringLabel", "リング", 30, r((620, -195), (130, 50)), WOOD, 3),
-        label("ringText", "0", 36, r((750, -195), (170, 50)), INK, 5),
-        button("purchaseButton", r((940, -150), (110, 80), (0.5, 0.5)), "＋", GOLD, 48),
+        label("gmLabel", "ゴールド", 30, r((620, -100), (130, 46)), WOOD, 3),
+        label("gmText", "0G", 36, r((750, -100), (200, 46)), INK, 5),
+        label("rmLabel", "魔石", 30, r((620, -150), (110, 46)), WOOD, 3),
+        label("rmText", "0", 36, r((750, -150), (200, 46)), INK, 5),
+        label("ringLabel", "リング", 30, r((620, -200), (130, 46)), WOOD, 3),
+        label("ringText", "0", 36, r((750, -200), (200, 46)), INK, 5),
+        button("purchaseButton", r((1010, -150), (90, 90), (0.5, 0.5)), "＋", GOLD, 48),
         button("menuButton", r((150, -270), (240, 90), (0.5, 0.5)), "メニュー", GOLD, 38,
                [badge("menuButtonBadge", (-10, -10))]),
         button("itemButton", r((410, -270), (240, 90), (0.5, 0.5)), "アイテム", GOLD, 38),
-        button("worldButton", r((670, -270), (240, 90), (0.5, 0.5)), "ワールド", "#9fd0f0", 38),
+        button("worldButton", r((670, -270), (240, 90), (0.5, 0.5)), "ワールド", "#9fd0f0", 38, active=False),
         button("raidBossButton", r((920, -270), (220, 90), (0.5, 0.5)), "レイド", "#f09a8a", 38,
-               [badge("raidBossButtonBadge", (-10, -10))]),
-        button("arenaButton", r((920, -380), (220, 90), (0.5, 0.5)), "アリーナ", "#c9a0f0", 38),
+               [badge("raidBossButtonBadge", (-10, -10))], active=False),
+        button("arenaButton", r((920, -380), (220, 90), (0.5, 0.5)), "アリーナ", "#c9a0f0", 38, active=False),
         button("itemChangeButton", r((920, -490), (220, 90), (0.5, 0.5)), "交換", "#a0e0c0", 38,
-               [badge("itemChangeButtonBadge", (-10, -10))]),
+               [badge("itemChangeButtonBadge", (-10, -10))], active=False),
         node("ticketRoot", [r((40, -390), (600, 110), (0, 0.5)), image("#fff4d8", FRAME, True, False)], [
             node("ticketIconImage", [rect((0, 0.5), (0, 0.5), (55, 0), (80, 80)), image("#f4b860", DISC, raycast=False)]),
             label("ticketNameText", "", 30, rect((0, 0.5), (1, 0.5), (60, 18), (-140, 44)), INK, 3),
@@ -121,7 +123,7 @@ def bottom_view():
         if name == "farmButton":
             extra = [node("new_arrivals", [rect((1, 1), (1, 1), (-10, -10), (64, 64)), image("#e0443c", DISC, raycast=False)],
                           [label("Text_no", "0", 34, full(), "#ffffff")], active=False)]
-        kids.append(button(name, rect((0, 0), (0, 0), (108 + i * 216, 125), (196, 196)), caption, color, 40, extra))
+        kids.append(button(name, rect((0, 0), (0, 0), (108 + i * 216, 125), (196, 196)), caption, color, 32, extra))
     return node("HomeBottomView", [full()], kids)
 
 
@@ -135,8 +137,8 @@ def home_scene():
     ], [
         node("bg", [full(), image(SKY, raycast=False)]),
         node("mapRoot", [full()], [
-            node("island", [rect((0.5, 0.5), (0.5, 0.5), (0, -40), (900, 1000)), image("#a6d98a", DISC, raycast=False)]),
-            node("lake", [rect((0.5, 0.5), (0.5, 0.5), (180, 120), (260, 200)), image("#6fb3de", DISC, raycast=False)]),
+            node("island", [rect((0.5, 0.5), (0.5, 0.5), (0, -40), (900, 1000)), image("#a6d98a", FRAME, True, False)]),
+            node("lake", [rect((0.5, 0.5), (0.5, 0.5), (180, 120), (260, 200)), image("#6fb3de", FRAME, True, False)]),
         ]),
         node("uiRootFar", [full()]),
         node("menuBGRoot", [full()]),
@@ -156,9 +158,9 @@ def banner():
 
 def banner_view():
     return node("HomeBannerView", [full()], [
-        node("Btn_Img", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (720, 240)), image("#ffffff", FRAME, True),
+        node("Btn_Img", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (720, 240)), image("#fff4d8", FRAME, True),
                          {"component": "Button", "targetGraphic": "Btn_Img"}],
-             [node("BannerImg", [rect((0, 0), (1, 1), (0, 0), (-16, -16)), image("#ffffff", raycast=False)])]),
+             [node("BannerImg", [rect((0, 0), (1, 1), (0, 0), (-16, -16)), image("#ffffff00", raycast=False)])]),
         button("Btn_L", rect((0, 0.5), (0, 0.5), (45, 0), (80, 160)), "＜", GOLD, 48),
         button("Btn_R", rect((1, 0.5), (1, 0.5), (-45, 0), (80, 160)), "＞", GOLD, 48),
     ])
@@ -183,13 +185,13 @@ def close_button(y):
 def login_list_layout():
     kids = [
         node("base", [full(), image(PAPER, FRAME, True)]),
-        label("Text_title", "ログインボーナス", 60, rect((0.5, 1), (0.5, 1), (0, -90), (900, 100)), WOOD),
+        label("Text_title", "ログインボーナス", 60, rect((0.5, 1), (0.5, 1), (0, -70), (900, 100)), WOOD),
     ]
     for d in range(7):
         nn = "%02d" % (d + 1)
         row, col = divmod(d, 4)
         x = -360 + col * 240 if row == 0 else -240 + col * 240
-        y = 300 - row * 400
+        y = 260 - row * 400
         pos = (x, y)
         kids.append(node("loginbonus_list" + nn, [rect((0.5, 0.5), (0.5, 0.5), pos, (220, 360)),
                                                  image("#fffaf0", FRAME, True, False)], [
@@ -199,8 +201,8 @@ def login_list_layout():
             label("Text_01", "", 26, rect((0.5, 0), (0.5, 0), (0, 50), (210, 70)), INK),
         ]))
         kids.append(node("loginbonus_get" + nn, [rect((0.5, 0.5), (0.5, 0.5), pos, (200, 200))], [
-            node("mark", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (180, 180)), {"component": "CanvasGroup"},
-                          image("#e0443ccc", DISC, raycast=False),
+            node("mark", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (170, 170)), {"component": "CanvasGroup"},
+                          image("#d8463cdd", FRAME, True, False),
                           {"component": "Animator", "runtimeAnimatorController": "Controllers/Home/LoginBonusStamp"}],
                  [label("Text_mark", "済", 80, full(), "#ffffff")]),
         ]))
@@ -219,6 +221,26 @@ def login_next_layout():
         entry("result_get", 190, ""),
         entry("next", -110, ""),
         close_button(30),
+    ])
+
+
+def home_menu_layout():
+    entries = [("btn_00", "お知らせ", None), ("btn_01", "プレゼント", "new"), ("btn_02", "フレンド", "new"),
+               ("btn_03", "ミッション", "new"), ("btn_04", "オプション", None), ("btn_05", "ヘルプ", None)]
+    kids = [node("base", [full(), image(PAPER, FRAME, True)]),
+            label("Text_title", "メニュー", 56, rect((0.5, 1), (0.5, 1), (0, -70), (800, 90)), WOOD)]
+    for i, (name, caption, badge_name) in enumerate(entries):
+        row, col = divmod(i, 2)
+        extra = [node("new", [rect((1, 1), (1, 1), (-14, -14), (64, 64)), image("#e0443c", DISC, raycast=False)],
+                      [label("Text_no", "0", 34, full(), "#ffffff")], active=False)] if badge_name else []
+        kids.append(node(name, [rect((0.5, 0.5), (0.5, 0.5), (-210 + col * 420, 250 - row * 190), (380, 160))], [
+            node("btn", [full(), image(GOLD, FRAME, True), {"component": "Button", "targetGraphic": "window/%s/btn" % name}],
+                 [label("Text_btn", caption, 44, full())] + extra)]))
+    return node("HomeMenuLayout", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (960, 1000))], [
+        node("window", [full()], kids),
+        node("btn_close", [rect((0.5, 0), (0.5, 0), (0, 40), (380, 110), (0.5, 0))], [
+            node("btn", [full(), image(GOLD, FRAME, True), {"component": "Button", "targetGraphic": "btn_close/btn"}],
+                 [label("Text_btn", "閉じる", 44, full())])]),
     ])
 
 
@@ -255,6 +277,12 @@ def main():
     write("Templates/Home/LoginBonusNextWindow",
           window("LoginBonusNextWindow", "Controllers/Home/LoginBonusNext", "Templates/Home/LoginBonusNextLayout"))
     write("Templates/Home/LoginBonusNextLayout", login_next_layout())
+    write("Templates/Home/HomeMenuLayout", home_menu_layout())
+    menu = window("HomeMenuWindow", "Controllers/Home/LoginBonusNext", "Templates/Home/HomeMenuLayout")
+    menu["components"][4]["pairs"] = [{"path": "window/btn_0%d/btn" % i, "value": v} for i, v in
+                                      enumerate(["Info", "present", "friend", "mission", "option", "help"])] + [
+                                         {"path": "btn_close/btn", "value": "close"}]
+    write("Templates/Home/HomeMenuWindow", menu)
     out = fade_state("window_out", 0.2, 1, 0, 1, 0.9, "Close")
     write("Controllers/Home/LoginBonusList",
           controller([fade_state("monster_partyplateA_in", 0.3, 0, 1, 0.9, 1), out], "monster_partyplateA_in"))

@@ -3,47 +3,42 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-
-void QuestFader::Awake() {
-    m_Image = gameObject()->GetComponent<engine::Image>();
-    Apply();
-}
+#include "engine/ui/Graphic.h"
 
 void QuestFader::In(float sec) {
-    m_State = eState::In;
-    m_Sec = std::max(sec, 0.0001f);
-    m_Time = 0.0f;
-    m_Alpha = 1.0f;
-    gameObject()->SetActive(true);
-    Apply();
+    Start(1.0f, 0.0f, sec);
+    m_HideAtEnd = true;
 }
 
 void QuestFader::Out(float sec) {
-    m_State = eState::Out;
-    m_Sec = std::max(sec, 0.0001f);
-    m_Time = 0.0f;
-    m_Alpha = 0.0f;
+    Start(0.0f, 1.0f, sec);
+    m_HideAtEnd = false;
+}
+
+void QuestFader::Start(float from, float to, float sec) {
     gameObject()->SetActive(true);
+    m_From = from;
+    m_To = to;
+    m_Sec = std::max(sec, 0.001f);
+    m_Elapsed = 0.0f;
+    m_Running = true;
+    m_Alpha = from;
     Apply();
 }
 
 bool QuestFader::Exec(float dt) {
-    if (m_State == eState::Idle) return true;
-    m_Time += dt;
-    const float t = std::clamp(m_Time / m_Sec, 0.0f, 1.0f);
-    m_Alpha = m_State == eState::In ? 1.0f - t : t;
+    if (!m_Running) return true;
+    m_Elapsed += dt;
+    const float progress = std::min(m_Elapsed * m_Elapsed / m_Sec, 1.0f);
+    m_Alpha = m_From + (m_To - m_From) * progress;
     Apply();
-    if (m_Time >= m_Sec) {
-        // A cleared cover no longer needs to be drawn; a dark one stays until the scene goes.
-        if (m_State == eState::In) gameObject()->SetActive(false);
-        m_State = eState::Idle;
+    if (progress >= 1.0f) {
+        m_Running = false;
+        if (m_HideAtEnd) gameObject()->SetActive(false);
     }
     return false;
 }
 
 void QuestFader::Apply() {
-    if (auto* image = m_Image.Get()) {
-        image->color.a = m_Alpha;
-        image->raycastTarget = m_Alpha > 0.0f;
-    }
+    if (auto* g = GetComponent<engine::Graphic>()) g->color.a = m_Alpha;
 }

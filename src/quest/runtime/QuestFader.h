@@ -1,16 +1,13 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/data/Fields.h"
-#include "engine/ui/Graphic.h"
-#include "ui/UIBehaviour.h"
 
-// The full-screen cover that fades a scene in (opaque to clear) or out (clear to opaque). It is
-// advanced by its owner, not by itself, so the owner decides when the fade counts.
-class QuestFader : public UIBehaviour {
+// A full-screen fade over the object's picture: In goes from opaque to clear, Out from clear to
+// opaque. The owner advances it with Exec from its own update.
+class QuestFader : public engine::Behaviour {
     ENGINE_COMPONENT(QuestFader)
 public:
-    enum class eState : int { Idle = 0, In = 1, Out = 2 };
-
     QuestFader() = default;
     QuestFader(const QuestFader&) = default;
 
@@ -18,20 +15,21 @@ public:
 
     void In(float sec);
     void Out(float sec);
-    // Advances the running fade; true while idle (the call after a fade has ended included).
+    // Advances a running fade; false while one runs, true only when none runs (from the call
+    // after a fade completed).
     bool Exec(float dt);
-    bool IsIdle() const { return m_State == eState::Idle; }
-    float Alpha() const { return m_Alpha; }
-
-protected:
-    void Awake() override;
+    bool IsRunning() const { return m_Running; }
+    float GetAlpha() const { return m_Alpha; }
 
 private:
+    void Start(float from, float to, float sec);
     void Apply();
 
-    engine::Ref<engine::Image> m_Image;
-    eState m_State = eState::Idle;
+    bool m_Running = false;
+    float m_From = 0.0f;
+    float m_To = 0.0f;
     float m_Sec = 1.0f;
-    float m_Time = 0.0f;
+    float m_Elapsed = 0.0f;
     float m_Alpha = 0.0f;
+    bool m_HideAtEnd = false;
 };
