@@ -1,5 +1,6 @@
 #include "home/HomeMainController.h"
 
+#include "backup/LocalBackup.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/VCMng.h"
@@ -37,6 +38,7 @@ void HomeMainController::Start() {
     BackBtnMgr::Initialize();
     SetUpTopBar();
     SetUpBottomBar();
+    InitMapViewController();
     superStateMachine.Init(State<&Self::UpdateStateState>());
     stateMachine.Init(State<&Self::TransactionWaitState>());
     subStateMachine.Init(FSM::StateFunc(&FSM::State_Default));
@@ -274,6 +276,7 @@ void HomeMainController::DefaultState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init: {
             BackBtnMgr::Clear();
+            SetMapCloudVisible(true);
             if (top) {
                 top->SetMenuButtonVisible(true);
                 top->SetItemButtonVisible(true);
@@ -287,6 +290,9 @@ void HomeMainController::DefaultState(FSM::Case c) {
             if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
                 UpdateTopArenaButtonEnable(*player);
             SetBannerVisible(true);
+            // A saved quest that no longer matches the quest data is dropped, with a word.
+            if (!LocalBackup::QuestFile.QuestDataVerify())
+                SetStateFunc(State<&Self::QuestVerifyErrorState>());
             engine::Ref<HomeMainController> self(this);
             BackBtnMgr::Push([self] {
                 if (HomeMainController* s = self.Get()) s->OnOnApplicationCloseWinow();
@@ -311,6 +317,7 @@ void HomeMainController::DefaultState(FSM::Case c) {
                 }
                 top->SetBonusTicketUIVisible(false);
             }
+            SetMapCloudVisible(false);
             SetBannerVisible(false);
             break;
         }
