@@ -22,6 +22,7 @@
 #include "ui/SoundManager.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
+#include "ui/UIFactory.h"
 
 using Self = HomeMainController;
 
@@ -342,11 +343,10 @@ void HomeMainController::OnOnApplicationCloseWinow() {
 void HomeMainController::ApplicationCloseWindowState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     if (!m_MsgWindow) {
-        if (engine::GameObject* canvas = UIController::GetUICanvas()) {
-            engine::GameObject* go =
-                engine::Template::Instantiate("Templates/UI/MsgWindowUI", canvas->transform());
-            m_MsgWindow = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
-        }
+        m_MsgWindow = UIFactory::Instance()->MakeCommonMessageWindow();
+        if (UICommonMessageWindow* made = m_MsgWindow.Get())
+            if (engine::GameObject* canvas = UIController::GetUICanvas())
+                made->transform()->SetParent(canvas->transform(), false);
     }
     UICommonMessageWindow* win = m_MsgWindow.Get();
     if (!win) {
