@@ -1,5 +1,6 @@
 #include "home/HomeMainController.h"
 
+#include "backup/LocalBackup.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/VCMng.h"
@@ -21,6 +22,7 @@
 #include "ui/SoundManager.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
+#include "ui/UIFactory.h"
 
 using Self = HomeMainController;
 
@@ -37,6 +39,7 @@ void HomeMainController::Start() {
     BackBtnMgr::Initialize();
     SetUpTopBar();
     SetUpBottomBar();
+    InitMapViewController();
     superStateMachine.Init(State<&Self::UpdateStateState>());
     stateMachine.Init(State<&Self::TransactionWaitState>());
     subStateMachine.Init(FSM::StateFunc(&FSM::State_Default));
@@ -274,6 +277,7 @@ void HomeMainController::DefaultState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init: {
             BackBtnMgr::Clear();
+            SetMapCloudVisible(true);
             if (top) {
                 top->SetMenuButtonVisible(true);
                 top->SetItemButtonVisible(true);
@@ -287,6 +291,9 @@ void HomeMainController::DefaultState(FSM::Case c) {
             if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
                 UpdateTopArenaButtonEnable(*player);
             SetBannerVisible(true);
+            // A saved quest that no longer matches the quest data is dropped, with a word.
+            if (!LocalBackup::QuestFile.QuestDataVerify())
+                SetStateFunc(State<&Self::QuestVerifyErrorState>());
             engine::Ref<HomeMainController> self(this);
             BackBtnMgr::Push([self] {
                 if (HomeMainController* s = self.Get()) s->OnOnApplicationCloseWinow();
@@ -311,6 +318,7 @@ void HomeMainController::DefaultState(FSM::Case c) {
                 }
                 top->SetBonusTicketUIVisible(false);
             }
+            SetMapCloudVisible(false);
             SetBannerVisible(false);
             break;
         }
@@ -335,11 +343,10 @@ void HomeMainController::OnOnApplicationCloseWinow() {
 void HomeMainController::ApplicationCloseWindowState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     if (!m_MsgWindow) {
-        if (engine::GameObject* canvas = UIController::GetUICanvas()) {
-            engine::GameObject* go =
-                engine::Template::Instantiate("Templates/UI/MsgWindowUI", canvas->transform());
-            m_MsgWindow = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
-        }
+        m_MsgWindow = UIFactory::Instance()->MakeCommonMessageWindow();
+        if (UICommonMessageWindow* made = m_MsgWindow.Get())
+            if (engine::GameObject* canvas = UIController::GetUICanvas())
+                made->transform()->SetParent(canvas->transform(), false);
     }
     UICommonMessageWindow* win = m_MsgWindow.Get();
     if (!win) {

@@ -24,6 +24,8 @@ class QuestFader;
 class UICommonMessageWindow;
 class WebViewController;
 class HomeMenuController;
+class HomeMapViewController;
+struct AreaMasterInfo;
 class HomeMenuItemController;
 class PlayerInfo;
 
@@ -45,6 +47,7 @@ public:
     engine::Ref<HomeBottomController> bottomController;
     engine::Ref<engine::GameObject> uiRootNear, uiRootFar, menuHeaderRoot, menuBGRoot, mapRoot;
     engine::Ref<QuestFader> fader;
+    engine::Ref<HomeMapViewController> mapViewController;
 
     // The live controller, or none.
     static HomeMainController* Instance() { return s_Instance.Get(); }
@@ -148,6 +151,14 @@ public:
     HomeMenuController* GetHomeMenu() const;
     HomeMenuItemController* GetMenuItem() const;
 
+    // The home map of the current selection.
+    void InitMapViewController();
+    void InitMapCloud();
+    void DestroyMapViewController();
+    void SetMapCloudVisible(bool visible);
+    void OnMapViewAreaSelect(const AreaMasterInfo& area);
+    engine::GameObject* MapCloud() const { return mapCloud.Get(); }
+
     // The feature whose menu a state opens; a feature not built yet answers with its message.
     FSM::StateFunc FeatureState(eHomeFeature feature);
 
@@ -202,5 +213,6 @@ private:
     engine::Ref<WebViewController> m_NewsPage;
     engine::Ref<UICommonMessageWindow> m_MsgWindow;
     engine::Ref<HomeMenuController> homeMenuController;
+    engine::Ref<engine::GameObject> mapCloud;
     engine::Ref<HomeMenuItemController> homeMenuItemController;
 };

@@ -1,6 +1,7 @@
 // The notices shown after entering the hub, one after the other.
 #include "home/HomeMainController.h"
 
+#include "backup/LocalBackup.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -95,6 +96,7 @@ void HomeMainController::CloseNewsPage() {
 }
 
 void HomeMainController::HomeNewsState(FSM::Case c) {
+    if (c == FSM::Case::Init) SetMapCloudVisible(false);
     if (c == FSM::Case::Init) OpenNewsPage(NetworkMgr::ConvertFullURL("html/Game/info/index_first.php"));
 }
 
@@ -121,6 +123,8 @@ void HomeMainController::ReviewRequestState(FSM::Case c) {
 
 void HomeMainController::QuestVerifyErrorState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
+    LocalBackup::QuestFile.DataClr();
+    LocalBackup::Save();
     UICommonMessageWindow* win = PersistentMessageWindow();
     if (!win) {
         SetStateFunc(State<&Self::DefaultState>());

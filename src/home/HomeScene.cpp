@@ -7,6 +7,8 @@
 #include "home/HomeBannerController.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeMainController.h"
+#include "home/HomeMapView.h"
+#include "home/HomeMapViewController.h"
 #include "home/HomeTopController.h"
 #include "home/HomeViewParts.h"
 #include "home/LoginBonusController.h"
@@ -25,6 +27,8 @@ void RegisterHomeComponents() {
     engine::ComponentRegistry::Register<LoginBonusController>();
     engine::ComponentRegistry::Register<UpdateLocationController>();
     engine::ComponentRegistry::Register<QuestFader>();
+    engine::ComponentRegistry::Register<HomeMapView>();
+    engine::ComponentRegistry::Register<HomeMapViewController>();
 }
 
 void HomeScene::Build() {
@@ -43,6 +47,10 @@ void HomeScene::Build() {
     home->menuHeaderRoot = FindDeep(layout, "menuHeaderRoot");
     home->menuBGRoot = FindDeep(layout, "menuBGRoot");
     home->mapRoot = FindDeep(layout, "mapRoot");
+    if (engine::GameObject* map = FindDeep(layout, "HomeMap")) {
+        home->mapViewController = map->GetComponent<HomeMapViewController>();
+        if (HomeMapViewController* view = home->mapViewController.Get()) view->guiRoot = FindDeep(map, "UI");
+    }
     if (engine::GameObject* fader = FindDeep(layout, "Fader"))
         home->fader = fader->GetComponent<QuestFader>();
 }

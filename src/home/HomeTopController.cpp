@@ -14,6 +14,7 @@
 #include "frame/TextManager.h"
 #include "home/HomeTimeLimit.h"
 #include "home/HomeViewParts.h"
+#include "ui/UIFactory.h"
 #include "ui/UIUtil.h"
 
 using home_view::Part;

@@ -3,16 +3,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/Debug.h"
+#include "ui/UIFactory.h"
 
 WebViewController* HomeWebViewPage::Make(engine::Transform* parent) {
+    WebViewController* page = UIFactory::Instance()->MakeWebView();
+    if (page) {
+        page->transform()->SetParent(parent, false);
+        return page;
+    }
+    // Without the factory's template: a bare page with no close button of its own.
     engine::GameObject* go = engine::GameObject::Create("WebViewPage", parent);
     auto* rect = go->AddComponent<engine::RectTransform>();
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 1};
     rect->sizeDelta = {0, 0};
-    auto* view = go->AddComponent<WebView>();
-    auto* page = go->AddComponent<WebViewController>();
-    page->webView = view;
+    page = go->AddComponent<WebViewController>();
+    page->webView = go->AddComponent<WebView>();
     return page;
 }
 

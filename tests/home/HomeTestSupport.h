@@ -9,6 +9,7 @@
 #include "engine/ui/Selectable.h"
 #include "home/HomeMainController.h"
 #include "home/HomeTransactionManager.h"
+#include "net/master/GetMastAreaInfoResponse.h"
 #include "net/master/GetMastHomeInfoResponse.h"
 #include "net/master/GetMastItemInfoResponse.h"
 #include "net/master/GetMastPlayerInfoResponse.h"
@@ -32,6 +33,7 @@ protected:
         ASSERT_TRUE(SetMastHomeInfo(ReadDevData("master/Home.json")));
         ASSERT_TRUE(SetMastItemInfo(ReadDevData("master/Item.json")));
         ASSERT_TRUE(SetMastPlayerInfo(ReadDevData("master/Player.json")));
+        ASSERT_TRUE(SetMastAreaInfo(ReadDevData("master/Area.json")));
         ASSERT_TRUE(Login());
         bool loaded = false;
         CommonTransactionManager::Instance().GetPlayerInfo([&](const auto&) { loaded = true; });

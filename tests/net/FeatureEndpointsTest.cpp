@@ -59,7 +59,7 @@ const std::vector<std::string> c_common = {"UserID",     "Nonce",     "ServerVer
 // What the devserver answers for this user (no farm, no stones, no such other user).
 eNetworkError Expected(const std::string& path) {
     if (path.rfind("Game/Farm/", 0) == 0 && path != "Game/Farm/ThrowVermin.php") return eNetworkError(10001);
-    if (path == "Game/Home/RecoverPlayerBP.php") return eNetworkError(40007);  // no stones yet
+    if (path == "Game/Home/RecoverPlayerBP.php") return eNetworkError(40007);  // too few stones
     return eNetworkError::Success;
 }
 

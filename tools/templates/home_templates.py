@@ -137,8 +137,8 @@ def home_scene():
     ], [
         node("bg", [full(), image(SKY, raycast=False)]),
         node("mapRoot", [full()], [
-            node("island", [rect((0.5, 0.5), (0.5, 0.5), (0, -40), (900, 1000)), image("#a6d98a", FRAME, True, False)]),
-            node("lake", [rect((0.5, 0.5), (0.5, 0.5), (180, 120), (260, 200)), image("#6fb3de", FRAME, True, False)]),
+            node("HomeMapCanvas", [full()], [node("HomeMap", [full(), {"component": "HomeMapViewController"}],
+                                                  [node("UI", [full()])])]),
         ]),
         node("uiRootFar", [full()]),
         node("menuBGRoot", [full()]),
@@ -244,6 +244,46 @@ def home_menu_layout():
     ])
 
 
+AREA_PLACES = [(-250, 320), (220, 180), (-180, -140), (240, -330)]  # as tools/devdata/master_sets.py
+WORLD_COLORS = {1: ("#a6d98a", "#6fb3de"), 2: ("#c9c3b8", "#8e9bb0")}
+
+
+def home_map(world):
+    land, water = WORLD_COLORS[world]
+    areas = []
+    for n, (x, y) in enumerate(AREA_PLACES):
+        nn = "%02d" % (n + 1)
+        areas.append(node(nn, [rect((0.5, 0.5), (0.5, 0.5), (x, y), (300, 180))], [
+            node("marker", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (300, 180))], [
+                node("btn", [rect((0.5, 0.5), (0.5, 0.5), (0, -20), (280, 100)), image("#fff8e8", FRAME, True),
+                             {"component": "Button", "targetGraphic": "scroll/image/%s/marker/btn" % nn}],
+                     [label("Text_name", "", 34, full())]),
+                node("new", [rect((0.5, 0.5), (0.5, 0.5), (-110, 50), (110, 56)), image("#e0443c", FRAME, True, False)],
+                     [label("Text_new", "NEW", 30, full(), "#ffffff")], active=False),
+                node("new_effect", [rect((0.5, 0.5), (0.5, 0.5), (0, -20), (300, 120)),
+                                    image("#fff2a0aa", FRAME, True, False)], active=False),
+            ]),
+            node("new_arrivals", [rect((0.5, 0.5), (0.5, 0.5), (130, 50), (64, 64)), image("#e0443c", DISC, raycast=False)],
+                 [label("Text_no", "0", 34, full(), "#ffffff")], active=False),
+        ]))
+    return node("quest_map%02d" % world, [full(), {"component": "HomeMapView"}], [
+        node("scroll", [full(), {"component": "ScrollRect", "content": "scroll/image", "horizontal": False,
+                                 "vertical": True, "movementType": 2}], [
+            node("image", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1080, 1500)), image("#8fc7e8", raycast=False)], [
+                node("land", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (960, 1240)), image(land, FRAME, True, False)]),
+                node("water", [rect((0.5, 0.5), (0.5, 0.5), (60, 40), (260, 200)), image(water, FRAME, True, False)]),
+            ] + areas),
+        ]),
+    ])
+
+
+def home_map_cloud(world):
+    puffs = [((-380, 620), (320, 120)), ((360, 520), (380, 140)), ((-300, -560), (360, 120)), ((380, -640), (300, 110))]
+    return node("HomeMapCloud%02d" % world, [full()], [
+        node("cloud%d" % i, [rect((0.5, 0.5), (0.5, 0.5), pos, size), image("#ffffffb0", FRAME, True, False)])
+        for i, (pos, size) in enumerate(puffs)])
+
+
 def controller(states, default):
     return {"parameters": [], "layers": [{"name": "Base Layer", "defaultState": default, "states": states}]}
 
@@ -278,6 +318,9 @@ def main():
           window("LoginBonusNextWindow", "Controllers/Home/LoginBonusNext", "Templates/Home/LoginBonusNextLayout"))
     write("Templates/Home/LoginBonusNextLayout", login_next_layout())
     write("Templates/Home/HomeMenuLayout", home_menu_layout())
+    for world in WORLD_COLORS:
+        write("Templates/Home/Map/quest_map%02d" % world, home_map(world))
+        write("Templates/Home/Map/HomeMapCloud%02d" % world, home_map_cloud(world))
     menu = window("HomeMenuWindow", "Controllers/Home/LoginBonusNext", "Templates/Home/HomeMenuLayout")
     menu["components"][4]["pairs"] = [{"path": "window/btn_0%d/btn" % i, "value": v} for i, v in
                                       enumerate(["Info", "present", "friend", "mission", "option", "help"])] + [
