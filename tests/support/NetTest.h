@@ -50,10 +50,6 @@ protected:
         RegisterTestScenes();
         app->Scenes().LoadScene("Boot");
         Frames(1);
-        // Boot makes the scene owner; its warning would then lead on to the title after a few
-        // seconds, so the tests go on in a scene that runs nothing of its own.
-        app->Scenes().LoadScene("QuestDataPrefabExporter");
-        Frames(1);
         engine::GameObject* ui = engine::GameObject::Create("UIController");
         ui->AddComponent<UIController>();
         engine::GameObject* loading = engine::GameObject::Create("LoadingUIMgr");
