@@ -204,3 +204,20 @@ TEST_F(FeatureHandlersTest, HomeRequestsCheckTheirFields) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FeatureHandlersTest, TheGamePagesAreServedAndNothingElseUnderThem) {
+    auto page = m_Client.Post("html/Game/legal/gacha.php", ServerClient::Fields{{"UID", "1"}});
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_NE(page->body.find("召喚の提供割合"), std::string::npos);
+    for (const char* path :
+         {"html/Game/../Game/faq/index.php", "html/Game/legal/missing.php", "html/Game/"}) {
+        auto missing = m_Client.Post(path, {});
+        ASSERT_TRUE(missing) << path;
+        EXPECT_EQ(missing->status, 404) << path;
+    }
+}
+
+}  // namespace
