@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "frame/GlobalMgr.h"
+#include "home/HomeScene.h"
 #include "title/TitleScenes.h"
 
 namespace {
@@ -46,4 +47,6 @@ void RegisterScenes(engine::SceneManager& scenes, std::vector<int> walk) {
                     [](engine::Scene&) { TitleScenes::BuildTitle(); });
     scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::CharaMake),
                     [](engine::Scene&) { TitleScenes::BuildCharaMake(); });
+    scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Home),
+                    [](engine::Scene&) { HomeScene::Build(); });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backup/LocalBackupHome.h"
 #include "backup/LocalBackupQuest.h"
 
 // The on-device backup of main, home and quest state. This is the part that user creation needs:
@@ -22,6 +23,8 @@ public:
 
     // The quest backup.
     static inline LocalBackupQuest QuestFile;
+    // The home backup.
+    static inline LocalBackupHome HomeFile;
 
 private:
     static inline bool s_Initialized = false;

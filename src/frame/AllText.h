@@ -520,6 +520,9 @@
     X(HomeMenuPresentReceiveAllConfirm)                                                                      \
     X(HomeMenuPresentReceiveMonsterError)                                                                    \
     X(HomeMenuPresentReceiveItemError)                                                                       \
+    /* Home windows: present box time limits */                                                              \
+    X(HomeMenuPresentTimeLimitDays)                                                                          \
+    X(HomeMenuPresentTimeLimitHours)                                                                         \
     X(HomeMenuFriendTitle)                                                                                   \
     X(HomeMenuFriend_FriendList)                                                                             \
     X(HomeMenuFriend_RequestList)                                                                            \
@@ -595,6 +598,11 @@
     X(HomeMonsterEvolutionText)                                                                              \
     X(HomeMonsterEvolutionBonusGoldText)                                                                     \
     X(HomeMonsterEvolutionBonusItemText)                                                                     \
+    /* Home hub: menus not open yet, the home information error */                                           \
+    X(HomeFeatureNotYetAvailable)                                                                            \
+    X(HomeMainInfoErrorFormat)                                                                               \
+    X(HomeMainInfoRetry)                                                                                     \
+    X(HomeMainInfoBackToTitle)                                                                               \
     /* Event record, world map, random rewards, in-quest menu */                                             \
     X(EventRecordTitle)                                                                                      \
     X(WorldMapTitle)                                                                                         \
@@ -861,7 +869,8 @@ public:
     VANDREL_ALLTEXT_KEYS(VANDREL_ALLTEXT_DECLARE)
 #undef VANDREL_ALLTEXT_DECLARE
 
-    static constexpr int c_keyCount = 828;
+    // The 828 keys of the table and those the home hub and its windows add.
+    static constexpr int c_keyCount = 834;
     // Every key, in declaration order.
     static std::span<const char* const> Keys();
 };

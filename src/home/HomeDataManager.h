@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "data/MasterList.h"
 #include "home/FunctionUnlockConditionMasterInfo.h"
 
@@ -14,6 +16,9 @@ public:
     const MasterList<FunctionUnlockConditionMasterInfo>& GetFunctionUnlockConditionMasterInfoList() const {
         return functionUnlockConditionMasterInfoList;
     }
+    // The rows of one feature, in stored order; empty when none is stored (the feature is open).
+    std::vector<MasterRef<FunctionUnlockConditionMasterInfo>> GetFunctionUnlockConditionMasterInfoList(
+        eFunction function) const;
 
 private:
     HomeDataManager() = default;

@@ -4,6 +4,8 @@
 #include "data/PlayerInfo.h"
 #include "events/RaidBossDataManager.h"
 #include "frame/GlobalMgr.h"
+#include "home/HomeBannerDataManager.h"
+#include "home/LoginBonusDataManager.h"
 #include "home/PresentBoxDataManager.h"
 #include "social/FriendDataManager.h"
 
@@ -22,6 +24,8 @@ void ApplyHomeMainInfo(GetHomeMainInfoTransaction::Response& response) {
             player->tutorialPlayedList = info->tutorialPlayedList;
         }
     }
+    LoginBonusDataManager::Instance()->SetInfo(response.loginBonusInfo);
+    HomeBannerDataManager::Instance()->SetInfo(response.homeBannerInfo);
     // A reply without the key leaves the minimum value: keep the offset we have.
     if (response.nowTime != engine::DateTime::MinValue) GlobalMgr::SetServerTime(response.nowTime);
 }

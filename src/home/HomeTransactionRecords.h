@@ -8,6 +8,8 @@
 #include "engine/data/Fields.h"
 #include "engine/text/DateTime.h"
 #include "events/RaidBossTransactionRecords.h"
+#include "home/HomeBannerMasterInfo.h"
+#include "home/LoginBonusInfo.h"
 #include "home/PresentBoxInfo.h"
 #include "net/BaseResponse.h"
 #include "quest/runtime/PlayerQuestSupporterInfo.h"
@@ -28,13 +30,15 @@ struct HomeMainInfo {
 };
 
 struct GetHomeMainInfoTransaction {
-    // The login bonus and banner members come with their screens.
     struct Response : BaseResponse {
         std::shared_ptr<HomeMainInfo> homeMainInfo;
+        std::shared_ptr<LoginBonusInfo> loginBonusInfo;  // none: no login bonus today
+        std::shared_ptr<RecordList<HomeBannerMasterInfo>> homeBannerInfo;
         std::shared_ptr<PlayerReviewInfo> reviewInfo;
         bool recommendsUserAccountRegistration = false;
         engine::DateTime nowTime;
-        FIELDS_BASE(BaseResponse, homeMainInfo, reviewInfo, recommendsUserAccountRegistration, nowTime)
+        FIELDS_BASE(BaseResponse, homeMainInfo, loginBonusInfo, homeBannerInfo, reviewInfo,
+                    recommendsUserAccountRegistration, nowTime)
     };
     using ResponseDelegate = std::function<void(const Response&)>;
 };

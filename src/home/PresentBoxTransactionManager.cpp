@@ -1,7 +1,28 @@
 #include "home/PresentBoxTransactionManager.h"
 
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
+#include "home/PresentBoxDataManager.h"
 #include "net/LocalPresentBoxTransaction.h"
 #include "net/ServerPresentBoxTransaction.h"
+
+namespace {
+
+void ApplyReceivePresent(const ReceivePresentTransaction::Response& response) {
+    PresentBoxDataManager::Instance()->SetPresentBoxInfoList(response.presentBoxInfoList);
+    std::shared_ptr<PlayerInfo> player = PlayerDataManager::Instance()->GetPlayerInfo();
+    if (!player) return;
+    player->gm = response.gm;
+    player->rm = response.rm;
+    player->ring = response.ring;
+    PlayerLogic::SetUpdatedPlayerItemInfoList(*player, response.updatedPlayerItemInfoList);
+    PlayerLogic::SetUpdatedPlayerMonsterInfoList(*player, response.updatedPlayerMonsterInfoList);
+    // Stored again so the new monsters get their masters.
+    PlayerDataManager::Instance()->SetPlayerInfo(player);
+}
+
+}  // namespace
 
 std::unique_ptr<IPresentBoxTransactable> PresentBoxTransactionManager::MakeServer() {
     return std::make_unique<ServerPresentBoxTransaction>();
@@ -15,12 +36,18 @@ void PresentBoxTransactionManager::GetPresentBoxInfo(
     GetPresentBoxInfoTransaction::ResponseDelegate responseDelegate) {
     LogCall("GetPresentBoxInfo");
     transaction->GetPresentBoxInfo(transaction::Reply<GetPresentBoxInfoTransaction::Response>(
-        "GetPresentBoxInfo", nullptr, std::move(responseDelegate)));
+        "GetPresentBoxInfo",
+        [](auto& response) {
+            PresentBoxDataManager::Instance()->SetPresentBoxInfoList(response.presentBoxInfoList);
+        },
+        std::move(responseDelegate)));
 }
 
 void PresentBoxTransactionManager::ReceivePresent(
     const std::vector<int>& presentIDList, ReceivePresentTransaction::ResponseDelegate responseDelegate) {
     LogCall("ReceivePresent");
-    transaction->ReceivePresent(presentIDList, transaction::Reply<ReceivePresentTransaction::Response>(
-                                                   "ReceivePresent", nullptr, std::move(responseDelegate)));
+    transaction->ReceivePresent(presentIDList,
+                                transaction::Reply<ReceivePresentTransaction::Response>(
+                                    "ReceivePresent", [](auto& response) { ApplyReceivePresent(response); },
+                                    std::move(responseDelegate)));
 }

@@ -10,9 +10,12 @@
 #include "device/WebViewController.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
+#include "home/HomeMapView.h"
+#include "home/HomeScene.h"
 #include "monster/MonsterDescriptionWindowController.h"
 #include "monster/MonsterThumbnailController.h"
 #include "monster/SkillItemDescriptionController.h"
@@ -87,6 +90,18 @@ ItemDescriptionController* UIFactory::MakeItemDescription() {
 
 UICommonMessageWindow* UIFactory::MakeCommonMessageWindow() {
     return Make<UICommonMessageWindow>(prefCommonMessageWindow);
+}
+
+HomeMapView* UIFactory::MakeHomeMapView(int worldID) {
+    RegisterHomeComponents();
+    engine::GameObject* go = engine::Template::Instantiate(engine::Format(c_HomeMapViewFormat, worldID));
+    HomeMapView* view = go ? go->GetComponent<HomeMapView>() : nullptr;
+    if (go && !view) engine::Object::Destroy(go);
+    return view;
+}
+
+engine::GameObject* UIFactory::MakeHomeMapCloud(int worldID) {
+    return engine::Template::Instantiate(engine::Format(c_HomeMapCloudFormat, worldID));
 }
 
 WebViewController* UIFactory::MakeWebView() {

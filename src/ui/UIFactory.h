@@ -33,6 +33,7 @@ class SkillItemDescriptionController;
 class UICommonMessageWindow;
 class TouchPanel;
 class WebViewController;
+class HomeMapView;
 
 // The maker of the common UI parts (thumbnails, icons, description windows, message windows,
 // touch panels, web views, line images) and the picture and colour tables that screens look up
@@ -102,6 +103,11 @@ public:
     UICommonMessageWindow* MakeCommonMessageWindow();
     TouchPanel* MakeTouchPanel();
     WebViewController* MakeWebView();
+    // The home map of a world and its cloud layer ("quest_map01", "HomeMapCloud01" for world 1).
+    HomeMapView* MakeHomeMapView(int worldID);
+    engine::GameObject* MakeHomeMapCloud(int worldID);
+    static constexpr const char* c_HomeMapViewFormat = "Templates/Home/Map/quest_map{0:D2}";
+    static constexpr const char* c_HomeMapCloudFormat = "Templates/Home/Map/HomeMapCloud{0:D2}";
 
     engine::Image* MakeHorizontalLineImage();
     engine::Image* MakeVerticalLineImage();

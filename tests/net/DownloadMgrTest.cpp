@@ -65,7 +65,7 @@ TEST_F(DownloadMgrTest, DownloadsWhatIsNotCachedAtItsListedVersion) {
     DownloadMgr* mgr = DownloadMgr::GetInstance();
     ASSERT_NE(mgr, nullptr);
     EXPECT_EQ(mgr->GetSlot(3)->gameObject()->GetName(), "DownloadObj_3");
-    app->Scenes().LoadScene("Home");
+    app->Scenes().LoadScene("QuestDataPrefabExporter");  // a scene that sends nothing
     Frames(1);
     EXPECT_EQ(DownloadMgr::GetInstance(), nullptr);
 }

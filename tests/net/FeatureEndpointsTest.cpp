@@ -59,7 +59,7 @@ const std::vector<std::string> c_common = {"UserID",     "Nonce",     "ServerVer
 // What the devserver answers for this user (no farm, no stones, no such other user).
 eNetworkError Expected(const std::string& path) {
     if (path.rfind("Game/Farm/", 0) == 0 && path != "Game/Farm/ThrowVermin.php") return eNetworkError(10001);
-    if (path == "Game/Home/RecoverPlayerBP.php") return eNetworkError(10001);
+    if (path == "Game/Home/RecoverPlayerBP.php") return eNetworkError(40007);  // too few stones
     return eNetworkError::Success;
 }
 
@@ -110,14 +110,18 @@ TEST_F(FeatureEndpointsTest, HomeMainInfoIsStoredAndPresentsAreReceived) {
     ASSERT_EQ(main->Error, eNetworkError::Success);
     ASSERT_TRUE(main->homeMainInfo);
     EXPECT_NE(main->nowTime, engine::DateTime::MinValue);
-    ASSERT_EQ(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size(), 3u);
+    // The day's first visit adds its login bonus reward to the seven presents of the box.
+    ASSERT_EQ(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size(), 8u);
     EXPECT_EQ(PresentBoxDataManager::Instance()->GetPresentBoxInfoList()[0]->title, "ログインボーナス");
+    ASSERT_TRUE(main->loginBonusInfo);
+    EXPECT_EQ(main->loginBonusInfo->loginCount, 1);
 
     std::optional<ReceivePresentTransaction::Response> received;
     PresentBoxTransactionManager::Instance().ReceivePresent({1, 3}, [&](const auto& r) { received = r; });
     ASSERT_TRUE(RunUntil([&] { return received.has_value(); }));
-    ASSERT_EQ(received->presentBoxInfoList.size(), 1u);
+    ASSERT_EQ(received->presentBoxInfoList.size(), 6u);
     EXPECT_EQ(received->presentBoxInfoList[0]->presentID, 2);
+    EXPECT_EQ(received->receivePresentNum, 2);
 }
 
 TEST_F(FeatureEndpointsTest, NoneOfTheAccountValuesIsLogged) {

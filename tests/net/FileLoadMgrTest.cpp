@@ -323,7 +323,7 @@ TEST_F(FileLoadMgrTest, ASceneChangeReleasesEveryLoad) {
     const int id = FileLoadMgr::LoadReq(Url("a.txt"), eType::Texture);
     FileLoadMgr::LoadReq(Url("a.txt"), eType::Texture);
     ASSERT_TRUE(WaitLoaded(id));
-    app->Scenes().LoadScene("Home");
+    app->Scenes().LoadScene("QuestDataPrefabExporter");  // a scene that sends nothing
     Frames(1);
     EXPECT_EQ(FileLoadMgr::GetInstance(), nullptr);
     EXPECT_FALSE(FileLoadMgr::isLoaded(id));

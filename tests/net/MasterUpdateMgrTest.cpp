@@ -26,7 +26,7 @@ protected:
     }
     // Runs an update of version `ver` to its end in a fresh scene; the number of frames it took.
     int Update(int ver) {
-        app->Scenes().LoadScene("Home");
+        app->Scenes().LoadScene("QuestDataPrefabExporter");  // a scene that sends nothing
         Frames(1);
         MasterUpdateMgr::Initialize(ver);
         int frames = 0;
@@ -62,7 +62,7 @@ TEST_F(MasterUpdateMgrTest, FirstRunFetchesEverySetAndLaterRunsReadTheCache) {
 }
 
 TEST_F(MasterUpdateMgrTest, ProgressRisesPerSet) {
-    app->Scenes().LoadScene("Home");
+    app->Scenes().LoadScene("QuestDataPrefabExporter");  // a scene that sends nothing
     Frames(1);
     MasterUpdateMgr::Initialize(1);
     EXPECT_FLOAT_EQ(MasterUpdateMgr::GetProgress(), 0.0f);

@@ -150,7 +150,8 @@ TEST_F(WebActTest, EveryHandledCodeOpensItsDialogAndLeadsAway) {
         SCOPED_TRACE(c.fault);
         s_Server->SetFaults({{"Test/Echo.php", c.fault}});
         engine::OpenURL::ClearRequests();
-        app->Scenes().LoadScene("Home");
+        // A scene that sends no request of its own.
+        app->Scenes().LoadScene("QuestDataPrefabExporter");
         Frames(1);
         bool ended = false;
         WebAct* web = Send("Test/Echo.php", [&] { ended = true; });

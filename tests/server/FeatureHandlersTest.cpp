@@ -28,23 +28,49 @@ protected:
 
 TEST_F(FeatureHandlersTest, PresentsAreReceivedIntoTheRecordOnceAndLeaveTheBox) {
     LoggedInUser user = CreateAndLogin(m_Client);
+    // The first home visit of the day adds the login bonus to the box.
+    Json home = Post(user, "Game/Home/GetHomeMainInfo.php");
+    EXPECT_EQ(home["nowTime"].get<std::string>().size(), 19u);
     Json box = Post(user, "Game/PresentBox/GetPresentBoxInfo.php");
     ASSERT_EQ(box["Error"], 0);
-    ASSERT_EQ(box["presentBoxInfoList"].size(), 3u);
-    EXPECT_EQ(box["presentBoxInfoList"][0]["userID"], user.userID);
-
-    Json home = Post(user, "Game/Home/GetHomeMainInfo.php");
+    ASSERT_EQ(box["presentBoxInfoList"].size(), 8u);
     EXPECT_EQ(home["homeMainInfo"]["presentBoxInfoList"], box["presentBoxInfoList"]);
-    EXPECT_EQ(home["nowTime"].get<std::string>().size(), 19u);
+    EXPECT_EQ(box["presentBoxInfoList"][0]["userID"], user.userID);
+    // Hours left, rounded up; the entry's end stays on the server.
+    EXPECT_EQ(box["presentBoxInfoList"][0]["timeLimit"], 720);
+    EXPECT_EQ(box["presentBoxInfoList"][3]["timeLimit"], 20);
+    EXPECT_EQ(box["presentBoxInfoList"][7]["timeLimit"], 720);
+    EXPECT_FALSE(box["presentBoxInfoList"][0].contains("limitEnd"));
 
-    // 500 gold and 10 stones; 99 is in no box and is skipped.
+    // 500 gold, 10 stones and 3 salves; 99 is in no box and is skipped.
     Json after = Post(user, "Game/PresentBox/ReceivePresent.php",
-                      {{"PresentIDList[]", "1"}, {"PresentIDList[]", "2"}, {"PresentIDList[]", "99"}});
+                      {{"PresentIDList[]", "1"},
+                       {"PresentIDList[]", "2"},
+                       {"PresentIDList[]", "3"},
+                       {"PresentIDList[]", "99"}});
     ASSERT_EQ(after["Error"], 0);
-    ASSERT_EQ(after["presentBoxInfoList"].size(), 1u);
-    EXPECT_EQ(after["presentBoxInfoList"][0]["presentID"], 3);
+    ASSERT_EQ(after["presentBoxInfoList"].size(), 5u);
+    EXPECT_EQ(after["presentBoxInfoList"][0]["presentID"], 4);
+    EXPECT_EQ(after["receivePresentNum"], 3);
+    EXPECT_EQ(after["isUnreceivedItemExist"], false);
+    EXPECT_EQ(after["isUnreceivedMonsterExist"], false);
+    ASSERT_EQ(after["updatedPlayerItemInfoList"].size(), 1u);
+    EXPECT_EQ(after["updatedPlayerItemInfoList"][0]["itemID"], 100001);
+    EXPECT_EQ(after["updatedPlayerItemInfoList"][0]["num"], 8);  // a new player holds 5
+    EXPECT_GE(after["gm"].get<int>(), 500);
+    EXPECT_GE(after["rm"].get<int>(), 10);
+
+    // 99 more salves pass the maximum of 99 and the monster is not handed over: both stay.
+    Json kept = Post(user, "Game/PresentBox/ReceivePresent.php",
+                     {{"PresentIDList[]", "6"}, {"PresentIDList[]", "7"}});
+    EXPECT_EQ(kept["receivePresentNum"], 0);
+    EXPECT_EQ(kept["isUnreceivedItemExist"], true);
+    EXPECT_EQ(kept["isUnreceivedMonsterExist"], true);
+    EXPECT_EQ(kept["presentBoxInfoList"].size(), 5u);
+
     Json again = Post(user, "Game/PresentBox/ReceivePresent.php", {{"PresentIDList[]", "1"}});
-    EXPECT_EQ(again["presentBoxInfoList"].size(), 1u);
+    EXPECT_EQ(again["presentBoxInfoList"].size(), 5u);
+    EXPECT_EQ(again["receivePresentNum"], 0);
     Json bad = Post(user, "Game/PresentBox/ReceivePresent.php", {{"PresentIDList[]", "x"}});
     EXPECT_EQ(bad["Error"], 103);
 }
@@ -170,11 +196,28 @@ TEST_F(FeatureHandlersTest, HomeRequestsCheckTheirFields) {
         {"Game/Home/UpdateLocation.php", {{"lati", "1E-05"}, {"longi", "nan"}}, 103},
         {"Game/Home/SetTutorialPlayed.php", {{"ID", "4"}}, 0},
         {"Game/Home/SetTutorialPlayed.php", {}, 103},
-        {"Game/Home/RecoverPlayerBP.php", {}, 10001},  // no stones
+        {"Game/Home/RecoverPlayerBP.php", {}, 40007},  // too few stones
         {"Game/User/ChangePassword.php", {{"Request", "not json"}}, 103},
     };
     for (const Case& c : cases) EXPECT_EQ(Post(user, c.path, c.fields)["Error"], c.error) << c.path;
     EXPECT_EQ(Post(user, "Game/Home/GetHomeMainInfo.php")["homeMainInfo"]["tutorialPlayedList"][0]["ID"], 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FeatureHandlersTest, TheGamePagesAreServedAndNothingElseUnderThem) {
+    auto page = m_Client.Post("html/Game/legal/gacha.php", ServerClient::Fields{{"UID", "1"}});
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_NE(page->body.find("召喚の提供割合"), std::string::npos);
+    for (const char* path :
+         {"html/Game/../Game/faq/index.php", "html/Game/legal/missing.php", "html/Game/"}) {
+        auto missing = m_Client.Post(path, {});
+        ASSERT_TRUE(missing) << path;
+        EXPECT_EQ(missing->status, 404) << path;
+    }
 }
 
 }  // namespace

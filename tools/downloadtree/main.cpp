@@ -203,6 +203,17 @@ void AddItemIcons(Tree& tree, const json& itemSet) {
         icon(Text(item, "itemIconFileName"), placeholder::eShape::Hexagon, placeholder::Rgb{236, 200, 80});
 }
 
+// The home banner pictures the devserver's banner list names (devdata/replies/Game/Home/Banners.json).
+void AddHomeBanners(Tree& tree) {
+    for (int i = 1; i <= 3; ++i) {
+        const std::string name = "banner_0" + std::to_string(i);
+        const placeholder::Rgb fill = placeholder::Hue(i - 1, 3);
+        tree.AddPng("Banner/" + name + ".png",
+                    placeholder::Draw(240, placeholder::eShape::RoundedSquare, fill, placeholder::Darker(fill, 0.6f),
+                                      "BANNER " + std::to_string(i)));
+    }
+}
+
 void AddAvatarParts(Tree& tree, const json& playerSet) {
     std::set<std::string> done;
     for (const json& part : List(playerSet, "playerAvatarPartMasterInfoList")) {
@@ -344,6 +355,7 @@ int main(int argc, char** argv) {
     AddMaps(tree, ReadSet(masterDir, "Quest"));
     AddInsetPaths(tree, ReadSet(masterDir, "Quest"));
     AddSounds(tree, ReadSet(masterDir, "Sound"));
+    AddHomeBanners(tree);
     if (!tree.ok) return 1;
 
     const fs::path root = outDir / "download" / "android";

@@ -1,0 +1,113 @@
+// Where the hub's entry points meet the feature menus. A feature whose screens are not in the
+// game yet answers with the "not yet available" message and returns to the idle hub; a feature's
+// own work replaces its line in FeatureState with its menu state.
+#include "home/HomeFeature.h"
+
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "home/HomeMainController.h"
+#include "ui/SEManager.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+
+using Self = HomeMainController;
+
+bool HomeFeatureNewWorldOpen() {
+    return false;
+}
+
+FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
+    switch (feature) {
+        case eHomeFeature::None:
+            return State<&Self::DefaultState>();
+        case eHomeFeature::HomeMenu:
+            return State<&Self::HomeMenuState>();
+        case eHomeFeature::MenuItem:
+            return State<&Self::MenuItemState>();
+        default:
+            m_UnavailableFeature = feature;
+            return State<&Self::FeatureNotYetAvailableState>();
+    }
+}
+
+void HomeFeatureShowNotYetAvailable(std::function<void()> onClosed) {
+    engine::GameObject* go = UIController::GetMsgWinObject();
+    UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
+    if (!win) {
+        if (onClosed) onClosed();
+        return;
+    }
+    engine::Ref<UICommonMessageWindow> winRef(win);
+    win->Open_OK(TextManager::GetText(AllText::HomeFeatureNotYetAvailable),
+                 UICommonMessageWindow::Size::LINE2, [winRef, onClosed] {
+                     if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+                     SEManager::Play("COMMON_OK", false);
+                     if (onClosed) onClosed();
+                 });
+}
+
+void HomeMainController::FeatureNotYetAvailableState(FSM::Case c) {
+    if (c != FSM::Case::Init) return;
+    engine::Ref<HomeMainController> self(this);
+    HomeFeatureShowNotYetAvailable([self] {
+        HomeMainController* s = self.Get();
+        if (!s || !s->IsCurrentState(s->State<&Self::FeatureNotYetAvailableState>())) return;
+        s->m_UnavailableFeature = eHomeFeature::None;
+        s->SetStateFunc(s->State<&Self::DefaultState>());
+    });
+}
+
+// ---- entry handlers of the bars and the banners
+
+void HomeMainController::OnTopMenuButtonClick() {
+    if (IsIdle()) SetStateFunc(FeatureState(eHomeFeature::HomeMenu));
+}
+void HomeMainController::OnTopItemButtonClick() {
+    if (IsIdle()) SetStateFunc(FeatureState(eHomeFeature::MenuItem));
+}
+void HomeMainController::OnTopPurchaseButtonClick() {
+    if (IsIdle()) SetStateFunc(FeatureState(eHomeFeature::Purchase));
+}
+void HomeMainController::OnTopWorldButtonClick() {
+    if (IsIdle()) SetStateFunc(FeatureState(eHomeFeature::WorldMap));
+}
+void HomeMainController::OnTopRaidBossButtonClick() {
+    if (IsIdle()) SetStateFunc(FeatureState(eHomeFeature::RaidBoss));
+}
+void HomeMainController::OnTopArenaButtonClick() {
+    if (IsIdle()) SetStateFunc(FeatureState(eHomeFeature::Arena));
+}
+void HomeMainController::OnBottomQuestButtonClick() {
+    if (!IsIdle()) {
+        SetStateFunc(State<&Self::DefaultState>());
+        return;
+    }
+    SetStateFunc(FeatureState(eHomeFeature::Quest));
+}
+void HomeMainController::OnBottomMonsterButtonClick() {
+    if (!IsChanging()) SetStateFunc(FeatureState(eHomeFeature::Monster));
+}
+void HomeMainController::OnBottomFarmButtonClick() {
+    if (!IsChanging()) SetStateFunc(FeatureState(eHomeFeature::Farm));
+}
+void HomeMainController::OnBottomShopButtonClick() {
+    if (!IsChanging()) SetStateFunc(FeatureState(eHomeFeature::Shop));
+}
+void HomeMainController::OnBottomSummonButtonClick() {
+    if (IsChanging()) return;
+    summonDirectJump = -1;
+    SetStateFunc(FeatureState(eHomeFeature::Summon));
+}
+
+// The banner hands the summon id of its summon (the summon shops' own unlock test needs the
+// summon masters, which come with the summon menu).
+void HomeMainController::SummonShopDirectJump(int summonID) {
+    if (IsChanging()) return;
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    if (!player || !PlayerLogic::IsPlayerUnlockFunction(*player, eFunction::Summon)) return;
+    summonDirectJump = summonID;
+    SetStateFunc(FeatureState(eHomeFeature::Summon));
+}

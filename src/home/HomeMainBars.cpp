@@ -1,0 +1,162 @@
+// The bars, the menu badges and the BP count-down of the hub.
+#include <cmath>
+
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
+#include "device/QZ3LocalNotification.h"
+#include "home/HomeBottomController.h"
+#include "home/HomeMainController.h"
+#include "home/HomeTopController.h"
+#include "home/HomeTransactionManager.h"
+#include "home/PresentBoxDataManager.h"
+#include "social/FriendDataManager.h"
+
+void HomeMainController::SetMenuBadgeCount_Present(int num) {
+    m_MenuBadgeCount_Present = num;
+    m_MenuBadgeCount_Total = m_MenuBadgeCount_Present + m_MenuBadgeCount_Friend + m_MenuBadgeCount_Mission;
+}
+
+void HomeMainController::SetMenuBadgeCount_Friend(int num) {
+    m_MenuBadgeCount_Friend = num;
+    m_MenuBadgeCount_Total = m_MenuBadgeCount_Present + m_MenuBadgeCount_Friend + m_MenuBadgeCount_Mission;
+}
+
+void HomeMainController::SetMenuBadgeCount_Mission(int num) {
+    m_MenuBadgeCount_Mission = num;
+    m_MenuBadgeCount_Total = m_MenuBadgeCount_Present + m_MenuBadgeCount_Friend + m_MenuBadgeCount_Mission;
+}
+
+void HomeMainController::ResetBadgesForTesting() {
+    m_MenuBadgeCount_Present = m_MenuBadgeCount_Friend = m_MenuBadgeCount_Mission = m_MenuBadgeCount_Total =
+        0;
+}
+
+void HomeMainController::UpdatePresentBoxInfo() {
+    if (HomeMainController* home = s_Instance.Get()) home->UpdateMenuBadgeCount_Present();
+}
+
+void HomeMainController::UpdateMenuBadgeCount_Present() {
+    SetMenuBadgeCount_Present(
+        static_cast<int>(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size()));
+}
+
+void HomeMainController::UpdateMenuBadgeCount_Friend() {
+    SetMenuBadgeCount_Friend(
+        static_cast<int>(FriendDataManager::Instance()->GetFriendRequestTheirs().size()));
+}
+
+// No mission view model yet: nothing is ready to collect.
+void HomeMainController::UpdateMenuBadgeCount_Mission() {
+    SetMenuBadgeCount_Mission(0);
+}
+
+float HomeMainController::CountDownBP(PlayerInfo& player, float recoverySec, float deltaTime) {
+    if (player.bp >= player.maxBP) return recoverySec;
+    if (recoverySec <= 0.0f) recoverySec = static_cast<float>(player.maxBP - player.bp) * BP_RECOVERY_SEC;
+    const int before = static_cast<int>(std::ceil(recoverySec / BP_RECOVERY_SEC));
+    recoverySec -= deltaTime;
+    if (recoverySec < 0.0f) recoverySec = 0.0f;
+    const int after = static_cast<int>(std::ceil(recoverySec / BP_RECOVERY_SEC));
+    if (after < before) {
+        const int bp = player.bp + before - after;
+        player.bp = bp < player.maxBP ? bp : player.maxBP;
+    }
+    return recoverySec;
+}
+
+void HomeMainController::AutoRecoverPlayerBP() {
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    if (!player || player->bp >= player->maxBP) return;
+    engine::Ref<HomeMainController> self(this);
+    HomeTransactionManager::Instance().AutoRecoverPlayerBP(
+        [self](const AutoRecoverPlayerBPTransaction::Response& r) {
+            HomeMainController* s = self.Get();
+            if (!s || r.Error != eNetworkError::Success) return;
+            if (auto p = PlayerDataManager::Instance()->GetPlayerInfo()) p->bp = r.bp;
+            QZ3LocalNotification::ReqBP(r.second);
+            s->playerBPRecoverySec = static_cast<float>(r.second);
+        });
+}
+
+void HomeMainController::UpdateTopMenuBonusTicketUI() {
+    HomeTopController* top = topController.Get();
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    if (!top || !player) return;
+    const engine::DateTime now = GlobalMgr::GetNow();
+    top->UpdateBonusTicketUI(PlayerLogic::GetPlayerBonusTicketInfoInEffect(*player, now), now);
+}
+
+void HomeMainController::UpdateBottomMonsterButtonEnable(PlayerInfo& player) {
+    if (HomeBottomController* bottom = bottomController.Get())
+        bottom->SetMonsterButtonEnabled(PlayerLogic::IsPlayerUnlockFunction(player, eFunction::Monster));
+}
+
+void HomeMainController::UpdateBottomFarmButtonEnable(PlayerInfo& player) {
+    if (HomeBottomController* bottom = bottomController.Get())
+        bottom->SetFarmButtonEnabled(PlayerLogic::IsPlayerUnlockFunction(player, eFunction::Farm) &&
+                                     !player.farmList.empty());
+}
+
+void HomeMainController::UpdateBottomSummonButtonEnable(PlayerInfo& player) {
+    if (HomeBottomController* bottom = bottomController.Get())
+        bottom->SetSummonButtonEnabled(PlayerLogic::IsPlayerUnlockFunction(player, eFunction::Summon));
+}
+
+// No arena event masters are served yet, so no event is open or coming and the button stays hidden.
+void HomeMainController::UpdateTopArenaButtonEnable(PlayerInfo& player) {
+    if (HomeTopController* top = topController.Get()) {
+        const bool eventOpenOrComing = false;
+        top->SetArenaButtonVisible(PlayerLogic::IsPlayerUnlockFunction(player, eFunction::Arena) &&
+                                   eventOpenOrComing);
+    }
+}
+
+void HomeMainController::SetUpTopBar() {
+    HomeTopController* top = topController.Get();
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    if (!top) return;
+    if (player) {
+        playerBPRecoverySec = player->bp < player->maxBP
+                                  ? static_cast<float>(player->maxBP - player->bp) * BP_RECOVERY_SEC
+                                  : 0.0f;
+        top->SetPlayerInfo(*player, 0, playerBPRecoverySec);
+    }
+    engine::Ref<HomeMainController> self(this);
+    auto bind = [self](void (HomeMainController::*f)()) {
+        return [self, f] {
+            if (HomeMainController* s = self.Get()) (s->*f)();
+        };
+    };
+    top->menuButtonClickDelegate = bind(&HomeMainController::OnTopMenuButtonClick);
+    top->itemButtonClickDelegate = bind(&HomeMainController::OnTopItemButtonClick);
+    top->purchaseButtonClickDelegate = bind(&HomeMainController::OnTopPurchaseButtonClick);
+    top->worldButtonClickDelegate = bind(&HomeMainController::OnTopWorldButtonClick);
+    top->raidBossButtonClickDelegate = bind(&HomeMainController::OnTopRaidBossButtonClick);
+    top->arenaButtonClickDelegate = bind(&HomeMainController::OnTopArenaButtonClick);
+    if (player) UpdateTopArenaButtonEnable(*player);
+    top->SetItemChangeButtonVisible(false);
+}
+
+void HomeMainController::SetUpBottomBar() {
+    HomeBottomController* bottom = bottomController.Get();
+    if (!bottom) return;
+    engine::Ref<HomeMainController> self(this);
+    auto bind = [self](void (HomeMainController::*f)()) {
+        return [self, f] {
+            if (HomeMainController* s = self.Get()) (s->*f)();
+        };
+    };
+    bottom->questButtonClickDelegate = bind(&HomeMainController::OnBottomQuestButtonClick);
+    bottom->monsterButtonClickDelegate = bind(&HomeMainController::OnBottomMonsterButtonClick);
+    bottom->farmButtonClickDelegate = bind(&HomeMainController::OnBottomFarmButtonClick);
+    bottom->shopButtonClickDelegate = bind(&HomeMainController::OnBottomShopButtonClick);
+    bottom->summonButtonClickDelegate = bind(&HomeMainController::OnBottomSummonButtonClick);
+    bottom->buttonEnabled = false;
+    if (auto player = PlayerDataManager::Instance()->GetPlayerInfo()) {
+        UpdateBottomMonsterButtonEnable(*player);
+        UpdateBottomFarmButtonEnable(*player);
+        UpdateBottomSummonButtonEnable(*player);
+    }
+    bottom->UpdateButtonEnabled();
+}

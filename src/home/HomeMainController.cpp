@@ -1,0 +1,367 @@
+#include "home/HomeMainController.h"
+
+#include "backup/LocalBackup.h"
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "data/VCMng.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Format.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "frame/Util.h"
+#include "home/HomeBannerController.h"
+#include "home/HomeBottomController.h"
+#include "home/HomeTopController.h"
+#include "home/HomeTransactionManager.h"
+#include "home/UpdateLocationController.h"
+#include "quest/runtime/QuestFader.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/SEManager.h"
+#include "ui/SoundManager.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+#include "ui/UIFactory.h"
+
+using Self = HomeMainController;
+
+void HomeMainController::Awake() {
+    if (!s_Instance) s_Instance = this;
+}
+
+void HomeMainController::OnDestroy() {
+    if (s_Instance.Get() == this) s_Instance = nullptr;
+}
+
+void HomeMainController::Start() {
+    SoundManager::PlayBGM("HOME01_Home", true);
+    BackBtnMgr::Initialize();
+    SetUpTopBar();
+    SetUpBottomBar();
+    InitMapViewController();
+    superStateMachine.Init(State<&Self::UpdateStateState>());
+    stateMachine.Init(State<&Self::TransactionWaitState>());
+    subStateMachine.Init(FSM::StateFunc(&FSM::State_Default));
+    nextState = FSM::StateFunc();
+    changeStateTask.clear();
+    VCMng::ReqStone();
+    if (uiRootNear) {
+        engine::GameObject* go = engine::Template::Instantiate(updateLocationPrefab, uiRootNear->transform());
+        updateLocationController = go ? go->GetComponent<UpdateLocationController>() : nullptr;
+        if (UpdateLocationController* location = updateLocationController.Get()) {
+            engine::Ref<HomeTopController> top = topController;
+            auto call = [top](void (HomeTopController::*f)()) {
+                return [top, f] {
+                    if (HomeTopController* t = top.Get()) (t->*f)();
+                };
+            };
+            location->Initialize(call(&HomeTopController::SetGpsStatus_Done),
+                                 call(&HomeTopController::SetGpsStatus_Error),
+                                 call(&HomeTopController::SetGpsStatus_Disable),
+                                 call(&HomeTopController::SetGpsStatus_Waiting));
+            location->UpdateStart();
+        }
+    }
+}
+
+void HomeMainController::Update() {
+    superStateMachine.Update();
+    if (auto player = PlayerDataManager::Instance()->GetPlayerInfo()) {
+        playerBPRecoverySec = CountDownBP(*player, playerBPRecoverySec, GlobalMgr::GetDeltaTime());
+        if (HomeTopController* top = topController.Get())
+            top->SetPlayerInfo(*player, m_MenuBadgeCount_Total, playerBPRecoverySec);
+    }
+    // No farm scene yet: no farm is ever ready.
+    if (HomeBottomController* bottom = bottomController.Get()) bottom->SetFarmButtonNum(0);
+}
+
+void HomeMainController::OnApplicationPause(bool pause) {
+    if (!pause) AutoRecoverPlayerBP();
+}
+
+// ---- the state-change protocol
+
+void HomeMainController::SetStateFunc(FSM::StateFunc func) {
+    nextState = func;
+    stateMachine.ChangeState(FSM::StateFunc(&FSM::State_Default));
+    superStateMachine.ChangeState(State<&Self::ChangeStateState>());
+}
+
+void HomeMainController::UpdateStateState(FSM::Case c) {
+    if (c == FSM::Case::Exec) stateMachine.Update();
+}
+
+void HomeMainController::ChangeStateState(FSM::Case c) {
+    switch (c) {
+        case FSM::Case::Init:
+            stateMachine.Update();
+            break;
+        case FSM::Case::Exec: {
+            bool done = true;
+            for (const auto& task : changeStateTask)
+                if (task && !task()) done = false;
+            if (done) {
+                changeStateTask.clear();
+                superStateMachine.ChangeState(State<&Self::UpdateStateState>());
+            }
+            break;
+        }
+        case FSM::Case::Exit:
+            stateMachine.ChangeState(nextState);
+            break;
+    }
+}
+
+void HomeMainController::AddCloseTask(engine::GameObject* closing) {
+    engine::Ref<engine::GameObject> ref(closing);
+    changeStateTask.emplace_back([ref] { return !ref; });
+}
+
+void HomeMainController::ChangeScene(GlobalMgr::eSceneID id) {
+    sceneID = id;
+    SetStateFunc(State<&Self::ChangeSceneState>());
+}
+
+void HomeMainController::FadeIn() {
+    if (QuestFader* f = fader.Get()) f->In(1.0f);
+}
+
+void HomeMainController::FadeOut() {
+    if (QuestFader* f = fader.Get()) f->Out(1.0f);
+}
+
+bool HomeMainController::UpdateFade() {
+    QuestFader* f = fader.Get();
+    return !f || f->Exec(GlobalMgr::GetDeltaTime());
+}
+
+// ---- visibility
+
+void HomeMainController::SetAllMenuVisible(bool visible) {
+    SetTopMenuVisible(visible);
+    SetBottomMenuVisible(visible);
+    SetMapViewVisible(visible);
+}
+
+void HomeMainController::SetTopMenuVisible(bool visible) {
+    if (HomeTopController* top = topController.Get()) top->gameObject()->SetActive(visible);
+}
+
+void HomeMainController::SetBottomMenuVisible(bool visible) {
+    if (HomeBottomController* bottom = bottomController.Get()) bottom->gameObject()->SetActive(visible);
+}
+
+void HomeMainController::SetMapViewVisible(bool visible) {
+    if (engine::GameObject* map = mapRoot.Get()) map->SetActive(visible);
+}
+
+void HomeMainController::SetBannerVisible(bool visible) {
+    if (HomeBannerController* banner = homeBannerController.Get()) banner->gameObject()->SetActive(visible);
+}
+
+HomeBannerController* HomeMainController::GetBannerController() const {
+    return homeBannerController.Get();
+}
+
+UICommonMessageWindow* HomeMainController::PersistentMessageWindow() const {
+    engine::GameObject* go = UIController::GetMsgWinObject();
+    return go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
+}
+
+// ---- the transaction-wait state
+
+void HomeMainController::RequestHomeMainInfo() {
+    engine::Ref<HomeMainController> self(this);
+    HomeTransactionManager::Instance().GetHomeMainInfo([self](const GetHomeMainInfoTransaction::Response& r) {
+        if (HomeMainController* s = self.Get()) s->OnHomeMainInfo(r);
+    });
+}
+
+void HomeMainController::OnHomeMainInfo(const GetHomeMainInfoTransaction::Response& response) {
+    if (!IsCurrentState(State<&Self::TransactionWaitState>())) return;
+    if (response.Error != eNetworkError::Success) {
+        ShowHomeMainInfoError(static_cast<int>(response.Error));
+        return;
+    }
+    // A reply without the home state (the offline answer) is taken as an empty one, so the hub
+    // still opens with what the player record holds.
+    homeMainInfo = response.homeMainInfo ? response.homeMainInfo : std::make_shared<HomeMainInfo>();
+    if (response.homeMainInfo)
+        playerBPRecoverySec = static_cast<float>(response.homeMainInfo->playerBPRecoverySec);
+    m_ReviewInfo = response.reviewInfo ? *response.reviewInfo : PlayerReviewInfo{};
+    m_ReviewReq = response.reviewInfo && response.reviewInfo->CheckReq() && GlobalMgr::CheckValid_ReviewUrl();
+    m_UserAccountMenuReq = response.recommendsUserAccountRegistration;
+}
+
+// A refused home main information shows its code and lets the player try again or go back to
+// the title, rather than waiting for a reply that will not come.
+void HomeMainController::ShowHomeMainInfoError(int error) {
+    UICommonMessageWindow* win = PersistentMessageWindow();
+    if (!win) return;
+    engine::Ref<HomeMainController> self(this);
+    engine::Ref<UICommonMessageWindow> winRef(win);
+    win->Open_NoYes(
+        engine::Format(TextManager::GetText(AllText::HomeMainInfoErrorFormat), error),
+        UICommonMessageWindow::Size::LINE4,
+        [self, winRef](bool retry) {
+            if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+            HomeMainController* s = self.Get();
+            if (!s) return;
+            if (retry) {
+                SEManager::Play("COMMON_OK", false);
+                s->RequestHomeMainInfo();
+            } else {
+                SEManager::Play("COMMON_CANCEL", false);
+                GlobalMgr::BackToTitle();
+            }
+        },
+        TextManager::GetText(AllText::HomeMainInfoRetry),
+        TextManager::GetText(AllText::HomeMainInfoBackToTitle));
+}
+
+void HomeMainController::TransactionWaitState(FSM::Case c) {
+    switch (c) {
+        case FSM::Case::Init:
+            FadeIn();
+            homeMainInfo = nullptr;
+            m_InfoApplied = false;
+            RequestHomeMainInfo();
+            break;
+        case FSM::Case::Exec: {
+            if (!homeMainInfo || m_InfoApplied) break;
+            m_InfoApplied = true;
+            UpdateMenuBadgeCount_Present();
+            UpdateMenuBadgeCount_Friend();
+            UpdateMenuBadgeCount_Mission();
+            if (uiRootNear) {
+                engine::GameObject* go =
+                    engine::Template::Instantiate(homeBannerPrefab, uiRootNear->transform());
+                homeBannerController = go ? go->GetComponent<HomeBannerController>() : nullptr;
+                if (HomeBannerController* banner = homeBannerController.Get()) {
+                    engine::Ref<HomeMainController> self(this);
+                    banner->Init([self](int id) {
+                        if (HomeMainController* s = self.Get()) s->SummonShopDirectJump(id);
+                    });
+                }
+                SetBannerVisible(false);
+            }
+            InitInformationState();
+            const int param = GlobalMgr::GetSceneParam();
+            if (param == static_cast<int>(eSceneParam::ARENA))
+                SetStateFunc(FeatureState(eHomeFeature::Arena));
+            else if (param == static_cast<int>(eSceneParam::FARM))
+                SetStateFunc(FeatureState(eHomeFeature::Farm));
+            else
+                SetStateFunc(State<&Self::EnterState>());
+            break;
+        }
+        case FSM::Case::Exit:
+            break;
+    }
+}
+
+void HomeMainController::EnterState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        FadeIn();
+    } else if (c == FSM::Case::Exec && UpdateFade()) {
+        if (HomeBottomController* bottom = bottomController.Get()) bottom->AllButtonEnabled(true);
+        SetStateFunc(GetNextInformationState());
+    }
+}
+
+// ---- the idle hub
+
+void HomeMainController::DefaultState(FSM::Case c) {
+    HomeTopController* top = topController.Get();
+    switch (c) {
+        case FSM::Case::Init: {
+            BackBtnMgr::Clear();
+            SetMapCloudVisible(true);
+            if (top) {
+                top->SetMenuButtonVisible(true);
+                top->SetItemButtonVisible(true);
+                top->SetPurchaseButtonVisible(true);
+                top->SetWorldButtonVisible(true);
+                const auto& info = homeMainInfo;
+                top->SetRaidBossButtonVisible(info && !info->raidBossBattleInfoList.empty());
+                top->SetOngoingRaidBossBattleCount(
+                    info ? static_cast<int>(info->raidBossBattleInfoList.size()) : 0);
+            }
+            if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
+                UpdateTopArenaButtonEnable(*player);
+            SetBannerVisible(true);
+            // A saved quest that no longer matches the quest data is dropped, with a word.
+            if (!LocalBackup::QuestFile.QuestDataVerify())
+                SetStateFunc(State<&Self::QuestVerifyErrorState>());
+            engine::Ref<HomeMainController> self(this);
+            BackBtnMgr::Push([self] {
+                if (HomeMainController* s = self.Get()) s->OnOnApplicationCloseWinow();
+            });
+            break;
+        }
+        case FSM::Case::Exec:
+            UpdateTopMenuBonusTicketUI();
+            break;
+        case FSM::Case::Exit: {
+            BackBtnMgr::Pop();
+            if (top) {
+                top->SetWorldButtonVisible(false);
+                top->SetRaidBossButtonVisible(false);
+                top->SetArenaButtonVisible(false);
+                top->SetItemChangeButtonVisible(false);
+                if (!(nextState == State<&Self::HomeMenuState>()) &&
+                    !(nextState == State<&Self::MenuItemState>())) {
+                    top->SetMenuButtonVisible(false);
+                    top->SetItemButtonVisible(false);
+                    top->SetPurchaseButtonVisible(false);
+                }
+                top->SetBonusTicketUIVisible(false);
+            }
+            SetMapCloudVisible(false);
+            SetBannerVisible(false);
+            break;
+        }
+    }
+}
+
+void HomeMainController::ChangeSceneState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        SoundManager::StopBGM(false, -1.0f);
+        SEManager::Stop();
+        if (HomeBottomController* bottom = bottomController.Get()) bottom->AllButtonEnabled(false);
+        FadeOut();
+    } else if (c == FSM::Case::Exec && UpdateFade()) {
+        GlobalMgr::ChangeScene(sceneID, false);
+    }
+}
+
+void HomeMainController::OnOnApplicationCloseWinow() {
+    if (IsIdle()) SetStateFunc(State<&Self::ApplicationCloseWindowState>());
+}
+
+void HomeMainController::ApplicationCloseWindowState(FSM::Case c) {
+    if (c != FSM::Case::Init) return;
+    if (!m_MsgWindow) {
+        m_MsgWindow = UIFactory::Instance()->MakeCommonMessageWindow();
+        if (UICommonMessageWindow* made = m_MsgWindow.Get())
+            if (engine::GameObject* canvas = UIController::GetUICanvas())
+                made->transform()->SetParent(canvas->transform(), false);
+    }
+    UICommonMessageWindow* win = m_MsgWindow.Get();
+    if (!win) {
+        SetStateFunc(State<&Self::DefaultState>());
+        return;
+    }
+    engine::Ref<HomeMainController> self(this);
+    win->Open_NoYes(
+        TextManager::GetText(AllText::ApplicationCloseText), UICommonMessageWindow::Size::LINE2,
+        [self](bool yes) {
+            HomeMainController* s = self.Get();
+            if (!s) return;
+            if (yes) GlobalMgr::QuitApplication();
+            if (UICommonMessageWindow* w = s->m_MsgWindow.Get()) w->Close();
+            s->SetStateFunc(s->State<&Self::DefaultState>());
+        },
+        TextManager::GetText(AllText::CommonYes), TextManager::GetText(AllText::CommonNo));
+}

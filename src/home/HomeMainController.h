@@ -1,0 +1,218 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "data/PlayerSubInfo.h"
+#include "engine/data/Fields.h"
+#include "frame/FSM.h"
+#include "frame/GlobalMgr.h"
+#include "home/HomeFeature.h"
+#include "home/HomeTransactionRecords.h"
+#include "ui/UIBehaviour.h"
+
+class HomeTopController;
+class HomeBottomController;
+class HomeBannerController;
+class LoginBonusController;
+class ReviewReqController;
+class UpdateLocationController;
+class QuestFader;
+class UICommonMessageWindow;
+class WebViewController;
+class HomeMenuController;
+class HomeMapViewController;
+struct AreaMasterInfo;
+class HomeMenuItemController;
+class PlayerInfo;
+
+// The controller of the Home scene, the hub of the game. A super machine performs state changes
+// (closing the screens of the old state before the new one opens), the main machine holds the
+// hub's idle state, its notices and the feature menus, and a sub machine serves inside menus.
+class HomeMainController : public UIBehaviour {
+    ENGINE_COMPONENT_NOCOPY(HomeMainController)
+public:
+    enum class eSceneParam : int { NONE = 0, FARM = 1, ARENA = 2 };
+    static constexpr float BP_RECOVERY_SEC = 180.0f;
+
+    // Templates cloned when a screen opens.
+    std::string loginBonusPrefab = "Templates/Home/LoginBonus";
+    std::string homeBannerPrefab = "Templates/Home/HomeBanner";
+    std::string updateLocationPrefab = "Templates/Home/UpdateLocation";
+    // Roots and bars of the scene layout.
+    engine::Ref<HomeTopController> topController;
+    engine::Ref<HomeBottomController> bottomController;
+    engine::Ref<engine::GameObject> uiRootNear, uiRootFar, menuHeaderRoot, menuBGRoot, mapRoot;
+    engine::Ref<QuestFader> fader;
+    engine::Ref<HomeMapViewController> mapViewController;
+
+    // The live controller, or none.
+    static HomeMainController* Instance() { return s_Instance.Get(); }
+
+    // Badge counts; they outlive the scene.
+    static void SetMenuBadgeCount_Present(int num);
+    static void SetMenuBadgeCount_Friend(int num);
+    static void SetMenuBadgeCount_Mission(int num);
+    static int GetMenuBadgeCount_Present() { return m_MenuBadgeCount_Present; }
+    static int GetMenuBadgeCount_Friend() { return m_MenuBadgeCount_Friend; }
+    static int GetMenuBadgeCount_Mission() { return m_MenuBadgeCount_Mission; }
+    static int GetMenuBadgeCount_Total() { return m_MenuBadgeCount_Total; }
+    static void UpdatePresentBoxInfo();
+    static void ResetBadgesForTesting();
+
+    // The state-change protocol.
+    void SetStateFunc(FSM::StateFunc func);
+    void ChangeScene(GlobalMgr::eSceneID sceneID);
+    void FadeIn();
+    void FadeOut();
+    bool UpdateFade();
+
+    void SetAllMenuVisible(bool visible);
+    void SetTopMenuVisible(bool visible);
+    void SetBottomMenuVisible(bool visible);
+    void SetMapViewVisible(bool visible);
+    void SetBannerVisible(bool visible);
+
+    // The notices after entering.
+    void InitInformationState();
+    FSM::StateFunc GetNextInformationState();
+    size_t InformationQueueCount() const { return informationStateFuncQueue.size(); }
+    // Tests stand in for the server's review request and registration offer.
+    void SetNoticeRequestsForTesting(bool review, bool accountRegistration) {
+        m_ReviewReq = review;
+        m_UserAccountMenuReq = accountRegistration;
+    }
+
+    // Badges, bars and BP.
+    void UpdateMenuBadgeCount_Present();
+    void UpdateMenuBadgeCount_Friend();
+    void UpdateMenuBadgeCount_Mission();
+    void AutoRecoverPlayerBP();
+    void UpdateTopMenuBonusTicketUI();
+    void UpdateBottomMonsterButtonEnable(PlayerInfo& player);
+    void UpdateBottomFarmButtonEnable(PlayerInfo& player);
+    void UpdateBottomSummonButtonEnable(PlayerInfo& player);
+    void UpdateTopArenaButtonEnable(PlayerInfo& player);
+    float PlayerBPRecoverySec() const { return playerBPRecoverySec; }
+    void SetPlayerBPRecoverySec(float sec) { playerBPRecoverySec = sec; }
+    // One frame of the BP count-down on `player`: points are added as the seconds fall past
+    // multiples of 180, never beyond maxBP. Returns the seconds left.
+    static float CountDownBP(PlayerInfo& player, float recoverySec, float deltaTime);
+
+    // Entry handlers of the bars, the banners and the map.
+    void OnTopMenuButtonClick();
+    void OnTopItemButtonClick();
+    void OnTopPurchaseButtonClick();
+    void OnTopWorldButtonClick();
+    void OnTopRaidBossButtonClick();
+    void OnTopArenaButtonClick();
+    void OnBottomQuestButtonClick();
+    void OnBottomMonsterButtonClick();
+    void OnBottomFarmButtonClick();
+    void OnBottomShopButtonClick();
+    void OnBottomSummonButtonClick();
+    void SummonShopDirectJump(int summonID);
+    void OnOnApplicationCloseWinow();
+
+    // Main states.
+    void TransactionWaitState(FSM::Case c);
+    void EnterState(FSM::Case c);
+    void DefaultState(FSM::Case c);
+    void ChangeSceneState(FSM::Case c);
+    void ApplicationCloseWindowState(FSM::Case c);
+    void LoginBonusState(FSM::Case c);
+    void HomeNewsState(FSM::Case c);
+    void ReviewRequestState(FSM::Case c);
+    void QuestVerifyErrorState(FSM::Case c);
+    void FeatureNotYetAvailableState(FSM::Case c);
+    void HomeMenuState(FSM::Case c);
+    void MenuItemState(FSM::Case c);
+    void HomeMenuDefaultState(FSM::Case c);
+    // Super machine.
+    void UpdateStateState(FSM::Case c);
+    void ChangeStateState(FSM::Case c);
+
+    template <void (HomeMainController::*Method)(FSM::Case)>
+    FSM::StateFunc State() {
+        return FSM::StateFunc::Of<Method>(this);
+    }
+    bool IsCurrentState(const FSM::StateFunc& s) const { return stateMachine.Curr() == s; }
+    bool IsChanging() const { return stateMachine.Curr() == FSM::StateFunc(&FSM::State_Default); }
+    bool IsIdle() { return IsCurrentState(State<&HomeMainController::DefaultState>()); }
+    const FSM& MainMachine() const { return stateMachine; }
+    const std::shared_ptr<HomeMainInfo>& GetHomeMainInfo() const { return homeMainInfo; }
+    LoginBonusController* GetLoginBonusController() const;
+    WebViewController* GetNewsPage() const;
+    HomeBannerController* GetBannerController() const;
+    eHomeFeature PendingUnavailableFeature() const { return m_UnavailableFeature; }
+    HomeMenuController* GetHomeMenu() const;
+    HomeMenuItemController* GetMenuItem() const;
+
+    // The home map of the current selection.
+    void InitMapViewController();
+    void InitMapCloud();
+    void DestroyMapViewController();
+    void SetMapCloudVisible(bool visible);
+    void OnMapViewAreaSelect(const AreaMasterInfo& area);
+    engine::GameObject* MapCloud() const { return mapCloud.Get(); }
+
+    // The feature whose menu a state opens; a feature not built yet answers with its message.
+    FSM::StateFunc FeatureState(eHomeFeature feature);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool pause) override;
+
+private:
+    void SetUpTopBar();
+    void SetUpBottomBar();
+    void RequestHomeMainInfo();
+    void OnHomeMainInfo(const GetHomeMainInfoTransaction::Response& response);
+    void ShowHomeMainInfoError(int error);
+    void OpenNewsPage(const std::string& url);
+    void CloseNewsPage();
+    void AddCloseTask(engine::GameObject* closing);
+    // The close request a menu is given: back to the idle hub, one back-key handler off.
+    void MenuCloseRequest();
+    void OpenHomeMenu();
+    void CloseHomeMenu();
+    void OpenMenuItem();
+    void CloseMenuItem();
+    UICommonMessageWindow* PersistentMessageWindow() const;
+
+    static inline engine::Ref<HomeMainController> s_Instance;
+    static inline int m_MenuBadgeCount_Total = 0;
+    static inline int m_MenuBadgeCount_Present = 0;
+    static inline int m_MenuBadgeCount_Friend = 0;
+    static inline int m_MenuBadgeCount_Mission = 0;
+
+    std::shared_ptr<HomeMainInfo> homeMainInfo;
+    float playerBPRecoverySec = 0.0f;
+    GlobalMgr::eSceneID sceneID = GlobalMgr::eSceneID::Title;
+    FSM superStateMachine, stateMachine, subStateMachine;
+    FSM::StateFunc nextState;
+    std::vector<std::function<bool()>> changeStateTask;
+    std::queue<FSM::StateFunc> informationStateFuncQueue;
+    bool m_ReviewReq = false;
+    PlayerReviewInfo m_ReviewInfo;
+    bool m_UserAccountMenuReq = false;
+    int summonDirectJump = -1;
+    bool m_InfoApplied = false;
+    eHomeFeature m_UnavailableFeature = eHomeFeature::None;
+
+    engine::Ref<LoginBonusController> loginBonusController;
+    engine::Ref<ReviewReqController> reviewReqController;
+    engine::Ref<HomeBannerController> homeBannerController;
+    engine::Ref<UpdateLocationController> updateLocationController;
+    engine::Ref<WebViewController> m_NewsPage;
+    engine::Ref<UICommonMessageWindow> m_MsgWindow;
+    engine::Ref<HomeMenuController> homeMenuController;
+    engine::Ref<engine::GameObject> mapCloud;
+    engine::Ref<HomeMenuItemController> homeMenuItemController;
+};

@@ -1,0 +1,56 @@
+#include "home/HomeScene.h"
+
+#include "app/CommonServices.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "home/HomeBannerController.h"
+#include "home/HomeBottomController.h"
+#include "home/HomeMainController.h"
+#include "home/HomeMapView.h"
+#include "home/HomeMapViewController.h"
+#include "home/HomeTopController.h"
+#include "home/HomeViewParts.h"
+#include "home/LoginBonusController.h"
+#include "home/UpdateLocationController.h"
+#include "quest/runtime/QuestFader.h"
+#include "ui/UISetupObject.h"
+
+void RegisterHomeComponents() {
+    static bool s_Done = false;
+    if (s_Done) return;
+    s_Done = true;
+    RegisterUIComponents();
+    engine::ComponentRegistry::Register<HomeTopController>();
+    engine::ComponentRegistry::Register<HomeBottomController>();
+    engine::ComponentRegistry::Register<HomeBannerController>();
+    engine::ComponentRegistry::Register<LoginBonusController>();
+    engine::ComponentRegistry::Register<UpdateLocationController>();
+    engine::ComponentRegistry::Register<QuestFader>();
+    engine::ComponentRegistry::Register<HomeMapView>();
+    engine::ComponentRegistry::Register<HomeMapViewController>();
+}
+
+void HomeScene::Build() {
+    InstallCommonServices();
+    RegisterHomeComponents();
+    engine::GameObject* layout = engine::Template::Instantiate(c_layout);
+    engine::GameObject* main = engine::GameObject::Create("HomeMain");
+    auto* home = main->AddComponent<HomeMainController>();
+    using home_view::FindDeep;
+    if (engine::GameObject* top = FindDeep(layout, "HomeTop"))
+        home->topController = top->GetComponent<HomeTopController>();
+    if (engine::GameObject* bottom = FindDeep(layout, "HomeBottom"))
+        home->bottomController = bottom->GetComponent<HomeBottomController>();
+    home->uiRootNear = FindDeep(layout, "uiRootNear");
+    home->uiRootFar = FindDeep(layout, "uiRootFar");
+    home->menuHeaderRoot = FindDeep(layout, "menuHeaderRoot");
+    home->menuBGRoot = FindDeep(layout, "menuBGRoot");
+    home->mapRoot = FindDeep(layout, "mapRoot");
+    if (engine::GameObject* map = FindDeep(layout, "HomeMap")) {
+        home->mapViewController = map->GetComponent<HomeMapViewController>();
+        if (HomeMapViewController* view = home->mapViewController.Get()) view->guiRoot = FindDeep(map, "UI");
+    }
+    if (engine::GameObject* fader = FindDeep(layout, "Fader"))
+        home->fader = fader->GetComponent<QuestFader>();
+}

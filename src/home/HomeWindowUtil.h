@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+
+// Small look-ups the home windows share: nodes by path or by name below a window, their texts,
+// and a tap on a bound button (for the windows' owners and tests).
+class HomeWindowUtil {
+public:
+    // The node at `path` below `root` (none when either is missing).
+    static engine::GameObject* Child(engine::GameObject* root, std::string_view path);
+    // The first node named `name` in a depth-first search from `root` itself.
+    static engine::GameObject* FindDeep(engine::GameObject* root, std::string_view name);
+    // Writes the text of the node at `path`; false when there is no text there.
+    static bool SetText(engine::GameObject* root, std::string_view path, const std::string& text);
+    static std::string GetText(engine::GameObject* root, std::string_view path);
+    static void SetActive(engine::GameObject* root, std::string_view path, bool active);
+    // Clicks the button at `path` as a tap would: only an active, interactable button answers.
+    static bool Press(engine::GameObject* root, std::string_view path);
+};

@@ -1,0 +1,176 @@
+#include "home/HomeMenuPresentController.h"
+
+#include "home/HomeMainController.h"
+#include "home/HomeTimeText.h"
+#include "home/HomeWindowTest.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+
+namespace {
+
+class HomeMenuPresentTest : public HomeWindowTest {
+protected:
+    HomeMenuPresentController* OpenBox() {
+        auto* screen = engine::GameObject::Create("present", UIController::GetUICanvas()->transform())
+                           ->AddComponent<HomeMenuPresentController>();
+        engine::Ref<HomeMenuPresentController> ref(screen);
+        screen->Init(nullptr, 0, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return !ref || ref->IsOpen(); }));
+        Frames(10);  // past the opening
+        return ref.Get();
+    }
+    UICommonMessageWindow* Msg(HomeMenuPresentController* screen) { return screen->MessageWindow(); }
+    // The text of the message shown on top; empty when none is.
+    static std::string Shown(HomeMenuPresentController* screen) {
+        UICommonMessageWindow* msg = screen->MessageWindow();
+        return msg && msg->IsOpen() ? msg->Windows().back().text : std::string();
+    }
+    bool WaitShown(HomeMenuPresentController* screen, const std::string& text) {
+        return RunUntil([&] { return Shown(screen) == text; });
+    }
+    static std::string Text(engine::GameObject* root, const std::string& path) {
+        return HomeWindowUtil::GetText(root, path);
+    }
+    static int Rows(HomeMenuPresentController* screen) {
+        int n = 0;
+        engine::GameObject* list = screen->ListRoot();
+        for (int i = 0; list && i < list->transform()->childCount(); ++i)
+            if (!list->transform()->GetChild(i)->gameObject()->IsDestroyRequested()) ++n;
+        return n;
+    }
+};
+
+TEST_F(HomeMenuPresentTest, TimeLimitsReadInDaysFromADayUp) {
+    EXPECT_EQ(HomeTimeText::PresentTimeLimit(720), "30日");
+    EXPECT_EQ(HomeTimeText::PresentTimeLimit(47), "1日");
+    EXPECT_EQ(HomeTimeText::PresentTimeLimit(24), "1日");
+    EXPECT_EQ(HomeTimeText::PresentTimeLimit(23), "23時間");
+    EXPECT_EQ(HomeTimeText::PresentTimeLimit(0), "0時間");
+}
+
+TEST_F(HomeMenuPresentTest, PagesOfFiveWrapBothWays) {
+    LoadPlayer();
+    HomeMenuPresentController* screen = OpenBox();
+    ASSERT_TRUE(screen);
+    engine::GameObject* layout = screen->Layout();
+    ASSERT_EQ(screen->Entries().size(), 7u);
+    EXPECT_EQ(screen->GetPageMax(), 1);
+    EXPECT_EQ(Text(layout, "present/Text_page"), "1/2");
+    EXPECT_EQ(Rows(screen), 5);
+    EXPECT_FALSE(HomeWindowUtil::Child(layout, "present/Text_guide01")->activeSelf());
+    engine::GameObject* first = screen->ListRoot()->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(Text(first, "list/Text_02"), "ログインボーナス\n受取期限：30日");
+    EXPECT_EQ(Text(first, "list/Text_03"), "500G");
+
+    screen->OnClick("prev");  // from the first page to the last
+    Frames(1);
+    EXPECT_EQ(Text(layout, "present/Text_page"), "2/2");
+    EXPECT_EQ(Rows(screen), 2);
+    screen->OnClick("next");  // and from the last to the first
+    Frames(1);
+    EXPECT_EQ(screen->PageIdx(), 0);
+}
+
+TEST_F(HomeMenuPresentTest, AnEntryIsReceivedIntoThePlayerRecordAndTheBadgeFollows) {
+    LoadPlayer();
+    const int gold = Player()->gm;
+    HomeMainController::SetMenuBadgeCount_Present(-1);
+    HomeMenuPresentController* screen = OpenBox();
+    ASSERT_TRUE(screen);
+    engine::GameObject* first = screen->ListRoot()->transform()->GetChild(0)->gameObject();
+    ASSERT_TRUE(Press(first, "list"));
+    ASSERT_TRUE(Msg(screen)->IsOpen());
+    EXPECT_EQ(Msg(screen)->Windows().back().text, "ゴールド×500Gを受け取りますか？");
+    // A second tap while asking does nothing.
+    Press(first, "list");
+    EXPECT_EQ(Msg(screen)->Windows().size(), 1u);
+    Msg(screen)->PressYes();
+    ASSERT_TRUE(WaitShown(screen, "プレゼントを受け取りました。"));
+    EXPECT_EQ(Player()->gm, gold + 500);
+    EXPECT_EQ(HomeMainController::GetMenuBadgeCount_Present(), 6);
+    EXPECT_EQ(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size(), 6u);
+    EXPECT_TRUE(screen->IsProcessing());
+    Msg(screen)->PressOK();
+    Frames(1);
+    EXPECT_FALSE(screen->IsProcessing());
+    EXPECT_EQ(Text(screen->Layout(), "present/Text_page"), "1/2");
+}
+
+TEST_F(HomeMenuPresentTest, ThePageIsReceivedWithItsReportsInOrder) {
+    LoadPlayer();
+    HomeMenuPresentController* screen = OpenBox();
+    ASSERT_TRUE(screen);
+    screen->OnClick("next");
+    Frames(1);
+    // The second page: the monster and 99 salves, neither of which the server hands over.
+    screen->OnClick("all");
+    ASSERT_TRUE(Msg(screen)->IsOpen());
+    EXPECT_EQ(Msg(screen)->Windows().back().text, "このページのプレゼント2件を受け取りますか？");
+    Msg(screen)->PressYes();
+    // Nothing received: no result report; the item report, then the monster report.
+    ASSERT_TRUE(WaitShown(screen, "所持数の上限に達したため、受け取れなかったアイテムがあります。"));
+    Msg(screen)->PressOK();
+    Frames(1);
+    EXPECT_EQ(Shown(screen), "モンスターがいっぱいのため、受け取れなかったプレゼントがあります。");
+    Msg(screen)->PressOK();
+    Frames(1);
+    EXPECT_FALSE(screen->IsProcessing());
+    EXPECT_FALSE(Msg(screen)->IsOpen());
+    EXPECT_EQ(screen->Entries().size(), 7u);
+
+    // The first page, all five: received, and the redraw clamps to the one page left.
+    screen->OnClick("next");
+    Frames(1);
+    screen->OnClick("all");
+    Msg(screen)->PressYes();
+    ASSERT_TRUE(WaitShown(screen, "プレゼントを受け取りました。"));
+    Msg(screen)->PressOK();
+    Frames(1);
+    EXPECT_EQ(screen->Entries().size(), 2u);
+    EXPECT_EQ(Text(screen->Layout(), "present/Text_page"), "1/1");
+}
+
+TEST_F(HomeMenuPresentTest, AFailedReceiveChangesNothingAndSaysNothing) {
+    LoadPlayer();
+    HomeMenuPresentController* screen = OpenBox();
+    ASSERT_TRUE(screen);
+    const int gold = Player()->gm;
+    s_Server->SetFaults({{"Game/PresentBox/ReceivePresent.php", "error=10005"}});
+    screen->OnClick("all");
+    Msg(screen)->PressYes();
+    ASSERT_TRUE(RunUntil([&] { return !screen->IsProcessing(); }));
+    EXPECT_FALSE(Msg(screen)->IsOpen());  // the question went; no report came
+    EXPECT_EQ(screen->Entries().size(), 7u);
+    EXPECT_EQ(Player()->gm, gold);
+    ASSERT_TRUE(BackBtnMgr::Instance());
+    EXPECT_TRUE(BackBtnMgr::Instance()->IsKeyEnable());
+}
+
+TEST_F(HomeMenuPresentTest, AFailedBoxRequestOpensNothing) {
+    LoadPlayer();
+    s_Server->SetFaults({{"Game/PresentBox/GetPresentBoxInfo.php", "error=10005"}});
+    engine::Ref<HomeMenuPresentController> screen =
+        engine::GameObject::Create("present", UIController::GetUICanvas()->transform())
+            ->AddComponent<HomeMenuPresentController>();
+    screen->Init(nullptr, 0, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !screen; }));
+}
+
+TEST_F(HomeMenuPresentTest, TheBackKeyClosesTheScreen) {
+    LoadPlayer();
+    engine::Ref<HomeMenuPresentController> screen = OpenBox();
+    ASSERT_TRUE(screen);
+    const size_t handlers = BackBtnMgr::Instance()->StackCount();
+    BackKey();
+    Frames(10);
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), handlers - 1);
+}
+
+TEST_F(HomeMenuPresentTest, TheBoxLooksAsDrawn) {
+    LoadPlayer();
+    ASSERT_TRUE(OpenBox());
+    EXPECT_TRUE(Golden("present_box"));
+}
+
+}  // namespace

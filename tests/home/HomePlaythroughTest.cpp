@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include "data/PlayerLogic.h"
+#include "data/VCMng.h"
+#include "device/WebViewController.h"
+#include "engine/device/OpenURL.h"
+#include "engine/ui/Text.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "home/BPRecoverController.h"
+#include "home/HomeBottomController.h"
+#include "home/HomeMenuController.h"
+#include "home/HomeMenuItemController.h"
+#include "home/HomeMenuPresentController.h"
+#include "home/HomeTestSupport.h"
+#include "home/HomeTopController.h"
+#include "home/HomeWindowUtil.h"
+#include "home/LoginBonusController.h"
+#include "home/LoginBonusDataManager.h"
+#include "home/PresentBoxDataManager.h"
+#include "home/PresentBoxTransactionManager.h"
+#include "net/master/GetMastPayServiceInfoResponse.h"
+#include "ui/BackBtnMgr.h"
+
+namespace {
+
+std::string TextAt(engine::GameObject* root, const std::string& path) {
+    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : "<none>";
+}
+
+}  // namespace
+
+// First visit of the day: the login bonus sheet, its stamp and the next-day window, then the
+// first news page, then the idle hub with the day's reward waiting in the present box.
+TEST_F(HomeSceneTest, FirstVisitShowsTheLoginBonusThenTheNewsThenIdles) {
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    LoginBonusController* bonus = Home()->GetLoginBonusController();
+    ASSERT_TRUE(bonus);
+    const auto& info = LoginBonusDataManager::Instance()->Info();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->loginCount, 1);
+    EXPECT_EQ(info->sheetNum, 3);
+
+    // A close during the opening is ignored.
+    ASSERT_TRUE(RunUntil([&] { return bonus->CurrentWindowUI() != nullptr; }));
+    engine::GameObject* list = bonus->CurrentWindowUI();
+    EXPECT_EQ(TextAt(list, "loginbonus_list01/Text_02"), "300G");
+    EXPECT_EQ(TextAt(list, "loginbonus_list01/Text_01"), "ゴールド300G");
+    bonus->OnClick("close");
+    EXPECT_NE(bonus->GetState(), LoginBonusController::eState::ListOut);
+
+    ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::ListWait; }))
+        << static_cast<int>(bonus->GetState());
+    engine::Transform* mark = list->transform()->Find("loginbonus_get01/mark");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(list->transform()->Find("loginbonus_get02")->gameObject()->activeSelf());
+    ASSERT_TRUE(Click(list, "btn_close/btn"));
+    ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::NextWait; }));
+    engine::GameObject* next = bonus->CurrentWindowUI();
+    EXPECT_NE(TextAt(next, "result_get/Text_name").find("ゴールド300G"), std::string::npos);
+    EXPECT_NE(TextAt(next, "next/Text_name").find("魔石5個"), std::string::npos);
+    // The back key closes the next-day window like its button.
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::HomeNewsState>());
+    WebViewController* news = Home()->GetNewsPage();
+    ASSERT_TRUE(news);
+    ASSERT_TRUE(news->webView);
+    EXPECT_NE(news->webView->GetURL().find("html/Game/info/index_first.php"), std::string::npos);
+    news->OnCloseButtonClick();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+
+    // The reward went to the present box, which the menu badge counts.
+    const auto& box = PresentBoxDataManager::Instance()->GetPresentBoxInfoList();
+    ASSERT_FALSE(box.empty());
+    EXPECT_EQ(box.back()->title, "ログインボーナス");
+    EXPECT_EQ(HomeMainController::GetMenuBadgeCount_Present(), static_cast<int>(box.size()));
+    EXPECT_TRUE(Home()->bottomController->ButtonEnabled());
+}
+
+TEST_F(HomeSceneTest, ASecondVisitTheSameDayHasNoLoginBonusAndGoesStraightToIdle) {
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    // Leave and come back.
+    app->Scenes().LoadScene("Empty");
+    ASSERT_TRUE(RunUntil([] { return HomeMainController::Instance() == nullptr; }));
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_FALSE(LoginBonusDataManager::Instance()->Info());
+}
+
+// A refused home main information shows its code and offers a retry, which then goes on.
+TEST_F(HomeSceneTest, AnErrorReplyOffersARetryThatRecovers) {
+    s_Server->SetFaults({{"Game/Home/GetHomeMainInfo.php", "error=10002"}});
+    EnterHome();
+    ASSERT_TRUE(RunUntil([] { return MessageWindow() && MessageWindow()->IsOpen(); }));
+    const auto& window = MessageWindow()->Windows().back();
+    EXPECT_NE(window.text.find("10002"), std::string::npos);
+    EXPECT_EQ(window.captionYes, TextManager::GetText(AllText::HomeMainInfoRetry));
+    EXPECT_EQ(window.captionNo, TextManager::GetText(AllText::HomeMainInfoBackToTitle));
+    EXPECT_TRUE(InState(Home()->State<&HomeMainController::TransactionWaitState>()));
+    s_Server->ClearFaults();
+    MessageWindow()->PressYes();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+}
+
+TEST_F(HomeSceneTest, AnErrorReplyCanLeadBackToTheTitle) {
+    s_Server->SetFaults({{"Game/Home/GetHomeMainInfo.php", "error=10001"}});
+    EnterHome();
+    ASSERT_TRUE(RunUntil([] { return MessageWindow() && MessageWindow()->IsOpen(); }));
+    MessageWindow()->PressNo();
+    ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Title; }));
+}
+
+// Menus whose features are not in the game yet answer with one message and return to idle.
+TEST_F(HomeSceneTest, AFeatureNotYetAvailableAnswersAndReturnsToIdle) {
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    // Skip the notices.
+    while (Home()->InformationQueueCount()) Home()->GetNextInformationState();
+    Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    for (auto press :
+         {&HomeMainController::OnBottomQuestButtonClick, &HomeMainController::OnTopPurchaseButtonClick,
+          &HomeMainController::OnBottomShopButtonClick}) {
+        (Home()->*press)();
+        ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
+        ASSERT_TRUE(MessageWindow()->IsOpen());
+        EXPECT_EQ(MessageWindow()->Windows().back().text,
+                  TextManager::GetText(AllText::HomeFeatureNotYetAvailable));
+        MessageWindow()->PressOK();
+        ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    }
+}
+
+// The back key in the idle hub asks before quitting; "no" returns to the idle hub.
+TEST_F(HomeSceneTest, TheBackKeyInTheIdleHubAsksBeforeQuitting) {
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    while (Home()->InformationQueueCount()) Home()->GetNextInformationState();
+    Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    ASSERT_EQ(BackBtnMgr::Instance()->StackCount(), 1u);
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::ApplicationCloseWindowState>());
+    ASSERT_TRUE(RunUntil([] { return UIController::GetUICanvas() != nullptr; }));
+    // The window is a copy of its own on the UI canvas; answer through the first one found.
+    std::vector<UICommonMessageWindow*> windows;
+    UIController::GetUICanvas()->GetComponentsInChildren(windows, true);
+    UICommonMessageWindow* quit = nullptr;
+    for (auto* w : windows)
+        if (w->IsOpen() && w->Windows().back().text == TextManager::GetText(AllText::ApplicationCloseText))
+            quit = w;
+    ASSERT_TRUE(quit);
+    quit->PressNo();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), 1u);
+}
+
+// Every notice due: login bonus, news, review request and the registration offer, in that
+// order, then the idle hub; the review's "no" is sent as such and opens no store.
+TEST_F(HomeSceneTest, TheNoticesComeInTheirOrder) {
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    Home()->SetNoticeRequestsForTesting(true, true);
+    Home()->InitInformationState();
+    ASSERT_EQ(Home()->InformationQueueCount(), 3u);
+    EXPECT_TRUE(Home()->GetNextInformationState() == Home()->State<&HomeMainController::LoginBonusState>());
+    EXPECT_TRUE(Home()->GetNextInformationState() ==
+                Home()->State<&HomeMainController::ReviewRequestState>());
+    EXPECT_TRUE(Home()->GetNextInformationState() ==
+                Home()->State<&HomeMainController::FeatureNotYetAvailableState>());
+    EXPECT_TRUE(Home()->GetNextInformationState() == Home()->State<&HomeMainController::DefaultState>());
+
+    // Now through the screens; the login bonus running now is the one dequeued at entry.
+    Home()->SetNoticeRequestsForTesting(true, true);
+    Home()->InitInformationState();
+    Home()->GetNextInformationState();
+    LoginBonusController* bonus = Home()->GetLoginBonusController();
+    ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::ListWait; }));
+    bonus->OnBack();
+    ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::NextWait; }));
+    bonus->OnBack();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::HomeNewsState>());
+    BackBtnMgr::Peek()();  // the back key closes the news page
+    ASSERT_TRUE(RunUntilState<&HomeMainController::ReviewRequestState>());
+    ASSERT_TRUE(MessageWindow()->IsOpen());
+    EXPECT_NE(MessageWindow()->Windows().back().text.find(TextManager::GetText(AllText::CommonTitle)),
+              std::string::npos);
+    engine::OpenURL::ClearRequests();
+    MessageWindow()->PressNo();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
+    EXPECT_TRUE(engine::OpenURL::Requests().empty());
+    MessageWindow()->PressOK();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_EQ(Home()->InformationQueueCount(), 0u);
+}
+
+// After the notices: the login bonus gold is received in the present box of the home menu, an
+// item is sold in the item menu, and BP is recovered with stones; every menu closes back to idle.
+TEST_F(HomeSceneTest, PresentReceivedItemSoldAndBPRecoveredFromTheIdleHub) {
+    ASSERT_TRUE(SetMastPayServiceInfo(ReadDevData("master/PayService.json")));
+    engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    while (Home()->InformationQueueCount()) Home()->GetNextInformationState();
+    Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    const int gold = player->gm;
+
+    // The home menu: its present badge counts the box, the present box receives the bonus.
+    Home()->OnTopMenuButtonClick();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::HomeMenuState>());
+    HomeMenuController* menu = Home()->GetHomeMenu();
+    ASSERT_TRUE(menu && menu->MainMenuUI());
+    const int presents = static_cast<int>(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size());
+    EXPECT_EQ(menu->PresentBadgeCount(), presents);
+    EXPECT_TRUE(menu->MainMenuUI()->transform()->Find("window/btn_01/btn/new")->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->MainMenuUI()->transform()->Find("window/btn_02/btn/new")->gameObject()->activeSelf());
+    ASSERT_TRUE(Click(menu->MainMenuUI(), "window/btn_01/btn"));
+    ASSERT_TRUE(Click(menu->MainMenuUI(), "window/btn_01/btn"));  // a second press makes no second box
+    HomeMenuPresentController* box = menu->PresentMenu();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(RunUntil([&] { return box->IsOpen(); }));
+    Frames(10);
+    // The login bonus is the last entry of the box: receive it from its page.
+    const int bonusID = PresentBoxDataManager::Instance()->GetPresentBoxInfoList().back()->presentID;
+    std::optional<ReceivePresentTransaction::Response> received;
+    PresentBoxTransactionManager::Instance().ReceivePresent({bonusID}, [&](const auto& r) { received = r; });
+    ASSERT_TRUE(RunUntil([&] { return received.has_value(); }));
+    box->PostReceivePresent(*received);
+    Frames(2);
+    EXPECT_EQ(player->gm, gold + 300);
+    EXPECT_EQ(menu->PresentBadgeCount(), presents - 1);
+    box->OnClose();
+    Frames(10);
+    ASSERT_TRUE(Click(menu->MainMenuUI(), "btn_close/btn"));
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_EQ(HomeMainController::GetMenuBadgeCount_Present(), presents - 1);
+
+    // The item menu: five salves, one sold for 10 gold.
+    Home()->OnTopItemButtonClick();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::MenuItemState>());
+    HomeMenuItemController* items = Home()->GetMenuItem();
+    ASSERT_TRUE(items);
+    Frames(8);
+    ASSERT_TRUE(items->IsOpen());
+    items->OnClick_MainMenu("0");
+    ASSERT_TRUE(items->IsItemListOpen());
+    Frames(2);
+    items->OnClick_ItemList(100001);
+    ASSERT_TRUE(items->IsItemSaleWindowOpen());
+    items->OnClick_ItemSale("sale");
+    ASSERT_TRUE(items->IsConfirmOpen());
+    const int before = player->gm;
+    ASSERT_TRUE(HomeWindowUtil::Press(items->ConfirmLayout(), "dummy/btn_ok/btn"));
+    ASSERT_TRUE(RunUntil([&] { return items->IsOKOpen(); }));
+    EXPECT_EQ(player->gm, before + 10);
+    EXPECT_EQ(PlayerLogic::GetObjectNum(*player, eObjectType::Item, 100001), 4);
+    // The back key leaves the item menu altogether once its dialogs are closed.
+    ASSERT_TRUE(HomeWindowUtil::Press(items->OKLayout(), "dummy/btn_ok/btn"));
+    Frames(5);
+    items->requestClose();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_FALSE(Home()->GetMenuItem());
+
+    // BP recovery as the quest and raid menus start it over the hub: 5 stones for full BP.
+    std::optional<ReceivePresentTransaction::Response> stones;
+    PresentBoxTransactionManager::Instance().ReceivePresent({2}, [&](const auto& r) { stones = r; });
+    ASSERT_TRUE(RunUntil([&] { return stones.has_value(); }));
+    VCMng::ReqStone();
+    ASSERT_TRUE(RunUntil([] { return VCMng::CheckEnd_ReqStone(); }));
+    player->bp = 3;
+    auto* flow = engine::GameObject::Create("BPRecover", Home()->uiRootNear->transform())
+                     ->AddComponent<BPRecoverController>();
+    std::optional<BPRecoverController::eResult> result;
+    flow->Show(nullptr, Home()->topController.Get(), Home()->bottomController.Get(),
+               UIController::GetUICanvas(), [&](BPRecoverController::eResult r) { result = r; });
+    ASSERT_TRUE(RunUntil([] { return MessageWindow() && MessageWindow()->IsOpen(); }));
+    MessageWindow()->PressYes();
+    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, BPRecoverController::eResult::Success);
+    EXPECT_EQ(player->bp, player->maxBP);
+    // The top bar counts the shown BP up to the new value.
+    Frames(30);
+    EXPECT_EQ(Home()->topController->view().bpText->text,
+              std::to_string(player->maxBP) + "/" + std::to_string(player->maxBP));
+}
