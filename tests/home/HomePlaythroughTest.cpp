@@ -290,3 +290,30 @@ TEST_F(HomeSceneTest, PresentReceivedItemSoldAndBPRecoveredFromTheIdleHub) {
     EXPECT_EQ(Home()->topController->view().bpText->text,
               std::to_string(player->maxBP) + "/" + std::to_string(player->maxBP));
 }
+
+// Back from the background: the server's time-based top-up replaces BP and the count-down; a
+// refused top-up changes nothing and the local count goes on.
+TEST_F(HomeSceneTest, TheTopUpOnResumeTakesTheServersBPAndARefusalChangesNothing) {
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    const int serverBP = player->bp;  // what the devserver holds
+    player->bp = serverBP - 10;
+    Home()->SetPlayerBPRecoverySec(1800.0f);
+    s_Server->SetFaults({{"Game/Home/AutoRecoverPlayerBP.php", "error=10001"}});
+    Home()->AutoRecoverPlayerBP();
+    Frames(30);
+    EXPECT_EQ(player->bp, serverBP - 10);
+    EXPECT_GT(Home()->PlayerBPRecoverySec(), 1700.0f);  // still counting down locally
+
+    s_Server->ClearFaults();
+    Home()->AutoRecoverPlayerBP();
+    ASSERT_TRUE(RunUntil([&] { return player->bp == serverBP; }));
+    EXPECT_FLOAT_EQ(Home()->PlayerBPRecoverySec(), 0.0f);
+
+    // At full BP nothing is asked.
+    LogCapture logs;
+    Home()->AutoRecoverPlayerBP();
+    Frames(5);
+    EXPECT_FALSE(logs.Contains(">> AutoRecoverPlayerBP"));
+}
