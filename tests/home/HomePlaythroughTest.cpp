@@ -20,6 +20,7 @@
 #include "home/PresentBoxDataManager.h"
 #include "home/PresentBoxTransactionManager.h"
 #include "net/master/GetMastPayServiceInfoResponse.h"
+#include "quest/runtime/QuestFader.h"
 #include "ui/BackBtnMgr.h"
 
 namespace {
@@ -316,4 +317,20 @@ TEST_F(HomeSceneTest, TheTopUpOnResumeTakesTheServersBPAndARefusalChangesNothing
     Home()->AutoRecoverPlayerBP();
     Frames(5);
     EXPECT_FALSE(logs.Contains(">> AutoRecoverPlayerBP"));
+}
+
+// Back from the farm (scene parameter 1): the farm selection comes instead of the entry; until
+// it is in the game its message stands in, and the fade and the bottom bar still complete.
+TEST_F(HomeSceneTest, BackFromTheFarmGoesToItsMenuWithTheFadeCompleted) {
+    GlobalMgr::SetSceneParam(static_cast<int>(HomeMainController::eSceneParam::FARM));
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
+    EXPECT_EQ(Home()->PendingUnavailableFeature(), eHomeFeature::Farm);
+    EXPECT_EQ(Home()->InformationQueueCount(), 1u);  // the login bonus stays queued
+    Frames(40);
+    EXPECT_FALSE(Home()->fader->gameObject()->activeSelf());
+    EXPECT_TRUE(Home()->bottomController->ButtonEnabled());
+    MessageWindow()->PressOK();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    GlobalMgr::SetSceneParam(0);
 }
