@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "home/HomeMenuNewsController.h"
+#include "title/UserAccountMenuController.h"
 #include "ui/UISetupObject.h"
 
 void RegisterHomeWindowComponents() {
@@ -11,4 +12,5 @@ void RegisterHomeWindowComponents() {
     RegisterUIComponents();
     engine::ComponentRegistry::Register<HomeMenuNewsController>();
     engine::ComponentRegistry::Register<HomeMenuLicenseController>();
+    engine::ComponentRegistry::Register<UserAccountMenuController>();
 }

@@ -4,12 +4,18 @@
 
 #include <functional>
 
+#include <memory>
+
 #include "net/BaseResponse.h"
+#include "title/UserAccountInfo.h"
 
 // The platform of a push token.
 enum class ePlatform : int { Android = 0, iOS = 1 };
 
-struct GetUserAccountResponse : BaseResponse {};
+struct GetUserAccountResponse : BaseResponse {
+    std::shared_ptr<UserAccountInfo> accountInfo;
+    FIELDS_BASE(BaseResponse, accountInfo)
+};
 struct ConfirmMailAddressResponse : BaseResponse {};
 struct RegisterUserAccountResponse : BaseResponse {};
 struct ChangeMailAddressResponse : BaseResponse {};

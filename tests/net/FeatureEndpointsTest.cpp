@@ -121,6 +121,7 @@ TEST_F(FeatureEndpointsTest, HomeMainInfoIsStoredAndPresentsAreReceived) {
     ASSERT_TRUE(RunUntil([&] { return received.has_value(); }));
     ASSERT_EQ(received->presentBoxInfoList.size(), 6u);
     EXPECT_EQ(received->presentBoxInfoList[0]->presentID, 2);
+    EXPECT_EQ(received->receivePresentNum, 2);
 }
 
 TEST_F(FeatureEndpointsTest, NoneOfTheAccountValuesIsLogged) {

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/data/Fields.h"
+#include "frame/FSM.h"
+#include "title/UserAccountInfo.h"
+#include "ui/UIBehaviour.h"
+
+class UIPopupWindowStacker;
+class WindowBView;
+class WindowCView;
+
+// The main menu window of the account menu: five account operations and a close button.
+class UserAccountMainMenuController : public UIBehaviour {
+    ENGINE_COMPONENT_NOCOPY(UserAccountMainMenuController)
+public:
+    using Action = std::function<void()>;
+    enum class eContent : int {
+        RegisterUserAccount = 0,
+        ChangeMailAddress = 1,
+        ChangePassword = 2,
+        ChangeSecretQuestion = 3,
+        TransferUserAccount = 4,
+    };
+    static constexpr int ContentNum = 5;
+    static const char* const ButtonTextIDList[ContentNum];
+
+    std::string prefPopupStacker = "Templates/UI/PopupStacker";
+    std::string prefWindow = "Templates/Title/UserAccountMainMenuWindow";
+
+    void Init(const UserAccountInfo* accountInfo, Action onRegisterUserAccount, Action onChangeMailAddress,
+              Action onChangePassword, Action onChangeSecretQuestion, Action onTransferUserAccount,
+              Action onCloseRequest);
+    void Open(Action onAnimationEnd);
+    void Close(Action onAnimationEnd);
+
+    WindowCView* View() const { return view.Get(); }
+    bool IsButtonInteractable(eContent content) const;
+    // A tap on a button of the menu, as the player makes it.
+    void Press(eContent content);
+    void PressClose();
+
+protected:
+    void Awake() override;
+
+private:
+    void OnClose();
+
+    engine::Ref<UIPopupWindowStacker> stacker;
+    engine::Ref<WindowCView> view;
+    Action onButtonClick[ContentNum];
+    // Shared with the back-key entry, which outlives the window.
+    std::shared_ptr<Action> onCloseRequest = std::make_shared<Action>();
+};
+
+// The base of every account screen: one window with a title, a guide text and yes/no or OK
+// buttons, the common error page, and stacked machines that let each button act at most once.
+class UserAccountMenuBaseController : public UIBehaviour {
+public:
+    using Action = std::function<void()>;
+    enum class eErrorCode : int {
+        UnconfirmedMailAddress = 0,
+        RegisteredMailAddress = 1,
+        InvalidPassword = 2,
+        SamePassword = 3,
+        Certification = 4,
+        Unknown = 5,
+    };
+    // The text key of a code's message; any value outside the list reads as Unknown.
+    static const char* ErrorMessageKey(eErrorCode code);
+
+    std::string prefPopupStacker = "Templates/UI/PopupStacker";
+    std::string prefWindow = "Templates/Title/UserAccountWindow";
+
+    void Open(Action onAnimationEnd);
+    void Close(Action onAnimationEnd);
+    void SetStateFunc(FSM::StateFunc state);
+    void ResetBaseWindow();
+    void SetTitleText(const std::string& text);
+    void SetGuideText(const std::string& text);
+    void SetupYesNoButton(const std::string& yesText, Action yesAction, const std::string& noText,
+                          Action noAction);
+    void SetupOKButton(const std::string& okText, Action okAction);
+    void WaitResponseState(FSM::Case) {}
+    void OnTransactionError(eErrorCode code);
+    void OnError(const std::string& title, const std::string& message);
+
+    WindowBView* WindowView() const { return windowView.Get(); }
+    const FSM& ScreenMachine() const { return stateMachine; }
+    const FSM& SubMachine() const { return subStateMachine; }
+    bool IsInErrorState() const;
+
+protected:
+    UserAccountMenuBaseController() = default;
+    UserAccountMenuBaseController(const UserAccountMenuBaseController& other)
+        : UIBehaviour(other), prefPopupStacker(other.prefPopupStacker), prefWindow(other.prefWindow) {}
+
+    void Awake() override;
+    void Update() override;
+    // After the window has opened: the screen builds its panels and requests its first state.
+    virtual void OnOpen() {}
+    // After the window has closed.
+    virtual void OnClose() {}
+
+    template <auto State, class Owner>
+    FSM::StateFunc S(Owner* owner) {
+        return FSM::StateFunc::Of<State>(owner);
+    }
+
+    FSM superStateMachine;
+    FSM stateMachine;
+    FSM subStateMachine;
+    FSM::StateFunc nextState;
+    std::vector<std::function<bool()>> changeStateTask;
+    engine::Ref<UIPopupWindowStacker> stacker;
+    engine::Ref<WindowBView> windowView;
+    std::string errorTitle;
+    std::string errorMessage;
+    FSM::StateFunc errorOccuredState;
+    Action onClose;
+
+private:
+    void UpdateStateState(FSM::Case c);
+    void ChangeStateState(FSM::Case c);
+    void ErrorState(FSM::Case c);
+    void CloseState(FSM::Case c);
+};
+
+// The account menu: fetches the account, shows the main menu and opens one account screen at a
+// time, returning to the main menu when it finishes. Made by the title, the home or the options
+// from its template; closed through Close, whose action destroys it.
+class UserAccountMenuController : public UIBehaviour {
+    ENGINE_COMPONENT(UserAccountMenuController)
+public:
+    using Action = std::function<void()>;
+
+    UserAccountMenuController() = default;
+    UserAccountMenuController(const UserAccountMenuController& other)
+        : UIBehaviour(other),
+          prefRegister(other.prefRegister),
+          prefChangeMailAddress(other.prefChangeMailAddress),
+          prefChangePassword(other.prefChangePassword),
+          prefChangeSecretQuestion(other.prefChangeSecretQuestion),
+          prefTransfer(other.prefTransfer) {}
+
+    // The account screens' templates; a screen whose template is missing is not offered yet.
+    std::string prefRegister = "Templates/Title/RegisterUserAccount";
+    std::string prefChangeMailAddress = "Templates/Title/ChangeMailAddress";
+    std::string prefChangePassword = "Templates/Title/ChangePassword";
+    std::string prefChangeSecretQuestion = "Templates/Title/ChangeSecretQuestion";
+    std::string prefTransfer = "Templates/Title/TransferUserAccount";
+
+    FIELDS(prefRegister, prefChangeMailAddress, prefChangePassword, prefChangeSecretQuestion, prefTransfer)
+
+    void Init(Action onCloseRequest, Action onTransferUserAccount);
+    void Open(bool startsFromRegisterMenu);
+    void Close(Action onClose);
+
+    const std::shared_ptr<UserAccountInfo>& AccountInfo() const { return accountInfo; }
+    UserAccountMainMenuController* MainMenu() const { return mainMenu.Get(); }
+    bool IsInMainMenuState() const { return Is<&UserAccountMenuController::MainMenuState>(); }
+    bool IsInRegisterState() const { return Is<&UserAccountMenuController::RegisterUserAccountState>(); }
+    bool IsClosed() const { return Is<&UserAccountMenuController::CloseState>(); }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    template <auto State>
+    bool Is() const {
+        return stateMachine.Curr() == FSM::StateFunc::Of<State>(const_cast<UserAccountMenuController*>(this));
+    }
+    template <auto State>
+    FSM::StateFunc S() {
+        return FSM::StateFunc::Of<State>(this);
+    }
+    void SetStateFunc(FSM::StateFunc next);
+    void UpdateStateState(FSM::Case c);
+    void ChangeStateState(FSM::Case c);
+    void InitState(FSM::Case c);
+    void GetUserAccountInfoState(FSM::Case c);
+    void MainMenuState(FSM::Case c);
+    void RegisterUserAccountState(FSM::Case c);
+    void ChangeMailAddressState(FSM::Case c);
+    void ChangePasswordState(FSM::Case c);
+    void ChangeSecretQuestionState(FSM::Case c);
+    void TransferUserAccountState(FSM::Case c);
+    void CloseState(FSM::Case c);
+    void WaitResponseState(FSM::Case) {}
+    // A screen state: opens the screen of the template, or goes back to the main menu when the
+    // screen is not built yet.
+    void ScreenState(FSM::Case c, const std::string& pref);
+    void CloseWindow(engine::Ref<engine::GameObject>& window);
+
+    engine::Ref<UserAccountMainMenuController> mainMenu;
+    engine::Ref<engine::GameObject> screen;
+    FSM superStateMachine;
+    FSM stateMachine;
+    FSM subStateMachine;
+    FSM::StateFunc nextState;
+    std::vector<std::function<bool()>> changeStateTask;
+    Action onCloseRequest;
+    Action onTransferUserAccount;
+    Action onClose;
+    bool startsFromRegisterMenu = false;
+    std::shared_ptr<UserAccountInfo> accountInfo;
+};

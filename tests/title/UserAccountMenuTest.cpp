@@ -1,0 +1,169 @@
+#include "title/UserAccountMenuController.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "home/HomeWindowTest.h"
+#include "ui/UIController.h"
+#include "ui/WindowViews.h"
+
+// An account screen of the tests: one page whose yes fails with a wrong password.
+class TestAccountScreen : public UserAccountMenuBaseController {
+    ENGINE_COMPONENT(TestAccountScreen)
+public:
+    TestAccountScreen() = default;
+    TestAccountScreen(const TestAccountScreen& other) : UserAccountMenuBaseController(other) {}
+
+    static inline int s_Made = 0;
+    static inline int s_PageEntries = 0;
+
+    void PressYes() { Press(WindowView()->yesButton.Get()); }
+    void PressOK() { Press(WindowView()->okButton.Get()); }
+    bool OnPage() const {
+        return ScreenMachine().Curr() ==
+               FSM::StateFunc::Of<&TestAccountScreen::PageState>(const_cast<TestAccountScreen*>(this));
+    }
+
+protected:
+    void Awake() override {
+        UserAccountMenuBaseController::Awake();
+        ++s_Made;
+    }
+    void OnOpen() override { SetStateFunc(S<&TestAccountScreen::PageState>(this)); }
+
+private:
+    static void Press(engine::Button* b) {
+        if (b && b->gameObject()->activeInHierarchy()) b->onClick.Invoke();
+    }
+    void PageState(FSM::Case c) {
+        if (c != FSM::Case::Init) return;
+        ++s_PageEntries;
+        ResetBaseWindow();
+        SetTitleText("テスト");
+        engine::Ref<TestAccountScreen> self(this);
+        SetupYesNoButton(
+            "はい",
+            [self] {
+                if (TestAccountScreen* s = self.Get(); s && s->OnPage())
+                    s->OnTransactionError(eErrorCode::InvalidPassword);
+            },
+            "いいえ", nullptr);
+    }
+};
+
+namespace {
+
+using eContent = UserAccountMainMenuController::eContent;
+
+class UserAccountMenuTest : public HomeWindowTest {
+protected:
+    void SetUp() override {
+        HomeWindowTest::SetUp();
+        engine::ComponentRegistry::Register<TestAccountScreen>();
+        TestAccountScreen::s_Made = 0;
+        TestAccountScreen::s_PageEntries = 0;
+        ASSERT_TRUE(Login());
+    }
+    UserAccountMenuController* OpenMenu(bool fromRegister) {
+        auto* menu = engine::GameObject::Create("account", UIController::GetUICanvas()->transform())
+                         ->AddComponent<UserAccountMenuController>();
+        menu->prefRegister = "Templates/Test/AccountScreen";
+        menu->prefChangePassword = "Templates/Test/AccountScreen";
+        menu->Init([this] { ++closeRequests; }, nullptr);
+        menu->Open(fromRegister);
+        return menu;
+    }
+    TestAccountScreen* Screen(UserAccountMenuController* menu) {
+        return menu->gameObject()->GetComponentInChildren<TestAccountScreen>(true);
+    }
+    int closeRequests = 0;
+};
+
+TEST_F(UserAccountMenuTest, AnUnregisteredAccountOffersRegistrationOnly) {
+    UserAccountMenuController* menu = OpenMenu(false);
+    ASSERT_TRUE(RunUntil([&] { return menu->IsInMainMenuState(); }));
+    UserAccountMainMenuController* main = menu->MainMenu();
+    ASSERT_TRUE(main && main->View());
+    EXPECT_EQ(main->View()->titleText->text, "アカウント");
+    EXPECT_TRUE(main->IsButtonInteractable(eContent::RegisterUserAccount));
+    EXPECT_FALSE(main->IsButtonInteractable(eContent::ChangeMailAddress));
+    EXPECT_FALSE(main->IsButtonInteractable(eContent::ChangePassword));
+    EXPECT_FALSE(main->IsButtonInteractable(eContent::ChangeSecretQuestion));
+    EXPECT_TRUE(main->IsButtonInteractable(eContent::TransferUserAccount));
+    EXPECT_EQ(main->View()->newsIconButtonList[4].buttonText->text, "データ引き継ぎ");
+
+    // A registered record turns it round.
+    UserAccountInfo registered;
+    registered.mailAddress = "a@example.com";
+    registered.secretQuestionID = 2;
+    main->Init(&registered, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(main->IsButtonInteractable(eContent::RegisterUserAccount));
+    EXPECT_TRUE(main->IsButtonInteractable(eContent::ChangePassword));
+    EXPECT_FALSE(UserLogic::IsRegisteredUserAccountInfo(nullptr));
+}
+
+TEST_F(UserAccountMenuTest, ATwiceTappedChoiceOpensItsScreenOnceAndTheErrorPageLeadsBack) {
+    UserAccountMenuController* menu = OpenMenu(false);
+    ASSERT_TRUE(RunUntil([&] { return menu->IsInMainMenuState(); }));
+    const size_t handlers = BackBtnMgr::Instance()->StackCount();
+    menu->MainMenu()->Press(eContent::RegisterUserAccount);
+    menu->MainMenu()->Press(eContent::RegisterUserAccount);
+    ASSERT_TRUE(RunUntil([&] { return Screen(menu) && Screen(menu)->OnPage(); }));
+    EXPECT_EQ(TestAccountScreen::s_Made, 1);
+    EXPECT_FALSE(menu->MainMenu());
+    // The main menu's own entry stays below the screen's.
+    EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), handlers);
+
+    TestAccountScreen* screen = Screen(menu);
+    screen->PressYes();
+    ASSERT_TRUE(RunUntil([&] { return screen->IsInErrorState(); }));
+    EXPECT_EQ(screen->WindowView()->text->text,
+              "手続きを完了できませんでした。\nパスワードが正しくありません。");
+    EXPECT_EQ(screen->WindowView()->okButtonText->text, "戻る");
+    EXPECT_FALSE(screen->WindowView()->yesButtonRoot->activeSelf());
+    screen->PressOK();
+    ASSERT_TRUE(RunUntil([&] { return screen->OnPage(); }));
+    EXPECT_EQ(TestAccountScreen::s_PageEntries, 2);  // entered anew
+
+    // The back key on the error page does what OK does.
+    screen->PressYes();
+    ASSERT_TRUE(RunUntil([&] { return screen->IsInErrorState(); }));
+    BackKey();
+    ASSERT_TRUE(RunUntil([&] { return screen->OnPage(); }));
+    EXPECT_EQ(TestAccountScreen::s_PageEntries, 3);
+
+    // The earlier main menu entry: one back press removes it and nothing else happens.
+    BackKey();
+    EXPECT_EQ(closeRequests, 0);
+    EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), handlers - 1);
+}
+
+TEST_F(UserAccountMenuTest, FromTheRegistrationRecommendationAFailedRequestOpensRegistration) {
+    s_Server->SetFaults({{"Game/User/GetUserAccountInfo.php", "error=10005"}});
+    UserAccountMenuController* menu = OpenMenu(true);
+    ASSERT_TRUE(RunUntil([&] { return menu->IsInRegisterState(); }));
+    EXPECT_FALSE(menu->AccountInfo());
+    ASSERT_TRUE(RunUntil([&] { return Screen(menu) != nullptr; }));
+}
+
+TEST_F(UserAccountMenuTest, AScreenNotBuiltYetLeadsBackToTheMainMenu) {
+    UserAccountMenuController* menu = OpenMenu(false);
+    ASSERT_TRUE(RunUntil([&] { return menu->IsInMainMenuState(); }));
+    menu->MainMenu()->Press(eContent::TransferUserAccount);
+    Frames(2);
+    ASSERT_TRUE(RunUntil([&] { return menu->IsInMainMenuState() && menu->MainMenu(); }));
+    EXPECT_EQ(TestAccountScreen::s_Made, 0);
+}
+
+TEST_F(UserAccountMenuTest, CloseRequestAndCloseEndWithTheWindowGone) {
+    UserAccountMenuController* menu = OpenMenu(false);
+    ASSERT_TRUE(RunUntil([&] { return menu->IsInMainMenuState(); }));
+    engine::Ref<engine::GameObject> window(menu->MainMenu()->gameObject());
+    menu->MainMenu()->PressClose();
+    EXPECT_EQ(closeRequests, 1);
+    bool closed = false;
+    menu->Close([&] { closed = true; });
+    ASSERT_TRUE(RunUntil([&] { return closed; }));
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(menu->IsClosed());
+}
+
+}  // namespace
