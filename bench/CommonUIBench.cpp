@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/CommonServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -71,6 +72,35 @@ void BM_OpenMessageWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenMessageWindow)->Unit(benchmark::kMillisecond);
+
+// The same through the run's UI root: its canvas drawn by the UI camera.
+void BM_OpenMessageWindowUIRoot(benchmark::State& state) {
+    World world(540, 960);
+    InstallCommonServices();
+    auto* win = UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>();
+    for (auto _ : state) {
+        win->Open_OK("通信に失敗しました。\n電波の良い場所で再度お試しください。",
+                     UICommonMessageWindow::Size::LINE4, nullptr);
+        world.app->Step();
+        state.PauseTiming();
+        win->Close();
+        for (int i = 0; i < 10; ++i) world.app->Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenMessageWindowUIRoot)->Unit(benchmark::kMillisecond);
+
+// Frames with the window standing open: what its drawing costs once it is up.
+void BM_MessageWindowOpenFrame(benchmark::State& state) {
+    World world(540, 960);
+    GameObject::Create("UIController")->AddComponent<UIController>();
+    auto* win = UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>();
+    win->Open_OK("通信に失敗しました。\n電波の良い場所で再度お試しください。",
+                 UICommonMessageWindow::Size::LINE4, nullptr);
+    for (int i = 0; i < 12; ++i) world.app->Step();
+    for (auto _ : state) world.app->Step();
+}
+BENCHMARK(BM_MessageWindowOpenFrame)->Unit(benchmark::kMillisecond);
 
 // The instantiation half alone (no frame), to see where an open spends its time.
 void BM_OpenMessageWindowNoFrame(benchmark::State& state) {

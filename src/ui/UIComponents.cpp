@@ -3,10 +3,12 @@
 #include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterThumbnailController.h"
 #include "monster/SkillItemDescriptionController.h"
+#include "ui/CommonUIController.h"
 #include "ui/DragThresholdAdjuster.h"
 #include "ui/ExtraTouchableArea.h"
 #include "ui/LoadingUIMgr.h"
 #include "ui/LongPressHandler.h"
+#include "ui/MakeLoadingUIController.h"
 #include "ui/ScrollRectSeparator.h"
 #include "ui/SelectListViews.h"
 #include "ui/TouchPanel.h"
@@ -66,4 +68,10 @@ void RegisterUIComponents() {
     engine::ComponentRegistry::Register<SelectListView>();
     engine::ComponentRegistry::Register<SelectListViewController>();
     engine::ComponentRegistry::Register<UIItemListWindow>();
+    engine::ComponentRegistry::Register<CommonUIView>();
+    engine::ComponentRegistry::Register<CommonUIController>();
+    engine::ComponentRegistry::Register<UILoading_Normal>();
+    engine::ComponentRegistry::Register<UILoading_Tips>();
+    engine::ComponentRegistry::Register<UILoading_ProgressBar>();
+    engine::ComponentRegistry::Register<MakeLoadingUIController>();
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "support/EngineTest.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/DragThresholdAdjuster.h"
 #include "ui/LoadingUIMgr.h"
 #include "ui/SEManager.h"
 #include "ui/SoundManager.h"
@@ -16,6 +17,18 @@
 #include "ui/UIFactory.h"
 
 namespace {
+
+// A scene controller that builds its window when it starts, as every scene's controller does.
+class StartsAWindow : public engine::Behaviour {
+    ENGINE_COMPONENT_NOCOPY(StartsAWindow)
+public:
+    engine::Ref<engine::GameObject> window;
+
+protected:
+    void Start() override {
+        window = engine::GameObject::Create("StartWindow", UIController::GetUICanvas()->transform());
+    }
+};
 
 class CommonServicesTest : public EngineTest {
 protected:
@@ -44,6 +57,8 @@ TEST_F(CommonServicesTest, MakesTheRunLongServicesFromTheirTemplates) {
     EXPECT_TRUE(UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>());
     EXPECT_EQ(UIController::GetMsgWinObject()->transform()->parent(), canvas->transform());
 
+    // The drag threshold follows the display after every scene load from then on.
+    EXPECT_TRUE(UIController::GetInstance()->GetComponent<DragThresholdAdjuster>());
     EXPECT_TRUE(UIFactory::Exists());
     EXPECT_TRUE(LoadingUIMgr::Instance());
     EXPECT_TRUE(SoundManager::Exists());
@@ -96,6 +111,23 @@ TEST_F(CommonServicesTest, ServicesSurviveASceneLoadWhileSceneWindowsGo) {
     EXPECT_TRUE(se);
     EXPECT_TRUE(UIController::GetMsgWinObject());
     EXPECT_TRUE(UIController::GetUICamera());
+}
+
+// The scene-loaded clean-up runs after a scene's set-up: windows go under the UI canvas from the
+// scene controllers' Start, not from the set-up itself.
+TEST_F(CommonServicesTest, WindowsMadeInTheSetUpGoWithTheLoadAndThoseMadeAtStartStay) {
+    engine::Ref<engine::GameObject> early;
+    engine::Ref<StartsAWindow> controller;
+    app->Scenes().Register("Built", [&](engine::Scene&) {
+        InstallCommonServices();
+        early = engine::GameObject::Create("SetUpWindow", UIController::GetUICanvas()->transform());
+        controller = engine::GameObject::Create("SceneController")->AddComponent<StartsAWindow>();
+    });
+    app->Scenes().LoadScene("Built");
+    Frames(3);
+    EXPECT_FALSE(early);
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->window);
 }
 
 }  // namespace

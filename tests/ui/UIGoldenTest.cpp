@@ -10,9 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "app/CommonServices.h"
+#include "data/ItemDataManager.h"
+#include "data/MonsterDataManager.h"
+#include "data/PlayerDataManager.h"
 #include "data/PlayerDataStoreAccessor.h"
+#include "data/PlayerInfo.h"
+#include "engine/assets/Template.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/DataStoreManager.h"
 #include "support/PresentationTest.h"
@@ -21,6 +28,10 @@
 #include "ui/UICommonListWindow.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
+#include "ui/UIFactory.h"
+#include "ui/UIItemListWindow.h"
+#include "ui/UISetupObject.h"
+#include "ui/WindowViews.h"
 
 namespace {
 
@@ -43,7 +54,10 @@ protected:
         height = 480;
         PresentationTest::SetUp();
         DataStoreManager::Instance()->DeleteAll();
-        engine::GameObject::Create("UIController")->AddComponent<UIController>();
+        if (m_BareRoot)
+            engine::GameObject::Create("UIController")->AddComponent<UIController>();
+        else
+            InstallCommonServices();
     }
     void TearDown() override {
         PresentationTest::TearDown();
@@ -52,6 +66,8 @@ protected:
     static UICommonMessageWindow* Win() {
         return UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>();
     }
+    // A bare controller draws its canvas as an overlay; the run's root draws through its UI camera.
+    bool m_BareRoot = true;
 
     void Compare(const std::string& name) {
         std::vector<uint8_t> actual;
@@ -113,6 +129,90 @@ TEST_F(UIGoldenTest, MessageWindowInItsThreeSizes) {
         Win()->Close();
         Frames(12);
     }
+}
+
+class UIRootGoldenTest : public UIGoldenTest {
+protected:
+    UIRootGoldenTest() { m_BareRoot = false; }
+};
+
+// The root template's canvas, drawn through its UI camera, shows windows as the overlay does.
+TEST_F(UIRootGoldenTest, MessageWindowThroughTheUICamera) {
+    Win()->Open_OK("通信に失敗しました。", UICommonMessageWindow::Size::LINE2, nullptr);
+    Frames(12);
+    Compare("message_line2");
+}
+
+// Taps reach the root's canvas through its camera.
+TEST_F(UIRootGoldenTest, ATapOnTheOKButtonAnswersTheWindow) {
+    int answers = 0;
+    Win()->Open_OK("通信に失敗しました。", UICommonMessageWindow::Size::LINE2, [&] { ++answers; });
+    Frames(12);
+    engine::Transform* ok = Win()->GetUISetup()->UIObject()->transform()->Find("dummy/btn_ok/btn_00/btn");
+    ASSERT_TRUE(ok);
+    engine::Vector3 corners[4];
+    dynamic_cast<engine::RectTransform*>(ok)->GetWorldCorners(corners);
+    Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(UIRootGoldenTest, GeneralDialogWithTitleTextAndTwoButtons) {
+    engine::GameObject* go =
+        engine::Template::Instantiate("Templates/UI/WindowB", UIController::GetUICanvas()->transform());
+    auto* w = go->GetComponent<WindowBController>();
+    ASSERT_TRUE(w);
+    w->SetTitle("お知らせ");
+    w->SetText("新しいモンスターが仲間になりました。\nパーティに加えますか？");
+    w->SetOKButtonVisible(false);
+    w->SetYesButtonCaption("はい");
+    w->SetNoButtonCaption("いいえ");
+    w->Open(nullptr);
+    Frames(12);
+    Compare("dialog_window_b");
+}
+
+// The item picker over three owned consumables, and a monster's description with its thumbnail.
+TEST_F(UIRootGoldenTest, ItemPickerAndMonsterDescription) {
+    auto items = std::make_shared<std::vector<std::shared_ptr<ItemMasterInfo>>>();
+    const char* names[] = {"きずぐすり", "まりょくのみず", "げんきだま"};
+    for (int i = 0; i < 3; ++i) {
+        auto m = std::make_shared<ItemMasterInfo>();
+        m->itemID = 101 + i;
+        m->category = eItemCategory::Others;
+        m->name = names[i];
+        m->description = "冒険で使える道具";
+        items->push_back(m);
+    }
+    ItemDataManager::Instance()->SetItemMasterInfoList(items);
+    auto player = std::make_shared<PlayerInfo>();
+    for (int i = 0; i < 3; ++i) {
+        auto own = std::make_shared<PlayerItemInfo>();
+        own->itemID = 101 + i;
+        own->num = 3 * i + 1;
+        player->itemList.push_back(own);
+    }
+    PlayerDataManager::Instance()->SetPlayerInfo(player);
+
+    engine::GameObject* go = engine::Template::Instantiate("Templates/UI/UIItemListWindow",
+                                                           UIController::GetUICanvas()->transform());
+    go->GetComponent<UIItemListWindow>()->Init(UIItemListWindow::GetItemList_Consumables(), nullptr, nullptr,
+                                               false);
+    Frames(12);
+    Compare("item_picker");
+    engine::Object::Destroy(go);
+
+    MonsterMasterInfo wolf;
+    wolf.monsterID = 7;
+    wolf.name = "フレイムウルフ";
+    wolf.description = "草原を駆ける炎のおおかみ。\n仲間思いで、群れで狩りをする。";
+    wolf.element = eElement::Fire;
+    wolf.rarity = eMonsterRarity::Rare;
+    UIFactory::Instance()->ShowMonsterDescription(wolf);
+    Frames(12);
+    Compare("monster_description");
+
+    ItemDataManager::Instance()->SetItemMasterInfoList(nullptr);
+    PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
 }
 
 TEST_F(UIGoldenTest, LoadingOverlayWithATip) {

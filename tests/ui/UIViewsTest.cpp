@@ -22,8 +22,14 @@
 #include "ui/BackBtnMgr.h"
 #include "ui/DragThresholdAdjuster.h"
 #include "ui/LongPressHandler.h"
+#include "ui/SEManager.h"
 #include "ui/ScrollRectSeparator.h"
 #include "ui/SelectListViews.h"
+#include "ui/SoundDataManager.h"
+#include "ui/SoundManager.h"
+#include "ui/TouchPanel.h"
+#include "ui/UIAnimationEvent.h"
+#include "ui/UIButtonSoundPlayer.h"
 #include "ui/UIColorDistributer.h"
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
@@ -305,6 +311,63 @@ TEST_F(UIViewsTest, CanvasPositionOfAViewportPoint) {
     EXPECT_FLOAT_EQ(p.x, 270.0f);
     EXPECT_FLOAT_EQ(p.y, -480.0f);
     EXPECT_FLOAT_EQ(p.z, 0.0f);
+}
+
+TEST_F(UIViewsTest, ButtonSoundsPlayTheirCommonKey) {
+    auto slotPlays = [](const char* key) {
+        auto mast = SoundDataManager::Instance()->GetSoundSEMasterInfo(key);
+        const int slot = mast ? SEManager::Instance()->FindSlot(mast->soundID) : -1;
+        return slot < 0 ? 0 : SEManager::Instance()->GetSlotPlayReq(slot);
+    };
+    auto saved = SoundDataManager::Instance()->GetSoundSEMasterInfoList();
+    auto se = std::make_shared<std::vector<std::shared_ptr<SoundSEMasterInfo>>>();
+    se->push_back(
+        std::make_shared<SoundSEMasterInfo>(SoundSEMasterInfo{3, "COMMON_CANCEL", "se_common_cancel"}));
+    SoundDataManager::Instance()->SetSoundSEMasterInfoList(se);
+    auto* go = engine::GameObject::Create("btn", UIController::GetUICanvas()->transform());
+    auto* button = go->AddComponent<engine::Button>();
+    auto* player = go->AddComponent<UIButtonSoundPlayer>();
+    player->se = UIButtonSoundPlayer::SEType::Cancel;
+    Frames(1);  // start wires the click
+    const int before = slotPlays("COMMON_CANCEL");
+    button->onClick.Invoke();
+    EXPECT_EQ(slotPlays("COMMON_CANCEL"), before + 1);
+    player->se = UIButtonSoundPlayer::SEType::None;
+    button->onClick.Invoke();
+    EXPECT_EQ(slotPlays("COMMON_CANCEL"), before + 1);
+    SoundDataManager::Instance()->SetSoundSEMasterInfoList(saved);
+}
+
+TEST_F(UIViewsTest, AnimationSoundsMakeOneSourcePerClipAtTheVolumeOfTheirFirstUse) {
+    auto* go = engine::GameObject::Create("anim");
+    auto* ev = go->AddComponent<UIAnimationEvent>();
+    ev->clip = {std::make_shared<engine::AudioClip>(), nullptr};
+    Frames(1);
+    SoundManager::SetSEVolume(0.5f);
+    ev->PlayeSE(0);
+    ev->PlayeSE(1);  // an empty clip
+    ev->PlayeSE(2);  // beyond the clips
+    ev->PlayeSE(-1);
+    ASSERT_TRUE(ev->GetSource(0));
+    EXPECT_FALSE(ev->GetSource(1));
+    EXPECT_FLOAT_EQ(ev->GetSource(0)->volume, 0.5f);
+    SoundManager::SetSEVolume(1.0f);
+    engine::AnimatorController::Event e;
+    e.function = "PlayeSE";
+    e.intParameter = 0;
+    ev->OnAnimationEvent(e);
+    EXPECT_FLOAT_EQ(ev->GetSource(0)->volume, 0.5f);  // taken when the source was made
+}
+
+TEST_F(UIViewsTest, TouchPanelReportsThePointerGoingUp) {
+    TouchPanel* panel = UIFactory::Instance()->MakeTouchPanel();
+    ASSERT_TRUE(panel);
+    panel->OnPointUp();  // nothing set
+    int ups = 0;
+    panel->onPointUp = [&] { ++ups; };
+    engine::PointerEventData data;
+    panel->OnPointerUp(data);
+    EXPECT_EQ(ups, 1);
 }
 
 }  // namespace
