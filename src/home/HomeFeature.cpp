@@ -8,6 +8,7 @@
 #include "data/PlayerLogic.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "home/HomeBottomController.h"
 #include "home/HomeMainController.h"
 #include "ui/SEManager.h"
 #include "ui/UICommonMessageWindow.h"
@@ -50,6 +51,14 @@ void HomeFeatureShowNotYetAvailable(std::function<void()> onClosed) {
 }
 
 void HomeMainController::FeatureNotYetAvailableState(FSM::Case c) {
+    if (c == FSM::Case::Exec) {
+        // Entered straight from the wait state (back from the farm or the arena), the entry fade
+        // still runs here and the bottom bar waits for its end, as the menus' own states do.
+        if (UpdateFade())
+            if (HomeBottomController* bottom = bottomController.Get())
+                if (!bottom->ButtonEnabled()) bottom->AllButtonEnabled(true);
+        return;
+    }
     if (c != FSM::Case::Init) return;
     engine::Ref<HomeMainController> self(this);
     HomeFeatureShowNotYetAvailable([self] {

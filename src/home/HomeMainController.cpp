@@ -17,6 +17,7 @@
 #include "home/HomeTransactionManager.h"
 #include "home/UpdateLocationController.h"
 #include "quest/runtime/QuestFader.h"
+#include "shop/RStoreMng.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 #include "ui/SoundManager.h"
@@ -46,6 +47,7 @@ void HomeMainController::Start() {
     nextState = FSM::StateFunc();
     changeStateTask.clear();
     VCMng::ReqStone();
+    RStoreMng::GetProductIDList();
     if (uiRootNear) {
         engine::GameObject* go = engine::Template::Instantiate(updateLocationPrefab, uiRootNear->transform());
         updateLocationController = go ? go->GetComponent<UpdateLocationController>() : nullptr;

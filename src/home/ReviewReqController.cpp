@@ -34,15 +34,23 @@ std::string ReviewReqController::CreateTextPresent(int type, int id, int num) {
         default:
             return "<color=#FF0000></color>";
     }
-    return "<color=#FF0000>" + name + "を" + count + "</color>";
+    // Built by appending: a literal in front of a temporary draws a false overlap warning.
+    std::string line = "<color=#FF0000>";
+    line += name;
+    line += "を";
+    line += count;
+    line += "</color>";
+    return line;
 }
 
 std::string ReviewReqController::QuestionText(int type, int id, int num) {
     std::string text = engine::Format(TextManager::GetText(AllText::AppReview_Base),
                                       TextManager::GetText(AllText::CommonTitle));
-    if (type >= 0)
-        text += "\n" + engine::Format(TextManager::GetText(AllText::AppReview_Present),
-                                      CreateTextPresent(type, id, num));
+    if (type >= 0) {
+        text += '\n';
+        text += engine::Format(TextManager::GetText(AllText::AppReview_Present),
+                               CreateTextPresent(type, id, num));
+    }
     return text;
 }
 

@@ -20,6 +20,7 @@
 #include "home/PresentBoxDataManager.h"
 #include "home/PresentBoxTransactionManager.h"
 #include "net/master/GetMastPayServiceInfoResponse.h"
+#include "quest/runtime/QuestFader.h"
 #include "ui/BackBtnMgr.h"
 
 namespace {
@@ -289,4 +290,47 @@ TEST_F(HomeSceneTest, PresentReceivedItemSoldAndBPRecoveredFromTheIdleHub) {
     Frames(30);
     EXPECT_EQ(Home()->topController->view().bpText->text,
               std::to_string(player->maxBP) + "/" + std::to_string(player->maxBP));
+}
+
+// Back from the background: the server's time-based top-up replaces BP and the count-down; a
+// refused top-up changes nothing and the local count goes on.
+TEST_F(HomeSceneTest, TheTopUpOnResumeTakesTheServersBPAndARefusalChangesNothing) {
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    const int serverBP = player->bp;  // what the devserver holds
+    player->bp = serverBP - 10;
+    Home()->SetPlayerBPRecoverySec(1800.0f);
+    s_Server->SetFaults({{"Game/Home/AutoRecoverPlayerBP.php", "error=10001"}});
+    Home()->AutoRecoverPlayerBP();
+    Frames(30);
+    EXPECT_EQ(player->bp, serverBP - 10);
+    EXPECT_GT(Home()->PlayerBPRecoverySec(), 1700.0f);  // still counting down locally
+
+    s_Server->ClearFaults();
+    Home()->AutoRecoverPlayerBP();
+    ASSERT_TRUE(RunUntil([&] { return player->bp == serverBP; }));
+    EXPECT_FLOAT_EQ(Home()->PlayerBPRecoverySec(), 0.0f);
+
+    // At full BP nothing is asked.
+    LogCapture logs;
+    Home()->AutoRecoverPlayerBP();
+    Frames(5);
+    EXPECT_FALSE(logs.Contains(">> AutoRecoverPlayerBP"));
+}
+
+// Back from the farm (scene parameter 1): the farm selection comes instead of the entry; until
+// it is in the game its message stands in, and the fade and the bottom bar still complete.
+TEST_F(HomeSceneTest, BackFromTheFarmGoesToItsMenuWithTheFadeCompleted) {
+    GlobalMgr::SetSceneParam(static_cast<int>(HomeMainController::eSceneParam::FARM));
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
+    EXPECT_EQ(Home()->PendingUnavailableFeature(), eHomeFeature::Farm);
+    EXPECT_EQ(Home()->InformationQueueCount(), 1u);  // the login bonus stays queued
+    Frames(40);
+    EXPECT_FALSE(Home()->fader->gameObject()->activeSelf());
+    EXPECT_TRUE(Home()->bottomController->ButtonEnabled());
+    MessageWindow()->PressOK();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    GlobalMgr::SetSceneParam(0);
 }
