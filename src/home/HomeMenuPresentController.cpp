@@ -13,6 +13,7 @@
 #include "frame/TextManager.h"
 #include "frame/Util.h"
 #include "home/HomeMainController.h"
+#include "home/HomeObjectIcon.h"
 #include "home/HomeTimeText.h"
 #include "home/HomeWindowUtil.h"
 #include "home/PresentBoxTransactionManager.h"
@@ -29,26 +30,10 @@ namespace {
 
 const char* const c_ListPath = "mask_root/mask/list";
 
-// The icon fills the entry's icon anchor, keeping its proportions.
-void PlaceIcon(engine::GameObject* entry, engine::GameObject* icon) {
-    if (!icon) return;
-    engine::GameObject* link = HomeWindowUtil::Child(entry, "list/link_item");
-    if (!link) {
-        engine::Object::Destroy(icon);
-        return;
-    }
-    icon->transform()->SetParent(link->transform(), false);
-    auto* rect = dynamic_cast<engine::RectTransform*>(icon->transform());
-    auto* area = dynamic_cast<engine::RectTransform*>(link->transform());
-    if (!rect || !area) return;
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
-    rect->anchoredPosition = {0.0f, 0.0f};
-    const engine::Vector2 size = rect->sizeDelta;
-    const engine::Vector2 room = area->sizeDelta;
-    if (size.x > 0.0f && size.y > 0.0f) {
-        const float scale = std::min(room.x / size.x, room.y / size.y);
-        rect->SetLocalScale({scale, scale, 1.0f});
-    }
+// The icon goes into the entry's icon anchor, fitted as the home screens fit their icons.
+void PlaceIcon(engine::GameObject* entry, eObjectType type, int id) {
+    if (engine::GameObject* link = HomeWindowUtil::Child(entry, "list/link_item"))
+        HomeObjectIcon::Make(type, id, link->transform());
 }
 
 }  // namespace
@@ -145,8 +130,7 @@ void HomeMenuPresentController::UpdateList() {
             HomeWindowUtil::SetText(item, "list/Text_01", data->objectName().value_or(""));
             HomeWindowUtil::SetText(item, "list/Text_03", data->objectNumWithUnit().value_or(""));
         }
-        PlaceIcon(item,
-                  UIFactory::Instance()->MakeObjectIcon(info->itemType, info->itemID, nullptr, nullptr));
+        PlaceIcon(item, info->itemType, info->itemID);
         const int presentID = info->presentID;
         engine::Ref<HomeMenuPresentController> self(this);
         engine::Ref<engine::GameObject> entry(item);
