@@ -63,11 +63,13 @@ protected:
         s_Out = fs::temp_directory_path() / ("vandrel-download-tree-" + std::to_string(::getpid()));
         fs::remove_all(s_Out);
         s_Exit = RunTool(s_Out);
-        if (s_Exit == 0) s_Files = ReadTree(s_Out / "download" / "android");
+        if (s_Exit == 0) s_Files = ReadTree(s_Out / "download");
     }
     static void TearDownTestSuite() { fs::remove_all(s_Out); }
 
-    static bool Has(const std::string& path) { return s_Files.count(path) != 0; }
+    // Bundles and sounds sit in the platform folder, pictures in the texture folder.
+    static bool Has(const std::string& path) { return s_Files.count("android/" + path) != 0; }
+    static bool HasPicture(const std::string& path) { return s_Files.count("texture/" + path) != 0; }
 
     static inline fs::path s_Out;
     static inline int s_Exit = -1;
@@ -81,13 +83,13 @@ TEST_F(DownloadTreeTest, EveryFileTheDemoMastersNameIsThere) {
     for (const auto& m : Master("Monster")["monsterMasterInfoList"]) {
         const std::string model = m["modelName"];
         EXPECT_TRUE(Has("Monster/" + model + ".asb")) << model;
-        EXPECT_TRUE(Has("MonsterThumbnail/" + model + ".png")) << model;
+        EXPECT_TRUE(HasPicture("MonsterThumbnail/" + model + ".png")) << model;
     }
     const auto items = Master("Item");
     for (const char* list : {"itemMasterInfoList", "specialItemMasterInfoList"})
         for (const auto& item : items[list]) {
             const std::string icon = item["itemIconFileName"];
-            EXPECT_TRUE(Has("ItemIcon/" + icon + ".png")) << icon;
+            EXPECT_TRUE(HasPicture("ItemIcon/" + icon + ".png")) << icon;
         }
     const auto sounds = Master("Sound");
     for (const auto& se : sounds["soundSEMasterInfoList"])
@@ -143,6 +145,6 @@ TEST_F(DownloadTreeTest, ASecondRunGivesTheSameBytesAndDropsFilesTheMastersDoNot
 
     ASSERT_EQ(RunTool(s_Out), 0);
     EXPECT_FALSE(fs::exists(stray));
-    EXPECT_EQ(ReadTree(s_Out / "download" / "android"), s_Files);
+    EXPECT_EQ(ReadTree(s_Out / "download"), s_Files);
     EXPECT_EQ(ReadFile(s_Out / "files" / "FileVersionList.json"), listBefore);
 }

@@ -1,5 +1,6 @@
 // vandrel-download-tree: builds the download server's files for the demo data from its master
-// sets: placeholder bundles, thumbnails, item icons and sounds under <out>/download/android/, and
+// sets: placeholder bundles and sounds under <out>/download/android/, thumbnails, item icons and
+// banners under <out>/download/texture/, and
 // <out>/files/FileVersionList.json with a version for each file name. Deterministic: the same
 // masters always give the same bytes, and a file's version changes only when its bytes do.
 #include <cctype>
@@ -35,11 +36,12 @@ constexpr int c_monsterCategories = 9;
 constexpr int c_elements = 6;
 
 struct Tree {
-    // Path below "android/" -> bytes.
+    // Path below "download/" -> bytes: bundles and sounds in the platform folder "android/",
+    // pictures in "texture/", where the client's texture loader asks for them.
     std::map<std::string, std::string> files;
     bool ok = true;
 
-    void Add(const std::string& path, std::string bytes) { files[path] = std::move(bytes); }
+    void Add(const std::string& path, std::string bytes) { files["android/" + path] = std::move(bytes); }
     void AddBundle(const std::string& path, const engine::AssetBundleWriter& writer) {
         std::string bytes;
         if (engine::IoResult r = writer.Finish(bytes); !r) {
@@ -56,7 +58,7 @@ struct Tree {
             ok = false;
             return;
         }
-        Add(path, std::move(png));
+        files["texture/" + path] = std::move(png);
     }
 };
 
@@ -209,8 +211,8 @@ void AddHomeBanners(Tree& tree) {
         const std::string name = "banner_0" + std::to_string(i);
         const placeholder::Rgb fill = placeholder::Hue(i - 1, 3);
         tree.AddPng("Banner/" + name + ".png",
-                    placeholder::Draw(240, placeholder::eShape::RoundedSquare, fill, placeholder::Darker(fill, 0.6f),
-                                      "BANNER " + std::to_string(i)));
+                    placeholder::Draw(240, placeholder::eShape::RoundedSquare, fill,
+                                      placeholder::Darker(fill, 0.6f), "BANNER " + std::to_string(i)));
     }
 }
 
@@ -358,7 +360,7 @@ int main(int argc, char** argv) {
     AddHomeBanners(tree);
     if (!tree.ok) return 1;
 
-    const fs::path root = outDir / "download" / "android";
+    const fs::path root = outDir / "download";
     std::set<fs::path> written;
     for (const auto& [path, bytes] : tree.files) {
         if (!WriteIfChanged(root / path, bytes)) {
