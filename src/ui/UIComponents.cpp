@@ -1,6 +1,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/LoadingUIMgr.h"
 #include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+#include "ui/UIFactory.h"
 #include "ui/UIFocusObject.h"
 #include "ui/UIPopupWindowStacker.h"
 #include "ui/UISetupBehaviour.h"
@@ -22,4 +24,6 @@ void RegisterUIComponents() {
     engine::ComponentRegistry::Register<UIPopupWindowCloser>();
     engine::ComponentRegistry::Register<UICommonMessageWindow>();
     engine::ComponentRegistry::Register<LoadingTipsInfo>();
+    engine::ComponentRegistry::Register<UIController>();
+    engine::ComponentRegistry::Register<UIFactory>();
 }

@@ -22,10 +22,14 @@ void UIController::Awake() {
     if (auto* cam = gameObject()->GetComponentInChildren<engine::Camera>(true))
         m_CameraObject = cam->gameObject();
 
-    // The canvases a scene set up carries; a bare controller makes its UIBase canvas.
-    for (int i = 0; i < transform()->childCount(); ++i) {
-        engine::GameObject* child = transform()->GetChild(i)->gameObject();
-        if (child->GetComponent<engine::Canvas>()) UICanvasList.emplace_back(child);
+    // The canvases the root template names, else those among the children; a bare controller
+    // makes its UIBase canvas.
+    std::erase_if(UICanvasList, [](const engine::Ref<engine::GameObject>& r) { return !r; });
+    if (UICanvasList.empty()) {
+        for (int i = 0; i < transform()->childCount(); ++i) {
+            engine::GameObject* child = transform()->GetChild(i)->gameObject();
+            if (child->GetComponent<engine::Canvas>()) UICanvasList.emplace_back(child);
+        }
     }
     if (UICanvasList.empty()) {
         engine::GameObject* canvas = engine::GameObject::Create("UIBase", transform());

@@ -10,11 +10,20 @@
 // The UI root that lives for the whole run: the canvases, the UI camera, the shared message window,
 // and the rule that canvas children not registered as scene-independent go with their scene.
 class UIController : public engine::Behaviour {
-    ENGINE_COMPONENT_NOCOPY(UIController)
+    ENGINE_COMPONENT(UIController)
 public:
     enum class EUICanvasName : int { UIBase = 0 };
 
+    UIController() = default;
+    UIController(const UIController& other)
+        : engine::Behaviour(other), MsgWindowUI(other.MsgWindowUI), UICanvasList(other.UICanvasList) {}
+
+    // Template of the shared message window.
     std::string MsgWindowUI = "Templates/UI/MsgWindowUI";
+    // The canvases by EUICanvasName; empty: the canvases among the controller's children.
+    std::vector<engine::Ref<engine::GameObject>> UICanvasList;
+
+    FIELDS(MsgWindowUI, UICanvasList)
 
     static UIController* GetInstance() { return instance.Get(); }
     static engine::GameObject* GetUICanvas() { return GetUI(EUICanvasName::UIBase); }
@@ -33,7 +42,6 @@ protected:
 
 private:
     static inline engine::Ref<UIController> instance;
-    std::vector<engine::Ref<engine::GameObject>> UICanvasList;
     engine::Ref<engine::GameObject> m_CameraObject;
     engine::Ref<engine::GameObject> m_MsgWindowUI;
     std::vector<engine::Ref<engine::GameObject>> m_SceneIndependentObjectList;

@@ -1,0 +1,192 @@
+#include "ui/UIFactory.h"
+
+#include <algorithm>
+
+#include "data/ItemDescriptionController.h"
+#include "data/ItemIconController.h"
+#include "device/WebViewController.h"
+#include "engine/assets/Template.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UISetupObject.h"
+
+namespace {
+
+template <class List, class E>
+std::shared_ptr<engine::Sprite> At(const List& list, E index) {
+    const int i = static_cast<int>(index);
+    if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
+    return list[static_cast<size_t>(i)];
+}
+
+}  // namespace
+
+void UIFactory::Awake() {
+    if (instance && instance.Get() != this) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    if (!gameObject()->GetParent()) engine::GameObject::DontDestroyOnLoad(gameObject());
+}
+
+void UIFactory::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+UIFactory* UIFactory::Instance() {
+    if (!instance) engine::GameObject::Create("UIFactory")->AddComponent<UIFactory>();
+    return instance.Get();
+}
+
+template <class T>
+T* UIFactory::Make(const std::string& path) {
+    RegisterUIComponents();
+    engine::GameObject* copy = engine::Template::Instantiate(path);
+    if (!copy) return nullptr;
+    if (T* found = copy->GetComponent<T>()) return found;
+    // Controllers that hold live state are not template data: the copy gets its own.
+    return copy->AddComponent<T>();
+}
+
+ItemIconController* UIFactory::MakeItemIcon() {
+    return Make<ItemIconController>(prefItemIcon);
+}
+
+ItemDescriptionController* UIFactory::MakeItemDescription() {
+    return Make<ItemDescriptionController>(prefItemDescription);
+}
+
+UICommonMessageWindow* UIFactory::MakeCommonMessageWindow() {
+    return Make<UICommonMessageWindow>(prefCommonMessageWindow);
+}
+
+WebViewController* UIFactory::MakeWebView() {
+    return Make<WebViewController>(prefWebView);
+}
+
+engine::Image* UIFactory::MakeLineImage(const char* name, const std::shared_ptr<engine::Sprite>& sprite) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->ReplaceTransform(std::make_unique<engine::RectTransform>());
+    auto* image = go->AddComponent<engine::Image>();
+    image->sprite = sprite;
+    image->SetNativeSize();
+    return image;
+}
+
+engine::Image* UIFactory::MakeHorizontalLineImage() {
+    return MakeLineImage("HorizontalLine", horizontalLineSprite);
+}
+engine::Image* UIFactory::MakeVerticalLineImage() {
+    return MakeLineImage("VerticalLine", verticalLineSprite);
+}
+engine::Image* UIFactory::MakeLineCornerImage() {
+    return MakeLineImage("LineCorner", lineCornerSprite);
+}
+
+std::shared_ptr<engine::Sprite> UIFactory::GetIconFrameSprite(eElement element) const {
+    return At(iconFrameSpriteList, element);
+}
+std::shared_ptr<engine::Sprite> UIFactory::GetIconRaritySprite(eMonsterRarity rarity) const {
+    return At(iconRaritySpriteList, rarity);
+}
+std::shared_ptr<engine::Sprite> UIFactory::GetSkillIconSprite(eSkillIconType type) const {
+    return At(skillIconSpriteList, type);
+}
+std::shared_ptr<engine::Sprite> UIFactory::GetElementIconSprite(eElement element) const {
+    return At(elementIconSpriteList, element);
+}
+std::shared_ptr<engine::Sprite> UIFactory::GetRarityIconSprite(eMonsterRarity rarity) const {
+    return At(rarityIconSpriteList, rarity);
+}
+std::shared_ptr<engine::Sprite> UIFactory::GetMonsterTargetSprite(int index) const {
+    return At(monsterTargetSpriteList, index);
+}
+std::shared_ptr<engine::Sprite> UIFactory::GetDropManureIconSprite(eDropManureIconType type) const {
+    return At(dropManureIconSpriteList, type);
+}
+std::shared_ptr<engine::Sprite> UIFactory::GetArenaIconSprite(eArenaOrnamentType type) const {
+    return At(arenaIconSpriteList, type);
+}
+std::shared_ptr<engine::Sprite> UIFactory::GetMenuIndexIconSprite(eMenuIndexIconType type) const {
+    return At(menuIndexIconSpriteList, type);
+}
+std::shared_ptr<engine::Sprite> UIFactory::GetMenuTabIconSprite(eMenuTabIconType type) const {
+    return At(menuTabIconSpriteList, type);
+}
+std::shared_ptr<engine::Sprite> UIFactory::GetBonusTicketIconSprite(eBonusTicketEffectType type) const {
+    return At(bonusTicketIconSpriteList, type);
+}
+std::shared_ptr<engine::Sprite> UIFactory::GetShopPayIconSprite(eShopPayIconType type) const {
+    return At(shopPayIconSpriteList, type);
+}
+std::shared_ptr<engine::Sprite> UIFactory::GetRaidBossBattleResultIconSprite(bool isWin) const {
+    return isWin ? raidBossBattleResultWinIconSprite : raidBossBattleResultLoseIconSprite;
+}
+engine::Color UIFactory::GetActiveSkillAPCostTextColor(bool isReduced) const {
+    return isReduced ? reducedAPCostTextColor : defaultAPCostTextColor;
+}
+
+eSkillIconType UIFactory::GetSkillIconType(const ActiveSkillMasterInfo* skill) {
+    if (!skill) return eSkillIconType::VoidAttack;
+    const int element = static_cast<int>(skill->element);
+    switch (skill->actionType) {
+        case eActiveSkillActionType::Attack:
+            return static_cast<eSkillIconType>(element);
+        case eActiveSkillActionType::Heal:
+            return static_cast<eSkillIconType>(element + 7);
+        case eActiveSkillActionType::Support:
+            return static_cast<eSkillIconType>(element + 14);
+        default:
+            return eSkillIconType::VoidAttack;
+    }
+}
+
+std::shared_ptr<engine::Sprite> UIFactory::GetSkillIconSprite(const ActiveSkillMasterInfo* skill) const {
+    return GetSkillIconSprite(GetSkillIconType(skill));
+}
+
+std::shared_ptr<engine::Sprite> UIFactory::GetMonsterTargetSprite(eActiveSkillTarget target,
+                                                                  int index) const {
+    switch (target) {
+        case eActiveSkillTarget::AllEnemy:
+        case eActiveSkillTarget::AllMonster:
+            return GetMonsterTargetSprite(5);
+        case eActiveSkillTarget::AllMember:
+            return GetMonsterTargetSprite(6);
+        case eActiveSkillTarget::RandomEnemy:
+        case eActiveSkillTarget::RandomMember:
+            return GetMonsterTargetSprite(7);
+        default:
+            return GetMonsterTargetSprite(index);
+    }
+}
+
+engine::Color UIFactory::GetActiveSkillTargetTextColor(eActiveSkillTarget target) const {
+    switch (target) {
+        case eActiveSkillTarget::Enemy:
+        case eActiveSkillTarget::AllEnemy:
+        case eActiveSkillTarget::RandomEnemy:
+            return allEnemyTargetTextColor;
+        case eActiveSkillTarget::Self:
+        case eActiveSkillTarget::Member:
+        case eActiveSkillTarget::AllMember:
+        case eActiveSkillTarget::RandomMember:
+            return allMemberTargetTextColor;
+        case eActiveSkillTarget::AllMonster:
+            return allMonsterTargetTextColor;
+    }
+    return engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+std::shared_ptr<engine::Sprite> UIFactory::GetTreasureIconSpriteWithCategory(
+    eQuestRandomRewardCategory category, int subCategory) const {
+    const std::vector<std::shared_ptr<engine::Sprite>>* list = nullptr;
+    if (category == eQuestRandomRewardCategory::TreasureBox)
+        list = &treasureCLIconSpriteList;
+    else if (category == eQuestRandomRewardCategory::Egg)
+        list = &treasureEggIconSpriteList;
+    if (!list || list->empty()) return nullptr;
+    return At(*list, std::min(subCategory, static_cast<int>(list->size()) - 1));
+}
