@@ -232,12 +232,9 @@ void BattleUICommandSelect::Construct() {
     if (GameObject* guide = FindPath(m_PanelPlayerStatus.Get(), "battle2_anim/boost_guide"))
         m_SkillBoostGuideRoot = guide->transform();
 
-    auto wire = [this](engine::Button* b, eBattleButton value) {
-        if (b) UIUtil::SetButtonClickListener(b, [this, value] { OnButton(value); });
-    };
-    wire(FirstIn<engine::Button>(m_PanelDecide.Get()), eBattleButton::Go);
-    wire(FirstIn<engine::Button>(FindIn(m_PanelTargetSelect.Get(), "btn_back2")), eBattleButton::Close);
-    wire(FirstIn<engine::Button>(FindIn(m_PanelPlayerStatus.Get(), "btn_back2")), eBattleButton::Close);
+    Wire(FirstIn<engine::Button>(m_PanelDecide.Get()), eBattleButton::Go);
+    Wire(FirstIn<engine::Button>(FindIn(m_PanelTargetSelect.Get(), "btn_back2")), eBattleButton::Close);
+    Wire(FirstIn<engine::Button>(FindIn(m_PanelPlayerStatus.Get(), "btn_back2")), eBattleButton::Close);
 
     ConstructSkillButtons();
 
@@ -247,7 +244,7 @@ void BattleUICommandSelect::Construct() {
                                                                     eBattleButton::Item};
     for (size_t i = 0; i < kFuncBtnNames.size(); ++i) {
         m_FuncBtnBuf[i] = FirstIn<engine::Button>(FindIn(m_PanelMenuCommand.Get(), kFuncBtnNames[i]));
-        wire(m_FuncBtnBuf[i].Get(), kFuncBtnValues[i]);
+        Wire(m_FuncBtnBuf[i].Get(), kFuncBtnValues[i]);
     }
     m_ItemBtn = m_FuncBtnBuf[FUNC_BTN_IDX_Item];
     if (auto* help = m_FuncBtnBuf[FUNC_BTN_IDX_Help].Get())
@@ -268,7 +265,7 @@ void BattleUICommandSelect::Construct() {
     if (GameObject* reset = FindPath(m_PanelPlayerStatus.Get(), "battle2_anim/btn_reset")) {
         reset->SetActive(true);
         m_ResetBtn = FirstIn<engine::Button>(reset);
-        wire(m_ResetBtn.Get(), eBattleButton::Reset);
+        Wire(m_ResetBtn.Get(), eBattleButton::Reset);
     }
 
     BackBtnMgr::Clear();

@@ -271,6 +271,9 @@ private:
     void ConstructPlayerPanels();
     void ConstructMonsterDescription();
     void ApplySkillInfoMode();
+    void Wire(engine::Button* b, eBattleButton value);
+    void WireSkillButton(int idx, engine::Button* btn);
+    void RemoveFollowHPBar(int slot);
     void ConstructDisplays();
     void ConstructResultEffects();
     void SetUIMode(eUIMode mode);
@@ -283,7 +286,9 @@ private:
     void ShowDamageQueue(int slot);
     void RemoveDamageQueue(int slot);
     void QueueDamage(int slot, BattleUIDamage* damage, int attack_count);
-    BattleUIDamage* MakeDamage(const std::string& pref, int slot);
+    template <class T>
+    T* MakePopup(const std::string& pref);
+    void UpdateHeatGauge();
     void BuildFollowHPBar(int slot, int hp, int hp_max);
 
     static inline BattleUICommandSelect* s_pInst = nullptr;
