@@ -8,11 +8,13 @@
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleUIBar.h"
 #include "battle/scene/BattleUIEnemyInfo.h"
+#include "battle/scene/BattleUIFactory.h"
 #include "battle/scene/BattleUIHeatGauge.h"
 #include "battle/scene/BattleUIPlayerInfo.h"
 #include "battle/scene/BattleUISkillInfo.h"
 #include "battle/scene/BattleUITargetSelect.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
@@ -508,4 +510,27 @@ engine::Button* BattleUICommandSelect::GetSkillButton(int idx) const {
 }
 engine::Button* BattleUICommandSelect::GetFuncButton(int idx) const {
     return idx >= 0 && idx < 3 ? m_FuncBtnBuf[static_cast<size_t>(idx)].Get() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation
+
+void BattleUICommandSelect::RegisterComponents() {
+    static bool s_Done = false;
+    if (s_Done) return;
+    s_Done = true;
+    engine::ComponentRegistry::Register<BattleUICommandSelect>();
+    engine::ComponentRegistry::Register<BattleUIFactory>();
+    engine::ComponentRegistry::Register<BattleTimeLimitedObject>();
+    engine::ComponentRegistry::Register<BattleUIBackgroundTouch>();
+}
+
+BattleUICommandSelect* BattleUICommandSelect::Create(engine::Transform* parent) {
+    RegisterComponents();
+    GameObject* obj = engine::Template::Instantiate(kTemplatePath, parent, false);
+    return obj ? obj->GetComponent<BattleUICommandSelect>() : nullptr;
+}
+
+void BattleUIBackgroundTouch::OnPointerUp(engine::PointerEventData& /*data*/) {
+    if (BattleUICommandSelect* hud = BattleUICommandSelect::Instantiate()) hud->OnBGPointerUp();
 }

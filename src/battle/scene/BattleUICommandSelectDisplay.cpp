@@ -60,8 +60,10 @@ void BattleUICommandSelect::ConstructDisplays() {
     }
     for (int slot = 0; slot < 10; ++slot) {
         const size_t k = static_cast<size_t>(slot);
-        if (GameObject* f = FindIn(m_PanelMonsterFollow.Get(), engine::Format("monster{0:D2}", slot + 1)))
+        if (GameObject* f = FindIn(m_PanelMonsterFollow.Get(), engine::Format("monster{0:D2}", slot + 1))) {
             m_UIMonsterFollowBuf[k] = f->AddComponent<BattleUIMonsterFollow>();
+            m_UIMonsterFollowBuf[k]->Bind();
+        }
         m_UIMonsterFollowHPBarBuf[k].reset();
         if (slot < 5) {
             if (auto* p = m_UIPlayerInfoBuf[k].get()) m_UIDamageRootBuf[k] = p->GetDamageUIRoot();
@@ -204,10 +206,11 @@ T* BattleUICommandSelect::MakePopup(const std::string& pref) {
     GameObject* prefab = engine::Template::Load(pref);
     if (!prefab) return nullptr;
     GameObject* obj = engine::GameObject::Instantiate(*prefab, transform(), false);
+    T* popup = obj->AddComponent<T>();  // while active, so it wakes and finds its parts
     // Queued pop-ups wait hidden and unparented until the slot shows them.
     obj->SetActive(false);
     obj->transform()->SetParent(nullptr, false);
-    return obj->AddComponent<T>();
+    return popup;
 }
 
 void BattleUICommandSelect::QueueDamage(int slot, BattleUIDamage* damage, int attack_count) {
@@ -395,11 +398,11 @@ void BattleUICommandSelect::DispPassiveSkillGuide(
         BattleUIPassiveSkillGuide* banner =
             h.m_UIPassiveSkillGuideBuf[static_cast<size_t>(side)][static_cast<size_t>(position)].Get();
         if (!banner) continue;
+        banner->gameObject()->SetActive(true);
         if (position == PASSIVESKILL_GUIDE_NUM - 1)
             banner->SetAsEtc(side == 1);
         else
             banner->SetPassiveSkillEffectInfo(req.p_monster, req.p_skill);
-        banner->gameObject()->SetActive(true);
         engine::Ref<BattleUIPassiveSkillGuide> ref = banner;
         banner->Show(PASSIVESKILL_GUIDE_DURATION, static_cast<float>(position) * PASSIVESKILL_GUIDE_INTERVAL,
                      [counters, position, side, ref] {
@@ -499,6 +502,7 @@ BattleUISkillGuide* BattleUICommandSelect::GetSkillGuide(int side) const {
 void BattleUICommandSelect::BuildFollowHPBar(int slot, int hp, int hp_max) {
     const size_t k = static_cast<size_t>(slot);
     BattleUIMonsterFollow* f = m_UIMonsterFollowBuf[k].Get();
+    if (f) f->Bind();
     engine::RectTransform* root = f ? f->GetHPBarUIRoot() : nullptr;
     GameObject* prefab = engine::Template::Load(m_UIFollowHPBarPref);
     if (!root || !prefab) return;
@@ -519,6 +523,12 @@ void BattleUICommandSelect::RemoveFollowHPBar(int slot) {
 }
 
 void BattleUIMonsterFollow::Awake() {
+    Bind();
+}
+
+void BattleUIMonsterFollow::Bind() {
+    if (m_Bound) return;
+    m_Bound = true;
     std::vector<engine::RectTransform*> rects;
     gameObject()->GetComponentsInChildren(rects, true);
     for (engine::RectTransform* r : rects) {

@@ -79,6 +79,7 @@ void BattleUICommandSelect::ConstructPlayerPanels() {
 void BattleUICommandSelect::ConstructMonsterDescription() {
     if (!m_PanelMonsterInfo) return;
     m_UIMonsterDescription = m_PanelMonsterInfo->AddComponent<BattleUIMonsterDescription>();
+    m_UIMonsterDescription->Bind();
     Wire(m_UIMonsterDescription->GetPrevButton(), eBattleButton::PrevMonsterInfo);
     Wire(m_UIMonsterDescription->GetNextButton(), eBattleButton::NextMonsterInfo);
 }
@@ -126,6 +127,11 @@ void BattleUICommandSelect::SetEnemyPartyInfo(int enemy_num, bool is_raidboss) {
     GameObject* top = h.m_PanelEneEx.Get();
     GameObject* prefab =
         engine::Template::Load(is_raidboss ? h.m_UIRaidBossEnemyInfoPref : h.m_UIEnemyInfoPref);
+    // A second call replaces the widgets of the first.
+    for (auto& e : h.m_UIEnemyInfoBuf)
+        if (e && e->GetObject()) engine::Object::Destroy(e->GetObject());
+    if (h.m_UIHeatGauge && h.m_UIHeatGauge->GetObject())
+        engine::Object::Destroy(h.m_UIHeatGauge->GetObject());
     for (int i = 0; i < 5; ++i) {
         const size_t k = static_cast<size_t>(i);
         GameObject* turn = FindIn(top, engine::Format("turn0{0}", i));

@@ -93,11 +93,19 @@ int BattleUIDamageNumber::GetActiveLayout() const {
 
 // ---- BattleUIDamageAilment ----
 
+// A "group/label" path, the group found at any depth (the template may wrap it).
+static engine::Transform* FindLabel(engine::Transform* root, std::string_view path) {
+    if (engine::Transform* t = root->Find(path)) return t;
+    const size_t slash = path.find('/');
+    engine::Transform* group = Util::FindChild(root, path.substr(0, slash));
+    return group && slash != std::string_view::npos ? group->Find(path.substr(slash + 1)) : nullptr;
+}
+
 void BattleUIDamageAilment::InitUI() {
     for (size_t i = 0; i < 2; ++i) {
-        engine::Transform* a = transform()->Find(AilmentUINameList[i]);
+        engine::Transform* a = FindLabel(transform(), AilmentUINameList[i]);
         ailmentTextList[i] = a ? a->gameObject()->GetComponent<engine::Text>() : nullptr;
-        engine::Transform* e = transform()->Find(EraseUINameList[i]);
+        engine::Transform* e = FindLabel(transform(), EraseUINameList[i]);
         eraseTextList[i] = e ? e->gameObject()->GetComponent<engine::Text>() : nullptr;
     }
     SetEraseUIVisible(false);

@@ -27,6 +27,12 @@ T* FirstUnder(engine::Transform* root, std::string_view name) {
 // ---- BattleUIPassiveSkillGuide ----
 
 void BattleUIPassiveSkillGuide::Awake() {
+    Bind();
+}
+
+void BattleUIPassiveSkillGuide::Bind() {
+    if (m_Bound) return;
+    m_Bound = true;
     m_TextName = FirstUnder<engine::Text>(transform(), "Text_special01");
     m_TextLevel = FirstUnder<engine::Text>(transform(), "Text_special00");
     m_Animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
@@ -36,6 +42,7 @@ void BattleUIPassiveSkillGuide::Awake() {
 
 void BattleUIPassiveSkillGuide::SetPassiveSkillEffectInfo(const BattleMonsterInfo* p_monster,
                                                           const PassiveSkillData* p_skill) {
+    Bind();
     if (p_monster) SetThumbnail(p_monster);
     if (p_skill) {
         if (m_TextName) m_TextName->text = p_skill->name();
@@ -48,6 +55,7 @@ void BattleUIPassiveSkillGuide::SetPassiveSkillEffectInfo(const BattleMonsterInf
 }
 
 void BattleUIPassiveSkillGuide::SetAsEtc(bool is_enemy) {
+    Bind();
     HideThumbnail();
     if (m_TextLevel) m_TextLevel->gameObject()->SetActive(false);
     if (m_TextName) m_TextName->text = "...etc.";
@@ -84,6 +92,12 @@ void BattleUIPassiveSkillGuide::Hide() {
 // ---- BattleUISkillGuide ----
 
 void BattleUISkillGuide::Awake() {
+    Bind();
+}
+
+void BattleUISkillGuide::Bind() {
+    if (m_Bound) return;
+    m_Bound = true;
     titleText = FirstUnder<engine::Text>(transform(), "Text_skill_guide01");
     subjectText = FirstUnder<engine::Text>(transform(), "Text_skill_guide02");
     iconImage = FirstUnder<engine::Image>(transform(), "icon_type");
@@ -92,6 +106,7 @@ void BattleUISkillGuide::Awake() {
 
 void BattleUISkillGuide::Show(const std::string& title, const std::string& subject,
                               std::shared_ptr<engine::Sprite> iconSprite, std::function<void()> hide) {
+    Bind();
     if (titleText) titleText->text = title;
     if (subjectText) subjectText->text = subject;
     if (iconImage) {

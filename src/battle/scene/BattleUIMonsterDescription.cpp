@@ -23,7 +23,9 @@ T* Named(engine::Transform* root, std::string_view name) {
 
 }  // namespace
 
-void BattleUIMonsterDescription::Awake() {
+void BattleUIMonsterDescription::Bind() {
+    if (m_Bound) return;
+    m_Bound = true;
     engine::Transform* root = transform();
     m_PrevButton = Named<engine::Button>(root, "btn_prev");
     m_NextButton = Named<engine::Button>(root, "btn_next");
@@ -38,6 +40,7 @@ void BattleUIMonsterDescription::Awake() {
 }
 
 void BattleUIMonsterDescription::SetMonsterInfo(int partyMemberIndex, const BattleMonsterInfo* monsterInfo) {
+    Bind();
     m_PartyMemberIndex = partyMemberIndex;
     m_Monster = monsterInfo;
     Refresh();

@@ -30,13 +30,17 @@ public:
     engine::Text* GetNameText() const { return m_NameText.Get(); }
     engine::Text* GetBodyText() const { return m_BodyText.Get(); }
 
+    // Finds its parts; also before the first activation (the panel starts hidden).
+    void Bind();
+
 protected:
-    void Awake() override;
+    void Awake() override { Bind(); }
 
 private:
     void StepInfo(int step);
     void Refresh();
 
+    bool m_Bound = false;
     int infoModeIndex = 0;
     int m_PartyMemberIndex = 0;
     const BattleMonsterInfo* m_Monster = nullptr;  // valid until the next call; refreshed per showing

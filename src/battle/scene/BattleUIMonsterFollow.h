@@ -9,6 +9,8 @@ class BattleUIMonsterFollow : public UIBehaviour {
 public:
     engine::RectTransform* GetDamageUIRoot() const { return m_DamageUIRoot.Get(); }
     engine::RectTransform* GetHPBarUIRoot() const { return m_HPBarUIRoot.Get(); }
+    // Finds the two roots; also before the first activation (the follow panel starts hidden).
+    void Bind();
 
 protected:
     void Awake() override;
@@ -16,4 +18,5 @@ protected:
 private:
     engine::Ref<engine::RectTransform> m_DamageUIRoot;
     engine::Ref<engine::RectTransform> m_HPBarUIRoot;
+    bool m_Bound = false;
 };

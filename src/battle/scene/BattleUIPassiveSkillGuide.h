@@ -32,6 +32,8 @@ protected:
 
 private:
     void Begin();
+    void Bind();
+    bool m_Bound = false;
     void MakeThumbnail();
     void SetThumbnail(const BattleMonsterInfo* p_monster);
     void HideThumbnail();

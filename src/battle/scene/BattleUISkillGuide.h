@@ -33,6 +33,8 @@ public:
 
 protected:
     void Awake() override;
+    void Bind();
+    bool m_Bound = false;
 
 private:
     engine::Routine ShowRoutine();
