@@ -14,6 +14,8 @@ struct Flags {
     // Scene ids the client changes to, one every second, after Boot (a walk through the first
     // scenes while the title flow is not there yet).
     std::vector<int> walk = {3, 4, 16};
+    // The scene to start in (a name of the scene table) in place of Boot.
+    std::optional<std::string> scene;
     // Network settings over the packed ones.
     std::optional<std::string> serverType;
     std::optional<std::string> serverUrl;  // game and download base of the chosen type

@@ -117,6 +117,15 @@ bool ReadValue(const JsonNode& node, U& out, Build& build, const std::string& wh
         return ReadColor(node, out);
     } else if constexpr (IsSharedPtr<U>::value) {
         if (node.is_null()) return out.reset(), true;
+        if constexpr (FieldRecord<typename IsSharedPtr<U>::Target>) {
+            // Data written in place (a mesh in a bundle's model) rather than named by path.
+            if (node.is_object()) {
+                auto value = std::make_shared<typename IsSharedPtr<U>::Target>();
+                if (!ReadValue(node, *value, build, where)) return false;
+                out = std::move(value);
+                return true;
+            }
+        }
         if (!node.is_string()) return false;
         if (!LoadAsset(node.get<std::string>(), out))
             build.errors.push_back(where + ": cannot load " + node.get<std::string>());

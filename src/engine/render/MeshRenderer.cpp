@@ -3,9 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/TemplateFields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -19,6 +24,23 @@ Mesh Mesh::Quad(float width, float height) {
     m.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     m.triangles = {0, 2, 1, 0, 3, 2};
     return m;
+}
+
+bool LoadAsset(std::string_view path, std::shared_ptr<Mesh>& out) {
+    static auto* cache = new std::unordered_map<std::string, std::shared_ptr<Mesh>>();
+    std::string key(path);
+    if (auto it = cache->find(key); it != cache->end()) return out = it->second, true;
+    std::optional<std::string> text = Resources::LoadText(key + ".json");
+    JsonNode node = text ? JsonNode::parse(*text, nullptr, false) : JsonNode();
+    auto mesh = std::make_shared<Mesh>();
+    template_detail::Build build;
+    if (!node.is_object() || !template_detail::ReadValue(node, *mesh, build, key)) {
+        Log::Error("Mesh: no mesh " + key);
+        return false;
+    }
+    cache->emplace(key, mesh);
+    out = std::move(mesh);
+    return true;
 }
 
 void MeshRenderer::Draw(const RenderView& view) {

@@ -17,6 +17,8 @@ public:
     MeshFilter() = default;
     MeshFilter(const MeshFilter&) = default;
     std::shared_ptr<Mesh> mesh;
+
+    FIELDS(mesh)
 };
 
 // Draws the object's mesh as textured, vertex-coloured triangles, farther triangles first.
