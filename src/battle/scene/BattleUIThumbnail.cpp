@@ -2,6 +2,7 @@
 
 #include "battle/engine/BattleMonsterInfo.h"
 #include "battle/engine/BattleTestParamLoader.h"
+#include "engine/ui/RectTransform.h"
 #include "monster/MonsterThumbnailController.h"
 #include "ui/MonsterModelIDMasterInfo.h"
 #include "ui/UIFactory.h"
@@ -14,6 +15,14 @@ engine::Ref<MonsterThumbnailController> Make(engine::Transform* parent) {
     MonsterThumbnailController* thumb = UIFactory::Instance()->MakeMonsterThumbnail();
     if (!thumb) return {};
     thumb->transform()->SetParent(parent, false);
+    thumb->transform()->SetAsFirstSibling();  // under the slot's own marks (buff line)
+    // The common thumbnail is drawn to the size of the slot it is given.
+    auto* slot = dynamic_cast<engine::RectTransform*>(parent);
+    auto* own = thumb->rectTransform();
+    if (slot && own && own->rect().width > 0) {
+        const float s = slot->rect().width / own->rect().width;
+        thumb->transform()->SetLocalScale(engine::Vector3(s, s, 1.0f));
+    }
     thumb->Init();
     return thumb;
 }
