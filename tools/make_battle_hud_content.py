@@ -335,9 +335,9 @@ def write_popups():
     save("DamageCritical", popup("DamageCritical", [node("label", stretch(), txt("CRITICAL!", 34, GOLD))]))
     save("DamageMiss", popup("DamageMiss", [node("label", stretch(), txt("MISS", 38, "#c8d0e0"))]))
     save("DamageAilment", popup("DamageAilment", [
-        node("green", stretch(), children=[node("ailment_green", rect(0, 0, 320, 46), txt("", 32, "#7dffa0")),
+        node("green", stretch(), children=[node("ailment_green", rect(0, 0, 320, 46), txt("", 40, "#7dffa0")),
                                            node("release_green", rect(0, -40, 320, 36), txt("解除", 26, "#7dffa0"))]),
-        node("red", stretch(), children=[node("ailment_red", rect(0, 0, 320, 46), txt("", 32, "#ff7070")),
+        node("red", stretch(), children=[node("ailment_red", rect(0, 0, 320, 46), txt("", 40, "#ff7070")),
                                          node("release_red", rect(0, -40, 320, 36), txt("解除", 26, "#ff7070"))]),
     ], w=320))
     save("DamageEffect", node("DamageEffect", stretch(), {"component": "CanvasGroup", "blocksRaycasts": False},
@@ -472,7 +472,7 @@ def write_hud():
     status = node("battle2", rect(0, 0, 1080, 560, amin=(0.5, 0), pivot=(0.5, 0)), anim("StatusPanel"), children=[
         node("battle2_anim", stretch(), children=[player_panel(i) for i in range(5)] + [
             node("boost_guide", rect(0, 190, 600, 40), children=[
-                node("Text_guide", stretch(), txt("スキルボタン長押しでスキルブースト", 26, GOLD))]),
+                node("Text_guide", stretch(), txt("スキルボタン長押しでスキルブースト", 26, GOLD), active=False)]),
             node("btn_02", rect(-430, 190, 190, 64), img("#3a3f5a", PANEL, True, True),
                  {"component": "Toggle", "isOn": False, "targetGraphic": "", "graphic": "battle2_anim/btn_02/check"},
                  children=[node("check", stretch(), img("#4d7fe0", PANEL, True)),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/BattleTestSupport.h"
+#include "battle/engine/BattleActionInfo.h"
 #include "battle/scene/BattleHUDTestSupport.h"
 #include "battle/scene/BattleUICommandSelect.h"
 #include "engine/assets/Template.h"
@@ -96,12 +97,38 @@ TEST_F(BattleHUDGoldenTest, CommandSelection) {
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "battle_hud_command_select"));
 }
 
-TEST_F(BattleHUDGoldenTest, CommandConfirmWithADamagePopup) {
+TEST_F(BattleHUDGoldenTest, CommandConfirm) {
     Hud::SetMode_CommandConfirm();
     Frames(15);
     HideEmptyPictures();
     Frames(1);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "battle_hud_command_confirm"));
+}
+
+TEST_F(BattleHUDGoldenTest, AnAttackWithPopupsOverTheTargets) {
+    Hud::SetMode_Battle();
+    for (int slot = 0; slot < 10; ++slot) Hud::SetMonsterFollowUIVisible(slot, false);
+    for (int slot : {5, 6, 7}) {
+        Hud::SetMonsterFollowUIVisible(slot, true);
+        const float x = 0.2f + 0.3f * static_cast<float>(slot - 5);
+        Hud::SetMonsterFollowUIViewportPoint(slot, engine::Vector3(x, 0.62f, 0),
+                                             engine::Vector3(x, 0.55f, 0));
+    }
+    Hud::SetMonsterActionTurn(2, true);
+    Hud::DispSkillGuides(2, "かみつく", "ガルムの攻撃", nullptr, units[2]->GetSkillInfo(2));
+    Hud::DispChangeHP(5, -1234, BattleActionInfo::eChangeHPType::Attack,
+                      BattleActionInfo::eChangeHPAdditionalInfo::Critical,
+                      BattleActionInfo::eChangeHPAdditionalInfo::None, 1);
+    Hud::UpdateMonsterStatus(5, 0, 0);
+    Hud::DispMiss(6, 1);
+    Hud::DispInflictBuffUI(7, eBuffType::Poison, 0, 0, 0, 1);
+    Hud::DispChangeHP(7, 0, BattleActionInfo::eChangeHPType::Attack,
+                      BattleActionInfo::eChangeHPAdditionalInfo::None,
+                      BattleActionInfo::eChangeHPAdditionalInfo::None, 1);
+    Frames(8);
+    HideEmptyPictures();
+    Frames(1);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "battle_hud_attack"));
 }
 
 }  // namespace
