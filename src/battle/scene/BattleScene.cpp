@@ -17,6 +17,11 @@
 using eActID = ActModeBase::eActID;
 
 void BattleScene::Build() {
+    BuildStage();
+    engine::GameObject::Create("BattleScene")->AddComponent<BattleScene>();
+}
+
+void BattleScene::BuildStage() {
     if (!VCMng::Instance()) engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
     engine::GameObject::Create("3D");
     engine::GameObject* ui = engine::GameObject::Create("2D");
@@ -36,7 +41,6 @@ void BattleScene::Build() {
         rt->sizeDelta = {0, 0};
         hud->AddComponent<BattleUICommandSelect>();
     }
-    engine::GameObject::Create("BattleScene")->AddComponent<BattleScene>();
 }
 
 void BattleScene::Start() {
