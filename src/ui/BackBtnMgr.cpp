@@ -60,7 +60,8 @@ void BackBtnMgr::SetKeyEnable(bool flag) {
     BackBtnMgr* self = s_Instance.Get();
     if (!self) return;
     self->m_KeyEnableFlag = flag;
-    // The monster menu backgrounds follow once their screens exist.
+    for (auto& ref : self->m_MonsterMenuBGControllerList)
+        if (MonsterMenuBGController* c = ref.Get()) c->SetBackButtonEnabled(flag);
 }
 
 void BackBtnMgr::AddMonsterMenuBGController(MonsterMenuBGController* c) {
@@ -69,13 +70,14 @@ void BackBtnMgr::AddMonsterMenuBGController(MonsterMenuBGController* c) {
         Debug::LogWarning("AddMonsterMenuBGController Error!");
         return;
     }
-    self->m_MonsterMenuBGControllerList.push_back(c);
+    self->m_MonsterMenuBGControllerList.emplace_back(c);
 }
 
 void BackBtnMgr::RemoveMonsterMenuBGController(MonsterMenuBGController* c) {
     BackBtnMgr* self = s_Instance.Get();
     if (!self) return;
-    std::erase(self->m_MonsterMenuBGControllerList, c);
+    std::erase_if(self->m_MonsterMenuBGControllerList,
+                  [c](const engine::Ref<MonsterMenuBGController>& r) { return !r || r.Get() == c; });
 }
 
 void BackBtnMgr::Update() {

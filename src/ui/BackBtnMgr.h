@@ -6,8 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-
-class MonsterMenuBGController;
+#include "monster/MonsterMenuBGController.h"
 
 // The single receiver of the back key (Escape): a stack of handlers of which the top one is
 // called, and left on the stack, each time the key goes up. One instance per scene.
@@ -43,5 +42,5 @@ private:
     static inline engine::Ref<BackBtnMgr> s_Instance;
     std::unique_ptr<std::vector<Handler>> m_Stack;
     bool m_KeyEnableFlag = true;
-    std::vector<MonsterMenuBGController*> m_MonsterMenuBGControllerList;
+    std::vector<engine::Ref<MonsterMenuBGController>> m_MonsterMenuBGControllerList;
 };

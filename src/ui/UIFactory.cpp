@@ -2,14 +2,25 @@
 
 #include <algorithm>
 
+#include "data/FeedMasterInfo.h"
+#include "data/ItemDataManager.h"
 #include "data/ItemDescriptionController.h"
 #include "data/ItemIconController.h"
+#include "data/MonsterDataManager.h"
 #include "device/WebViewController.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Widgets.h"
+#include "monster/MonsterDescriptionWindowController.h"
+#include "monster/MonsterThumbnailController.h"
+#include "monster/SkillItemDescriptionController.h"
+#include "ui/TouchPanel.h"
 #include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
 #include "ui/UISetupObject.h"
+#include "ui/UIUtil.h"
 
 namespace {
 
@@ -50,6 +61,22 @@ T* UIFactory::Make(const std::string& path) {
     return copy->AddComponent<T>();
 }
 
+MonsterThumbnailController* UIFactory::MakeMonsterThumbnail() {
+    return Make<MonsterThumbnailController>(prefMonsterThumbnail);
+}
+
+MonsterDescriptionWindowController* UIFactory::MakeMonsterDescriptionWindow() {
+    return Make<MonsterDescriptionWindowController>(prefMonsterDescription);
+}
+
+SkillItemDescriptionController* UIFactory::MakeSkillItemDescription() {
+    return Make<SkillItemDescriptionController>(prefSkillItemDescription);
+}
+
+TouchPanel* UIFactory::MakeTouchPanel() {
+    return Make<TouchPanel>(prefTouchPanel);
+}
+
 ItemIconController* UIFactory::MakeItemIcon() {
     return Make<ItemIconController>(prefItemIcon);
 }
@@ -63,7 +90,21 @@ UICommonMessageWindow* UIFactory::MakeCommonMessageWindow() {
 }
 
 WebViewController* UIFactory::MakeWebView() {
-    return Make<WebViewController>(prefWebView);
+    WebViewController* controller = Make<WebViewController>(prefWebView);
+    if (!controller) return nullptr;
+    // The page itself and the close button are wired here: both hold live state.
+    engine::GameObject* go = controller->gameObject();
+    if (!controller->webView) {
+        WebView* view = go->GetComponent<WebView>();
+        controller->webView = view ? view : go->AddComponent<WebView>();
+    }
+    if (engine::Transform* close = go->transform()->Find("btn_close")) {
+        engine::Ref<WebViewController> self(controller);
+        UIUtil::SetButtonClickListener(close->gameObject()->GetComponent<engine::Button>(), [self] {
+            if (WebViewController* c = self.Get()) c->OnCloseButtonClick();
+        });
+    }
+    return controller;
 }
 
 engine::Image* UIFactory::MakeLineImage(const char* name, const std::shared_ptr<engine::Sprite>& sprite) {
@@ -189,4 +230,100 @@ std::shared_ptr<engine::Sprite> UIFactory::GetTreasureIconSpriteWithCategory(
         list = &treasureEggIconSpriteList;
     if (!list || list->empty()) return nullptr;
     return At(*list, std::min(subCategory, static_cast<int>(list->size()) - 1));
+}
+
+engine::GameObject* UIFactory::MakeObjectIcon(eObjectType objectType, int objectID,
+                                              std::function<void()> onTap,
+                                              std::function<void()> onLongPress) {
+    const bool anyCallback = onTap || onLongPress;
+    if (objectType == eObjectType::Monster) {
+        auto master = MonsterDataManager::Instance()->GetMonsterMasterInfo(objectID);
+        MonsterThumbnailController* thumb = MakeMonsterThumbnail();
+        if (!thumb) return nullptr;
+        thumb->Init();
+        thumb->SetMonsterInfo(master.get(), 0, 0);
+        thumb->SetLevelVisible(false);
+        if (onTap) thumb->selectDelegate = [onTap](int) { onTap(); };
+        if (onLongPress)
+            thumb->SetLongPressDelegate([onLongPress](int) { onLongPress(); }, MonsterIconLongPressTime);
+        thumb->SetSelectButtonEnabled(anyCallback);
+        thumb->Open();
+        return thumb->gameObject();
+    }
+    ItemIconController* icon = MakeItemIcon();
+    if (!icon) return nullptr;
+    if (objectType == eObjectType::Etc)
+        icon->SetSPItemMast(ItemDataManager::Instance()->GetSpecialItemMasterInfo(objectID));
+    else
+        icon->SetItemMast(ItemDataManager::Instance()->GetItemMasterInfo(objectID), objectType);
+    if (onTap) icon->selectDelegate = [onTap](int) { onTap(); };
+    if (onLongPress) icon->SetLongPressDelegate([onLongPress](int) { onLongPress(); });
+    icon->SetSelectButtonEnabled(anyCallback);
+    icon->Open(nullptr);
+    return icon->gameObject();
+}
+
+namespace {
+engine::Transform* CanvasTransform() {
+    engine::GameObject* canvas = UIController::GetUICanvas();
+    return canvas ? canvas->transform() : nullptr;
+}
+}  // namespace
+
+MonsterDescriptionWindowController* UIFactory::ShowMonsterDescription(const MonsterMasterInfo& monster) {
+    MonsterDescriptionWindowController* window = MakeMonsterDescriptionWindow();
+    if (window) window->Init(monster, CanvasTransform());
+    return window;
+}
+
+ItemDescriptionController* UIFactory::ShowItemDescription(const ItemMasterInfo& item, bool isWindow) {
+    ItemDescriptionController* description = MakeItemDescription();
+    if (description) description->Open(item, CanvasTransform(), isWindow);
+    return description;
+}
+
+ItemDescriptionController* UIFactory::ShowSpecialItemDescription(const SpecialItemMasterInfo& item,
+                                                                 bool isWindow) {
+    ItemDescriptionController* description = MakeItemDescription();
+    if (description) description->Open(item, CanvasTransform(), isWindow);
+    return description;
+}
+
+SkillItemDescriptionController* UIFactory::ShowSkillItemDescription(const ItemMasterInfo& item) {
+    SkillItemDescriptionController* description = MakeSkillItemDescription();
+    if (description) description->Open(item, CanvasTransform());
+    return description;
+}
+
+void UIFactory::ShowObjectDescription(eObjectType objectType, int objectID) {
+    ItemDataManager* items = ItemDataManager::Instance();
+    switch (objectType) {
+        case eObjectType::Item: {
+            auto item = items->GetItemMasterInfo(objectID);
+            if (!item) return;
+            bool skillItem = false;
+            if (item->category == eItemCategory::Manure) {
+                auto manure = items->GetManureMasterInfo(objectID);
+                skillItem = manure && manure->subCategory() == eManureCategory::SkillExp;
+            } else if (item->category == eItemCategory::Feed) {
+                auto feed = items->GetFeedMasterInfo(objectID);
+                skillItem = feed && (feed->subCategory == eFeedCategory::ActiveSkill ||
+                                     feed->subCategory == eFeedCategory::PassiveSkill);
+            }
+            if (skillItem)
+                ShowSkillItemDescription(*item);
+            else
+                ShowItemDescription(*item, true);
+            return;
+        }
+        case eObjectType::Monster:
+            if (auto monster = MonsterDataManager::Instance()->GetMonsterMasterInfo(objectID))
+                ShowMonsterDescription(*monster);
+            return;
+        case eObjectType::Etc:
+            if (auto sp = items->GetSpecialItemMasterInfo(objectID)) ShowSpecialItemDescription(*sp, true);
+            return;
+        default:
+            return;
+    }
 }

@@ -69,11 +69,11 @@ public:
     std::shared_ptr<engine::Sprite> verticalLineSprite;
     std::shared_ptr<engine::Sprite> lineCornerSprite;
     std::vector<std::shared_ptr<engine::Sprite>> arenaIconSpriteList;
-    std::string prefCommonMessageWindow = "Templates/UI/CommonMessageWindowHolder";
+    std::string prefCommonMessageWindow = "Templates/UI/MsgWindowUI";
     std::vector<std::shared_ptr<engine::Sprite>> menuIndexIconSpriteList;
     std::vector<std::shared_ptr<engine::Sprite>> menuTabIconSpriteList;
     std::string prefTouchPanel = "Templates/UI/TouchPanel";
-    std::string prefWebView = "Templates/Device/WebViewPanel";
+    std::string prefWebView = "Templates/UI/WebView";
     std::shared_ptr<engine::Sprite> raidBossBattleResultWinIconSprite;
     std::shared_ptr<engine::Sprite> raidBossBattleResultLoseIconSprite;
     std::vector<std::shared_ptr<engine::Sprite>> bonusTicketIconSpriteList;

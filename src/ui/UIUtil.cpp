@@ -1,8 +1,12 @@
 #include "ui/UIUtil.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/text/Format.h"
 #include "engine/text/TimeSpan.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 
@@ -54,4 +58,20 @@ engine::Vector3 UIUtil::CanvasPositionFromViewportPoint(const engine::RectTransf
 std::string UIUtil::CreateTimeLimitString(const engine::DateTime& endTime, const engine::DateTime& nowTime) {
     engine::TimeSpan span = endTime - nowTime;
     return engine::Format("{0:D2}:{1:D2}:{2:D2}", span.Hours(), span.Minutes(), span.Seconds());
+}
+
+void UIUtil::ResetDropdownLayer(engine::Dropdown* dropdown) {
+    if (!dropdown || !dropdown->templateRect) return;
+    engine::Canvas* root = nullptr;
+    for (engine::Transform* t = dropdown->transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<engine::Canvas>()) root = c;
+    if (!root || root->renderMode != engine::Canvas::eRenderMode::ScreenSpaceCamera) return;
+    const engine::Camera* camera = root->worldCamera.Get();
+    if (!camera || camera->cullingMask == 0) return;
+    for (int layer = 0; layer < 32; ++layer) {
+        if (camera->cullingMask & (1 << layer)) {
+            dropdown->templateRect->gameObject()->SetLayer(layer);
+            return;
+        }
+    }
 }

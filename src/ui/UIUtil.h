@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class Toggle;
+class Dropdown;
 class RectTransform;
 }  // namespace engine
 
@@ -30,6 +31,8 @@ public:
 
     static engine::Vector3 CanvasPositionFromViewportPoint(const engine::RectTransform* canvas,
                                                            engine::Vector3 viewportPoint);
+    // Puts the dropdown's list on the lowest layer its camera canvas films, so the opened list shows.
+    static void ResetDropdownLayer(engine::Dropdown* dropdown);
     // "hh:mm:ss" of the span from nowTime to endTime; whole days are left out.
     static std::string CreateTimeLimitString(const engine::DateTime& endTime,
                                              const engine::DateTime& nowTime);

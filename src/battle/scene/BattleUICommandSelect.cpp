@@ -8,11 +8,13 @@
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleUIBar.h"
 #include "battle/scene/BattleUIEnemyInfo.h"
+#include "battle/scene/BattleUIFactory.h"
 #include "battle/scene/BattleUIHeatGauge.h"
 #include "battle/scene/BattleUIPlayerInfo.h"
 #include "battle/scene/BattleUISkillInfo.h"
 #include "battle/scene/BattleUITargetSelect.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
@@ -232,12 +234,9 @@ void BattleUICommandSelect::Construct() {
     if (GameObject* guide = FindPath(m_PanelPlayerStatus.Get(), "battle2_anim/boost_guide"))
         m_SkillBoostGuideRoot = guide->transform();
 
-    auto wire = [this](engine::Button* b, eBattleButton value) {
-        if (b) UIUtil::SetButtonClickListener(b, [this, value] { OnButton(value); });
-    };
-    wire(FirstIn<engine::Button>(m_PanelDecide.Get()), eBattleButton::Go);
-    wire(FirstIn<engine::Button>(FindIn(m_PanelTargetSelect.Get(), "btn_back2")), eBattleButton::Close);
-    wire(FirstIn<engine::Button>(FindIn(m_PanelPlayerStatus.Get(), "btn_back2")), eBattleButton::Close);
+    Wire(FirstIn<engine::Button>(m_PanelDecide.Get()), eBattleButton::Go);
+    Wire(FirstIn<engine::Button>(FindIn(m_PanelTargetSelect.Get(), "btn_back2")), eBattleButton::Close);
+    Wire(FirstIn<engine::Button>(FindIn(m_PanelPlayerStatus.Get(), "btn_back2")), eBattleButton::Close);
 
     ConstructSkillButtons();
 
@@ -247,7 +246,7 @@ void BattleUICommandSelect::Construct() {
                                                                     eBattleButton::Item};
     for (size_t i = 0; i < kFuncBtnNames.size(); ++i) {
         m_FuncBtnBuf[i] = FirstIn<engine::Button>(FindIn(m_PanelMenuCommand.Get(), kFuncBtnNames[i]));
-        wire(m_FuncBtnBuf[i].Get(), kFuncBtnValues[i]);
+        Wire(m_FuncBtnBuf[i].Get(), kFuncBtnValues[i]);
     }
     m_ItemBtn = m_FuncBtnBuf[FUNC_BTN_IDX_Item];
     if (auto* help = m_FuncBtnBuf[FUNC_BTN_IDX_Help].Get())
@@ -268,7 +267,7 @@ void BattleUICommandSelect::Construct() {
     if (GameObject* reset = FindPath(m_PanelPlayerStatus.Get(), "battle2_anim/btn_reset")) {
         reset->SetActive(true);
         m_ResetBtn = FirstIn<engine::Button>(reset);
-        wire(m_ResetBtn.Get(), eBattleButton::Reset);
+        Wire(m_ResetBtn.Get(), eBattleButton::Reset);
     }
 
     BackBtnMgr::Clear();
@@ -511,4 +510,27 @@ engine::Button* BattleUICommandSelect::GetSkillButton(int idx) const {
 }
 engine::Button* BattleUICommandSelect::GetFuncButton(int idx) const {
     return idx >= 0 && idx < 3 ? m_FuncBtnBuf[static_cast<size_t>(idx)].Get() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation
+
+void BattleUICommandSelect::RegisterComponents() {
+    static bool s_Done = false;
+    if (s_Done) return;
+    s_Done = true;
+    engine::ComponentRegistry::Register<BattleUICommandSelect>();
+    engine::ComponentRegistry::Register<BattleUIFactory>();
+    engine::ComponentRegistry::Register<BattleTimeLimitedObject>();
+    engine::ComponentRegistry::Register<BattleUIBackgroundTouch>();
+}
+
+BattleUICommandSelect* BattleUICommandSelect::Create(engine::Transform* parent) {
+    RegisterComponents();
+    GameObject* obj = engine::Template::Instantiate(kTemplatePath, parent, false);
+    return obj ? obj->GetComponent<BattleUICommandSelect>() : nullptr;
+}
+
+void BattleUIBackgroundTouch::OnPointerUp(engine::PointerEventData& /*data*/) {
+    if (BattleUICommandSelect* hud = BattleUICommandSelect::Instantiate()) hud->OnBGPointerUp();
 }

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Fields.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/EventInterfaces.h"
 #include "monster/MonsterUIUtil.h"
 
 namespace engine {
@@ -223,6 +224,11 @@ public:
 
     // The registered HUD, or none.
     static BattleUICommandSelect* Instantiate() { return s_pInst; }
+    // Makes the HUD from its template under `parent` (the battle's interface canvas).
+    static constexpr const char* kTemplatePath = "Templates/Battle/BattleUICommandSelect";
+    static BattleUICommandSelect* Create(engine::Transform* parent);
+    // The component types the battle HUD's templates name.
+    static void RegisterComponents();
 
     // Bound to controls.
     void OnButton(eBattleButton button) { m_BtnHold |= BattleButtonBit(button); }
@@ -271,6 +277,9 @@ private:
     void ConstructPlayerPanels();
     void ConstructMonsterDescription();
     void ApplySkillInfoMode();
+    void Wire(engine::Button* b, eBattleButton value);
+    void WireSkillButton(int idx, engine::Button* btn);
+    void RemoveFollowHPBar(int slot);
     void ConstructDisplays();
     void ConstructResultEffects();
     void SetUIMode(eUIMode mode);
@@ -283,7 +292,9 @@ private:
     void ShowDamageQueue(int slot);
     void RemoveDamageQueue(int slot);
     void QueueDamage(int slot, BattleUIDamage* damage, int attack_count);
-    BattleUIDamage* MakeDamage(const std::string& pref, int slot);
+    template <class T>
+    T* MakePopup(const std::string& pref);
+    void UpdateHeatGauge();
     void BuildFollowHPBar(int slot, int hp, int hp_max);
 
     static inline BattleUICommandSelect* s_pInst = nullptr;
@@ -354,4 +365,13 @@ private:
     engine::Ref<engine::GameObject> m_UIBoostAddText;
     int m_BattleSkillID = 0;  // active skill id of the last action-start guide; 0 until the first
     bool m_HaveBattleSkill = false;
+};
+
+// The battle background: a pointer released on it reaches the HUD.
+class BattleUIBackgroundTouch : public engine::Behaviour, public engine::IPointerUpHandler {
+    ENGINE_COMPONENT(BattleUIBackgroundTouch)
+public:
+    BattleUIBackgroundTouch() = default;
+    BattleUIBackgroundTouch(const BattleUIBackgroundTouch&) = default;
+    void OnPointerUp(engine::PointerEventData& data) override;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 
 BattleUIHeatGauge::BattleUIHeatGauge(engine::GameObject* gauge) {
+    m_Object = gauge;
     if (!gauge) return;
     m_Animator = gauge->GetComponentInChildren<engine::Animator>(true);
     if (m_Animator) m_Animator->SetEnabled(false);

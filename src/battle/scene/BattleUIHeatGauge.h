@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/scene/BattleUIBar.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 class Animator;
@@ -21,11 +22,13 @@ public:
     void Update();
 
     eMode GetMode() const { return m_Mode; }
+    engine::GameObject* GetObject() const { return m_Object.Get(); }
     const BattleUIBar& GetBar() const { return m_UIBarHeatPoint; }
 
 private:
     void UpdateMode();
 
+    engine::Ref<engine::GameObject> m_Object;
     engine::Ref<engine::Animator> m_Animator;
     BattleUIBar m_UIBarHeatPoint;
     int m_HeatPoint = 0;

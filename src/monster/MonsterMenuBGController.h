@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/Texture.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "ui/UIBehaviour.h"
+
+enum class eMonsterMenuBGIconType : int { Party = 0, Composition = 1, Evolution = 2, Leave = 3, List = 4 };
+
+// The parts of a monster menu header.
+class MonsterMenuBGView : public engine::Behaviour {
+    ENGINE_COMPONENT(MonsterMenuBGView)
+public:
+    MonsterMenuBGView() = default;
+    MonsterMenuBGView(const MonsterMenuBGView&) = default;
+
+    engine::Ref<engine::Animator> animator;
+    std::string openAnimatorStateName = "window_in";
+    std::string closeAnimatorStateName = "window_out";
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Image> iconImage;
+    std::vector<std::shared_ptr<engine::Sprite>> iconSpriteList;  // by eMonsterMenuBGIconType
+    engine::Ref<engine::Button> backButton;
+    engine::Ref<engine::Button> sortButton;
+    engine::Ref<engine::Text> sortButtonText1;
+    engine::Ref<engine::Text> sortButtonText2;
+
+    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, titleText, iconImage, iconSpriteList,
+           backButton, sortButton, sortButtonText1, sortButtonText2)
+};
+
+// A monster menu header (title, icon, back and sort buttons). While it exists it is registered
+// with the back-key service, which switches its back button with the key.
+class MonsterMenuBGController : public UIBehaviour {
+    ENGINE_COMPONENT(MonsterMenuBGController)
+public:
+    MonsterMenuBGController() = default;
+    MonsterMenuBGController(const MonsterMenuBGController& other)
+        : UIBehaviour(other), prefView(other.prefView) {}
+
+    std::string prefView = "Templates/UI/MonsterMenuBGView";
+
+    FIELDS(prefView)
+
+    engine::Ref<MonsterMenuBGView> view;
+    ButtonClickDelegate backButtonDelegate;
+    ButtonClickDelegate sortButtonDelegate;
+
+    void SetInfo(eMonsterMenuBGIconType iconType, const std::string& title, ButtonClickDelegate backDelegate,
+                 ButtonClickDelegate sortDelegate = nullptr, const std::string& sortButtonCaption_1 = "",
+                 const std::string& sortButtonCaption_2 = "");
+    void SetBackButtonEnabled(bool enabled);
+    bool IsBackButtonEnabled() const;
+    void Open(std::function<void()> onAnimationEnd);
+    void Close(std::function<void()> onCloseAnimaionEnd);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
