@@ -1,6 +1,8 @@
 #include "battle/scene/BattleContinueController.h"
 
+#include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleTransactionManager.h"
+#include "battle/scene/BattleUICommandSelect.h"
 #include "data/PayServiceLogic.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "frame/TextManager.h"
+#include "ui/UIController.h"
 
 namespace {
 constexpr float kHeaderCloseSec = 0.2f;
@@ -186,4 +189,20 @@ void BattleContinueController::UpdateHeaderClose() {
     m_HeaderCloseTime = 0.0f;
     if (m_MenuBG) engine::Object::Destroy(m_MenuBG.Get());
     m_MenuBG = nullptr;
+}
+
+// The HUD's opening of the offer: the screen is made under the HUD, shown with the UI canvas as
+// the header's parent and the battle's canvas as the dialogs' parent, and removed once it has
+// completed.
+void BattleUICommandSelect::DispContinueUI(std::function<void(int)> onComplete) {
+    if (!s_pInst) return;
+    engine::GameObject* obj = engine::GameObject::Create("Continue", s_pInst->transform());
+    s_pInst->m_UIContinue = obj;
+    auto* screen = obj->AddComponent<BattleContinueController>();
+    engine::Ref<engine::GameObject> ref(obj);
+    screen->Show(UIController::GetUICanvas(), BattleMgr::GetTopCanvasObject(),
+                 [ref, done = std::move(onComplete)](BattleContinueController::eResult result) {
+                     if (done) done(static_cast<int>(result));
+                     if (ref) engine::Object::Destroy(ref.Get());
+                 });
 }

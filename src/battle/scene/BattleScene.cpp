@@ -33,6 +33,7 @@ void BattleScene::BuildStage() {
     BattleCamera::Create(engine::GameObject::Create("BattleCamera"));
     engine::GameObject::Create("BattleBG")->AddComponent<BattleBG>();
     engine::GameObject::Create("BattleEffectMgr")->AddComponent<BattleEffectMgr>();
+    BattleUICommandSelect::RegisterComponents();
     if (!engine::Template::Instantiate(kHudTemplate, canvasObj->transform())) {
         engine::GameObject* hud = engine::GameObject::Create("BattleUICommandSelect", canvasObj->transform());
         auto* rt = hud->AddComponent<engine::RectTransform>();
