@@ -91,9 +91,9 @@ std::string Summon(const ApiRequest& request, Session& session, const std::files
 }  // namespace
 
 void RegisterShopHandlers(Router& router, const std::filesystem::path& devData) {
-    for (const char* path :
-         {"Game/Shop/StoneShopItemList.php", "Game/Shop/GoldShopItemList.php",
-          "Game/Shop/GetList_Exchange.php", "Game/Summon/GetPickupList.php", "Game/Summon/GetSummonMast.php"})
+    for (const char* path : {"Game/Shop/StoneShopItemList.php", "Game/Shop/GoldShopItemList.php",
+                             "Game/Shop/GetList_Exchange.php", "Game/Summon/GetPickupList.php",
+                             "Game/Summon/GetSummonMast.php", "Game/Purchase/GetProductIDList.php"})
         feature::RegisterFixture(router, devData, path);
     router.Register("Game/Shop/BuyGoldShopItem.php", Router::eFields::Common,
                     [](const ApiRequest& r, Session& s) { return Buy(r, s, "gm", "goldShopPurchases"); });

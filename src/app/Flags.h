@@ -11,9 +11,9 @@
 struct Flags {
     engine::ApplicationOptions app;
     std::optional<uint32_t> seed;
-    // Scene ids the client changes to, one every second, after Boot (a walk through the first
-    // scenes while the title flow is not there yet).
-    std::vector<int> walk = {3, 4, 16};
+    // Scene ids the client changes to, one every second, after Boot (a walk through scenes for
+    // development; none by default, the title flow drives start-up).
+    std::vector<int> walk;
     // The scene to start in (a name of the scene table) in place of Boot.
     std::optional<std::string> scene;
     // Network settings over the packed ones.

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "frame/GlobalMgr.h"
+#include "title/TitleScenes.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void RegisterScenes(engine::SceneManager& scenes, std::vector<int> walk) {
     scenes.Register("Boot", [walk](engine::Scene&) {
         // The scene owner lives from the first scene on; a later Boot finds it and destroys the copy.
         engine::GameObject::Create("GlobalMgr")->AddComponent<GlobalMgr>();
+        TitleScenes::BuildBoot();
         if (!walk.empty()) {
             // The walk survives its own scene changes.
             engine::GameObject* walker = engine::GameObject::Create("SceneWalk");
@@ -42,6 +44,10 @@ void RegisterScenes(engine::SceneManager& scenes, std::vector<int> walk) {
             walker->AddComponent<SceneWalk>(walk);
         }
     });
+    scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Title),
+                    [](engine::Scene&) { TitleScenes::BuildTitle(); });
+    scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::CharaMake),
+                    [](engine::Scene&) { TitleScenes::BuildCharaMake(); });
 
     // The battle test loop; started on its own it makes the scene owner Boot would have made.
     scenes.Register("Battle", [](engine::Scene&) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "data/PlayerInfo.h"
 #include "engine/io/Paths.h"
 
 void LocalBackup::Init() {
@@ -15,6 +16,7 @@ void LocalBackup::Load() {
 
 void LocalBackup::DataClr() {
     s_Cleared = true;
+    QuestFile.DataClr();
 }
 
 void LocalBackup::Save() {
@@ -26,4 +28,8 @@ void LocalBackup::Save() {
         fs::remove(folder / name, ec);
         fs::remove(folder / (std::string(name) + ".b"), ec);
     }
+}
+
+void LocalBackupQuest::ResumeTitle(PlayerInfo& info) const {
+    if (m_ResumeFlg) info.questID = m_QuestID;
 }

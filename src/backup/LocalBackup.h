@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "backup/LocalBackupQuest.h"
+
 // The on-device backup of main, home and quest state. This is the part that user creation needs:
 // a new user starts with no backup left from an earlier one.
 class LocalBackup {
@@ -17,6 +19,9 @@ public:
     static void Save();
 
     static bool IsCleared() { return s_Cleared; }
+
+    // The quest backup.
+    static inline LocalBackupQuest QuestFile;
 
 private:
     static inline bool s_Initialized = false;

@@ -8,6 +8,7 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerRankMasterInfo.h"
 #include "shop/PlayerShopInfo.h"
+#include "title/PlayerAvatarInfo.h"
 #include "title/PlayerAvatarMasterInfo.h"
 
 // Holds the current player record, the masters of the Player set and the player's shop purchase
@@ -29,6 +30,10 @@ public:
     // one, its monsters carry their own master copies, and date-times keep whole seconds. None
     // before the first install.
     std::shared_ptr<PlayerInfo> DuplicatePlayerInfo() const;
+
+    // The avatar look of a record: its part masters turned into part numbers, its colour masters
+    // into colours; missing masters give head 1, upper 1 and lower 1 and white.
+    PlayerAvatarInfo CreatePlayerAvatarInfoWithPlayerInfo(const PlayerInfo& playerInfo) const;
 
     void SetPlayerRankMasterInfoList(MasterList<PlayerRankMasterInfo> list);
     const MasterList<PlayerRankMasterInfo>& GetPlayerRankMasterInfoList() const {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "shop/RealShopTransactionManager.h"
+
 void RStoreMng::On(engine::GameObject*, UIAction uiaction, UIAction payact) {
     s_UIAction = std::move(uiaction);
     s_PayAction = std::move(payact);
@@ -13,4 +15,24 @@ void RStoreMng::Close() {
     if (!s_Running) return;
     s_Running = false;
     if (s_UIAction) s_UIAction(false);
+}
+
+void RStoreMng::GetProductIDList() {
+    if (s_ReqProductIDList) return;
+    s_ReqProductIDList = true;
+    const int request = ++s_ProductIDRequest;
+    RealShopTransactionManager::Instance().GetProductIDList([request](const GetProductIDListResponse& reply) {
+        if (request != s_ProductIDRequest) return;
+        // A reply without ids (an error carries none) changes nothing.
+        if (reply.id && !reply.id->empty()) s_ProductList = *reply.id;
+        s_ReqProductIDList = false;
+    });
+}
+
+void RStoreMng::ResetForTesting() {
+    s_Running = false;
+    s_ReqProductIDList = false;
+    ++s_ProductIDRequest;
+    s_ProductList.clear();
+    RealShopTransactionManager::ResetForTesting();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -19,8 +21,21 @@ public:
     // Closes the store UI and returns to waiting.
     static void Close();
 
+    // Asks the game server for the product ids unless that request is already out; a reply with
+    // ids replaces the product list.
+    static void GetProductIDList();
+    // True while no product id request is out.
+    static bool ChecKEnd_GetProductIDList() { return !s_ReqProductIDList; }
+    static const std::vector<std::string>& GetProductList() { return s_ProductList; }
+    // Tests: a fresh run.
+    static void ResetForTesting();
+
 private:
     static inline bool s_Running = false;
     static inline UIAction s_UIAction;
     static inline UIAction s_PayAction;
+    static inline bool s_ReqProductIDList = false;
+    // Grows with every request, so a reply to one from before a reset is ignored.
+    static inline int s_ProductIDRequest = 0;
+    static inline std::vector<std::string> s_ProductList;
 };

@@ -4,6 +4,7 @@
 
 #include "data/PlayerEnums.h"
 #include "engine/data/Fields.h"
+#include "engine/math/Color.h"
 
 // Part kinds of the avatar's garments and head wear.
 enum class ePart : int {
@@ -36,6 +37,10 @@ struct PlayerAvatarEyeColorMasterInfo {
     int colorA = 0;
 
     FIELDS(eyeColorID, name, colorR, colorG, colorB, colorA)
+
+    engine::Color GetColor() const {
+        return {colorR / 255.0f, colorG / 255.0f, colorB / 255.0f, colorA / 255.0f};
+    }
 };
 
 struct PlayerAvatarHairColorMasterInfo {
@@ -47,6 +52,10 @@ struct PlayerAvatarHairColorMasterInfo {
     int colorA = 0;
 
     FIELDS(hairColorID, name, colorR, colorG, colorB, colorA)
+
+    engine::Color GetColor() const {
+        return {colorR / 255.0f, colorG / 255.0f, colorB / 255.0f, colorA / 255.0f};
+    }
 };
 
 struct PlayerAvatarSkinColorMasterInfo {
@@ -58,4 +67,8 @@ struct PlayerAvatarSkinColorMasterInfo {
     int colorA = 0;
 
     FIELDS(skinColorID, name, colorR, colorG, colorB, colorA)
+
+    engine::Color GetColor() const {
+        return {colorR / 255.0f, colorG / 255.0f, colorB / 255.0f, colorA / 255.0f};
+    }
 };

@@ -9,6 +9,7 @@
 #include "ui/FeedModel.h"
 #include "ui/MapModel.h"
 #include "ui/MayaCameraConverter.h"
+#include "ui/MonsterDescriptionModelViewController.h"
 #include "ui/MonsterCharaModel.h"
 #include "ui/RenderSetting.h"
 #include "ui/ShadowScaling.h"
@@ -29,6 +30,7 @@ void RegisterModelComponents() {
     engine::ComponentRegistry::Register<TimerDestroy>();
     engine::ComponentRegistry::Register<MayaCameraConverter>();
     engine::ComponentRegistry::Register<AdjustImageUV>();
+    engine::ComponentRegistry::Register<MonsterDescriptionModelViewController>();
 }
 
 namespace {

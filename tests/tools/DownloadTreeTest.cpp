@@ -16,6 +16,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Texture.h"
+#include "engine/audio/AudioClip.h"
 
 extern char** environ;
 
@@ -103,7 +104,7 @@ TEST_F(DownloadTreeTest, EveryFileTheDemoMastersNameIsThere) {
     for (const auto& path : versions["asbList"]) EXPECT_TRUE(Has(path.get<std::string>())) << path;
 }
 
-TEST_F(DownloadTreeTest, BundlesLoadWithTheirMainAssetImagesDecodeAndMusicIsMpeg) {
+TEST_F(DownloadTreeTest, BundlesLoadWithTheirMainAssetImagesDecodeAndMusicPlaysForSeconds) {
     ASSERT_EQ(s_Exit, 0);
     for (const auto& [path, bytes] : s_Files) {
         const fs::path file(path);
@@ -116,10 +117,10 @@ TEST_F(DownloadTreeTest, BundlesLoadWithTheirMainAssetImagesDecodeAndMusicIsMpeg
             ASSERT_TRUE(texture) << path;
             EXPECT_GT(texture->GetWidth(), 0);
         } else {
+            // Music: a few seconds of WAV data under the name the sound master lists.
             ASSERT_EQ(file.extension(), ".mp3") << path;
-            ASSERT_GE(bytes.size(), 4u);
-            EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF) << path;
-            EXPECT_EQ(static_cast<unsigned char>(bytes[1]) & 0xE0, 0xE0) << path;
+            EXPECT_EQ(bytes.substr(0, 4), "RIFF") << path;
+            EXPECT_GE(engine::WavLength(bytes), 3.0f) << path;
         }
     }
 }

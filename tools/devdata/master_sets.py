@@ -33,6 +33,20 @@ SECRET_QUESTIONS = [
 ]
 
 
+# Stage file prefixes of the quest motifs (Grass 0 ... Arena 8): quest field, battle, village, town.
+MOTIFS = 9
+NO_SHADOW_MOTIFS = {6}  # under the sea
+
+
+def motifs():
+    return [
+        {"questMotifID": m, "modelNameFM": "fm%02d" % (m + 1), "modelNameVM": "vm%02d" % (m + 1),
+         "modelNameTM": "tm%02d" % (m + 1), "modelNameBM": "bm%02d" % (m + 1),
+         "isShadowVisible": 0 if m in NO_SHADOW_MOTIFS else 1}
+        for m in range(MOTIFS)
+    ]
+
+
 def empty(*keys):
     return [(key, []) for key in keys]
 
@@ -58,8 +72,9 @@ def main():
     ])
     write_master_set(out("Quest"), empty(
         "questAchievementRewardMasterInfoList", "questCharaMasterInfoList", "questEventBattleMasterInfoList",
-        "questFriendRewardMasterInfoList", "questMasterInfoList", "questScriptMasterInfoList",
-        "questMotifMasterInfoList", "questRandomBattleMasterInfoList", "questRandomRewardMasterInfoList",
+        "questFriendRewardMasterInfoList", "questMasterInfoList", "questScriptMasterInfoList") + [
+        ("questMotifMasterInfoList", motifs()),
+    ] + empty("questRandomBattleMasterInfoList", "questRandomRewardMasterInfoList",
         "questSymbolBattleMasterInfoList", "questTreasureMasterInfoList",
         "questTreasureRewardGroupMasterInfoList", "questTreasureRewardMasterInfoList",
         "questUnlockConditionMasterInfoList", "questPickupRewardMasterInfoList",

@@ -19,7 +19,9 @@
 #include "engine/assets/AssetBundleWriter.h"
 #include "net/AssetBundleMgr.h"
 #include "tools/downloadtree/PlaceholderArt.h"
-#include "tools/downloadtree/SilentMp3.h"
+#include "tools/downloadtree/PlaceholderModels.h"
+#include "tools/downloadtree/PlaceholderSounds.h"
+#include "tools/downloadtree/PlaceholderStages.h"
 
 namespace fs = std::filesystem;
 using engine::AssetBundle;
@@ -102,13 +104,8 @@ void AddMonsters(Tree& tree, const json& monsterSet) {
 
         tree.AddPng("MonsterThumbnail/" + model + ".png", picture);
         engine::AssetBundleWriter bundle;
-        bundle.Add(model, AssetBundle::eKind::Json,
-                   json{{"modelName", model},
-                        {"monsterCategory", category},
-                        {"element", element},
-                        {"generation", child ? "child" : "adult"},
-                        {"color", {fill.r, fill.g, fill.b}}}
-                       .dump(1));
+        // The model: a body of the race's build in the element's colours, with its nodes.
+        bundle.Add(model, AssetBundle::eKind::Json, placeholder::MonsterModel(model, element).dump());
         bundle.Add(model + "_tex", AssetBundle::eKind::Image, picture.EncodeToPNG());
         tree.AddBundle("Monster/" + model + ".asb", bundle);
     }
@@ -122,8 +119,25 @@ void AddMotions(Tree& tree) {
         if (file.empty()) continue;
         const std::string name = file.substr(0, file.size() - 4);
         engine::AssetBundleWriter bundle;
-        bundle.Add(name, AssetBundle::eKind::Json, json{{"controller", name}, {"states", c_states}}.dump(1));
+        if (race < static_cast<int>(AssetBundleMgr::eRace::Player))
+            bundle.Add(name, AssetBundle::eKind::Json, placeholder::MonsterController(race).dump());
+        else
+            bundle.Add(name, AssetBundle::eKind::Json,
+                       json{{"controller", name}, {"states", c_states}}.dump(1));
         tree.AddBundle("Motion/" + file, bundle);
+    }
+}
+
+// The avatar's motion sets: by map and ridden monster. The client plays them with its packed
+// avatar controller.
+void AddAvatarMotions(Tree& tree) {
+    static const char* const c_files[] = {"pl_ac_quest",   "plwo_ac_quest", "plbd_ac_quest", "plhr_ac_quest",
+                                          "plbf_ac_quest", "pldr_ac_quest", "plwv_ac_quest", "pl_ac_farm"};
+    static const char* const c_states[] = {"Idle", "Run", "Walk"};
+    for (const char* name : c_files) {
+        engine::AssetBundleWriter bundle;
+        bundle.Add(name, AssetBundle::eKind::Json, json{{"controller", name}, {"states", c_states}}.dump(1));
+        tree.AddBundle(std::string("Motion/") + name + ".asb", bundle);
     }
 }
 
@@ -170,33 +184,51 @@ void AddAvatarParts(Tree& tree, const json& playerSet) {
     }
 }
 
-void AddMaps(Tree& tree, const json& questSet) {
-    static const char* const c_fields[] = {"modelNameFM", "modelNameBM", "modelNameVM", "modelNameTM"};
-    static const char* const c_suffixes[] = {"", "_dlight", "_rendersetting"};
-    std::set<std::string> done;
-    for (const json& motif : List(questSet, "questMotifMasterInfoList"))
-        for (const char* field : c_fields) {
-            const std::string prefix = Text(motif, field);
-            if (!IsPlainName(prefix) || !done.insert(prefix).second) continue;
-            for (const char* suffix : c_suffixes) {
-                engine::AssetBundleWriter bundle;
-                bundle.Add(prefix + suffix, AssetBundle::eKind::Json, json{{"map", prefix + suffix}}.dump(1));
-                tree.AddBundle("Map/" + prefix + suffix + ".asb", bundle);
-            }
-        }
+void AddStage(Tree& tree, const std::string& prefix, placeholder::eStageKind kind, int motif) {
+    const placeholder::StageFiles stage = placeholder::Stage(prefix, kind, motif);
+    const std::pair<const char*, const json*> files[] = {
+        {"", &stage.model}, {"_dlight", &stage.light}, {"_rendersetting", &stage.renderSetting}};
+    for (const auto& [suffix, content] : files) {
+        engine::AssetBundleWriter bundle;
+        bundle.Add(prefix + suffix, AssetBundle::eKind::Json, content->dump());
+        tree.AddBundle("Map/" + prefix + suffix + ".asb", bundle);
+    }
 }
 
+// A stage for each stage name of the motifs (quest field, battle, village, town), the home stages
+// of the monster screens and shops, and the farm.
+void AddMaps(Tree& tree, const json& questSet) {
+    using K = placeholder::eStageKind;
+    static const std::pair<const char*, K> c_fields[] = {{"modelNameFM", K::Field},
+                                                         {"modelNameBM", K::Battle},
+                                                         {"modelNameVM", K::Village},
+                                                         {"modelNameTM", K::Town}};
+    std::set<std::string> done;
+    for (const json& motif : List(questSet, "questMotifMasterInfoList"))
+        for (const auto& [field, kind] : c_fields) {
+            const std::string prefix = Text(motif, field);
+            if (!IsPlainName(prefix) || !done.insert(prefix).second) continue;
+            AddStage(tree, prefix, kind, Int(motif, "questMotifID"));
+        }
+    for (int home = 0; home < 4; ++home)
+        AddStage(tree, AssetBundleMgr::GetMapFilePrefix(home + 1, AssetBundleMgr::eMapType::Home), K::Home,
+                 home);
+    AddStage(tree, AssetBundleMgr::GetMapFilePrefix(1, AssetBundleMgr::eMapType::Farm), K::Farm, 0);
+}
+
+// A tone for each sound effect and a tune for each piece of music, as WAV data under the names the
+// masters give (a music file keeps the name it is listed by).
 void AddSounds(Tree& tree, const json& soundSet) {
     for (const json& se : List(soundSet, "soundSEMasterInfoList")) {
         const std::string name = Text(se, "fileName");
         if (!IsPlainName(name)) continue;
         engine::AssetBundleWriter bundle;
-        bundle.Add(name, AssetBundle::eKind::Sound, SilentMp3(0.4));
+        bundle.Add(name, AssetBundle::eKind::Sound, placeholder::ToneWav(Int(se, "soundID")));
         tree.AddBundle("Sound/" + name + ".asb", bundle);
     }
     for (const json& bgm : List(soundSet, "soundBGMMasterInfoList")) {
         const std::string name = Text(bgm, "fileName");
-        if (IsPlainName(name)) tree.Add("Sound/" + name, SilentMp3(3.0));
+        if (IsPlainName(name)) tree.Add("Sound/" + name, placeholder::MusicWav(Int(bgm, "soundID"), 6.0f));
     }
 }
 
@@ -253,6 +285,7 @@ int main(int argc, char** argv) {
     Tree tree;
     AddMonsters(tree, ReadSet(masterDir, "Monster"));
     AddMotions(tree);
+    AddAvatarMotions(tree);
     AddItemIcons(tree, ReadSet(masterDir, "Item"));
     AddAvatarParts(tree, ReadSet(masterDir, "Player"));
     AddMaps(tree, ReadSet(masterDir, "Quest"));

@@ -25,8 +25,9 @@ const StageLook c_Looks[] = {
 // A floor of coloured tiles with a darker ring toward the edge, and a backdrop wall on each side.
 std::shared_ptr<engine::Mesh> StageMesh(const StageLook& look, int option) {
     auto mesh = std::make_shared<engine::Mesh>();
-    const int n = 8;
-    const float size = 12.0f;
+    // Tiles small enough that the ones cut by the camera's near plane leave no visible hole.
+    const int n = 24;
+    const float size = 4.0f;
     auto quad = [&](engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d,
                     engine::Color col) {
         const int base = static_cast<int>(mesh->vertices.size());
@@ -38,8 +39,8 @@ std::shared_ptr<engine::Mesh> StageMesh(const StageLook& look, int option) {
     };
     for (int i = -n; i < n; ++i)
         for (int j = -n; j < n; ++j) {
-            const float shade = ((i + j) & 1) ? 0.94f : 1.0f;
-            const float edge = 1.0f - 0.03f * static_cast<float>(std::max(std::abs(i), std::abs(j)));
+            const float shade = (((i >> 1) + (j >> 1)) & 1) ? 0.94f : 1.0f;
+            const float edge = 1.0f - 0.01f * static_cast<float>(std::max(std::abs(i), std::abs(j)));
             const float k = shade * edge;
             const engine::Color c(look.ground.r * k, look.ground.g * k, look.ground.b * k, 1.0f);
             const float x0 = static_cast<float>(i) * size, z0 = static_cast<float>(j) * size;

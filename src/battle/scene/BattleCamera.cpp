@@ -26,20 +26,21 @@ const StartFlight c_StartFlights[] = {
 
 BattleCamera::BattleCamera() {
     for (const auto& f : c_StartFlights) startCameraAnimationStateList.push_back(f.name);
-    // Close-ups: in front of the unit, a little above, looking back at it.
+    // Close-ups: in front of an enemy-side unit (its front faces -z), a little above, looking back
+    // at it; the rig mirrors them for player-side units.
     MonsterInfoCameraMast info;
     info.any = true;
-    info.position = {0.0f, 1.6f, 5.0f};
-    info.rotation = {10.0f, 180.0f, 0.0f};
+    info.position = {0.0f, 1.4f, -4.5f};
+    info.rotation = {10.0f, 0.0f, 0.0f};
     info.fieldOfView = 40.0f;
     monsterInfoCameraMastList.push_back(info);
-    info.position = {1.2f, 1.4f, 4.0f};
-    info.rotation = {8.0f, 195.0f, 0.0f};
+    info.position = {1.3f, 1.3f, -4.0f};
+    info.rotation = {8.0f, -15.0f, 0.0f};
     info.fieldOfView = 45.0f;
     skillCameraMastList.push_back(info);
-    // One attacker and one target: from behind and beside the player-side unit, along the line.
-    singleTargetCameraMastList.push_back({0, 0, 0, {3.5f, 3.0f, -7.0f}, {10.0f, -12.0f, 0.0f}, 50.0f});
-    singleTargetCameraMastList.push_back({2.0f, 0, 0, {4.5f, 4.0f, -9.0f}, {12.0f, -12.0f, 0.0f}, 55.0f});
+    // One attacker and one target: from behind and beside the player-side unit, toward the pair.
+    singleTargetCameraMastList.push_back({0, 0, 0, {-3.2f, 2.6f, -6.5f}, {14.0f, 22.0f, 0.0f}, 50.0f});
+    singleTargetCameraMastList.push_back({2.0f, 0, 0, {-4.5f, 3.8f, -9.0f}, {16.0f, 22.0f, 0.0f}, 55.0f});
     // Groups: the target side from the other side's front.
     multiTargetCameraMastList.push_back({0, 0.0f, {0.0f, 5.0f, 14.0f}, {10.0f, 0.0f, 0.0f}, 45.0f});
     multiTargetCameraMastList.push_back({4, 0.0f, {0.0f, 6.0f, 12.0f}, {12.0f, 0.0f, 0.0f}, 55.0f});

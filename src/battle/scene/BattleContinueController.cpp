@@ -1,17 +1,19 @@
 #include "battle/scene/BattleContinueController.h"
 
+#include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleTransactionManager.h"
+#include "battle/scene/BattleUICommandSelect.h"
 #include "data/PayServiceLogic.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/VCMng.h"
-#include "engine/anim/Tween.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "frame/TextManager.h"
+#include "ui/UIController.h"
 
 namespace {
 constexpr float kHeaderCloseSec = 0.2f;
@@ -40,6 +42,7 @@ void BattleContinueController::ChangeState(eState next) {
 }
 
 void BattleContinueController::Update() {
+    UpdateHeaderClose();
     if (m_ChangeRequested) {
         if (m_State != eState::None && m_State != m_NextState && m_ChangeStateTask.empty())
             ExitState(m_State);
@@ -170,20 +173,36 @@ void BattleContinueController::CreateHeader() {
 }
 
 void BattleContinueController::CloseHeader() {
-    if (!m_MenuBG) return;
+    if (!m_MenuBG || m_HeaderCloseTime > 0.0f) return;
     engine::Ref<BattleContinueController> self(this);
     m_ChangeStateTask.push_back([self] { return !self || !self->m_MenuBG; });
-    engine::GameObject* header = m_MenuBG.Get();
-    engine::Tween::Value(
-        1.0f, 0.0f, kHeaderCloseSec,
-        [self](float v) {
-            if (auto* c = self.Get(); c && c->m_MenuBG) c->m_MenuBG->transform()->SetLocalScale({1, v, 1});
-        },
-        engine::eEase::Linear, header)
-        .OnComplete([self] {
-            if (auto* c = self.Get(); c && c->m_MenuBG) {
-                engine::Object::Destroy(c->m_MenuBG.Get());
-                c->m_MenuBG = nullptr;
-            }
-        });
+    m_HeaderCloseTime = kHeaderCloseSec;
+}
+
+void BattleContinueController::UpdateHeaderClose() {
+    if (m_HeaderCloseTime <= 0.0f) return;
+    m_HeaderCloseTime -= engine::Time::deltaTime();
+    if (m_HeaderCloseTime > 0.0f) {
+        if (m_MenuBG) m_MenuBG->transform()->SetLocalScale({1, m_HeaderCloseTime / kHeaderCloseSec, 1});
+        return;
+    }
+    m_HeaderCloseTime = 0.0f;
+    if (m_MenuBG) engine::Object::Destroy(m_MenuBG.Get());
+    m_MenuBG = nullptr;
+}
+
+// The HUD's opening of the offer: the screen is made under the HUD, shown with the UI canvas as
+// the header's parent and the battle's canvas as the dialogs' parent, and removed once it has
+// completed.
+void BattleUICommandSelect::DispContinueUI(std::function<void(int)> onComplete) {
+    if (!s_pInst) return;
+    engine::GameObject* obj = engine::GameObject::Create("Continue", s_pInst->transform());
+    s_pInst->m_UIContinue = obj;
+    auto* screen = obj->AddComponent<BattleContinueController>();
+    engine::Ref<engine::GameObject> ref(obj);
+    screen->Show(UIController::GetUICanvas(), BattleMgr::GetTopCanvasObject(),
+                 [ref, done = std::move(onComplete)](BattleContinueController::eResult result) {
+                     if (done) done(static_cast<int>(result));
+                     if (ref) engine::Object::Destroy(ref.Get());
+                 });
 }

@@ -46,6 +46,8 @@ private:
     void OnContinueReply(int error);
     void CreateHeader();
     void CloseHeader();
+    // The header folds up over a short time, then goes.
+    void UpdateHeaderClose();
 
     eState m_State = eState::None;
     eState m_NextState = eState::None;

@@ -344,7 +344,8 @@ void BattleMain::Mode_Result(eActID act) {
         case eActID::Exec:
             if (m_SubMode != 0 || !WaitCountedFrames(60.0f)) break;
             if (m_AlivePlayerNum < 1) {
-                if (BattleMgr::GetContinueEnabled()) {
+                // Without a HUD there is nobody to offer the continue.
+                if (BattleMgr::GetContinueEnabled() && BattleUICommandSelect::Instantiate()) {
                     m_SubMode = 2;
                     engine::Ref<BattleMain> self(this);
                     BattleUICommandSelect::DispContinueUI([self](int result) {

@@ -124,6 +124,8 @@ void BattleModelBody::Update() {
     m_Time += engine::Time::deltaTime();
     if (m_Loop) {
         while (m_Time >= m_Length) m_Time -= m_Length;
+    } else if (m_Time > m_Length) {
+        m_Time = m_Length;  // a played motion holds its last pose
     }
     ApplyPose();
 }

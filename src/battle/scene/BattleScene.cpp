@@ -17,6 +17,11 @@
 using eActID = ActModeBase::eActID;
 
 void BattleScene::Build() {
+    BuildStage();
+    engine::GameObject::Create("BattleScene")->AddComponent<BattleScene>();
+}
+
+void BattleScene::BuildStage() {
     if (!VCMng::Instance()) engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
     engine::GameObject::Create("3D");
     engine::GameObject* ui = engine::GameObject::Create("2D");
@@ -28,6 +33,7 @@ void BattleScene::Build() {
     BattleCamera::Create(engine::GameObject::Create("BattleCamera"));
     engine::GameObject::Create("BattleBG")->AddComponent<BattleBG>();
     engine::GameObject::Create("BattleEffectMgr")->AddComponent<BattleEffectMgr>();
+    BattleUICommandSelect::RegisterComponents();
     if (!engine::Template::Instantiate(kHudTemplate, canvasObj->transform())) {
         engine::GameObject* hud = engine::GameObject::Create("BattleUICommandSelect", canvasObj->transform());
         auto* rt = hud->AddComponent<engine::RectTransform>();
@@ -36,7 +42,6 @@ void BattleScene::Build() {
         rt->sizeDelta = {0, 0};
         hud->AddComponent<BattleUICommandSelect>();
     }
-    engine::GameObject::Create("BattleScene")->AddComponent<BattleScene>();
 }
 
 void BattleScene::Start() {

@@ -22,6 +22,8 @@ public:
     // background, the effect factory, the battle HUD and this controller. The run-long services
     // must exist already.
     static void Build();
+    // The same without this controller, for a host that starts the battle manager itself.
+    static void BuildStage();
     // The HUD's template; a bare HUD is made when it is missing.
     static constexpr const char* kHudTemplate = "Templates/Battle/BattleUICommandSelect";
     static constexpr const char* kContinueTemplate = "Templates/Battle/Continue";

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/assets/Texture.h"
 #include "engine/data/Fields.h"
@@ -23,6 +24,9 @@ struct Material {
     Vector2 mainTextureScale{1.0f, 1.0f};
     // Named inputs of the material's shader ("_Line", "_CircleLimit").
     std::map<std::string, float> floats;
+    // Named colour and texture inputs ("_col", "_Sampler"); renderers that know a name use it.
+    std::map<std::string, Color> colors;
+    std::map<std::string, std::shared_ptr<Texture>> textures;
     // The shader of an image effect, run on the CPU over the camera's picture (RGBA rows from
     // the top); none leaves the picture as it is.
     std::function<void(std::vector<std::uint8_t>& rgba, int width, int height, const Material& material)>
@@ -38,6 +42,20 @@ struct Material {
     }
     int GetInt(const std::string& key) const { return static_cast<int>(GetFloat(key)); }
     bool HasProperty(const std::string& key) const { return floats.count(key) != 0; }
+    void SetColor(const std::string& key, Color value) { colors[key] = value; }
+    // White when the colour was never set.
+    Color GetColor(const std::string& key) const {
+        auto it = colors.find(key);
+        return it == colors.end() ? Color::white : it->second;
+    }
+    bool HasColor(const std::string& key) const { return colors.count(key) != 0; }
+    void SetTexture(const std::string& key, std::shared_ptr<Texture> value) {
+        textures[key] = std::move(value);
+    }
+    std::shared_ptr<Texture> GetTexture(const std::string& key) const {
+        auto it = textures.find(key);
+        return it == textures.end() ? nullptr : it->second;
+    }
 };
 
 // Materials as JSON files under the content root ({"mainTexture": "path", "color": [...]}).

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 
@@ -43,6 +45,55 @@ bool LoadAsset(std::string_view path, std::shared_ptr<Mesh>& out) {
     return true;
 }
 
+namespace {
+
+struct ClipVertex {
+    Vector3 c;  // camera space
+    Color color;
+    Vector2 uv;
+};
+
+ClipVertex Lerp(const ClipVertex& a, const ClipVertex& b, float t) {
+    return {a.c + (b.c - a.c) * t, Color::LerpUnclamped(a.color, b.color, t), a.uv + (b.uv - a.uv) * t};
+}
+
+// How much of a colour the scene's fog leaves at a distance along the view.
+float FogKeep(float distance) {
+    if (!RenderSettings::fog) return 1.0f;
+    float keep = 1.0f;
+    switch (RenderSettings::fogMode) {
+        case RenderSettings::eFogMode::Linear: {
+            const float span = RenderSettings::fogEndDistance - RenderSettings::fogStartDistance;
+            keep = span > 0 ? (RenderSettings::fogEndDistance - distance) / span : 1.0f;
+            break;
+        }
+        case RenderSettings::eFogMode::Exponential:
+            keep = std::exp(-RenderSettings::fogDensity * distance);
+            break;
+        case RenderSettings::eFogMode::ExponentialSquared: {
+            const float d = RenderSettings::fogDensity * distance;
+            keep = std::exp(-d * d);
+            break;
+        }
+    }
+    return std::clamp(keep, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+float MeshRenderer::ViewDepth(const RenderView& view) const {
+    // The middle of the mesh rather than the pivot, so parts hung from one joint sort by where they are.
+    auto* filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->mesh || filter->mesh->vertices.empty()) return Renderer::ViewDepth(view);
+    Vector3 lo = filter->mesh->vertices.front(), hi = lo;
+    for (const Vector3& v : filter->mesh->vertices) {
+        lo = Vector3(std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z));
+        hi = Vector3(std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z));
+    }
+    const Vector3 mid = transform()->localToWorldMatrix().MultiplyPoint3x4((lo + hi) * 0.5f);
+    return view.worldToCamera.MultiplyPoint3x4(mid).z;
+}
+
 void MeshRenderer::Draw(const RenderView& view) {
     auto* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->mesh) return;
@@ -55,41 +106,98 @@ void MeshRenderer::Draw(const RenderView& view) {
     Vector2 scale = material ? material->mainTextureScale : Vector2(1, 1);
     SDL_Texture* tex =
         material && material->mainTexture ? view.graphics->Upload(material->mainTexture) : nullptr;
+    const Color fogColor = RenderSettings::fogColor;
+    const bool perspective = !view.camera->orthographic;
+    const float nearPlane = view.camera->nearClipPlane, farPlane = view.camera->farClipPlane;
 
-    Matrix4x4 m = transform()->localToWorldMatrix();
-    std::vector<SDL_Vertex> verts(n);
-    std::vector<float> depth(n);
-    std::vector<char> visible(n);
+    const Matrix4x4 m = view.worldToCamera * transform()->localToWorldMatrix();
+    std::vector<ClipVertex> cv(n);
     for (size_t i = 0; i < n; ++i) {
-        visible[i] = view.Project(m.MultiplyPoint3x4(mesh.vertices[i]), verts[i].position.x,
-                                  verts[i].position.y, depth[i]);
-        Color c = tint * (i < mesh.colors.size() ? mesh.colors[i] : Color::white);
-        Color32 c32(c);
-        verts[i].color = SDL_Color{c32.r, c32.g, c32.b, c32.a};
-        Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
-        // uv y grows upward; texture rows run from the top.
-        verts[i].tex_coord = SDL_FPoint{uv.x * scale.x + offset.x, 1.0f - (uv.y * scale.y + offset.y)};
+        cv[i].c = m.MultiplyPoint3x4(mesh.vertices[i]);
+        cv[i].color = tint * (i < mesh.colors.size() ? mesh.colors[i] : Color::white);
+        cv[i].uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
     }
+    auto project = [&](const ClipVertex& v) {
+        float nx, ny;
+        if (perspective) {
+            nx = v.c.x / (v.c.z * view.tanHalfFov * view.aspect);
+            ny = v.c.y / (v.c.z * view.tanHalfFov);
+        } else {
+            const float h = view.camera->orthographicSize;
+            nx = v.c.x / (h * view.aspect);
+            ny = v.c.y / h;
+        }
+        SDL_Vertex out;
+        out.position.x = view.pixelRect.x + (nx * 0.5f + 0.5f) * view.pixelRect.width;
+        out.position.y = view.targetHeight - (view.pixelRect.y + (ny * 0.5f + 0.5f) * view.pixelRect.height);
+        const float keep = FogKeep(std::fabs(v.c.z));
+        const Color fogged = keep < 1.0f ? Color::LerpUnclamped(fogColor, v.color, keep) : v.color;
+        Color32 c32(Color(fogged.r, fogged.g, fogged.b, v.color.a));
+        out.color = SDL_Color{c32.r, c32.g, c32.b, c32.a};
+        // uv y grows upward; texture rows run from the top.
+        out.tex_coord = SDL_FPoint{v.uv.x * scale.x + offset.x, 1.0f - (v.uv.y * scale.y + offset.y)};
+        return out;
+    };
+
     struct Tri {
-        int a, b, c;
+        size_t first;
         float depth;
     };
+    std::vector<SDL_Vertex> verts;
     std::vector<Tri> tris;
+    verts.reserve(mesh.triangles.size());
     tris.reserve(mesh.triangles.size() / 3);
+    auto emit = [&](const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
+        tris.push_back({verts.size(), a.c.z + b.c.z + c.c.z});
+        verts.push_back(project(a));
+        verts.push_back(project(b));
+        verts.push_back(project(c));
+    };
     for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-        int a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
-        if (a < 0 || b < 0 || c < 0 || static_cast<size_t>(a) >= n || static_cast<size_t>(b) >= n ||
-            static_cast<size_t>(c) >= n)
+        const int ia = mesh.triangles[t], ib = mesh.triangles[t + 1], ic = mesh.triangles[t + 2];
+        if (ia < 0 || ib < 0 || ic < 0 || static_cast<size_t>(ia) >= n || static_cast<size_t>(ib) >= n ||
+            static_cast<size_t>(ic) >= n)
             continue;  // a bad index is skipped, not read past the vertices
-        if (!visible[a] || !visible[b] || !visible[c]) continue;
-        tris.push_back({a, b, c, depth[a] + depth[b] + depth[c]});
+        const ClipVertex* v[3] = {&cv[static_cast<size_t>(ia)], &cv[static_cast<size_t>(ib)],
+                                  &cv[static_cast<size_t>(ic)]};
+        if (!perspective) {
+            bool inside = true;
+            for (const ClipVertex* p : v) inside = inside && p->c.z <= farPlane && p->c.z >= -farPlane;
+            if (inside) emit(*v[0], *v[1], *v[2]);
+            continue;
+        }
+        int front = 0;
+        bool beyond = true;
+        for (const ClipVertex* p : v) {
+            front += p->c.z >= nearPlane ? 1 : 0;
+            beyond = beyond && p->c.z > farPlane;
+        }
+        if (front == 0 || beyond) continue;
+        if (front == 3) {
+            emit(*v[0], *v[1], *v[2]);
+            continue;
+        }
+        // Cut at the near plane: the part in front is a triangle or a quad.
+        ClipVertex poly[4];
+        int count = 0;
+        for (int i = 0; i < 3; ++i) {
+            const ClipVertex& a = *v[i];
+            const ClipVertex& b = *v[(i + 1) % 3];
+            const bool aIn = a.c.z >= nearPlane, bIn = b.c.z >= nearPlane;
+            if (aIn) poly[count++] = a;
+            if (aIn != bIn) poly[count++] = Lerp(a, b, (nearPlane - a.c.z) / (b.c.z - a.c.z));
+        }
+        for (int i = 1; i + 1 < count; ++i) emit(poly[0], poly[i], poly[i + 1]);
     }
     std::stable_sort(tris.begin(), tris.end(), [](const Tri& x, const Tri& y) { return x.depth > y.depth; });
     std::vector<int> indices;
     indices.reserve(tris.size() * 3);
-    for (auto& t : tris) indices.insert(indices.end(), {t.a, t.b, t.c});
+    for (auto& t : tris) {
+        const int f = static_cast<int>(t.first);
+        indices.insert(indices.end(), {f, f + 1, f + 2});
+    }
     if (!indices.empty())
-        SDL_RenderGeometry(view.renderer, tex, verts.data(), static_cast<int>(n), indices.data(),
+        SDL_RenderGeometry(view.renderer, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
                            static_cast<int>(indices.size()));
 }
 

@@ -21,7 +21,8 @@ public:
     FIELDS(mesh)
 };
 
-// Draws the object's mesh as textured, vertex-coloured triangles, farther triangles first.
+// Draws the object's mesh as textured, vertex-coloured triangles, farther triangles first, cut at
+// the camera's near plane and faded into the scene's fog.
 class MeshRenderer : public Renderer {
     ENGINE_COMPONENT(MeshRenderer)
 public:
@@ -32,6 +33,7 @@ public:
 
     FIELDS(material, sortingOrder)
 
+    float ViewDepth(const RenderView& view) const override;
     void Draw(const RenderView& view) override;
 };
 

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Scene-wide fog and ambient light. Kept as data for the scenes that set and read them; the 2D
-// renderer does not shade with them.
+// Scene-wide fog and ambient light, set by the scenes. Meshes fade into the fog with distance;
+// their light is baked into their colours, so the ambient light is kept as data only.
 class RenderSettings {
 public:
     enum class eFogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };

@@ -193,3 +193,32 @@ TEST_F(BattleSceneTest, PlaysATestBattleToItsEndWithTheEngineRecordsShownOneByOn
 }
 
 }  // namespace
+
+namespace {
+
+// The look of a battle: the command view, an attack, and the result, compared with the committed
+// pictures.
+TEST_F(BattleSceneTest, GoldenFrames) {
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }, 60.0));
+    for (int i = 0; i < 10; ++i) app->Step();
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "command_select"));
+    Press(eBattleButton::Go);
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::PlayAction); }));
+    BattleMain* m = Main();
+    // The first hit of the turn.
+    ASSERT_TRUE(RunUntil([m] { return m->m_DemoMove_State == -1; }));
+    for (int i = 0; i < 3; ++i) app->Step();
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "attack"));
+    for (int turn = 0; turn < 60 && !InMode(eMode::Result); ++turn) {
+        ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm) || InMode(eMode::Result); }));
+        if (InMode(eMode::CommandConfirm)) {
+            Press(eBattleButton::Go);
+            ASSERT_TRUE(RunUntil([] { return !InMode(eMode::CommandConfirm); }));
+        }
+    }
+    ASSERT_TRUE(InMode(eMode::Result));
+    for (int i = 0; i < 40; ++i) app->Step();
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "result"));
+}
+
+}  // namespace

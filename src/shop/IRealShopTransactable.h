@@ -1,0 +1,10 @@
+#pragma once
+
+#include "net/BaseResponse.h"
+
+// The real-money store's requests.
+class IRealShopTransactable {
+public:
+    virtual ~IRealShopTransactable() = default;
+    virtual void GetProductIDList(TransactionResponseDelegate responseDelegate) = 0;
+};

@@ -1,0 +1,219 @@
+#include "title/PlayerAvatarPart.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Json.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+#include "title/PlayerAvatarMasterInfo.h"
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+PlayerAvatarPartRenderer::PlayerAvatarPartRenderer(const PlayerAvatarPartRenderer& other)
+    : Renderer(other), pieces(other.pieces) {
+    // A copy draws with materials of its own, so colouring one avatar leaves the others alone.
+    for (const auto& m : other.materials)
+        materials.push_back(m ? std::make_shared<engine::Material>(*m) : nullptr);
+}
+
+Color PlayerAvatarPartRenderer::PieceColor(const Piece& piece) const {
+    Color c = piece.color;
+    if (!piece.colorName.empty() && piece.material < materials.size() && materials[piece.material])
+        c = c * materials[piece.material]->GetColor(piece.colorName);
+    return c;
+}
+
+float PlayerAvatarPartRenderer::ViewDepth(const engine::RenderView& view) const {
+    return Renderer::ViewDepth(view);
+}
+
+void PlayerAvatarPartRenderer::Draw(const engine::RenderView& view) {
+    struct Quad {
+        std::array<SDL_Vertex, 4> v;
+        SDL_Texture* tex = nullptr;
+        float depth = 0;
+    };
+    const engine::Matrix4x4 m = transform()->localToWorldMatrix();
+    std::vector<Quad> quads;
+    quads.reserve(pieces.size());
+    for (const Piece& p : pieces) {
+        const float hw = p.size.x / 2, hh = p.size.y / 2;
+        const Vector3 corners[4] = {{p.center.x - hw, p.center.y - hh, p.center.z},
+                                    {p.center.x + hw, p.center.y - hh, p.center.z},
+                                    {p.center.x + hw, p.center.y + hh, p.center.z},
+                                    {p.center.x - hw, p.center.y + hh, p.center.z}};
+        const float us[4] = {0, 1, 1, 0};
+        const float vs[4] = {1, 1, 0, 0};
+        Quad q;
+        engine::Color32 c(PieceColor(p));
+        bool visible = true;
+        for (int i = 0; i < 4 && visible; ++i) {
+            float depth = 0;
+            visible =
+                view.Project(m.MultiplyPoint3x4(corners[i]), q.v[i].position.x, q.v[i].position.y, depth);
+            q.depth += depth;
+            q.v[i].color = SDL_Color{c.r, c.g, c.b, c.a};
+            q.v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
+        }
+        if (!visible) continue;
+        if (p.face && p.material < materials.size() && materials[p.material])
+            if (auto tex = materials[p.material]->GetTexture("_Sampler")) q.tex = view.graphics->Upload(tex);
+        quads.push_back(q);
+    }
+    std::stable_sort(quads.begin(), quads.end(),
+                     [](const Quad& a, const Quad& b) { return a.depth > b.depth; });
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    for (const Quad& q : quads) SDL_RenderGeometry(view.renderer, q.tex, q.v.data(), 4, indices, 6);
+}
+
+namespace PlayerAvatarPart {
+
+namespace {
+
+engine::GameObject* Node(const char* name, engine::Transform* parent, Vector3 local) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(local);
+    return go;
+}
+
+// The skeleton of a garment: hip, chest and head bone, with the thigh node of a one-piece.
+void Skeleton(engine::GameObject* root, bool upperBody, bool onePiece) {
+    engine::GameObject* reference = Node("Reference", root->transform(), {0, 0, 0});
+    if (!upperBody) return;
+    engine::GameObject* koshi = Node("koshi", reference->transform(), {0, 0.85f, 0});
+    engine::GameObject* mune = Node("mune", koshi->transform(), {0, 0.3f, 0});
+    Node("atama", mune->transform(), {0, 0.33f, 0});
+    if (onePiece) Node("momo_L", koshi->transform(), {0.1f, -0.1f, 0});
+}
+
+Color Cloth(const engine::JsonNode& color, int dataID) {
+    float rgb[3] = {0.6f, 0.6f, 0.6f};
+    for (size_t i = 0; i < 3 && i < color.size(); ++i) rgb[i] = color[i].get<float>() / 255.0f;
+    // Part numbers of one kind differ in shade, so every choice shows.
+    const float shade = 1.0f - 0.09f * static_cast<float>(dataID % 6);
+    return {rgb[0] * shade, rgb[1] * shade, rgb[2] * shade, 1.0f};
+}
+
+using Piece = PlayerAvatarPartRenderer::Piece;
+
+Piece Skin(Vector3 center, Vector2 size) {
+    return Piece{center, size, Color::white, 0, "_skincol", false};
+}
+
+Piece Plain(Vector3 center, Vector2 size, Color color) {
+    return Piece{center, size, color, 0, "", false};
+}
+
+void Head(PlayerAvatarPartRenderer& r, int dataID, bool female) {
+    // Pieces are placed from the head bone; the front of the avatar is +z.
+    auto hair = [&](Vector3 c, Vector2 s) {
+        r.pieces.push_back(Piece{c, s, Color::white, 0, "_col", false});
+    };
+    const float length =
+        female ? 0.12f + 0.05f * static_cast<float>(dataID % 4) : 0.03f * static_cast<float>(dataID % 4);
+    hair({0, 0.17f - length / 2, -0.03f}, {0.40f, 0.40f + length});
+    r.pieces.push_back(Piece{{0, 0.14f, 0}, {0.30f, 0.32f}, Color::white, 0, "_skincol", true});
+    for (float x : {-0.07f, 0.07f})
+        r.pieces.push_back(Piece{{x, 0.16f, 0.02f}, {0.05f, 0.06f}, Color::white, 0, "_eyecol", false});
+    // The fringe and the style's own mark: side tails, a bun or spikes by part number.
+    hair({0, 0.31f, 0.03f}, {0.36f, 0.06f + 0.02f * static_cast<float>(dataID % 3)});
+    switch (dataID % 4) {
+        case 1:
+            for (float x : {-0.22f, 0.22f}) hair({x, 0.05f, -0.02f}, {0.08f, 0.3f});
+            break;
+        case 2:
+            hair({0, 0.42f, -0.02f}, {0.14f, 0.12f});
+            break;
+        case 3:
+            for (float x : {-0.12f, 0.0f, 0.12f}) hair({x, 0.40f, -0.01f}, {0.07f, 0.1f});
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+engine::GameObject* Build(const std::string& descriptor, engine::Transform* parent) {
+    engine::JsonNode d = engine::JsonNode::parse(descriptor, nullptr, false);
+    if (!d.is_object() || !d.contains("part") || !d["part"].is_number_integer()) return nullptr;
+    const auto part = static_cast<ePart>(d["part"].get<int>());
+    const int dataID = d.value("dataID", 0);
+    const bool female = d.value("gender", 0) == 1;
+    const Color cloth =
+        Cloth(d.contains("color") && d["color"].is_array() ? d["color"] : engine::JsonNode::array(), dataID);
+
+    static const char* const c_names[] = {"pl_up", "pl_dw", "pl_op", "pl_hd", "pl_ht", "pl_hl"};
+    const int index = static_cast<int>(part);
+    if (index < 0 || index > 5) return nullptr;
+    engine::GameObject* root = engine::GameObject::Create(c_names[index], parent);
+    auto* r = root->AddComponent<PlayerAvatarPartRenderer>();
+    auto material = std::make_shared<engine::Material>();
+    r->materials.push_back(material);
+
+    switch (part) {
+        case ePart::Upper:
+            material->name = "up_body";
+            Skeleton(root, true, false);
+            r->pieces.push_back(Plain({0, 1.15f, 0}, {0.42f, 0.56f}, cloth));
+            for (float x : {-0.27f, 0.27f}) {
+                r->pieces.push_back(Plain({x, 1.13f, 0}, {0.11f, 0.48f}, cloth));
+                r->pieces.push_back(Skin({x, 0.85f, 0}, {0.09f, 0.09f}));
+            }
+            break;
+        case ePart::Lower:
+            material->name = "dw_body";
+            Skeleton(root, false, false);
+            for (float x : {-0.1f, 0.1f}) {
+                r->pieces.push_back(Plain({x, 0.45f, 0}, {0.17f, 0.82f}, cloth));
+                r->pieces.push_back(Plain({x, 0.04f, 0.01f}, {0.19f, 0.08f}, {0.25f, 0.2f, 0.18f, 1}));
+            }
+            if (female && dataID % 2 == 0)
+                r->pieces.push_back(Plain({0, 0.72f, 0.01f}, {0.5f, 0.34f}, cloth));
+            break;
+        case ePart::OnePiece:
+            material->name = "op_body";
+            Skeleton(root, true, true);
+            r->pieces.push_back(Plain({0, 1.1f, 0}, {0.42f, 0.66f}, cloth));
+            r->pieces.push_back(Plain({0, 0.62f, 0.01f}, {0.56f, 0.42f}, cloth));
+            for (float x : {-0.1f, 0.1f}) {
+                r->pieces.push_back(Skin({x, 0.25f, 0}, {0.13f, 0.5f}));
+                r->pieces.push_back(Plain({x, 0.04f, 0.01f}, {0.17f, 0.08f}, {0.3f, 0.2f, 0.16f, 1}));
+            }
+            for (float x : {-0.27f, 0.27f}) r->pieces.push_back(Skin({x, 1.1f, 0}, {0.1f, 0.5f}));
+            break;
+        case ePart::Head:
+            material->name = "hd_me";
+            Head(*r, dataID, female);
+            break;
+        case ePart::Hat:
+            material->name = "ht_body";
+            r->pieces.push_back(Plain({0, 0.36f, 0.04f}, {0.46f, 0.16f}, cloth));
+            break;
+        case ePart::Helmet:
+            material->name = "hl_me";
+            r->pieces.push_back(Plain({0, 0.2f, -0.03f}, {0.42f, 0.46f}, cloth));
+            r->pieces.push_back(Piece{{0, 0.12f, 0}, {0.28f, 0.22f}, Color::white, 0, "_skincol", true});
+            break;
+    }
+    return root;
+}
+
+engine::GameObject* BuildShadow(engine::Transform* parent) {
+    engine::GameObject* shadow = engine::GameObject::Create("Shadow", parent);
+    // Flat on the ground.
+    shadow->transform()->SetLocalEulerAngles({90, 0, 0});
+    auto* r = shadow->AddComponent<PlayerAvatarPartRenderer>();
+    r->materials.push_back(std::make_shared<engine::Material>());
+    r->pieces.push_back(Plain({0, 0, 0}, {0.6f, 0.3f}, {0, 0, 0, 0.35f}));
+    return shadow;
+}
+
+}  // namespace PlayerAvatarPart

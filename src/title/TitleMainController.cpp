@@ -1,0 +1,496 @@
+#include "title/TitleMainController.h"
+
+#include <utility>
+
+#include "BuildSettings.h"
+#include "backup/LocalBackup.h"
+#include "data/CommonTransactionManager.h"
+#include "data/PlayerDataManager.h"
+#include "data/PlayerDataStoreAccessor.h"
+#include "data/VCMng.h"
+#include "device/QZ3AppsFlyer.h"
+#include "device/QZ3PushNotification.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "events/RaidBossTransactionManager.h"
+#include "frame/Debug.h"
+#include "frame/TextManager.h"
+#include "frame/Util.h"
+#include "net/LoginMgr.h"
+#include "net/ServerCheck.h"
+#include "quest/runtime/QuestDataManager.h"
+#include "quest/runtime/QuestFader.h"
+#include "quest/runtime/QuestTransactionManager.h"
+#include "shop/RStoreMng.h"
+#include "title/TermsOfServiceController.h"
+#include "title/UserTransactionManager.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/LoadingUIMgr.h"
+#include "ui/SoundManager.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+#include "ui/UIFactory.h"
+#include "ui/UIUtil.h"
+
+using Case = FSM::Case;
+using LT = LoadingUIMgr::eType;
+
+namespace {
+
+engine::Button* FindButton(engine::GameObject* root, const char* path) {
+    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    return t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+}
+
+UICommonMessageWindow* SharedMessageWindow() {
+    engine::GameObject* go = UIController::GetMsgWinObject();
+    return go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
+}
+
+}  // namespace
+
+void TitleMainController::Start() {
+    // The title lives on the UI canvas; it goes with the scene like every canvas child.
+    if (engine::GameObject* canvas = UIController::GetUICanvas(); canvas && !gameObject()->GetParent())
+        transform()->SetParent(canvas->transform(), false);
+
+    engine::GameObject* faderObject = engine::Template::Instantiate(prefFader, transform());
+    if (faderObject) {
+        faderObject->SetActive(false);
+        fader = faderObject->GetComponent<QuestFader>();
+    }
+    BackBtnMgr::Initialize();
+
+    m_TitleObject = engine::Template::Instantiate(prefTitle, transform());
+    if (engine::GameObject* title = m_TitleObject.Get()) {
+        if (engine::Transform* ver = title->transform()->Find("Text_ver"))
+            if (auto* text = ver->gameObject()->GetComponent<engine::Text>())
+                text->text = std::string("Ver ") + build_settings::kAppVersion + "." +
+                             std::to_string(GlobalMgr::GetPHPVer());
+        engine::Ref<TitleMainController> self(this);
+        if (engine::Button* b = FindButton(title, "btn_start/btn"))
+            b->onClick.AddListener([self] {
+                if (TitleMainController* s = self.Get()) s->OnStartButtonClick();
+            });
+        UIUtil::SetButtonClickListener(FindButton(title, "btn_00/btn"), [self] {
+            if (TitleMainController* s = self.Get()) s->OnUserAccountMenuButtonClick();
+        });
+        UIUtil::SetButtonClickListener(FindButton(title, "btn_01/btn"), [self] {
+            if (TitleMainController* s = self.Get()) s->OnHelpMenuButtonClick();
+        });
+    }
+    // The fader covers the title.
+    if (faderObject) faderObject->transform()->SetAsLastSibling();
+
+    stateMachine.Init(State<&TitleMainController::EnterState>());
+    LocalBackup::Init();
+    LocalBackup::Load();
+    engine::Ref<TitleMainController> self(this);
+    BackBtnMgr::Push([self] {
+        if (TitleMainController* s = self.Get()) s->OnCloseApplicationBackRequest();
+    });
+    QZ3AppsFlyer::Initialize();
+}
+
+void TitleMainController::Update() {
+    stateMachine.Update();
+}
+
+void TitleMainController::OnDestroy() {
+    CloseProgressBar();
+}
+
+void TitleMainController::CloseProgressBar() {
+    if (!m_ProgressBarOpen) return;
+    m_ProgressBarOpen = false;
+    LoadingUIMgr::Close(LT::ProgressBar);
+}
+
+TitleMainController::eStep TitleMainController::GetStep() const {
+    const FSM::StateFunc& c = stateMachine.Curr();
+    auto* self = const_cast<TitleMainController*>(this);
+    if (c == self->State<&TitleMainController::EnterState>()) return eStep::Enter;
+    if (c == self->State<&TitleMainController::DefaultState>()) return eStep::Default;
+    if (c == self->State<&TitleMainController::TermsOfService>()) return eStep::TermsOfService;
+    if (c == self->State<&TitleMainController::InitDataMgrState>()) return eStep::InitDataMgr;
+    if (c == self->State<&TitleMainController::ServerCheckState>()) return eStep::ServerCheck;
+    if (c == self->State<&TitleMainController::LoginState>()) return eStep::Login;
+    if (c == self->State<&TitleMainController::GetPlayerInfoState>()) return eStep::GetPlayerInfo;
+    if (c == self->State<&TitleMainController::GetVCInfoState>()) return eStep::GetVCInfo;
+    if (c == self->State<&TitleMainController::WaitTransactionResponseState>())
+        return eStep::WaitTransactionResponse;
+    if (c == self->State<&TitleMainController::ChangeSceneState>()) return eStep::ChangeScene;
+    if (c == self->State<&TitleMainController::HelpMenu>()) return eStep::HelpMenu;
+    if (c == self->State<&TitleMainController::UserAccountMenuState>()) return eStep::UserAccountMenu;
+    if (c == self->State<&TitleMainController::ApplicationCloseWindowState>())
+        return eStep::ApplicationCloseWindow;
+    return eStep::Other;
+}
+
+// Buttons and the back key.
+
+void TitleMainController::OnStartButtonClick() {
+    if (!IsState(State<&TitleMainController::DefaultState>())) return;
+    OnResumeComplete();
+}
+
+void TitleMainController::OnResumeComplete() {
+    RequestCommonInitialization([this] { SetStateFunc(State<&TitleMainController::GetPlayerInfoState>()); });
+}
+
+void TitleMainController::OnUserAccountMenuButtonClick() {
+    if (!IsState(State<&TitleMainController::DefaultState>())) return;
+    RequestCommonInitialization([this] {
+        CloseProgressBar();
+        SetStateFunc(State<&TitleMainController::UserAccountMenuState>());
+    });
+}
+
+void TitleMainController::OnHelpMenuButtonClick() {
+    if (!IsState(State<&TitleMainController::DefaultState>())) return;
+    SetStateFunc(State<&TitleMainController::HelpMenu>());
+}
+
+void TitleMainController::OnCloseApplicationBackRequest() {
+    if (!IsState(State<&TitleMainController::DefaultState>())) return;
+    SetStateFunc(State<&TitleMainController::ApplicationCloseWindowState>());
+}
+
+void TitleMainController::OnApplicationCloseWinowBackRequest() {
+    SetStateFunc(State<&TitleMainController::DefaultState>());
+}
+
+void TitleMainController::RequestCommonInitialization(std::function<void()> onComplete) {
+    if (LoginMgr::GetState() == LoginMgr::eState::Completed) {
+        if (onComplete) onComplete();
+        return;
+    }
+    if (!IsState(State<&TitleMainController::DefaultState>())) return;
+    onInitializationComplete = std::move(onComplete);
+    SetStateFunc(State<&TitleMainController::TermsOfService>());
+}
+
+void TitleMainController::ChangeScene(GlobalMgr::eSceneID id) {
+    sceneID = id;
+    SetStateFunc(State<&TitleMainController::ChangeSceneState>());
+}
+
+// Failures: every one is shown and leaves the player on the idle title, where start tries again.
+
+void TitleMainController::Fail(const std::string& log) {
+    m_ErrorLog = log;
+    ++m_RequestSerial;
+    onInitializationComplete = nullptr;
+    SetStateFunc(State<&TitleMainController::ErrorState>());
+}
+
+bool TitleMainController::TimedOut() {
+    m_WaitSec += GlobalMgr::GetUnscaledDeltaTime();
+    return m_WaitSec >= replyTimeLimitSec;
+}
+
+void TitleMainController::ErrorState(Case c) {
+    if (c != Case::Init) return;
+    DebugMgr::Log(m_ErrorLog);
+    CloseProgressBar();
+    UICommonMessageWindow* win = SharedMessageWindow();
+    if (!win) {
+        SetStateFunc(State<&TitleMainController::DefaultState>());
+        return;
+    }
+    engine::Ref<TitleMainController> self(this);
+    win->Open_OK(
+        TextManager::GetText("CommonError_Network"), UICommonMessageWindow::Size::LINE2,
+        [self, win = engine::Ref<UICommonMessageWindow>(win)] {
+            if (UICommonMessageWindow* w = win.Get()) w->Close();
+            if (TitleMainController* s = self.Get())
+                s->SetStateFunc(s->State<&TitleMainController::DefaultState>());
+        },
+        "", UICommonMessageWindow::BGMode::Normal);
+}
+
+// States.
+
+void TitleMainController::EnterState(Case c) {
+    if (c == Case::Init) {
+        SoundManager::SetBGMVolume(PlayerDataStoreAccessor::LoadBGMVolume());
+        SoundManager::SetSEVolume(PlayerDataStoreAccessor::LoadSEVolume());
+        if (QuestFader* f = fader.Get()) f->In(1.0f);
+    } else if (c == Case::Exec) {
+        QuestFader* f = fader.Get();
+        if (!f || f->Exec(GlobalMgr::GetDeltaTime()))
+            SetStateFunc(State<&TitleMainController::DefaultState>());
+    }
+}
+
+void TitleMainController::DefaultState(Case) {}
+
+void TitleMainController::TermsOfService(Case c) {
+    if (c == Case::Init) {
+        if (LoginMgr::IsUserCreated()) {
+            SetStateFunc(State<&TitleMainController::InitDataMgrState>());
+            return;
+        }
+        engine::GameObject* canvas = UIController::GetUICanvas();
+        engine::GameObject* go =
+            engine::Template::Instantiate(prefTerms, canvas ? canvas->transform() : nullptr);
+        TermsOfServiceController* terms = go ? go->GetComponent<TermsOfServiceController>() : nullptr;
+        if (!terms) {
+            // Without the dialog there is nothing to accept: back to the idle title.
+            if (go) engine::Object::Destroy(go);
+            SetStateFunc(State<&TitleMainController::DefaultState>());
+            return;
+        }
+        m_TermsCtrl = terms;
+        terms->Open(nullptr);
+    } else if (c == Case::Exec) {
+        TermsOfServiceController* terms = m_TermsCtrl.Get();
+        if (!terms || terms->GetState() != TermsOfServiceController::eState::Close) return;
+        if (terms->GetResult() == TermsOfServiceController::eResult::Yes)
+            SetStateFunc(State<&TitleMainController::InitDataMgrState>());
+        else
+            SetStateFunc(State<&TitleMainController::DefaultState>());
+    } else {
+        if (TermsOfServiceController* terms = m_TermsCtrl.Get()) engine::Object::Destroy(terms->gameObject());
+        m_TermsCtrl = nullptr;
+    }
+}
+
+void TitleMainController::InitDataMgrState(Case c) {
+    if (c == Case::Init) {
+        if (!m_ProgressBarOpen) {
+            LoadingUIMgr::Open(LT::ProgressBar, 0.0f);
+            m_ProgressBarOpen = true;
+        }
+        LoadingUIMgr::SetMarkText(LT::ProgressBar, "起動中");
+        LoadingUIMgr::SetProgress(0.0f);
+        LoadingUIMgr::SetProgressBarDesc("準備中");
+    } else if (c == Case::Exec) {
+        LoadingUIMgr::SetProgress(1.0f);
+        SetStateFunc(State<&TitleMainController::ServerCheckState>());
+    }
+}
+
+void TitleMainController::ServerCheckState(Case c) {
+    if (c == Case::Init) {
+        m_WaitSec = 0.0f;
+        ServerCheck::Initialize();
+    } else if (c == Case::Exec) {
+        if (ServerCheck::isReady())
+            SetStateFunc(State<&TitleMainController::LoginState>());
+        else if (TimedOut())
+            Fail("Server check timed out");
+    }
+}
+
+void TitleMainController::LoginState(Case c) {
+    if (c == Case::Init) {
+        m_WaitSec = 0.0f;
+        LoginMgr::StartLogin();
+        LoadingUIMgr::SetProgressBarDesc("ログイン中");
+        LoadingUIMgr::SetProgress(0.0f);
+        return;
+    }
+    if (c != Case::Exec) return;
+    switch (LoginMgr::GetState()) {
+        case LoginMgr::eState::Completed: {
+            LoadingUIMgr::SetProgress(1.0f);
+            RegisterPushNotificationToken();
+            if (onInitializationComplete) {
+                auto complete = std::move(onInitializationComplete);
+                onInitializationComplete = nullptr;
+                complete();
+            } else {
+                SetStateFunc(State<&TitleMainController::GetPlayerInfoState>());
+            }
+            return;
+        }
+        case LoginMgr::eState::Error:
+            // A login that failed is not a login: the player sees it and may start again.
+            Fail("Login Error");
+            return;
+        default:
+            if (TimedOut()) Fail("Login timed out");
+            return;
+    }
+}
+
+void TitleMainController::GetPlayerInfoState(Case c) {
+    if (c == Case::Init) {
+        m_WaitSec = 0.0f;
+        LoadingUIMgr::SetProgressBarDesc("開始準備中");
+        LoadingUIMgr::SetProgress(0.0f);
+        const int serial = ++m_RequestSerial;
+        engine::Ref<TitleMainController> self(this);
+        CommonTransactionManager::Instance().GetPlayerInfo(
+            [self, serial](const GetPlayerInfoResponse& reply) {
+                TitleMainController* s = self.Get();
+                if (!s || serial != s->m_RequestSerial ||
+                    !s->IsState(s->State<&TitleMainController::GetPlayerInfoState>()))
+                    return;
+                // A record that did not load must not be routed as if it had.
+                if (reply.Error != eNetworkError::Success)
+                    s->Fail("GetPlayerInfo errorCode:" + std::to_string(static_cast<int>(reply.Error)));
+                else
+                    s->SetStateFunc(s->State<&TitleMainController::GetVCInfoState>());
+            });
+    } else if (c == Case::Exec) {
+        if (TimedOut()) Fail("GetPlayerInfo timed out");
+    } else {
+        LoadingUIMgr::SetProgress(1.0f);
+    }
+}
+
+void TitleMainController::GetVCInfoState(Case c) {
+    if (c == Case::Init) {
+        m_WaitSec = 0.0f;
+        LoadingUIMgr::SetProgressBarDesc("開始準備中");
+        LoadingUIMgr::SetProgress(0.0f);
+        RStoreMng::GetProductIDList();
+        VCMng::ReqStone();
+    } else if (c == Case::Exec) {
+        if (RStoreMng::ChecKEnd_GetProductIDList() && VCMng::CheckEnd_ReqStone())
+            ChangeSceneToGame();
+        else if (TimedOut())
+            // A balance reply with an error leaves its request open for good.
+            Fail("Store or stone information timed out");
+    } else {
+        LoadingUIMgr::SetProgress(1.0f);
+    }
+}
+
+void TitleMainController::WaitTransactionResponseState(Case c) {
+    if (c == Case::Init) {
+        m_WaitSec = 0.0f;
+    } else if (c == Case::Exec) {
+        if (TimedOut()) Fail("Resume timed out");
+    }
+}
+
+void TitleMainController::ChangeSceneState(Case c) {
+    if (c == Case::Init) {
+        if (QuestFader* f = fader.Get()) f->Out(1.0f);
+    } else if (c == Case::Exec) {
+        QuestFader* f = fader.Get();
+        if (f && !f->Exec(GlobalMgr::GetDeltaTime())) return;
+        GlobalMgr::ChangeScene(sceneID, false);
+        stateMachine.ChangeState(FSM::StateFunc(&FSM::State_Default));
+    }
+}
+
+void TitleMainController::HelpMenu(Case c) {
+    // The help menu is not part of this build: the idle title comes back at once.
+    if (c == Case::Init) SetStateFunc(State<&TitleMainController::DefaultState>());
+}
+
+void TitleMainController::UserAccountMenuState(Case c) {
+    // The account menu is not part of this build: the login is done, the idle title comes back.
+    if (c == Case::Init) SetStateFunc(State<&TitleMainController::DefaultState>());
+}
+
+void TitleMainController::ApplicationCloseWindowState(Case c) {
+    if (c == Case::Init) {
+        if (!m_MsgWindow) {
+            UICommonMessageWindow* win =
+                UIFactory::Exists() ? UIFactory::Instance()->MakeCommonMessageWindow() : nullptr;
+            if (win)
+                if (engine::GameObject* canvas = UIController::GetUICanvas())
+                    win->transform()->SetParent(canvas->transform(), false);
+            m_MsgWindow = win;
+        }
+        UICommonMessageWindow* win = m_MsgWindow.Get();
+        if (!win) {
+            SetStateFunc(State<&TitleMainController::DefaultState>());
+            return;
+        }
+        engine::Ref<TitleMainController> self(this);
+        win->Open_NoYes(
+            TextManager::GetText("ApplicationCloseText"), UICommonMessageWindow::Size::LINE2,
+            [self](bool yes) {
+                TitleMainController* s = self.Get();
+                if (!s || !s->IsState(s->State<&TitleMainController::ApplicationCloseWindowState>())) return;
+                if (yes)
+                    GlobalMgr::QuitApplication();
+                else
+                    s->OnApplicationCloseWinowBackRequest();
+            },
+            TextManager::GetText("CommonYes"), TextManager::GetText("CommonNo"));
+    } else if (c == Case::Exit) {
+        if (UICommonMessageWindow* win = m_MsgWindow.Get()) win->Close();
+    }
+}
+
+void TitleMainController::RegisterPushNotificationToken() {
+    const std::string& token = QZ3PushNotification::token();
+    if (!token.empty()) UserTransactionManager::Instance().RegisterToken(token, nullptr);
+}
+
+void TitleMainController::ClearBackupIfResumable() {
+    if (!LocalBackup::QuestFile.GetResumeFlg()) return;
+    LocalBackup::DataClr();
+    LocalBackup::Save();
+}
+
+void TitleMainController::ChangeSceneToGame() {
+    std::shared_ptr<PlayerInfo> info = PlayerDataManager::Instance()->GetPlayerInfo();
+    if (!info) {
+        Fail("No player record");
+        return;
+    }
+    if (!info->IsInitialized()) {
+        ClearBackupIfResumable();
+        ChangeScene(GlobalMgr::eSceneID::CharaMake);
+        return;
+    }
+    engine::Ref<TitleMainController> self(this);
+    const int serial = ++m_RequestSerial;
+    auto accept = [self, serial]() -> TitleMainController* {
+        TitleMainController* s = self.Get();
+        // A reply to a request the road gave up on (or of an earlier title) is ignored.
+        return s && serial == s->m_RequestSerial ? s : nullptr;
+    };
+    if (info->IsInRaidBossBattle()) {
+        ClearBackupIfResumable();
+        SetStateFunc(State<&TitleMainController::WaitTransactionResponseState>());
+        RaidBossTransactionManager::Instance().ResumeRaidBossBattle(
+            [accept](const ResumeRaidBossBattleTransaction::Response& reply) {
+                TitleMainController* s = accept();
+                if (!s) return;
+                // An error reply carries no result of its own; it must not read as Success.
+                if (reply.Error != eNetworkError::Success)
+                    s->Fail("ResumeRaidBossBattle errorCode:" +
+                            std::to_string(static_cast<int>(reply.Error)));
+                else
+                    s->ChangeScene(reply.result == 0 ? GlobalMgr::eSceneID::RaidBossBattle
+                                                     : GlobalMgr::eSceneID::Home);
+            });
+        return;
+    }
+    // The test of the quest uses the id the server sent, before a backup may replace it.
+    if (!QuestDataManager::Instance()->GetQuestMasterInfo(info->questID)) {
+        ClearBackupIfResumable();
+        ChangeScene(GlobalMgr::eSceneID::Home);
+        return;
+    }
+    LocalBackupQuest& quest = LocalBackup::QuestFile;
+    if (quest.GetResumeFlg()) {
+        quest.ResumeTitle(*info);
+        if (quest.QuestDataVerify()) {
+            ChangeScene(GlobalMgr::eSceneID::Quest);
+            return;
+        }
+    }
+    SetStateFunc(State<&TitleMainController::WaitTransactionResponseState>());
+    QuestTransactionManager::Instance().ResumeQuest([accept](const ResumeQuestResponse& reply) {
+        TitleMainController* s = accept();
+        if (!s) return;
+        if (reply.Error != eNetworkError::Success)
+            s->Fail("ResumeQuest errorCode:" + std::to_string(static_cast<int>(reply.Error)));
+        else
+            s->ChangeScene(reply.result == ResumeQuestResponse::eResult::Success ? GlobalMgr::eSceneID::Quest
+                                                                                 : GlobalMgr::eSceneID::Home);
+    });
+}

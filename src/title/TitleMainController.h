@@ -1,0 +1,123 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/data/Fields.h"
+#include "frame/FSM.h"
+#include "frame/GlobalMgr.h"
+#include "ui/UIBehaviour.h"
+
+class QuestFader;
+class TermsOfServiceController;
+class UICommonMessageWindow;
+struct PlayerInfo;
+
+// The title scene: the title picture with start, account and help, and the start-up road behind
+// the start button (terms on a device without a user, server check, login, the player record,
+// the store's product ids and the stone balance), ending in the first scene: character making,
+// a resumed raid or quest, or Home. Buttons and the back key act only on the idle title.
+class TitleMainController : public UIBehaviour {
+    ENGINE_COMPONENT(TitleMainController)
+public:
+    TitleMainController() = default;
+    TitleMainController(const TitleMainController& other)
+        : UIBehaviour(other),
+          prefFader(other.prefFader),
+          prefTitle(other.prefTitle),
+          prefTerms(other.prefTerms),
+          replyTimeLimitSec(other.replyTimeLimitSec) {}
+
+    std::string prefFader = "Templates/Title/Fader";
+    std::string prefTitle = "Templates/Title/Title";
+    std::string prefTerms = "Templates/Title/TermsOfService";
+    // How long a state of the road waits for a reply before it gives up and offers a retry.
+    float replyTimeLimitSec = 90.0f;
+
+    FIELDS(prefFader, prefTitle, prefTerms, replyTimeLimitSec)
+
+    void OnStartButtonClick();
+    void OnUserAccountMenuButtonClick();
+    void OnHelpMenuButtonClick();
+    void OnCloseApplicationBackRequest();
+    void OnApplicationCloseWinowBackRequest();
+    void RequestCommonInitialization(std::function<void()> onComplete);
+    void ChangeScene(GlobalMgr::eSceneID id);
+    void SetStateFunc(FSM::StateFunc state) { stateMachine.ChangeState(state); }
+    void OnResumeComplete();
+
+    // The routing of a loaded player record (its first scene, or a resume request).
+    void ChangeSceneToGame();
+
+    // For screens and tests that look at the flow.
+    enum class eStep {
+        Enter,
+        Default,
+        TermsOfService,
+        InitDataMgr,
+        ServerCheck,
+        Login,
+        GetPlayerInfo,
+        GetVCInfo,
+        WaitTransactionResponse,
+        ChangeScene,
+        HelpMenu,
+        UserAccountMenu,
+        ApplicationCloseWindow,
+        Other,
+    };
+    eStep GetStep() const;
+    GlobalMgr::eSceneID GetNextSceneID() const { return sceneID; }
+    TermsOfServiceController* GetTermsController() const { return m_TermsCtrl.Get(); }
+    engine::GameObject* GetTitleObject() const { return m_TitleObject.Get(); }
+    QuestFader* GetFader() const { return fader.Get(); }
+
+    void EnterState(FSM::Case c);
+    void DefaultState(FSM::Case c);
+    void TermsOfService(FSM::Case c);
+    void InitDataMgrState(FSM::Case c);
+    void ServerCheckState(FSM::Case c);
+    void LoginState(FSM::Case c);
+    void GetPlayerInfoState(FSM::Case c);
+    void GetVCInfoState(FSM::Case c);
+    void WaitTransactionResponseState(FSM::Case c);
+    void ChangeSceneState(FSM::Case c);
+    void HelpMenu(FSM::Case c);
+    void UserAccountMenuState(FSM::Case c);
+    void ApplicationCloseWindowState(FSM::Case c);
+    // A failed step: its error shown, then the idle title for a retry.
+    void ErrorState(FSM::Case c);
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    template <auto Method>
+    FSM::StateFunc State() {
+        return FSM::StateFunc::Of<Method>(this);
+    }
+    bool IsState(FSM::StateFunc s) const { return stateMachine.Curr() == s; }
+    void RegisterPushNotificationToken();
+    // Shows the network error and goes back to the idle title; `log` goes to the development log.
+    void Fail(const std::string& log);
+    bool TimedOut();
+    static void ClearBackupIfResumable();
+    void CloseProgressBar();
+
+    engine::Ref<QuestFader> fader;
+    GlobalMgr::eSceneID sceneID = GlobalMgr::eSceneID::Home;
+    FSM stateMachine;
+    std::function<void()> onInitializationComplete;
+    engine::Ref<TermsOfServiceController> m_TermsCtrl;
+    engine::Ref<engine::GameObject> m_TitleObject;
+    engine::Ref<UICommonMessageWindow> m_MsgWindow;
+    bool m_ProgressBarOpen = false;
+    bool m_ProgressBarClosedOnDestroy = false;
+    float m_WaitSec = 0.0f;
+    std::string m_ErrorLog;
+    // Grows with every request the road sends, so a late reply to an abandoned one is ignored.
+    int m_RequestSerial = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// Placeholder stages: a ground, a sky and props in the look of a quest motif, with the stage's
+// light and render setting (fog and ambient light). Each is an object template.
+namespace placeholder {
+
+enum class eStageKind { Field, Battle, Village, Town, Farm, Home };
+
+struct StageFiles {
+    nlohmann::json model;
+    nlohmann::json light;
+    nlohmann::json renderSetting;
+};
+
+// `motif` is the quest motif (0 Grass to 8 Arena) of field, battle, village and town stages, the
+// farm number of a farm and the home stage type (0 Smithy to 3 MonsterDescription) of a home.
+StageFiles Stage(const std::string& prefix, eStageKind kind, int motif);
+
+}  // namespace placeholder
