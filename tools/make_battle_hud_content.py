@@ -483,19 +483,19 @@ def write_hud():
             button("btn_back2", 430, 250, 190, 56, "戻る", "#5a5f7a", 28),
         ])])
     # Pivots at the centre: the animators move "body" relative to it.
-    skills = node("battle_command02", rect(0, 800, 1080, 460, amin=(0.5, 0)),
+    skills = node("battle_command02", rect(0, 1030, 1080, 460, amin=(0.5, 0)),
                   {"component": "CanvasGroup"}, anim("SelectPanel"),
                   children=[node("body", stretch(), children=[skill_button(i) for i in range(6)])])
-    menu = node("battle_command03", rect(0, 1085, 1080, 90, amin=(0.5, 0)),
+    menu = node("battle_command03", rect(0, 1320, 1080, 90, amin=(0.5, 0)),
                 {"component": "CanvasGroup"}, anim("SelectPanel"), children=[node("body", stretch(), children=[
                     button("btn_skill", -340, 0, 320, 80, "", "#3d5a9e", 32),
                     button("btn_back", 0, 0, 320, 80, "戻る", "#5a5f7a", 32),
                     button("item", 340, 0, 320, 80, "アイテム", "#3d7a5e", 32)])])
-    go = node("battle_command_go", rect(370, 1200, 300, 110, amin=(0.5, 0)),
+    go = node("battle_command_go", rect(0, 640, 420, 150, amin=(0.5, 0), pivot=(0.5, 0)),
               {"component": "CanvasGroup"}, anim("DecidePanel"), children=[
         node("btn_go", stretch(), img("#e8a33a", PANEL, True, True), {"component": "Button", "targetGraphic": ""},
-             children=[node("label", stretch(), txt("GO!", 60, "#2a1a05"))])])
-    command = node("battle_command", rect(0, 570, 1080, 460, amin=(0.5, 0), pivot=(0.5, 0)), children=[
+             children=[node("label", stretch(), txt("GO!", 72, "#2a1a05"))])])
+    command = node("battle_command", rect(0, 800, 1080, 460, amin=(0.5, 0), pivot=(0.5, 0)), children=[
         node("link_battle_monsterselect_win2", rect(0, 0, 1040, 330))])
     description = node("monster_description", rect(0, 160, 1000, 900, amin=(0.5, 0), pivot=(0.5, 0)), children=[
         node("bg", stretch(), img(NAVY, PANEL, True)),

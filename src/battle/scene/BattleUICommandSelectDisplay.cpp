@@ -4,7 +4,6 @@
 #include "battle/engine/BattleMonsterInfo.h"
 #include "battle/engine/BattleSkillInfo.h"
 #include "battle/engine/PassiveSkillData.h"
-#include "battle/scene/BattleContinueController.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleUIBar.h"
 #include "battle/scene/BattleUICommandSelect.h"
@@ -26,7 +25,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/Util.h"
-#include "ui/UIController.h"
 #include "ui/UIUtil.h"
 
 using engine::GameObject;
@@ -460,30 +458,6 @@ void BattleUICommandSelect::HideResultEffect(bool isWin) {
                                                          RESULT_EFFECT_HIDE_STATE_NAME_BUF[index], [ref] {
                                                              if (ref) ref->gameObject()->SetActive(false);
                                                          }));
-}
-
-void BattleUICommandSelect::DispContinueUI(std::function<void(int)> onComplete) {
-    if (!s_pInst) return;
-    BattleUICommandSelect& h = *s_pInst;
-    GameObject* obj = nullptr;
-    if (GameObject* prefab = engine::Template::Load(h.m_UIContinuePref))
-        obj = Util::InstantiateChild(h.transform(), *prefab);
-    if (!obj) {
-        obj = GameObject::Create("Continue", h.transform());
-        auto* rt = obj->AddComponent<engine::RectTransform>();
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {1, 1};
-        rt->sizeDelta = {0, 0};
-    }
-    BattleContinueController* c = Util::AddComponentOnce<BattleContinueController>(obj);
-    h.m_UIContinue = obj;
-    engine::Ref<GameObject> ref = obj;
-    c->Show(UIController::GetUICanvas(), BattleMgr::GetTopCanvasObject(),
-            [ref, onComplete = std::move(onComplete)](BattleContinueController::eResult result) {
-                if (onComplete) onComplete(static_cast<int>(result));
-                if (ref) engine::Object::Destroy(ref.Get());
-                if (s_pInst && s_pInst->m_UIContinue == ref) s_pInst->m_UIContinue = nullptr;
-            });
 }
 
 void BattleUICommandSelect::SetMonsterFollowUIViewportPoint(int monster_idx, engine::Vector3 head_point,
