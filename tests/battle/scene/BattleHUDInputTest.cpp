@@ -17,6 +17,7 @@
 #include "frame/TextManager.h"
 #include "support/EngineTest.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/LongPressHandler.h"
 
 namespace {
 
@@ -303,6 +304,41 @@ TEST(BattleHUDWithoutInstance, EveryCallIsHarmless) {
     int hidden = 0;
     Hud::DispPassiveSkillGuide({}, [&] { ++hidden; });
     EXPECT_EQ(hidden, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleHUDInputTest, ALongPressRaisesTheBoostWhileHeldAndNoSkillAtRelease) {
+    Hud::SetMode_SkillSelect(0);
+    engine::Button* btn = hud->GetSkillButton(2);
+    auto* hold = btn->gameObject()->GetComponent<LongPressHandler>();
+    ASSERT_NE(hold, nullptr);
+    EXPECT_FLOAT_EQ(hold->targetTime, 0.6f);
+    int boosts = 0, skills = 0;
+    probe->frame = 0;
+    probe->onUpdate = [&](int) {
+        boosts += Hud::CheckInpTrig(eBattleButton::SkillBoost_2) ? 1 : 0;
+        skills += Hud::CheckInpTrig(eBattleButton::Skill_2) ? 1 : 0;
+    };
+    hold->PointerDown();
+    Frames(25);  // 0.83 s held
+    EXPECT_EQ(boosts, 1);
+    hold->PointerUp();
+    btn->onClick.Invoke();  // the release that ends the long press
+    Frames(3);
+    EXPECT_EQ(boosts, 1);
+    EXPECT_EQ(skills, 0);
+
+    // On a button that takes no input the hold raises nothing.
+    Hud::EnableSkillSelect(2, false);
+    boosts = 0;
+    hold->PointerDown();
+    Frames(25);
+    hold->PointerUp();
+    EXPECT_EQ(boosts, 0);
+    probe->onUpdate = nullptr;
 }
 
 }  // namespace
