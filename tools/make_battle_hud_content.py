@@ -76,6 +76,20 @@ def rounded(w, h, r, rim):
     return pixel
 
 
+def skill_sprite(fill, rim):
+    shape = rounded(48, 48, 16, 0)
+
+    def pixel(x, y):
+        if shape(x, y)[3] == 0:
+            return (0, 0, 0, 0)
+        d = min(x, y, 47 - x, 47 - y)
+        if rim and d < 4:
+            return rim + (255,)
+        return fill + (255,)
+
+    return pixel
+
+
 def disc(x, y):
     d = ((x - 31.5) ** 2 + (y - 31.5) ** 2) ** 0.5
     return (255, 255, 255, 255) if d <= 30 else (0, 0, 0, 0)
@@ -89,7 +103,9 @@ def write_sprites():
     png(os.path.join(SPR, "panel.png"), 48, 48, rounded(48, 48, 16, 0))
     png(os.path.join(SPR, "frame.png"), 48, 48, rounded(48, 48, 16, 4))
     png(os.path.join(SPR, "disc.png"), 64, 64, disc)
-    for name in ("panel", "frame"):
+    png(os.path.join(SPR, "skill_normal.png"), 48, 48, skill_sprite((44, 63, 110), None))
+    png(os.path.join(SPR, "skill_boost.png"), 48, 48, skill_sprite((92, 52, 24), (255, 212, 90)))
+    for name in ("panel", "frame", "skill_normal", "skill_boost"):
         with open(os.path.join(SPR, name + ".sprite.json"), "w") as f:
             f.write('{"border": [18, 18, 18, 18]}\n')
 
@@ -260,7 +276,7 @@ def write_controllers():
         state("arena_win_in", 0.4, [curve("", "alpha", (0, 0), (0.4, 1)), curve("body", "scale.x", (0, 2.5), (0.4, 1)),
                                     curve("body", "scale.y", (0, 2.5), (0.4, 1))]),
         state("arena_win_out", 0.25, [curve("", "alpha", (0, 1), (0.25, 0))]),
-        state("arena_lose_in", 0.4, [curve("", "alpha", (0, 0), (0.4, 1)), curve("body", "position.y", (0, 120), (0.4, 0))]),
+        state("arena_lose_in", 0.4, [curve("", "alpha", (0, 0), (0.4, 1)), curve("body", "position.y", (0, 320), (0.4, 200))]),
         state("arena_lose_out", 0.25, [curve("", "alpha", (0, 1), (0.25, 0))]),
     ], "arena_win_in")
     # Player panel: the frame's colour tells selection, low HP and defeat.
@@ -319,9 +335,9 @@ def write_popups():
     save("DamageCritical", popup("DamageCritical", [node("label", stretch(), txt("CRITICAL!", 34, GOLD))]))
     save("DamageMiss", popup("DamageMiss", [node("label", stretch(), txt("MISS", 38, "#c8d0e0"))]))
     save("DamageAilment", popup("DamageAilment", [
-        node("green", stretch(), children=[node("ailment_green", rect(0, 0, 320, 46), txt("", 32, "#7dffa0")),
+        node("green", stretch(), children=[node("ailment_green", rect(0, 0, 320, 46), txt("", 40, "#7dffa0")),
                                            node("release_green", rect(0, -40, 320, 36), txt("解除", 26, "#7dffa0"))]),
-        node("red", stretch(), children=[node("ailment_red", rect(0, 0, 320, 46), txt("", 32, "#ff7070")),
+        node("red", stretch(), children=[node("ailment_red", rect(0, 0, 320, 46), txt("", 40, "#ff7070")),
                                          node("release_red", rect(0, -40, 320, 36), txt("解除", 26, "#ff7070"))]),
     ], w=320))
     save("DamageEffect", node("DamageEffect", stretch(), {"component": "CanvasGroup", "blocksRaycasts": False},
@@ -401,8 +417,6 @@ def player_panel(i):
         node("bg", stretch(4, 4, 4, 4), img(NAVY, PANEL, True)),
         node("link_battle_commandbtn", rect(0, 200, 200, 96)),
         node("link_monster", rect(0, 50, 150, 150), children=[
-            node("thumb", stretch(), img("#34456f", PANEL, True, True), {"component": "Button", "targetGraphic": ""},
-                 children=[node("Text_no", stretch(), txt(str(i + 1), 64, "#ffffff40"))]),
             node("buff", rect(0, -62, 150, 30), img("#000000a0", PANEL, True), children=[
                 node("Text_ijyou", rect(-14, 0, 120, 30), txt("", 20, "#ffe08a", 3))], active=False),
             node("Text_ijyou2", rect(62, -62, 30, 30), txt("", 20, INK, 5)),
@@ -423,11 +437,11 @@ def skill_button(i):
     col, row = i % 2, i // 2
     x, y = -262 + col * 524, 150 - row * 150
     return node("btn_command%02d" % (i + 1), rect(x, y, 510, 138), anim("PressFeedback"),
-                img("#2c3f6e", PANEL, True, True), {"component": "Button", "targetGraphic": ""}, children=[
+                img("#ffffff", "Sprites/Battle/skill_normal", True, True), {"component": "Button", "targetGraphic": ""}, children=[
         node("icon_skill", rect(-206, 18, 64, 64), children=[node("icon", stretch(), img("#c8d2ea", DISC))]),
         node("Text_skill01", rect(10, 28, 340, 46), txt("", 34, INK, 3)),
         node("Text_skill02", rect(180, -30, 140, 36), txt("", 28, "#ffffff", 5)),
-        node("Text_skill04", rect(-60, -30, 260, 36), txt("", 26, "#c8d2ea", 3)),
+        node("Text_skill04", rect(-30, -30, 240, 36), txt("", 26, "#c8d2ea", 3)),
         node("Text_skill05", rect(-206, -34, 80, 30), txt("", 22, GOLD)),
         node("Text_skill03", rect(0, 0, 480, 120), txt("", 24, INK, 0, 0), active=False),
         node("Text_skill06", rect(0, 0, 480, 120), txt("", 24, "#b8f5c0", 0, 0), active=False),
@@ -440,9 +454,6 @@ def write_hud():
         x = -432 + i * 216
         enemies += [node("link_battle_HPbar%02d" % i, rect(x, -330, 190, 26, amin=(0.5, 1))),
                     node("link_monster%02d" % i, rect(x, -220, 150, 150, amin=(0.5, 1)), children=[
-                        node("thumb", stretch(), img("#5b3040", PANEL, True, True),
-                             {"component": "Button", "targetGraphic": ""},
-                             children=[node("Text_no", stretch(), txt(str(i + 1), 64, "#ffffff40"))]),
                         node("buff", rect(0, -62, 150, 30), img("#000000a0", PANEL, True), children=[
                             node("Text_ijyou", rect(-14, 0, 120, 30), txt("", 20, "#ffe08a", 3))], active=False),
                         node("Text_ijyou2", rect(62, -62, 30, 30), txt("", 20, INK, 5))]),
@@ -461,7 +472,7 @@ def write_hud():
     status = node("battle2", rect(0, 0, 1080, 560, amin=(0.5, 0), pivot=(0.5, 0)), anim("StatusPanel"), children=[
         node("battle2_anim", stretch(), children=[player_panel(i) for i in range(5)] + [
             node("boost_guide", rect(0, 190, 600, 40), children=[
-                node("Text_guide", stretch(), txt("スキルボタン長押しでスキルブースト", 26, GOLD))]),
+                node("Text_guide", stretch(), txt("スキルボタン長押しでスキルブースト", 26, GOLD), active=False)]),
             node("btn_02", rect(-430, 190, 190, 64), img("#3a3f5a", PANEL, True, True),
                  {"component": "Toggle", "isOn": False, "targetGraphic": "", "graphic": "battle2_anim/btn_02/check"},
                  children=[node("check", stretch(), img("#4d7fe0", PANEL, True)),
@@ -471,10 +482,11 @@ def write_hud():
                  children=[node("label", stretch(), txt("RESET", 30, INK))], active=False),
             button("btn_back2", 430, 250, 190, 56, "戻る", "#5a5f7a", 28),
         ])])
-    skills = node("battle_command02", rect(0, 570, 1080, 460, amin=(0.5, 0), pivot=(0.5, 0)),
+    # Pivots at the centre: the animators move "body" relative to it.
+    skills = node("battle_command02", rect(0, 1030, 1080, 460, amin=(0.5, 0)),
                   {"component": "CanvasGroup"}, anim("SelectPanel"),
                   children=[node("body", stretch(), children=[skill_button(i) for i in range(6)])])
-    menu = node("battle_command03", rect(0, 1040, 1080, 90, amin=(0.5, 0), pivot=(0.5, 0)),
+    menu = node("battle_command03", rect(0, 1320, 1080, 90, amin=(0.5, 0)),
                 {"component": "CanvasGroup"}, anim("SelectPanel"), children=[node("body", stretch(), children=[
                     button("btn_skill", -340, 0, 320, 80, "", "#3d5a9e", 32),
                     button("btn_back", 0, 0, 320, 80, "戻る", "#5a5f7a", 32),
@@ -483,7 +495,7 @@ def write_hud():
               {"component": "CanvasGroup"}, anim("DecidePanel"), children=[
         node("btn_go", stretch(), img("#e8a33a", PANEL, True, True), {"component": "Button", "targetGraphic": ""},
              children=[node("label", stretch(), txt("GO!", 72, "#2a1a05"))])])
-    command = node("battle_command", rect(0, 570, 1080, 460, amin=(0.5, 0), pivot=(0.5, 0)), children=[
+    command = node("battle_command", rect(0, 800, 1080, 460, amin=(0.5, 0), pivot=(0.5, 0)), children=[
         node("link_battle_monsterselect_win2", rect(0, 0, 1040, 330))])
     description = node("monster_description", rect(0, 160, 1000, 900, amin=(0.5, 0), pivot=(0.5, 0)), children=[
         node("bg", stretch(), img(NAVY, PANEL, True)),
@@ -522,7 +534,7 @@ def write_hud():
     root = node("BattleUICommandSelect", stretch(), {"component": "BattleUICommandSelect"},
                 {"component": "BattleUIFactory",
                  "damageNumberSpriteList": ["Sprites/Battle/digit%d" % n for n in range(10)],
-                 "skillInfoButtonSpriteList": [PANEL, FRAME]},
+                 "skillInfoButtonSpriteList": ["Sprites/Battle/skill_normal", "Sprites/Battle/skill_boost"]},
                 children=[node("Canvas", stretch(), children=[
                     node("battle_bg", stretch(), img("#00000001", raycast=True), {"component": "BattleUIBackgroundTouch"}),
                     node("battle_follow", stretch(), children=follow, active=False),
@@ -550,8 +562,76 @@ def write_hud():
     save("BattleUICommandSelect", root)
 
 
+def write_result():
+    os.makedirs(os.path.join(TPL, "Result"), exist_ok=True)
+    ctrl("ResultRow", [state("row_in", 0.2, [curve("", "alpha", (0, 0), (0.2, 1)),
+                                             curve("body", "position.x", (0, 120), (0.2, 0))]),
+                       state("row_out", 0.15, [curve("", "alpha", (0, 1), (0.15, 0))])], "row_in")
+    ctrl("ResultCaption", [state("open", 0.3, [curve("", "alpha", (0, 0), (0.3, 1)),
+                                               curve("body", "scale.x", (0, 1.6), (0.3, 1)),
+                                               curve("body", "scale.y", (0, 1.6), (0.3, 1))]),
+                           state("close", 0.2, [curve("", "alpha", (0, 1), (0.2, 0))])], "open")
+
+    def row(name, children):
+        return node(name, rect(0, 0, 880, 140), {"component": "CanvasGroup"}, anim("ResultRow"),
+                    children=[node("body", stretch(), children=[node("bg", stretch(), img(NAVY, PANEL, True))] +
+                                   children)])
+
+    def status(i):
+        return node("status%d" % i, rect(120, 26 - i * 52, 560, 46), children=[
+            node("statusName", rect(-170, 0, 200, 46), txt("", 30, "#c8d2ea", 3)),
+            node("beforeStatus", rect(40, 0, 120, 46), txt("", 30, INK, 5)),
+            node("arrow", rect(120, 0, 40, 46), txt("→", 30, GOLD)),
+            node("afterStatus", rect(200, 0, 120, 46), txt("", 30, "#7dffa0", 5))])
+
+    monster = row("MonsterRow", [
+        node("monsterIcon", rect(-360, 0, 120, 120)),
+        node("questFeedInfo", stretch(), active=False), node("questRewardSelect", stretch(), active=False),
+        node("questRewardResult", stretch(), active=False),
+        node("battleInfo", stretch(), children=[
+            node("battleMonsterName", rect(-60, 40, 400, 44), txt("", 34, INK, 3)),
+            node("battleExpInfo", stretch(), children=[
+                node("battleBeforeLevel", rect(250, 40, 160, 40), txt("", 28, INK, 5)),
+                node("battleLevelUpInfo", rect(250, 40, 160, 40), children=[
+                    node("lvup", rect(-150, 0, 140, 40), txt("LEVEL UP!", 26, GOLD, 5)),
+                    node("battleAfterLevel", stretch(), img("#101830"), txt("", 28, GOLD, 5))], active=False),
+                node("battleLevelUpEffect", rect(390, 40, 24, 24), img(GOLD, DISC), active=False),
+                node("expbase", rect(40, -14, 600, 22), img("#0c1020"), children=[
+                    node("battleAfterExpBar", bar_rect(0, 0, 600, 22), img("#5a86d6")),
+                    node("battleExpBar", bar_rect(0, 0, 600, 22), img("#9fd0ff"))]),
+                node("battleAddExp", rect(160, -48, 360, 36), txt("", 28, "#9fd0ff", 5))]),
+            node("battleStatusInfo", stretch(), children=[status(0), status(1)], active=False)])])
+    # The bars scale from their left edges.
+    save("Result/MonsterRow", monster)
+    save("Result/ItemRow", row("ItemRow", [
+        node("bgQuest", stretch(), img("#1d3a5e", PANEL, True)), node("bgSupport", stretch(), img("#3a1d5e", PANEL, True)),
+        node("bgManure", stretch(), img("#2d4a22", PANEL, True)),
+        node("bgRareManure", stretch(), img("#5e4a1d", PANEL, True)),
+        node("itemIcon", rect(-360, 0, 110, 110)),
+        node("titleBase", rect(-60, 50, 300, 36), img("#e8a33a", PANEL, True)),
+        node("titleText", rect(-60, 50, 300, 36), txt("", 24, "#2a1a05")),
+        node("itemName", rect(-20, 10, 480, 46), txt("", 34, INK, 3)),
+        node("itemCategory", rect(-20, -36, 480, 34), txt("", 24, "#c8d2ea", 3)),
+        node("itemNum", rect(320, 10, 140, 46), txt("", 32, INK, 5)),
+        node("itemGetMessage", rect(220, -40, 360, 30), txt("", 22, GOLD, 5)),
+        node("housakuText", rect(0, -50, 600, 30), txt("", 22, "#7dffa0")),
+        node("gpsNear", rect(360, 50, 30, 30), img("#49a6ff", DISC), active=False),
+        node("gpsVeryNear", rect(400, 50, 30, 30), img("#ff6060", DISC), active=False)]))
+    save("Result/BonusRow", row("BonusRow", [
+        node("rewardIcon", rect(-360, 0, 60, 60), img(GOLD, DISC)),
+        node("rewardName", rect(-60, 0, 460, 46), txt("スキルブーストボーナス", 32, INK, 3)),
+        node("rewardGold", rect(300, 0, 200, 46), txt("", 36, GOLD, 5))]))
+    save("Result/CaptionView", node("CaptionView", rect(0, 760, 900, 130), {"component": "CommonUIView"},
+                                     {"component": "CanvasGroup"}, anim("ResultCaption"), children=[
+        node("body", stretch(), children=[node("bg", stretch(), img("#e8a33a", PANEL, True)),
+                                          node("label", stretch(), txt("RESULT", 80, "#2a1a05"))])]))
+    save("Result/Caption", node("Caption", stretch(), {"component": "CommonUIController",
+                                                       "prefView": "Templates/Battle/Result/CaptionView"}))
+
+
 def main():
     os.makedirs(TPL, exist_ok=True)
+    write_result()
     write_sprites()
     write_controllers()
     write_popups()

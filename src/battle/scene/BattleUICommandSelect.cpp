@@ -515,6 +515,11 @@ engine::Button* BattleUICommandSelect::GetFuncButton(int idx) const {
 // ---------------------------------------------------------------------------------------------
 // Creation
 
+namespace {
+// Registered before any scene loads the HUD's template.
+[[maybe_unused]] const bool s_ComponentsRegistered = (BattleUICommandSelect::RegisterComponents(), true);
+}  // namespace
+
 void BattleUICommandSelect::RegisterComponents() {
     static bool s_Done = false;
     if (s_Done) return;

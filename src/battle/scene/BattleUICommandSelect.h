@@ -213,8 +213,7 @@ public:
     static void DispEncounterEffect();
     static void ShowResultEffect(bool isWin);
     static void HideResultEffect(bool isWin);
-    // The continue screen's component is made from m_UIContinuePref by whoever provides it; the
-    // result is the continue screen's own result value.
+    // onComplete gets the continue screen's result (BattleContinueController::eResult as int).
     static void DispContinueUI(std::function<void(int)> onComplete);
     static void SetMonsterFollowUIViewportPoint(int monster_idx, engine::Vector3 head_point,
                                                 engine::Vector3 effect_point);

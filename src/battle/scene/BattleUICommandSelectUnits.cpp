@@ -16,6 +16,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Selectable.h"
 #include "frame/Util.h"
+#include "ui/LongPressHandler.h"
 #include "ui/UIUtil.h"
 
 using engine::GameObject;
@@ -279,5 +280,16 @@ void BattleUICommandSelect::ShowMonsterInfo(int monster_idx, const BattleMonster
 
 void BattleUICommandSelect::WireSkillButton(int idx, engine::Button* btn) {
     const size_t k = static_cast<size_t>(idx);
-    UIUtil::SetButtonClickListener(btn, [this, k] { OnButton(SkillButtonList[k]); });
+    auto* press = Util::AddComponentOnce<LongPressHandler>(btn->gameObject());
+    press->targetTime = m_BtnLongPressTime;
+    engine::Ref<engine::Button> button = btn;
+    engine::Ref<LongPressHandler> hold = press;
+    // The boost is raised the moment the hold time is reached, only on a button that takes input.
+    press->onLongPress.AddListener([this, k, button] {
+        if (button && button->IsInteractable()) OnButton(SkillBoostButtonList[k]);
+    });
+    // The release that ends a long press is no tap.
+    UIUtil::SetButtonClickListener(btn, [this, k, hold] {
+        if (!hold || !hold->isLongPressed()) OnButton(SkillButtonList[k]);
+    });
 }

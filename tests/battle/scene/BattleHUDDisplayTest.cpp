@@ -7,16 +7,19 @@
 #include "battle/engine/BattleMonsterInfo.h"
 #include "battle/scene/BattleHUDTestSupport.h"
 #include "battle/scene/BattleUIBar.h"
+#include "battle/scene/BattleUICommandButton.h"
 #include "battle/scene/BattleUICommandSelect.h"
 #include "battle/scene/BattleUIDamage.h"
 #include "battle/scene/BattleUIMonsterFollow.h"
 #include "battle/scene/BattleUIPassiveSkillGuide.h"
 #include "battle/scene/BattleUIPlayerInfo.h"
 #include "battle/scene/BattleUISkillGuide.h"
+#include "battle/scene/BattleUITargetSelect.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -310,6 +313,80 @@ TEST_F(BattleHUDPlaybackTest, PassiveBannersReportOnceByTheLongerSide) {
     hidden = 0;
     Hud::DispPassiveSkillGuide({}, [&] { ++hidden; });
     EXPECT_EQ(hidden, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleHUDPlaybackTest, TheTargetWindowOpensOnceAndCountsAPickWhileOpening) {
+    BattleUITargetSelect* w = hud->GetTargetSelect();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GetMode(), BattleUITargetSelect::eMode::Off);
+    w->Out();  // closing a closed window does nothing
+    EXPECT_EQ(w->GetMode(), BattleUITargetSelect::eMode::Off);
+    Hud::SetMode_EnemySelect(5);
+    EXPECT_EQ(w->GetMode(), BattleUITargetSelect::eMode::In);
+    w->OnButton(1);  // a pick during the opening
+    w->In();         // a second opening is ignored and keeps the pick
+    EXPECT_TRUE(w->IsDecided());
+    Frames(10);
+    EXPECT_EQ(w->GetMode(), BattleUITargetSelect::eMode::Exec);
+    EXPECT_EQ(w->GetButtonIdx(), 1);
+
+    // Entries: enemies with HP are offered, a fallen one is not.
+    BattleMonsterInfo down;
+    down.m_CurrentStatus.m_HP = 0;
+    Hud::EnableEnemySelect(0, &monster, true);
+    Hud::EnableEnemySelect(1, &down, false);
+    EXPECT_TRUE(w->IsEntryShown(0));
+    EXPECT_FALSE(w->IsEntryShown(1));
+    EXPECT_EQ(w->GetHPText(0)->text, "80");
+    Hud::SetMode_Battle();
+    Frames(10);
+    EXPECT_EQ(w->GetMode(), BattleUITargetSelect::eMode::Off);
+    EXPECT_FALSE(w->gameObject()->activeSelf());
+}
+
+TEST_F(BattleHUDPlaybackTest, CommandNamesScrollOnlyWhenLongAndTheBoostGaugeEases) {
+    battletest::Masters m;
+    m.Skill(901).name = "かみつく";
+    m.Effect(901, eActiveSkillEffectType::Damage, eActiveSkillTarget::Enemy, battletest::DamageParams(10));
+    m.Skill(902).name = "ひか";
+    m.Effect(902, eActiveSkillEffectType::Damage, eActiveSkillTarget::AllEnemy, battletest::DamageParams(10));
+    m.Install();
+    auto longSkill = BattleSkillInfo::Create(901, 1);
+    auto shortSkill = BattleSkillInfo::Create(902, 1);
+    ASSERT_TRUE(longSkill && shortSkill);
+    BattleUICommandButton* b = hud->GetPlayerInfo(0)->GetCommandButton();
+    ASSERT_NE(b, nullptr);
+    monster.m_SkillBoostPoint = 100;
+    monster.m_IsSkillBoost = true;
+    Hud::SetMonsterSkillInfo(0, &monster, shortSkill.get(), nullptr, -1, false);
+    EXPECT_FALSE(b->IsCommandTextScrolling());
+    EXPECT_EQ(b->GetCommandText()->text, "ひか");
+    EXPECT_EQ(b->GetAnimatorState(), "commandbtn_E");
+    Hud::SetMonsterSkillInfo(0, &monster, longSkill.get(), &monster, 6, false);
+    EXPECT_TRUE(b->IsCommandTextScrolling());
+    EXPECT_EQ(b->GetCommandText()->text,
+              engine::Format(TextManager::GetText("CommonShortenedStringFormat"), "かみ"));
+    Frames(1);
+    // Full and boosted: the name turns red and the full mark shows.
+    EXPECT_FLOAT_EQ(b->GetCommandText()->color.g, BattleUICommandButton::kBoostTextColor.g);
+    EXPECT_TRUE(b->GetBoostFull()->activeSelf());
+
+    // From 0 to 100 points the fill moves 30 % of the way each frame.
+    monster.m_SkillBoostPoint = 0;
+    b->SetSkillBoost(false, 0, false);
+    b->SetSkillBoost(false, 100, true);
+    Frames(1);
+    EXPECT_NEAR(b->GetSkillBoostPointRate(), 0.3f, 1e-5f);
+    Frames(1);
+    EXPECT_NEAR(b->GetSkillBoostPointRate(), 0.51f, 1e-5f);
+    EXPECT_FALSE(b->GetBoostFull()->activeSelf());
+    Frames(20);
+    EXPECT_TRUE(b->GetBoostFull()->activeSelf());
+    EXPECT_FLOAT_EQ(b->GetCommandText()->color.g, 1.0f);  // not boosting: white
 }
 
 }  // namespace
