@@ -26,8 +26,8 @@ const StageLook c_Looks[] = {
 std::shared_ptr<engine::Mesh> StageMesh(const StageLook& look, int option) {
     auto mesh = std::make_shared<engine::Mesh>();
     // Tiles small enough that the ones cut by the camera's near plane leave no visible hole.
-    const int n = 24;
-    const float size = 4.0f;
+    const int n = 12;
+    const float size = 8.0f;
     auto quad = [&](engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d,
                     engine::Color col) {
         const int base = static_cast<int>(mesh->vertices.size());
