@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "data/PayServiceLogic.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
 
@@ -5,14 +8,21 @@ namespace {
 
 using feature::Json;
 
-// A lost battle is continued for 10 stones; with fewer the balance becomes 0, as on the device.
+constexpr int c_stoneNotEnough = 40007;
+
+// A lost battle is continued for the price of the continue service; with fewer stones the request
+// is refused with the not-enough code and nothing is taken.
 std::string ContinueBattle(const ApiRequest& request, Session& session) {
     if (!feature::IntField(request, "QuestID")) return reply::Error(reply::c_request);
-    session.db.UpdatePlayer(session.user->userID, [](Json& player) {
-        feature::AddCurrency(player, "rm", -10);
+    const int price = std::max(0, PayServiceLogic::GetContinuePrice());
+    bool paid = false;
+    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
+        if (feature::IntAt(player, "rm") < price) return false;
+        feature::AddCurrency(player, "rm", -price);
+        paid = true;
         return true;
     });
-    return reply::Error(0);
+    return reply::Error(paid ? 0 : c_stoneNotEnough);
 }
 
 // The start fixture with the player's BP as it stands.

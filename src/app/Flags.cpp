@@ -33,6 +33,7 @@ const char* Flags::Usage() {
            "  --frames N   stop after N frames\n"
            "  --seed N     seed of the shared random generator\n"
            "  --walk IDS   scene ids to change to after Boot, one per second (empty: none)\n"
+           "  --scene NAME start in this scene of the scene table (Battle: the battle test loop)\n"
            "  --server-type TYPE   Offline, Localhost, VeskDev, ExDev or Release\n"
            "  --server-url URL     https base of the chosen server type (game and downloads)\n"
            "  --ca-file PATH       certificate authority to trust for the game servers\n"
@@ -74,6 +75,9 @@ std::optional<Flags> Flags::Parse(int argc, const char* const* argv, std::string
                 return std::nullopt;
             }
             flags.seed = seed;
+        } else if (arg == "--scene") {
+            if (!value(v)) return std::nullopt;
+            flags.scene = std::string(v);
         } else if (arg == "--walk") {
             if (!value(v)) return std::nullopt;
             if (!ParseList(v, flags.walk)) {

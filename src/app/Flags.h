@@ -14,6 +14,8 @@ struct Flags {
     // Scene ids the client changes to, one every second, after Boot (a walk through scenes for
     // development; none by default, the title flow drives start-up).
     std::vector<int> walk;
+    // The scene to start in (a name of the scene table) in place of Boot.
+    std::optional<std::string> scene;
     // Network settings over the packed ones.
     std::optional<std::string> serverType;
     std::optional<std::string> serverUrl;  // game and download base of the chosen type

@@ -1,5 +1,7 @@
 #include "app/SceneTable.h"
 
+#include "app/CommonServices.h"
+#include "battle/scene/BattleScene.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "frame/GlobalMgr.h"
@@ -49,4 +51,11 @@ void RegisterScenes(engine::SceneManager& scenes, std::vector<int> walk) {
                     [](engine::Scene&) { TitleScenes::BuildCharaMake(); });
     scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Home),
                     [](engine::Scene&) { HomeScene::Build(); });
+
+    // The battle test loop; started on its own it makes the scene owner Boot would have made.
+    scenes.Register("Battle", [](engine::Scene&) {
+        if (!GlobalMgr::GetInstance()) engine::GameObject::Create("GlobalMgr")->AddComponent<GlobalMgr>();
+        InstallCommonServices();
+        BattleScene::Build();
+    });
 }

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     if (present.backend != engine::Graphics::eBackend::None)
         deviceDialogs = std::make_unique<DeviceDialogs>();
     TitleMainController::SetStartupMarks(flags->startupMarks);
-    RegisterScenes(app.Scenes(), flags->walk);
-    if (!app.Start("Boot")) return 1;
+    RegisterScenes(app.Scenes(), flags->scene ? std::vector<int>{} : flags->walk);
+    if (!app.Start(flags->scene ? *flags->scene : "Boot")) return 1;
     return app.Run();
 }

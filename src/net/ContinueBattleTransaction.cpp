@@ -1,7 +1,13 @@
 #include "net/ContinueBattleTransaction.h"
 
+#include "data/PayServiceLogic.h"
 #include "data/PlayerDataStoreAccessor.h"
 #include "data/PlayerInfo.h"
+
+int ContinueBattleTransaction::Price() {
+    const int price = PayServiceLogic::GetContinuePrice();
+    return price > 0 ? price : 0;
+}
 
 void ContinueBattleTransaction::Start(const BaseResponseDelegate& responseDelegate) {
     std::shared_ptr<PlayerInfo> player = PlayerDataStoreAccessor::LoadPlayerInfo();
@@ -9,7 +15,12 @@ void ContinueBattleTransaction::Start(const BaseResponseDelegate& responseDelega
         if (responseDelegate) responseDelegate(BaseResponse(eNetworkError::UUID));
         return;
     }
-    player->AddRM(-ContinueStoneNum);
+    const int price = Price();
+    if (player->rm < price) {
+        if (responseDelegate) responseDelegate(BaseResponse(static_cast<eNetworkError>(StoneNotEnoughCode)));
+        return;
+    }
+    player->AddRM(-price);
     PlayerDataStoreAccessor::SavePlayerInfo(*player);
     if (responseDelegate) responseDelegate(BaseResponse{});
 }

@@ -2,11 +2,14 @@
 
 #include "net/BaseResponse.h"
 
-// The continue of a lost battle without a server: 10 stones off the stored record (never below
-// 0), answered at once; UUID (101) when no record is stored.
+// The continue of a lost battle without a server: the price of the continue service off the
+// stored record, answered at once; 40007 when the record holds fewer stones, UUID (101) when no
+// record is stored.
 class ContinueBattleTransaction {
 public:
-    static constexpr int ContinueStoneNum = 10;
+    static constexpr int StoneNotEnoughCode = 40007;
 
+    // The price of the continue service; 0 when the masters hold none.
+    static int Price();
     static void Start(const BaseResponseDelegate& responseDelegate);
 };

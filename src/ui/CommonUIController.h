@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "ui/UIBehaviour.h"
 
 // The parts of a small animated panel.
@@ -18,6 +19,12 @@ public:
     std::string closeAnimatorStateName = "window_out";
 
     FIELDS(animator, openAnimatorStateName, closeAnimatorStateName)
+
+    // The animator set in the template, else the first one on or below the view.
+    engine::Animator* Animator() const {
+        if (engine::Animator* a = animator.Get()) return a;
+        return gameObject()->GetComponentInChildren<engine::Animator>(true);
+    }
 };
 
 // A small animated panel (the result screens' captions): plays its open or close state, then
@@ -39,4 +46,7 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void Play(bool open, std::function<void()> onEnd);
 };

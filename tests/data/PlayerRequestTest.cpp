@@ -230,7 +230,8 @@ protected:
     }
 };
 
-TEST_F(OfflineRequestTest, ThePlayerLoadStoresADefaultRecordAndTheContinueCostsTenStones) {
+TEST_F(OfflineRequestTest, ThePlayerLoadStoresADefaultRecordAndTheContinueCostsItsServicePrice) {
+    ASSERT_TRUE(SetMastPayServiceInfo(ReadDevData("master/PayService.json")));
     std::optional<BaseResponse> continued;
     ContinueBattleTransaction::Start([&](const BaseResponse& r) { continued = r; });
     ASSERT_TRUE(continued);
@@ -243,11 +244,15 @@ TEST_F(OfflineRequestTest, ThePlayerLoadStoresADefaultRecordAndTheContinueCostsT
     ASSERT_TRUE(PlayerDataStoreAccessor::LoadPlayerInfo());
 
     auto stored = PlayerDataStoreAccessor::LoadPlayerInfo();
-    stored->rm = 7;
+    stored->rm = 5;
     PlayerDataStoreAccessor::SavePlayerInfo(*stored);
     ContinueBattleTransaction::Start([&](const BaseResponse& r) { continued = r; });
     EXPECT_EQ(continued->Error, eNetworkError::Success);
-    EXPECT_EQ(PlayerDataStoreAccessor::LoadPlayerInfo()->rm, 0);
+    EXPECT_EQ(PlayerDataStoreAccessor::LoadPlayerInfo()->rm, 2);
+    // Short of the price: refused, nothing taken.
+    ContinueBattleTransaction::Start([&](const BaseResponse& r) { continued = r; });
+    EXPECT_EQ(static_cast<int>(continued->Error), 40007);
+    EXPECT_EQ(PlayerDataStoreAccessor::LoadPlayerInfo()->rm, 2);
 }
 
 TEST_F(OfflineRequestTest, MakeCharacterBuildsTheStartingDataAndChangesAreStored) {

@@ -25,6 +25,7 @@
 #include "net/NetworkSettings.h"
 #include "net/ServerArenaTransaction.h"
 #include "net/TransactionFields.h"
+#include "net/master/MasterSets.h"
 #include "quest/runtime/QuestTransactionManager.h"
 #include "shop/ItemExchangeTransactionManager.h"
 #include "shop/ShopTransactionManager.h"
@@ -32,6 +33,7 @@
 #include "social/FriendTransactionManager.h"
 #include "social/MissionTransactionManager.h"
 #include "summon/SummonTransactionManager.h"
+#include "support/DevData.h"
 #include "support/EngineTest.h"
 #include "support/FeatureEndpoints.h"
 #include "title/UserTransactionManager.h"
@@ -297,14 +299,16 @@ TEST_F(OfflineTransactionTest, ListsAnsweredOfflineAreEmptyNotAbsent) {
 
 }  // namespace
 
-TEST_F(OfflineTransactionTest, AContinueTakesTenStonesFromTheStoredAndTheLoadedRecordAndNeedsARecord) {
-    auto player = StoreRecord(40, 17);
+TEST_F(OfflineTransactionTest, AContinueTakesItsPriceFromTheStoredAndTheLoadedRecordAndNeedsARecord) {
+    ASSERT_TRUE(SetMastPayServiceInfo(ReadDevData("master/PayService.json")));  // priced 3
+    auto player = StoreRecord(40, 5);
     EXPECT_ANSWERS(BattleTransactionManager::Instance().ContinueBattle(3, done), 0);
-    EXPECT_EQ(PlayerDataStoreAccessor::LoadPlayerInfo()->rm, 7);
-    EXPECT_EQ(player->rm, 7);
-    // No minimum balance: the count stops at zero.
-    EXPECT_ANSWERS(BattleTransactionManager::Instance().ContinueBattle(3, done), 0);
-    EXPECT_EQ(PlayerDataStoreAccessor::LoadPlayerInfo()->rm, 0);
+    EXPECT_EQ(PlayerDataStoreAccessor::LoadPlayerInfo()->rm, 2);
+    EXPECT_EQ(player->rm, 2);
+    // Short of the price: refused, and neither record pays.
+    EXPECT_ANSWERS(BattleTransactionManager::Instance().ContinueBattle(3, done), 40007);
+    EXPECT_EQ(PlayerDataStoreAccessor::LoadPlayerInfo()->rm, 2);
+    EXPECT_EQ(player->rm, 2);
 
     DataStoreManager::Instance()->DeleteAll();
     EXPECT_ANSWERS(BattleTransactionManager::Instance().ContinueBattle(3, done),

@@ -165,7 +165,8 @@ TEST_F(FeatureHandlersTest, PurchasesAndSummonsPayAndAreKept) {
     EXPECT_EQ(won["addPlayerMonsterInfoList"][1]["playerMonsterID"], first + 1);
     EXPECT_EQ(Post(user, "Game/Summon/Summon.php", {{"Request", "[1]"}})["Error"], 103);
 
-    EXPECT_EQ(Post(user, "Game/Battle/ContinueBattle.php", {{"QuestID", "3"}})["Error"], 0);
+    // A new player holds no stones: the continue is refused with the not-enough code.
+    EXPECT_EQ(Post(user, "Game/Battle/ContinueBattle.php", {{"QuestID", "3"}})["Error"], 40007);
 }
 
 TEST_F(FeatureHandlersTest, FarmRequestsNeedAFarmOfThePlayer) {

@@ -10,6 +10,7 @@
 #include "battle/engine/BattleTestData.h"
 #include "battle/engine/BattleTestParamMgr.h"
 #include "battle/scene/BattleMgr.h"
+#include "battle/scene/BattleMonsterMdl.h"
 #include "data/CommonLogic.h"
 #include "data/ItemLogic.h"
 #include "data/MonsterLogic.h"

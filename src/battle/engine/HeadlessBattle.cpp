@@ -11,7 +11,9 @@
 HeadlessBattle::HeadlessBattle() : HeadlessBattle(Options()) {}
 
 HeadlessBattle::HeadlessBattle(Options options)
-    : m_Options(options), m_Mgr(std::make_unique<BattleMgr>()), m_Main(std::make_unique<BattleMain>()) {}
+    : m_Options(options), m_Mgr(std::make_unique<BattleMgr>()), m_Main(std::make_unique<BattleMain>()) {
+    m_Mgr->RegisterInstance();
+}
 
 bool HeadlessBattle::Run(std::vector<std::unique_ptr<BattleMonsterInfo>> players,
                          std::vector<std::unique_ptr<BattleMonsterInfo>> enemies) {

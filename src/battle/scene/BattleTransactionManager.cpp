@@ -1,5 +1,6 @@
 #include "battle/scene/BattleTransactionManager.h"
 
+#include "data/PayServiceLogic.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "net/ContinueBattleTransaction.h"
@@ -20,8 +21,11 @@ void BattleTransactionManager::ContinueBattle(int questID, BaseResponseDelegate 
         questID, transaction::Reply<BaseResponse>(
                      "ContinueBattle",
                      [](BaseResponse&) {
+                         // The local copy of the balance pays what the offer showed.
+                         const int price = ContinueBattleTransaction::Price();
+                         if (price <= 0) return;
                          if (const auto& player = PlayerDataManager::Instance()->GetPlayerInfo())
-                             player->AddRM(-ContinueBattleTransaction::ContinueStoneNum);
+                             player->AddRM(-price);
                      },
                      std::move(responseDelegate)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -27,6 +28,13 @@ public:
     static size_t ScriptRemaining() { return s_Script.size(); }
 
     static uint32_t NextUInt();
+
+    // The generator's state, to replay the same draws later (tests, tools).
+    using State = std::array<uint32_t, 4>;
+    static State GetState() { return {s_State[0], s_State[1], s_State[2], s_State[3]}; }
+    static void SetState(const State& state) {
+        for (size_t i = 0; i < 4; ++i) s_State[i] = state[i];
+    }
 
 private:
     static bool TakeScripted(float& v);

@@ -1,0 +1,254 @@
+#include "battle/scene/BattleUICommandButton.h"
+
+#include <cmath>
+
+#include "battle/engine/BattleMonsterInfo.h"
+#include "battle/engine/BattleSkillInfo.h"
+#include "battle/scene/BattleUIThumbnail.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "frame/Util.h"
+#include "net/TextureLoadMgr.h"
+#include "ui/UIFactory.h"
+#include "ui/UIUtil.h"
+
+namespace {
+
+template <class T>
+T* FindComp(engine::Transform* root, std::string_view name) {
+    engine::Transform* t = Util::FindChild(root, name);
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+engine::RectTransform* FindRect(engine::Transform* root, std::string_view name) {
+    return dynamic_cast<engine::RectTransform*>(Util::FindChild(root, name));
+}
+
+void SetShown(engine::Component* c, bool shown) {
+    if (c) c->gameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+BattleUICommandButton::~BattleUICommandButton() {
+    if (thumbnailLoadID >= 0) TextureLoadMgr::Unload(thumbnailLoadID, false);
+}
+
+void BattleUICommandButton::Awake() {
+    engine::Transform* root = transform();
+    m_PlayerButton = FindComp<engine::Button>(root, "btnP");
+    m_EnemyButton = FindComp<engine::Button>(root, "btnE");
+    m_PlayerArrowImage = FindComp<engine::Image>(root, "arrowP");
+    m_EnemyArrowImage = FindComp<engine::Image>(root, "arrowE");
+    m_SingleTargetRoot = FindRect(root, "target_one");
+    m_MonsterImage = FindComp<engine::Image>(root, "monster");
+    if (m_SingleTargetRoot) m_SingleTargetImage = FindComp<engine::Image>(m_SingleTargetRoot.Get(), "target");
+    m_MultiTargetRoot = FindRect(root, "target_all");
+    if (m_MultiTargetRoot) m_MultiTargetImage = FindComp<engine::Image>(m_MultiTargetRoot.Get(), "target");
+    m_SkillIconImage = FindComp<engine::Image>(root, "command_type");
+    m_CommandText = FindComp<engine::Text>(root, "Text_command");
+    for (size_t i = 0; i < 3; ++i)
+        m_SkillBoostPointGaugeUIList[i] = FindRect(root, engine::Format("bar_0{0}", i));
+    m_SkillBoostPointMaxUI = FindRect(root, "boost_full");
+    m_Animator = gameObject()->GetComponent<engine::Animator>();
+}
+
+void BattleUICommandButton::UpdateInfo(const BattleMonsterInfo* monsterInfo, const BattleSkillInfo* skillInfo,
+                                       const BattleMonsterInfo* targetInfo, int targetIndex,
+                                       bool isUpdateAnimationPlay) {
+    m_HaveSkill = skillInfo != nullptr;
+    m_SkillName = skillInfo ? skillInfo->m_Name() : std::string();
+    const eActiveSkillTarget t =
+        skillInfo ? skillInfo->GetEffectTargetType(0) : eActiveSkillTarget::AllMonster;
+    const bool enemySide =
+        skillInfo && (t == eActiveSkillTarget::Enemy || t == eActiveSkillTarget::AllEnemy ||
+                      t == eActiveSkillTarget::RandomEnemy);
+    const bool all = t == eActiveSkillTarget::AllEnemy || t == eActiveSkillTarget::AllMember ||
+                     t == eActiveSkillTarget::AllMonster;
+    const bool random = t == eActiveSkillTarget::RandomEnemy || t == eActiveSkillTarget::RandomMember;
+
+    SetShown(m_MonsterImage.Get(), false);
+    if (targetInfo && !all && !random) {
+        if (thumbnailLoadID >= 0) TextureLoadMgr::Unload(thumbnailLoadID, false);
+        thumbnailLoadID = TextureLoadMgr::LoadReq_MonsterThumbnail(BattleUIThumbnail::ModelName(*targetInfo));
+        PollThumbnail();
+    }
+    SetShown(m_PlayerArrowImage.Get(), !enemySide);
+    SetShown(m_EnemyArrowImage.Get(), enemySide);
+
+    UIFactory* factory = UIFactory::Instance();
+    std::shared_ptr<engine::Sprite> marker =
+        factory ? factory->GetMonsterTargetSprite(t, targetIndex) : nullptr;
+    if (all) {
+        if (m_SingleTargetRoot) m_SingleTargetRoot->SetLocalScale(engine::Vector3::zero);
+        SetShown(m_MultiTargetRoot.Get(), true);
+        if (m_MultiTargetImage) m_MultiTargetImage->sprite = marker;
+    } else if (random) {
+        if (m_SingleTargetRoot) m_SingleTargetRoot->SetLocalScale(engine::Vector3::one);
+        SetShown(m_SingleTargetImage.Get(), false);
+        SetShown(m_MultiTargetRoot.Get(), false);
+        if (m_MonsterImage) {
+            m_MonsterImage->sprite = marker;
+            SetShown(m_MonsterImage.Get(), true);
+        }
+    } else if (targetInfo) {
+        if (m_SingleTargetRoot) m_SingleTargetRoot->SetLocalScale(engine::Vector3::one);
+        if (m_SingleTargetImage) {
+            m_SingleTargetImage->sprite = marker;
+            SetShown(m_SingleTargetImage.Get(), true);
+        }
+        SetShown(m_MultiTargetRoot.Get(), false);
+    }
+    if (m_SkillIconImage) {
+        SetShown(m_SkillIconImage.Get(), skillInfo != nullptr);
+        if (skillInfo && factory)
+            m_SkillIconImage->sprite = factory->GetSkillIconSprite(&skillInfo->MasterInfo());
+    }
+    InitCommandText();
+    UpdateSkillBoostInfo(monsterInfo, false);
+
+    m_State = t == eActiveSkillTarget::AllMonster ? "commandbtn_Both"
+              : enemySide                         ? "commandbtn_E"
+                                                  : "commandbtn_P";
+    if (m_Animator) m_Animator->Play(m_State, 0, 0.0f);
+
+    if (skillInfo && isUpdateAnimationPlay) {
+        engine::Button* b = enemySide ? m_EnemyButton.Get() : m_PlayerButton.Get();
+        engine::Animator* a = b ? b->gameObject()->GetComponent<engine::Animator>() : nullptr;
+        if (a) {
+            b->gameObject()->SetActive(true);
+            engine::Ref<engine::Animator> ref = a;
+            StartRoutine(UIUtil::PlayAnimationAndWaitEnd(ref, "Pressed", [ref] {
+                if (ref) ref->Play("Normal", 0, 0.0f);
+            }));
+        }
+    }
+}
+
+void BattleUICommandButton::UpdateSkillBoostInfo(const BattleMonsterInfo* monsterInfo, bool animation) {
+    if (!monsterInfo) return;
+    SetSkillBoost(monsterInfo->m_IsSkillBoost, monsterInfo->m_SkillBoostPoint, animation);
+}
+
+void BattleUICommandButton::SetSkillBoost(bool isSkillBoost, int point, bool animation) {
+    m_IsSkillBoost = isSkillBoost;
+    m_SkillBoostPoint = point;
+    if (!animation) m_SkillBoostPointRate = static_cast<float>(point) / 100.0f;
+}
+
+// ---- Name display ----
+
+void BattleUICommandButton::SetTextX(float x) {
+    if (!m_CommandText) return;
+    engine::Vector3 p = m_CommandText->transform()->localPosition();
+    p.x = x;
+    m_CommandText->transform()->SetLocalPosition(p);
+}
+
+void BattleUICommandButton::InitCommandText() {
+    SetCommandTextColor(engine::Color::white);
+    SetTextX(kTextX);
+    StopCommandTextAnimation();
+    if (engine::Utf8::Utf16Length(m_SkillName) > static_cast<size_t>(DisplayableCommandNameTextLength))
+        StartCommandTextAnimation();
+    else if (m_CommandText)
+        m_CommandText->text = m_SkillName;
+}
+
+void BattleUICommandButton::SetCommandTextColor(engine::Color textColor) {
+    if (m_CommandText) m_CommandText->color = textColor;
+}
+
+void BattleUICommandButton::StopCommandTextAnimation() {
+    if (m_TextTween) engine::Tween::Stop(engine::Tween::Handle{m_TextTween});
+    m_TextTween = 0;
+}
+
+void BattleUICommandButton::StartCommandTextAnimation() {
+    if (!m_CommandText) return;
+    m_CommandText->text = engine::Format(TextManager::GetText(AllText::CommonShortenedStringFormat),
+                                         engine::Utf8::Substring(m_SkillName, 0, 2));
+    SetTextX(kTextX);
+    MoveText(kTextX, 3.0f, &BattleUICommandButton::OnCommandTextStartAnimationComplete);
+}
+
+void BattleUICommandButton::MoveText(float x, float seconds, void (BattleUICommandButton::*next)()) {
+    if (!m_CommandText) return;
+    engine::Vector3 to = m_CommandText->transform()->localPosition();
+    to.x = x;
+    engine::Ref<BattleUICommandButton> self = this;
+    engine::Tween::Handle h = engine::Tween::Move(m_CommandText->gameObject(), to, seconds);
+    h.OnComplete([self, next] {
+        if (self) (self.Get()->*next)();
+    });
+    m_TextTween = h.id;
+}
+
+void BattleUICommandButton::OnCommandTextStartAnimationComplete() {
+    if (!m_CommandText) return;
+    m_CommandText->text = m_SkillName;
+    const float l = static_cast<float>(engine::Utf8::Utf16Length(m_SkillName));
+    MoveText(kTextX - 520.0f * (l / 13.0f), 5.0f * (l / 13.0f),
+             &BattleUICommandButton::OnCommandTextScrollAnimationComplete);
+}
+
+void BattleUICommandButton::OnCommandTextScrollAnimationComplete() {
+    MoveText(-326.0f, 1.0f, &BattleUICommandButton::OnCommandTextEndAnimationComplete);
+}
+
+void BattleUICommandButton::OnCommandTextEndAnimationComplete() {
+    StartCommandTextAnimation();
+}
+
+bool BattleUICommandButton::IsCommandTextScrolling() const {
+    return m_TextTween && engine::Tween::IsRunning(engine::Tween::Handle{m_TextTween});
+}
+
+// ---- Per frame ----
+
+void BattleUICommandButton::LoadThumbnail(const std::string& modelName) {
+    if (thumbnailLoadID >= 0) TextureLoadMgr::Unload(thumbnailLoadID, false);
+    thumbnailLoadID = TextureLoadMgr::LoadReq_MonsterThumbnail(modelName);
+    PollThumbnail();
+}
+
+void BattleUICommandButton::PollThumbnail() {
+    if (thumbnailLoadID < 0) return;
+    if (TextureLoadMgr::isError(thumbnailLoadID)) {
+        thumbnailLoadID = -1;
+    } else if (TextureLoadMgr::isLoaded(thumbnailLoadID)) {
+        if (m_MonsterImage) {
+            m_MonsterImage->sprite = TextureLoadMgr::GetSprite(thumbnailLoadID);
+            SetShown(m_MonsterImage.Get(), true);
+        }
+        thumbnailLoadID = -1;
+    }
+}
+
+void BattleUICommandButton::Update() {
+    PollThumbnail();
+    const float target = static_cast<float>(m_SkillBoostPoint) / 100.0f;
+    m_SkillBoostPointRate += (target - m_SkillBoostPointRate) * 0.3f;
+    const int r = static_cast<int>(std::nearbyint(m_SkillBoostPointRate * 100.0f));
+    SetCommandTextColor(r == 100 && m_IsSkillBoost ? kBoostTextColor : engine::Color::white);
+    for (auto& bar : m_SkillBoostPointGaugeUIList)
+        if (bar) bar->SetLocalScale(engine::Vector3(1.0f, m_SkillBoostPointRate, 1.0f));
+    if (m_SkillBoostPointMaxUI) m_SkillBoostPointMaxUI->gameObject()->SetActive(r == 100);
+}
+
+engine::GameObject* BattleUICommandButton::GetBoostFull() const {
+    return m_SkillBoostPointMaxUI ? m_SkillBoostPointMaxUI->gameObject() : nullptr;
+}
+
+std::string BattleUICommandButton::GetAnimatorState() const {
+    return m_State;
+}

@@ -1,0 +1,376 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/engine/BattleActionInfo.h"
+#include "battle/scene/BattleButton.h"
+#include "data/BuffEnums.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/Fields.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/EventInterfaces.h"
+#include "monster/MonsterUIUtil.h"
+
+namespace engine {
+class Animator;
+class Button;
+class CanvasGroup;
+class RectTransform;
+class Text;
+class Toggle;
+struct Sprite;
+}  // namespace engine
+
+class BattleMonsterInfo;
+class BattleSkillInfo;
+class PassiveSkillData;
+class BattleUIBar;
+class BattleUICommandButton;
+class BattleUIDamage;
+class BattleUIDamageEffect;
+class BattleUIEncounterEffect;
+class BattleUIEnemyInfo;
+class BattleUIHeatGauge;
+class BattleUIMonsterDescription;
+class BattleUIMonsterFollow;
+class BattleUIPassiveSkillGuide;
+class BattleUIPlayerInfo;
+class BattleUIResultEffect;
+class BattleUISkillBoostEffect;
+class BattleUISkillGuide;
+class BattleUISkillInfo;
+class BattleUITargetSelect;
+
+// The battle's head-up display. Taps on its controls only raise bits of a 64-bit mask; the mask is
+// latched once per frame after all updates, so the director and BattleMgr, which poll in their
+// own updates, see each tap exactly once, in the frame after it. Everything other classes need is
+// a class-level call on the one registered HUD; without a HUD each call does nothing.
+class BattleUICommandSelect : public engine::Behaviour {
+    ENGINE_COMPONENT(BattleUICommandSelect)
+public:
+    enum class eUIMode : int {
+        Invalid = -1,
+        Loading = 0,
+        Start = 1,
+        SkillWarning = 2,
+        Confirm = 3,
+        Select = 4,
+        MonsterInfo = 5,
+        Battle = 6,
+    };
+    enum class eTargetSelectMode : int { None = 0, Player = 1, Enemy = 2 };
+    enum class eResultEffectType : int { Win = 0, Lose = 1, Max = 2 };
+
+    // One banner the director wants for a passive skill that acted.
+    struct PassiveSkillEffectGuideRequest {
+        const BattleMonsterInfo* p_monster = nullptr;
+        const PassiveSkillData* p_skill = nullptr;
+    };
+
+    static constexpr int FUNC_BTN_IDX_Help = 0;
+    static constexpr int FUNC_BTN_IDX_Back = 1;
+    static constexpr int FUNC_BTN_IDX_Item = 2;
+    static constexpr int PASSIVESKILL_GUIDE_NUM = 7;
+    static constexpr float PASSIVESKILL_GUIDE_DURATION = 2.5f;
+    static constexpr float PASSIVESKILL_GUIDE_INTERVAL = 0.05f;
+    static constexpr int RESULT_EFFECT_NUM = 2;
+    static constexpr std::array<const char*, 2> RESULT_EFFECT_NAME_BUF = {"arena_win", "arena_lose"};
+    static constexpr std::array<const char*, 2> RESULT_EFFECT_SHOW_STATE_NAME_BUF = {"arena_win_in",
+                                                                                     "arena_lose_in"};
+    static constexpr std::array<const char*, 2> RESULT_EFFECT_HIDE_STATE_NAME_BUF = {"arena_win_out",
+                                                                                     "arena_lose_out"};
+
+    static constexpr std::array<eBattleButton, 5> PlayerButtonList = {
+        eBattleButton::Player_0, eBattleButton::Player_1, eBattleButton::Player_2, eBattleButton::Player_3,
+        eBattleButton::Player_4};
+    static constexpr std::array<eBattleButton, 5> EnemyButtonList = {
+        eBattleButton::Enemy_0, eBattleButton::Enemy_1, eBattleButton::Enemy_2, eBattleButton::Enemy_3,
+        eBattleButton::Enemy_4};
+    static constexpr std::array<eBattleButton, 10> MonsterButtonList = {
+        eBattleButton::Player_0, eBattleButton::Player_1, eBattleButton::Player_2, eBattleButton::Player_3,
+        eBattleButton::Player_4, eBattleButton::Enemy_0,  eBattleButton::Enemy_1,  eBattleButton::Enemy_2,
+        eBattleButton::Enemy_3,  eBattleButton::Enemy_4};
+    static constexpr std::array<eBattleButton, 5> CommandButtonList = {
+        eBattleButton::Command_0, eBattleButton::Command_1, eBattleButton::Command_2,
+        eBattleButton::Command_3, eBattleButton::Command_4};
+    static constexpr std::array<eBattleButton, 6> SkillButtonList = {
+        eBattleButton::Skill_0, eBattleButton::Skill_1, eBattleButton::Skill_2,
+        eBattleButton::Skill_3, eBattleButton::Skill_4, eBattleButton::Skill_5};
+    static constexpr std::array<eBattleButton, 6> SkillBoostButtonList = {
+        eBattleButton::SkillBoost_0, eBattleButton::SkillBoost_1, eBattleButton::SkillBoost_2,
+        eBattleButton::SkillBoost_3, eBattleButton::SkillBoost_4, eBattleButton::SkillBoost_5};
+    static constexpr std::array<eBattleButton, 5> SkillTargetButtonList = {
+        eBattleButton::SkillTarget_0, eBattleButton::SkillTarget_1, eBattleButton::SkillTarget_2,
+        eBattleButton::SkillTarget_3, eBattleButton::SkillTarget_4};
+
+    BattleUICommandSelect();
+    // A copy (a template's clone) takes the template names only.
+    BattleUICommandSelect(const BattleUICommandSelect& other);
+    ~BattleUICommandSelect() override;
+
+    // Templates (editor values).
+    std::string m_UIEnemyInfoPref = "Templates/Battle/EnemyInfo";
+    std::string m_UITargetSelectPref = "Templates/Battle/TargetSelect";
+    std::string m_CommandBtnPref = "Templates/Battle/CommandButton";
+    std::string m_UIRaidBossEnemyInfoPref = "Templates/Battle/RaidBossEnemyInfo";
+    std::string m_UIRaidBossHeatGaugePref = "Templates/Battle/RaidBossHeatGauge";
+    std::string m_TestDamageValuePref;
+    std::string m_TestResultMessagePref;
+    std::string m_TestEnemyNamePref;
+    std::string m_UIDamagePref = "Templates/Battle/DamageNumber";
+    std::string m_UIDamageMissPref = "Templates/Battle/DamageMiss";
+    std::string m_UIDamageCriticalPref = "Templates/Battle/DamageCritical";
+    std::string m_UIDamageAilmentPref = "Templates/Battle/DamageAilment";
+    std::string m_UIDamageEffectPref = "Templates/Battle/DamageEffect";
+    std::string m_UIFollowHPBarPref = "Templates/Battle/FollowHPBar";
+    std::string m_UIEnemyPassiveSkillEffectPref = "Templates/Battle/PassiveSkillGuideE";
+    std::string m_UIPlayerPassiveSkillEffectPref = "Templates/Battle/PassiveSkillGuideP";
+    std::string m_UIContinuePref = "Templates/Battle/Continue";
+
+    FIELDS(m_UIEnemyInfoPref, m_UITargetSelectPref, m_CommandBtnPref, m_UIRaidBossEnemyInfoPref,
+           m_UIRaidBossHeatGaugePref, m_TestDamageValuePref, m_TestResultMessagePref, m_TestEnemyNamePref,
+           m_UIDamagePref, m_UIDamageMissPref, m_UIDamageCriticalPref, m_UIDamageAilmentPref,
+           m_UIDamageEffectPref, m_UIFollowHPBarPref, m_UIEnemyPassiveSkillEffectPref,
+           m_UIPlayerPassiveSkillEffectPref, m_UIContinuePref)
+
+    // ---- Input ----
+    static bool CheckInpTrig(eBattleButton button);
+    static bool CheckInpHold(eBattleButton button);
+    static int GetInpCommandBtnIdx();
+    static int GetInpSkillBtnIdx();
+    static int GetInpSkillBoostBtnIdx();
+    static int GetInpPlayerBtnIdx();
+    static int GetInpEnemyBtnIdx();
+    static int GetInpMonsterBtnIdx();
+    static int GetInpSkillTargetBtnIdx();
+    static void InitSkipMode(bool flg);
+
+    // ---- Modes ----
+    static void SetMode_Start();
+    static void SetMode_SkillWarning();
+    static void SetMode_CommandConfirm();
+    static void SetMode_SkillSelect(int player_idx);
+    static void SetMode_ItemSelect(int player_idx);
+    static void SetMode_EnemySelect(int start_idx);
+    static void SetMode_PlayerSelect(int start_idx);
+    static void SetMode_MonsterInfo();
+    static void SetMode_Battle();
+    static bool IsCommandUIClosed();
+
+    // ---- Command panel ----
+    static void SetSkillButtonNum(int num);
+    static void SetSkillInfo(int idx, const BattleSkillInfo* p_skill, bool isSkillBoost);
+    static void SetItemInfo(int idx, const BattleSkillInfo* p_skill, int num);
+    static void SetSkillInfoMode(eMonsterSkillInfoMode info_mode);
+    static void SetSkillBoostGuideVisible(bool visible);
+    static void EnableSkillSelect(int idx, bool flg);
+    static void EnableItemSelect(int idx, bool flg) { EnableSkillSelect(idx, flg); }
+    static void EnablePlayerSelect(int player_idx, const BattleMonsterInfo* p_monster, bool flg);
+    static void EnableEnemySelect(int enemy_idx, const BattleMonsterInfo* p_monster, bool flg);
+
+    // ---- Unit display (monster_idx is a unit slot 0-9) ----
+    static void SetEnemyPartyInfo(int enemy_num, bool is_raidboss);
+    static void InitMonsterInfo(int monster_idx, const BattleMonsterInfo* p_monster);
+    static void SetMonsterActive(int monster_idx, bool active_flag);
+    static void SetMonsterFocus(int monster_idx);
+    static void SetMonsterActionTurn(int monster_idx, bool action_flag);
+    static void UpdateMonsterStatus(int monster_idx, int hp, int hp_max, int ap, int ap_max);
+    static void UpdateMonsterStatus(int monster_idx, int hp, int ap);
+    static void UpdateMonsterBuff(int monster_idx, eBuffType buff_type, int turn_cnt, int param_a,
+                                  int param_b, int param_c);
+    static void UpdateMonsterBuff(int monster_idx, const BattleMonsterInfo* p_monster);
+    static void UpdateHeatPoint(int heat_point);
+    static void SetMonsterSkillInfo(int monster_idx, const BattleMonsterInfo* p_monster_info,
+                                    const BattleSkillInfo* p_skill, const BattleMonsterInfo* p_target_info,
+                                    int target_monster_idx, bool is_update_animation_play);
+    static void UpdateMonsterSkillBoostInfo(int monster_idx, const BattleMonsterInfo* p_monster_info);
+    static void ShowMonsterInfo(int monster_idx, const BattleMonsterInfo* p_monster_info);
+    static BattleUICommandButton* MakeCommandBtn();
+
+    // ---- Displays ----
+    static void DispChangeHP(int disp_id, int add_value, BattleActionInfo::eChangeHPType type,
+                             BattleActionInfo::eChangeHPAdditionalInfo additional_info_0,
+                             BattleActionInfo::eChangeHPAdditionalInfo additional_info_1, int attack_count);
+    static void DispMiss(int disp_id, int attack_count);
+    static void DispInflictBuffUI(int disp_id, eBuffType buff_type, int param_a, int param_b, int param_c,
+                                  int attack_count);
+    static void DispEraseBuffUI(int disp_id, eBuffType buff_type, int attack_count);
+    static bool IsDamageEffectFinished();
+    static void DispSkillGuide(int monster_idx, const std::string& title, const std::string& subject,
+                               std::shared_ptr<engine::Sprite> iconSprite);
+    static void DispSkillGuides(int monster_idx, const std::string& title, const std::string& subject,
+                                std::shared_ptr<engine::Sprite> iconSprite,
+                                const BattleSkillInfo* skill_info);
+    static void DispSkillBoostEffect(bool isFirst);
+    static void DispPassiveSkillGuide(const std::vector<PassiveSkillEffectGuideRequest>& requestList,
+                                      std::function<void()> onHide);
+    static void DispEncounterEffect();
+    static void ShowResultEffect(bool isWin);
+    static void HideResultEffect(bool isWin);
+    // onComplete gets the continue screen's result (BattleContinueController::eResult as int).
+    static void DispContinueUI(std::function<void(int)> onComplete);
+    static void SetMonsterFollowUIViewportPoint(int monster_idx, engine::Vector3 head_point,
+                                                engine::Vector3 effect_point);
+    static void SetMonsterFollowUIVisible(int monster_idx, bool visible);
+    static std::string GetTestResultMessagePref();
+    static std::string GetTestEnemyNamePref();
+
+    // The registered HUD, or none.
+    static BattleUICommandSelect* Instantiate() { return s_pInst; }
+    // Makes the HUD from its template under `parent` (the battle's interface canvas).
+    static constexpr const char* kTemplatePath = "Templates/Battle/BattleUICommandSelect";
+    static BattleUICommandSelect* Create(engine::Transform* parent);
+    // The component types the battle HUD's templates name.
+    static void RegisterComponents();
+
+    // Bound to controls.
+    void OnButton(eBattleButton button) { m_BtnHold |= BattleButtonBit(button); }
+    void OnBGPointerUp();
+    void OnBackKey();
+
+    // Read access for tests and tools.
+    eUIMode GetUIMode() const { return m_UIMode; }
+    eTargetSelectMode GetTargetSelectMode() const { return m_TargetSelectMode; }
+    eMonsterSkillInfoMode GetSkillInfoMode() const { return m_SkillInfoMode; }
+    bool IsSelectItem() const { return m_SelectItemFlg; }
+    int GetEnemyNum() const { return m_EnemyNum; }
+    BattleUIPlayerInfo* GetPlayerInfo(int idx) const;
+    BattleUIEnemyInfo* GetEnemyInfo(int idx) const;
+    BattleUITargetSelect* GetTargetSelect() const { return m_UITargetSelect.Get(); }
+    BattleUISkillInfo* GetSkillInfoWidget(int idx) const;
+    BattleUIHeatGauge* GetHeatGauge() const { return m_UIHeatGauge.get(); }
+    engine::Button* GetSkillButton(int idx) const;
+    engine::Button* GetFuncButton(int idx) const;
+    engine::Toggle* GetSkipToggle() const { return m_SkipToggle.Get(); }
+    size_t GetQueuedDamageCount(int slot) const;
+    BattleUIMonsterFollow* GetMonsterFollow(int slot) const;
+    BattleUIPassiveSkillGuide* GetPassiveSkillGuide(int side, int pos) const;
+    BattleUISkillGuide* GetSkillGuide(int side) const;
+    engine::GameObject* GetBoostFinishText() const { return m_UIBoostFinishText.Get(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void LatchInput();
+    bool IsTrig(eBattleButton b) const { return (m_BtnTrig & BattleButtonBit(b)) != 0; }
+    template <size_t N>
+    int FirstTrig(const std::array<eBattleButton, N>& list) const {
+        for (size_t i = 0; i < N; ++i)
+            if (IsTrig(list[i])) return static_cast<int>(i);
+        return -1;
+    }
+
+    void Construct();
+    void ConstructSkillButtons();
+    void ConstructPlayerPanels();
+    void ConstructMonsterDescription();
+    void ApplySkillInfoMode();
+    void Wire(engine::Button* b, eBattleButton value);
+    void WireSkillButton(int idx, engine::Button* btn);
+    void RemoveFollowHPBar(int slot);
+    void ConstructDisplays();
+    void ConstructResultEffects();
+    void SetUIMode(eUIMode mode);
+    void SetSelectAnimatorTrigger(const char* trigger);
+    void ApplyControls(int reset, int skill, int help, int item, int back);
+    void SetTargetMode(eTargetSelectMode mode, bool in);
+    void SetSelectItemFlag(bool flg);
+    void RefreshSkillInfoMode();
+    void UpdateDisplays();
+    void ShowDamageQueue(int slot);
+    void RemoveDamageQueue(int slot);
+    void QueueDamage(int slot, BattleUIDamage* damage, int attack_count);
+    template <class T>
+    T* MakePopup(const std::string& pref);
+    void UpdateHeatGauge();
+    void BuildFollowHPBar(int slot, int hp, int hp_max);
+
+    static inline BattleUICommandSelect* s_pInst = nullptr;
+
+    eUIMode m_UIMode = eUIMode::Invalid;
+    bool m_MonsterFlg = false;
+    uint64_t m_BtnHold = 0;
+    uint64_t m_BtnTrig = 0;
+    uint64_t m_BtnPrevHold = 0;
+    float m_BtnLongPressTime = 0.6f;
+    bool m_Constructed = false;
+
+    engine::Ref<engine::RectTransform> m_CanvasTransform;
+    engine::Ref<engine::GameObject> m_PanelTop;
+    engine::Ref<engine::GameObject> m_PanelBattleRoot;
+    engine::Ref<engine::GameObject> m_PanelDecide;
+    engine::Ref<engine::GameObject> m_PanelPlayerStatus;
+    engine::Ref<engine::GameObject> m_PanelCommand;
+    engine::Ref<engine::GameObject> m_PanelSkillCommand;
+    engine::Ref<engine::GameObject> m_PanelMenuCommand;
+    engine::Ref<engine::GameObject> m_PanelEneEx;
+    engine::Ref<engine::GameObject> m_PanelPassiveSkill;
+    engine::Ref<engine::GameObject> m_PanelMonsterInfo;
+    engine::Ref<engine::GameObject> m_PanelMonsterFollow;
+    engine::Ref<engine::CanvasGroup> m_TopUICanvasGroup;
+    engine::Ref<engine::CanvasGroup> m_BattleUICanvasGroup;
+    engine::Ref<engine::CanvasGroup> m_SkillPanelCanvasGroup;
+    engine::Ref<engine::Animator> m_PanelDecideUIAnimator;
+    std::array<engine::Ref<engine::Animator>, 3> m_PanelSelectUIAnimatorBuf;
+    engine::Ref<engine::GameObject> m_PanelTargetSelect;
+    engine::Ref<BattleUITargetSelect> m_UITargetSelect;
+    std::array<engine::Ref<engine::Button>, 5> m_CommandPlayerBtnBuf;
+    std::array<engine::Ref<engine::Button>, 5> m_CommandEnemyBtnBuf;
+    engine::Ref<engine::Transform> m_SkillBoostGuideRoot;
+    std::array<engine::Ref<engine::Button>, 6> m_SkillBtnBuf;
+    std::array<std::unique_ptr<BattleUISkillInfo>, 6> m_UISkillInfoBuf;
+    eMonsterSkillInfoMode m_SkillInfoMode = eMonsterSkillInfoMode::Summary;
+    bool m_SelectItemFlg = false;
+    std::array<engine::Ref<engine::Button>, 3> m_FuncBtnBuf;
+    engine::Ref<engine::Text> m_HelpBtnText;
+    engine::Ref<engine::Button> m_ItemBtn;
+    engine::Ref<engine::Toggle> m_SkipToggle;
+    engine::Ref<engine::Button> m_ResetBtn;
+    bool m_InitSkipFlag = false;
+    std::array<engine::Ref<engine::Button>, 5> m_PlayerMonsterBtnBuf;
+    std::array<std::unique_ptr<BattleUIPlayerInfo>, 5> m_UIPlayerInfoBuf;
+    int m_EnemyNum = 0;
+    std::array<engine::Ref<engine::Button>, 5> m_EnemyMonsterBtnBuf;
+    std::array<std::unique_ptr<BattleUIEnemyInfo>, 5> m_UIEnemyInfoBuf;
+    std::unique_ptr<BattleUIHeatGauge> m_UIHeatGauge;
+    engine::Ref<BattleUIMonsterDescription> m_UIMonsterDescription;
+    eTargetSelectMode m_TargetSelectMode = eTargetSelectMode::None;
+
+    // Display half.
+    engine::Ref<BattleUIEncounterEffect> m_UIEncounterEffect;
+    std::array<engine::Ref<BattleUIMonsterFollow>, 10> m_UIMonsterFollowBuf;
+    std::array<engine::Ref<engine::RectTransform>, 10> m_UIDamageRootBuf;
+    std::array<std::vector<engine::Ref<BattleUIDamage>>, 10> m_UIDamageBuf;
+    std::array<std::vector<engine::Ref<BattleUIDamageEffect>>, 10> m_UIDamageEffectBuf;
+    std::array<std::unique_ptr<BattleUIBar>, 10> m_UIMonsterFollowHPBarBuf;
+    std::array<engine::Ref<BattleUISkillGuide>, 2> m_UISkillGuideBuf;
+    std::array<engine::Ref<BattleUISkillBoostEffect>, 2> m_UISkillBoostEffectBuf;
+    std::array<std::array<engine::Ref<BattleUIPassiveSkillGuide>, PASSIVESKILL_GUIDE_NUM>, 2>
+        m_UIPassiveSkillGuideBuf;
+    std::array<engine::Ref<BattleUIResultEffect>, 2> m_UIResultEffectBuf;
+    engine::Ref<engine::GameObject> m_UIContinue;
+    engine::Ref<engine::GameObject> m_UIBoostFinishText;
+    engine::Ref<engine::GameObject> m_UIBoostAddText;
+    int m_BattleSkillID = 0;  // active skill id of the last action-start guide; 0 until the first
+    bool m_HaveBattleSkill = false;
+};
+
+// The battle background: a pointer released on it reaches the HUD.
+class BattleUIBackgroundTouch : public engine::Behaviour, public engine::IPointerUpHandler {
+    ENGINE_COMPONENT(BattleUIBackgroundTouch)
+public:
+    BattleUIBackgroundTouch() = default;
+    BattleUIBackgroundTouch(const BattleUIBackgroundTouch&) = default;
+    void OnPointerUp(engine::PointerEventData& data) override;
+};

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "battle/scene/BattleHUDTestSupport.h"
+#include "battle/scene/BattleMgr.h"
+#include "battle/scene/BattleUIEnemyInfo.h"
+#include "battle/scene/BattleUIHeatGauge.h"
+#include "battle/scene/BattleUISkillInfo.h"
+#include "battle/scene/BattleUITargetSelect.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "support/EngineTest.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/LongPressHandler.h"
+
+namespace {
+
+using hudtest::FrameProbe;
+using Hud = BattleUICommandSelect;
+
+class BattleHUDInputTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        BackBtnMgr::Initialize();
+        app->AddSystem(&animation);
+        BattleMgr::SetItemEnabled(true);
+        hud = hudtest::MakeHUD();
+        ASSERT_NE(hud, nullptr);
+        Frames(1);  // the HUD builds itself on its first frame
+        probe = engine::GameObject::Create("Probe")->AddComponent<FrameProbe>();
+    }
+
+    // Records, per frame, what a poller in an update sees of `button`.
+    struct Seen {
+        std::map<int, bool> trig, hold;
+    };
+    Seen Watch(eBattleButton button, std::function<void(int)> act, int frames) {
+        Seen seen;
+        probe->frame = 0;
+        probe->onUpdate = [&](int f) {
+            seen.trig[f] = Hud::CheckInpTrig(button);
+            if (act) act(f);
+            seen.hold[f] = Hud::CheckInpHold(button);
+        };
+        Frames(frames);
+        probe->onUpdate = nullptr;
+        return seen;
+    }
+
+    engine::AnimationSystem animation;
+    Hud* hud = nullptr;
+    FrameProbe* probe = nullptr;
+};
+
+TEST_F(BattleHUDInputTest, ATapTriggersOnceInTheFrameAfterIt) {
+    Seen s = Watch(
+        eBattleButton::Go,
+        [&](int f) {
+            if (f == 1) hud->OnButton(eBattleButton::Go);
+        },
+        4);
+    EXPECT_FALSE(s.trig[1]);
+    EXPECT_TRUE(s.hold[1]);  // held between the tap and its frame's latch only
+    EXPECT_TRUE(s.trig[2]);
+    EXPECT_FALSE(s.hold[2]);
+    EXPECT_FALSE(s.trig[3]);
+}
+
+TEST_F(BattleHUDInputTest, TapsInTwoFramesInARowTriggerOnce) {
+    Seen s = Watch(
+        eBattleButton::Go,
+        [&](int f) {
+            if (f == 1 || f == 2) hud->OnButton(eBattleButton::Go);
+        },
+        5);
+    EXPECT_TRUE(s.trig[2]);
+    EXPECT_FALSE(s.trig[3]);
+    EXPECT_FALSE(s.trig[4]);
+}
+
+TEST_F(BattleHUDInputTest, TheSkipToggleIsHeldWhileOnAndTriggersOnce) {
+    engine::Toggle* skip = hud->GetSkipToggle();
+    ASSERT_NE(skip, nullptr);
+    Seen s = Watch(
+        eBattleButton::Skip,
+        [&](int f) {
+            if (f == 1) skip->SetIsOn(true);
+            if (f == 5) skip->SetIsOn(false);
+        },
+        8);
+    // Held from the latch of the frame it went on through the frame it went off.
+    EXPECT_FALSE(s.hold[1]);
+    for (int f = 2; f <= 5; ++f) EXPECT_TRUE(s.hold[f]) << f;
+    EXPECT_FALSE(s.hold[6]);
+    int triggers = 0;
+    for (auto& [f, t] : s.trig) triggers += t ? 1 : 0;
+    EXPECT_EQ(triggers, 1);
+    EXPECT_TRUE(s.trig[3]);
+}
+
+TEST_F(BattleHUDInputTest, ATargetPickIsReturnedTwoFramesLaterOnlyWhileATargetModeIsSet) {
+    Hud::SetMode_EnemySelect(5);
+    Frames(1);
+    std::map<int, int> idx;
+    probe->frame = 0;
+    probe->onUpdate = [&](int f) {
+        idx[f] = Hud::GetInpSkillTargetBtnIdx();
+        if (f == 1) hud->GetTargetSelect()->OnButton(2);
+    };
+    Frames(5);
+    EXPECT_EQ(idx[1], -1);
+    EXPECT_EQ(idx[2], -1);
+    EXPECT_EQ(idx[3], 2);
+    EXPECT_EQ(idx[4], -1);
+
+    // Once the setter clears the target mode the held pick is no longer raised.
+    Hud::SetMode_Battle();
+    probe->frame = 0;
+    bool held = true;
+    probe->onUpdate = [&](int f) {
+        if (f == 2) held = Hud::CheckInpHold(eBattleButton::SkillTarget_2);
+    };
+    Frames(3);
+    EXPECT_FALSE(held);
+}
+
+TEST_F(BattleHUDInputTest, IndexQueriesAnswerTheListPosition) {
+    probe->frame = 0;
+    std::map<std::string, int> got;
+    probe->onUpdate = [&](int f) {
+        if (f == 0) {
+            hud->OnButton(eBattleButton::Enemy_2);
+            hud->OnButton(eBattleButton::Skill_4);
+            hud->OnButton(eBattleButton::Command_1);
+        }
+        if (f == 1) {
+            got["monster"] = Hud::GetInpMonsterBtnIdx();
+            got["enemy"] = Hud::GetInpEnemyBtnIdx();
+            got["player"] = Hud::GetInpPlayerBtnIdx();
+            got["skill"] = Hud::GetInpSkillBtnIdx();
+            got["boost"] = Hud::GetInpSkillBoostBtnIdx();
+            got["command"] = Hud::GetInpCommandBtnIdx();
+        }
+    };
+    Frames(2);
+    EXPECT_EQ(got["monster"], 7);
+    EXPECT_EQ(got["enemy"], 2);
+    EXPECT_EQ(got["player"], -1);
+    EXPECT_EQ(got["skill"], 4);
+    EXPECT_EQ(got["boost"], -1);
+    EXPECT_EQ(got["command"], 1);
+}
+
+TEST_F(BattleHUDInputTest, AClickOnASkillButtonRaisesItsSkill) {
+    Hud::SetMode_SkillSelect(0);
+    bool trig = false;
+    probe->frame = 0;
+    probe->onUpdate = [&](int f) {
+        if (f == 0) hud->GetSkillButton(3)->onClick.Invoke();
+        if (f == 1) trig = Hud::CheckInpTrig(eBattleButton::Skill_3);
+    };
+    Frames(2);
+    EXPECT_TRUE(trig);
+}
+
+TEST_F(BattleHUDInputTest, TheBackKeyActsByMode) {
+    auto backRaises = [&](eBattleButton b) {
+        bool trig = false;
+        probe->frame = 0;
+        probe->onUpdate = [&](int f) {
+            if (f == 0) hud->OnBackKey();
+            if (f == 1) trig = Hud::CheckInpTrig(b);
+        };
+        Frames(2);
+        return trig;
+    };
+    Hud::SetMode_CommandConfirm();
+    EXPECT_FALSE(backRaises(eBattleButton::Close));
+    EXPECT_FALSE(backRaises(eBattleButton::BG));
+    Hud::SetMode_SkillSelect(0);
+    EXPECT_TRUE(backRaises(eBattleButton::Close));
+    Hud::SetMode_MonsterInfo();
+    EXPECT_TRUE(backRaises(eBattleButton::BG));
+    Hud::SetMode_Battle();
+    EXPECT_FALSE(hud->GetSkipToggle()->isOn);
+    hud->OnBackKey();
+    EXPECT_TRUE(hud->GetSkipToggle()->isOn);
+    // The HUD's handler is the one on top of the back-key stack.
+    ASSERT_NE(BackBtnMgr::Current(), nullptr);
+    EXPECT_EQ(BackBtnMgr::Current()->StackCount(), 1u);
+}
+
+TEST_F(BattleHUDInputTest, SkillButtonCountIsClampedToOneToSix) {
+    auto shown = [&] {
+        int n = 0;
+        for (int i = 0; i < 6; ++i) n += hud->GetSkillButton(i)->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    Hud::SetSkillButtonNum(0);
+    EXPECT_EQ(shown(), 1);
+    Hud::SetSkillButtonNum(9);
+    EXPECT_EQ(shown(), 6);
+    Hud::SetSkillButtonNum(4);
+    EXPECT_EQ(shown(), 4);
+}
+
+TEST_F(BattleHUDInputTest, TheHelpButtonCyclesAndNamesTheNextMode) {
+    auto help = [&] {
+        probe->frame = 0;
+        probe->onUpdate = [&](int f) {
+            if (f == 0) hud->OnButton(eBattleButton::Help);
+        };
+        Frames(3);
+    };
+    auto label = [&] {
+        return hud->GetFuncButton(Hud::FUNC_BTN_IDX_Help)
+            ->gameObject()
+            ->GetComponentInChildren<engine::Text>(true)
+            ->text;
+    };
+    Hud::SetMode_SkillSelect(0);
+    EXPECT_EQ(label(), TextManager::GetText(AllText::CommonMonsterSkillInfoMode_1));
+    help();
+    EXPECT_EQ(hud->GetSkillInfoMode(), eMonsterSkillInfoMode::Detail);
+    EXPECT_EQ(label(), TextManager::GetText(AllText::CommonMonsterSkillInfoMode_2));
+    help();
+    EXPECT_EQ(hud->GetSkillInfoMode(), eMonsterSkillInfoMode::GrowthValue);
+    help();
+    EXPECT_EQ(hud->GetSkillInfoMode(), eMonsterSkillInfoMode::Summary);
+
+    // Items have no growth value: Summary and Detail only.
+    Hud::SetMode_ItemSelect(0);
+    help();
+    EXPECT_EQ(hud->GetSkillInfoMode(), eMonsterSkillInfoMode::Detail);
+    EXPECT_EQ(label(), TextManager::GetText(AllText::CommonMonsterSkillInfoMode_0));
+    help();
+    EXPECT_EQ(hud->GetSkillInfoMode(), eMonsterSkillInfoMode::Summary);
+    // The item button now leads back to the skills.
+    EXPECT_EQ(hud->GetFuncButton(Hud::FUNC_BTN_IDX_Item)
+                  ->gameObject()
+                  ->GetComponentInChildren<engine::Text>(true)
+                  ->text,
+              TextManager::GetText(AllText::CommonActiveSkill));
+}
+
+TEST_F(BattleHUDInputTest, ModeSettersSetTheControls) {
+    Hud::SetMode_EnemySelect(5);
+    EXPECT_EQ(hud->GetUIMode(), Hud::eUIMode::Select);
+    EXPECT_EQ(hud->GetTargetSelectMode(), Hud::eTargetSelectMode::Enemy);
+    EXPECT_FALSE(hud->GetFuncButton(Hud::FUNC_BTN_IDX_Help)->interactable);
+    EXPECT_TRUE(hud->GetFuncButton(Hud::FUNC_BTN_IDX_Back)->interactable);
+    EXPECT_FALSE(Hud::IsCommandUIClosed());
+    Hud::SetMode_Battle();
+    EXPECT_EQ(hud->GetTargetSelectMode(), Hud::eTargetSelectMode::None);
+    EXPECT_FALSE(hud->GetFuncButton(Hud::FUNC_BTN_IDX_Back)->interactable);
+    Frames(15);
+    EXPECT_TRUE(Hud::IsCommandUIClosed());
+
+    // A battle without items hides the item button whenever a setter touches it.
+    BattleMgr::SetItemEnabled(false);
+    Hud::SetMode_SkillSelect(0);
+    EXPECT_FALSE(hud->GetFuncButton(Hud::FUNC_BTN_IDX_Item)->gameObject()->activeSelf());
+    BattleMgr::SetItemEnabled(true);
+}
+
+TEST_F(BattleHUDInputTest, EnemyWidgetsAreBuiltForTheParty) {
+    struct Case {
+        int num;
+        bool raid;
+        int built;
+        bool gauge;
+    };
+    for (Case c : {Case{3, true, 1, true}, Case{0, false, 1, false}, Case{7, false, 5, false},
+                   Case{3, false, 3, false}}) {
+        Hud::SetEnemyPartyInfo(c.num, c.raid);
+        EXPECT_EQ(hud->GetEnemyNum(), c.built) << c.num;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(hud->GetEnemyInfo(i) != nullptr, i < c.built) << c.num << " " << i;
+        EXPECT_EQ(hud->GetHeatGauge() != nullptr, c.gauge);
+    }
+}
+
+TEST(BattleHUDWithoutInstance, EveryCallIsHarmless) {
+    ASSERT_EQ(Hud::Instantiate(), nullptr);
+    EXPECT_FALSE(Hud::CheckInpTrig(eBattleButton::Go));
+    EXPECT_FALSE(Hud::CheckInpHold(eBattleButton::Skip));
+    EXPECT_EQ(Hud::GetInpMonsterBtnIdx(), -1);
+    EXPECT_EQ(Hud::GetInpSkillTargetBtnIdx(), -1);
+    EXPECT_TRUE(Hud::IsCommandUIClosed());
+    EXPECT_TRUE(Hud::IsDamageEffectFinished());
+    EXPECT_EQ(Hud::MakeCommandBtn(), nullptr);
+    Hud::SetMode_Battle();
+    Hud::DispChangeHP(3, -10, BattleActionInfo::eChangeHPType::Attack,
+                      BattleActionInfo::eChangeHPAdditionalInfo::None,
+                      BattleActionInfo::eChangeHPAdditionalInfo::None, 1);
+    Hud::InitSkipMode(true);
+    int hidden = 0;
+    Hud::DispPassiveSkillGuide({}, [&] { ++hidden; });
+    EXPECT_EQ(hidden, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleHUDInputTest, ALongPressRaisesTheBoostWhileHeldAndNoSkillAtRelease) {
+    Hud::SetMode_SkillSelect(0);
+    engine::Button* btn = hud->GetSkillButton(2);
+    auto* hold = btn->gameObject()->GetComponent<LongPressHandler>();
+    ASSERT_NE(hold, nullptr);
+    EXPECT_FLOAT_EQ(hold->targetTime, 0.6f);
+    int boosts = 0, skills = 0;
+    probe->frame = 0;
+    probe->onUpdate = [&](int) {
+        boosts += Hud::CheckInpTrig(eBattleButton::SkillBoost_2) ? 1 : 0;
+        skills += Hud::CheckInpTrig(eBattleButton::Skill_2) ? 1 : 0;
+    };
+    hold->PointerDown();
+    Frames(25);  // 0.83 s held
+    EXPECT_EQ(boosts, 1);
+    hold->PointerUp();
+    btn->onClick.Invoke();  // the release that ends the long press
+    Frames(3);
+    EXPECT_EQ(boosts, 1);
+    EXPECT_EQ(skills, 0);
+
+    // On a button that takes no input the hold raises nothing.
+    Hud::EnableSkillSelect(2, false);
+    boosts = 0;
+    hold->PointerDown();
+    Frames(25);
+    hold->PointerUp();
+    EXPECT_EQ(boosts, 0);
+    probe->onUpdate = nullptr;
+}
+
+}  // namespace

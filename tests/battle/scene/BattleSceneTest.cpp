@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "app/SceneTable.h"
+#include "battle/engine/BattleMain.h"
+#include "battle/engine/BattleMgrInfo.h"
+#include "battle/scene/BattleCamera.h"
+#include "battle/scene/BattleMgr.h"
+#include "battle/scene/BattleMonsterMdl.h"
+#include "battle/scene/BattleScene.h"
+#include "battle/scene/BattleUICommandSelect.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Presentation.h"
+#include "frame/DataStoreManager.h"
+#include "frame/GlobalMgr.h"
+#include "net/NetworkMgr.h"
+#include "net/NetworkSettings.h"
+#include "support/DevServer.h"
+#include "support/GoldenFrame.h"
+
+namespace {
+
+const std::filesystem::path kGoldenDir =
+    std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/battle/scene/golden";
+using eMode = BattleMain::eMode;
+
+// What the turn computation starts from: the shown units, the commands, the items and the
+// generator, taken in the frame before Go is seen.
+struct TurnStartState {
+    BattleMonsterInfoList units;
+    std::array<int, 10> skill{}, target{}, request{}, requestTarget{};
+    std::array<bool, 10> item{};
+    std::vector<std::array<int, 3>> items;
+    engine::Random::State random{};
+};
+
+// The battle test scene on the virtual clock against a devserver of its own, drawn offscreen at
+// 540 x 960.
+class BattleSceneTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_Server = std::make_unique<DevServer>();
+        ASSERT_TRUE(s_Server->Start({"--seed", "7"}));
+    }
+    static void TearDownTestSuite() { s_Server.reset(); }
+
+    void SetUp() override {
+        DataStoreManager::Instance()->DeleteAll();
+        GlobalMgr::ResetForTesting();
+        NetworkSettings::Reset();
+        NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
+        NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, s_Server->BaseUrl(),
+                                      s_Server->BaseUrl());
+        NetworkSettings::OverrideCAFile(s_Server->CaFile().string());
+        engine::Random::InitState(7);
+        engine::Input::Reset();
+        engine::ApplicationOptions options;
+        options.fixedDt = true;
+        options.headless = true;
+        app = std::make_unique<engine::Application>(options);
+        presentation = std::make_unique<engine::Presentation>(*app);
+        engine::PresentationOptions present;
+        present.backend = engine::Graphics::eBackend::Offscreen;
+        present.audio = false;
+        ASSERT_TRUE(presentation->Open(present).IsOk());
+        RegisterScenes(app->Scenes(), {});
+        ASSERT_TRUE(app->Start("Battle"));
+    }
+    void TearDown() override {
+        presentation.reset();
+        app.reset();
+        GlobalMgr::ResetForTesting();
+        NetworkSettings::Reset();
+        DataStoreManager::Instance()->DeleteAll();
+    }
+
+    bool RunUntil(const std::function<bool()>& done, double wallSeconds = 30.0) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            app->Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return true;
+    }
+    static BattleMain* Main() { return BattleMgr::GetBattleMain(); }
+    static bool InMode(eMode mode) {
+        return Main() && Main()->IsDirectorRunning() && Main()->GetActMode() == mode;
+    }
+
+    static TurnStartState Take(const BattleMain& m) {
+        TurnStartState s;
+        s.units.Init(m.m_MonsterInfoBuf);
+        s.skill = m.m_SelectedSkillIdxBuf;
+        s.target = m.m_SelectedTargetIdxBuf;
+        s.item = m.m_SelectedItemFlagBuf;
+        s.request = m.m_RequestSkillIdxBuf;
+        s.requestTarget = m.m_RequestTargetIdxBuf;
+        for (const auto& it : m.m_ItemDataBuf)
+            s.items.push_back({it.m_ItemNumOrig, it.m_ItemNum, it.m_SelectItemNum});
+        s.random = engine::Random::GetState();
+        return s;
+    }
+    // The engine's own resolution of the turn from that state.
+    static std::vector<BattleActionInfo> Resolve(const TurnStartState& s) {
+        BattleMain ref;
+        ref.m_MonsterInfoBuf.Init(s.units);
+        ref.m_SelectedSkillIdxBuf = s.skill;
+        ref.m_SelectedTargetIdxBuf = s.target;
+        ref.m_SelectedItemFlagBuf = s.item;
+        ref.m_RequestSkillIdxBuf = s.request;
+        ref.m_RequestTargetIdxBuf = s.requestTarget;
+        for (size_t i = 0; i < s.items.size() && i < ref.m_ItemDataBuf.size(); ++i) {
+            ref.m_ItemDataBuf[i].m_ItemNumOrig = s.items[i][0];
+            ref.m_ItemDataBuf[i].m_ItemNum = s.items[i][1];
+            ref.m_ItemDataBuf[i].m_SelectItemNum = s.items[i][2];
+        }
+        const engine::Random::State now = engine::Random::GetState();
+        engine::Random::SetState(s.random);
+        ref.CalcActionResult();
+        engine::Random::SetState(now);
+        return ref.m_ActionResultList;
+    }
+    // A tap on the HUD's button, seen by the director in the frame after the next one.
+    static void Press(eBattleButton button) {
+        if (auto* hud = BattleUICommandSelect::Instantiate()) hud->OnButton(button);
+    }
+    static std::string Describe(const std::vector<BattleActionInfo>& list) {
+        std::string s;
+        for (const auto& a : list) s += a.ToString() + "\n";
+        return s;
+    }
+
+    static inline std::unique_ptr<DevServer> s_Server;
+    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<engine::Presentation> presentation;
+};
+
+TEST_F(BattleSceneTest, PlaysATestBattleToItsEndWithTheEngineRecordsShownOneByOne) {
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }, 60.0))
+        << "the battle never asked for commands";
+    BattleMain* m = Main();
+    ASSERT_TRUE(m->m_TestModeFlag);
+    EXPECT_GT(m->m_MonsterInfoBuf.GetPlayerNum(), 0);
+    EXPECT_GT(m->m_MonsterInfoBuf.GetEnemyNum(), 0);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(m->GetMonsterMdl(i) != nullptr, m->m_MonsterInfoBuf[i] != nullptr);
+
+    int turns = 0;
+    while (!BattleMgr::IsEnd() && turns < 60) {
+        ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm) || BattleMgr::IsEnd(); }));
+        if (BattleMgr::IsEnd()) break;
+        m = Main();
+        const TurnStartState start = Take(*m);
+        const int turn = m->m_TurnNum;
+        Press(eBattleButton::Go);
+        ASSERT_TRUE(RunUntil([] { return InMode(eMode::PlayAction); }));
+        ++turns;
+        const auto expected = Resolve(start);
+        ASSERT_EQ(Describe(m->m_ActionResultList), Describe(expected)) << "turn " << turn;
+        // Played back record by record, the shown units end where the computation ended them.
+        ASSERT_TRUE(RunUntil([m] { return m->GetActMode() == eMode::PlayAction && m->m_SubMode == 8; }));
+        if (m->m_AlivePlayerNum > 0 && m->m_AliveEnemyNum > 0)
+            for (int i = 0; i < 10; ++i)
+                if (const BattleMonsterInfo* u = m->m_MonsterInfoBuf[i]) {
+                    EXPECT_EQ(u->m_CurrentStatus.m_HP, m->m_CalcMonsterInfoBuf[i]->m_CurrentStatus.m_HP) << i;
+                    EXPECT_EQ(u->m_CurrentStatus.m_AP, m->m_CalcMonsterInfoBuf[i]->m_CurrentStatus.m_AP) << i;
+                }
+        ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm) || InMode(eMode::Result); }));
+        if (InMode(eMode::Result)) break;
+    }
+    ASSERT_TRUE(InMode(eMode::Result));
+    m = Main();
+    const bool win = m->m_AlivePlayerNum > 0;
+    ASSERT_TRUE(RunUntil([] { return BattleMgr::IsEnd(); }));
+    EXPECT_EQ(BattleMgr::IsWin(), win);
+    const BattleMgrInfo* info = BattleMgr::GetBattleMgrInfo();
+    EXPECT_EQ(info->m_TestBattleCount, 1);
+    for (int i = 0; i < 5; ++i)
+        if (const BattleMonsterInfo* u = m->m_MonsterInfoBuf[i]) {
+            EXPECT_EQ(info->m_TestMonsterInfoBuf[static_cast<size_t>(i)].m_HP, u->m_CurrentStatus.m_HP);
+            EXPECT_EQ(info->m_TestMonsterInfoBuf[static_cast<size_t>(i)].m_Level, u->m_Level);
+        }
+    // The scene loads again for the next battle.
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }, 60.0));
+    EXPECT_EQ(BattleMgr::GetBattleMgrInfo()->m_TestBattleCount, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The look of a battle: the command view, an attack, and the result, compared with the committed
+// pictures.
+TEST_F(BattleSceneTest, GoldenFrames) {
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }, 60.0));
+    for (int i = 0; i < 10; ++i) app->Step();
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "command_select"));
+    Press(eBattleButton::Go);
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::PlayAction); }));
+    BattleMain* m = Main();
+    // The first hit of the turn.
+    ASSERT_TRUE(RunUntil([m] { return m->m_DemoMove_State == -1; }));
+    for (int i = 0; i < 3; ++i) app->Step();
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "attack"));
+    for (int turn = 0; turn < 60 && !InMode(eMode::Result); ++turn) {
+        ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm) || InMode(eMode::Result); }));
+        if (InMode(eMode::CommandConfirm)) {
+            Press(eBattleButton::Go);
+            ASSERT_TRUE(RunUntil([] { return !InMode(eMode::CommandConfirm); }));
+        }
+    }
+    ASSERT_TRUE(InMode(eMode::Result));
+    for (int i = 0; i < 40; ++i) app->Step();
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "result"));
+}
+
+}  // namespace
