@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/LoadingUIMgr.h"
+#include "ui/ModelFactory.h"
 #include "ui/SEManager.h"
 #include "ui/SoundManager.h"
 #include "ui/UIController.h"
@@ -45,6 +46,7 @@ void InstallCommonServices() {
     if (!SoundManager::Exists()) InstallBare<SoundManager>("SoundManager");
     if (!SEManager::Exists()) InstallBare<SEManager>("SEManager");
     if (!engine::EventSystem::current()) InstallBare<engine::EventSystem>("EventSystem");
+    if (!ModelFactory::GetInstance()) InstallBare<ModelFactory>("ModelFactory");
 
     // Per scene: a fresh back-key stack with the key enabled.
     BackBtnMgr::Initialize();

@@ -40,7 +40,8 @@ const char* Flags::Usage() {
            "  --renderer KIND      window, offscreen or none\n"
            "  --screenshot FILE    save a PNG of the screen once frame --at is drawn\n"
            "  --at FRAME           frame of the screenshot (default 1)\n"
-           "  --input-script FILE  replay the input of FILE (see engine/input/InputScript.h)\n";
+           "  --input-script FILE  replay the input of FILE (see engine/input/InputScript.h)\n"
+           "  --startup-marks      print when the title first draws and takes input, then quit\n";
 }
 
 std::optional<Flags> Flags::Parse(int argc, const char* const* argv, std::string& error) {
@@ -115,6 +116,8 @@ std::optional<Flags> Flags::Parse(int argc, const char* const* argv, std::string
         } else if (arg == "--input-script") {
             if (!value(v)) return std::nullopt;
             flags.inputScript = std::string(v);
+        } else if (arg == "--startup-marks") {
+            flags.startupMarks = true;
         } else if (arg == "--help" || arg == "-h") {
             flags.help = true;
         } else {

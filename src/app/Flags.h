@@ -21,6 +21,9 @@ struct Flags {
     std::optional<std::string> serverUrl;  // game and download base of the chosen type
     std::optional<std::string> caFile;
     bool help = false;
+    // Prints "mark title-frame" when the title first draws and "mark title-idle" when it takes
+    // input, then quits (start-up timing).
+    bool startupMarks = false;
     // Presentation: the renderer backend ("window", "offscreen", "none"; headless runs default
     // to offscreen when a screenshot is asked for, else none), a PNG screenshot once frame
     // `screenshotAt` is drawn, and an input script to replay.

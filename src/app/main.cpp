@@ -10,6 +10,7 @@
 #include "engine/device/OpenURL.h"
 #include "engine/render/Presentation.h"
 #include "net/NetworkSettings.h"
+#include "title/TitleMainController.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<DeviceDialogs> deviceDialogs;
     if (present.backend != engine::Graphics::eBackend::None)
         deviceDialogs = std::make_unique<DeviceDialogs>();
+    TitleMainController::SetStartupMarks(flags->startupMarks);
     RegisterScenes(app.Scenes(), flags->scene ? std::vector<int>{} : flags->walk);
     if (!app.Start(flags->scene ? *flags->scene : "Boot")) return 1;
     return app.Run();

@@ -29,6 +29,12 @@ void RStoreMng::GetProductIDList() {
     });
 }
 
+void RStoreMng::AbandonProductIDList() {
+    if (!s_ReqProductIDList) return;
+    s_ReqProductIDList = false;
+    ++s_ProductIDRequest;
+}
+
 void RStoreMng::ResetForTesting() {
     s_Running = false;
     s_ReqProductIDList = false;

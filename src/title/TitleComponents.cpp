@@ -1,8 +1,11 @@
 #include "title/TitleComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "monster/MonsterMessageDialogCController.h"
 #include "quest/runtime/QuestFader.h"
 #include "title/BootScene.h"
+#include "title/CharaMakeSceneController.h"
+#include "title/CharaMakeWindows.h"
 #include "title/PlayerAvatarModel.h"
 #include "title/PlayerViewController.h"
 #include "title/TermsOfServiceController.h"
@@ -18,4 +21,13 @@ void RegisterTitleComponents() {
     engine::ComponentRegistry::Register<TermsOfServiceController>();
     engine::ComponentRegistry::Register<PlayerAvatarModel>();
     engine::ComponentRegistry::Register<PlayerViewController>();
+    engine::ComponentRegistry::Register<CharaMakeView>();
+    engine::ComponentRegistry::Register<CharaMakeTypeView>();
+    engine::ComponentRegistry::Register<CharaMakeWindowView>();
+    engine::ComponentRegistry::Register<CharaMakeController>();
+    engine::ComponentRegistry::Register<CharaMakeTypeController>();
+    engine::ComponentRegistry::Register<CharaMakeWindowController>();
+    engine::ComponentRegistry::Register<CharaMakeSceneController>();
+    engine::ComponentRegistry::Register<MonsterMessageDialogCView>();
+    engine::ComponentRegistry::Register<MonsterMessageDialogCController>();
 }

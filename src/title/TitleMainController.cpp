@@ -1,5 +1,6 @@
 #include "title/TitleMainController.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "BuildSettings.h"
@@ -96,6 +97,13 @@ void TitleMainController::Start() {
 }
 
 void TitleMainController::Update() {
+    if (m_FirstFrame) {
+        m_FirstFrame = false;
+        if (s_StartupMarks) {
+            std::fputs("mark title-frame\n", stdout);
+            std::fflush(stdout);
+        }
+    }
     stateMachine.Update();
 }
 
@@ -226,7 +234,13 @@ void TitleMainController::EnterState(Case c) {
     }
 }
 
-void TitleMainController::DefaultState(Case) {}
+void TitleMainController::DefaultState(Case c) {
+    if (c == Case::Init && s_StartupMarks) {
+        std::fputs("mark title-idle\n", stdout);
+        std::fflush(stdout);
+        GlobalMgr::QuitApplication();
+    }
+}
 
 void TitleMainController::TermsOfService(Case c) {
     if (c == Case::Init) {
@@ -289,12 +303,18 @@ void TitleMainController::ServerCheckState(Case c) {
 void TitleMainController::LoginState(Case c) {
     if (c == Case::Init) {
         m_WaitSec = 0.0f;
+        // From an ended login the login machine takes the new request up on its next frame.
+        m_LoginRestarting = LoginMgr::IsEnd();
         LoginMgr::StartLogin();
         LoadingUIMgr::SetProgressBarDesc("ログイン中");
         LoadingUIMgr::SetProgress(0.0f);
         return;
     }
     if (c != Case::Exec) return;
+    if (m_LoginRestarting) {
+        if (LoginMgr::IsEnd()) return;
+        m_LoginRestarting = false;
+    }
     switch (LoginMgr::GetState()) {
         case LoginMgr::eState::Completed: {
             LoadingUIMgr::SetProgress(1.0f);
@@ -354,9 +374,12 @@ void TitleMainController::GetVCInfoState(Case c) {
     } else if (c == Case::Exec) {
         if (RStoreMng::ChecKEnd_GetProductIDList() && VCMng::CheckEnd_ReqStone())
             ChangeSceneToGame();
-        else if (TimedOut())
-            // A balance reply with an error leaves its request open for good.
+        else if (TimedOut()) {
+            // A reply that will not come (the store offline, a lost request): give up on it, so
+            // that the next start asks again.
+            RStoreMng::AbandonProductIDList();
             Fail("Store or stone information timed out");
+        }
     } else {
         LoadingUIMgr::SetProgress(1.0f);
     }

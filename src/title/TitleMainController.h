@@ -37,6 +37,9 @@ public:
 
     FIELDS(prefFader, prefTitle, prefTerms, replyTimeLimitSec)
 
+    // Start-up timing: the title says when it first draws and when it takes input, then quits.
+    static void SetStartupMarks(bool on) { s_StartupMarks = on; }
+
     void OnStartButtonClick();
     void OnUserAccountMenuButtonClick();
     void OnHelpMenuButtonClick();
@@ -72,6 +75,7 @@ public:
     TermsOfServiceController* GetTermsController() const { return m_TermsCtrl.Get(); }
     engine::GameObject* GetTitleObject() const { return m_TitleObject.Get(); }
     QuestFader* GetFader() const { return fader.Get(); }
+    UICommonMessageWindow* GetQuitWindow() const { return m_MsgWindow.Get(); }
 
     void EnterState(FSM::Case c);
     void DefaultState(FSM::Case c);
@@ -115,9 +119,11 @@ private:
     engine::Ref<engine::GameObject> m_TitleObject;
     engine::Ref<UICommonMessageWindow> m_MsgWindow;
     bool m_ProgressBarOpen = false;
-    bool m_ProgressBarClosedOnDestroy = false;
     float m_WaitSec = 0.0f;
+    bool m_LoginRestarting = false;
     std::string m_ErrorLog;
     // Grows with every request the road sends, so a late reply to an abandoned one is ignored.
     int m_RequestSerial = 0;
+    bool m_FirstFrame = true;
+    static inline bool s_StartupMarks = false;
 };

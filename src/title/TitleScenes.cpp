@@ -3,10 +3,16 @@
 #include <memory>
 
 #include "app/CommonServices.h"
+#include "data/PlayerDataManager.h"
 #include "data/VCMng.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "title/BootScene.h"
+#include "title/CharaMakeSceneController.h"
+#include "title/PlayerAvatarModel.h"
+#include "title/PlayerViewController.h"
 #include "title/TitleComponents.h"
 #include "title/TitleMainController.h"
 
@@ -44,8 +50,60 @@ void BuildTitle() {
 }  // namespace TitleScenes
 
 namespace TitleScenes {
+
 void BuildCharaMake() {
     InstallCommonServices();
     RegisterTitleComponents();
+    using PartsData = CharaMakeWindowController::PartsData;
+    std::shared_ptr<engine::Sprite> icon, swatch;
+    engine::LoadAsset("Test/Sprites/disc", icon);
+    engine::LoadAsset("Test/Sprites/frame", swatch);
+    auto entry = [&icon](int id) { return PartsData{icon, engine::Color::white, id}; };
+    // Colour choices show a light swatch that their colour tints.
+    auto colour = [&swatch](int id) { return PartsData{swatch, engine::Color::white, id}; };
+
+    // The backdrop: the preview's camera in front of the avatar, which faces it.
+    engine::GameObject* bgRoot = engine::GameObject::Create("BG");
+    engine::GameObject* camera = engine::GameObject::Create("BGCamera", bgRoot->transform());
+    camera->transform()->SetLocalPosition({-0.57f, 0.3f, -10.0f});
+    auto* cam = camera->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 2.3f;
+    cam->depth = 0;
+    cam->cullingMask = ~(1 << 5);
+    cam->backgroundColor = engine::Color(0.56f, 0.74f, 0.86f, 1.0f);
+    engine::GameObject* view = engine::GameObject::Create("PlayerView");
+    view->transform()->SetLocalEulerAngles({0, 180, 0});
+    auto* player = view->AddComponent<PlayerViewController>();
+
+    engine::GameObject* root = ScreenRoot("CharaMakeSceneController");
+    auto* scene = root->AddComponent<CharaMakeSceneController>();
+    scene->bgRoot = bgRoot;
+    scene->bgCamera = camera;
+    scene->playerViewController = player;
+    // The choice lists: every hair style of a gender, the eight faces, every colour.
+    auto* pdm = PlayerDataManager::Instance();
+    if (const auto& parts = pdm->GetPlayerAvatarPartMasterInfoList())
+        for (const auto& part : *parts)
+            if (part && part->partType == ePart::Head)
+                (part->gender == eGender::Female ? scene->femaleHairStylePartsDataList
+                                                 : scene->maleHairStylePartsDataList)
+                    .push_back(entry(part->avatarPartID));
+    for (int face = 1; face <= PlayerAvatarModel::FACE_MAX; ++face) {
+        scene->maleFacePartsDataList.push_back(entry(face));
+        scene->femaleFacePartsDataList.push_back(entry(face));
+    }
+    if (const auto& list = pdm->GetPlayerAvatarHairColorMasterInfoList())
+        for (const auto& c : *list) scene->hairColorPartsDataList.push_back(colour(c->hairColorID));
+    if (const auto& list = pdm->GetPlayerAvatarSkinColorMasterInfoList())
+        for (const auto& c : *list) scene->skinColorPartsDataList.push_back(colour(c->skinColorID));
+    if (const auto& list = pdm->GetPlayerAvatarEyeColorMasterInfoList())
+        for (const auto& c : *list) scene->eyeColorPartsDataList.push_back(colour(c->eyeColorID));
+    // A list the masters leave empty still offers one choice.
+    for (auto* list :
+         {&scene->maleHairStylePartsDataList, &scene->femaleHairStylePartsDataList,
+          &scene->hairColorPartsDataList, &scene->skinColorPartsDataList, &scene->eyeColorPartsDataList})
+        if (list->empty()) list->push_back(entry(1));
 }
+
 }  // namespace TitleScenes

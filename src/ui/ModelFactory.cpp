@@ -9,8 +9,9 @@
 #include "ui/FeedModel.h"
 #include "ui/MapModel.h"
 #include "ui/MayaCameraConverter.h"
-#include "ui/MonsterDescriptionModelViewController.h"
 #include "ui/MonsterCharaModel.h"
+#include "ui/MonsterDescriptionModelViewController.h"
+#include "ui/QuestRT.h"
 #include "ui/RenderSetting.h"
 #include "ui/ShadowScaling.h"
 #include "ui/SkyRotate.h"
@@ -31,6 +32,7 @@ void RegisterModelComponents() {
     engine::ComponentRegistry::Register<MayaCameraConverter>();
     engine::ComponentRegistry::Register<AdjustImageUV>();
     engine::ComponentRegistry::Register<MonsterDescriptionModelViewController>();
+    engine::ComponentRegistry::Register<QuestRT>();
 }
 
 namespace {

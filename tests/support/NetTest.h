@@ -47,13 +47,21 @@ protected:
                                       s_Server->BaseUrl());
         NetworkSettings::OverrideCAFile(s_Server->CaFile().string());
         EngineTest::SetUp();
-        RegisterScenes(app->Scenes(), {});
+        RegisterTestScenes();
         app->Scenes().LoadScene("Boot");
         Frames(1);
         engine::GameObject* ui = engine::GameObject::Create("UIController");
         ui->AddComponent<UIController>();
         engine::GameObject* loading = engine::GameObject::Create("LoadingUIMgr");
         loading->AddComponent<LoadingUIMgr>();
+    }
+    // The game's scenes; Boot makes only the scene owner, so a test starts from a bare run (the
+    // UI root and the overlays come below) and Boot never moves on by itself.
+    virtual void RegisterTestScenes() {
+        RegisterScenes(app->Scenes(), {});
+        app->Scenes().Register("Boot", [](engine::Scene&) {
+            engine::GameObject::Create("GlobalMgr")->AddComponent<GlobalMgr>();
+        });
     }
     void TearDown() override {
         EngineTest::TearDown();

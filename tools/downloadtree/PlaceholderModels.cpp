@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -814,6 +815,129 @@ json MonsterController(int race) {
             {"layers", json::array({{{"name", "Base Layer"},
                                      {"defaultState", "Battle_Normal"},
                                      {"states", jstates},
+                                     {"anyStateTransitions", anyState}}})}};
+}
+
+namespace {
+
+constexpr float c_travelSeconds = 4.0f;
+constexpr float c_travelDistance = 4.0f;
+
+json Keys(std::initializer_list<std::pair<float, float>> keys) {
+    json out = json::array();
+    for (const auto& [t, v] : keys) out.push_back({Round(t), Round(v)});
+    return out;
+}
+
+json Curve(const char* property, json keys) {
+    return {{"path", ""}, {"property", property}, {"keys", std::move(keys)}};
+}
+
+json Trigger(const char* name) {
+    return {{"name", name}, {"type", "trigger"}};
+}
+
+}  // namespace
+
+json FoodModel(const std::string& modelName) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : modelName) h = (h ^ c) * 16777619u;
+    engine::MeshBuilder b;
+    const Color colour = HueColor(static_cast<float>(h % 360u) / 360.0f);
+    if (modelName.rfind("food_mix", 0) == 0) {
+        // The mixed dish: a bowl with a heap on it.
+        b.Frustum({0, 0.06f, 0}, {0.36f, 0.12f, 0.36f}, 0.12f, 0.18f, Color(0.92f, 0.9f, 0.86f));
+        b.Ellipsoid({0, 0.13f, 0}, {0.28f, 0.12f, 0.28f}, Color(0.8f, 0.55f, 0.35f));
+    } else {
+        switch (h % 3u) {
+            case 0:  // a round fruit with a leaf
+                b.Ellipsoid({0, 0.1f, 0}, {0.2f, 0.19f, 0.2f}, colour);
+                b.Box({0.03f, 0.21f, 0}, {0.08f, 0.02f, 0.04f}, Color(0.3f, 0.6f, 0.25f),
+                      Quaternion::Euler(0, 0, 20));
+                break;
+            case 1:  // a long root
+                b.Frustum({0, 0.04f, 0}, {0.08f, 0.28f, 0.08f}, 0.05f, 0.0f, colour,
+                          Quaternion::Euler(90, 0, 0));
+                break;
+            default:  // a chunk
+                b.Box({0, 0.06f, 0}, {0.18f, 0.12f, 0.14f}, colour, Quaternion::Euler(0, 25, 0));
+                break;
+        }
+    }
+    return {{"name", modelName},
+            {"components", json::array({{{"component", "MeshFilter"}, {"mesh", MeshJson(b.Take())}},
+                                        {{"component", "MeshRenderer"}}})}};
+}
+
+json InsetCameraController(int framing) {
+    // Rig placement of the framing: height and distance added to the camera below it.
+    static const float c_lift[] = {-0.4f, 1.2f, 0.6f, 0.3f, 0.2f};
+    static const float c_back[] = {1.5f, -1.5f, -2.0f, -0.5f, 0.5f};
+    const float lift = c_lift[std::clamp(framing, 0, 4)];
+    const float back = c_back[std::clamp(framing, 0, 4)];
+    json states = json::array();
+    json anyState = json::array();
+    static const float c_idleTurn[] = {20, -40, 170};
+    for (int k = 0; k < 3; ++k) {
+        const float turn = c_idleTurn[k];
+        states.push_back(
+            {{"name", "Idle_" + std::to_string(k)},
+             {"length", 8},
+             {"loop", true},
+             {"curves",
+              json::array({Curve("position.x", Keys({{0, 0}})), Curve("position.y", Keys({{0, lift}})),
+                           Curve("position.z", Keys({{0, back}})),
+                           Curve("rotation.y", Keys({{0, turn}, {4, turn + 25}, {8, turn}}))})}});
+        anyState.push_back(
+            {{"to", "Idle_" + std::to_string(k)},
+             {"conditions", json::array({{{"parameter", "Idle"}, {"mode", "if"}},
+                                         {{"parameter", "Random"}, {"mode", "equals"}, {"threshold", k}}})}});
+    }
+    static const float c_moveTurn[] = {0, 35, -35, 70, -70, 180};
+    for (int k = 0; k < 6; ++k) {
+        const float turn = c_moveTurn[k];
+        const float rise = k % 2 == 0 ? 0.0f : 0.4f;
+        states.push_back(
+            {{"name", "Move_" + std::to_string(k)},
+             {"length", c_travelSeconds},
+             {"loop", false},
+             {"curves",
+              json::array({Curve("position.x", Keys({{0, 0}})),
+                           Curve("position.y", Keys({{0, lift + rise}, {c_travelSeconds, lift}})),
+                           Curve("position.z", Keys({{0, back}, {c_travelSeconds, back + c_travelDistance}})),
+                           Curve("rotation.y", Keys({{0, turn}, {c_travelSeconds, turn + 10}}))})}});
+        anyState.push_back(
+            {{"to", "Move_" + std::to_string(k)},
+             {"conditions", json::array({{{"parameter", "Move"}, {"mode", "if"}},
+                                         {{"parameter", "Random"}, {"mode", "equals"}, {"threshold", k}}})}});
+    }
+    return {{"parameters",
+             json::array({Trigger("Idle"), Trigger("Move"), {{"name", "Random"}, {"type", "int"}}})},
+            {"layers", json::array({{{"name", "Base Layer"},
+                                     {"defaultState", "Idle_0"},
+                                     {"states", states},
+                                     {"anyStateTransitions", anyState}}})}};
+}
+
+json InsetPathController(float side) {
+    json idle = {{"name", "Idle"},
+                 {"length", 1},
+                 {"loop", true},
+                 {"curves", json::array({Curve("position.x", Keys({{0, side}})),
+                                         Curve("position.z", Keys({{0, 0}}))})}};
+    json move = {
+        {"name", "Move"},
+        {"length", c_travelSeconds},
+        {"loop", false},
+        {"curves", json::array({Curve("position.x", Keys({{0, side}})),
+                                Curve("position.z", Keys({{0, 0}, {c_travelSeconds, c_travelDistance}}))})}};
+    json anyState = json::array(
+        {{{"to", "Idle"}, {"conditions", json::array({{{"parameter", "Idle"}, {"mode", "if"}}})}},
+         {{"to", "Move"}, {"conditions", json::array({{{"parameter", "Move"}, {"mode", "if"}}})}}});
+    return {{"parameters", json::array({Trigger("Idle"), Trigger("Move")})},
+            {"layers", json::array({{{"name", "Base Layer"},
+                                     {"defaultState", "Idle"},
+                                     {"states", json::array({idle, move})},
                                      {"anyStateTransitions", anyState}}})}};
 }
 

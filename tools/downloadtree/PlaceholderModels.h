@@ -22,4 +22,16 @@ nlohmann::json MonsterModel(const std::string& modelName, int element);
 // The animator controller of a monster race (AssetBundleMgr::eRace 0 to 17).
 nlohmann::json MonsterController(int race);
 
+// A food of the feeding screens: a small shape whose colour and form follow its name.
+nlohmann::json FoodModel(const std::string& modelName);
+
+// The camera paths of the quest inset view: 3 idle views (looping) and 6 travelling shots (played
+// once), chosen by the trigger "Idle" or "Move" and the integer "Random", on the camera rig.
+// `framing`: 0 close (children and walkers), 1 high (fliers), 2 wide (large grown buddies), 3 town
+// streets, 4 the farm.
+nlohmann::json InsetCameraController(int framing);
+// The path of the buddy or of the walking avatar (`side` across the way): standing, or travelling
+// along the same way as the travelling shots.
+nlohmann::json InsetPathController(float side);
+
 }  // namespace placeholder

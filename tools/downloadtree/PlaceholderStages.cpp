@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "engine/math/Color.h"
@@ -113,7 +114,7 @@ Look LookOf(eStageKind kind, int motif) {
                     true,
                     3,
                     {0.08f, 0.07f, 0.09f},
-                    0.018f,
+                    0.012f,
                     0,
                     300,
                     {0.3f, 0.28f, 0.3f}};
@@ -166,6 +167,12 @@ Look LookOf(eStageKind kind, int motif) {
                     300,
                     {0.6f, 0.6f, 0.6f}};
     }
+}
+
+Color HueColorOf(int index) {
+    static const Color c_colours[] = {{0.85f, 0.25f, 0.25f}, {0.25f, 0.45f, 0.85f}, {0.95f, 0.8f, 0.25f},
+                                      {0.3f, 0.7f, 0.35f},   {0.6f, 0.35f, 0.75f},  {0.95f, 0.55f, 0.2f}};
+    return c_colours[static_cast<size_t>(index) % 6];
 }
 
 // A small deterministic generator for prop placement.
@@ -403,10 +410,12 @@ engine::Mesh Props(eStageKind kind, int motif, float radius) {
 // Upright tufts that turn to the camera (the stage hands its billboards the camera).
 json Tufts(eStageKind kind, int motif, float radius) {
     json tufts = json::array();
-    if (kind == eStageKind::Home || (motif != 0 && motif != 3)) return tufts;
+    if (kind == eStageKind::Home || (motif != 0 && motif != 3 && motif != 8)) return tufts;
     Dice dice(static_cast<std::uint32_t>(static_cast<int>(kind) * 31 + motif + 7));
     const float s = kind == eStageKind::Battle ? 2.5f : 1.2f;
-    const Color c = motif == 3 ? Color(0.6f, 0.62f, 0.3f) : Color(0.36f, 0.62f, 0.26f);
+    const Color c = motif == 3   ? Color(0.6f, 0.62f, 0.3f)
+                    : motif == 8 ? Color(0.55f, 0.5f, 0.4f)
+                                 : Color(0.36f, 0.62f, 0.26f);
     for (int i = 0; i < 8; ++i) {
         const float a = dice.Range(0, 2 * c_pi);
         const float d = dice.Range(radius * 0.2f, radius * 0.6f);
@@ -423,6 +432,29 @@ json Tufts(eStageKind kind, int motif, float radius) {
 }
 
 }  // namespace
+
+json StageOption(const std::string& prefix, int option) {
+    json children = json::array();
+    const Color cloth = HueColorOf(option);
+    for (int i = 0; i < 8; ++i) {
+        const float a = 2 * c_pi * (static_cast<float>(i) + 0.5f) / 8.0f;
+        MeshBuilder pole;
+        pole.Frustum(Vector3(0, 4, 0), Vector3(0.3f, 8, 0.3f), 0.15f, 0.12f, Color(0.5f, 0.4f, 0.3f),
+                     Quaternion::identity, 6);
+        json p = Object("pole" + std::to_string(i), pole.Take(), 0);
+        MeshBuilder flag;
+        flag.Quad(Vector3(1.2f, 6.5f, 0), 2.4f, 1.6f, cloth, Quaternion::identity, true);
+        json banner = Object("banner", flag.Take(), 0,
+                             json::array({{{"component", "Billboard"}, {"m_RotateAxis", 2}}}));
+        p["children"] = json::array({banner});
+        p["position"] = json::array(
+            {std::round(std::cos(a) * 36.0f * 100) / 100, 0, std::round(std::sin(a) * 36.0f * 100) / 100});
+        children.push_back(p);
+    }
+    char name[8];
+    std::snprintf(name, sizeof name, "_%02d", option);
+    return {{"name", prefix + name}, {"children", children}};
+}
 
 StageFiles Stage(const std::string& prefix, eStageKind kind, int motif) {
     const Look look = LookOf(kind, motif);

@@ -20,4 +20,8 @@ struct StageFiles {
 // farm number of a farm and the home stage type (0 Smithy to 3 MonsterDescription) of a home.
 StageFiles Stage(const std::string& prefix, eStageKind kind, int motif);
 
+// An option model of a stage (the arena's decoration of a world): banners on poles around the
+// middle that turn to the camera, coloured by the option number.
+nlohmann::json StageOption(const std::string& prefix, int option);
+
 }  // namespace placeholder

@@ -17,6 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundleWriter.h"
+#include "engine/text/Format.h"
+#include "frame/GlobalMgr.h"
 #include "net/AssetBundleMgr.h"
 #include "tools/downloadtree/PlaceholderArt.h"
 #include "tools/downloadtree/PlaceholderModels.h"
@@ -91,7 +93,10 @@ bool IsPlainName(const std::string& name) {
 
 void AddMonsters(Tree& tree, const json& monsterSet) {
     std::set<std::string> done;
-    for (const json& m : List(monsterSet, "monsterMasterInfoList")) {
+    json models = List(monsterSet, "monsterMasterInfoList");
+    // The model of serial number 0, which the farm's inset view loads (and hides).
+    models.push_back({{"modelName", "wo_ad0000"}, {"monsterCategory", 0}, {"element", 0}});
+    for (const json& m : models) {
         const std::string model = Text(m, "modelName");
         if (!IsPlainName(model) || !done.insert(model).second) continue;
         const int category = Int(m, "monsterCategory");
@@ -139,6 +144,44 @@ void AddAvatarMotions(Tree& tree) {
         bundle.Add(name, AssetBundle::eKind::Json, json{{"controller", name}, {"states", c_states}}.dump(1));
         tree.AddBundle(std::string("Motion/") + name + ".asb", bundle);
     }
+}
+
+// The camera and walking paths of the quest inset view: by buddy for the quest field, by motif for
+// villages and towns, one for the farm.
+void AddInsetPaths(Tree& tree, const json& questSet) {
+    auto add = [&tree](const std::string& name, const json& controller) {
+        engine::AssetBundleWriter bundle;
+        bundle.Add(name, AssetBundle::eKind::Json, controller.dump());
+        tree.AddBundle("Motion/" + name + ".asb", bundle);
+    };
+    add("rt_cam_fm_ch", placeholder::InsetCameraController(0));
+    add("rt_cam_fm_fl", placeholder::InsetCameraController(1));
+    add("rt_cam_fm_ad", placeholder::InsetCameraController(2));
+    add("rt_cam_fa01", placeholder::InsetCameraController(4));
+    std::set<std::string> done;
+    for (const json& motif : List(questSet, "questMotifMasterInfoList"))
+        for (const char* field : {"modelNameVM", "modelNameTM"}) {
+            const std::string prefix = Text(motif, field);
+            if (IsPlainName(prefix) && done.insert(prefix).second)
+                add("rt_cam_" + prefix, placeholder::InsetCameraController(3));
+        }
+    add("rt_path_ad", placeholder::InsetPathController(0.0f));
+    add("rt_path_ch", placeholder::InsetPathController(0.5f));
+    add("rt_path_pl", placeholder::InsetPathController(-0.5f));
+    add("rt_path_pl_tm", placeholder::InsetPathController(-0.6f));
+    add("rt_path_pl_fa", placeholder::InsetPathController(-0.6f));
+}
+
+// One bundle of every food model the feed masters name, and the mixed dish.
+void AddFoods(Tree& tree, const json& itemSet) {
+    std::set<std::string> names = {"food_mix01"};
+    for (const json& feed : List(itemSet, "feedMasterInfoList"))
+        if (const std::string name = Text(feed, "modelName"); IsPlainName(name)) names.insert(name);
+    engine::AssetBundleWriter bundle;
+    bundle.Add("ob_f", AssetBundle::eKind::Json, json(names).dump());
+    for (const std::string& name : names)
+        bundle.Add(name, AssetBundle::eKind::Json, placeholder::FoodModel(name).dump());
+    tree.AddBundle("Food/ob_f.asb", bundle);
 }
 
 void AddItemIcons(Tree& tree, const json& itemSet) {
@@ -209,6 +252,15 @@ void AddMaps(Tree& tree, const json& questSet) {
             const std::string prefix = Text(motif, field);
             if (!IsPlainName(prefix) || !done.insert(prefix).second) continue;
             AddStage(tree, prefix, kind, Int(motif, "questMotifID"));
+            // The arena's battle stage is decorated by the player's world.
+            if (kind == K::Battle && Int(motif, "questMotifID") == static_cast<int>(eQuestMotifID::Arena))
+                for (int option = 1; option <= 3; ++option) {
+                    engine::AssetBundleWriter bundle;
+                    const std::string name = prefix + engine::Format("_{0:D2}", option);
+                    bundle.Add(name, AssetBundle::eKind::Json,
+                               placeholder::StageOption(prefix, option).dump());
+                    tree.AddBundle("Map/" + name + ".asb", bundle);
+                }
         }
     for (int home = 0; home < 4; ++home)
         AddStage(tree, AssetBundleMgr::GetMapFilePrefix(home + 1, AssetBundleMgr::eMapType::Home), K::Home,
@@ -287,8 +339,10 @@ int main(int argc, char** argv) {
     AddMotions(tree);
     AddAvatarMotions(tree);
     AddItemIcons(tree, ReadSet(masterDir, "Item"));
+    AddFoods(tree, ReadSet(masterDir, "Item"));
     AddAvatarParts(tree, ReadSet(masterDir, "Player"));
     AddMaps(tree, ReadSet(masterDir, "Quest"));
+    AddInsetPaths(tree, ReadSet(masterDir, "Quest"));
     AddSounds(tree, ReadSet(masterDir, "Sound"));
     if (!tree.ok) return 1;
 

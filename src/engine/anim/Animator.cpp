@@ -204,6 +204,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     info.tagHash = StringToHash(s.tag);
     info.normalizedTime = Normalized(s, ls.time);
     info.length = s.length;
+    info.speed = s.speed;
     info.loop = s.loop;
     return info;
 }
@@ -221,6 +222,7 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     info.tagHash = StringToHash(s.tag);
     info.normalizedTime = Normalized(s, ls.nextTime);
     info.length = s.length;
+    info.speed = s.speed;
     info.loop = s.loop;
     return info;
 }

@@ -27,6 +27,7 @@ struct AnimatorStateInfo {
     int tagHash = 0;
     float normalizedTime = 0;  // whole loops plus the fraction; past 1 once a state has run out
     float length = 0;
+    float speed = 1;  // the state's own playback speed
     bool loop = false;
     bool IsName(std::string_view n) const { return name == n; }
     bool IsTag(std::string_view t) const { return tag == t; }

@@ -48,13 +48,13 @@ GameObject* BundleAssets::Prefab(const AssetPtr& asset) {
     auto& map = Prefabs();
     Prune(map);
     if (auto it = map.find(asset.get()); it != map.end()) return it->second.value.get();
+    // A failure is remembered too, so callers that poll every frame hear of it once.
     JsonNode node = Parse(asset);
-    if (!node.is_object()) {
+    GameObject* root = nullptr;
+    if (!node.is_object())
         Log::Error("BundleAssets: " + asset->name + " is not an object template");
-        return nullptr;
-    }
-    GameObject* root = Template::FromJson(node, asset->name);
-    if (!root) return nullptr;
+    else
+        root = Template::FromJson(node, asset->name);
     map[asset.get()] = {asset, std::unique_ptr<GameObject>(root)};
     return root;
 }
@@ -66,10 +66,7 @@ std::shared_ptr<AnimatorController> BundleAssets::Controller(const AssetPtr& ass
     if (auto it = map.find(asset.get()); it != map.end()) return it->second.value;
     IoResult result = IoResult::Ok();
     auto controller = AnimatorController::FromJson(Parse(asset), asset->name, result);
-    if (!controller) {
-        Log::Error(result.Message());
-        return nullptr;
-    }
+    if (!controller) Log::Error(result.Message());
     map[asset.get()] = {asset, controller};
     return controller;
 }

@@ -11,7 +11,7 @@ namespace engine {
 // What the JSON assets of bundles stand for: a template of objects (a model, a stage, a light) or
 // an animator controller. Each is read once per asset and kept while the asset lives, so copies of
 // one downloaded model share their prefab. None for another kind of asset or malformed data
-// (logged).
+// (logged once per asset).
 class BundleAssets {
 public:
     // The prefab to Instantiate; owned here, valid while the asset is held.

@@ -22,7 +22,7 @@ public:
 };
 
 // Draws the object's mesh as textured, vertex-coloured triangles, farther triangles first, cut at
-// the camera's near plane and faded into the scene's fog.
+// the camera's near plane and faded into the scene's fog (reckoned per vertex).
 class MeshRenderer : public Renderer {
     ENGINE_COMPONENT(MeshRenderer)
 public:

@@ -107,6 +107,22 @@ TEST_F(MapModelTest, StageDownloadsAreReleasedWhenTheStagesGo) {
     for (int id : loads) EXPECT_EQ(FileLoadMgr::GetLoadObj(id), nullptr) << id;
 }
 
+// With an option model, only the billboards of the option get the stage's camera.
+TEST_F(MapModelTest, WithAnOptionOnlyItsBillboardsGetTheCamera) {
+    MapModel* arena = ModelFactory::Instance()->MakeMapModel();
+    arena->LoadBattleMap(eQuestMotifID::Arena, 2, camera);
+    EXPECT_EQ(FileOf(arena->GetHdlOptionModel()), "Map/bm09_02.asb");
+    ASSERT_TRUE(Loaded(arena));
+    ASSERT_NE(arena->GetOptionModel(), nullptr);
+    std::vector<Billboard*> main, option;
+    arena->GetMainModel()->GetComponentsInChildren(main, true);
+    arena->GetOptionModel()->GetComponentsInChildren(option, true);
+    ASSERT_FALSE(main.empty());
+    ASSERT_FALSE(option.empty());
+    for (Billboard* b : main) EXPECT_EQ(b->m_Camera.Get(), nullptr);
+    for (Billboard* b : option) EXPECT_EQ(b->m_Camera.Get(), camera);
+}
+
 // A stage whose files came without usable stage data stays loading and builds nothing.
 TEST_F(MapModelTest, AStageWithoutItsFilesStaysLoading) {
     LogCapture quiet;

@@ -9,6 +9,7 @@
 #include "ui/AdjustImageUV.h"
 #include "ui/Billboard.h"
 #include "ui/MayaCameraConverter.h"
+#include "ui/ModelFactory.h"
 #include "ui/MonsterCharaModel.h"
 #include "ui/ShadowScaling.h"
 #include "ui/SkyRotate.h"
@@ -29,6 +30,28 @@ void ExpectNear(engine::Vector3 a, engine::Vector3 b) {
 }
 
 }  // namespace
+
+// One factory for the whole run: it outlives a scene load, and a second one takes itself away.
+TEST_F(ModelHelpersTest, TheFactoryOutlivesSceneLoadsAndStaysSingle) {
+    ModelFactory* factory = ModelFactory::Instance();
+    ASSERT_NE(factory, nullptr);
+    EXPECT_EQ(factory->gameObject()->GetName(), "ModelFactory");
+    EXPECT_EQ(ModelFactory::Instance(), factory);
+    engine::Ref<engine::GameObject> second(engine::GameObject::Create("Another"));
+    second->AddComponent<ModelFactory>();
+    Frames(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(ModelFactory::GetInstance(), factory);
+
+    MonsterCharaModel* model = factory->MakeMonsterCharaModel();
+    ASSERT_NE(model, nullptr);
+    engine::Ref<engine::GameObject> copy(model->gameObject());
+    EXPECT_EQ(copy->GetParent(), nullptr);
+    app->Scenes().LoadScene("Empty");
+    Frames(1);
+    EXPECT_EQ(ModelFactory::GetInstance(), factory);
+    EXPECT_FALSE(copy);  // copies belong to their scene
+}
 
 TEST_F(ModelHelpersTest, ShadowSizesByKindAndByRace) {
     struct Kind {

@@ -18,6 +18,9 @@ protected:
     void SetUp() override {
         FileVerMgr::ResetForTesting();
         NetTest::SetUp();
+        // A scene of our own: the boot scene would move on to the title.
+        app->Scenes().LoadScene("Empty");
+        Frames(1);
         {
             LogCapture quiet;
             ASSERT_TRUE(SetMastMonsterInfo(ReadDevData("master/Monster.json")));

@@ -1,0 +1,629 @@
+#include "title/CharaMakeSceneController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/PlayerDataManager.h"
+#include "data/PlayerDataStoreAccessor.h"
+#include "data/PlayerTransactionManager.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Format.h"
+#include "frame/Debug.h"
+#include "frame/GlobalMgr.h"
+#include "frame/TextManager.h"
+#include "frame/Util.h"
+#include "monster/MonsterMessageDialogCController.h"
+#include "net/AssetBundleMgr.h"
+#include "quest/runtime/AreaDataManager.h"
+#include "quest/runtime/QuestFader.h"
+#include "quest/runtime/QuestTransactionManager.h"
+#include "title/PlayerViewController.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/SoundManager.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+
+using Case = FSM::Case;
+using Self = CharaMakeSceneController;
+
+namespace {
+
+int IndexOf(const std::vector<CharaMakeWindowController::PartsData>& list, int inGameID) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].inGameID == inGameID) return static_cast<int>(i);
+    return -1;
+}
+
+CharaMakeWindowController::PartsData At(const std::vector<CharaMakeWindowController::PartsData>& list,
+                                        int index) {
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) return {};
+    return list[static_cast<size_t>(index)];
+}
+
+int FirstID(const std::vector<CharaMakeWindowController::PartsData>& list) {
+    return list.empty() ? 0 : list.front().inGameID;
+}
+
+template <class T>
+engine::Ref<T> CloneUnder(const std::string& path, engine::GameObject* parent) {
+    engine::GameObject* go = engine::Template::Instantiate(path, parent ? parent->transform() : nullptr);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+// Look-ups.
+
+const std::vector<Self::PartsData>& Self::GetHairStylePartsDataList(eGender g) const {
+    return g == eGender::Female ? femaleHairStylePartsDataList : maleHairStylePartsDataList;
+}
+const std::vector<Self::PartsData>& Self::GetFacePartsDataList(eGender g) const {
+    return g == eGender::Female ? femaleFacePartsDataList : maleFacePartsDataList;
+}
+Self::PartsData Self::GetHairStylePartsData(eGender g, int index) const {
+    return At(GetHairStylePartsDataList(g), index);
+}
+Self::PartsData Self::GetFacePartsData(eGender g, int index) const {
+    return At(GetFacePartsDataList(g), index);
+}
+Self::PartsData Self::GetHairColorPartsData(int index) const {
+    return At(hairColorPartsDataList, index);
+}
+Self::PartsData Self::GetSkinColorPartsData(int index) const {
+    return At(skinColorPartsDataList, index);
+}
+Self::PartsData Self::GetEyeColorPartsData(int index) const {
+    return At(eyeColorPartsDataList, index);
+}
+int Self::IndexOfHairStyle(eGender g, int id) const {
+    return IndexOf(GetHairStylePartsDataList(g), id);
+}
+int Self::IndexOfFace(eGender g, int id) const {
+    return IndexOf(GetFacePartsDataList(g), id);
+}
+int Self::IndexOfHairColor(int id) const {
+    return IndexOf(hairColorPartsDataList, id);
+}
+int Self::IndexOfSkinColor(int id) const {
+    return IndexOf(skinColorPartsDataList, id);
+}
+int Self::IndexOfEyeColor(int id) const {
+    return IndexOf(eyeColorPartsDataList, id);
+}
+
+int Self::GetTopsID(eGender g) const {
+    const ePart type = g == eGender::Female ? ePart::OnePiece : ePart::Upper;
+    if (const auto& list = PlayerDataManager::Instance()->GetPlayerAvatarPartMasterInfoList())
+        for (const auto& part : *list)
+            if (part && part->dataID == 0 && part->gender == g && part->partType == type)
+                return part->avatarPartID;
+    return 0;
+}
+
+void Self::SetGender(eGender g) {
+    PlayerInfo& p = *tmpPlayerInfo;
+    p.gender = g;
+    p.tops = GetTopsID(g);
+    p.hairStyle = FirstID(GetHairStylePartsDataList(g));
+    p.hairColor = FirstID(hairColorPartsDataList);
+    p.face = FirstID(GetFacePartsDataList(g));
+    p.skinColor = FirstID(skinColorPartsDataList);
+    p.eyeColor = FirstID(eyeColorPartsDataList);
+}
+
+void Self::UpdatePlayerViewController() {
+    if (PlayerViewController* view = playerViewController.Get())
+        view->UpdateAvatar(
+            PlayerDataManager::Instance()->CreatePlayerAvatarInfoWithPlayerInfo(*tmpPlayerInfo));
+}
+
+// Set-up and frames.
+
+void Self::Start() {
+    if (engine::GameObject* canvas = UIController::GetUICanvas(); canvas && !gameObject()->GetParent())
+        transform()->SetParent(canvas->transform(), false);
+    BackBtnMgr::Initialize();
+    if (engine::GameObject* go = engine::Template::Instantiate(prefFader, transform())) {
+        go->SetActive(false);
+        fader = go->GetComponent<QuestFader>();
+    }
+    if (auto copy = PlayerDataManager::Instance()->DuplicatePlayerInfo()) tmpPlayerInfo = copy;
+    SetGender(eGender::Male);
+    auto* pdm = PlayerDataManager::Instance();
+    for (auto& d : hairColorPartsDataList)
+        if (auto m = pdm->GetPlayerAvatarHairColorMasterInfo(d.inGameID)) d.iconColor = m->GetColor();
+    for (auto& d : eyeColorPartsDataList)
+        if (auto m = pdm->GetPlayerAvatarEyeColorMasterInfo(d.inGameID)) d.iconColor = m->GetColor();
+    for (auto& d : skinColorPartsDataList)
+        if (auto m = pdm->GetPlayerAvatarSkinColorMasterInfo(d.inGameID)) d.iconColor = m->GetColor();
+    stateMachine.Init(State<&Self::LoadState>());
+    UpdatePlayerViewController();
+}
+
+void Self::Update() {
+    stateMachine.Update();
+}
+
+void Self::OnDestroy() {
+    AssetBundleMgr::UnloadAll(true);
+}
+
+Self::eStep Self::GetStep() const {
+    auto* self = const_cast<Self*>(this);
+    const FSM::StateFunc& c = stateMachine.Curr();
+    const std::pair<FSM::StateFunc, eStep> table[] = {
+        {self->State<&Self::LoadState>(), eStep::Load},
+        {self->State<&Self::InitState>(), eStep::Init},
+        {self->State<&Self::GenderState>(), eStep::Gender},
+        {self->State<&Self::HairStyleState>(), eStep::HairStyle},
+        {self->State<&Self::HairColorState>(), eStep::HairColor},
+        {self->State<&Self::FaceState>(), eStep::Face},
+        {self->State<&Self::SkinColorState>(), eStep::SkinColor},
+        {self->State<&Self::EyeColorState>(), eStep::EyeColor},
+        {self->State<&Self::NameState>(), eStep::Name},
+        {self->State<&Self::ConfirmState>(), eStep::Confirm},
+        {self->State<&Self::RequestState>(), eStep::Request},
+        {self->State<&Self::ChangeSceneState>(), eStep::ChangeScene},
+        {self->State<&Self::End>(), eStep::End},
+    };
+    for (const auto& [state, step] : table)
+        if (c == state) return step;
+    return eStep::Other;
+}
+
+// States.
+
+void Self::LoadState(Case c) {
+    if (c == Case::Init) {
+        if (QuestFader* f = fader.Get()) f->In(1.0f);
+        if (!prefBackdrop.empty())
+            engine::Template::Instantiate(prefBackdrop, bgRoot ? bgRoot.Get()->transform() : nullptr);
+    } else if (c == Case::Exec) {
+        // The backdrop is in place as soon as it is made.
+        stateMachine.ChangeState(State<&Self::InitState>());
+    }
+}
+
+void Self::InitState(Case c) {
+    if (c == Case::Init) {
+        InitView();
+        if (QuestFader* f = fader.Get()) f->In(1.0f);
+    } else if (c == Case::Exec) {
+        QuestFader* f = fader.Get();
+        if (!f || f->Exec(GlobalMgr::GetDeltaTime())) stateMachine.ChangeState(State<&Self::GenderState>());
+    } else {
+        SoundManager::PlayBGM("HOME01_Home", true);
+    }
+}
+
+void Self::InitView() {
+    mainController = CloneUnder<CharaMakeController>(prefMain, gameObject());
+    CharaMakeController* main = mainController.Get();
+    if (!main) return;
+    main->Open(nullptr);
+    typeController = CloneUnder<CharaMakeTypeController>(prefType, main->typeRoot());
+    if (CharaMakeTypeController* type = typeController.Get()) {
+        for (auto set : {&CharaMakeTypeController::SetGender, &CharaMakeTypeController::SetHairStyle,
+                         &CharaMakeTypeController::SetHairColor, &CharaMakeTypeController::SetFace,
+                         &CharaMakeTypeController::SetSkinColor, &CharaMakeTypeController::SetEyeColor,
+                         &CharaMakeTypeController::SetName})
+            (type->*set)("");
+        type->Open(nullptr);
+    }
+    windowController = CloneUnder<CharaMakeWindowController>(prefWindow, main->windowRoot());
+    if (CharaMakeWindowController* win = windowController.Get()) win->Open(nullptr);
+    // The fader stays above the screen parts.
+    if (QuestFader* f = fader.Get()) f->transform()->SetAsLastSibling();
+}
+
+void Self::GenderState(Case c) {
+    if (c != Case::Init) return;
+    CharaMakeController* main = mainController.Get();
+    CharaMakeWindowController* win = windowController.Get();
+    if (main) main->SetTitle(TextManager::GetText("CharaMakeGenderTitle"));
+    if (!win) return;
+    win->SetTitle(TextManager::GetText("CharaMakeGenderMessage"));
+    engine::Ref<Self> self(this);
+    win->onMaleSelect = [self] {
+        if (Self* s = self.Get()) s->OnMaleSelect();
+    };
+    win->onFemaleSelect = [self] {
+        if (Self* s = self.Get()) s->OnFemaleSelect();
+    };
+    win->ShowGenderUI();
+}
+
+void Self::InitChoiceUI(const std::vector<PartsData>& list, const char* title, const char* message,
+                        void (Self::*select)(int), FSM::StateFunc decide, void (Self::*back)(), bool* flag,
+                        int currentID, bool enteredForward) {
+    if (CharaMakeController* main = mainController.Get()) main->SetTitle(TextManager::GetText(title));
+    CharaMakeWindowController* win = windowController.Get();
+    if (!win) return;
+    win->SetTitle(TextManager::GetText(message));
+    win->SetPartsDataList(list);
+    engine::Ref<Self> self(this);
+    win->onPartsSelect = [self, select](int i) {
+        if (Self* s = self.Get()) (s->*select)(i);
+    };
+    win->onPartsDecide = [self, decide] {
+        if (Self* s = self.Get()) s->stateMachine.ChangeState(decide);
+    };
+    win->onBack = [self, back] {
+        if (Self* s = self.Get()) (s->*back)();
+    };
+    const bool push = flag ? !*flag : enteredForward;
+    if (push) {
+        BackBtnMgr::Push([self, back] {
+            if (Self* s = self.Get()) (s->*back)();
+        });
+        if (flag) *flag = true;
+    }
+    const int index = std::max(0, IndexOf(list, currentID));
+    win->ShowPartsUI(index);
+    (this->*select)(index);
+}
+
+void Self::HairStyleState(Case c) {
+    if (c != Case::Init) return;
+    InitChoiceUI(GetHairStylePartsDataList(tmpPlayerInfo->gender), "CharaMakeHairStyleTitle",
+                 "CharaMakeHairStyleMessage", &Self::OnHairStyleSelect, State<&Self::HairColorState>(),
+                 &Self::OnBackGender, &m_HairStyleFlag, tmpPlayerInfo->hairStyle, true);
+}
+
+void Self::HairColorState(Case c) {
+    if (c != Case::Init) return;
+    InitChoiceUI(hairColorPartsDataList, "CharaMakeHairColorTitle", "CharaMakeHairColorMessage",
+                 &Self::OnHairColorSelect, State<&Self::FaceState>(), &Self::OnBackHairStyle,
+                 &m_HairColorFlag, tmpPlayerInfo->hairColor, true);
+}
+
+void Self::FaceState(Case c) {
+    if (c != Case::Init) return;
+    InitChoiceUI(GetFacePartsDataList(tmpPlayerInfo->gender), "CharaMakeFaceTitle", "CharaMakeFaceMessage",
+                 &Self::OnFaceSelect, State<&Self::SkinColorState>(), &Self::OnBackHairColor, &m_FaceFlag,
+                 tmpPlayerInfo->face, true);
+}
+
+void Self::SkinColorState(Case c) {
+    if (c != Case::Init) return;
+    InitChoiceUI(skinColorPartsDataList, "CharaMakeSkinColorTitle", "CharaMakeSkinColorMessage",
+                 &Self::OnSkinColorSelect, State<&Self::EyeColorState>(), &Self::OnBackFace, &m_SkinColorFlag,
+                 tmpPlayerInfo->skinColor, true);
+}
+
+void Self::EyeColorState(Case c) {
+    if (c != Case::Init) return;
+    const bool forward = stateMachine.Prev() == State<&Self::SkinColorState>();
+    InitChoiceUI(eyeColorPartsDataList, "CharaMakeEyeColorTitle", "CharaMakeEyeColorMessage",
+                 &Self::OnEyeColorSelect, State<&Self::NameState>(), &Self::OnBackSkinColor, nullptr,
+                 tmpPlayerInfo->eyeColor, forward);
+}
+
+void Self::NameState(Case c) {
+    if (c != Case::Init) return;
+    if (CharaMakeController* main = mainController.Get())
+        main->SetTitle(TextManager::GetText("CharaMakeNameTitle"));
+    CharaMakeWindowController* win = windowController.Get();
+    if (!win) return;
+    win->SetTitle(engine::Format(TextManager::GetText("CharaMakeNameMessageFormat"), NAME_LENGTH));
+    win->SetNameTextLength(NAME_LENGTH);
+    engine::Ref<Self> self(this);
+    win->onNameDecide = [self](const std::string& name) {
+        if (Self* s = self.Get()) s->OnNameDecide(name);
+    };
+    win->onBack = [self] {
+        if (Self* s = self.Get()) s->OnBackEyeColor();
+    };
+    if (stateMachine.Prev() == State<&Self::EyeColorState>())
+        BackBtnMgr::Push([self] {
+            if (Self* s = self.Get()) s->OnBackEyeColor();
+        });
+    win->ShowNameUI();
+}
+
+void Self::ConfirmState(Case c) {
+    if (c == Case::Init) {
+        OpenConfirmDialog();
+        engine::Ref<Self> self(this);
+        BackBtnMgr::Push([self] {
+            if (Self* s = self.Get()) s->OnBackConfirmDialog();
+        });
+        m_ConfirmFlag = true;
+    } else if (c == Case::Exit) {
+        CloseConfirmDialog();
+        if (m_ConfirmFlag) {
+            BackBtnMgr::Pop();
+            m_ConfirmFlag = false;
+        }
+    }
+}
+
+void Self::RequestState(Case c) {
+    if (c != Case::Init) return;
+    engine::Ref<Self> self(this);
+    PlayerTransactionManager::Instance().MakeCharacter([self](const MakeCharacterResponse& reply) {
+        if (Self* s = self.Get()) s->OnMakeCharacter(reply);
+    });
+}
+
+void Self::ChangeSceneState(Case c) {
+    if (c == Case::Init) {
+        if (QuestFader* f = fader.Get()) f->Out(1.0f);
+    } else if (c == Case::Exec) {
+        QuestFader* f = fader.Get();
+        if (!f || f->Exec(GlobalMgr::GetDeltaTime())) stateMachine.ChangeState(State<&Self::End>());
+    }
+}
+
+void Self::End(Case c) {
+    if (c == Case::Init) StartFirstQuest();
+}
+
+// Choices.
+
+void Self::OnGenderSelect(eGender g) {
+    if (!IsState(State<&Self::GenderState>())) return;
+    CharaMakeTypeController* type = typeController.Get();
+    if (type)
+        type->SetGender(TextManager::GetText(g == eGender::Male ? "CommonGenderMale" : "CommonGenderFemale"));
+    if (g != tmpPlayerInfo->gender) {
+        if (type)
+            for (auto set : {&CharaMakeTypeController::SetHairStyle, &CharaMakeTypeController::SetHairColor,
+                             &CharaMakeTypeController::SetFace, &CharaMakeTypeController::SetSkinColor,
+                             &CharaMakeTypeController::SetEyeColor})
+                (type->*set)("");
+        SetGender(g);
+        UpdatePlayerViewController();
+    }
+    stateMachine.ChangeState(State<&Self::HairStyleState>());
+}
+
+void Self::OnHairStyleSelect(int i) {
+    if (CharaMakeTypeController* type = typeController.Get())
+        type->SetHairStyle(engine::Format(TextManager::GetText("CommonTypeFormat"), i + 1));
+    const int id = GetHairStylePartsData(tmpPlayerInfo->gender, i).inGameID;
+    if (id == tmpPlayerInfo->hairStyle) return;
+    SoundManager::PlaySE("COMMON_CHECK", false);
+    tmpPlayerInfo->hairStyle = id;
+    UpdatePlayerViewController();
+}
+
+void Self::OnFaceSelect(int i) {
+    if (CharaMakeTypeController* type = typeController.Get())
+        type->SetFace(engine::Format(TextManager::GetText("CommonTypeFormat"), i + 1));
+    const int id = GetFacePartsData(tmpPlayerInfo->gender, i).inGameID;
+    if (id == tmpPlayerInfo->face) return;
+    SoundManager::PlaySE("COMMON_CHECK", false);
+    tmpPlayerInfo->face = id;
+    UpdatePlayerViewController();
+}
+
+void Self::OnHairColorSelect(int i) {
+    auto master =
+        PlayerDataManager::Instance()->GetPlayerAvatarHairColorMasterInfo(GetHairColorPartsData(i).inGameID);
+    if (!master) return;
+    if (CharaMakeTypeController* type = typeController.Get()) type->SetHairColor(master->name);
+    if (master->hairColorID == tmpPlayerInfo->hairColor) return;
+    SoundManager::PlaySE("COMMON_CHECK", false);
+    tmpPlayerInfo->hairColor = master->hairColorID;
+    UpdatePlayerViewController();
+}
+
+void Self::OnSkinColorSelect(int i) {
+    auto master =
+        PlayerDataManager::Instance()->GetPlayerAvatarSkinColorMasterInfo(GetSkinColorPartsData(i).inGameID);
+    if (!master) return;
+    if (CharaMakeTypeController* type = typeController.Get()) type->SetSkinColor(master->name);
+    if (master->skinColorID == tmpPlayerInfo->skinColor) return;
+    SoundManager::PlaySE("COMMON_CHECK", false);
+    tmpPlayerInfo->skinColor = master->skinColorID;
+    UpdatePlayerViewController();
+}
+
+void Self::OnEyeColorSelect(int i) {
+    auto master =
+        PlayerDataManager::Instance()->GetPlayerAvatarEyeColorMasterInfo(GetEyeColorPartsData(i).inGameID);
+    if (!master) return;
+    if (CharaMakeTypeController* type = typeController.Get()) type->SetEyeColor(master->name);
+    if (master->eyeColorID == tmpPlayerInfo->eyeColor) return;
+    SoundManager::PlaySE("COMMON_CHECK", false);
+    tmpPlayerInfo->eyeColor = master->eyeColorID;
+    UpdatePlayerViewController();
+}
+
+// Back steps.
+
+void Self::Back(bool* flag, FSM::StateFunc to) {
+    BackBtnMgr::Pop();
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+    if (flag) *flag = false;
+    stateMachine.ChangeState(to);
+}
+
+void Self::OnBackGender() {
+    if (IsState(State<&Self::HairStyleState>())) Back(&m_HairStyleFlag, State<&Self::GenderState>());
+}
+void Self::OnBackHairStyle() {
+    if (IsState(State<&Self::HairColorState>())) Back(&m_HairColorFlag, State<&Self::HairStyleState>());
+}
+void Self::OnBackHairColor() {
+    if (IsState(State<&Self::FaceState>())) Back(&m_FaceFlag, State<&Self::HairColorState>());
+}
+void Self::OnBackFace() {
+    if (IsState(State<&Self::SkinColorState>())) Back(&m_SkinColorFlag, State<&Self::FaceState>());
+}
+void Self::OnBackSkinColor() {
+    if (IsState(State<&Self::EyeColorState>())) Back(nullptr, State<&Self::SkinColorState>());
+}
+void Self::OnBackEyeColor() {
+    if (IsState(State<&Self::NameState>())) Back(nullptr, State<&Self::EyeColorState>());
+}
+
+void Self::OnBack() {
+    const std::pair<FSM::StateFunc, FSM::StateFunc> steps[] = {
+        {State<&Self::HairStyleState>(), State<&Self::GenderState>()},
+        {State<&Self::HairColorState>(), State<&Self::HairStyleState>()},
+        {State<&Self::FaceState>(), State<&Self::HairColorState>()},
+        {State<&Self::SkinColorState>(), State<&Self::FaceState>()},
+        {State<&Self::EyeColorState>(), State<&Self::SkinColorState>()},
+        {State<&Self::NameState>(), State<&Self::EyeColorState>()},
+    };
+    for (const auto& [from, to] : steps)
+        if (IsState(from)) {
+            stateMachine.ChangeState(to);
+            return;
+        }
+}
+
+// Name and confirmation.
+
+void Self::ShowMessage(const std::string& text, std::function<void()> onOK) {
+    engine::GameObject* go = UIController::GetMsgWinObject();
+    UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
+    if (!win) {
+        if (onOK) onOK();
+        return;
+    }
+    engine::Ref<UICommonMessageWindow> ref(win);
+    win->Open_OK(
+        text, UICommonMessageWindow::Size::LINE2,
+        [ref, onOK = std::move(onOK)] {
+            if (UICommonMessageWindow* w = ref.Get()) w->Close();
+            if (onOK) onOK();
+        },
+        "OK", UICommonMessageWindow::BGMode::Normal);
+}
+
+void Self::OnNameDecide(const std::string& name) {
+    if (!IsState(State<&Self::NameState>())) return;
+    const bool blank = std::all_of(name.begin(), name.end(), [](unsigned char ch) {
+        return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
+    });
+    // An ideographic space (U+3000) counts as white space too.
+    std::string rest = name;
+    for (size_t at; (at = rest.find("\xE3\x80\x80")) != std::string::npos;) rest.erase(at, 3);
+    const bool blankWide = std::all_of(rest.begin(), rest.end(), [](unsigned char ch) {
+        return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
+    });
+    if (name.empty() || blank || blankWide) {
+        ShowMessage(TextManager::GetText("CharaNoNameMessage"), nullptr);
+        return;
+    }
+    if (Util::IsUnsupportedCharacterExists(name)) {
+        ShowMessage(TextManager::GetText("CommonErrorMessage_UnsupportedCharacter"), nullptr);
+        return;
+    }
+    if (CharaMakeTypeController* type = typeController.Get()) type->SetName(name);
+    tmpPlayerInfo->name = name;
+    if (CharaMakeWindowController* win = windowController.Get()) win->Close(nullptr);
+    stateMachine.ChangeState(State<&Self::ConfirmState>());
+}
+
+void Self::OpenConfirmDialog() {
+    if (dialogController) return;
+    CharaMakeController* main = mainController.Get();
+    dialogController =
+        CloneUnder<MonsterMessageDialogCController>(prefDialog, main ? main->messageRoot() : gameObject());
+    MonsterMessageDialogCController* dialog = dialogController.Get();
+    if (!dialog) return;
+    dialog->SetYesButtonCaption(TextManager::GetText("CommonYes"));
+    dialog->SetNoButtonCaption(TextManager::GetText("CommonNo"));
+    engine::Ref<Self> self(this);
+    dialog->Open(
+        TextManager::GetText("CharaMakeConfirmMessage"),
+        [self] {
+            if (Self* s = self.Get()) s->OnConfirmYes();
+        },
+        [self] {
+            if (Self* s = self.Get()) s->OnConfirmNo();
+        },
+        nullptr);
+}
+
+void Self::CloseConfirmDialog() {
+    MonsterMessageDialogCController* dialog = dialogController.Get();
+    dialogController = nullptr;
+    if (!dialog) return;
+    engine::Ref<engine::GameObject> go(dialog->gameObject());
+    dialog->Close([go] {
+        if (engine::GameObject* g = go.Get()) engine::Object::Destroy(g);
+    });
+}
+
+void Self::OnConfirmYes() {
+    if (!IsState(State<&Self::ConfirmState>())) return;
+    PlayerDataManager::Instance()->SetPlayerInfo(tmpPlayerInfo);
+    stateMachine.ChangeState(State<&Self::RequestState>());
+}
+
+void Self::OnConfirmNo() {
+    if (!IsState(State<&Self::ConfirmState>())) return;
+    if (CharaMakeWindowController* win = windowController.Get()) win->Open(nullptr);
+    stateMachine.ChangeState(State<&Self::NameState>());
+}
+
+void Self::OnBackConfirmDialog() {
+    if (!IsState(State<&Self::ConfirmState>())) return;
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+    if (CharaMakeWindowController* win = windowController.Get()) win->Open(nullptr);
+    stateMachine.ChangeState(State<&Self::NameState>());
+}
+
+// The request and the first quest.
+
+void Self::OnMakeCharacter(const MakeCharacterResponse& reply) {
+    if (!IsState(State<&Self::RequestState>())) return;
+    engine::Ref<Self> self(this);
+    auto backToName = [self] {
+        Self* s = self.Get();
+        if (!s || !s->IsState(s->State<&Self::RequestState>())) return;
+        if (CharaMakeWindowController* win = s->windowController.Get()) win->Open(nullptr);
+        s->stateMachine.ChangeState(s->State<&Self::NameState>());
+    };
+    // An error reply carries no result of its own; it must not read as a made character.
+    if (reply.Error != eNetworkError::Success) {
+        DebugMgr::Log("MakeCharacter failed errorCode:" + std::to_string(static_cast<int>(reply.Error)));
+        ShowMessage(TextManager::GetText("CommonError_Network"), backToName);
+        return;
+    }
+    if (reply.result != static_cast<int>(eTransactionResult::OK)) {
+        ShowMessage(TextManager::GetText("CharaMakeNGNameMessage"), backToName);
+        return;
+    }
+    // The made record is the device's copy too.
+    if (const auto& player = PlayerDataManager::Instance()->GetPlayerInfo())
+        PlayerDataStoreAccessor::SavePlayerInfo(*player);
+    BackBtnMgr::SetKeyEnable(false);
+    stateMachine.ChangeState(State<&Self::ChangeSceneState>());
+}
+
+void Self::StartFirstQuest() {
+    std::shared_ptr<const AreaQuestMasterInfo> first;
+    if (const auto& list = AreaDataManager::Instance()->GetAreaQuestMasterInfoList())
+        for (const auto& link : *list)
+            if (link && link->questID == FIRST_QUEST_ID) {
+                first = link;
+                break;
+            }
+    // Without a first quest to start the player goes on to Home rather than staying on a dark
+    // screen with the back key off.
+    auto toHome = [] { GlobalMgr::ChangeScene(GlobalMgr::eSceneID::Home, false); };
+    if (!first) {
+        DebugMgr::Log("CharaMake: no first quest, on to Home");
+        toHome();
+        return;
+    }
+    StartQuestRequest request;
+    request.worldID = first->worldID;
+    request.areaID = first->areaID;
+    request.questID = FIRST_QUEST_ID;
+    request.difficulty = static_cast<int>(first->difficulty);
+    request.partyIndex = 0;
+    QuestTransactionManager::Instance().StartQuest(request, [toHome](const StartQuestResponse& reply) {
+        if (reply.Error == eNetworkError::Success && reply.result == StartQuestResponse::eResult::Success)
+            GlobalMgr::ChangeScene(GlobalMgr::eSceneID::Quest, false);
+        else
+            toHome();
+    });
+}

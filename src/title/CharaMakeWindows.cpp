@@ -1,0 +1,215 @@
+#include "title/CharaMakeWindows.h"
+
+#include <utility>
+
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Format.h"
+#include "frame/TextManager.h"
+#include "frame/Util.h"
+#include "ui/UIUtil.h"
+
+namespace {
+
+template <class View>
+engine::Ref<View> MakeView(const std::string& path, engine::Transform* parent) {
+    engine::GameObject* go = engine::Template::Instantiate(path, parent);
+    if (!go) return nullptr;
+    go->transform()->SetParent(parent, false);
+    return go->GetComponent<View>();
+}
+
+void SetLabel(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.Get()) t->text = value;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
+    if (engine::GameObject* g = go.Get()) g->SetActive(active);
+}
+
+}  // namespace
+
+void CharaMakeViewPlayer::Play(UIBehaviour& owner, engine::Animator* animator, const std::string& state,
+                               std::function<void()> onAnimationEnd) {
+    if (!animator || state.empty()) {
+        if (onAnimationEnd) onAnimationEnd();
+        return;
+    }
+    owner.StartRoutine(UIUtil::PlayAnimationAndWaitEnd(animator, state, std::move(onAnimationEnd)));
+}
+
+// The frame.
+
+void CharaMakeController::Awake() {
+    view = MakeView<CharaMakeView>(prefView, transform());
+}
+
+void CharaMakeController::Open(std::function<void()> onAnimationEnd) {
+    CharaMakeView* v = view.Get();
+    CharaMakeViewPlayer::Play(*this, v ? v->animator.Get() : nullptr, v ? v->openAnimatorStateName : "",
+                              std::move(onAnimationEnd));
+}
+
+void CharaMakeController::Close(std::function<void()> onAnimationEnd) {
+    CharaMakeView* v = view.Get();
+    CharaMakeViewPlayer::Play(*this, v ? v->animator.Get() : nullptr, v ? v->closeAnimatorStateName : "",
+                              std::move(onAnimationEnd));
+}
+
+void CharaMakeController::SetTitle(const std::string& text) {
+    if (CharaMakeView* v = view.Get()) SetLabel(v->titleText, text);
+}
+
+// The type panel.
+
+void CharaMakeTypeController::Awake() {
+    view = MakeView<CharaMakeTypeView>(prefView, transform());
+}
+
+void CharaMakeTypeController::SetGender(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->genderText, text);
+}
+void CharaMakeTypeController::SetHairStyle(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->hairStyleText, text);
+}
+void CharaMakeTypeController::SetHairColor(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->hairColorText, text);
+}
+void CharaMakeTypeController::SetFace(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->faceText, text);
+}
+void CharaMakeTypeController::SetSkinColor(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->skinColorText, text);
+}
+void CharaMakeTypeController::SetEyeColor(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->eyeColorText, text);
+}
+void CharaMakeTypeController::SetName(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->nameText, text);
+}
+
+void CharaMakeTypeController::Open(std::function<void()> onAnimationEnd) {
+    CharaMakeTypeView* v = view.Get();
+    CharaMakeViewPlayer::Play(*this, v ? v->animator.Get() : nullptr, v ? v->openAnimatorStateName : "",
+                              std::move(onAnimationEnd));
+}
+
+void CharaMakeTypeController::Close(std::function<void()> onAnimationEnd) {
+    CharaMakeTypeView* v = view.Get();
+    CharaMakeViewPlayer::Play(*this, v ? v->animator.Get() : nullptr, v ? v->closeAnimatorStateName : "",
+                              std::move(onAnimationEnd));
+}
+
+// The choice window.
+
+void CharaMakeWindowController::Awake() {
+    // This view keeps the template's own placement.
+    engine::GameObject* go = engine::Template::Instantiate(prefView, transform());
+    view = go ? go->GetComponent<CharaMakeWindowView>() : nullptr;
+    CharaMakeWindowView* v = view.Get();
+    if (!v) return;
+    // The callbacks are read at the press, so the scene may change them between steps.
+    engine::Ref<CharaMakeWindowController> self(this);
+    UIUtil::SetButtonClickListener(v->nameDecideButton.Get(), [self] {
+        CharaMakeWindowController* s = self.Get();
+        if (!s || !s->onNameDecide) return;
+        CharaMakeWindowView* view = s->view.Get();
+        std::string typed;
+        if (view && view->nameInputField)
+            typed = view->nameInputField.Get()->text;
+        else if (view && view->nameText)
+            typed = view->nameText.Get()->text;
+        s->onNameDecide(typed);
+    });
+    UIUtil::SetButtonClickListener(v->partsDecideButton.Get(), [self] {
+        if (auto* s = self.Get(); s && s->onPartsDecide) s->onPartsDecide();
+    });
+    UIUtil::SetButtonClickListener(v->maleButton.Get(), [self] {
+        if (auto* s = self.Get(); s && s->onMaleSelect) s->onMaleSelect();
+    });
+    UIUtil::SetButtonClickListener(v->femaleButton.Get(), [self] {
+        if (auto* s = self.Get(); s && s->onFemaleSelect) s->onFemaleSelect();
+    });
+    for (size_t i = 0; i < v->partsToggleList.size(); ++i) {
+        const int index = static_cast<int>(i);
+        UIUtil::SetToggleListener(v->partsToggleList[i].Get(), [self, index](bool on) {
+            if (!on) return;
+            if (auto* s = self.Get(); s && s->onPartsSelect) s->onPartsSelect(index);
+        });
+    }
+    for (auto& back : v->backButtonList)
+        UIUtil::SetButtonClickListener(back.Get(), [self] {
+            if (auto* s = self.Get(); s && s->onBack) s->onBack();
+        });
+}
+
+void CharaMakeWindowController::Open(std::function<void()> onAnimationEnd) {
+    CharaMakeWindowView* v = view.Get();
+    CharaMakeViewPlayer::Play(*this, v ? v->animator.Get() : nullptr, v ? v->openAnimatorStateName : "",
+                              std::move(onAnimationEnd));
+}
+
+void CharaMakeWindowController::Close(std::function<void()> onAnimationEnd) {
+    CharaMakeWindowView* v = view.Get();
+    CharaMakeViewPlayer::Play(*this, v ? v->animator.Get() : nullptr, v ? v->closeAnimatorStateName : "",
+                              std::move(onAnimationEnd));
+}
+
+void CharaMakeWindowController::SetTitle(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->titleText, text);
+}
+
+void CharaMakeWindowController::HideAllUI() {
+    if (auto* v = view.Get()) {
+        SetActive(v->nameRoot, false);
+        SetActive(v->genderRoot, false);
+        SetActive(v->partsRoot, false);
+    }
+}
+
+void CharaMakeWindowController::ShowGenderUI() {
+    HideAllUI();
+    if (auto* v = view.Get()) SetActive(v->genderRoot, true);
+}
+
+void CharaMakeWindowController::SetPartsDataList(const std::vector<PartsData>& list) {
+    CharaMakeWindowView* v = view.Get();
+    if (!v) return;
+    for (size_t i = 0; i < v->partsImageList.size(); ++i) {
+        const bool shown = i < list.size();
+        if (i < v->partsToggleList.size())
+            if (engine::Toggle* t = v->partsToggleList[i].Get()) t->gameObject()->SetActive(shown);
+        engine::Image* image = v->partsImageList[i].Get();
+        if (!image) continue;
+        image->gameObject()->SetActive(shown);
+        if (!shown) continue;
+        if (list[i].iconSprite) image->sprite = list[i].iconSprite;
+        image->color = list[i].iconColor;
+    }
+}
+
+void CharaMakeWindowController::ShowPartsUI(int defaultIndex) {
+    HideAllUI();
+    CharaMakeWindowView* v = view.Get();
+    if (!v) return;
+    SetActive(v->partsRoot, true);
+    if (defaultIndex < 0 || static_cast<size_t>(defaultIndex) >= v->partsToggleList.size()) return;
+    // The row is one group: turning one on turns the others off without a report of theirs.
+    for (size_t i = 0; i < v->partsToggleList.size(); ++i)
+        if (engine::Toggle* t = v->partsToggleList[i].Get())
+            t->SetIsOnWithoutNotify(static_cast<int>(i) == defaultIndex);
+}
+
+void CharaMakeWindowController::ShowNameUI() {
+    HideAllUI();
+    CharaMakeWindowView* v = view.Get();
+    if (!v) return;
+    SetActive(v->nameRoot, true);
+    SetLabel(v->nameCautionText, engine::Format(TextManager::GetText("CharaMakeNameCaution"), 8));
+}
+
+void CharaMakeWindowController::SetNameTextLength(int length) {
+    if (auto* v = view.Get())
+        if (engine::InputField* f = v->nameInputField.Get()) f->characterLimit = length;
+}

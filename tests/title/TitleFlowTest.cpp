@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backup/LocalBackup.h"
+#include "data/PlayerDataManager.h"
+#include "frame/TextManager.h"
+#include "monster/MonsterMessageDialogCController.h"
+#include "net/LoginMgr.h"
+#include "quest/runtime/QuestDataManager.h"
+#include "title/TitleTestSupport.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/LoadingUIMgr.h"
+
+namespace {
+
+using Step = TitleMainController::eStep;
+using MakeStep = CharaMakeSceneController::eStep;
+using Scene = GlobalMgr::eSceneID;
+
+// The title of a device whose user exists and has logged in.
+class TitleRoadTest : public TitleFlowTest {
+protected:
+    void SetUp() override {
+        TitleFlowTest::SetUp();
+        ASSERT_TRUE(Login());
+        ASSERT_TRUE(WaitStep(Step::Default));
+    }
+    void TearDown() override {
+        QuestDataManager::Instance()->SetQuestMasterInfoList(nullptr);
+        LocalBackup::QuestFile.DataClr();
+        TitleFlowTest::TearDown();
+    }
+    // The title again, as after a return to it.
+    void ReloadTitle() {
+        GlobalMgr::ChangeScene(Scene::Title);
+        ASSERT_TRUE(RunUntil([] { return Title() && Title()->GetStep() == Step::Default; }));
+    }
+    // Waits for the road to end in a scene change (its id) or in a shown failure (none).
+    std::optional<Scene> RoadEnd() {
+        std::optional<Scene> out;
+        bool ended = RunUntil([&] {
+            TitleMainController* t = Title();
+            if (t && t->GetStep() == Step::ChangeScene) out = t->GetNextSceneID();
+            return out.has_value() || Message() != nullptr;
+        });
+        EXPECT_TRUE(ended) << "the road neither changed scene nor showed an error";
+        return out;
+    }
+    static bool ProgressBarOpen() {
+        return LoadingUIMgr::Instance()->GetOpenNum(LoadingUIMgr::eType::ProgressBar) > 0;
+    }
+    // Closes the shown failure and expects the idle title back.
+    void AcknowledgeFailure() {
+        ASSERT_TRUE(Message());
+        EXPECT_EQ(Message()->text, TextManager::GetText("CommonError_Network"));
+        MessageWindow()->PressOK();
+        ASSERT_TRUE(WaitStep(Step::Default));
+        EXPECT_FALSE(ProgressBarOpen());
+        EXPECT_EQ(GlobalMgr::GetCurrentSceneID(), Scene::Title);
+    }
+};
+
+TEST_F(TitleRoadTest, AFailedLoginIsShownAndStartTriesAgain) {
+    LoginMgr::Logout();
+    s_Server->SetFaults({{"Game/Login.php", "error=10001"}});
+    Title()->OnStartButtonClick();
+    EXPECT_FALSE(RoadEnd().has_value());
+    EXPECT_EQ(LoginMgr::GetState(), LoginMgr::eState::Error);
+    AcknowledgeFailure();
+
+    s_Server->ClearFaults();
+    Title()->OnStartButtonClick();
+    EXPECT_EQ(RoadEnd(), Scene::CharaMake);  // the user has no character yet
+}
+
+TEST_F(TitleRoadTest, PlayerRecordAndResumeErrorsAreShownNotRouted) {
+    struct Case {
+        const char* path;
+        int raidBossBattleUserID;
+        int questID;
+    };
+    auto quest = std::make_shared<QuestMasterInfo>();
+    quest->questID = 5;
+    QuestDataManager::Instance()->SetQuestMasterInfoList(
+        std::make_shared<std::vector<std::shared_ptr<QuestMasterInfo>>>(1, quest));
+    const Case cases[] = {
+        {"Game/Player/GetPlayerInfo.php", 0, 0},
+        {"Game/RaidBoss/ResumeRaidBossBattle.php", 7, 0},
+        {"Game/Quest/ResumeQuest.php", 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        s_Server->SetFaults({{c.path, "error=10001"}});
+        auto player = std::make_shared<PlayerInfo>();
+        player->name = "ゆうしゃ";
+        player->raidBossBattleUserID = c.raidBossBattleUserID;
+        player->questID = c.questID;
+        PlayerDataManager::Instance()->SetPlayerInfo(player);
+        if (std::string(c.path).find("GetPlayerInfo") != std::string::npos)
+            Title()->OnStartButtonClick();
+        else
+            Title()->ChangeSceneToGame();
+        EXPECT_FALSE(RoadEnd().has_value());
+        AcknowledgeFailure();
+    }
+}
+
+TEST_F(TitleRoadTest, AStoreReplyThatNeverComesIsGivenUpAndAskedAgain) {
+    s_Server->SetFaults({{"Game/Purchase/GetProductIDList.php", "hang"}});
+    Title()->replyTimeLimitSec = 3.0f;
+    Title()->OnStartButtonClick();
+    EXPECT_FALSE(RoadEnd().has_value());
+    AcknowledgeFailure();
+    // The next start sends the request again rather than waiting for the lost one.
+    s_Server->ClearFaults();
+    Title()->OnStartButtonClick();
+    EXPECT_EQ(RoadEnd(), Scene::CharaMake);
+}
+
+// The routing of a loaded record.
+TEST_F(TitleRoadTest, RoutesByNameRaidQuestAndTheQuestBackup) {
+    auto quest = std::make_shared<QuestMasterInfo>();
+    quest->questID = 5;
+    QuestDataManager::Instance()->SetQuestMasterInfoList(
+        std::make_shared<std::vector<std::shared_ptr<QuestMasterInfo>>>(1, quest));
+    struct Case {
+        const char* what;
+        std::string name;
+        int raid;
+        int questID;
+        int backupQuest;  // 0: no resume pending
+        bool backupVerifies;
+        const char* resumeQuest;  // reply text of the quest resume, or none
+        const char* resumeRaid;
+        Scene expected;
+        bool backupAfter;  // a resume still pending afterwards
+    };
+    const char* kQuestOK = R"(text={"Error":0,"result":0})";
+    const char* kQuestNo = R"(text={"Error":0,"result":1})";
+    const Case cases[] = {
+        {"no name", "", 0, 5, 5, true, nullptr, nullptr, Scene::CharaMake, false},
+        {"raid resumes", "a", 7, 0, 5, true, nullptr, R"(text={"Error":0,"result":0})", Scene::RaidBossBattle,
+         false},
+        {"raid finished", "a", 7, 0, 0, true, nullptr, R"(text={"Error":0,"result":1})", Scene::Home, false},
+        {"raid lost", "a", 7, 0, 0, true, nullptr, R"(text={"Error":0,"result":2})", Scene::Home, false},
+        {"in no quest", "a", 0, 99, 5, true, nullptr, nullptr, Scene::Home, false},
+        {"verified backup", "a", 0, 5, 5, true, "error=10001", nullptr, Scene::Quest, true},
+        {"backup fails its check", "a", 0, 5, 5, false, kQuestNo, nullptr, Scene::Home, true},
+        {"server resumes", "a", 0, 5, 0, true, kQuestOK, nullptr, Scene::Quest, false},
+        {"server refuses", "a", 0, 5, 0, true, kQuestNo, nullptr, Scene::Home, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json faults = nlohmann::json::object();
+        if (c.resumeQuest) faults["Game/Quest/ResumeQuest.php"] = c.resumeQuest;
+        if (c.resumeRaid) faults["Game/RaidBoss/ResumeRaidBossBattle.php"] = c.resumeRaid;
+        s_Server->SetFaults(faults);
+        LocalBackup::QuestFile.DataClr();
+        if (c.backupQuest) LocalBackup::QuestFile.SetResume(c.backupQuest, c.backupVerifies);
+        auto player = std::make_shared<PlayerInfo>();
+        player->name = c.name;
+        player->raidBossBattleUserID = c.raid;
+        player->questID = c.questID;
+        PlayerDataManager::Instance()->SetPlayerInfo(player);
+        Title()->ChangeSceneToGame();
+        EXPECT_EQ(RoadEnd(), c.expected);
+        EXPECT_EQ(LocalBackup::QuestFile.GetResumeFlg(), c.backupAfter);
+        ReloadTitle();
+    }
+}
+
+TEST_F(TitleRoadTest, TheBackupsQuestReplacesTheRecordsWhenItResumes) {
+    auto a = std::make_shared<QuestMasterInfo>();
+    a->questID = 5;
+    QuestDataManager::Instance()->SetQuestMasterInfoList(
+        std::make_shared<std::vector<std::shared_ptr<QuestMasterInfo>>>(1, a));
+    LocalBackup::QuestFile.SetResume(6, true);
+    auto player = std::make_shared<PlayerInfo>();
+    player->name = "a";
+    player->questID = 5;
+    PlayerDataManager::Instance()->SetPlayerInfo(player);
+    Title()->ChangeSceneToGame();
+    EXPECT_EQ(RoadEnd(), Scene::Quest);
+    EXPECT_EQ(player->questID, 6);
+}
+
+TEST_F(TitleRoadTest, ButtonsActOnlyOnTheIdleTitle) {
+    Title()->OnStartButtonClick();
+    ASSERT_TRUE(RunUntil([] { return Title()->GetStep() != Step::Default; }));
+    Title()->OnStartButtonClick();
+    Title()->OnHelpMenuButtonClick();
+    Title()->OnCloseApplicationBackRequest();
+    Frames(1);
+    EXPECT_NE(Title()->GetStep(), Step::HelpMenu);
+    EXPECT_NE(Title()->GetStep(), Step::ApplicationCloseWindow);
+}
+
+// Character making from its name step.
+class CharaMakeNameTest : public TitleRoadTest {
+protected:
+    void SetUp() override {
+        TitleRoadTest::SetUp();
+        PlayerDataManager::Instance()->SetPlayerInfo(std::make_shared<PlayerInfo>());
+        GlobalMgr::ChangeScene(Scene::CharaMake);
+        ASSERT_TRUE(WaitStep(MakeStep::Gender));
+        CharaMake()->OnMaleSelect();
+        for (MakeStep next :
+             {MakeStep::HairColor, MakeStep::Face, MakeStep::SkinColor, MakeStep::EyeColor, MakeStep::Name}) {
+            Frames(1);
+            CharaMake()->windowController.Get()->onPartsDecide();
+            ASSERT_TRUE(WaitStep(next));
+        }
+    }
+    void ExpectRefused(const std::string& name, const char* key) {
+        SCOPED_TRACE(name);
+        CharaMake()->OnNameDecide(name);
+        Frames(1);
+        ASSERT_TRUE(Message());
+        EXPECT_EQ(Message()->text, TextManager::GetText(key));
+        MessageWindow()->PressOK();
+        Frames(2);
+        EXPECT_EQ(CharaMake()->GetStep(), MakeStep::Name);
+    }
+    void Confirm() {
+        ASSERT_TRUE(WaitStep(MakeStep::Confirm));
+        Frames(8);
+        CharaMake()->dialogController.Get()->yesButtonDelegate();
+    }
+};
+
+TEST_F(CharaMakeNameTest, BlankAndUnsupportedNamesAreRefusedAndBlanksAroundAreKept) {
+    ExpectRefused("", "CharaNoNameMessage");
+    ExpectRefused("    ", "CharaNoNameMessage");
+    ExpectRefused("\xE3\x80\x80\xE3\x80\x80", "CharaNoNameMessage");  // ideographic spaces
+    ExpectRefused("ゆう\xF0\x9F\x98\x80", "CommonErrorMessage_UnsupportedCharacter");
+    CharaMake()->OnNameDecide(" ゆう ");
+    ASSERT_TRUE(WaitStep(MakeStep::Confirm));
+    EXPECT_EQ(CharaMake()->GetWorkingCopy().name, " ゆう ");
+}
+
+TEST_F(CharaMakeNameTest, TheFieldTakesEightCharacters) {
+    engine::InputField* field = CharaMake()->windowController.Get()->view.Get()->nameInputField.Get();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->characterLimit, CharaMakeSceneController::NAME_LENGTH);
+    field->ActivateInputField();
+    Type("あいうえおかきくけこ");
+    EXPECT_EQ(field->text, "あいうえおかきく");
+}
+
+TEST_F(CharaMakeNameTest, RefusedAndFailedRequestsReturnToTheNameAndAGoodOneGoesOn) {
+    struct Case {
+        const char* fault;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"(text={"Error":0,"result":1})", "CharaMakeNGNameMessage"},
+        {"error=10001", "CommonError_Network"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        s_Server->SetFaults({{"Game/Player/MakePlayer.php", c.fault}});
+        CharaMake()->OnNameDecide("ゆうしゃ");
+        Confirm();
+        ASSERT_TRUE(RunUntil([] { return Message() != nullptr; }));
+        EXPECT_EQ(Message()->text, TextManager::GetText(c.key));
+        MessageWindow()->PressOK();
+        ASSERT_TRUE(WaitStep(MakeStep::Name));
+        EXPECT_TRUE(BackBtnMgr::Instance()->IsKeyEnable());
+    }
+    s_Server->ClearFaults();
+    CharaMake()->OnNameDecide("ゆうしゃ");
+    Confirm();
+    ASSERT_TRUE(WaitStep(MakeStep::ChangeScene));
+    EXPECT_FALSE(BackBtnMgr::Instance()->IsKeyEnable());
+    // No first quest in the masters: on to Home, not left on the faded screen.
+    ASSERT_TRUE(WaitScene(Scene::Home));
+    EXPECT_EQ(PlayerDataManager::Instance()->GetPlayerInfo()->name, "ゆうしゃ");
+}
+
+TEST_F(CharaMakeNameTest, TheBackKeyWalksTheStepsBackToGenderAndStops) {
+    CharaMake()->OnNameDecide("ゆう");
+    ASSERT_TRUE(WaitStep(MakeStep::Confirm));
+    Back();  // the confirmation
+    ASSERT_TRUE(WaitStep(MakeStep::Name));
+    for (MakeStep step : {MakeStep::EyeColor, MakeStep::SkinColor, MakeStep::Face, MakeStep::HairColor,
+                          MakeStep::HairStyle, MakeStep::Gender}) {
+        Back();
+        ASSERT_TRUE(WaitStep(step));
+    }
+    Back();
+    Frames(2);
+    EXPECT_EQ(CharaMake()->GetStep(), MakeStep::Gender);
+    EXPECT_FALSE(BackBtnMgr::Instance()->StackCountCheck());
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "data/PlayerDataManager.h"
+#include "data/PlayerDataStoreAccessor.h"
+#include "frame/TextManager.h"
+#include "net/LoginMgr.h"
+#include "title/PlayerAvatarModel.h"
+#include "title/PlayerViewController.h"
+#include "title/TermsOfServiceController.h"
+#include "title/TitleTestSupport.h"
+
+namespace {
+
+using Step = TitleMainController::eStep;
+using MakeStep = CharaMakeSceneController::eStep;
+using Scene = GlobalMgr::eSceneID;
+
+// Points of the screens' layouts (1080 x 1920, from the top-left).
+constexpr float kStart[] = {540, 1220};
+constexpr float kAgree[] = {760, 1280};
+constexpr float kDisagree[] = {320, 1280};
+constexpr float kFemale[] = {770, 1540};
+constexpr float kDecide[] = {730, 1830};
+constexpr float kNameField[] = {540, 1350};
+constexpr float kConfirmYes[] = {750, 1110};
+
+// Toggle i of the choice row.
+void TogglePoint(int i, float& x, float& y) {
+    x = 195.0f + static_cast<float>(i % 4) * 230.0f;
+    y = i < 4 ? 1405.0f : 1635.0f;
+}
+
+class TitlePlaythroughTest : public TitleFlowTest {
+protected:
+    void TapAt(const float (&p)[2]) { Tap(p[0], p[1]); }
+    void TapToggle(int i) {
+        float x, y;
+        TogglePoint(i, x, y);
+        Tap(x, y);
+    }
+    // Taps decide and waits for the next step.
+    void Decide(MakeStep next) {
+        TapAt(kDecide);
+        ASSERT_TRUE(WaitStep(next));
+    }
+};
+
+TEST_F(TitlePlaythroughTest, FirstRunMakesACharacterAndASecondRunGoesHome) {
+    ASSERT_TRUE(WaitStep(Step::Default)) << "the title never became idle";
+    Frames(2);
+    EXPECT_TRUE(Golden("title"));
+
+    // Declining the terms stores nothing and leaves the idle title.
+    TapAt(kStart);
+    ASSERT_TRUE(WaitStep(Step::TermsOfService));
+    ASSERT_TRUE(RunUntil([] { return Title()->GetTermsController() != nullptr; }));
+    Frames(12);
+    EXPECT_TRUE(Golden("terms"));
+    TapAt(kDisagree);
+    ASSERT_TRUE(WaitStep(Step::Default));
+    EXPECT_FALSE(LoginMgr::IsUserCreated());
+
+    TapAt(kStart);
+    ASSERT_TRUE(WaitStep(Step::TermsOfService));
+    Frames(12);
+    TapAt(kAgree);
+    ASSERT_TRUE(WaitScene(Scene::CharaMake, 30.0)) << "the road never reached character making";
+    EXPECT_TRUE(LoginMgr::IsUserCreated());
+    ASSERT_TRUE(WaitStep(MakeStep::Gender));
+    ASSERT_TRUE(RunUntil([] { return CharaMake()->playerViewController.Get()->GetModel()->IsLoaded(); }));
+    Frames(2);
+    EXPECT_TRUE(Golden("charamake_gender"));
+
+    // Gender, hair style 3, hair colour 2, then the first face, skin and eye colour.
+    TapAt(kFemale);
+    ASSERT_TRUE(WaitStep(MakeStep::HairStyle));
+    CharaMakeSceneController* make = CharaMake();
+    const int hairStyle = make->GetHairStylePartsData(eGender::Female, 2).inGameID;
+    const int hairColor = make->GetHairColorPartsData(1).inGameID;
+    TapToggle(2);
+    EXPECT_EQ(make->GetWorkingCopy().hairStyle, hairStyle);
+    Decide(MakeStep::HairColor);
+    TapToggle(1);
+    EXPECT_EQ(make->GetWorkingCopy().hairColor, hairColor);
+    // The preview follows the choice.
+    ASSERT_TRUE(RunUntil([&] { return make->playerViewController.Get()->GetModel()->IsLoaded(); }));
+    const auto* master = PlayerDataManager::Instance()->GetPlayerAvatarHairColorMasterInfo(hairColor).get();
+    ASSERT_TRUE(master);
+    EXPECT_EQ(make->playerViewController.Get()->GetModel()->GetLoadInfo().colHair, master->GetColor());
+    Frames(2);
+    EXPECT_TRUE(Golden("charamake_hair_color"));
+    Decide(MakeStep::Face);
+    Decide(MakeStep::SkinColor);
+    Decide(MakeStep::EyeColor);
+    Decide(MakeStep::Name);
+
+    TapAt(kNameField);
+    Type("ゆうしゃ");
+    TapAt(kDecide);
+    ASSERT_TRUE(WaitStep(MakeStep::Confirm));
+    Frames(10);
+    TapAt(kConfirmYes);
+    // The area master holds no first quest: the new player goes on to Home.
+    ASSERT_TRUE(WaitScene(Scene::Home, 30.0));
+
+    // The record on the device and on the server.
+    auto stored = PlayerDataStoreAccessor::LoadPlayerInfo();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->name, "ゆうしゃ");
+    EXPECT_EQ(stored->gender, eGender::Female);
+    EXPECT_EQ(stored->hairStyle, hairStyle);
+    EXPECT_EQ(stored->hairColor, hairColor);
+
+    // A second launch: no terms, no character making, straight on to Home.
+    Relaunch();
+    ASSERT_TRUE(WaitStep(Step::Default));
+    TapAt(kStart);
+    bool sawTerms = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Title() && Title()->GetTermsController()) sawTerms = true;
+            return GlobalMgr::GetCurrentSceneID() == Scene::Home;
+        },
+        30.0));
+    EXPECT_FALSE(sawTerms);
+    const auto& player = PlayerDataManager::Instance()->GetPlayerInfo();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->name, "ゆうしゃ");  // as the server sent it back
+    EXPECT_EQ(player->hairStyle, hairStyle);
+}
+
+TEST_F(TitlePlaythroughTest, TheBackKeyDeclinesTheTermsAndThenAsksToQuit) {
+    ASSERT_TRUE(WaitStep(Step::Default));
+    TapAt(kStart);
+    ASSERT_TRUE(RunUntil([] { return Title()->GetTermsController() != nullptr; }));
+    engine::Ref<TermsOfServiceController> terms(Title()->GetTermsController());
+    Back();
+    ASSERT_TRUE(terms);
+    EXPECT_EQ(terms.Get()->GetResult(), TermsOfServiceController::eResult::No);
+    EXPECT_EQ(terms.Get()->Check(), TermsOfServiceController::eResult::None);  // still closing
+    ASSERT_TRUE(WaitStep(Step::Default));
+    // Its handler went with it: the title's own answers now.
+    Back();
+    ASSERT_TRUE(WaitStep(Step::ApplicationCloseWindow));
+    UICommonMessageWindow* quit = Title()->GetQuitWindow();
+    ASSERT_TRUE(quit && quit->IsOpen());
+    EXPECT_EQ(quit->Windows().back().text, TextManager::GetText("ApplicationCloseText"));
+    EXPECT_EQ(quit->Windows().back().captionYes, TextManager::GetText("CommonYes"));
+    quit->PressNo();
+    ASSERT_TRUE(WaitStep(Step::Default));
+}
+
+}  // namespace
