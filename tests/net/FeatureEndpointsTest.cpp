@@ -60,6 +60,8 @@ const std::vector<std::string> c_common = {"UserID",     "Nonce",     "ServerVer
 eNetworkError Expected(const std::string& path) {
     if (path.rfind("Game/Farm/", 0) == 0 && path != "Game/Farm/ThrowVermin.php") return eNetworkError(10001);
     if (path == "Game/Home/RecoverPlayerBP.php") return eNetworkError(10001);
+    // Too few stones for the continue's price.
+    if (path == "Game/Battle/ContinueBattle.php") return eNetworkError(40007);
     return eNetworkError::Success;
 }
 
