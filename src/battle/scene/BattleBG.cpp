@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "battle/scene/BattleMgr.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,7 +24,8 @@ const StageLook c_Looks[] = {
     {{0.6f, 0.5f, 0.42f}, {0.35f, 0.3f, 0.35f}},
 };
 
-// A floor of coloured tiles with a darker ring toward the edge, and a backdrop wall on each side.
+// A floor of coloured tiles with a darker ring toward the edge; the sky is the camera's clear
+// colour (cheaper to fill than a backdrop).
 std::shared_ptr<engine::Mesh> StageMesh(const StageLook& look, int option) {
     auto mesh = std::make_shared<engine::Mesh>();
     // Tiles small enough that the ones cut by the camera's near plane leave no visible hole.
@@ -46,9 +49,6 @@ std::shared_ptr<engine::Mesh> StageMesh(const StageLook& look, int option) {
             const float x0 = static_cast<float>(i) * size, z0 = static_cast<float>(j) * size;
             quad({x0, 0, z0}, {x0 + size, 0, z0}, {x0 + size, 0, z0 + size}, {x0, 0, z0 + size}, c);
         }
-    const float e = static_cast<float>(n) * size, h = 60.0f;
-    quad({-e, 0, e}, {e, 0, e}, {e, h, e}, {-e, h, e}, look.far);
-    quad({-e, 0, -e}, {e, 0, -e}, {e, h, -e}, {-e, h, -e}, look.far);
     // Arena options: a ring of pillars whose count follows the option.
     for (int p = 0; option > 0 && p < option + 3; ++p) {
         const float a = 6.2831853f * static_cast<float>(p) / static_cast<float>(option + 3);
@@ -80,5 +80,6 @@ void BattleBG::Build() {
     r->material = std::make_shared<engine::Material>();
     r->sortingOrder = -10;
     m_MdlObj = stage;
+    if (engine::Camera* cam = BattleMgr::GetCamera()) cam->backgroundColor = c_Looks[k].far;
     m_Mode = eMode::Exec;
 }

@@ -7,6 +7,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/VCMng.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -196,9 +197,13 @@ void BattleContinueController::UpdateHeaderClose() {
 // completed.
 void BattleUICommandSelect::DispContinueUI(std::function<void(int)> onComplete) {
     if (!s_pInst) return;
-    engine::GameObject* obj = engine::GameObject::Create("Continue", s_pInst->transform());
+    engine::GameObject* obj = nullptr;
+    if (engine::GameObject* prefab = engine::Template::Load(s_pInst->m_UIContinuePref))
+        obj = engine::GameObject::Instantiate(*prefab, s_pInst->transform());
+    if (!obj) obj = engine::GameObject::Create("Continue", s_pInst->transform());
     s_pInst->m_UIContinue = obj;
-    auto* screen = obj->AddComponent<BattleContinueController>();
+    auto* screen = obj->GetComponent<BattleContinueController>();
+    if (!screen) screen = obj->AddComponent<BattleContinueController>();
     engine::Ref<engine::GameObject> ref(obj);
     screen->Show(UIController::GetUICanvas(), BattleMgr::GetTopCanvasObject(),
                  [ref, done = std::move(onComplete)](BattleContinueController::eResult result) {

@@ -199,8 +199,18 @@ namespace {
 // The look of a battle: the command view, an attack, and the result, compared with the committed
 // pictures.
 TEST_F(BattleSceneTest, GoldenFrames) {
+    // The first stage of the table, whatever was drawn before.
+    BattleMgr::GetBattleMgrInfo()->m_TestMapIdxBase = 0;
+    // The same draws from the battle's start on, however many the start-up took.
+    ASSERT_TRUE(RunUntil([] { return BattleMgr::GetInstance() != nullptr; }, 60.0));
+    engine::Random::InitState(7);
     ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }, 60.0));
-    for (int i = 0; i < 10; ++i) app->Step();
+    // A fixed number of frames, slow enough for every picture the HUD asked for to have arrived
+    // (or failed) by the end.
+    for (int i = 0; i < 40; ++i) {
+        app->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "command_select"));
     Press(eBattleButton::Go);
     ASSERT_TRUE(RunUntil([] { return InMode(eMode::PlayAction); }));
