@@ -3,6 +3,8 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/device/OpenURL.h"
+#include "home/HomeMenuNewsController.h"
+#include "home/HomeWindowComponents.h"
 #include "net/NetworkMgr.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/UIPopupWindowStacker.h"
@@ -61,8 +63,13 @@ void TermsOfServiceController::OnClick(const std::string& value) {
     } else if (value == "no") {
         CloseDialog(eResult::No);
     } else if (value == "check") {
-        // The terms page; the dialog stays open.
-        engine::OpenURL::Open(NetworkMgr::ConvertFullURL(termsPage));
+        // The terms page in the framed page window above the dialog, which stays open.
+        RegisterHomeWindowComponents();
+        engine::GameObject* go = engine::Template::Instantiate(prefWebView, transform());
+        if (HomeMenuNewsController* page = go ? go->GetComponent<HomeMenuNewsController>() : nullptr)
+            page->OpenTermOfService(m_Stacker.Get());
+        else
+            engine::OpenURL::Open(NetworkMgr::ConvertFullURL(termsPage));
     }
 }
 

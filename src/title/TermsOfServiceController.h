@@ -23,14 +23,17 @@ public:
         : UIBehaviour(other),
           prefDialog(other.prefDialog),
           prefStacker(other.prefStacker),
-          termsPage(other.termsPage) {}
+          termsPage(other.termsPage),
+          prefWebView(other.prefWebView) {}
 
     std::string prefDialog = "Templates/Title/TermsOfServiceDialog";
     std::string prefStacker = "Templates/UI/PopupStacker";
     // The terms page, relative to the game server's address.
     std::string termsPage = "html/Game/terms/index.php";
+    // The framed web page window the terms page opens in.
+    std::string prefWebView = "Templates/Home/NewsPage";
 
-    FIELDS(prefDialog, prefStacker, termsPage)
+    FIELDS(prefDialog, prefStacker, termsPage, prefWebView)
 
     void Open(UIPopupWindowStacker* stacker);
     eResult Check() const { return m_State == eState::Close ? m_Result : eResult::None; }

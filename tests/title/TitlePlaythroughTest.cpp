@@ -3,6 +3,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerDataStoreAccessor.h"
 #include "frame/TextManager.h"
+#include "home/HomeMenuNewsController.h"
 #include "net/LoginMgr.h"
 #include "title/PlayerAvatarModel.h"
 #include "title/PlayerViewController.h"
@@ -127,6 +128,24 @@ TEST_F(TitlePlaythroughTest, FirstRunMakesACharacterAndASecondRunGoesHome) {
     ASSERT_TRUE(player);
     EXPECT_EQ(player->name, "ゆうしゃ");  // as the server sent it back
     EXPECT_EQ(player->hairStyle, hairStyle);
+}
+
+TEST_F(TitlePlaythroughTest, TheTermsPageOpensFramedAboveTheDialog) {
+    ASSERT_TRUE(WaitStep(Step::Default));
+    TapAt(kStart);
+    ASSERT_TRUE(RunUntil([] { return Title()->GetTermsController() != nullptr; }));
+    engine::Ref<TermsOfServiceController> terms(Title()->GetTermsController());
+    ASSERT_TRUE(
+        RunUntil([&] { return terms && terms.Get()->GetState() == TermsOfServiceController::eState::Open; }));
+    terms.Get()->OnClick("check");
+    Frames(5);
+    ASSERT_TRUE(terms);
+    HomeMenuNewsController* page =
+        terms.Get()->gameObject()->GetComponentInChildren<HomeMenuNewsController>(true);
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->PageAddress().find("/html/Game/legal/userpolicy.php"), std::string::npos)
+        << page->PageAddress();
+    EXPECT_EQ(terms.Get()->Check(), TermsOfServiceController::eResult::None);  // the dialog waits
 }
 
 TEST_F(TitlePlaythroughTest, TheBackKeyDeclinesTheTermsAndThenAsksToQuit) {
