@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/DataStoreManager.h"
+#include "support/GoldenFrame.h"
 #include "support/PresentationTest.h"
 #include "ui/LoadingUIMgr.h"
 #include "ui/ScrollRectRingBuffer.h"
@@ -36,13 +37,6 @@
 namespace {
 
 const std::filesystem::path kGoldenDir = std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/ui/golden";
-
-void WritePng(const std::filesystem::path& path, const std::vector<uint8_t>& rgba, int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), w, h, 32, w * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
-    IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-}
 
 // The common screens drawn offscreen at a quarter of the 1080 x 1920 layout and compared with the
 // committed pictures, with the tolerance of the engine's golden frames (a channel off by more than
@@ -70,39 +64,7 @@ protected:
     bool m_BareRoot = true;
 
     void Compare(const std::string& name) {
-        std::vector<uint8_t> actual;
-        int w = 0, h = 0;
-        ASSERT_TRUE(presentation->GetGraphics().ReadPixels(actual, w, h));
-        const auto expectedPath = kGoldenDir / (name + ".png");
-        const auto actualPath = kGoldenDir / (name + ".actual.png");
-        if (std::getenv("VANDREL_UPDATE_GOLDEN")) {
-            WritePng(expectedPath, actual, w, h);
-            return;
-        }
-        std::ifstream in(expectedPath, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        auto expected = engine::Texture::FromImage(bytes.str());
-        if (!expected || expected->GetWidth() != w || expected->GetHeight() != h) {
-            WritePng(actualPath, actual, w, h);
-            FAIL() << "no golden picture of the right size at " << expectedPath << "; wrote " << actualPath;
-        }
-        const auto& e = expected->GetPixels();
-        size_t differing = 0;
-        for (size_t i = 0; i < actual.size(); i += 4) {
-            int worst = 0;
-            for (size_t c = 0; c < 4; ++c)
-                worst = std::max(worst, std::abs(int(actual[i + c]) - int(e[i + c])));
-            if (worst > 16) ++differing;
-        }
-        const size_t allowed = static_cast<size_t>(w) * static_cast<size_t>(h) / 200;
-        if (differing > allowed) {
-            WritePng(actualPath, actual, w, h);
-            FAIL() << differing << " pixels differ from " << expectedPath << " (at most " << allowed
-                   << "); wrote " << actualPath;
-        }
-        std::error_code ec;
-        std::filesystem::remove(actualPath, ec);
+        EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, name));
     }
 };
 
