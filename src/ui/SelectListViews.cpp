@@ -6,20 +6,10 @@
 #include "frame/TextManager.h"
 #include "ui/UISetupObject.h"
 #include "ui/UIUtil.h"
+#include "ui/ViewParts.h"
 
-namespace {
-template <class T>
-void Show(const engine::Ref<T>& ref, bool visible) {
-    if (!ref) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        ref->SetActive(visible);
-    else
-        ref->gameObject()->SetActive(visible);
-}
-void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-}  // namespace
+using view_parts::Show;
+using view_parts::Write;
 
 void SelectListTopViewController::Awake() {
     RegisterUIComponents();
