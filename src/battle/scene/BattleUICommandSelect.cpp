@@ -1,4 +1,5 @@
 #include "battle/scene/BattleUICommandSelect.h"
+#include "battle/scene/BattleUIParts.h"
 
 #include <algorithm>
 
@@ -31,24 +32,10 @@
 using engine::GameObject;
 using engine::Ref;
 
-namespace {
+using battle_ui_parts::FindIn;
+using battle_ui_parts::FindPath;
+using battle_ui_parts::FirstIn;
 
-GameObject* FindIn(GameObject* root, std::string_view name) {
-    return root ? Util::FindChild(root, name) : nullptr;
-}
-
-GameObject* FindPath(GameObject* root, std::string_view path) {
-    if (!root) return nullptr;
-    engine::Transform* t = root->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* FirstIn(GameObject* obj) {
-    return obj ? obj->GetComponentInChildren<T>(true) : nullptr;
-}
-
-}  // namespace
 
 BattleUICommandSelect::BattleUICommandSelect() = default;
 

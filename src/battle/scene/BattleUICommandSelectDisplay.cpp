@@ -12,6 +12,7 @@
 #include "battle/scene/BattleUIEnemyInfo.h"
 #include "battle/scene/BattleUIHeatGauge.h"
 #include "battle/scene/BattleUIMonsterFollow.h"
+#include "battle/scene/BattleUIParts.h"
 #include "battle/scene/BattleUIPassiveSkillGuide.h"
 #include "battle/scene/BattleUIPlayerInfo.h"
 #include "battle/scene/BattleUISkillBoostEffect.h"
@@ -29,14 +30,12 @@
 
 using engine::GameObject;
 
+using battle_ui_parts::FindIn;
+
 namespace {
 
 bool ValidSlot(int slot) {
     return slot >= 0 && slot < 10;
-}
-
-GameObject* FindIn(GameObject* root, std::string_view name) {
-    return root ? Util::FindChild(root, name) : nullptr;
 }
 
 engine::RectTransform* RectOf(GameObject* obj) {

@@ -10,6 +10,7 @@
 #include "battle/scene/BattleUIEnemyInfo.h"
 #include "battle/scene/BattleUIHeatGauge.h"
 #include "battle/scene/BattleUIMonsterDescription.h"
+#include "battle/scene/BattleUIParts.h"
 #include "battle/scene/BattleUIPlayerInfo.h"
 #include "battle/scene/BattleUISkillInfo.h"
 #include "engine/assets/Template.h"
@@ -21,22 +22,11 @@
 
 using engine::GameObject;
 
+using battle_ui_parts::FindIn;
+using battle_ui_parts::FindPath;
+using battle_ui_parts::FirstIn;
+
 namespace {
-
-GameObject* FindIn(GameObject* root, std::string_view name) {
-    return root ? Util::FindChild(root, name) : nullptr;
-}
-
-GameObject* FindPath(GameObject* root, std::string_view path) {
-    if (!root) return nullptr;
-    engine::Transform* t = root->transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* FirstIn(GameObject* obj) {
-    return obj ? obj->GetComponentInChildren<T>(true) : nullptr;
-}
 
 bool IsPlayerSlot(int monster_idx) {
     return monster_idx >= 0 && monster_idx < 5;
