@@ -36,7 +36,6 @@ using battle_ui_parts::FindIn;
 using battle_ui_parts::FindPath;
 using battle_ui_parts::FirstIn;
 
-
 BattleUICommandSelect::BattleUICommandSelect() = default;
 
 BattleUICommandSelect::BattleUICommandSelect(const BattleUICommandSelect& other)
