@@ -73,10 +73,15 @@ void BattleBG::Init(int map_id, int map_option_id) {
     m_MapModel = nullptr;
     m_HdlModel = m_HdlOptionModel = m_HdlLight = m_HdlRenderSetting = -1;
     m_CheckedOnce = false;
+    m_FailSeen = false;
+}
+
+void BattleBG::Request() {
+    m_CheckedOnce = true;
     MapModel* map = ModelFactory::Instance()->MakeMapModel();
     if (!map) return;
     map->transform()->SetParent(transform(), false);
-    map->Load(map_id, map_option_id, static_cast<int>(AssetBundleMgr::eMapType::Battle),
+    map->Load(m_MapID, m_MapOptionID, static_cast<int>(AssetBundleMgr::eMapType::Battle),
               BattleMgr::GetCamera(), false);
     m_MapModel = map;
     m_HdlModel = map->GetHdlMainModel();
@@ -99,19 +104,25 @@ bool BattleBG::LoadFailed() const {
 
 void BattleBG::Update() {
     if (m_Mode != eMode::Init) return;
+    // Requested in the first frame, once the scene's services are up.
+    if (!m_MapModel && !m_CheckedOnce) {
+        Request();
+        return;
+    }
     if (m_MapModel && m_MapModel->IsLoaded()) {
         m_MdlObj = m_MapModel->GetMainModel();
         m_Mode = eMode::Exec;
         return;
     }
     // The map model builds in its own Update; a failure is only certain once it has had that frame.
-    if (m_CheckedOnce && LoadFailed()) {
+    const bool failed = LoadFailed();
+    if (failed && (m_FailSeen || !m_MapModel)) {
         if (m_MapModel) engine::Object::Destroy(m_MapModel->gameObject());
         m_MapModel = nullptr;
         BuildStandIn();
         return;
     }
-    m_CheckedOnce = true;
+    m_FailSeen = failed;
 }
 
 void BattleBG::BuildStandIn() {

@@ -23,6 +23,7 @@ public:
     engine::Ref<engine::GameObject> m_MdlObj;
     engine::Ref<MapModel> m_MapModel;
     bool m_CheckedOnce = false;
+    bool m_FailSeen = false;
 
     void Init(int map_id, int map_option_id);
     bool IsLoaded() const { return m_Mode == eMode::Exec; }
@@ -31,6 +32,7 @@ protected:
     void Update() override;
 
 private:
+    void Request();
     bool LoadFailed() const;
     void BuildStandIn();
 };
