@@ -8,6 +8,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "net/AssetBundleMgr.h"
+#include "ui/MapModel.h"
+#include "ui/ModelFactory.h"
 
 namespace {
 
@@ -65,14 +68,64 @@ void BattleBG::Init(int map_id, int map_option_id) {
     m_MapID = map_id;
     m_MapOptionID = map_option_id;
     if (m_MdlObj) engine::Object::Destroy(m_MdlObj.Get());
+    if (m_MapModel) engine::Object::Destroy(m_MapModel->gameObject());
     m_MdlObj = nullptr;
+    m_MapModel = nullptr;
+    m_HdlModel = m_HdlOptionModel = m_HdlLight = m_HdlRenderSetting = -1;
+    m_CheckedOnce = false;
+    m_FailSeen = false;
+}
+
+void BattleBG::Request() {
+    m_CheckedOnce = true;
+    MapModel* map = ModelFactory::Instance()->MakeMapModel();
+    if (!map) return;
+    map->transform()->SetParent(transform(), false);
+    map->Load(m_MapID, m_MapOptionID, static_cast<int>(AssetBundleMgr::eMapType::Battle),
+              BattleMgr::GetCamera(), false);
+    m_MapModel = map;
+    m_HdlModel = map->GetHdlMainModel();
+    m_HdlOptionModel = map->GetHdlOptionModel();
+    m_HdlLight = map->GetHdlLight();
+    m_HdlRenderSetting = map->GetHdlRenderSetting();
+}
+
+bool BattleBG::LoadFailed() const {
+    if (!m_MapModel || m_HdlModel < 0 || m_HdlLight < 0 || m_HdlRenderSetting < 0) return true;
+    const bool hasOption = m_HdlOptionModel >= 0;
+    for (int id : {m_HdlModel, m_HdlLight, m_HdlRenderSetting})
+        if (AssetBundleMgr::isError(id)) return true;
+    if (hasOption && AssetBundleMgr::isError(m_HdlOptionModel)) return true;
+    // Everything arrived but the map model still could not build from it.
+    return AssetBundleMgr::isLoaded(m_HdlModel) && AssetBundleMgr::isLoaded(m_HdlLight) &&
+           AssetBundleMgr::isLoaded(m_HdlRenderSetting) &&
+           (!hasOption || AssetBundleMgr::isLoaded(m_HdlOptionModel));
 }
 
 void BattleBG::Update() {
-    if (m_Mode == eMode::Init) Build();
+    if (m_Mode != eMode::Init) return;
+    // Requested in the first frame, once the scene's services are up.
+    if (!m_MapModel && !m_CheckedOnce) {
+        Request();
+        return;
+    }
+    if (m_MapModel && m_MapModel->IsLoaded()) {
+        m_MdlObj = m_MapModel->GetMainModel();
+        m_Mode = eMode::Exec;
+        return;
+    }
+    // The map model builds in its own Update; a failure is only certain once it has had that frame.
+    const bool failed = LoadFailed();
+    if (failed && (m_FailSeen || !m_MapModel)) {
+        if (m_MapModel) engine::Object::Destroy(m_MapModel->gameObject());
+        m_MapModel = nullptr;
+        BuildStandIn();
+        return;
+    }
+    m_FailSeen = failed;
 }
 
-void BattleBG::Build() {
+void BattleBG::BuildStandIn() {
     const int k = std::clamp(m_MapID - 1, 0, 8);
     engine::GameObject* stage = engine::GameObject::Create("Map_" + std::to_string(m_MapID), transform());
     stage->AddComponent<engine::MeshFilter>()->mesh = StageMesh(c_Looks[k], m_MapOptionID);

@@ -105,8 +105,10 @@ void BattleMain::Mode_Init(eActID act) {
                 SetMonsterModelVisible(true, true);
                 m_SubMode = 1;
             } else if (m_SubMode == 1) {
+                bool loaded = true;
                 for (const auto& mdl : m_MonsterMdlBuf)
-                    if (mdl && !mdl->IsLoaded()) return;
+                    if (mdl && !mdl->IsLoaded() && !mdl->FallBackIfLoadFailed()) loaded = false;
+                if (!loaded) return;
                 if (BattleBG* bg = BattleMgr::GetBattleBG(); bg && !bg->IsLoaded()) return;
                 for (int i = 0; i < 10; ++i)
                     if (const BattleMonsterInfo* u = m_MonsterInfoBuf[i])

@@ -6,6 +6,10 @@
 #include "battle/scene/BattleEffectMgr.h"
 #include "battle/scene/BattleModelBody.h"
 #include "engine/math/Mathf.h"
+#include "frame/Util.h"
+#include "net/AssetBundleMgr.h"
+#include "ui/ModelFactory.h"
+#include "ui/MonsterCharaModel.h"
 
 BattleMonsterMdl::~BattleMonsterMdl() {
     Dispose();
@@ -59,27 +63,59 @@ void BattleMonsterMdl::InitMdl(eMonsterCategory monster_category, int mdl_serial
     Dispose();
     m_MonsterCategory = monster_category;
     m_MdlID = MonsterModelIDMasterInfo(mdl_serial_no);
+    m_Parent = parent;
     const float width = BattleTestModelMgr::GetModelWidth(m_MdlID);
     const float height = BattleTestModelMgr::GetModelHeight(m_MdlID);
-    float scale = BattleTestModelMgr::GetModelScale(m_MdlID);
-    if (scale <= 0.0f) scale = 1.0f;
-    engine::GameObject* obj = engine::GameObject::Create("Monster_" + std::to_string(mdl_serial_no), parent);
-    auto* body = obj->AddComponent<BattleModelBody>();
-    body->Build(m_MdlID, width, height);
-    m_MdlObj = obj;
-    m_MonsterCharaModel = body;
-    engine::Transform* t = obj->transform();
-    t->SetLocalScale(t->localScale() * scale);
+    m_Width = width > 0 ? width : 1.0f;
+    m_Height = height > 0 ? height : 1.0f;
+    m_Scale = BattleTestModelMgr::GetModelScale(m_MdlID);
+    if (m_Scale <= 0.0f) m_Scale = 1.0f;
+    MonsterCharaModel* chara = ModelFactory::Instance()->MakeMonsterCharaModel();
+    if (chara) {
+        chara->Load(m_MdlID);
+        m_MonsterCharaModel = chara;
+        m_MdlObj = chara->gameObject();
+        m_MdlObj->transform()->SetParent(parent, false);
+    } else {
+        MakeStandIn();
+    }
+    engine::Transform* t = m_MdlObj->transform();
+    t->SetLocalScale(t->localScale() * m_Scale);
     m_InitPosition = t->localPosition();
     m_InitEulerAngles = t->localEulerAngles();
     m_InitScale = t->localScale();
-    m_Size = {(width > 0 ? width : 1.0f) * m_InitScale.x, (height > 0 ? height : 1.0f) * m_InitScale.y};
+    m_Size = {m_Width * m_InitScale.x, m_Height * m_InitScale.y};
     m_HPBarPosY = BattleTestModelMgr::GetModelHPGaugeHeight(m_MdlID) * m_InitScale.y;
     engine::GameObject* head = engine::GameObject::Create("head_target", t);
-    head->transform()->SetLocalPosition({0, height > 0 ? height : 1.0f, 0});
+    head->transform()->SetLocalPosition({0, m_Height, 0});
     m_HeadObj = head;
     m_Position = {};
     m_EulerAngles = {};
+}
+
+void BattleMonsterMdl::MakeStandIn() {
+    engine::GameObject* obj = m_MdlObj.Get();
+    if (!obj) obj = engine::GameObject::Create("Monster_" + std::to_string(m_MdlID.serialNumber), m_Parent);
+    auto* body = obj->AddComponent<BattleModelBody>();
+    body->Build(m_MdlID, m_Width, m_Height);
+    m_MdlObj = obj;
+    m_StandIn = body;
+}
+
+bool BattleMonsterMdl::FallBackIfLoadFailed() {
+    MonsterCharaModel* chara = m_MonsterCharaModel.Get();
+    if (!chara || chara->IsLoaded()) return false;
+    const int model = chara->GetLoadIDModel(), motion = chara->GetLoadIDMotion();
+    const bool failed = model < 0 || motion < 0 || AssetBundleMgr::isError(model) || AssetBundleMgr::isError(motion) ||
+                        (AssetBundleMgr::isLoaded(model) && AssetBundleMgr::isLoaded(motion) &&
+                         !AssetBundleMgr::GetAsset_Monster(model));
+    if (!failed) return false;
+    // The stand-in takes the chara model's place on the same object, keeping the placement.
+    chara->Unload();
+    engine::Object::Destroy(chara);
+    m_MonsterCharaModel = nullptr;
+    MakeStandIn();
+    return true;
 }
 
 void BattleMonsterMdl::Dispose() {
@@ -87,9 +123,11 @@ void BattleMonsterMdl::Dispose() {
         if (aura) engine::Object::Destroy(aura->gameObject());
         aura = nullptr;
     }
+    if (m_MonsterCharaModel) m_MonsterCharaModel->Unload();
     if (m_MdlObj) engine::Object::Destroy(m_MdlObj.Get());
     m_MdlObj = nullptr;
     m_MonsterCharaModel = nullptr;
+    m_StandIn = nullptr;
     m_HeadObj = nullptr;
 }
 
@@ -120,8 +158,13 @@ engine::Vector3 BattleMonsterMdl::GetFwdVec() const {
 }
 
 engine::Vector3 BattleMonsterMdl::GetHPBarPos() const {
-    if (!m_MonsterCharaModel) return {};
-    engine::Transform* shadow = m_MonsterCharaModel->GetShadowTransform();
+    engine::Transform* shadow = nullptr;
+    if (m_MonsterCharaModel)
+        shadow = m_MonsterCharaModel->GetShadowTransform();
+    else if (m_StandIn)
+        shadow = m_StandIn->GetShadowTransform();
+    else
+        return {};
     engine::Vector3 p = shadow ? shadow->position() : m_MdlObj->transform()->position();
     p.y = m_HPBarPosY + m_HPBarPosOffsetY;
     return p;
@@ -133,45 +176,66 @@ engine::Vector3 BattleMonsterMdl::GetEffectPos() const {
 }
 
 engine::Transform* BattleMonsterMdl::GetCameraTargetTransform() const {
-    return m_MonsterCharaModel ? m_MonsterCharaModel->GetChestTransform() : nullptr;
+    if (m_MonsterCharaModel) return m_MonsterCharaModel->GetChestTransform();
+    return m_StandIn ? m_StandIn->GetChestTransform() : nullptr;
 }
 
 engine::Transform* BattleMonsterMdl::FindTransform(const std::string& name) const {
-    return m_MonsterCharaModel ? m_MonsterCharaModel->FindNode(name) : nullptr;
+    if (m_MonsterCharaModel) return Util::FindChild(m_MonsterCharaModel->transform(), name);
+    return m_StandIn ? m_StandIn->FindNode(name) : nullptr;
 }
 
 void BattleMonsterMdl::SetVisible(bool flg) {
     if (m_MonsterCharaModel) m_MonsterCharaModel->SetVisible(flg);
+    if (m_StandIn) m_StandIn->SetVisible(flg);
 }
 
 void BattleMonsterMdl::SetShadowVisible(bool flg) {
     if (m_MonsterCharaModel) m_MonsterCharaModel->SetShadowVisible(flg);
+    if (m_StandIn) m_StandIn->SetShadowVisible(flg);
 }
 
 bool BattleMonsterMdl::IsVisible() const {
-    return m_MonsterCharaModel && m_MonsterCharaModel->IsVisible();
+    if (m_MonsterCharaModel) return m_MonsterCharaModel->IsVisible();
+    return m_StandIn && m_StandIn->IsVisible();
 }
 
 bool BattleMonsterMdl::IsLoaded() const {
-    return m_MonsterCharaModel && m_MonsterCharaModel->IsLoaded();
+    if (m_MonsterCharaModel) return m_MonsterCharaModel->IsLoaded();
+    return m_StandIn && m_StandIn->IsLoaded();
 }
 
 void BattleMonsterMdl::ChangeMotion(eMtnID mtn_idx, bool /*voice_enabled*/) {
-    if (!m_MonsterCharaModel) return;
     const Motion m = GetMotion(mtn_idx);
-    m_MonsterCharaModel->ChangeMotion(m.state, m.subState);
+    if (m_MonsterCharaModel)
+        m_MonsterCharaModel->ChangeMotion(m.state, m.subState);
+    else if (m_StandIn)
+        m_StandIn->ChangeMotion(m.state, m.subState);
+    else
+        return;
     m_CurrentMtn = mtn_idx;
 }
 
 int BattleMonsterMdl::GetCurrentMotionFrame() const {
-    if (!m_MonsterCharaModel) return 0;
-    const BattleModelBody& b = *m_MonsterCharaModel;
+    if (m_MonsterCharaModel) {
+        const engine::AnimatorStateInfo i = m_MonsterCharaModel->GetCurrentAnimatorStateInfo();
+        return static_cast<int>(i.length * i.normalizedTime * i.speed * 60.0f);
+    }
+    if (!m_StandIn) return 0;
+    const BattleModelBody& b = *m_StandIn;
     return static_cast<int>(b.GetLength() * b.GetNormalizedTime() * b.GetSpeed() * 60.0f);
 }
 
 bool BattleMonsterMdl::IsAnimationEnd() const {
-    if (!m_MonsterCharaModel) return true;
-    const BattleModelBody& b = *m_MonsterCharaModel;
+    if (m_MonsterCharaModel) {
+        if (!m_MonsterCharaModel->GetAnimator()) return true;
+        const engine::AnimatorStateInfo i = m_MonsterCharaModel->GetCurrentAnimatorStateInfo();
+        if (i.loop) return true;
+        if (m_MonsterCharaModel->IsAnimationInTransition()) return false;
+        return i.normalizedTime >= 1.0f;
+    }
+    if (!m_StandIn) return true;
+    const BattleModelBody& b = *m_StandIn;
     if (b.IsLoop()) return true;
     if (b.IsInTransition()) return false;
     return b.GetNormalizedTime() >= 1.0f;

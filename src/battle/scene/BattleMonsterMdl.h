@@ -13,6 +13,7 @@
 
 class BattleEffectViewController;
 class BattleModelBody;
+class MonsterCharaModel;
 
 // A battle unit's model: placement in its formation, offsets added to the loaded model's own
 // placement, the motions a battle plays, the HP-gauge and effect points, and the two buff auras.
@@ -48,7 +49,9 @@ public:
     eMonsterCategory m_MonsterCategory = eMonsterCategory::Wolf;
     MonsterModelIDMasterInfo m_MdlID;
     engine::Ref<engine::GameObject> m_MdlObj;
-    engine::Ref<BattleModelBody> m_MonsterCharaModel;
+    engine::Ref<MonsterCharaModel> m_MonsterCharaModel;
+    // Stands in for the chara model when its downloads fail, so a battle never waits forever.
+    engine::Ref<BattleModelBody> m_StandIn;
     engine::Vector3 m_InitPosition, m_InitEulerAngles, m_InitScale{1, 1, 1};
     engine::Vector2 m_Size;
     engine::Ref<engine::GameObject> m_HeadObj;
@@ -83,8 +86,10 @@ public:
     void SetVisible(bool flg);
     void SetShadowVisible(bool flg);
     bool IsVisible() const;
-    bool IsAnimatorEnable() const { return static_cast<bool>(m_MonsterCharaModel); }
+    bool IsAnimatorEnable() const { return m_MonsterCharaModel || m_StandIn; }
     bool IsLoaded() const;
+    // Swaps in the stand-in once a download of the chara model has failed; true when it did.
+    bool FallBackIfLoadFailed();
     void ChangeMotion(eMtnID mtn_idx, bool voice_enabled);
     eMtnID GetCurrentMotionID() const { return m_CurrentMtn; }
     int GetCurrentMotionFrame() const;
@@ -94,5 +99,8 @@ public:
 
 private:
     void ApplyPlacement();
+    void MakeStandIn();
+    engine::Transform* m_Parent = nullptr;
+    float m_Width = 1.0f, m_Height = 1.0f, m_Scale = 1.0f;
     eMtnID m_CurrentMtn = eMtnID::None;
 };

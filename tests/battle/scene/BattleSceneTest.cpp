@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "app/SceneTable.h"
 #include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleMgrInfo.h"
+#include "battle/scene/BattleBG.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleMonsterMdl.h"
@@ -20,10 +22,12 @@
 #include "engine/render/Presentation.h"
 #include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
+#include "net/AssetBundleMgr.h"
 #include "net/NetworkMgr.h"
 #include "net/NetworkSettings.h"
 #include "support/DevServer.h"
 #include "support/GoldenFrame.h"
+#include "ui/MonsterCharaModel.h"
 
 namespace {
 
@@ -151,6 +155,18 @@ TEST_F(BattleSceneTest, PlaysATestBattleToItsEndWithTheEngineRecordsShownOneByOn
     EXPECT_GT(m->m_MonsterInfoBuf.GetPlayerNum(), 0);
     EXPECT_GT(m->m_MonsterInfoBuf.GetEnemyNum(), 0);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(m->GetMonsterMdl(i) != nullptr, m->m_MonsterInfoBuf[i] != nullptr);
+    // Every unit shows the downloaded model of its own model id, not the stand-in.
+    for (int i = 0; i < 10; ++i)
+        if (const BattleMonsterMdl* mdl = m->GetMonsterMdl(i)) {
+            ASSERT_TRUE(mdl->m_MonsterCharaModel && mdl->m_MonsterCharaModel->IsLoaded()) << i;
+            EXPECT_FALSE(mdl->m_StandIn) << i;
+            std::string stem = AssetBundleMgr::GetFileName_Monster(mdl->m_MdlID);
+            stem = stem.substr(stem.find_last_of('/') + 1);
+            stem = stem.substr(0, stem.find('.'));
+            ASSERT_FALSE(stem.empty()) << i;
+            EXPECT_EQ(mdl->m_MonsterCharaModel->GetModel()->GetName().rfind(stem, 0), 0u) << i << " " << stem;
+        }
+    EXPECT_TRUE(BattleMgr::GetBattleBG()->m_MapModel) << "the stage is the downloaded one";
 
     int turns = 0;
     while (!BattleMgr::IsEnd() && turns < 60) {

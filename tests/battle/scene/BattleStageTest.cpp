@@ -49,6 +49,8 @@ protected:
         m.m_MonsterMdlBuf[static_cast<size_t>(slot)] =
             BattleMonsterMdl::Create(eMonsterCategory::Wolf, 0, top->transform());
         BattleMonsterMdl* mdl = m.GetMonsterMdl(slot);
+        // No download service here: the stand-in takes over.
+        mdl->FallBackIfLoadFailed();
         mdl->m_Size = {width, 1.0f};
         return mdl;
     }
@@ -133,7 +135,8 @@ TEST_F(BattleStageTest, MotionsPlayTheirStatesAndTheDislikeMotionIsItsOwn) {
     BattleMonsterMdl* mdl = Model(m, 0, 1.0f);
     EXPECT_TRUE(mdl->IsAnimationEnd());
     mdl->ChangeMotion(eMtnID::EatDislike, false);
-    EXPECT_EQ(mdl->m_MonsterCharaModel->GetSubState(), 3);
+    ASSERT_TRUE(mdl->m_StandIn);
+    EXPECT_EQ(mdl->m_StandIn->GetSubState(), 3);
     EXPECT_FALSE(mdl->IsAnimationEnd());
     Frames(40);
     EXPECT_TRUE(mdl->IsAnimationEnd());
@@ -202,6 +205,8 @@ protected:
         ASSERT_TRUE(m->m_MonsterInfoBuf[0] && m->m_MonsterInfoBuf[5]);
         m->m_doravazUzuroInfoList = BattleMain::DefaultDoravazUzuroInfoList();
         m->InitMonsterModel();
+        for (const auto& mdl : m->m_MonsterMdlBuf)
+            if (mdl) mdl->FallBackIfLoadFailed();
         m->UpdateAliveMonsterNum();
     }
     void TearDown() override {
