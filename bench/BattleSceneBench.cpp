@@ -1,76 +1,90 @@
-// A 5-against-5 test battle on its stage at 540 x 960, kept running turn after turn (Go pressed at
-// every command view, a new battle after each end): one frame's update (no renderer), one frame's
-// drawing alone, and the whole frame drawn offscreen.
+// A 5-against-5 test battle with its downloaded models on its stage at 540 x 960, kept running turn
+// after turn (Go pressed at every command view; the loading between battles is left out): one
+// frame's update (no renderer), one frame's drawing alone, and the whole frame drawn offscreen.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "app/CommonServices.h"
+#include "app/SceneTable.h"
 #include "battle/engine/BattleMain.h"
-#include "battle/engine/BattleMgrInfo.h"
-#include "battle/engine/HeadlessBattle.h"
 #include "battle/scene/BattleMgr.h"
-#include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleUICommandSelect.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSystem.h"
+#include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
+#include "net/NetworkMgr.h"
+#include "net/NetworkSettings.h"
+#include "support/DevServer.h"
 
 using namespace engine;
 
 namespace {
 
+// The battle test scene as it runs in the game: start-up check against a devserver of its own,
+// then battle after battle with the downloaded models and stage.
+DevServer& Server() {
+    static DevServer* server = [] {
+        auto* s = new DevServer();
+        if (!s->Start({"--seed", "7"})) std::abort();
+        return s;
+    }();
+    return *server;
+}
+
 struct BattleWorld {
     std::unique_ptr<Application> app;
     std::unique_ptr<Presentation> presentation;
-    Ref<GameObject> mgr;
 
     explicit BattleWorld(Graphics::eBackend backend) {
         ::setenv("SDL_VIDEODRIVER", "dummy", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        static bool s_Masters = [] {
-            std::string error;
-            return HeadlessBattle::LoadMasterData(std::string(VANDREL_SOURCE_DIR) + "/devdata/master", error);
-        }();
-        (void)s_Masters;
+        DataStoreManager::Instance()->DeleteAll();
+        GlobalMgr::ResetForTesting();
+        NetworkSettings::Reset();
+        NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
+        NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, Server().BaseUrl(),
+                                      Server().BaseUrl());
+        NetworkSettings::OverrideCAFile(Server().CaFile().string());
         Random::InitState(7);
         ApplicationOptions options;
         options.fixedDt = true;
         options.headless = true;
         app = std::make_unique<Application>(options);
-        app->Scenes().Register("Battle", [](Scene&) {
-            if (!GlobalMgr::GetInstance()) GameObject::Create("GlobalMgr")->AddComponent<GlobalMgr>();
-            InstallCommonServices();
-            BattleScene::BuildStage();
-        });
         presentation = std::make_unique<Presentation>(*app);
         PresentationOptions p;
         p.backend = backend;
         p.audio = false;
         presentation->Open(p);
+        RegisterScenes(app->Scenes(), {});
         app->Start("Battle");
-        NewBattle();
+        if (!ReachBattle()) std::abort();
     }
     ~BattleWorld() {
         presentation.reset();
         app.reset();
         GlobalMgr::ResetForTesting();
     }
-    // Party 0 against test party 2: five a side.
-    void NewBattle() {
-        if (mgr) Object::Destroy(mgr.Get());
-        app->Step();
-        BattleMgrInfo* info = BattleMgr::GetBattleMgrInfo();
-        info->m_TestBattleCount = 1;
-        info->m_TestMonsterInfoBuf.fill(BattleMgrInfo::sTestMonsterInfo());
-        GameObject* go = GameObject::Create("BattleMgr");
-        go->AddComponent<BattleMgr>();
-        mgr = go;
+    // A battle on screen: its models and stage have loaded and turns are being played.
+    static bool InBattle() {
+        BattleMain* m = BattleMgr::GetBattleMain();
+        return m && m->IsDirectorRunning() && m->GetActMode() >= BattleMain::eMode::TurnStart &&
+               !BattleMgr::IsEnd();
+    }
+    // Steps (downloads answer in real time) until a battle is on screen.
+    bool ReachBattle() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!InBattle()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            Frame();
+        }
+        return true;
     }
     // One frame of the running battle; Go at every command view.
     void Frame() {
@@ -79,8 +93,9 @@ struct BattleWorld {
             if (auto* hud = BattleUICommandSelect::Instantiate()) hud->OnButton(eBattleButton::Go);
         app->Step();
     }
+    // Between battles the scene reloads and loads again: not part of a battle frame.
     void KeepRunning() {
-        if (BattleMgr::IsEnd()) NewBattle();
+        if (!InBattle() && !ReachBattle()) std::abort();
     }
 };
 
