@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "OffscreenWorld.h"
 #include "app/CommonServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -22,32 +23,7 @@ using namespace engine;
 
 namespace {
 
-struct World {
-    std::unique_ptr<Application> app;
-    std::unique_ptr<Presentation> presentation;
-
-    World(int w, int h) {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ApplicationOptions options;
-        options.fixedDt = true;
-        options.headless = true;
-        app = std::make_unique<Application>(options);
-        app->Scenes().Register("Empty", nullptr);
-        app->Start("Empty");
-        presentation = std::make_unique<Presentation>(*app);
-        PresentationOptions p;
-        p.backend = Graphics::eBackend::Offscreen;
-        p.width = w;
-        p.height = h;
-        p.audio = false;
-        presentation->Open(p);
-    }
-    ~World() {
-        presentation.reset();
-        app.reset();
-    }
-};
+using World = OffscreenWorld;
 
 // The same frame with the UI root only: what every frame costs before any window.
 void BM_EmptyUIFrame(benchmark::State& state) {

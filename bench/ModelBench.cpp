@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenWorld.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleAssets.h"
@@ -30,32 +31,8 @@ std::shared_ptr<const AssetBundle::Asset> Asset(const std::string& path) {
     return (*bundle)->LoadAsset(file.substr(0, file.size() - 4));
 }
 
-struct World {
-    std::unique_ptr<Application> app;
-    std::unique_ptr<Presentation> presentation;
-
-    World() {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ApplicationOptions options;
-        options.fixedDt = true;
-        options.headless = true;
-        app = std::make_unique<Application>(options);
-        app->Scenes().Register("Empty", nullptr);
-        app->Start("Empty");
-        presentation = std::make_unique<Presentation>(*app);
-        PresentationOptions p;
-        p.backend = Graphics::eBackend::Offscreen;
-        p.width = 540;
-        p.height = 960;
-        p.audio = false;
-        presentation->Open(p);
-        RegisterModelComponents();
-    }
-    ~World() {
-        presentation.reset();
-        app.reset();
-    }
+struct World : OffscreenWorld {
+    World() : OffscreenWorld(540, 960) { RegisterModelComponents(); }
 };
 
 // Parsing a model's data into its prefab (the first build of a model).

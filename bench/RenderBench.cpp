@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "OffscreenWorld.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -19,32 +20,7 @@
 using namespace engine;
 
 namespace {
-struct World {
-    std::unique_ptr<Application> app;
-    std::unique_ptr<Presentation> presentation;
-
-    World(int w, int h) {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ApplicationOptions options;
-        options.fixedDt = true;
-        options.headless = true;
-        app = std::make_unique<Application>(options);
-        app->Scenes().Register("Empty", nullptr);
-        app->Start("Empty");
-        presentation = std::make_unique<Presentation>(*app);
-        PresentationOptions p;
-        p.backend = Graphics::eBackend::Offscreen;
-        p.width = w;
-        p.height = h;
-        p.audio = false;
-        presentation->Open(p);
-    }
-    ~World() {
-        presentation.reset();
-        app.reset();
-    }
-};
+using World = OffscreenWorld;
 
 RectTransform* Place(GameObject* go, float x, float y, float w, float h) {
     auto* rt = go->AddComponent<RectTransform>();
