@@ -20,6 +20,17 @@ if(NOT len EQUAL 11)
   message(FATAL_ERROR "VANDREL_SAVEDATA_HASH_KEY must be 11 ASCII characters, got ${len}")
 endif()
 
+# Seed mixed into the integrity hash of every backed-up home and quest value (14 lower-case
+# letters and digits).
+set(VANDREL_BACKUP_HASH_SEED "vandrelbackup1" CACHE STRING "Backup integrity seed (14 lower-case letters and digits)")
+if(NOT VANDREL_BACKUP_HASH_SEED MATCHES "^[a-z0-9]+$")
+  message(FATAL_ERROR "VANDREL_BACKUP_HASH_SEED must be lower-case letters and digits")
+endif()
+string(LENGTH "${VANDREL_BACKUP_HASH_SEED}" len)
+if(NOT len EQUAL 14)
+  message(FATAL_ERROR "VANDREL_BACKUP_HASH_SEED must be 14 characters, got ${len}")
+endif()
+
 if(VANDREL_DEVELOPMENT_BUILD)
   set(VANDREL_DEVELOPMENT_BUILD_VALUE true)
 else()

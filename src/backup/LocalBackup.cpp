@@ -1,35 +1,169 @@
 #include "backup/LocalBackup.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "BuildSettings.h"
 #include "data/PlayerInfo.h"
-#include "engine/io/Paths.h"
+#include "frame/Debug.h"
+#include "ui/SoundManager.h"
+
+namespace {
+
+// Seeds by hash version; files are read back with the seed the main file recorded, so a new
+// seed only affects files written after it.
+const char* const c_hashSeed[] = {build_settings::kBackupHashSeed};
+
+}  // namespace
+
+// ---- the set
 
 void LocalBackup::Init() {
-    s_Initialized = true;
+    MainFile = LocalBackupMain(version, mainFileName);
+    HomeFile = LocalBackupHome(version, homeFileName);
+    QuestFile = LocalBackupQuest(version, questFileName);
 }
 
 void LocalBackup::Load() {
-    if (!s_Initialized) Init();
-}
-
-void LocalBackup::DataClr() {
-    s_Cleared = true;
-    QuestFile.DataClr();
+    const bool mainFailed = MainFile.Load(0, "");
+    if (mainFailed && MainFile.Exists() != 0) {
+        DataClr();
+        return;
+    }
+    if (HomeFile.Load(MainFile.LoadVersion(), MainFile.LoadHash()) && HomeFile.Exists() != 0) {
+        DataClr();
+        return;
+    }
+    if (QuestFile.Load(MainFile.LoadVersion(), MainFile.LoadHash()) && QuestFile.Exists() != 0) DataClr();
 }
 
 void LocalBackup::Save() {
-    if (!s_Cleared) return;
-    namespace fs = std::filesystem;
-    fs::path folder = engine::Paths::UserDataFolder();
-    for (const char* name : {mainFileName, homeFileName, questFileName}) {
-        std::error_code ec;
-        fs::remove(folder / name, ec);
-        fs::remove(folder / (std::string(name) + ".b"), ec);
-    }
+    MainFile.SetDebugVersion(dbg_version);
+    MainFile.SetHashVersion(hash_version);
+    const std::string seed = GetHashSeed();
+    MainFile.Save(seed);
+    if (MainFile.GetError() != ELocalBackupError::NO_ERROR) return;
+    HomeFile.Save(seed);
+    if (HomeFile.GetError() != ELocalBackupError::NO_ERROR) return;
+    QuestFile.Save(seed);
+}
+
+void LocalBackup::DataClr() {
+    // The main file keeps its values.
+    HomeFile.DataClr();
+    QuestFile.DataClr();
+}
+
+std::string LocalBackup::GetHashSeed() {
+    return c_hashSeed[hash_version];
+}
+
+// ---- main file
+
+bool LocalBackupMain::SaveLocal(const std::string& fname, const std::string& hashseed) {
+    LocalBackupWriter w;
+    WriteInt(w, SaveVersion());
+    WriteInt(w, m_DbgVersion);
+    WriteInt(w, m_HashVersion);
+    WriteString(w, hashseed);
+    return WriteFile(fname, w);
+}
+
+bool LocalBackupMain::LoadLocal(const std::string& fname, const std::string&) {
+    return ReadFile(fname, [this](LocalBackupReader& r) {
+        m_FileVersion = r.Int();
+        m_DbgVersion = r.Int();
+        m_HashVersion = r.Int();
+        m_LoadHash = r.String();
+        QZ3Debug::Log("バージョン: " + std::to_string(m_FileVersion));
+        QZ3Debug::Log("デバッグバージョン: " + std::to_string(m_DbgVersion));
+        QZ3Debug::Log("ハッシュバージョン: " + std::to_string(m_HashVersion));
+        return false;
+    });
+}
+
+// ---- home file
+
+void LocalBackupHome::DataClr() {
+    Difficulty = eQuestDifficulty::Normal;
+    WorldID = 1;
+    AreaID = 1;
+}
+
+bool LocalBackupHome::SaveLocal(const std::string& fname, const std::string& hashseed) {
+    LocalBackupWriter w;
+    WriteInt(w, static_cast<int32_t>(Difficulty), hashseed);
+    WriteInt(w, WorldID, hashseed);
+    WriteInt(w, AreaID, hashseed);
+    return WriteFile(fname, w);
+}
+
+bool LocalBackupHome::LoadLocal(const std::string& fname, const std::string& hashseed) {
+    return ReadFile(fname, [this, &hashseed](LocalBackupReader& r) {
+        bool error = false;
+        Difficulty = static_cast<eQuestDifficulty>(ReadInt(r, error, hashseed, 0, 100));
+        WorldID = ReadInt(r, error, hashseed, 1, 100);
+        AreaID = ReadInt(r, error, hashseed, 1, 100);
+        return error;
+    });
+}
+
+// ---- quest file
+
+void LocalBackupQuest::SetQuestMain(int turn, int movcount, int battleidx) {
+    m_ResumeFlg = true;
+    m_QueatMainBk.turn = turn;
+    m_QueatMainBk.movcount = movcount;
+    m_QueatMainBk.battleidx = battleidx;
+    m_QueatMainBk.bgmPlaying = SoundManager::IsPlayingBGM();
+    m_QueatMainBk.bgmSoundID = SoundManager::GetPlayBGMSoundID();
 }
 
 void LocalBackupQuest::ResumeTitle(PlayerInfo& info) const {
     if (m_ResumeFlg) info.questID = m_QuestID;
+}
+
+void LocalBackupQuest::ResumeQuestSound() const {
+    if (m_ResumeFlg && m_QueatMainBk.bgmPlaying) SoundManager::PlayBGM(m_QueatMainBk.bgmSoundID, true);
+}
+
+LocalBackupQuest::FinishErrorCode LocalBackupQuest::CheckFinishNetError(eNetworkError error) {
+    switch (error) {
+        case eNetworkError::Success:
+            return FinishErrorCode::SUCCESS;
+        case eNetworkError::UUID:
+        case eNetworkError::Signature:
+        case eNetworkError::Request:
+            return FinishErrorCode::ERROR;
+        case eNetworkError::Maintenance:
+            return FinishErrorCode::APPQUIT;
+        default:
+            return FinishErrorCode::RETRY;
+    }
+}
+
+bool LocalBackupQuest::SaveLocal(const std::string& fname, const std::string& hashseed) {
+    LocalBackupWriter w;
+    WriteBool(w, m_ResumeFlg, hashseed);
+    if (m_ResumeFlg) {
+        WriteInt(w, m_QueatMainBk.turn, hashseed);
+        WriteInt(w, m_QueatMainBk.movcount, hashseed);
+        WriteInt(w, m_QueatMainBk.battleidx, hashseed);
+        WriteBool(w, m_QueatMainBk.bgmPlaying);
+        WriteInt(w, m_QueatMainBk.bgmSoundID);
+        WriteInt(w, m_QuestSupportOrgLv, hashseed);
+    }
+    return WriteFile(fname, w);
+}
+
+bool LocalBackupQuest::LoadLocal(const std::string& fname, const std::string& hashseed) {
+    return ReadFile(fname, [this, &hashseed](LocalBackupReader& r) {
+        bool error = false;
+        m_ResumeFlg = ReadBool(r, error, hashseed, false, 100);
+        if (!m_ResumeFlg) return error;
+        m_QueatMainBk.turn = ReadInt(r, error, hashseed, 0, 100);
+        m_QueatMainBk.movcount = ReadInt(r, error, hashseed, 0, 100);
+        m_QueatMainBk.battleidx = ReadInt(r, error, hashseed, 0, 100);
+        m_QueatMainBk.bgmPlaying = ReadBool(r, error, "", false, 100);
+        m_QueatMainBk.bgmSoundID = ReadInt(r, error, "", 0, 100);
+        m_QuestSupportOrgLv = ReadInt(r, error, hashseed, 0, 100);
+        return error;
+    });
 }

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "backup/LocalBackup.h"
 #include "device/QZ3AppsFlyer.h"
-#include "engine/io/Paths.h"
 #include "frame/Crypt.h"
 #include "frame/DataStoreManager.h"
 #include "frame/Debug.h"
@@ -25,11 +22,19 @@ protected:
         TearDown();
         StartRun();
     }
+    // An earlier user's backups: a quest left to resume and a world chosen on the home map.
     static void TouchBackup() {
-        std::ofstream(engine::Paths::UserDataFolder() / LocalBackup::questFileName) << "old quest";
+        LocalBackup::Init();
+        LocalBackup::Load();
+        LocalBackup::QuestFile.SetQuestMain(3, 0, 0);
+        LocalBackup::HomeFile.WorldID = 2;
+        LocalBackup::Save();
     }
+    // Whether the backups on the device still hold the earlier user's state.
     static bool BackupExists() {
-        return std::filesystem::exists(engine::Paths::UserDataFolder() / LocalBackup::questFileName);
+        LocalBackup::Init();
+        LocalBackup::Load();
+        return LocalBackup::QuestFile.GetResumeFlg() && LocalBackup::HomeFile.WorldID == 2;
     }
 };
 
