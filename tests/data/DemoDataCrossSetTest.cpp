@@ -4,8 +4,11 @@
 #include "support/DevData.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "data/FeedMasterInfo.h"
 #include "data/ItemDataManager.h"
@@ -64,6 +67,41 @@ TEST_F(DemoDataCrossSetTest, TheNewPlayerOwnsMonstersAndItemsThatExist) {
         EXPECT_TRUE(Monsters().GetMonsterMasterInfo(m->monsterID)) << "monster " << m->monsterID;
     for (const auto& item : player->itemList)
         EXPECT_TRUE(Items().GetItemMasterInfo(item->itemID)) << "item " << item->itemID;
+}
+
+}  // namespace
+
+namespace {
+
+nlohmann::json ReadJson(const std::string& path) {
+    std::ifstream in(std::string(VANDREL_SOURCE_DIR) + "/" + path, std::ios::binary);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The server's sound masters are the ones the client carries, and every voice and battle-effect
+// sound names one of their sound effects.
+TEST(DemoDataSoundTest, VoicesAndEffectSoundsAreSoundEffectsOfTheSoundSet) {
+    const nlohmann::json sound = ReadJson("devdata/master/Sound.json");
+    ASSERT_TRUE(sound.is_object());
+    EXPECT_EQ(sound["soundSEMasterInfoList"], ReadJson("content/Test/Data/SoundSEMast.json"));
+    EXPECT_EQ(sound["soundBGMMasterInfoList"], ReadJson("content/Test/Data/SoundBGMMast.json"));
+    std::map<int, std::string> se;
+    for (const auto& e : sound["soundSEMasterInfoList"]) se[e["soundID"].get<int>()] = e["soundName"];
+
+    const nlohmann::json monster = ReadJson("devdata/master/Monster.json");
+    ASSERT_FALSE(monster["monsterMotionSoundMasterInfoList"].empty());
+    for (const auto& v : monster["monsterMotionSoundMasterInfoList"]) {
+        const int id = v["soundID"];
+        ASSERT_TRUE(se.count(id)) << v.dump();
+        EXPECT_EQ(se[id].rfind("BATTLE_VOICE_", 0), 0u) << v.dump();
+    }
+    const nlohmann::json battle = ReadJson("devdata/master/Battle.json");
+    ASSERT_FALSE(battle["battleEffectMasterInfoList"].empty());
+    for (const auto& e : battle["battleEffectMasterInfoList"]) {
+        const int id = e["soundID"];
+        ASSERT_TRUE(se.count(id)) << e.dump();
+        EXPECT_EQ(se[id].rfind("BATTLE_", 0), 0u) << e.dump();
+    }
 }
 
 }  // namespace

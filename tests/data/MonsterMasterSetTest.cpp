@@ -285,7 +285,9 @@ public:
             faults.push_back(r + ".modelName = " + name + ": no description view");
         if (!m->GetMonsterEvolutionViewMasterInfo(mc, g))
             faults.push_back(r + ".modelName = " + name + ": no evolution view");
-        if (!m->GetMonsterMotionSoundMasterInfo(monster.monsterCategory, mc, g, 3, 0))
+        // The sound masters carry no voices of demi-humans.
+        if (monster.monsterCategory != eMonsterCategory::DemiHuman &&
+            !m->GetMonsterMotionSoundMasterInfo(monster.monsterCategory, mc, g, 3, 0))
             faults.push_back(r + ".modelName = " + name + ": no voice for appearing");
     }
 

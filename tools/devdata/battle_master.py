@@ -29,6 +29,24 @@ TREASURE_BOX, EGG = 0, 1
 CENTER, GROUND, MOVE_TO, BREATH = range(4)
 
 
+
+# The sound effect of each battle effect (eBattleEffect 1-60).
+HIT_SOUNDS = {1: "BATTLE_HIT_NAIL", 2: "BATTLE_HIT_BITE", 3: "BATTLE_HIT_CUT", 4: "BATTLE_HIT_PIERCE",
+              5: "BATTLE_HIT_BLOW", 6: "BATTLE_HIT_CAT", 16: "BATTLE_HIT_RECOVERY", 17: "BATTLE_HIT_DEATH",
+              18: "BATTLE_HIT_REBIRTH", 19: "BATTLE_HIT_BARRIER_BIRTH", 20: "BATTLE_HIT_BARRIER_CRASH",
+              21: "BATTLE_HIT_STATUS_UP", 22: "BATTLE_HIT_STATUS_DOWN", 23: "BATTLE_SKILL_SHOUT",
+              60: "BATTLE_YOKOKU"}
+SKILL_ELEMENTS = ["FIRE", "WIND", "WATER", "ROCK", "LIGHT", "DARK"]
+
+
+def effect_sound(effect):
+    """Balls and breaths by element and size; the other hits by kind; ground, element and critical
+    hits a blow."""
+    if 24 <= effect <= 59:
+        n = effect - 24
+        return "BATTLE_SKILL_%s_%s_%s" % ("BALL" if n % 6 < 3 else "BREATH", SKILL_ELEMENTS[n // 6], "SML"[n % 3])
+    return HIT_SOUNDS.get(effect, "BATTLE_HIT_BLOW")
+
 def load_monsters():
     with open(repo_path("devdata", "master", "Monster.json"), encoding="utf-8") as f:
         return json.load(f)
@@ -136,6 +154,8 @@ def main():
                                     "rewardType": OBJ_ITEM, "rewardID": 100001 + (party_id % 7),
                                     "rewardNum": 1, "dropRate": 0.4})
 
+    with open(repo_path("content", "Test", "Data", "SoundSEMast.json"), encoding="utf-8") as f:
+        se_id = {se["soundName"]: se["soundID"] for se in json.load(f)}
     effects = []
     for effect in range(1, 61):
         if effect <= 6:
@@ -149,7 +169,7 @@ def main():
         else:
             position, speed = CENTER, 0.0
         effects.append({"battleEffect": effect, "positionType": position, "speed": speed,
-                        "soundID": 1 + effect % 6})
+                        "soundID": se_id[effect_sound(effect)]})
 
     write_master_set(repo_path("devdata", "master", "Battle.json"), [
         ("battleEffectMasterInfoList", effects),

@@ -2,11 +2,11 @@
 """Generates the devdata/master/*.json replies of the Area, Arena, Event, Farm, Home, Quest,
 RaidBoss, Sound, Summon, Mission and User sets (Game/Version/GetMast<Set>Info.php). Every key is
 present; most lists are empty until their features bring demo records. Filled here: the worlds and
-areas of the home map, the home
-features' unlock conditions, a few music and sound-effect entries, the arena's common record and
-the secret questions (the Battle set has its own generator, battle_master.py). Deterministic; standard library only.
+areas of the home map, the home features' unlock conditions, the music and sound-effect masters
+(those the client carries), the arena's common record and the secret questions (the Battle set has its own generator, battle_master.py). Deterministic; standard library only.
 """
 
+import json
 import sys
 
 sys.dont_write_bytecode = True
@@ -19,11 +19,12 @@ MONSTER, FARM, ARENA, SUMMON = 0, 1, 2, 3  # eFunction
 # Each feature opens with the quest whose tutorial introduces it (see tutorial_master.py).
 FUNCTION_UNLOCKS = [(MONSTER, 1002), (FARM, 1004), (SUMMON, 1006), (ARENA, 1008)]
 
-BGM = [
-    "TITLE01_MainThema", "HOME01_Home", "HOME02_Seisan", "MAP01_Sougen", "BATTLE01_Normal",
-    "BATTLE02_Boss", "BATTLE04_VS", "JINGLE03_QuestResultIntro", "JINGLE04_QuestResultLoop",
-]
-SE = ["COMMON_CHECK", "COMMON_OK", "COMMON_CANCEL", "COMMON_LVUP", "COMMON_ENCOUNT", "COMMON_CHOICE_POPUP"]
+
+def packed(name):
+    """A master list the client carries under content/Test/Data."""
+    with open(repo_path("content", "Test", "Data", name + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
 
 SECRET_QUESTIONS = [
     "はじめて飼ったペットの名前は？",
@@ -105,16 +106,11 @@ def main():
         "raidBossMasterInfoList", "raidBossEncounterRewardMasterInfoList", "raidBossWinRewardMasterInfoList",
         "raidBossBattleBonusMasterInfoList", "raidBossMonsterMasterInfoList",
         "raidBossMonsterGrowthMasterInfoList"))
+    # The sound masters the client carries, so an update brings the same ids and every key.
+    # A music file is named as it is stored; a sound effect's bundle adds ".asb" to its name.
     write_master_set(out("Sound"), [
-        # A music file is named as it is stored; a sound effect's bundle adds ".asb" to its name.
-        ("soundBGMMasterInfoList", [
-            {"soundID": n + 1, "soundName": key, "fileName": "bgm_%s.mp3" % key.lower()}
-            for n, key in enumerate(BGM)
-        ]),
-        ("soundSEMasterInfoList", [
-            {"soundID": n + 1, "soundName": key, "fileName": "se_%s" % key.lower()}
-            for n, key in enumerate(SE)
-        ]),
+        ("soundBGMMasterInfoList", packed("SoundBGMMast")),
+        ("soundSEMasterInfoList", packed("SoundSEMast")),
     ])
     write_master_set(out("Summon"), empty(
         "summonMasterInfoList", "summonPrizeMasterInfoList", "summonMonsterMasterInfoList",

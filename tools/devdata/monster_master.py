@@ -1111,17 +1111,26 @@ for before, after in sorted(evolution_pairs, key=lambda p: (kinds[p[0]]["id"], k
                                     "monsterEvolutionID": evolution_id, "materialID": item_id, "materialNum": num})
 
 # --- Voices --------------------------------------------------------------------------------------
-# (motion state, sub-state, voice offset): appearing, damage, death, three attacks, eating the most
-# and least liked feeds, and three touches.
-VOICES = [(APPEAR, 0, 0), (DAMAGE, 0, 1), (DAMAGE, 2, 2), (ATTACK, 0, 3), (ATTACK, 1, 4), (ATTACK, 2, 5),
-          (EAT, 0, 6), (EAT, 4, 7), (TOUCH, 0, 8), (TOUCH, 1, 9), (TOUCH, 2, 10)]
-MODEL_VOICE_OFFSET = {M_FEMALE: 15, M_GIANT: 30}
+# Each voice is the sound effect "BATTLE_VOICE_<kind>_<generation><family>" of the sound master that
+# the client carries (content/Test/Data/SoundSEMast.json, the Sound set's source too). Demi-humans
+# have no voices.
+# (motion state, sub-state, kind): appearing, damage, death, three attacks, and eating: favourite
+# and liked feeds are happy, neutral ones neutral, disliked and hated ones hateful.
+VOICES = [(APPEAR, 0, "APPEAR"), (DAMAGE, 0, "DAMAGE"), (DAMAGE, 2, "DEATH"), (ATTACK, 0, "ATTACK00"),
+          (ATTACK, 1, "ATTACK01"), (ATTACK, 2, "ATTACK02"), (EAT, 0, "FOOD_HAPPY"), (EAT, 1, "FOOD_HAPPY"),
+          (EAT, 2, "FOOD_NEUTRAL"), (EAT, 3, "FOOD_HATE"), (EAT, 4, "FOOD_HATE")]
+VOICE_FAMILY = {0: "WO", 1: "BD", 2: "HR", 3: "BF", 4: "WV", 5: "DR", 6: "CA"}  # by eMonsterCategory
+VOICE_GENERATION = {0: "AD", 1: "CH"}
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Test", "Data",
+                       "SoundSEMast.json"), encoding="utf-8") as f:
+    SE_ID = {se["soundName"]: se["soundID"] for se in json.load(f)}
 motion_sounds = []
 for category, model_category, generation in sorted({(k["category"], k["model_category"], k["generation"])
                                                     for k in kinds}):
-    for state, sub_state, offset in VOICES:
-        sound_id = 100 + 100 * category + 50 * generation + MODEL_VOICE_OFFSET.get(model_category, 0) + offset
-        assert 1 <= sound_id <= 999
+    if category not in VOICE_FAMILY:
+        continue
+    for state, sub_state, kind in VOICES:
+        sound_id = SE_ID["BATTLE_VOICE_%s_%s%s" % (kind, VOICE_GENERATION[generation], VOICE_FAMILY[category])]
         motion_sounds.append({"monsterCategory": category, "monsterModelCategory": model_category,
                               "monsterGeneration": generation, "monsterMotionState": state,
                               "monsterMotionSubState": sub_state, "soundID": sound_id})

@@ -10,6 +10,7 @@
 #include "net/AssetBundleMgr.h"
 #include "ui/ModelFactory.h"
 #include "ui/MonsterCharaModel.h"
+#include "ui/SoundUtil.h"
 
 BattleMonsterMdl::~BattleMonsterMdl() {
     Dispose();
@@ -106,7 +107,8 @@ bool BattleMonsterMdl::FallBackIfLoadFailed() {
     MonsterCharaModel* chara = m_MonsterCharaModel.Get();
     if (!chara || chara->IsLoaded()) return false;
     const int model = chara->GetLoadIDModel(), motion = chara->GetLoadIDMotion();
-    const bool failed = model < 0 || motion < 0 || AssetBundleMgr::isError(model) || AssetBundleMgr::isError(motion) ||
+    const bool failed = model < 0 || motion < 0 || AssetBundleMgr::isError(model) ||
+                        AssetBundleMgr::isError(motion) ||
                         (AssetBundleMgr::isLoaded(model) && AssetBundleMgr::isLoaded(motion) &&
                          !AssetBundleMgr::GetAsset_Monster(model));
     if (!failed) return false;
@@ -205,7 +207,7 @@ bool BattleMonsterMdl::IsLoaded() const {
     return m_StandIn && m_StandIn->IsLoaded();
 }
 
-void BattleMonsterMdl::ChangeMotion(eMtnID mtn_idx, bool /*voice_enabled*/) {
+void BattleMonsterMdl::ChangeMotion(eMtnID mtn_idx, bool voice_enabled) {
     const Motion m = GetMotion(mtn_idx);
     if (m_MonsterCharaModel)
         m_MonsterCharaModel->ChangeMotion(m.state, m.subState);
@@ -214,6 +216,9 @@ void BattleMonsterMdl::ChangeMotion(eMtnID mtn_idx, bool /*voice_enabled*/) {
     else
         return;
     m_CurrentMtn = mtn_idx;
+    if (voice_enabled)
+        SoundUtil::PlayMonsterVoiceWithMotionState(m_MonsterCategory, m_MdlID.monsterModelCategory,
+                                                   m_MdlID.generation, m.state, m.subState);
 }
 
 int BattleMonsterMdl::GetCurrentMotionFrame() const {

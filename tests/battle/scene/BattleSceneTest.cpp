@@ -17,6 +17,7 @@
 #include "battle/scene/BattleMonsterMdl.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleUICommandSelect.h"
+#include "data/MonsterDataManager.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Presentation.h"
@@ -28,6 +29,7 @@
 #include "support/DevServer.h"
 #include "support/GoldenFrame.h"
 #include "ui/MonsterCharaModel.h"
+#include "ui/SEManager.h"
 
 namespace {
 
@@ -147,6 +149,23 @@ protected:
     std::unique_ptr<engine::Presentation> presentation;
 };
 
+// Whether a sound slot holds the voice of one of the units' motions.
+bool AVoiceWasPlayed(const BattleMain& m) {
+    auto voices = MonsterDataManager::Instance()->GetMonsterMotionSoundMasterInfoList();
+    if (!voices) return false;
+    for (int i = 0; i < 10; ++i) {
+        const BattleMonsterMdl* mdl = m.GetMonsterMdl(i);
+        if (!mdl) continue;
+        for (const auto& v : *voices)
+            if (v->monsterCategory == mdl->m_MonsterCategory &&
+                v->monsterModelCategory == mdl->m_MdlID.monsterModelCategory &&
+                v->monsterGeneration == mdl->m_MdlID.generation &&
+                SEManager::Instance()->FindSlot(v->soundID) >= 0)
+                return true;
+    }
+    return false;
+}
+
 TEST_F(BattleSceneTest, PlaysATestBattleToItsEndWithTheEngineRecordsShownOneByOne) {
     ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }, 60.0))
         << "the battle never asked for commands";
@@ -188,6 +207,7 @@ TEST_F(BattleSceneTest, PlaysATestBattleToItsEndWithTheEngineRecordsShownOneByOn
                     EXPECT_EQ(u->m_CurrentStatus.m_HP, m->m_CalcMonsterInfoBuf[i]->m_CurrentStatus.m_HP) << i;
                     EXPECT_EQ(u->m_CurrentStatus.m_AP, m->m_CalcMonsterInfoBuf[i]->m_CurrentStatus.m_AP) << i;
                 }
+        if (turns == 1) EXPECT_TRUE(AVoiceWasPlayed(*m)) << "attacks and hits are voiced";
         ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm) || InMode(eMode::Result); }));
         if (InMode(eMode::Result)) break;
     }
