@@ -52,7 +52,7 @@ write("MonsterThumbnailView", node("MonsterThumbnailView", [
      "selectButton": "btn", "longPressHandler": "btn", "frameImage": "btn/frame", "monsterImage": "btn/picture",
      "rarityImage": "btn/rarity", "levelText": "btn/level", "sortText": "btn/sort", "guideText": "btn/guide",
      "numberRoot": "btn/number", "lockRoot": "btn/lock", "newRoot": "btn/new", "disableRoot": "btn/disable",
-     "checkRoot": "btn/check"}], [
+     "checkRoot": "btn/check", "playerTargetImage": "btn/target_P", "enemyTargetImage": "btn/target_E"}], [
     node("btn", [image("#3a3450"), {"component": "Button"}, {"component": "LongPressHandler"}], [
         node("picture", [image("#ffffff", None, raycast=False)], active=False, r=rect((168, 168))),
         node("frame", [image("#ffffff", "UI/Icons/frame_0", False, raycast=False)]),
@@ -70,6 +70,10 @@ write("MonsterThumbnailView", node("MonsterThumbnailView", [
         node("disable", [image("#000000a0", None, raycast=False)], active=False),
         node("check", [image("#ffffff", "UI/Icons/element_3", False, raycast=False)], active=False,
              r=rect((64, 64))),
+        node("target_P", [image("#ffffff", "UI/Icons/target_0", False, raycast=False)], active=False,
+             r=rect((56, 56), (32, 32), (0, 0))),
+        node("target_E", [image("#ffffff", "UI/Icons/target_0", False, raycast=False)], active=False,
+             r=rect((56, 56), (32, 32), (0, 0))),
     ], r=rect((200, 200)))], r=rect((200, 200))))
 write("MonsterThumbnail", node("MonsterThumbnail", [
     {"component": "MonsterThumbnailController", "prefView": "Templates/UI/MonsterThumbnailView"}],

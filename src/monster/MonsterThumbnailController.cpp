@@ -1,11 +1,14 @@
 #include "monster/MonsterThumbnailController.h"
 
+#include "battle/engine/BattleMonsterInfo.h"
+#include "battle/engine/BattleTestParamLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "net/TextureLoadMgr.h"
+#include "ui/MonsterModelIDMasterInfo.h"
 #include "ui/UIFactory.h"
 #include "ui/UISetupObject.h"
 #include "ui/UIUtil.h"
@@ -60,6 +63,8 @@ void MonsterThumbnailController::Init() {
     SetActive(v->newRoot, false);
     SetActive(v->disableRoot, false);
     SetActive(v->checkRoot, false);
+    SetActive(v->playerTargetImage, false);
+    SetActive(v->enemyTargetImage, false);
     SetActive(v->monsterImage, false);
     SetSelectButtonEnabled(true);
 }
@@ -109,6 +114,39 @@ void MonsterThumbnailController::SetMonsterInfo(const MonsterMasterInfo* monster
 void MonsterThumbnailController::SetMonsterInfo(const std::string& modelName, eElement element) {
     LoadPicture(modelName);
     SetElement(element);
+}
+
+void MonsterThumbnailController::SetBattleMonsterInfo(int index, const BattleMonsterInfo* info,
+                                                      bool isPlayer) {
+    m_Id = index;
+    SetLevelVisible(false);
+    SetRarityVisible(false);
+    if (!info) {
+        SetElement(eElement::Void);
+        ForgetPicture();
+        if (MonsterThumbnailView* v = view.Get()) SetActive(v->monsterImage, false);
+        return;
+    }
+    const MonsterModelIDMasterInfo id(info->m_MdlIdx);
+    LoadPicture(BattleTestParamLoader::EncodeModelName(id));
+    SetElement(info->m_Element);
+    SetTargetIndex(index);
+    SetIsPlayer(isPlayer);
+}
+
+void MonsterThumbnailController::SetTargetIndex(int index) {
+    MonsterThumbnailView* v = view.Get();
+    if (!v) return;
+    auto sprite = UIFactory::Instance()->GetMonsterTargetSprite(index);
+    for (engine::Image* marker : {v->playerTargetImage.Get(), v->enemyTargetImage.Get()})
+        if (marker) marker->sprite = sprite;
+}
+
+void MonsterThumbnailController::SetIsPlayer(bool isPlayer) {
+    if (MonsterThumbnailView* v = view.Get()) {
+        SetActive(v->playerTargetImage, isPlayer);
+        SetActive(v->enemyTargetImage, !isPlayer);
+    }
 }
 
 void MonsterThumbnailController::SetLevelVisible(bool visible) {

@@ -12,6 +12,8 @@
 #include "ui/LongPressHandler.h"
 #include "ui/UIBehaviour.h"
 
+class BattleMonsterInfo;
+
 // The parts of the thumbnail's view template.
 class MonsterThumbnailView : public engine::Behaviour {
     ENGINE_COMPONENT(MonsterThumbnailView)
@@ -34,9 +36,13 @@ public:
     engine::Ref<engine::GameObject> newRoot;
     engine::Ref<engine::GameObject> disableRoot;
     engine::Ref<engine::GameObject> checkRoot;
+    // Battle target markers, one per side.
+    engine::Ref<engine::Image> playerTargetImage;
+    engine::Ref<engine::Image> enemyTargetImage;
 
     FIELDS(animator, openAnimatorStateName, selectButton, longPressHandler, frameImage, monsterImage,
-           rarityImage, levelText, sortText, guideText, numberRoot, lockRoot, newRoot, disableRoot, checkRoot)
+           rarityImage, levelText, sortText, guideText, numberRoot, lockRoot, newRoot, disableRoot, checkRoot,
+           playerTargetImage, enemyTargetImage)
 };
 
 // A monster's thumbnail: its picture in the frame of its element, level and rarity, a select
@@ -59,6 +65,10 @@ public:
     void Open(std::function<void()> onAnimationEnd = nullptr);
     void SetMonsterInfo(const MonsterMasterInfo* monsterMast, int level, int id);
     void SetMonsterInfo(const std::string& modelName, eElement element);
+    // A battle unit of target slot `index`, or an empty slot without one; level and rarity hidden.
+    void SetBattleMonsterInfo(int index, const BattleMonsterInfo* info, bool isPlayer);
+    void SetTargetIndex(int index);
+    void SetIsPlayer(bool isPlayer);
     void SetLevelVisible(bool visible);
     void SetRarityVisible(bool visible);
     void SetLongPressDelegate(std::function<void(int)> longPressDelegate, float targetTime);

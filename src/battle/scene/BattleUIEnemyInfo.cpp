@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "frame/Util.h"
+#include "monster/MonsterThumbnailController.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ BattleUIEnemyInfo::BattleUIEnemyInfo(engine::GameObject* info, engine::Transform
 void BattleUIEnemyInfo::Init(int index, const BattleMonsterInfo* p_monster) {
     if (!p_monster) return;
     Init(p_monster->m_CurrentStatus.m_HP, p_monster->m_CurrentStatus.m_HPMax);
-    BattleUIThumbnail::SetBattleMonsterInfo(m_MonsterThum.Get(), index, p_monster, false);
+    if (MonsterThumbnailController* thumb = m_MonsterThum.Get())
+        thumb->SetBattleMonsterInfo(index, p_monster, false);
 }
 
 void BattleUIEnemyInfo::Init(int hp, int hp_max) {

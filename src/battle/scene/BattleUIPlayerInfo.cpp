@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "frame/Util.h"
+#include "monster/MonsterThumbnailController.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ void BattleUIPlayerInfo::Init(int index, const BattleMonsterInfo* p_monster) {
     if (!p_monster) return;
     const auto& st = p_monster->m_BaseStatus;
     Init(st.m_HP, st.m_HPMax, st.m_AP, st.m_APMax);
-    BattleUIThumbnail::SetBattleMonsterInfo(m_MonsterThum.Get(), index, p_monster, true);
+    if (MonsterThumbnailController* thumb = m_MonsterThum.Get())
+        thumb->SetBattleMonsterInfo(index, p_monster, true);
     BattleUIThumbnail::SetSelectButtonEnabled(m_MonsterThum.Get(), true);
     if (m_CommandBtn) m_CommandBtn->gameObject()->SetActive(false);
 }

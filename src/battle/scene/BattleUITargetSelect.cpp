@@ -8,7 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/Util.h"
+#include "monster/MonsterThumbnailController.h"
 #include "ui/SEManager.h"
+#include "ui/UIFactory.h"
 
 namespace {
 
@@ -21,6 +23,10 @@ engine::Text* TextIn(engine::Transform* root, std::string_view name) {
     engine::Transform* t = Util::FindChild(root, name);
     return t ? t->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
+
+// The thumbnail's place in its entry.
+constexpr float c_thumbnailY = 40.0f;
+constexpr float c_thumbnailScale = 0.75f;
 
 bool ValidIdx(int idx) {
     return idx >= 0 && idx < 5;
@@ -148,7 +154,23 @@ MonsterThumbnailController* BattleUITargetSelect::GetThumbnail(int idx) const {
     return ValidIdx(idx) ? m_ThumbnailBuf[static_cast<size_t>(idx)].Get() : nullptr;
 }
 
-void BattleUITargetSelect::MakeThumbnail(int /*idx*/, engine::RectTransform* /*root*/) {}
+void BattleUITargetSelect::MakeThumbnail(int idx, engine::RectTransform* root) {
+    MonsterThumbnailController* thumb = UIFactory::Instance()->MakeMonsterThumbnail();
+    if (!thumb) return;
+    thumb->transform()->SetParent(root, false);
+    // Above the entry's HP and AP rows, which sit in its lower part.
+    thumb->transform()->SetLocalPosition(engine::Vector3(0.0f, c_thumbnailY, 0.0f));
+    thumb->transform()->SetLocalScale(engine::Vector3(c_thumbnailScale, c_thumbnailScale, 1.0f));
+    thumb->transform()->SetAsFirstSibling();
+    thumb->Init();
+    engine::Ref<BattleUITargetSelect> self(this);
+    thumb->selectDelegate = [self, idx](int) {
+        if (BattleUITargetSelect* s = self.Get()) s->OnButton(idx);
+    };
+    m_ThumbnailBuf[static_cast<size_t>(idx)] = thumb;
+}
 
-void BattleUITargetSelect::SetThumbnail(int /*idx*/, const BattleMonsterInfo* /*p_monster*/,
-                                        bool /*is_player*/) {}
+void BattleUITargetSelect::SetThumbnail(int idx, const BattleMonsterInfo* p_monster, bool is_player) {
+    if (MonsterThumbnailController* thumb = m_ThumbnailBuf[static_cast<size_t>(idx)].Get())
+        thumb->SetBattleMonsterInfo(idx, p_monster, is_player);
+}

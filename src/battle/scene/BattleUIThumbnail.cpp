@@ -27,18 +27,6 @@ engine::Ref<MonsterThumbnailController> Make(engine::Transform* parent) {
     return thumb;
 }
 
-void SetBattleMonsterInfo(MonsterThumbnailController* thumb, int index, const BattleMonsterInfo* monster,
-                          bool /*isPlayer*/) {
-    if (!thumb) return;
-    thumb->SetLevelVisible(false);
-    thumb->SetRarityVisible(false);
-    if (monster) {
-        thumb->SetMonsterInfo(ModelName(*monster), monster->m_Element);
-    } else {
-        thumb->SetMonsterInfo(nullptr, 0, index);
-    }
-}
-
 void SetModel(MonsterThumbnailController* thumb, const std::string& modelName, eElement element) {
     if (thumb) thumb->SetMonsterInfo(modelName, element);
 }

@@ -20,8 +20,6 @@ namespace BattleUIThumbnail {
 // A thumbnail from the UI factory under `parent` (local placement kept), initialised; none when
 // the factory cannot make one.
 engine::Ref<MonsterThumbnailController> Make(engine::Transform* parent);
-void SetBattleMonsterInfo(MonsterThumbnailController* thumb, int index, const BattleMonsterInfo* monster,
-                          bool isPlayer);
 void SetModel(MonsterThumbnailController* thumb, const std::string& modelName, eElement element);
 void SetSelectButtonEnabled(MonsterThumbnailController* thumb, bool enabled);
 void SetSelectDelegate(MonsterThumbnailController* thumb, std::function<void(int)> onSelect);

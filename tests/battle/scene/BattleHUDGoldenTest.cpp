@@ -8,8 +8,10 @@
 #include "battle/engine/BattleActionInfo.h"
 #include "battle/scene/BattleHUDTestSupport.h"
 #include "battle/scene/BattleUICommandSelect.h"
+#include "battle/scene/BattleUITargetSelect.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Graphic.h"
+#include "monster/MonsterThumbnailController.h"
 #include "support/GoldenFrame.h"
 #include "support/PresentationTest.h"
 #include "ui/BackBtnMgr.h"
@@ -129,6 +131,27 @@ TEST_F(BattleHUDGoldenTest, AnAttackWithPopupsOverTheTargets) {
     HideEmptyPictures();
     Frames(1);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "battle_hud_attack"));
+}
+
+TEST_F(BattleHUDGoldenTest, TheTargetWindowOffersTheLivingEnemies) {
+    Hud::SetMode_EnemySelect(0);
+    for (int i = 0; i < 5; ++i) {
+        BattleMonsterInfo* enemy = i < 3 ? units[static_cast<size_t>(5 + i)].get() : nullptr;
+        Hud::EnableEnemySelect(i, enemy, enemy != nullptr);
+    }
+    Frames(20);
+    HideEmptyPictures();
+    Frames(1);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "battle_hud_target_select"));
+
+    // A tap on an entry's thumbnail picks that entry.
+    BattleUITargetSelect* w = hud->GetTargetSelect();
+    MonsterThumbnailController* thumb = w->GetThumbnail(2);
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_EQ(thumb->GetId(), 2);
+    thumb->OnSelectButtonClick();
+    EXPECT_TRUE(w->IsDecided());
+    EXPECT_EQ(w->GetButtonIdx(), 2);
 }
 
 }  // namespace
