@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The manager is made once per process, so this is the only test that may make it: it reads the
+// The manager is made once per process, so this test has a program of its own: it reads the
 // packed lists of the content root it finds on first use.
 TEST(SoundDataManagerTest, FirstUseStartsFromThePackedListsAndTheSoundSetReplacesThem) {
     const fs::path root = fs::temp_directory_path() / ("vandrel-sound-" + std::to_string(::getpid()));
