@@ -72,9 +72,13 @@ bool LocalBackupMain::LoadLocal(const std::string& fname, const std::string&) {
         m_DbgVersion = r.Int();
         m_HashVersion = r.Int();
         m_LoadHash = r.String();
-        QZ3Debug::Log("バージョン: " + std::to_string(m_FileVersion));
-        QZ3Debug::Log("デバッグバージョン: " + std::to_string(m_DbgVersion));
-        QZ3Debug::Log("ハッシュバージョン: " + std::to_string(m_HashVersion));
+        for (auto [label, value] : {std::pair<const char*, int>{"バージョン: ", m_FileVersion},
+                                    {"デバッグバージョン: ", m_DbgVersion},
+                                    {"ハッシュバージョン: ", m_HashVersion}}) {
+            std::string line(label);
+            line += std::to_string(value);
+            QZ3Debug::Log(line);
+        }
         return false;
     });
 }

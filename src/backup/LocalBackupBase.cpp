@@ -21,6 +21,12 @@ std::string Digest(std::string_view text, std::string_view seed) {
     return Hash::GetMD5(input);
 }
 
+void LogWithName(std::string_view what, std::string_view name) {
+    std::string line(what);
+    line += name;
+    QZ3Debug::Log(line);
+}
+
 bool IsValidUtf8(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
@@ -282,12 +288,12 @@ bool LocalBackupBase::Load(int version, const std::string& hashseed) {
     const bool copyExists = std::filesystem::exists(GetPath(m_BkFileName), ec);
     bool loaded = fileExists && !LoadLocal(GetPath(m_FileName), hashseed);
     if (!loaded) {
-        QZ3Debug::Log("本ファィルのロードエラー : " + m_FileName);
+        LogWithName("本ファィルのロードエラー : ", m_FileName);
         if (fileExists) m_ErrorCode = ELocalBackupError::ORGLOAD_ERROR;
         loaded = copyExists && !LoadLocal(GetPath(m_BkFileName), hashseed);
     }
     if (!loaded) {
-        QZ3Debug::Log("バックアップファィルのロードエラー : " + m_BkFileName);
+        LogWithName("バックアップファィルのロードエラー : ", m_BkFileName);
         DataClr();
         Save(hashseed);
         if (copyExists) m_ErrorCode = ELocalBackupError::BKLOAD_ERROR;

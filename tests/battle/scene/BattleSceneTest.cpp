@@ -207,7 +207,9 @@ TEST_F(BattleSceneTest, PlaysATestBattleToItsEndWithTheEngineRecordsShownOneByOn
                     EXPECT_EQ(u->m_CurrentStatus.m_HP, m->m_CalcMonsterInfoBuf[i]->m_CurrentStatus.m_HP) << i;
                     EXPECT_EQ(u->m_CurrentStatus.m_AP, m->m_CalcMonsterInfoBuf[i]->m_CurrentStatus.m_AP) << i;
                 }
-        if (turns == 1) EXPECT_TRUE(AVoiceWasPlayed(*m)) << "attacks and hits are voiced";
+        if (turns == 1) {
+            EXPECT_TRUE(AVoiceWasPlayed(*m)) << "attacks and hits are voiced";
+        }
         ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm) || InMode(eMode::Result); }));
         if (InMode(eMode::Result)) break;
     }
