@@ -180,8 +180,9 @@ TEST_F(HomeMapTest, TheAvatarIsDressedFromThePlayerRecordAndStandsOnTheSelectedM
     for (engine::Renderer* part : parts) {
         EXPECT_TRUE(camera->Films(part->gameObject()->GetLayer())) << part->gameObject()->GetName();
         for (const engine::Camera* other : engine::Camera::allCameras()) {
-            if (other != camera)
+            if (other != camera) {
                 EXPECT_FALSE(other->Films(part->gameObject()->GetLayer())) << other->gameObject()->GetName();
+            }
         }
     }
     // On the marker of the selected area, idle and facing the viewer.
