@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "home/HomeMainController.h"
 #include "home/HomeMapViewController.h"
@@ -32,6 +33,14 @@ int AreaNumberOfQuest(int worldID, int questID) {
     return 0;
 }
 
+// The canvas the map is drawn on: the cloud layer goes behind the map there.
+engine::Transform* MapCanvasOf(HomeMapViewController* map) {
+    engine::Transform* canvas = nullptr;
+    for (engine::Transform* t = map ? map->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject()->GetComponent<engine::Canvas>()) canvas = t;
+    return canvas;
+}
+
 }  // namespace
 
 void HomeMainController::InitMapCloud() {
@@ -39,7 +48,8 @@ void HomeMainController::InitMapCloud() {
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     mapCloud = UIFactory::Instance()->MakeHomeMapCloud(player ? player->worldID : 1);
     if (engine::GameObject* cloud = mapCloud.Get()) {
-        engine::Transform* parent = mapRoot ? mapRoot->transform() : transform();
+        engine::Transform* parent = MapCanvasOf(mapViewController.Get());
+        if (!parent) parent = mapRoot ? mapRoot->transform() : transform();
         cloud->transform()->SetParent(parent, false);
         cloud->transform()->SetAsFirstSibling();
     }

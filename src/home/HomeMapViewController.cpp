@@ -1,11 +1,35 @@
 #include "home/HomeMapViewController.h"
 
 #include "backup/LocalBackup.h"
+#include "data/PlayerDataManager.h"
+#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "title/PlayerAvatarModel.h"
+#include "title/PlayerViewController.h"
 #include "ui/UIFactory.h"
 #include "ui/UIUtil.h"
+
+namespace {
+
+// The outermost canvas above `t`, or none.
+engine::Canvas* RootCanvasOf(engine::Transform* t) {
+    engine::Canvas* root = nullptr;
+    for (; t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<engine::Canvas>(); c && c->IsActiveAndEnabled()) root = c;
+    return root;
+}
+
+void SetLayerRecursively(engine::GameObject* go, int layer) {
+    go->SetLayer(layer);
+    for (const auto& child : go->Children()) SetLayerRecursively(child.get(), layer);
+}
+
+}  // namespace
 
 void HomeMapViewController::Init(const AreaWorldMasterInfo& worldMast,
                                  std::vector<MasterRef<AreaMasterInfo>> areas, int area) {
@@ -16,6 +40,8 @@ void HomeMapViewController::Init(const AreaWorldMasterInfo& worldMast,
     LocalBackup::Save();
     InitWorldMap(worldMast.worldID);
     InitAreaMarker();
+    InitPlayer();
+    MovePlayerToAreaMarker(GetAreaView(areaID));
 }
 
 void HomeMapViewController::InitWorldMap(int worldID) {
@@ -76,9 +102,94 @@ void HomeMapViewController::ForceMoveScrollRect(engine::Vector2 position) {
     if (scroll->vertical) content->anchoredPosition.y = -position.y * scale.y;
 }
 
+void HomeMapViewController::InitPlayer() {
+    if (!player) {
+        engine::GameObject* go = playerPrefab.empty() ? nullptr : engine::Template::Instantiate(playerPrefab);
+        PlayerViewController* view = go ? go->GetComponent<PlayerViewController>() : nullptr;
+        if (!view) {
+            // A template without the view still gets a bare avatar.
+            if (go) engine::Object::Destroy(go);
+            go = engine::GameObject::Create("HomeMapPlayer");
+            view = go->AddComponent<PlayerViewController>();
+        }
+        go->transform()->SetRotation(engine::Quaternion::Euler(playerRotation));
+        go->transform()->SetLocalScale(playerScale);
+        player = view;
+    }
+    PlayerViewController* view = player.Get();
+    if (const auto& info = PlayerDataManager::Instance()->GetPlayerInfo())
+        view->UpdateAvatar(PlayerDataManager::Instance()->CreatePlayerAvatarInfoWithPlayerInfo(*info));
+    m_PlayerOnLayer = false;
+    view->IsMove = true;
+    if (engine::GameObject* root = mapModelRoot.Get()) view->transform()->SetParent(root->transform(), true);
+
+    HomeMapView* map = mapView.Get();
+    engine::ScrollRect* scroll = map ? map->scrollRect.Get() : nullptr;
+    if (!scroll) scroll = gameObject()->GetComponentInChildren<engine::ScrollRect>(true);
+    if (scroll) {
+        engine::Ref<HomeMapViewController> self(this);
+        scroll->onValueChanged.AddListener([self](engine::Vector2) {
+            if (HomeMapViewController* s = self.Get(); s && s->IsInitialized())
+                s->MovePlayerToAreaMarker(s->GetAreaView(s->areaID));
+        });
+    }
+}
+
+void HomeMapViewController::MovePlayerToAreaMarker(const HomeMapView::AreaView* marker) {
+    PlayerViewController* view = player.Get();
+    if (!view) return;
+    engine::Button* button = marker ? marker->selectButton.Get() : nullptr;
+    const engine::Vector3 place = button ? button->transform()->position() : transform()->position();
+    view->RunToPosition(CalcPlayerMapPosition(place));
+    HomeMapView* map = mapView.Get();
+    engine::ScrollRect* scroll = map ? map->scrollRect.Get() : nullptr;
+    if (engine::RectTransform* content = scroll ? scroll->content.Get() : nullptr)
+        view->OffsetToPosition(CalcPlayerMapPosition(content->position()));
+}
+
+engine::Vector3 HomeMapViewController::CalcPlayerMapPosition(engine::Vector3 position) const {
+    const engine::Camera* camera = mapViewCamera.Get();
+    if (!camera) return position;
+    // Canvas space is screen pixels; a camera canvas sits in its camera's viewport.
+    engine::Vector3 screen(position.x, position.y, 0.0f);
+    const engine::Canvas* canvas = RootCanvasOf(transform());
+    if (canvas && canvas->renderMode == engine::Canvas::eRenderMode::ScreenSpaceCamera &&
+        canvas->worldCamera) {
+        const engine::Rect pr = canvas->worldCamera->pixelRect();
+        screen.x += pr.x;
+        screen.y += pr.y;
+    }
+    const engine::Ray ray = camera->ScreenPointToRay(screen);
+    return ray.origin + ray.direction * camera->transform()->localPosition().z;
+}
+
+void HomeMapViewController::LateUpdate() {
+    if (!IsInitialized()) return;
+    MovePlayerToAreaMarker(GetAreaView(areaID));
+    PutPlayerOnMapLayer();
+}
+
+void HomeMapViewController::PutPlayerOnMapLayer() {
+    // The parts arrive from their bundles on the map's default layer; the avatar belongs to the
+    // first layer the map camera films, so that only that camera draws it.
+    if (m_PlayerOnLayer) return;
+    PlayerViewController* view = player.Get();
+    const engine::Camera* camera = mapViewCamera.Get();
+    PlayerAvatarModel* model = view ? view->GetModel() : nullptr;
+    if (!camera || !model || !model->IsLoaded()) return;
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!camera->Films(layer)) continue;
+        SetLayerRecursively(view->gameObject(), layer);
+        break;
+    }
+    m_PlayerOnLayer = true;
+}
+
 void HomeMapViewController::DestroyMap() {
     if (HomeMapView* view = mapView.Get()) engine::Object::Destroy(view->gameObject());
+    if (PlayerViewController* view = player.Get()) engine::Object::Destroy(view->gameObject());
     mapView = nullptr;
+    player = nullptr;
 }
 
 void HomeMapViewController::OnAreaSelect(const AreaMasterInfo& areaMast) {

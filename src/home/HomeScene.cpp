@@ -14,6 +14,8 @@
 #include "home/LoginBonusController.h"
 #include "home/UpdateLocationController.h"
 #include "quest/runtime/QuestFader.h"
+#include "title/PlayerAvatarModel.h"
+#include "title/PlayerViewController.h"
 #include "ui/UISetupObject.h"
 
 void RegisterHomeComponents() {
@@ -29,6 +31,9 @@ void RegisterHomeComponents() {
     engine::ComponentRegistry::Register<QuestFader>();
     engine::ComponentRegistry::Register<HomeMapView>();
     engine::ComponentRegistry::Register<HomeMapViewController>();
+    // The avatar on the map.
+    engine::ComponentRegistry::Register<PlayerAvatarModel>();
+    engine::ComponentRegistry::Register<PlayerViewController>();
 }
 
 void HomeScene::Build() {
@@ -47,10 +52,8 @@ void HomeScene::Build() {
     home->menuHeaderRoot = FindDeep(layout, "menuHeaderRoot");
     home->menuBGRoot = FindDeep(layout, "menuBGRoot");
     home->mapRoot = FindDeep(layout, "mapRoot");
-    if (engine::GameObject* map = FindDeep(layout, "HomeMap")) {
+    if (engine::GameObject* map = FindDeep(layout, "HomeMap"))
         home->mapViewController = map->GetComponent<HomeMapViewController>();
-        if (HomeMapViewController* view = home->mapViewController.Get()) view->guiRoot = FindDeep(map, "UI");
-    }
     if (engine::GameObject* fader = FindDeep(layout, "Fader"))
         home->fader = fader->GetComponent<QuestFader>();
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "device/WebViewController.h"
+#include "home/HomeMapViewController.h"
 #include "home/HomeTestSupport.h"
 #include "home/LoginBonusController.h"
 #include "support/GoldenFrame.h"
+#include "title/PlayerAvatarModel.h"
+#include "title/PlayerViewController.h"
 
 namespace {
 
@@ -15,6 +18,10 @@ protected:
     void SetUp() override {
         drawing = true;
         HomeSceneTest::SetUp();
+    }
+    void TearDown() override {
+        ClearAreaQuests();
+        HomeSceneTest::TearDown();
     }
 };
 
@@ -37,4 +44,23 @@ TEST_F(HomeGoldenTest, TheLoginBonusSheetAndTheIdleHub) {
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     Frames(5);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "home_idle"));
+}
+
+// The avatar on the player's area marker, in front of the map and under the bars; the quit
+// dialog of the common UI covers them all.
+TEST_F(HomeGoldenTest, TheAvatarOnItsMarkerAndTheQuitDialogOverIt) {
+    AddAreaQuests({{5001, 1}, {5002, 2}});
+    PlayerDataManager::Instance()->GetPlayerInfo()->GetQuestInfo(5002)->playCount = 1;
+    EnterHome();
+    PassNoticesToIdleHub();
+    HomeMapViewController* map = Home()->mapViewController.Get();
+    ASSERT_TRUE(map && map->IsInitialized());
+    ASSERT_TRUE(RunUntil([&] { return map->Player()->GetModel()->IsLoaded(); }));
+    Frames(10);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "home_map_avatar"));
+
+    Home()->OnOnApplicationCloseWinow();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::ApplicationCloseWindowState>());
+    Frames(10);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "home_quit_dialog"));
 }

@@ -4,15 +4,21 @@
 
 #include "data/CommonTransactionManager.h"
 #include "data/PlayerDataManager.h"
+#include "device/WebViewController.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Presentation.h"
 #include "engine/ui/Selectable.h"
 #include "home/HomeMainController.h"
 #include "home/HomeTransactionManager.h"
+#include "home/LoginBonusController.h"
+#include "net/FileVerMgr.h"
 #include "net/master/GetMastAreaInfoResponse.h"
 #include "net/master/GetMastHomeInfoResponse.h"
 #include "net/master/GetMastItemInfoResponse.h"
 #include "net/master/GetMastPlayerInfoResponse.h"
+#include "quest/runtime/AreaDataManager.h"
+#include "quest/runtime/QuestDataManager.h"
+#include "quest/runtime/QuestMasterInfo.h"
 #include "support/DevData.h"
 #include "support/FeatureEndpoints.h"
 #include "support/NetTest.h"
@@ -35,6 +41,10 @@ protected:
         ASSERT_TRUE(SetMastPlayerInfo(ReadDevData("master/Player.json")));
         ASSERT_TRUE(SetMastAreaInfo(ReadDevData("master/Area.json")));
         ASSERT_TRUE(Login());
+        // The file version list, as the start-up check reads it: the avatar's bundles load by it.
+        FileVerMgr::ResetForTesting();
+        FileVerMgr::Initialize(1);
+        ASSERT_TRUE(RunUntil([] { return FileVerMgr::isReady(); }));
         bool loaded = false;
         CommonTransactionManager::Instance().GetPlayerInfo([&](const auto&) { loaded = true; });
         ASSERT_TRUE(RunUntil([&] { return loaded; }));
@@ -46,9 +56,47 @@ protected:
         ASSERT_TRUE(RunUntil([] { return HomeMainController::Instance() != nullptr; }));
     }
 
+    // From the entry through the login bonus sheets and the first news page to the idle hub.
+    void PassNoticesToIdleHub() {
+        ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+        LoginBonusController* bonus = Home()->GetLoginBonusController();
+        ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::ListWait; }));
+        bonus->OnBack();
+        ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::NextWait; }));
+        bonus->OnBack();
+        ASSERT_TRUE(RunUntilState<&HomeMainController::HomeNewsState>());
+        Home()->GetNewsPage()->OnCloseButtonClick();
+        ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    }
+
     void TearDown() override {
         presentation.reset();
         NetTest::TearDown();
+    }
+
+    // Normal quests of world 1, each a pair (quest id, area id), in the quest and area masters
+    // (ClearAreaQuests takes them out again).
+    static void AddAreaQuests(std::initializer_list<std::pair<int, int>> questAreas) {
+        auto quests = std::make_shared<std::vector<std::shared_ptr<QuestMasterInfo>>>();
+        auto links = std::make_shared<std::vector<std::shared_ptr<AreaQuestMasterInfo>>>();
+        for (auto [questID, areaID] : questAreas) {
+            auto q = std::make_shared<QuestMasterInfo>();
+            q->questID = questID;
+            q->questType = eQuestType::Normal;
+            quests->push_back(q);
+            auto link = std::make_shared<AreaQuestMasterInfo>();
+            link->worldID = 1;
+            link->areaID = areaID;
+            link->questID = questID;
+            links->push_back(link);
+        }
+        QuestDataManager::Instance()->SetQuestMasterInfoList(quests);
+        AreaDataManager::Instance()->SetAreaQuestMasterInfoList(links);
+    }
+
+    static void ClearAreaQuests() {
+        QuestDataManager::Instance()->SetQuestMasterInfoList(nullptr);
+        AreaDataManager::Instance()->SetAreaQuestMasterInfoList(nullptr);
     }
 
     bool drawing = false;

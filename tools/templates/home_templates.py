@@ -127,27 +127,54 @@ def bottom_view():
     return node("HomeBottomView", [full()], kids)
 
 
+def camera(depth, clear, mask, color=SKY, size=960):
+    return {"component": "Camera", "orthographic": True, "orthographicSize": size, "depth": depth,
+            "clearFlags": clear, "cullingMask": mask, "backgroundColor": color}
+
+
+def canvas(camera_path, order):
+    return [full(), {"component": "Canvas", "renderMode": 1, "worldCamera": camera_path, "sortingOrder": order},
+            {"component": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1080, 1920],
+             "matchWidthOrHeight": 0.5}]
+
+
+MAP_MODEL_LAYER = 8
+
+
 def home_scene():
-    area = lambda i, x, y: button("area%02d" % i, rect((0.5, 0.5), (0.5, 0.5), (x, y), (260, 120)), "エリア%d" % i,
-                                  "#fff8e8", 38)
-    return node("HomeScene", [
-        full(),
-        {"component": "Canvas", "sortingOrder": -1},
-        {"component": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5},
-    ], [
-        node("bg", [full(), image(SKY, raycast=False)]),
-        node("mapRoot", [full()], [
-            node("HomeMapCanvas", [full()], [node("HomeMap", [full(), {"component": "HomeMapViewController"}],
-                                                  [node("UI", [full()])])]),
+    # Drawn back to front: the map (its camera clears to the sky), the avatar layer over it, then
+    # the bars and menus; the common popups of the UI root come after all three.
+    map_view = {"component": "HomeMapViewController", "playerPrefab": "Templates/Home/HomeMapPlayer",
+                "playerRotation": [0, 0, 0], "playerScale": [0.55, 0.55, 0.55],
+                "guiRoot": "mapRoot/HomeMapCanvas/HomeMap/UI", "mapViewCamera": "mapRoot/MapViewCamera",
+                "mapViewCameraOffset": [0, 0, 0], "mapModelRoot": "mapRoot/MapModelRoot"}
+    return node("HomeScene", [], [
+        node("MapCamera", [camera(0, 2, 0)]),
+        node("mapRoot", [], [
+            node("HomeMapCanvas", canvas("MapCamera", -2), [
+                node("HomeMap", [full(), map_view], [node("UI", [full()])]),
+            ]),
+            # The avatar stands this far in front of the camera.
+            dict(node("MapViewCamera", [camera(1, 3, 1 << MAP_MODEL_LAYER, size=5)]), position=[0, 0, 10]),
+            node("MapModelRoot", []),
         ]),
-        node("uiRootFar", [full()]),
-        node("menuBGRoot", [full()]),
-        node("HomeTop", [full(), {"component": "HomeTopController", "prefView": "Templates/Home/HomeTopView"}]),
-        node("HomeBottom", [full(), {"component": "HomeBottomController", "prefView": "Templates/Home/HomeBottomView"}]),
-        node("uiRootNear", [full()]),
-        node("menuHeaderRoot", [full()]),
-        node("Fader", [full(), image("#000000", raycast=True), {"component": "QuestFader"}]),
+        node("HomeUICamera", [camera(2, 3, 0)]),
+        node("HomeUI", canvas("HomeUICamera", -1), [
+            node("uiRootFar", [full()]),
+            node("menuBGRoot", [full()]),
+            node("HomeTop", [full(), {"component": "HomeTopController", "prefView": "Templates/Home/HomeTopView"}]),
+            node("HomeBottom", [full(), {"component": "HomeBottomController",
+                                         "prefView": "Templates/Home/HomeBottomView"}]),
+            node("uiRootNear", [full()]),
+            node("menuHeaderRoot", [full()]),
+            node("Fader", [full(), image("#000000", raycast=True), {"component": "QuestFader"}]),
+        ]),
     ])
+
+
+def home_map_player():
+    # The avatar dressed from the player record; the view makes its model.
+    return node("HomeMapPlayer", [{"component": "PlayerViewController"}])
 
 
 def banner():
@@ -255,7 +282,8 @@ def home_map(world):
         nn = "%02d" % (n + 1)
         areas.append(node(nn, [rect((0.5, 0.5), (0.5, 0.5), (x, y), (300, 180))], [
             node("marker", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (300, 180))], [
-                node("btn", [rect((0.5, 0.5), (0.5, 0.5), (0, -20), (280, 100)), image("#fff8e8", FRAME, True),
+                # Pivot on the top edge: the avatar stands there, above the name.
+                node("btn", [rect((0.5, 0.5), (0.5, 0.5), (0, 30), (280, 100), (0.5, 1)), image("#fff8e8", FRAME, True),
                              {"component": "Button", "targetGraphic": "scroll/image/%s/marker/btn" % nn}],
                      [label("Text_name", "", 34, full())]),
                 node("new", [rect((0.5, 0.5), (0.5, 0.5), (-110, 50), (110, 56)), image("#e0443c", FRAME, True, False)],
@@ -269,8 +297,9 @@ def home_map(world):
     return node("quest_map%02d" % world, [full(), {"component": "HomeMapView"}], [
         node("scroll", [full(), {"component": "ScrollRect", "content": "scroll/image", "horizontal": False,
                                  "vertical": True, "movementType": 2}], [
-            node("image", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1080, 1500)), image("#8fc7e8", raycast=False)], [
-                node("land", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (960, 1240)), image(land, FRAME, True, False)]),
+            # Taller than the screen, so the picture scrolls under the bars; a drag anywhere on it scrolls.
+            node("image", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1080, 2400)), image("#8fc7e8")], [
+                node("land", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (960, 2200)), image(land, FRAME, True, False)]),
                 node("water", [rect((0.5, 0.5), (0.5, 0.5), (60, 40), (260, 200)), image(water, FRAME, True, False)]),
             ] + areas),
         ]),
@@ -305,6 +334,7 @@ def write(rel, data):
 
 def main():
     write("Templates/Home/HomeScene", home_scene())
+    write("Templates/Home/HomeMapPlayer", home_map_player())
     write("Templates/Home/HomeTopView", top_view())
     write("Templates/Home/HomeBottomView", bottom_view())
     write("Templates/Home/HomeBanner", banner())
