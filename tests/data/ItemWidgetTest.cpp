@@ -9,7 +9,10 @@
 #include "data/ItemDataManager.h"
 #include "data/ItemDescriptionController.h"
 #include "data/ItemIconController.h"
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
 #include "engine/anim/Tween.h"
+#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -19,7 +22,6 @@
 #include "frame/TextManager.h"
 #include "net/FileLoadMgr.h"
 #include "net/FileLoadObj.h"
-#include "net/FileVerMgr.h"
 #include "net/master/MasterSets.h"
 #include "support/DevData.h"
 #include "support/GoldenFrame.h"
@@ -31,6 +33,7 @@
 #include "ui/SoundDataManager.h"
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
+#include "ui/UIItemListWindow.h"
 #include "ui/UIPopupWindowStacker.h"
 
 namespace {
@@ -42,7 +45,6 @@ const std::filesystem::path kGoldenDir = std::filesystem::path(VANDREL_SOURCE_DI
 class ItemWidgetTest : public NetTest {
 protected:
     void SetUp() override {
-        FileVerMgr::ResetForTesting();
         NetTest::SetUp();
         engine::Tween::Clear();
         presentation = std::make_unique<engine::Presentation>(*app);
@@ -59,9 +61,7 @@ protected:
         se->push_back(
             std::make_shared<SoundSEMasterInfo>(SoundSEMasterInfo{c_cancelSE, "COMMON_CANCEL", "se_cancel"}));
         SoundDataManager::Instance()->SetSoundSEMasterInfoList(se);
-        // The file version list, as the start-up check reads it before any picture loads.
-        FileVerMgr::Initialize(1);
-        ASSERT_TRUE(RunUntil([] { return FileVerMgr::isReady(); }));
+        ASSERT_TRUE(ReadFileVersionList());
     }
     void TearDown() override {
         presentation.reset();
@@ -386,6 +386,29 @@ TEST_F(ItemWidgetTest, IconsAndADescriptionLookAsDrawn) {
     ASSERT_TRUE(WaitForPicture(d->Icon()));
     Frames(10);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "item_description"));
+}
+
+// The item picker over three owned consumables of the demo data, each row with its picture.
+TEST_F(ItemWidgetTest, TheItemPickerShowsThePicturesOfItsRows) {
+    auto player = std::make_shared<PlayerInfo>();
+    for (int i = 0; i < 3; ++i) {
+        auto own = std::make_shared<PlayerItemInfo>();
+        own->itemID = 100001 + i;
+        own->num = 3 * i + 1;
+        player->itemList.push_back(own);
+    }
+    PlayerDataManager::Instance()->SetPlayerInfo(player);
+    engine::GameObject* go = engine::Template::Instantiate("Templates/UI/UIItemListWindow", Canvas());
+    go->GetComponent<UIItemListWindow>()->Init(UIItemListWindow::GetItemList_Consumables(), nullptr, nullptr,
+                                               false);
+    Frames(2);
+    std::vector<ItemIconController*> icons;
+    go->GetComponentsInChildren<ItemIconController>(icons, true);
+    ASSERT_EQ(icons.size(), 3u);
+    for (ItemIconController* icon : icons) ASSERT_TRUE(WaitForPicture(icon));
+    Frames(10);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "item_picker"));
+    PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
 }
 
 }  // namespace

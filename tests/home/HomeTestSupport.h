@@ -39,6 +39,7 @@ protected:
         CommonTransactionManager::Instance().GetPlayerInfo([&](const auto&) { loaded = true; });
         ASSERT_TRUE(RunUntil([&] { return loaded; }));
         ASSERT_TRUE(PlayerDataManager::Instance()->GetPlayerInfo());
+        ASSERT_TRUE(ReadFileVersionList());
     }
 
     void EnterHome() {
