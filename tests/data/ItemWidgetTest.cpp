@@ -13,6 +13,7 @@
 #include "data/PlayerInfo.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -22,6 +23,7 @@
 #include "frame/TextManager.h"
 #include "net/FileLoadMgr.h"
 #include "net/FileLoadObj.h"
+#include "net/master/GetMastSoundInfoResponse.h"
 #include "net/master/MasterSets.h"
 #include "support/DevData.h"
 #include "support/GoldenFrame.h"
@@ -29,8 +31,6 @@
 #include "support/NetTest.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/LongPressHandler.h"
-#include "ui/SEManager.h"
-#include "ui/SoundDataManager.h"
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
 #include "ui/UIItemListWindow.h"
@@ -54,13 +54,10 @@ protected:
         options.height = 480;
         options.audio = false;
         ASSERT_TRUE(presentation->Open(options).IsOk());
-        InstallCommonServices();
         LogCapture quiet;
         ASSERT_TRUE(SetMastItemInfo(ReadDevData("master/Item.json")));
-        auto se = std::make_shared<std::vector<std::shared_ptr<SoundSEMasterInfo>>>();
-        se->push_back(
-            std::make_shared<SoundSEMasterInfo>(SoundSEMasterInfo{c_cancelSE, "COMMON_CANCEL", "se_cancel"}));
-        SoundDataManager::Instance()->SetSoundSEMasterInfoList(se);
+        ASSERT_TRUE(SetMastSoundInfo(ReadDevData("master/Sound.json")));
+        InstallCommonServices();
         ASSERT_TRUE(ReadFileVersionList());
     }
     void TearDown() override {
@@ -70,15 +67,14 @@ protected:
         engine::Tween::Clear();
     }
 
-    // Plays asked of the cancel sound so far.
-    static int CancelPlays() {
+    // Plays of the cancel sound so far, as the audio system heard them.
+    int CancelPlays() {
         int plays = 0;
-        for (int slot = 0; slot < SEManager::SE_SOURCE_NUM; ++slot)
-            if (SEManager::Instance()->GetSlotSoundID(slot) == c_cancelSE)
-                plays += SEManager::Instance()->GetSlotPlayReq(slot);
+        for (const auto& r : presentation->Audio().Log())
+            if (r.event == engine::AudioSystem::eEvent::Play && r.clip.find("cancel") != std::string::npos)
+                ++plays;
         return plays;
     }
-    static constexpr int c_cancelSE = 3;
 
     static MasterRef<ItemMasterInfo> Item(int id) {
         return ItemDataManager::Instance()->GetItemMasterInfo(id);
@@ -332,6 +328,7 @@ TEST_F(ItemWidgetTest, TheBackKeyClosesADescriptionLikeItsCloseButton) {
             Press(Centre(d->View()->closeButton.Get()), 1);
         EXPECT_FALSE(d);
         EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), handlers);
+        RunUntil([&] { return CancelPlays() > playsBefore; }, 2.0);
         EXPECT_EQ(CancelPlays(), playsBefore + 1);
         // Its popup fades out on the canvas, then goes too.
         Frames(12);
