@@ -109,14 +109,54 @@ write("SkillItemDescription", node("SkillItemDescription", [
     {"component": "SkillItemDescriptionController", "prefStacker": "Templates/UI/PopupStacker",
      "prefWindow": "Templates/UI/SkillItemDescriptionView"}]))
 
-write("ItemIcon", node("ItemIcon", [], [
-    # Fills whatever slot it is attached to.
-    node("selectButton", [image("#5a5070"), {"component": "Button", "interactable": False}], [
-        node("iconImage", [image("#ffffff", None, raycast=False)], active=False,
-             r=rect((-16, -16), anchor=(0, 0), anchorMax=(1, 1))),
-        node("countText", [text("", 30, "#ffffff", 8)], r=rect((0, 40), (0, 20), (0, 0), (1, 0))),
+# Item icon: the controller on a root that fills its slot, and the view it makes below it.
+write("ItemIconView", node("ItemIconView", [
+    {"component": "CanvasGroup"}, animator(),
+    {"component": "ItemIconView", "animator": "", "openAnimatorStateName": "window_in",
+     "closeAnimatorStateName": "window_out", "iconImage": "btn/icon", "countText": "btn/count",
+     "selectButton": "btn"}], [
+    # A passive icon keeps its look: the button does not grey out while it takes no taps.
+    node("btn", [image("#6a5a7a"), {"component": "Button", "interactable": False,
+                                    "colors": {"disabledColor": "#ffffff"}}], [
+        node("icon", [dict(image("#ffffff", None, raycast=False), preserveAspect=True)], active=False,
+             r=rect((-20, -20), anchor=(0, 0), anchorMax=(1, 1))),
+        node("count", [text("", 30, "#ffffff", 8)], active=False,
+             r=rect((-16, 40), (0, 26), (0, 0), (1, 0))),
     ])]))
-write("ItemDescription", node("ItemDescription", []))
+write("ItemIcon", node("ItemIcon", [
+    {"component": "ItemIconController", "prefItemIcon": "Templates/UI/ItemIconView"}]))
+
+# Item description: the holder the factory makes ("ItemView", found again by its clone's name when
+# it closes), its two forms on the popup stack and their layouts.
+def item_view_layout(name, body, size):
+    return node(name, [{"component": "CanvasGroup"}, {"component": "Animator",
+                                                      "runtimeAnimatorController": "Controllers/UI/Window"},
+                       dict({"component": "ItemDescriptionView", "animator": "", "closeAnimatorState": "window_out",
+                             "itemNameText": "window/name", "itemRoot": "window/item",
+                             "closeButton": "window/btn_close"}, **{k: "window/" + v for k, v in body[0].items()})], [
+        node("window", [image("#e7d8be")], [
+            node("item", [], r=rect((200, 200), (150, -170), (0, 1))),
+            node("name", [text("", 52, "#2a2030", 3)], r=rect((600, 80), (130, -90), (0.5, 1))),
+        ] + body[1] + [btn("btn_close", "閉じる", (380, 110), (0, 90), anchor=(0.5, 0))], r=rect(size))])
+
+def item_view_form(name):
+    return node(name, [{"component": "UIPopupWindowCloser", "stateNameClose": "window_out"},
+                       {"component": "UISetup_Button", "pairs": [{"path": "window/btn_close", "value": "close"}]},
+                       {"component": "UISetupObject", "prefUI": "Templates/UI/" + name + "Layout"}])
+
+write("ItemViewWindowLayout", item_view_layout("ItemViewWindowLayout", ({"getPlaceText": "place"}, [
+    node("place", [text("", 38, "#3a3040", 0)], r=rect((820, 260), (0, -60)))]), (920, 760)))
+write("ItemViewPanelLayout", item_view_layout("ItemViewPanelLayout", (
+    {"gameLevelText": "level/Text", "getPlaceText": "place/Text"}, [
+    node("level", [image("#f3ead8")], [node("Text", [text("", 38, "#3a3040", 3)], r=rect((780, 80)))],
+         r=rect((820, 90), (0, -20))),
+    node("place", [image("#f3ead8")], [node("Text", [text("", 38, "#3a3040", 3)], r=rect((780, 80)))],
+         r=rect((820, 90), (0, -130)))]), (920, 760)))
+write("ItemViewWindow", item_view_form("ItemViewWindow"))
+write("ItemViewPanel", item_view_form("ItemViewPanel"))
+write("ItemView", node("ItemView", [
+    {"component": "ItemDescriptionController", "prefDescription_1": "Templates/UI/ItemViewPanel",
+     "prefDescription_2": "Templates/UI/ItemViewWindow", "prefPopupStacker": "Templates/UI/PopupStacker"}]))
 write("TouchPanel", node("TouchPanel", [{"component": "ExtraTouchableArea"}, {"component": "TouchPanel"}]))
 write("WebView", node("WebView", [image("#ffffff", None)], [
     btn("btn_close", "閉じる", (380, 110), (0, 90), anchor=(0.5, 0))]))

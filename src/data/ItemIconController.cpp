@@ -1,28 +1,44 @@
 #include "data/ItemIconController.h"
 
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
+#include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "frame/Util.h"
 #include "net/TextureLoadMgr.h"
+#include "ui/LongPressHandler.h"
+#include "ui/UISetupObject.h"
+#include "ui/UIUtil.h"
 
 void ItemIconController::Awake() {
     InitView();
 }
 
 void ItemIconController::InitView() {
-    m_View = ItemIconView{};
-    m_View.animatorEnabled = false;
-    m_View.iconImage.active = false;
-    m_View.countText.active = false;
-    m_View.selectButton.onClick = [this] { OnSelectButtonClick(); };
+    RegisterUIComponents();
+    engine::GameObject* original = engine::Template::Load(prefItemIcon);
+    engine::GameObject* copy = original ? Util::InstantiateChild(transform(), *original) : nullptr;
+    m_View = copy ? copy->GetComponent<ItemIconView>() : nullptr;
+    ItemIconView* v = m_View.Get();
+    if (!v) return;
+    // Still until Open or Close plays it, so an icon that is never opened shows as laid out.
+    if (v->animator) v->animator->SetEnabled(false);
+    SetIconVisible(false);
+    SetItemNumVisible(false);
+    engine::Ref<ItemIconController> self(this);
+    UIUtil::SetButtonClickListener(v->selectButton.Get(), [self] {
+        if (ItemIconController* s = self.Get()) s->OnSelectButtonClick();
+    });
 }
 
 void ItemIconController::Update() {
     UpdateItemIcon();
-    if (m_OnAnimationEnd && m_View.animationEnded) {
-        auto done = std::move(m_OnAnimationEnd);
-        m_OnAnimationEnd = nullptr;
-        done();
-    }
+}
+
+void ItemIconController::SetIconVisible(bool visible) {
+    ItemIconView* v = m_View.Get();
+    if (v && v->iconImage) v->iconImage->gameObject()->SetActive(visible);
 }
 
 void ItemIconController::SetItemMast(MasterRef<ItemMasterInfo> itemMast, eObjectType type) {
@@ -33,7 +49,7 @@ void ItemIconController::SetItemMast(MasterRef<ItemMasterInfo> itemMast, eObject
             if (itemMast)
                 LoadItemIcon(itemMast->itemIconFileName);
             else
-                m_View.iconImage.active = false;
+                SetIconVisible(false);
             break;
         case eObjectType::GM:
             LoadItemIcon("item_coin");
@@ -52,7 +68,7 @@ void ItemIconController::SetItemMast(MasterRef<ItemMasterInfo> itemMast, eObject
 void ItemIconController::SetSPItemMast(MasterRef<SpecialItemMasterInfo> itemMast) {
     SetSelectButtonEnabled(false);
     if (!itemMast) {
-        m_View.iconImage.active = false;
+        SetIconVisible(false);
         return;
     }
     m_ItemID = itemMast->itemID;
@@ -68,7 +84,7 @@ void ItemIconController::LoadItemIcon(const std::string& itemIconFileName) {
 void ItemIconController::UpdateItemIcon() {
     if (m_ItemIconLoadID == -1) return;
     if (TextureLoadMgr::isError(m_ItemIconLoadID)) {
-        m_View.iconImage.active = false;
+        SetIconVisible(false);
         m_ItemIconLoadID = -1;
     } else if (TextureLoadMgr::isLoaded(m_ItemIconLoadID)) {
         SetItemIconSprite(TextureLoadMgr::GetSprite(m_ItemIconLoadID));
@@ -77,34 +93,54 @@ void ItemIconController::UpdateItemIcon() {
 }
 
 void ItemIconController::SetItemIconSprite(std::shared_ptr<engine::Sprite> sprite) {
-    m_View.iconImage.active = sprite != nullptr;
-    m_View.iconImage.sprite = std::move(sprite);
+    ItemIconView* v = m_View.Get();
+    if (!v || !v->iconImage) return;
+    const bool visible = sprite != nullptr;
+    v->iconImage->sprite = std::move(sprite);
+    SetIconVisible(visible);
 }
 
 void ItemIconController::SetItemNumVisible(bool visible) {
-    m_View.countText.active = visible;
+    ItemIconView* v = m_View.Get();
+    if (v && v->countText) v->countText->gameObject()->SetActive(visible);
 }
 
 void ItemIconController::SetItemNum(int itemNum) {
-    m_View.countText.text =
-        engine::Format(TextManager::GetText("QuestResultPlayerRewardNameAndNum"), std::string(), itemNum);
+    ItemIconView* v = m_View.Get();
+    if (!v || !v->countText) return;
+    v->countText->text = engine::Format(TextManager::GetText(AllText::QuestResultPlayerRewardNameAndNum),
+                                        std::string(), itemNum);
 }
 
 void ItemIconController::SetSelectButtonEnabled(bool enabled) {
-    m_View.selectButton.interactable = enabled;
+    ItemIconView* v = m_View.Get();
+    if (v && v->selectButton) v->selectButton->interactable = enabled;
+}
+
+LongPressHandler* ItemIconController::LongPress() const {
+    ItemIconView* v = m_View.Get();
+    return v && v->selectButton ? v->selectButton->GetComponent<LongPressHandler>() : nullptr;
 }
 
 void ItemIconController::SetLongPressDelegate(std::function<void(int)> delegate) {
-    ItemIconView::LongPress& detector = m_View.selectButton.longPress;
-    if (!detector.present) {
-        detector.present = true;
-        detector.onLongPress = [this] {
-            if (longPressDelegate) longPressDelegate(m_ItemID);
-        };
-    }
-    detector.holdTime = LongPressHoldTime;
-    detector.enabled = static_cast<bool>(delegate);
+    ItemIconView* v = m_View.Get();
     longPressDelegate = std::move(delegate);
+    if (!v || !v->selectButton) return;
+    LongPressHandler* detector = LongPress();
+    if (!detector) {
+        detector = v->selectButton->gameObject()->AddComponent<LongPressHandler>();
+        engine::Ref<ItemIconController> self(this);
+        detector->onLongPress.AddListener([self] {
+            ItemIconController* s = self.Get();
+            if (!s || !s->longPressDelegate) return;
+            // A disabled button answers holds no more than taps.
+            ItemIconView* view = s->m_View.Get();
+            if (view && view->selectButton && !view->selectButton->interactable) return;
+            s->longPressDelegate(s->m_ItemID);
+        });
+    }
+    detector->targetTime = LongPressHoldTime;
+    detector->SetEnabled(static_cast<bool>(longPressDelegate));
 }
 
 void ItemIconController::OnSelectButtonClick() {
@@ -112,15 +148,22 @@ void ItemIconController::OnSelectButtonClick() {
 }
 
 void ItemIconController::Play(const std::string& state, std::function<void()> onEnd) {
-    m_View.animatorEnabled = true;
-    m_View.playingState = state;
-    m_OnAnimationEnd = onEnd ? std::move(onEnd) : [] {};
+    ItemIconView* v = m_View.Get();
+    if (!v || !v->animator) {
+        if (onEnd) onEnd();
+        return;
+    }
+    // The view's animator rests disabled from creation; a disabled one would never reach the end.
+    v->animator->SetEnabled(true);
+    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(v->animator, state, std::move(onEnd)));
 }
 
 void ItemIconController::Open(std::function<void()> onOpen) {
-    Play(m_View.openAnimatorStateName, std::move(onOpen));
+    ItemIconView* v = m_View.Get();
+    Play(v ? v->openAnimatorStateName : std::string(), std::move(onOpen));
 }
 
 void ItemIconController::Close(std::function<void()> onClose) {
-    Play(m_View.closeAnimatorStateName, std::move(onClose));
+    ItemIconView* v = m_View.Get();
+    Play(v ? v->closeAnimatorStateName : std::string(), std::move(onClose));
 }

@@ -6,56 +6,48 @@
 
 #include "data/ItemMasterInfo.h"
 #include "data/MasterList.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Texture.h"
-#include "engine/core/Behaviour.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "frame/ObjectInfo.h"
+#include "ui/UIBehaviour.h"
 
-// The parts of the icon's template that the icon drives ("ItemIcon" under content/Templates).
-// The screen toolkit binds them to its image, label and button; until then they hold the state
-// the widgets show.
-struct ItemIconView {
-    std::string openAnimatorStateName = "Open";
-    std::string closeAnimatorStateName = "Close";
-    bool animatorEnabled = true;
-    // The state the animator plays, and whether it has reached its end.
-    std::string playingState;
-    bool animationEnded = true;
+class LongPressHandler;
 
-    struct Image {
-        bool active = true;
-        std::shared_ptr<engine::Sprite> sprite;
-    } iconImage;
-    struct Label {
-        bool active = true;
-        std::string text;
-    } countText;
-    struct LongPress {
-        bool present = false;
-        bool enabled = false;
-        float holdTime = 0.0f;
-        std::function<void()> onLongPress;
-    };
-    struct Button {
-        bool interactable = true;
-        std::function<void()> onClick;  // the only click listener
-        LongPress longPress;
-        // What a tap and a long press do; nothing while the button is not interactable.
-        void Click() const {
-            if (interactable && onClick) onClick();
-        }
-        void Hold() const {
-            if (interactable && longPress.present && longPress.enabled && longPress.onLongPress)
-                longPress.onLongPress();
-        }
-    } selectButton;
+// The parts of the icon's view template.
+class ItemIconView : public engine::Behaviour {
+    ENGINE_COMPONENT(ItemIconView)
+public:
+    ItemIconView() = default;
+    ItemIconView(const ItemIconView&) = default;
+
+    engine::Ref<engine::Animator> animator;
+    std::string openAnimatorStateName = "window_in";
+    std::string closeAnimatorStateName = "window_out";
+    engine::Ref<engine::Image> iconImage;
+    engine::Ref<engine::Text> countText;
+    engine::Ref<engine::Button> selectButton;
+
+    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, iconImage, countText, selectButton)
 };
 
 // An item's icon: its picture (an item's own or one of the three currencies'), an optional count,
 // a select button reporting the item id, and open and close animations.
-class ItemIconController : public engine::Behaviour {
-    ENGINE_COMPONENT_NOCOPY(ItemIconController)
+class ItemIconController : public UIBehaviour {
+    ENGINE_COMPONENT(ItemIconController)
 public:
+    ItemIconController() = default;
+    // A copy starts without state: it makes its own view from the template.
+    ItemIconController(const ItemIconController& other)
+        : UIBehaviour(other), prefItemIcon(other.prefItemIcon) {}
+
     static constexpr float LongPressHoldTime = 0.6f;
+
+    std::string prefItemIcon = "Templates/UI/ItemIconView";
+
+    FIELDS(prefItemIcon)
 
     // Set by the owner screen; called with the item id on a tap.
     std::function<void(int)> selectDelegate;
@@ -77,7 +69,9 @@ public:
     void Open(std::function<void()> onOpen);
     void Close(std::function<void()> onClose);
 
-    ItemIconView& View() { return m_View; }
+    ItemIconView* View() const { return m_View.Get(); }
+    // The hold detector on the select button, once a long-press delegate was set.
+    LongPressHandler* LongPress() const;
     int ItemID() const { return m_ItemID; }
     int PendingLoadID() const { return m_ItemIconLoadID; }
 
@@ -87,11 +81,11 @@ protected:
 
 private:
     void InitView();
+    void SetIconVisible(bool visible);
     void Play(const std::string& state, std::function<void()> onEnd);
 
     std::function<void(int)> longPressDelegate;
-    ItemIconView m_View;
+    engine::Ref<ItemIconView> m_View;
     int m_ItemIconLoadID = -1;
     int m_ItemID = 0;
-    std::function<void()> m_OnAnimationEnd;
 };

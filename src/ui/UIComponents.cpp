@@ -1,3 +1,5 @@
+#include "data/ItemDescriptionController.h"
+#include "data/ItemIconController.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "monster/MonsterDescriptionWindowController.h"
 #include "monster/MonsterMenuBGController.h"
@@ -52,6 +54,10 @@ void RegisterUIComponents() {
     engine::ComponentRegistry::Register<DragThresholdAdjuster>();
     engine::ComponentRegistry::Register<MonsterThumbnailView>();
     engine::ComponentRegistry::Register<MonsterThumbnailController>();
+    engine::ComponentRegistry::Register<ItemIconView>();
+    engine::ComponentRegistry::Register<ItemIconController>();
+    engine::ComponentRegistry::Register<ItemDescriptionView>();
+    engine::ComponentRegistry::Register<ItemDescriptionController>();
     engine::ComponentRegistry::Register<MonsterDescriptionWindowView>();
     engine::ComponentRegistry::Register<MonsterDescriptionWindowController>();
     engine::ComponentRegistry::Register<SkillItemDescriptionView>();

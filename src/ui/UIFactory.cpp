@@ -293,14 +293,19 @@ MonsterDescriptionWindowController* UIFactory::ShowMonsterDescription(const Mons
 
 ItemDescriptionController* UIFactory::ShowItemDescription(const ItemMasterInfo& item, bool isWindow) {
     ItemDescriptionController* description = MakeItemDescription();
-    if (description) description->Open(item, CanvasTransform(), isWindow);
+    if (!description) return nullptr;
+    // Under the canvas, where closing it finds it by name.
+    description->transform()->SetParent(CanvasTransform(), false);
+    description->Open(item, CanvasTransform(), isWindow);
     return description;
 }
 
 ItemDescriptionController* UIFactory::ShowSpecialItemDescription(const SpecialItemMasterInfo& item,
                                                                  bool isWindow) {
     ItemDescriptionController* description = MakeItemDescription();
-    if (description) description->Open(item, CanvasTransform(), isWindow);
+    if (!description) return nullptr;
+    description->transform()->SetParent(CanvasTransform(), false);
+    description->Open(item, CanvasTransform(), isWindow);
     return description;
 }
 

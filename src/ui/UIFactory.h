@@ -63,7 +63,7 @@ public:
     std::string prefItemIcon = "Templates/UI/ItemIcon";
     std::vector<std::shared_ptr<engine::Sprite>> treasureCLIconSpriteList;
     std::vector<std::shared_ptr<engine::Sprite>> treasureEggIconSpriteList;
-    std::string prefItemDescription = "Templates/UI/ItemDescription";
+    std::string prefItemDescription = "Templates/UI/ItemView";
     std::string prefSkillItemDescription = "Templates/UI/SkillItemDescription";
     std::vector<std::shared_ptr<engine::Sprite>> dropManureIconSpriteList;
     std::shared_ptr<engine::Sprite> horizontalLineSprite;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "data/ItemIconController.h"
 #include "device/WebViewController.h"
+#include "home/HomeBannerController.h"
 #include "home/HomeMapViewController.h"
 #include "home/HomeTestSupport.h"
 #include "home/LoginBonusController.h"
+#include "net/TextureLoadMgr.h"
 #include "support/GoldenFrame.h"
 #include "title/PlayerAvatarModel.h"
 #include "title/PlayerViewController.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -23,6 +27,20 @@ protected:
         ClearAreaQuests();
         HomeSceneTest::TearDown();
     }
+    // Pictures come from the download server in their own time: the item icons on the canvas and,
+    // on the idle hub, the first banner.
+    bool WaitForPictures(bool banners = false) {
+        return RunUntil([banners] {
+            std::vector<ItemIconController*> icons;
+            UIController::GetUICanvas()->GetComponentsInChildren<ItemIconController>(icons, false);
+            for (ItemIconController* icon : icons)
+                if (icon->PendingLoadID() != -1) return false;
+            HomeBannerController* banner = banners ? Home()->GetBannerController() : nullptr;
+            if (!banner || banner->GetNum() == 0) return true;
+            const int first = banner->GetLoadID(0);
+            return first >= 0 && TextureLoadMgr::isLoaded(first);
+        });
+    }
 };
 
 }  // namespace
@@ -32,6 +50,7 @@ TEST_F(HomeGoldenTest, TheLoginBonusSheetAndTheIdleHub) {
     ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
     LoginBonusController* bonus = Home()->GetLoginBonusController();
     ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::ListWait; }));
+    ASSERT_TRUE(WaitForPictures());
     Frames(10);  // the stamp has landed
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "login_bonus"));
     bonus->OnBack();
@@ -42,6 +61,7 @@ TEST_F(HomeGoldenTest, TheLoginBonusSheetAndTheIdleHub) {
     ASSERT_TRUE(RunUntilState<&HomeMainController::HomeNewsState>());
     Home()->GetNewsPage()->OnCloseButtonClick();
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(WaitForPictures(true));
     Frames(5);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "home_idle"));
 }

@@ -1,5 +1,6 @@
 #include "home/HomeMenuPresentController.h"
 
+#include "data/ItemIconController.h"
 #include "home/HomeMainController.h"
 #include "home/HomeTimeText.h"
 #include "home/HomeWindowTest.h"
@@ -169,7 +170,18 @@ TEST_F(HomeMenuPresentTest, TheBackKeyClosesTheScreen) {
 
 TEST_F(HomeMenuPresentTest, TheBoxLooksAsDrawn) {
     LoadPlayer();
-    ASSERT_TRUE(OpenBox());
+    HomeMenuPresentController* screen = OpenBox();
+    ASSERT_TRUE(screen);
+    // The rows' pictures come from the download server in their own time.
+    std::vector<ItemIconController*> icons;
+    screen->Layout()->GetComponentsInChildren<ItemIconController>(icons, false);
+    EXPECT_FALSE(icons.empty());
+    ASSERT_TRUE(RunUntil([&] {
+        for (ItemIconController* icon : icons)
+            if (icon->PendingLoadID() != -1) return false;
+        return true;
+    }));
+    Frames(1);
     EXPECT_TRUE(Golden("present_box"));
 }
 

@@ -11,7 +11,6 @@
 #include "home/HomeMainController.h"
 #include "home/HomeTransactionManager.h"
 #include "home/LoginBonusController.h"
-#include "net/FileVerMgr.h"
 #include "net/master/GetMastAreaInfoResponse.h"
 #include "net/master/GetMastHomeInfoResponse.h"
 #include "net/master/GetMastItemInfoResponse.h"
@@ -41,14 +40,12 @@ protected:
         ASSERT_TRUE(SetMastPlayerInfo(ReadDevData("master/Player.json")));
         ASSERT_TRUE(SetMastAreaInfo(ReadDevData("master/Area.json")));
         ASSERT_TRUE(Login());
-        // The file version list, as the start-up check reads it: the avatar's bundles load by it.
-        FileVerMgr::ResetForTesting();
-        FileVerMgr::Initialize(1);
-        ASSERT_TRUE(RunUntil([] { return FileVerMgr::isReady(); }));
         bool loaded = false;
         CommonTransactionManager::Instance().GetPlayerInfo([&](const auto&) { loaded = true; });
         ASSERT_TRUE(RunUntil([&] { return loaded; }));
         ASSERT_TRUE(PlayerDataManager::Instance()->GetPlayerInfo());
+        // The file version list, as the start-up check reads it: downloads load by it.
+        ASSERT_TRUE(ReadFileVersionList());
     }
 
     void EnterHome() {

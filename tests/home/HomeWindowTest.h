@@ -48,6 +48,7 @@ protected:
         ASSERT_TRUE(presentation->Open(options).IsOk());
         BackBtnMgr::Initialize();
         LoadMasters();
+        ASSERT_TRUE(ReadFileVersionList());
     }
     void TearDown() override {
         presentation.reset();

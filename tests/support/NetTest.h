@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
+#include "net/FileVerMgr.h"
 #include "net/LoginMgr.h"
 #include "net/NetworkMgr.h"
 #include "net/NetworkSettings.h"
@@ -91,6 +92,16 @@ protected:
             return ::testing::AssertionFailure() << "login never ended";
         if (LoginMgr::GetState() != LoginMgr::eState::Completed)
             return ::testing::AssertionFailure() << "login failed";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Reads the server's file version list, as the start-up check does before anything is
+    // downloaded; until then no picture or bundle loads.
+    ::testing::AssertionResult ReadFileVersionList(int ver = 1) {
+        FileVerMgr::ResetForTesting();  // the one of an earlier run went with it
+        FileVerMgr::Initialize(ver);
+        if (!RunUntil([] { return FileVerMgr::isReady(); }))
+            return ::testing::AssertionFailure() << "the file version list never came";
         return ::testing::AssertionSuccess();
     }
 

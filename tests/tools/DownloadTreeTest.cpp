@@ -91,6 +91,8 @@ TEST_F(DownloadTreeTest, EveryFileTheDemoMastersNameIsThere) {
             const std::string icon = item["itemIconFileName"];
             EXPECT_TRUE(HasPicture("ItemIcon/" + icon + ".png")) << icon;
         }
+    for (const char* currency : {"item_coin", "item_gem", "item_ring"})
+        EXPECT_TRUE(HasPicture(std::string("ItemIcon/") + currency + ".png")) << currency;
     const auto sounds = Master("Sound");
     for (const auto& se : sounds["soundSEMasterInfoList"])
         EXPECT_TRUE(Has("Sound/" + se["fileName"].get<std::string>() + ".asb"));

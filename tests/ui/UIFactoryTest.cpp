@@ -6,6 +6,7 @@
 #include "app/CommonServices.h"
 #include "data/FeedMasterInfo.h"
 #include "data/ItemDataManager.h"
+#include "data/ItemDescriptionController.h"
 #include "data/ItemIconController.h"
 #include "data/MonsterDataManager.h"
 #include "device/WebViewController.h"
@@ -247,15 +248,15 @@ TEST_F(UIFactoryTest, ItemObjectIconButtonFollowsItsCallbacks) {
     ASSERT_TRUE(none);
     auto* icon = none->GetComponent<ItemIconController>();
     ASSERT_TRUE(icon);
-    EXPECT_FALSE(icon->View().selectButton.interactable);
+    EXPECT_FALSE(icon->View()->selectButton->interactable);
     EXPECT_EQ(icon->ItemID(), 101);
 
     int taps = 0;
     engine::GameObject* tapped = F()->MakeObjectIcon(
         eObjectType::GM, 0, [&] { ++taps; }, nullptr);
     auto* gold = tapped->GetComponent<ItemIconController>();
-    EXPECT_TRUE(gold->View().selectButton.interactable);
-    gold->View().selectButton.Click();
+    EXPECT_TRUE(gold->View()->selectButton->interactable);
+    gold->View()->selectButton->onClick.Invoke();
     EXPECT_EQ(taps, 1);
 }
 
@@ -281,6 +282,9 @@ TEST_F(UIFactoryTest, ObjectDescriptionChoosesTheWindowByKind) {
     Frames(1);
     EXPECT_EQ(OnCanvas<SkillItemDescriptionController>().size(), before);
     EXPECT_EQ(OnCanvas<MonsterDescriptionWindowController>().size(), 0u);
+    auto plain = OnCanvas<ItemDescriptionController>();
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[1]->Icon()->ItemID(), 401);
 
     F()->ShowObjectDescription(eObjectType::Monster, 7);
     Frames(1);

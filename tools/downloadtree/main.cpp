@@ -203,6 +203,10 @@ void AddItemIcons(Tree& tree, const json& itemSet) {
              placeholder::Hue(categories[Int(item, "category")], static_cast<int>(categories.size()) + 1));
     for (const json& item : List(itemSet, "specialItemMasterInfoList"))
         icon(Text(item, "itemIconFileName"), placeholder::eShape::Hexagon, placeholder::Rgb{236, 200, 80});
+    // The fixed pictures of the three currencies, which no master names.
+    icon("item_coin", placeholder::eShape::Circle, placeholder::Rgb{240, 196, 64});
+    icon("item_gem", placeholder::eShape::Diamond, placeholder::Rgb{120, 200, 250});
+    icon("item_ring", placeholder::eShape::Circle, placeholder::Rgb{230, 150, 220});
 }
 
 // The home banner pictures the devserver's banner list names (devdata/replies/Game/Home/Banners.json).
