@@ -32,16 +32,37 @@ int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
     return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 
-// One colour channel along a row: the weighted sum over the area, truncated, kept as quotient and
-// remainder so each step is an add instead of a division.
-struct Channel {
-    int64_t q = 0, r = 0, dq = 0, dr = 0;
+// floor(n / d) for d > 0 through the reciprocal `inv` of d, made exact by a step either way; a
+// quotient beyond any row is only kept beyond it.
+inline int64_t FloorDivBy(int64_t n, int64_t d, double inv) {
+    const double approx = static_cast<double>(n) * inv;
+    if (approx > 4e9) return 4000000000;
+    if (approx < -4e9) return -4000000000;
+    auto q = static_cast<int64_t>(approx);
+    while (q * d > n) --q;
+    while ((q + 1) * d <= n) ++q;
+    return q;
+}
 
-    void Start(int64_t numerator, int64_t step, int64_t area) {
-        q = numerator / area;
-        r = numerator % area;
-        dq = FloorDiv(step, area);
-        dr = step - dq * area;
+// One colour channel: the corner values weighted by the edge values, over the area, truncated.
+// Along a run it is kept as quotient and remainder, so each pixel costs adds instead of a division.
+struct Channel {
+    int64_t rowSum = 0, stepX = 0, stepY = 0;  // weighted sums at the run's left and their steps
+    int64_t dq = 0, dr = 0;                    // the x step over the area
+    int64_t q = 0, r = 0;
+
+    void Setup(const int64_t row[3], const int64_t sx[3], const int64_t sy[3], const uint8_t c[3],
+               int64_t area) {
+        rowSum = row[0] * c[0] + row[1] * c[1] + row[2] * c[2];
+        stepX = sx[0] * c[0] + sx[1] * c[1] + sx[2] * c[2];
+        stepY = sy[0] * c[0] + sy[1] * c[1] + sy[2] * c[2];
+        dq = FloorDiv(stepX, area);
+        dr = stepX - dq * area;
+    }
+    void Start(int64_t lo, int64_t area, double inv) {
+        const int64_t n = rowSum + lo * stepX;
+        q = FloorDivBy(n, area, inv);
+        r = n - q * area;
     }
     void Next(int64_t area) {
         q += dq;
@@ -114,45 +135,64 @@ bool FillTriangle(const FillSurface32& target, const SDL_Vertex& va, const SDL_V
     if (uniform && c[0].a == 0) return true;  // SDL's blit skips clear pixels
     const uint32_t flat =
         (uint32_t{c[0].a} << 24) | (uint32_t{c[0].r} << 16) | (uint32_t{c[0].g} << 8) | c[0].b;
-    auto weighted = [&](const int64_t w[3], uint8_t SDL_Color::*ch) {
-        return w[0] * (c[0].*ch) + w[1] * (c[1].*ch) + w[2] * (c[2].*ch);
-    };
-    uint8_t SDL_Color::*const channels[4] = {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b, &SDL_Color::a};
+    Channel ch[4];
+    if (!uniform) {
+        const uint8_t rs[3] = {c[0].r, c[1].r, c[2].r}, gs[3] = {c[0].g, c[1].g, c[2].g};
+        const uint8_t bs[3] = {c[0].b, c[1].b, c[2].b}, as[3] = {c[0].a, c[1].a, c[2].a};
+        ch[0].Setup(row, stepX, stepY, rs, area);
+        ch[1].Setup(row, stepX, stepY, gs, area);
+        ch[2].Setup(row, stepX, stepY, bs, area);
+        ch[3].Setup(row, stepX, stepY, as, area);
+    }
+    const double invArea = 1.0 / static_cast<double>(area);
+    double invStep[3];
+    for (int k = 0; k < 3; ++k)
+        invStep[k] = stepX[k] != 0 ? 1.0 / static_cast<double>(std::llabs(stepX[k])) : 0.0;
 
     const int64_t width = x1 - x0;
-    for (int64_t y = y0; y < y1; ++y) {
-        // The row's run inside all three edges.
+    uint32_t* line = target.pixels + y0 * target.pitch + x0;
+    for (int64_t y = y0; y < y1; ++y, line += target.pitch) {
+        // The row's run inside all three edges: x * step >= least - value at the left.
         int64_t lo = 0, hi = width - 1;
         for (int k = 0; k < 3 && lo <= hi; ++k) {
-            const int64_t need = least[k] - row[k];  // x * step >= need
+            const int64_t need = least[k] - row[k];
             if (stepX[k] > 0)
-                lo = std::max(lo, -FloorDiv(-need, stepX[k]));
+                lo = std::max(lo, -FloorDivBy(-need, stepX[k], invStep[k]));
             else if (stepX[k] < 0)
-                hi = std::min(hi, FloorDiv(-need, -stepX[k]));
+                hi = std::min(hi, FloorDivBy(-need, -stepX[k], invStep[k]));
             else if (need > 0)
                 hi = -1;
         }
         if (lo <= hi) {
-            uint32_t* px = target.pixels + y * target.pitch + x0;
+            uint32_t* px = line + lo;
+            uint32_t* const end = line + hi + 1;
             if (uniform && opaque) {
-                std::fill(px + lo, px + hi + 1, flat);
+                std::fill(px, end, flat);
             } else if (uniform) {
-                for (int64_t x = lo; x <= hi; ++x) px[x] = Blend(px[x], c[0].r, c[0].g, c[0].b, c[0].a);
+                for (; px != end; ++px) *px = Blend(*px, c[0].r, c[0].g, c[0].b, c[0].a);
+            } else if (opaque) {
+                for (int i = 0; i < 3; ++i) ch[i].Start(lo, area, invArea);
+                for (; px != end; ++px) {
+                    *px = 0xff000000u | static_cast<uint32_t>(ch[0].q << 16) |
+                          static_cast<uint32_t>(ch[1].q << 8) | static_cast<uint32_t>(ch[2].q);
+                    ch[0].Next(area);
+                    ch[1].Next(area);
+                    ch[2].Next(area);
+                }
             } else {
-                const int64_t w[3] = {row[0] + lo * stepX[0], row[1] + lo * stepX[1], row[2] + lo * stepX[2]};
-                Channel ch[4];
-                for (int i = 0; i < 4; ++i)
-                    ch[i].Start(weighted(w, channels[i]), weighted(stepX, channels[i]), area);
-                for (int64_t x = lo; x <= hi; ++x) {
+                for (auto& k : ch) k.Start(lo, area, invArea);
+                for (; px != end; ++px) {
                     const auto a = static_cast<uint32_t>(ch[3].q);
                     if (a != 0)
-                        px[x] = Blend(px[x], static_cast<uint32_t>(ch[0].q), static_cast<uint32_t>(ch[1].q),
-                                      static_cast<uint32_t>(ch[2].q), a);
+                        *px = Blend(*px, static_cast<uint32_t>(ch[0].q), static_cast<uint32_t>(ch[1].q),
+                                    static_cast<uint32_t>(ch[2].q), a);
                     for (auto& k : ch) k.Next(area);
                 }
             }
         }
         for (int k = 0; k < 3; ++k) row[k] += stepY[k];
+        if (!uniform)
+            for (auto& k : ch) k.rowSum += k.stepY;
     }
     return true;
 }
