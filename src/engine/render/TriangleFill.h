@@ -15,8 +15,9 @@ struct FillSurface32 {
 
 // Fills one untextured, vertex-coloured triangle blended over the picture, with the pixels SDL's
 // software renderer gives for it (same snapping, edge rule, colour steps and blend), without its
-// per-pixel divisions and scratch surface. False, with nothing drawn, for a triangle too far out
-// for its integer steps: SDL must draw that one.
+// per-pixel divisions and scratch surface. Its steps are 64-bit: where corners lie more than about
+// 8000 pixels out SDL's 32-bit steps overflow and its picture breaks up, this one stays whole.
+// False, with nothing drawn, for a triangle too far out even for these steps: SDL draws that one.
 bool FillTriangle(const FillSurface32& target, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
 
 }  // namespace engine

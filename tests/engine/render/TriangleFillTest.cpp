@@ -64,6 +64,7 @@ struct Batch {
 
 // Triangles of every kind the meshes give: flat and shaded, opaque, see-through and fading out,
 // small and far larger than the picture, with fractional and negative corners, facing either way.
+// Corners stay within SDL's own exact reach (its 32-bit steps overflow some 8000 pixels out).
 Batch RandomBatch(std::mt19937& gen, int round) {
     const float reach = round % 4 == 0 ? 4000.0f : round % 4 == 1 ? 200.0f : 40.0f;
     std::uniform_real_distribution<float> pos(-reach, reach + kW);
