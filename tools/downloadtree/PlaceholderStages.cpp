@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 #include "engine/math/Color.h"
@@ -209,33 +210,44 @@ json Object(const std::string& name, const engine::Mesh& mesh, int sortingOrder,
     return {{"name", name}, {"components", components}};
 }
 
-// A dome above the ground whose colour runs from the horizon up to the zenith.
+// A dome above the ground whose colour runs from the horizon up to the zenith: a few wide bands,
+// finest low down where most of it is seen, closed by a point at the top. Its foot reaches below
+// the horizon so no gap shows above the rim of the ground.
 engine::Mesh Sky(float radius, Color horizon, Color zenith) {
     engine::Mesh m;
-    constexpr int c_segments = 24, c_rings = 8;
-    for (int i = 0; i <= c_rings; ++i) {
-        const float elevation = 0.5f * c_pi * static_cast<float>(i) / c_rings - 0.08f;
-        const Color c = Color::Lerp(horizon, zenith, std::sqrt(std::max(0.0f, elevation) / (0.5f * c_pi)));
+    constexpr int c_segments = 12;
+    constexpr float c_elevations[] = {-0.25f, 0.0f, 0.12f, 0.32f, 0.72f};
+    constexpr int c_rings = static_cast<int>(std::size(c_elevations));
+    auto colourAt = [&](float elevation) {
+        return Color::Lerp(horizon, zenith, std::sqrt(std::max(0.0f, elevation) / (0.5f * c_pi)));
+    };
+    for (float elevation : c_elevations)
         for (int j = 0; j < c_segments; ++j) {
             const float a = 2.0f * c_pi * static_cast<float>(j) / c_segments;
             m.vertices.push_back(Vector3(std::cos(a) * std::cos(elevation) * radius,
                                          std::sin(elevation) * radius,
                                          std::sin(a) * std::cos(elevation) * radius));
-            m.colors.push_back(c);
+            m.colors.push_back(colourAt(elevation));
         }
-    }
+    const int top = static_cast<int>(m.vertices.size());
+    m.vertices.push_back(Vector3(0, radius, 0));
+    m.colors.push_back(zenith);
     for (int i = 0; i < c_rings; ++i)
         for (int j = 0; j < c_segments; ++j) {
             const int a = i * c_segments + j, b = i * c_segments + (j + 1) % c_segments;
-            m.triangles.insert(m.triangles.end(), {a, b, a + c_segments, b, b + c_segments, a + c_segments});
+            if (i + 1 == c_rings)
+                m.triangles.insert(m.triangles.end(), {a, b, top});
+            else
+                m.triangles.insert(m.triangles.end(),
+                                   {a, b, a + c_segments, b, b + c_segments, a + c_segments});
         }
     return m;
 }
 
-// Rings of tiles in two tones, finer near the middle where the camera looks closely.
+// Rings of wide tiles in two tones, narrower near the middle where the camera looks closely.
 engine::Mesh Ground(float radius, Color a, Color b) {
     engine::Mesh m;
-    constexpr int c_rings = 12, c_segments = 24;
+    constexpr int c_rings = 5, c_segments = 16;
     for (int i = 0; i < c_rings; ++i) {
         const float r0 = radius * std::pow(static_cast<float>(i) / c_rings, 1.6f);
         const float r1 = radius * std::pow(static_cast<float>(i + 1) / c_rings, 1.6f);
@@ -249,19 +261,23 @@ engine::Mesh Ground(float radius, Color a, Color b) {
                 m.vertices.push_back(Vector3(std::cos(ang) * r, 0, std::sin(ang) * r));
                 m.colors.push_back(c);
             }
-            m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            // The middle ring's tiles meet in the centre: one triangle each.
+            m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2});
+            if (i > 0) m.triangles.insert(m.triangles.end(), {base, base + 2, base + 3});
         }
     }
     return m;
 }
 
+// A trunk under two cones of leaves, in few faces: the trunk's ends are hidden in the ground and
+// the leaves.
 void Tree(MeshBuilder& b, Vector3 at, float size, Color leaves) {
     b.Frustum(at + Vector3(0, 0.4f * size, 0), Vector3(0.25f, 0.8f, 0.25f) * size, 0.13f * size, 0.1f * size,
-              Color(0.45f, 0.3f, 0.18f), Quaternion::identity, 6);
+              Color(0.45f, 0.3f, 0.18f), Quaternion::identity, 4, false);
     b.Frustum(at + Vector3(0, 1.4f * size, 0), Vector3(1.2f, 1.6f, 1.2f) * size, 0.6f * size, 0, leaves,
-              Quaternion::identity, 8);
+              Quaternion::identity, 6);
     b.Frustum(at + Vector3(0, 2.1f * size, 0), Vector3(0.9f, 1.2f, 0.9f) * size, 0.45f * size, 0, leaves,
-              Quaternion::identity, 8);
+              Quaternion::identity, 6);
 }
 
 void House(MeshBuilder& b, Vector3 at, float size, float turn, Color wall, Color roof) {

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TriangleFill.h"
 
 namespace engine {
 
@@ -196,7 +197,7 @@ void BlendRow(uint32_t* row, int n, uint32_t add, uint32_t inva) {
 
 }  // namespace
 
-bool Graphics::FillSurface(float x, float y, float w, float h, Color32 color, bool blend) {
+bool Graphics::SurfaceWritable(SDL_Rect& area) const {
     if (m_Backend != eBackend::Offscreen || !m_Surface || SDL_GetRenderTarget(m_Renderer)) return false;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(m_Renderer, &sx, &sy);
@@ -205,15 +206,22 @@ bool Graphics::FillSurface(float x, float y, float w, float h, Color32 color, bo
     if (sx != 1 || sy != 1 || viewport.x != 0 || viewport.y != 0 || viewport.w != m_Surface->w ||
         viewport.h != m_Surface->h || m_Surface->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;
-    // The software renderer truncates the rect and keeps it at least one pixel wide and high.
-    SDL_Rect rect{static_cast<int>(x), static_cast<int>(y), std::max(static_cast<int>(w), 1),
-                  std::max(static_cast<int>(h), 1)};
-    SDL_Rect area{0, 0, m_Surface->w, m_Surface->h};
+    area = SDL_Rect{0, 0, m_Surface->w, m_Surface->h};
     if (SDL_RenderIsClipEnabled(m_Renderer)) {
         SDL_Rect clip;
         SDL_RenderGetClipRect(m_Renderer, &clip);
-        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+        if (!SDL_IntersectRect(&area, &clip, &area)) area.w = area.h = 0;
     }
+    return true;
+}
+
+bool Graphics::FillSurface(float x, float y, float w, float h, Color32 color, bool blend) {
+    SDL_Rect area;
+    if (!SurfaceWritable(area)) return false;
+    if (area.w <= 0 || area.h <= 0) return true;
+    // The software renderer truncates the rect and keeps it at least one pixel wide and high.
+    SDL_Rect rect{static_cast<int>(x), static_cast<int>(y), std::max(static_cast<int>(w), 1),
+                  std::max(static_cast<int>(h), 1)};
     if (!SDL_IntersectRect(&rect, &area, &rect)) return true;
     if (blend && color.a == 0) return true;
     // Earlier draws are still queued; they land first.
@@ -238,6 +246,51 @@ bool Graphics::FillSurface(float x, float y, float w, float h, Color32 color, bo
         BlendRow(row, rect.w, add, 255 - a);
     }
     return true;
+}
+
+void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                            const int* indices, int indexCount) {
+    if (!m_Renderer || vertexCount <= 0 || indexCount < 3) return;
+    // SDL refuses the whole call for a stray index or a partial triangle; so does the fill.
+    if (indexCount % 3 != 0 ||
+        std::any_of(indices, indices + indexCount, [&](int k) { return k < 0 || k >= vertexCount; }))
+        return;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(m_Renderer, &mode);
+    // Two triangles in a row on two shared corners may be a rect to SDL, which it fills as one.
+    bool shared = false;
+    for (int t = 3; t + 2 < indexCount && !shared; t += 3) {
+        int common = 0;
+        for (int b = t - 3; b < t; ++b)
+            common +=
+                (indices[b] == indices[t] || indices[b] == indices[t + 1] || indices[b] == indices[t + 2])
+                    ? 1
+                    : 0;
+        shared = common == 2;
+    }
+    SDL_Rect area;
+    if (texture || shared || mode != SDL_BLENDMODE_BLEND || !SurfaceWritable(area)) {
+        SDL_RenderGeometry(m_Renderer, texture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    if (area.w <= 0 || area.h <= 0) return;
+    SDL_RenderFlush(m_Renderer);
+    FillSurface32 target;
+    target.pixels = static_cast<uint32_t*>(m_Surface->pixels);
+    target.pitch = m_Surface->pitch / 4;
+    target.clipX = area.x;
+    target.clipY = area.y;
+    target.clipW = area.w;
+    target.clipH = area.h;
+    for (int t = 0; t + 2 < indexCount; t += 3) {
+        const int i[3] = {indices[t], indices[t + 1], indices[t + 2]};
+        if (FillTriangle(target, vertices[i[0]], vertices[i[1]], vertices[i[2]])) continue;
+        // Too far out for the fill's integer steps: SDL draws this one, before the next lands.
+        const int one[3] = {0, 1, 2};
+        const SDL_Vertex tri[3] = {vertices[i[0]], vertices[i[1]], vertices[i[2]]};
+        SDL_RenderGeometry(m_Renderer, nullptr, tri, 3, one, 3);
+        SDL_RenderFlush(m_Renderer);
+    }
 }
 
 bool Graphics::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

@@ -12,7 +12,9 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Vertex;
 struct SDL_Window;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -56,6 +58,11 @@ public:
     // them, inside the renderer's clip rect; the same pixels as SDL_RenderFillRectF.
     void FillRect(float x, float y, float w, float h, Color32 color, bool blend);
 
+    // Draws indexed triangles, textured or by vertex colour alone, as SDL_RenderGeometry does;
+    // untextured ones on the offscreen surface are filled in place, with the same pixels.
+    void DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount);
+
     // The screen's pixels as RGBA rows from the top.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
     IoResult SavePng(const std::string& path);
@@ -71,6 +78,9 @@ private:
     // The offscreen surface filled in place: SDL's own fill streams past the cache, so the blends
     // that follow read the frame back from memory.
     bool FillSurface(float x, float y, float w, float h, Color32 color, bool blend);
+    // Whether draws may write the offscreen surface directly (no target, scale or viewport in the
+    // way), and the part of it they may change.
+    bool SurfaceWritable(SDL_Rect& area) const;
 
     struct Uploaded {
         std::weak_ptr<const Texture> texture;

@@ -79,7 +79,7 @@ void MeshBuilder::Ellipsoid(Vector3 center, Vector3 size, Color color, Quaternio
 }
 
 void MeshBuilder::Frustum(Vector3 center, Vector3 size, float bottom, float top, Color color,
-                          Quaternion rotation, int segments) {
+                          Quaternion rotation, int segments, bool caps) {
     segments = std::max(3, segments);
     const float across = std::max(size.x, size.z);
     const float sx = across > 0 ? size.x / across : 1.0f, sz = across > 0 ? size.z / across : 1.0f;
@@ -96,13 +96,14 @@ void MeshBuilder::Frustum(Vector3 center, Vector3 size, float bottom, float top,
             Add(center + rotation * local, Shade(color, rotation * Vector3(cx, slope, cz)));
         }
     }
+    // A side meeting in a point (a cone) is one triangle, not two of which one has no area.
     for (int j = 0; j < segments; ++j) {
         const int a = first + j, b = first + (j + 1) % segments;
-        Triangle(a, b + segments, b);
-        Triangle(a, a + segments, b + segments);
+        if (bottom > 0 || top <= 0) Triangle(a, b + segments, b);
+        if (top > 0 || bottom <= 0) Triangle(a, a + segments, b + segments);
     }
     // Caps, each with its own flat colour.
-    for (int ring = 0; ring < 2; ++ring) {
+    for (int ring = 0; ring < 2 && caps; ++ring) {
         const float radius = ring == 0 ? bottom : top;
         if (radius <= 0) continue;
         const float y = ring == 0 ? -hy : hy;

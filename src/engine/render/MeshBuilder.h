@@ -20,9 +20,9 @@ public:
     void Ellipsoid(Vector3 center, Vector3 size, Color color, Quaternion rotation = Quaternion::identity,
                    int segments = 10, int rings = 6);
     // A frustum along its local y: radius `bottom` at -size.y/2, `top` at +size.y/2 (0 for a cone),
-    // x and z radii scaled by size.x and size.z over the larger of them.
+    // x and z radii scaled by size.x and size.z over the larger of them; `caps` closes its ends.
     void Frustum(Vector3 center, Vector3 size, float bottom, float top, Color color,
-                 Quaternion rotation = Quaternion::identity, int segments = 10);
+                 Quaternion rotation = Quaternion::identity, int segments = 10, bool caps = true);
     // A flat quad in the plane of its local x and z (a floor), or of x and y when `upright`.
     void Quad(Vector3 center, float width, float depth, Color color,
               Quaternion rotation = Quaternion::identity, bool upright = false);

@@ -197,8 +197,8 @@ void MeshRenderer::Draw(const RenderView& view) {
         indices.insert(indices.end(), {f, f + 1, f + 2});
     }
     if (!indices.empty())
-        SDL_RenderGeometry(view.renderer, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        view.graphics->DrawGeometry(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                                    static_cast<int>(indices.size()));
 }
 
 }  // namespace engine

@@ -44,15 +44,18 @@ void RenderSystem::Render() {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderSetViewport(r, nullptr);
-    m_Graphics.FillRect(0, 0, static_cast<float>(m_Graphics.Width()), static_cast<float>(m_Graphics.Height()),
-                        Color32(0, 0, 0, 255), false);
-
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
     // Cameras that fill render textures first, so screen cameras and images show this frame's picture.
-    std::stable_partition(cameras.begin(), cameras.end(),
-                          [](Camera* c) { return c->targetTexture != nullptr; });
+    const auto screen = std::stable_partition(cameras.begin(), cameras.end(),
+                                              [](Camera* c) { return c->targetTexture != nullptr; });
+    // The black under the picture, unless the first screen camera clears the whole screen anyway.
+    const Rect full(0, 0, static_cast<float>(m_Graphics.Width()), static_cast<float>(m_Graphics.Height()));
+    const bool covered = screen != cameras.end() && (*screen)->clearFlags != Camera::eClearFlags::Depth &&
+                         (*screen)->clearFlags != Camera::eClearFlags::Nothing &&
+                         (*screen)->pixelRect() == full;
+    if (!covered) m_Graphics.FillRect(0, 0, full.width, full.height, Color32(0, 0, 0, 255), false);
     for (Camera* c : cameras) RenderCamera(*c);
 
     m_Graphics.SetTarget(nullptr);

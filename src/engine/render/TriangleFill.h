@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+struct SDL_Vertex;
+
+namespace engine {
+
+// A 32-bit ARGB picture written in place, and the rect of it that may change.
+struct FillSurface32 {
+    uint32_t* pixels = nullptr;
+    int pitch = 0;  // in pixels
+    int clipX = 0, clipY = 0, clipW = 0, clipH = 0;
+};
+
+// Fills one untextured, vertex-coloured triangle blended over the picture, with the pixels SDL's
+// software renderer gives for it (same snapping, edge rule, colour steps and blend), without its
+// per-pixel divisions and scratch surface. Its steps are 64-bit: where corners lie more than about
+// 8000 pixels out SDL's 32-bit steps overflow and its picture breaks up, this one stays whole.
+// False, with nothing drawn, for a triangle too far out even for these steps: SDL draws that one.
+bool FillTriangle(const FillSurface32& target, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+
+}  // namespace engine

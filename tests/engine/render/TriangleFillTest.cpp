@@ -1,0 +1,168 @@
+// Meshes filled in place on the offscreen surface must give SDL's pixels exactly, or golden frames drift.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/render/Graphics.h"
+
+namespace {
+
+using engine::Graphics;
+
+constexpr int kW = 61, kH = 47;
+
+struct Reference {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    Reference() { SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND); }
+    ~Reference() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+std::vector<uint32_t> Get(SDL_Surface* s) {
+    std::vector<uint32_t> px(kW * kH);
+    for (int y = 0; y < kH; ++y)
+        std::memcpy(px.data() + y * kW, static_cast<uint8_t*>(s->pixels) + y * s->pitch, kW * 4);
+    return px;
+}
+
+std::vector<uint32_t> Screen(Graphics& g) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    g.ReadPixels(rgba, w, h);
+    std::vector<uint32_t> px(kW * kH);
+    for (size_t i = 0; i < px.size(); ++i)
+        px[i] = (uint32_t{rgba[i * 4 + 3]} << 24) | (uint32_t{rgba[i * 4]} << 16) |
+                (uint32_t{rgba[i * 4 + 1]} << 8) | rgba[i * 4 + 2];
+    return px;
+}
+
+// The same picture under both: random pixels, partly see-through.
+void PutNoise(Graphics& g, SDL_Texture* tex, Reference& ref, uint32_t seed) {
+    std::mt19937 gen(seed);
+    std::vector<uint32_t> px(kW * kH);
+    for (auto& p : px) p = gen();
+    SDL_UpdateTexture(tex, nullptr, px.data(), kW * 4);
+    SDL_RenderSetClipRect(g.Renderer(), nullptr);
+    SDL_RenderCopy(g.Renderer(), tex, nullptr, nullptr);
+    for (int y = 0; y < kH; ++y)
+        std::memcpy(static_cast<uint8_t*>(ref.surface->pixels) + y * ref.surface->pitch, px.data() + y * kW,
+                    kW * 4);
+}
+
+struct Batch {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+// Triangles of every kind the meshes give: flat and shaded, opaque, see-through and fading out,
+// small and far larger than the picture, with fractional and negative corners, facing either way.
+// Corners stay within SDL's own exact reach (its 32-bit steps overflow some 8000 pixels out).
+Batch RandomBatch(std::mt19937& gen, int round) {
+    const float reach = round % 4 == 0 ? 4000.0f : round % 4 == 1 ? 200.0f : 40.0f;
+    std::uniform_real_distribution<float> pos(-reach, reach + kW);
+    std::uniform_int_distribution<int> byte(0, 255), count(1, 6);
+    Batch b;
+    const int n = count(gen);
+    for (int t = 0; t < n; ++t) {
+        SDL_Color c{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                    static_cast<uint8_t>(byte(gen)), 255};
+        const int kind = byte(gen) % 4;  // 0 flat opaque, 1 shaded opaque, 2 flat see-through, 3 shaded
+        if (kind == 2) c.a = static_cast<uint8_t>(byte(gen));
+        for (int k = 0; k < 3; ++k) {
+            SDL_Vertex v{};
+            v.position = SDL_FPoint{pos(gen), pos(gen)};
+            v.color = c;
+            if (kind == 1)
+                v.color =
+                    SDL_Color{c.r, static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)), 255};
+            if (kind == 3)
+                v.color = SDL_Color{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                                    static_cast<uint8_t>(byte(gen)),
+                                    static_cast<uint8_t>(k == 0   ? 0
+                                                         : k == 1 ? 255
+                                                                  : byte(gen))};
+            b.indices.push_back(static_cast<int>(b.vertices.size()));
+            b.vertices.push_back(v);
+        }
+    }
+    return b;
+}
+
+TEST(TriangleFillTest, FlatAndShadedTrianglesMatchSdlPixelForPixel) {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* noise =
+        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_SetTextureBlendMode(noise, SDL_BLENDMODE_NONE);
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 2000; ++round) {
+        PutNoise(g, noise, ref, static_cast<uint32_t>(round));
+        const bool clipped = round % 3 == 0;
+        const SDL_Rect clip{byte(gen) % kW - 4, byte(gen) % kH - 4, byte(gen) % 50, byte(gen) % 40};
+        for (SDL_Renderer* r : {g.Renderer(), ref.renderer})
+            SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+        const Batch b = RandomBatch(gen, round);
+        g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                       static_cast<int>(b.indices.size()));
+        SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                           b.indices.data(), static_cast<int>(b.indices.size()));
+        SDL_RenderFlush(ref.renderer);
+        const auto mine = Screen(g), sdl = Get(ref.surface);
+        if (mine == sdl) continue;
+        std::string corners;
+        for (const auto& v : b.vertices)
+            corners += " (" + std::to_string(v.position.x) + "," + std::to_string(v.position.y) + " a" +
+                       std::to_string(v.color.a) + ")";
+        size_t first = 0;
+        while (mine[first] == sdl[first]) ++first;
+        FAIL() << "round " << round << " clipped " << clipped << corners << "; first at " << first % kW << ","
+               << first / kW << ": " << std::hex << mine[first] << " vs SDL " << sdl[first];
+    }
+    SDL_DestroyTexture(noise);
+}
+
+// Corners far beyond the fill's integer reach, and batches SDL may read as rects, are left to SDL.
+TEST(TriangleFillTest, FarCornersAndSharedCornersAreDrawnBySdl) {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* noise =
+        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_SetTextureBlendMode(noise, SDL_BLENDMODE_NONE);
+    auto vertex = [](float x, float y, SDL_Color c) {
+        SDL_Vertex v{};
+        v.position = SDL_FPoint{x, y};
+        v.color = c;
+        return v;
+    };
+    const SDL_Color red{200, 30, 40, 255}, blue{20, 40, 220, 128};
+    const std::vector<Batch> cases = {
+        {{vertex(-3e6f, 5, red), vertex(30, 40, red), vertex(50, -2, blue)}, {0, 1, 2}},
+        {{vertex(5.5f, 5, blue), vertex(40, 5, blue), vertex(40, 30.2f, blue), vertex(5.5f, 30.2f, blue)},
+         {0, 1, 2, 0, 2, 3}},
+        {{vertex(2, 2, red), vertex(50, 9, blue), vertex(20, 40, red)}, {0, 1, 3}},  // a stray index: nothing
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        PutNoise(g, noise, ref, static_cast<uint32_t>(i));
+        const Batch& b = cases[i];
+        g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                       static_cast<int>(b.indices.size()));
+        SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                           b.indices.data(), static_cast<int>(b.indices.size()));
+        SDL_RenderFlush(ref.renderer);
+        EXPECT_EQ(Screen(g), Get(ref.surface)) << "case " << i;
+    }
+    SDL_DestroyTexture(noise);
+}
+
+}  // namespace
