@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <vector>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/SoftwareReference.h"
 
 namespace {
 
@@ -16,43 +16,14 @@ using engine::Graphics;
 
 constexpr int kW = 37, kH = 23;  // odd sizes: rows end off the four-pixel stride
 
-// A second software renderer over its own surface, drawing with SDL's fills.
-struct Reference {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Reference() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
+struct Reference : rendertest::SoftwareReference {
+    Reference() : SoftwareReference(kW, kH) {}
 };
 
 std::vector<uint32_t> Noise(uint32_t seed) {
     std::mt19937 gen(seed);
     std::vector<uint32_t> px(kW * kH);
     for (auto& p : px) p = gen();
-    return px;
-}
-
-void Put(SDL_Surface* s, const std::vector<uint32_t>& px) {
-    for (int y = 0; y < kH; ++y)
-        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, px.data() + y * kW, kW * 4);
-}
-
-std::vector<uint32_t> Get(SDL_Surface* s) {
-    std::vector<uint32_t> px(kW * kH);
-    for (int y = 0; y < kH; ++y)
-        std::memcpy(px.data() + y * kW, static_cast<uint8_t*>(s->pixels) + y * s->pitch, kW * 4);
-    return px;
-}
-
-std::vector<uint32_t> Screen(Graphics& g) {
-    std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    g.ReadPixels(rgba, w, h);
-    std::vector<uint32_t> px(kW * kH);
-    for (size_t i = 0; i < px.size(); ++i)
-        px[i] = (uint32_t{rgba[i * 4 + 3]} << 24) | (uint32_t{rgba[i * 4]} << 16) |
-                (uint32_t{rgba[i * 4 + 1]} << 8) | rgba[i * 4 + 2];
     return px;
 }
 
@@ -73,7 +44,7 @@ TEST(FillRectTest, BlendedAndOpaqueFillsMatchSdlPixelForPixel) {
         SDL_UpdateTexture(noiseTex, nullptr, noise.data(), kW * 4);
         SDL_RenderSetClipRect(g.Renderer(), nullptr);
         SDL_RenderCopy(g.Renderer(), noiseTex, nullptr, nullptr);
-        Put(ref.surface, noise);
+        ref.Put(noise);
 
         const float x = pos(gen), y = pos(gen), w = size(gen), h = size(gen);
         const Color32 c(static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
@@ -95,7 +66,7 @@ TEST(FillRectTest, BlendedAndOpaqueFillsMatchSdlPixelForPixel) {
         SDL_RenderFillRectF(ref.renderer, &rect);
         SDL_RenderFlush(ref.renderer);
 
-        ASSERT_EQ(Screen(g), Get(ref.surface))
+        ASSERT_EQ(rendertest::ScreenPixels(g), ref.Pixels())
             << "round " << round << " rect " << x << "," << y << " " << w << "x" << h << " blend " << blend
             << " alpha " << int{c.a} << " clipped " << clipped;
     }

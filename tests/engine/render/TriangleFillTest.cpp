@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/SoftwareReference.h"
 
 namespace {
 
@@ -16,33 +16,9 @@ using engine::Graphics;
 
 constexpr int kW = 61, kH = 47;
 
-struct Reference {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    Reference() { SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND); }
-    ~Reference() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
+struct Reference : rendertest::SoftwareReference {
+    Reference() : SoftwareReference(kW, kH) { SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND); }
 };
-
-std::vector<uint32_t> Get(SDL_Surface* s) {
-    std::vector<uint32_t> px(kW * kH);
-    for (int y = 0; y < kH; ++y)
-        std::memcpy(px.data() + y * kW, static_cast<uint8_t*>(s->pixels) + y * s->pitch, kW * 4);
-    return px;
-}
-
-std::vector<uint32_t> Screen(Graphics& g) {
-    std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    g.ReadPixels(rgba, w, h);
-    std::vector<uint32_t> px(kW * kH);
-    for (size_t i = 0; i < px.size(); ++i)
-        px[i] = (uint32_t{rgba[i * 4 + 3]} << 24) | (uint32_t{rgba[i * 4]} << 16) |
-                (uint32_t{rgba[i * 4 + 1]} << 8) | rgba[i * 4 + 2];
-    return px;
-}
 
 // The same picture under both: random pixels, partly see-through.
 void PutNoise(Graphics& g, SDL_Texture* tex, Reference& ref, uint32_t seed) {
@@ -52,9 +28,7 @@ void PutNoise(Graphics& g, SDL_Texture* tex, Reference& ref, uint32_t seed) {
     SDL_UpdateTexture(tex, nullptr, px.data(), kW * 4);
     SDL_RenderSetClipRect(g.Renderer(), nullptr);
     SDL_RenderCopy(g.Renderer(), tex, nullptr, nullptr);
-    for (int y = 0; y < kH; ++y)
-        std::memcpy(static_cast<uint8_t*>(ref.surface->pixels) + y * ref.surface->pitch, px.data() + y * kW,
-                    kW * 4);
+    ref.Put(px);
 }
 
 struct Batch {
@@ -117,7 +91,7 @@ TEST(TriangleFillTest, FlatAndShadedTrianglesMatchSdlPixelForPixel) {
         SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
                            b.indices.data(), static_cast<int>(b.indices.size()));
         SDL_RenderFlush(ref.renderer);
-        const auto mine = Screen(g), sdl = Get(ref.surface);
+        const auto mine = rendertest::ScreenPixels(g), sdl = ref.Pixels();
         if (mine == sdl) continue;
         std::string corners;
         for (const auto& v : b.vertices)
@@ -160,7 +134,7 @@ TEST(TriangleFillTest, FarCornersAndSharedCornersAreDrawnBySdl) {
         SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
                            b.indices.data(), static_cast<int>(b.indices.size()));
         SDL_RenderFlush(ref.renderer);
-        EXPECT_EQ(Screen(g), Get(ref.surface)) << "case " << i;
+        EXPECT_EQ(rendertest::ScreenPixels(g), ref.Pixels()) << "case " << i;
     }
     SDL_DestroyTexture(noise);
 }
