@@ -29,6 +29,7 @@
 #include "support/GoldenFrame.h"
 #include "support/LogCapture.h"
 #include "support/NetTest.h"
+#include "support/OffscreenPresentation.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/LongPressHandler.h"
 #include "ui/UIController.h"
@@ -47,13 +48,8 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         engine::Tween::Clear();
-        presentation = std::make_unique<engine::Presentation>(*app);
-        engine::PresentationOptions options;
-        options.backend = engine::Graphics::eBackend::Offscreen;
-        options.width = 270;
-        options.height = 480;
-        options.audio = false;
-        ASSERT_TRUE(presentation->Open(options).IsOk());
+        presentation = OpenOffscreenPresentation(*app, 270, 480);
+        ASSERT_TRUE(presentation);
         LogCapture quiet;
         ASSERT_TRUE(SetMastItemInfo(ReadDevData("master/Item.json")));
         ASSERT_TRUE(SetMastSoundInfo(ReadDevData("master/Sound.json")));

@@ -27,6 +27,7 @@
 #include "support/GoldenFrame.h"
 #include "support/LogCapture.h"
 #include "support/NetTest.h"
+#include "support/OffscreenPresentation.h"
 #include "title/UserTransactionManager.h"
 #include "ui/BackBtnMgr.h"
 
@@ -39,13 +40,8 @@ protected:
         NetTest::SetUp();
         ResetFacades();
         engine::Tween::Clear();
-        presentation = std::make_unique<engine::Presentation>(*app);
-        engine::PresentationOptions options;
-        options.backend = engine::Graphics::eBackend::Offscreen;
-        options.width = 270;
-        options.height = 480;
-        options.audio = false;
-        ASSERT_TRUE(presentation->Open(options).IsOk());
+        presentation = OpenOffscreenPresentation(*app, 270, 480);
+        ASSERT_TRUE(presentation);
         BackBtnMgr::Initialize();
         LoadMasters();
         ASSERT_TRUE(ReadFileVersionList());

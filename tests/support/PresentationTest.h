@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
+#include "support/OffscreenPresentation.h"
 
 // An application on the virtual clock with the presentation layer drawing offscreen.
 class PresentationTest : public EngineTest {
@@ -20,13 +21,8 @@ protected:
         EngineTest::SetUp();
         engine::Input::Reset();
         engine::Tween::Clear();
-        presentation = std::make_unique<engine::Presentation>(*app);
-        engine::PresentationOptions options;
-        options.backend = engine::Graphics::eBackend::Offscreen;
-        options.width = width;
-        options.height = height;
-        options.audio = false;
-        ASSERT_TRUE(presentation->Open(options).IsOk());
+        presentation = OpenOffscreenPresentation(*app, width, height);
+        ASSERT_TRUE(presentation);
     }
     void TearDown() override {
         presentation.reset();

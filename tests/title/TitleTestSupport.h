@@ -13,6 +13,7 @@
 #include "engine/render/Presentation.h"
 #include "support/GoldenFrame.h"
 #include "support/NetTest.h"
+#include "support/OffscreenPresentation.h"
 #include "title/CharaMakeSceneController.h"
 #include "title/TitleMainController.h"
 
@@ -41,11 +42,8 @@ protected:
 
     void OpenPresentation() {
         engine::Input::Reset();
-        presentation = std::make_unique<engine::Presentation>(*app);
-        engine::PresentationOptions options;
-        options.backend = engine::Graphics::eBackend::Offscreen;
-        options.audio = false;
-        ASSERT_TRUE(presentation->Open(options).IsOk());
+        presentation = OpenOffscreenPresentation(*app);
+        ASSERT_TRUE(presentation);
     }
 
     // A tap at a point of the 1080 x 1920 layout, from its top-left corner, as an input script

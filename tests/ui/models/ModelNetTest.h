@@ -9,6 +9,7 @@
 #include "support/DevData.h"
 #include "support/LogCapture.h"
 #include "support/NetTest.h"
+#include "support/OffscreenPresentation.h"
 #include "ui/ModelFactory.h"
 
 // The game against the devserver with the generated download tree of the demo data, the demo
@@ -26,13 +27,8 @@ protected:
             ASSERT_TRUE(SetMastMonsterInfo(ReadDevData("master/Monster.json")));
             ASSERT_TRUE(SetMastQuestInfo(ReadDevData("master/Quest.json")));
         }
-        presentation = std::make_unique<engine::Presentation>(*app);
-        engine::PresentationOptions options;
-        options.backend = engine::Graphics::eBackend::Offscreen;
-        options.width = width;
-        options.height = height;
-        options.audio = false;
-        ASSERT_TRUE(presentation->Open(options).IsOk());
+        presentation = OpenOffscreenPresentation(*app, width, height);
+        ASSERT_TRUE(presentation);
         FileVerMgr::Initialize(1);
         ASSERT_TRUE(RunUntil([] { return FileVerMgr::isReady(); }));
     }
