@@ -166,7 +166,7 @@ GOLD = "#ffd45a"
 def button(name, x, y, w, h, label, color="#3d5a9e", label_size=40, text_name="Text_00", anchor=(0.5, 0.5),
            extra=()):
     return node(name, rect(x, y, w, h, amin=anchor), img(color, PANEL, True, True),
-                {"component": "Button", "targetGraphic": ""},
+                {"component": "Button"},
                 children=[node(text_name, stretch(), txt(label, label_size, INK))] + list(extra))
 
 
@@ -370,9 +370,9 @@ def write_widgets():
     # Command button under each player panel.
     bars = [node("bar_%02d" % i, rect(-80 + i * 16, -6, 12, 44, pivot=(0.5, 0)), img(GOLD)) for i in range(3)]
     save("CommandButton", node("CommandButton", rect(0, 0, 200, 96), anim("CommandButton"), children=[
-        node("btnP", stretch(), img("#24407a", PANEL, True, True), {"component": "Button", "targetGraphic": ""},
+        node("btnP", stretch(), img("#24407a", PANEL, True, True), {"component": "Button"},
              anim("PressFeedback")),
-        node("btnE", stretch(), img("#7a2433", PANEL, True, True), {"component": "Button", "targetGraphic": ""},
+        node("btnE", stretch(), img("#7a2433", PANEL, True, True), {"component": "Button"},
              anim("PressFeedback"), active=False),
         node("arrowP", rect(-86, 30, 20, 20), img("#7fb2ff", DISC)),
         node("arrowE", rect(-86, 30, 20, 20), img("#ff7f7f", DISC)),
@@ -437,7 +437,7 @@ def skill_button(i):
     col, row = i % 2, i // 2
     x, y = -262 + col * 524, 150 - row * 150
     return node("btn_command%02d" % (i + 1), rect(x, y, 510, 138), anim("PressFeedback"),
-                img("#ffffff", "Sprites/Battle/skill_normal", True, True), {"component": "Button", "targetGraphic": ""}, children=[
+                img("#ffffff", "Sprites/Battle/skill_normal", True, True), {"component": "Button"}, children=[
         node("icon_skill", rect(-206, 18, 64, 64), children=[node("icon", stretch(), img("#c8d2ea", DISC))]),
         node("Text_skill01", rect(10, 28, 340, 46), txt("", 34, INK, 3)),
         node("Text_skill02", rect(180, -30, 140, 36), txt("", 28, "#ffffff", 5)),
@@ -474,11 +474,11 @@ def write_hud():
             node("boost_guide", rect(0, 190, 600, 40), children=[
                 node("Text_guide", stretch(), txt("スキルボタン長押しでスキルブースト", 26, GOLD), active=False)]),
             node("btn_02", rect(-430, 190, 190, 64), img("#3a3f5a", PANEL, True, True),
-                 {"component": "Toggle", "isOn": False, "targetGraphic": "", "graphic": "battle2_anim/btn_02/check"},
+                 {"component": "Toggle", "isOn": False, "graphic": "battle2_anim/btn_02/check"},
                  children=[node("check", stretch(), img("#4d7fe0", PANEL, True)),
                            node("label", stretch(), txt("SKIP ▶▶", 30, INK))], active=False),
             node("btn_reset", rect(430, 190, 190, 64), img("#3a3f5a", PANEL, True, True),
-                 {"component": "Button", "targetGraphic": ""},
+                 {"component": "Button"},
                  children=[node("label", stretch(), txt("RESET", 30, INK))], active=False),
             button("btn_back2", 430, 250, 190, 56, "戻る", "#5a5f7a", 28),
         ])])
@@ -493,7 +493,7 @@ def write_hud():
                     button("item", 340, 0, 320, 80, "アイテム", "#3d7a5e", 32)])])
     go = node("battle_command_go", rect(0, 640, 420, 150, amin=(0.5, 0), pivot=(0.5, 0)),
               {"component": "CanvasGroup"}, anim("DecidePanel"), children=[
-        node("btn_go", stretch(), img("#e8a33a", PANEL, True, True), {"component": "Button", "targetGraphic": ""},
+        node("btn_go", stretch(), img("#e8a33a", PANEL, True, True), {"component": "Button"},
              children=[node("label", stretch(), txt("GO!", 72, "#2a1a05"))])])
     command = node("battle_command", rect(0, 800, 1080, 460, amin=(0.5, 0), pivot=(0.5, 0)), children=[
         node("link_battle_monsterselect_win2", rect(0, 0, 1040, 330))])

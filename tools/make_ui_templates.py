@@ -30,7 +30,7 @@ def text(t="", size=40, color="#2a2030", align=4):
     return {"component": "Text", "text": t, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
 
 def button(name, caption, size, pos, color="#f4b860", textname="Text_btn", anchor=(0.5, 0.5)):
-    return node(name, [image(color), {"component": "Button", "targetGraphic": ""}],
+    return node(name, [image(color), {"component": "Button"}],
                 [node(textname, [text(caption, 44)])], r=rect(size, pos, anchor))
 
 def animator():
