@@ -8,6 +8,7 @@
 #include "data/PlayerTransactionManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/text/Format.h"
 #include "frame/Debug.h"
 #include "frame/GlobalMgr.h"
@@ -20,6 +21,8 @@
 #include "quest/runtime/QuestTransactionManager.h"
 #include "title/PlayerViewController.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/MapModel.h"
+#include "ui/ModelFactory.h"
 #include "ui/SoundManager.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
@@ -177,12 +180,27 @@ Self::eStep Self::GetStep() const {
 void Self::LoadState(Case c) {
     if (c == Case::Init) {
         if (QuestFader* f = fader.Get()) f->In(1.0f);
-        if (!prefBackdrop.empty())
-            engine::Template::Instantiate(prefBackdrop, bgRoot ? bgRoot.Get()->transform() : nullptr);
+        engine::Transform* parent = bgRoot ? bgRoot.Get()->transform() : nullptr;
+        engine::GameObject* backdrop =
+            prefBackdrop.empty() ? nullptr : engine::Template::Instantiate(prefBackdrop, parent);
+        MapModel* stage = backdrop ? backdrop->GetComponentInChildren<MapModel>(true) : nullptr;
+        if (!stage && (stage = ModelFactory::Instance()->MakeMapModel()))
+            stage->transform()->SetParent(parent, false);
+        engine::Camera* camera = bgCamera ? bgCamera.Get()->GetComponent<engine::Camera>() : nullptr;
+        if (stage) stage->LoadHomeMap(eHomeMapModelType::MonsterDescription, camera, true);
+        m_BgMapModel = stage;
     } else if (c == Case::Exec) {
-        // The backdrop is in place as soon as it is made.
-        stateMachine.ChangeState(State<&Self::InitState>());
+        // A backdrop that cannot download must not keep the player from making a character.
+        if (BackdropReady()) stateMachine.ChangeState(State<&Self::InitState>());
     }
+}
+
+bool Self::BackdropReady() const {
+    const MapModel* stage = m_BgMapModel.Get();
+    if (!stage || stage->IsLoaded()) return true;
+    for (int id : {stage->GetHdlMainModel(), stage->GetHdlLight(), stage->GetHdlRenderSetting()})
+        if (id < 0 || AssetBundleMgr::isError(id)) return true;
+    return false;
 }
 
 void Self::InitState(Case c) {

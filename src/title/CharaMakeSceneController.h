@@ -13,6 +13,7 @@
 
 class MonsterMessageDialogCController;
 class PlayerViewController;
+class MapModel;
 class QuestFader;
 struct MakeCharacterResponse;
 
@@ -124,6 +125,8 @@ public:
     eStep GetStep() const;
 
     void LoadState(FSM::Case c);
+    // The backdrop stage has loaded, failed to download, or cannot be made.
+    bool BackdropReady() const;
     void InitState(FSM::Case c);
     void GenderState(FSM::Case c);
     void HairStyleState(FSM::Case c);
@@ -168,5 +171,7 @@ private:
     bool m_ConfirmFlag = false;
     FSM stateMachine;
     engine::Ref<QuestFader> fader;
+    // The home stage behind the preview.
+    engine::Ref<MapModel> m_BgMapModel;
     std::shared_ptr<PlayerInfo> tmpPlayerInfo = std::make_shared<PlayerInfo>();
 };

@@ -204,6 +204,7 @@ class CharaMakeNameTest : public TitleRoadTest {
 protected:
     void SetUp() override {
         TitleRoadTest::SetUp();
+        ASSERT_TRUE(ReadFileVersionList());  // as the start-up check does: the backdrop stage loads by it
         PlayerDataManager::Instance()->SetPlayerInfo(std::make_shared<PlayerInfo>());
         GlobalMgr::ChangeScene(Scene::CharaMake);
         ASSERT_TRUE(WaitStep(MakeStep::Gender));
