@@ -61,7 +61,7 @@ TEST(LocalBackupValueTest, HashedValuesCarryTheDigestOfTheirTextAndTheSeed) {
         {"zero", [](LocalBackupWriter& w, const std::string& s) { LocalBackupBase::WriteInt(w, 0, s); },
          LE(0) + HashString("0", seed)},
         {"true", [](LocalBackupWriter& w, const std::string& s) { LocalBackupBase::WriteBool(w, true, s); },
-         "\x01" + HashString("1", seed)},
+         std::string(1, '\x01') + HashString("1", seed)},
         {"empty string",
          [](LocalBackupWriter& w, const std::string& s) { LocalBackupBase::WriteString(w, "", s); },
          std::string(1, '\0') + HashString("", seed)},
