@@ -7,14 +7,7 @@
 #include "data/ItemDataManager.h"
 #include "data/MasterList.h"
 #include "social/EventDataManager.h"
-
-// A master list of copies of the given rows, in that order.
-template <class T>
-MasterList<T> MakeList(std::initializer_list<T> rows) {
-    auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
-    for (const T& row : rows) list->push_back(std::make_shared<T>(row));
-    return list;
-}
+#include "support/MakeList.h"
 
 // Leaves the item and event managers as a fresh run has them: every table absent.
 inline void ClearItemAndEventTables() {

@@ -14,8 +14,6 @@
 
 namespace {
 
-using monster_test::ListOf;
-
 class MonsterDataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { monster_test::ClearMonsterData(); }
@@ -95,7 +93,7 @@ ListSlot Slot(const char* name, void (MonsterDataManager::*set)(MasterList<T>),
     MonsterDataManager* m = MonsterDataManager::Instance();
     return ListSlot{name,
                     [=] {
-                        auto list = ListOf<T>({T{}});
+                        auto list = MakeList<T>({T{}});
                         (m->*set)(list);
                         return static_cast<const void*>(list.get());
                     },
@@ -170,7 +168,7 @@ TEST_F(MonsterDataManagerTest, EachSetterKeepsTheVeryListForItsOwnGetter) {
 }
 
 TEST_F(MonsterDataManagerTest, SingleLookupsGiveTheFirstMatchInListOrder) {
-    auto monsters = ListOf<MonsterMasterInfo>(
+    auto monsters = MakeList<MonsterMasterInfo>(
         {{.monsterID = 2}, {.monsterID = 1, .name = "first"}, {.monsterID = 1, .name = "second"}});
     mgr->SetMonsterMasterInfoList(monsters);
     EXPECT_EQ(mgr->GetMonsterMasterInfo(1).get(), At(monsters, 1));
@@ -178,16 +176,16 @@ TEST_F(MonsterDataManagerTest, SingleLookupsGiveTheFirstMatchInListOrder) {
     EXPECT_EQ(mgr->GetMonsterMasterInfo(3), nullptr);
 
     using R = eMonsterRarity;
-    auto rarities = ListOf<MonsterRarityMasterInfo>({{.rarity = R::Rare, .subRarity = 1},
-                                                     {.rarity = R::Rare, .subRarity = 0, .sellPrice = 1},
-                                                     {.rarity = R::Normal, .subRarity = 0},
-                                                     {.rarity = R::Rare, .subRarity = 0, .sellPrice = 2}});
+    auto rarities = MakeList<MonsterRarityMasterInfo>({{.rarity = R::Rare, .subRarity = 1},
+                                                       {.rarity = R::Rare, .subRarity = 0, .sellPrice = 1},
+                                                       {.rarity = R::Normal, .subRarity = 0},
+                                                       {.rarity = R::Rare, .subRarity = 0, .sellPrice = 2}});
     mgr->SetMonsterRarityMasterInfoList(rarities);
     EXPECT_EQ(mgr->GetMonsterRarityMasterInfo(R::Rare, 0).get(), At(rarities, 1));
     EXPECT_EQ(mgr->GetMonsterRarityMasterInfo(R::Rare, 1).get(), At(rarities, 0));
     EXPECT_EQ(mgr->GetMonsterRarityMasterInfo(R::Normal, 1), nullptr);
 
-    auto levels = ListOf<MonsterRarityLevelUpExpMasterInfo>(
+    auto levels = MakeList<MonsterRarityLevelUpExpMasterInfo>(
         {{R::Normal, 0, 1, 49}, {R::Normal, 0, 2, 81}, {R::Normal, 1, 2, 90}, {R::Normal, 0, 2, 7}});
     mgr->SetMonsterRarityLevelUpExpMasterInfoList(levels);
     EXPECT_EQ(mgr->GetMonsterRarityLevelUpExpMasterInfo(R::Normal, 0, 2).get(), At(levels, 1));
@@ -196,14 +194,14 @@ TEST_F(MonsterDataManagerTest, SingleLookupsGiveTheFirstMatchInListOrder) {
     EXPECT_EQ(mgr->GetMonsterRarityLevelUpExpMasterInfo(R::Normal, 0, 3), nullptr);
 
     auto costDowns =
-        ListOf<MonsterRarityCostDownBuddyExpMasterInfo>({{R::Rare, 0, 0, 10}, {R::Rare, 0, 1, 20}});
+        MakeList<MonsterRarityCostDownBuddyExpMasterInfo>({{R::Rare, 0, 0, 10}, {R::Rare, 0, 1, 20}});
     mgr->SetMonsterRarityCostDownBuddyExpMasterInfoList(costDowns);
     EXPECT_EQ(mgr->GetMonsterRarityCostDownBuddyExpMasterInfo(R::Rare, 0, 1).get(), At(costDowns, 1));
     EXPECT_EQ(mgr->GetMonsterRarityCostDownBuddyExpMasterInfo(R::Rare, 1, 1), nullptr);
 
     using P = eMonsterFeedPreference;
     using Q = eBuddyExpFeedQuality;
-    auto feeds = ListOf<MonsterFeedPreferenceMasterInfo>(
+    auto feeds = MakeList<MonsterFeedPreferenceMasterInfo>(
         {{P::Like, Q::Average, 10}, {P::Like, Q::Star, 40}, {P::Hate, Q::Star, 5}, {P::Like, Q::Star, 99}});
     mgr->SetMonsterFeedPreferenceMasterInfoList(feeds);
     EXPECT_EQ(mgr->GetMonsterFeedPreferenceMasterInfo(P::Like, Q::Star).get(), At(feeds, 1));
@@ -211,27 +209,28 @@ TEST_F(MonsterDataManagerTest, SingleLookupsGiveTheFirstMatchInListOrder) {
 
     using C = eMonsterCategory;
     using F = eFeedCategory;
-    auto tastes = ListOf<MonsterCategoryPreferenceMasterInfo>({{C::Cat, F::Fruit, P::Like},
-                                                               {C::Wolf, F::Fruit, P::Hate},
-                                                               {C::Cat, F::Vegetable, P::Hate},
-                                                               {C::Cat, F::Fruit, P::Hate}});
+    auto tastes = MakeList<MonsterCategoryPreferenceMasterInfo>({{C::Cat, F::Fruit, P::Like},
+                                                                 {C::Wolf, F::Fruit, P::Hate},
+                                                                 {C::Cat, F::Vegetable, P::Hate},
+                                                                 {C::Cat, F::Fruit, P::Hate}});
     mgr->SetMonsterCategoryPreferenceMasterInfoList(tastes);
     EXPECT_EQ(mgr->GetMonsterCategoryPreferenceMasterInfo(C::Cat, F::Fruit).get(), At(tastes, 0));
     EXPECT_EQ(mgr->GetMonsterCategoryPreferenceMasterInfo(C::Wolf, F::Vegetable), nullptr);
 
-    auto buffs = ListOf<MonsterBuffMasterInfo>({{eBuffType::Poison, eBuffCategory::Bad},
-                                                {eBuffType::AtkUp, eBuffCategory::Good},
-                                                {eBuffType::Poison, eBuffCategory::Good}});
+    auto buffs = MakeList<MonsterBuffMasterInfo>({{eBuffType::Poison, eBuffCategory::Bad},
+                                                  {eBuffType::AtkUp, eBuffCategory::Good},
+                                                  {eBuffType::Poison, eBuffCategory::Good}});
     mgr->SetMonsterBuffMasterInfoList(buffs);
     EXPECT_EQ(mgr->GetMonsterBuffMasterInfo(eBuffType::Poison).get(), At(buffs, 0));
     EXPECT_EQ(mgr->GetMonsterBuffMasterInfo(eBuffType::Dead), nullptr);
 
-    auto personalities = ListOf<MonsterPersonalityMasterInfo>({{.personalityID = 4}, {.personalityID = 13}});
+    auto personalities =
+        MakeList<MonsterPersonalityMasterInfo>({{.personalityID = 4}, {.personalityID = 13}});
     mgr->SetMonsterPersonalityMasterInfoList(personalities);
     EXPECT_EQ(mgr->GetMonsterPersonalityMasterInfo(13).get(), At(personalities, 1));
 
-    auto costs = ListOf<MonsterMoveCostMasterInfo>({{.moveCostID = 5}, {.moveCostID = 1}});
-    auto damages = ListOf<MonsterMoveDamageMasterInfo>({{.moveCostID = 1}, {.moveCostID = 5}});
+    auto costs = MakeList<MonsterMoveCostMasterInfo>({{.moveCostID = 5}, {.moveCostID = 1}});
+    auto damages = MakeList<MonsterMoveDamageMasterInfo>({{.moveCostID = 1}, {.moveCostID = 5}});
     mgr->SetMonsterMoveCostMasterInfoList(costs);
     mgr->SetMonsterMoveDamageMasterInfoList(damages);
     EXPECT_EQ(mgr->GetMonsterMoveCostMasterInfo(1).get(), At(costs, 1));
@@ -243,7 +242,7 @@ TEST_F(MonsterDataManagerTest, MotionSoundMatchesAllFiveFields) {
     using MC = eMonsterModelCategory;
     using G = eMonsterModelGeneration;
     // Each of the first five rows differs from the key in one field only.
-    auto sounds = ListOf<MonsterMotionSoundMasterInfo>({
+    auto sounds = MakeList<MonsterMotionSoundMasterInfo>({
         {C::Wolf, MC::Wolf, G::Child, 4, 1, 1},
         {C::Cat, MC::Bird, G::Child, 4, 1, 2},
         {C::Cat, MC::Wolf, G::Adult, 4, 1, 3},
@@ -260,10 +259,10 @@ TEST_F(MonsterDataManagerTest, MotionSoundMatchesAllFiveFields) {
 }
 
 TEST_F(MonsterDataManagerTest, ListLookupsGiveANewListInListOrder) {
-    auto effects = ListOf<ActiveSkillEffectMasterInfo>({{.activeSkillEffectID = 11, .activeSkillID = 1},
-                                                        {.activeSkillEffectID = 21, .activeSkillID = 2},
-                                                        {.activeSkillEffectID = 13, .activeSkillID = 1},
-                                                        {.activeSkillEffectID = 12, .activeSkillID = 1}});
+    auto effects = MakeList<ActiveSkillEffectMasterInfo>({{.activeSkillEffectID = 11, .activeSkillID = 1},
+                                                          {.activeSkillEffectID = 21, .activeSkillID = 2},
+                                                          {.activeSkillEffectID = 13, .activeSkillID = 1},
+                                                          {.activeSkillEffectID = 12, .activeSkillID = 1}});
     mgr->SetActiveSkillEffectMasterInfoList(effects);
     auto ofSkill = mgr->GetActiveSkillEffectMasterInfoList(1);
     EXPECT_EQ(Addresses(ofSkill), (std::vector{At(effects, 0), At(effects, 2), At(effects, 3)}));
@@ -273,7 +272,7 @@ TEST_F(MonsterDataManagerTest, ListLookupsGiveANewListInListOrder) {
     EXPECT_EQ(mgr->GetActiveSkillEffectMasterInfo(21).get(), At(effects, 1));
 
     using S = ePassiveSkillSituationType;
-    auto growth = ListOf<PassiveSkillGrowthMasterInfo>(
+    auto growth = MakeList<PassiveSkillGrowthMasterInfo>(
         {{S::BattleStart, 0, 0}, {S::MonsterAction, 0, 1}, {S::BattleStart, 1, 0}, {S::BattleStart, 0, 2}});
     mgr->SetPassiveSkillGrowthMasterInfoList(growth);
     EXPECT_EQ(Addresses(mgr->GetPassiveSkillGrowthMasterInfoList(S::BattleStart)),
@@ -283,27 +282,27 @@ TEST_F(MonsterDataManagerTest, ListLookupsGiveANewListInListOrder) {
     EXPECT_TRUE(mgr->GetPassiveSkillGrowthMasterInfoList(S::Quest, 0).empty());
 
     using GT = eActiveSkillGrowthType;
-    auto activeGrowth =
-        ListOf<ActiveSkillGrowthMasterInfo>({{GT::DebuffAccuracy}, {GT::AttackPower}, {GT::DebuffAccuracy}});
+    auto activeGrowth = MakeList<ActiveSkillGrowthMasterInfo>(
+        {{GT::DebuffAccuracy}, {GT::AttackPower}, {GT::DebuffAccuracy}});
     mgr->SetActiveSkillGrowthMasterInfoList(activeGrowth);
     EXPECT_EQ(Addresses(mgr->GetActiveSkillGrowthMasterInfoList(GT::DebuffAccuracy)),
               (std::vector{At(activeGrowth, 0), At(activeGrowth, 2)}));
 
-    auto passiveEffects = ListOf<PassiveSkillEffectMasterInfo>(
+    auto passiveEffects = MakeList<PassiveSkillEffectMasterInfo>(
         {{.passiveSkillEffectID = 2, .passiveSkillID = 7}, {.passiveSkillEffectID = 1, .passiveSkillID = 7}});
     mgr->SetPassiveSkillEffectMasterInfoList(passiveEffects);
     EXPECT_EQ(Addresses(mgr->GetPassiveSkillEffectMasterInfoList(7)),
               (std::vector{At(passiveEffects, 0), At(passiveEffects, 1)}));
 
-    auto materials =
-        ListOf<MonsterEvolutionMaterialMasterInfo>({{1, 5, 400001, 3}, {2, 6, 400002, 1}, {3, 5, 400003, 2}});
+    auto materials = MakeList<MonsterEvolutionMaterialMasterInfo>(
+        {{1, 5, 400001, 3}, {2, 6, 400002, 1}, {3, 5, 400003, 2}});
     mgr->SetMonsterEvolutionMaterialMasterInfoList(materials);
     EXPECT_EQ(Addresses(mgr->GetMonsterEvolutionMaterialMasterInfoList(5)),
               (std::vector{At(materials, 0), At(materials, 2)}));
     EXPECT_EQ(mgr->GetMonsterEvolutionMaterialMasterInfo(2).get(), At(materials, 1));
 
     using C = eMonsterCategory;
-    auto tastes = ListOf<MonsterCategoryPreferenceMasterInfo>({{C::Bird}, {C::Wolf}, {C::Bird}});
+    auto tastes = MakeList<MonsterCategoryPreferenceMasterInfo>({{C::Bird}, {C::Wolf}, {C::Bird}});
     mgr->SetMonsterCategoryPreferenceMasterInfoList(tastes);
     EXPECT_EQ(Addresses(mgr->GetMonsterCategoryPreferenceMasterInfoList(C::Bird)),
               (std::vector{At(tastes, 0), At(tastes, 2)}));
@@ -313,9 +312,9 @@ TEST_F(MonsterDataManagerTest, DescriptionAndEvolutionViewsAreSearchedInTheirOwn
     using MC = eMonsterModelCategory;
     using G = eMonsterModelGeneration;
     auto description =
-        ListOf<MonsterDescriptionViewMasterInfo>({{1, MC::Horse, G::Adult}, {2, MC::Horse, G::Child}});
+        MakeList<MonsterDescriptionViewMasterInfo>({{1, MC::Horse, G::Adult}, {2, MC::Horse, G::Child}});
     auto evolution =
-        ListOf<MonsterDescriptionViewMasterInfo>({{102, MC::Horse, G::Child}, {101, MC::Horse, G::Adult}});
+        MakeList<MonsterDescriptionViewMasterInfo>({{102, MC::Horse, G::Child}, {101, MC::Horse, G::Adult}});
     mgr->SetMonsterDescriptionViewMasterInfoList(description);
     mgr->SetMonsterEvolutionViewMasterInfoList(evolution);
     EXPECT_EQ(mgr->GetMonsterDescriptionViewMasterInfo(MC::Horse, G::Adult).get(), At(description, 0));
@@ -325,18 +324,18 @@ TEST_F(MonsterDataManagerTest, DescriptionAndEvolutionViewsAreSearchedInTheirOwn
     EXPECT_EQ(mgr->GetMonsterDescriptionViewMasterInfo(101), nullptr);
     EXPECT_EQ(mgr->GetMonsterEvolutionViewMasterInfo(MC::Dragon, G::Adult), nullptr);
 
-    auto models = ListOf<MonsterModelMasterInfo>({{MC::Horse, G::Child}, {MC::Horse, G::Adult}});
+    auto models = MakeList<MonsterModelMasterInfo>({{MC::Horse, G::Child}, {MC::Horse, G::Adult}});
     mgr->SetMonsterModelMasterInfoList(models);
     EXPECT_EQ(mgr->GetMonsterModelMasterInfo(MC::Horse, G::Adult).get(), At(models, 1));
 }
 
 TEST_F(MonsterDataManagerTest, ANewSetReplacesTheListsAndOldHoldersKeepTheOldRecords) {
-    auto first = ListOf<MonsterMasterInfo>({{.monsterID = 30, .name = "old"}});
+    auto first = MakeList<MonsterMasterInfo>({{.monsterID = 30, .name = "old"}});
     mgr->SetMonsterMasterInfoList(first);
     MasterList<MonsterMasterInfo> before = mgr->GetMonsterMasterInfoList();
     MasterRef<MonsterMasterInfo> held = mgr->GetMonsterMasterInfo(30);
 
-    auto second = ListOf<MonsterMasterInfo>({{.monsterID = 30, .name = "new"}});
+    auto second = MakeList<MonsterMasterInfo>({{.monsterID = 30, .name = "new"}});
     mgr->SetMonsterMasterInfoList(second);
     EXPECT_EQ(mgr->GetMonsterMasterInfoList(), second);
     EXPECT_EQ(mgr->GetMonsterMasterInfo(30)->name, "new");
@@ -351,7 +350,7 @@ TEST_F(MonsterDataManagerTest, ANewSetReplacesTheListsAndOldHoldersKeepTheOldRec
 
 // The list is shared with whoever set it; a holder that changes it anyway still gets scan answers.
 TEST_F(MonsterDataManagerTest, AListChangedAfterItWasSetStillAnswersAsAScan) {
-    auto list = ListOf<MonsterMasterInfo>({{.monsterID = 1, .name = "a"}});
+    auto list = MakeList<MonsterMasterInfo>({{.monsterID = 1, .name = "a"}});
     list->reserve(8);
     mgr->SetMonsterMasterInfoList(list);
     list->push_back(std::make_shared<MonsterMasterInfo>(MonsterMasterInfo{.monsterID = 2}));

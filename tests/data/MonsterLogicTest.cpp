@@ -58,12 +58,12 @@ protected:
         using M = ePassiveSkillGrowthCalcMethod;
         MonsterDataManager* m = MonsterDataManager::Instance();
         m->SetPassiveSkillMasterInfoList(
-            Rows({Passive(301, S::BattleStart), Passive(302, S::MonsterComposition)}));
-        m->SetPassiveSkillEffectMasterInfoList(Rows(
+            MakeList({Passive(301, S::BattleStart), Passive(302, S::MonsterComposition)}));
+        m->SetPassiveSkillEffectMasterInfoList(MakeList(
             {PassiveEffect(1, 301, 0, 2, {10, 10, 7}, "{0}"), PassiveEffect(2, 302, 0, 0, {1, 0, 0}, "")}));
-        m->SetPassiveSkillGrowthMasterInfoList(
-            Rows({Growth(S::BattleStart, 0, 0, M::Addition), Growth(S::BattleStart, 0, 1, M::Multiplication),
-                  Growth(S::BattleWin, 0, 2, M::Addition)}));
+        m->SetPassiveSkillGrowthMasterInfoList(MakeList({Growth(S::BattleStart, 0, 0, M::Addition),
+                                                         Growth(S::BattleStart, 0, 1, M::Multiplication),
+                                                         Growth(S::BattleWin, 0, 2, M::Addition)}));
     }
 };
 
@@ -121,7 +121,7 @@ TEST_F(MonsterLogicTest, ABuffWithoutAMasterHasAnyCategory) {
     MonsterBuffMasterInfo buff;
     buff.buffType = eBuffType::HPMaxUp;
     buff.buffCategory = eBuffCategory::Good;
-    MonsterDataManager::Instance()->SetMonsterBuffMasterInfoList(Rows({buff}));
+    MonsterDataManager::Instance()->SetMonsterBuffMasterInfoList(MakeList({buff}));
     EXPECT_EQ(MonsterLogic::GetBuffCategory(eBuffType::HPMaxUp), eBuffCategory::Good);
     EXPECT_EQ(MonsterLogic::GetBuffCategory(static_cast<eBuffType>(30)), eBuffCategory::Any);
 }
@@ -205,8 +205,8 @@ TEST_F(MonsterLogicTest, PassiveGrowthTextsShowTheGrowthPerLevel) {
     using S = ePassiveSkillSituationType;
     using M = ePassiveSkillGrowthCalcMethod;
     MonsterDataManager* m = MonsterDataManager::Instance();
-    m->SetPassiveSkillMasterInfoList(Rows({Passive(401, S::MonsterAction)}));
-    m->SetPassiveSkillEffectMasterInfoList(Rows({
+    m->SetPassiveSkillMasterInfoList(MakeList({Passive(401, S::MonsterAction)}));
+    m->SetPassiveSkillEffectMasterInfoList(MakeList({
         PassiveEffect(1, 401, 0, 3, {0, 250, 0}, "ダメージ+{0}%"),    // Multiplication of 250 by 3
         PassiveEffect(2, 401, 1, -2, {0, 0, 0}, "クリティカル+{0}"),  // Addition of -2
         PassiveEffect(3, 401, 2, 5, {0, 0, 0}, "めいちゅう+{0}"),     // no growth rows: no line
@@ -214,7 +214,7 @@ TEST_F(MonsterLogicTest, PassiveGrowthTextsShowTheGrowthPerLevel) {
         PassiveEffect(5, 401, 4, 4, {0, 0, 0}, "バフ+{0}"),           // the rows give 0
         PassiveEffect(6, 401, 5, 4, {20, 0, 0}, "ぼうぎょ+{0}/{1}"),  // two rows, two values
     }));
-    m->SetPassiveSkillGrowthMasterInfoList(Rows({
+    m->SetPassiveSkillGrowthMasterInfoList(MakeList({
         Growth(S::MonsterAction, 0, 1, M::Multiplication),
         Growth(S::MonsterAction, 1, 0, M::Addition),
         Growth(S::MonsterAction, 4, 0, M::Multiplication),
@@ -246,8 +246,8 @@ TEST_F(MonsterLogicTest, ActiveGrowthTextsScaleWithTheLevelsAdded) {
     ActiveSkillGrowthMasterInfo accuracy = power;
     accuracy.growthType = eActiveSkillGrowthType::Accuracy;
     MonsterDataManager* m = MonsterDataManager::Instance();
-    m->SetActiveSkillEffectMasterInfoList(Rows({damage, other}));
-    m->SetActiveSkillGrowthMasterInfoList(Rows({power, heal, accuracy, power}));
+    m->SetActiveSkillEffectMasterInfoList(MakeList({damage, other}));
+    m->SetActiveSkillGrowthMasterInfoList(MakeList({power, heal, accuracy, power}));
 
     EXPECT_EQ(MonsterLogic::CreateActiveSkillGrowthValueText(skill, 1), "いりょく+3\nめいちゅう+3");
     EXPECT_EQ(MonsterLogic::CreateActiveSkillGrowthValueText(skill, 10), "いりょく+30\nめいちゅう+30");

@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(MonsterMasterSetTest, AReplyWithoutMembersWarnsForEachInRecordOrderAndLeavesNoList) {
-    mgr->SetMonsterMasterInfoList(monster_test::ListOf<MonsterMasterInfo>({{.monsterID = 1}}));
+    mgr->SetMonsterMasterInfoList(MakeList<MonsterMasterInfo>({{.monsterID = 1}}));
     LogCapture logs;
     ASSERT_TRUE(SetMastMonsterInfo(R"({"Error": 0})"));
     EXPECT_EQ(mgr->GetMonsterMasterInfoList(), nullptr);
@@ -102,7 +102,7 @@ TEST_F(MonsterMasterSetTest, EachMemberReachesItsSetterAsTheVeryListOfTheReply) 
 }
 
 TEST_F(MonsterMasterSetTest, AReplyThatDoesNotMapChangesNothing) {
-    auto kept = monster_test::ListOf<MonsterMasterInfo>({{.monsterID = 1}});
+    auto kept = MakeList<MonsterMasterInfo>({{.monsterID = 1}});
     mgr->SetMonsterMasterInfoList(kept);
     for (const char* text :
          {R"({"Error": 0, "monsterMasterInfoList": [{"monsterID": "one"}]})",

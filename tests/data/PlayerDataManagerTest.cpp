@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(PlayerDataManagerTest, TheRankReachedIsTheLastRowAtOrBelowTheExperience) {
-    auto rows = Rows({Rank(1, 0), Rank(2, 100), Rank(3, 250)});
+    auto rows = MakeList({Rank(1, 0), Rank(2, 100), Rank(3, 250)});
     manager->SetPlayerRankMasterInfoList(rows);
     EXPECT_EQ(manager->GetPlayerRankMasterInfoList(), rows);
 
@@ -95,7 +95,7 @@ TEST_F(PlayerDataManagerTest, EachAvatarTableIsLookedUpByItsOwnKey) {
     part.name = "たびびとのシャツ";
     PlayerAvatarPartMasterInfo dup = part;
     dup.name = "にばんめ";
-    manager->SetPlayerAvatarPartMasterInfoList(Rows({part, dup}));
+    manager->SetPlayerAvatarPartMasterInfoList(MakeList({part, dup}));
 
     PlayerAvatarEyeColorMasterInfo eye;
     eye.eyeColorID = 2;
@@ -103,9 +103,9 @@ TEST_F(PlayerDataManagerTest, EachAvatarTableIsLookedUpByItsOwnKey) {
     hair.hairColorID = 3;
     PlayerAvatarSkinColorMasterInfo skin;
     skin.skinColorID = 4;
-    manager->SetPlayerAvatarEyeColorMasterInfoList(Rows({eye}));
-    manager->SetPlayerAvatarHairColorMasterInfoList(Rows({hair}));
-    manager->SetPlayerAvatarSkinColorMasterInfoList(Rows({skin}));
+    manager->SetPlayerAvatarEyeColorMasterInfoList(MakeList({eye}));
+    manager->SetPlayerAvatarHairColorMasterInfoList(MakeList({hair}));
+    manager->SetPlayerAvatarSkinColorMasterInfoList(MakeList({skin}));
 
     EXPECT_EQ(manager->GetPlayerAvatarPartMasterInfo(17)->name, "たびびとのシャツ");  // the first match
     EXPECT_EQ(manager->GetPlayerAvatarPartMasterInfo(18), nullptr);

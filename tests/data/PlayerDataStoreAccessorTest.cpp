@@ -239,9 +239,9 @@ TEST_F(PlayerDataStoreAccessorTest, ADamagedRecordReadsAsNone) {
 }
 
 TEST_F(PlayerDataStoreAccessorTest, DeleteAllRemovesThePlayerKeysButTheManualFeeds) {
-    AreaDataManager::Instance()->SetAreaWorldMasterInfoList(Rows({World(1), World(2)}));
-    AreaDataManager::Instance()->SetAreaMasterInfoList(Rows({Area(1, 1), Area(1, 2), Area(2, 5)}));
-    MissionDataManager::Instance()->SetMissionMasterInfoList(Rows({Mission(501)}));
+    AreaDataManager::Instance()->SetAreaWorldMasterInfoList(MakeList({World(1), World(2)}));
+    AreaDataManager::Instance()->SetAreaMasterInfoList(MakeList({Area(1, 1), Area(1, 2), Area(2, 5)}));
+    MissionDataManager::Instance()->SetMissionMasterInfoList(MakeList({Mission(501)}));
 
     PlayerDataStoreAccessor::SavePlayerInfo(PlayerInfo());
     PlayerDataStoreAccessor::SaveBGMVolume(0.2f);

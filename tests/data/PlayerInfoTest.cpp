@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         m_monsters = InstallMonsterMasters();
         ItemDataManager::Instance()->SetItemMasterInfoList(
-            Rows({ItemMast(100001, "きずぐすり", 99), ItemMast(100002, "まんたんぐすり", 5)}));
+            MakeList({ItemMast(100001, "きずぐすり", 99), ItemMast(100002, "まんたんぐすり", 5)}));
     }
     void TearDown() override {
         ClearMonsterMasters();

@@ -9,17 +9,10 @@
 #include "data/MasterList.h"
 #include "data/MonsterDataManager.h"
 #include "data/PlayerInfo.h"
+#include "support/MakeList.h"
 
 // Small master tables and player records for the player tests.
 namespace player_test {
-
-// A master list of copies of the given rows, in that order.
-template <class T>
-MasterList<T> Rows(std::initializer_list<T> rows) {
-    auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
-    for (const T& row : rows) list->push_back(std::make_shared<T>(row));
-    return list;
-}
 
 inline MonsterMasterInfo MonsterMast(int monsterID, const char* name,
                                      eMonsterRarity rarity = eMonsterRarity::Normal,
@@ -78,9 +71,9 @@ inline void ClearMonsterMasters() {
 // The three monster kinds most player tests use: a rare fire wolf (1), a normal water bird (2)
 // and a legendary dark dragon (3).
 inline MasterList<MonsterMasterInfo> InstallMonsterMasters() {
-    auto list = Rows({MonsterMast(1, "ほのおオオカミ", eMonsterRarity::Rare, eElement::Fire),
-                      MonsterMast(2, "みずドリ", eMonsterRarity::Normal, eElement::Water),
-                      MonsterMast(3, "やみドラゴン", eMonsterRarity::Legendary, eElement::Dark)});
+    auto list = MakeList({MonsterMast(1, "ほのおオオカミ", eMonsterRarity::Rare, eElement::Fire),
+                          MonsterMast(2, "みずドリ", eMonsterRarity::Normal, eElement::Water),
+                          MonsterMast(3, "やみドラゴン", eMonsterRarity::Legendary, eElement::Dark)});
     MonsterDataManager::Instance()->SetMonsterMasterInfoList(list);
     return list;
 }

@@ -18,7 +18,7 @@ class ObjectDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InstallMonsterMasters();
-        ItemDataManager::Instance()->SetItemMasterInfoList(Rows({ItemMast(100001, "きずぐすり", 99)}));
+        ItemDataManager::Instance()->SetItemMasterInfoList(MakeList({ItemMast(100001, "きずぐすり", 99)}));
     }
     void TearDown() override {
         ClearMonsterMasters();

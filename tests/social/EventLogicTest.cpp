@@ -6,17 +6,11 @@
 #include <vector>
 
 #include "social/EventDataManager.h"
+#include "support/MakeList.h"
 
 namespace {
 
 using engine::DateTime;
-
-template <class T>
-MasterList<T> MakeList(std::initializer_list<T> rows) {
-    auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
-    for (const T& row : rows) list->push_back(std::make_shared<T>(row));
-    return list;
-}
 
 EventMasterInfo Event(int id, eEventType type, bool enabled = true) {
     EventMasterInfo e;

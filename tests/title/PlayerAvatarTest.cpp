@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "net/FileNetTest.h"
 #include "net/FileVerMgr.h"
+#include "support/MakeList.h"
 #include "title/PlayerAvatarModel.h"
 #include "title/PlayerAvatarPart.h"
 #include "title/PlayerViewController.h"
@@ -18,25 +19,18 @@ namespace {
 using Motion = PlayerAvatarModel::Motion;
 using MapType = AssetBundleMgr::eMapType;
 
-template <class T>
-MasterList<T> List(std::vector<T> rows) {
-    auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
-    for (auto& r : rows) list->push_back(std::make_shared<T>(r));
-    return list;
-}
-
 class PlayerAvatarLookTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* pdm = PlayerDataManager::Instance();
-        pdm->SetPlayerAvatarPartMasterInfoList(List<PlayerAvatarPartMasterInfo>({
+        pdm->SetPlayerAvatarPartMasterInfoList(MakeList<PlayerAvatarPartMasterInfo>({
             {1, ePart::Head, eGender::Male, "short", 4},
             {17, ePart::Upper, eGender::Male, "shirt", 2},
             {19, ePart::Lower, eGender::Male, "trousers", 3},
             {43, ePart::OnePiece, eGender::Female, "dress", 5},
         }));
         pdm->SetPlayerAvatarHairColorMasterInfoList(
-            List<PlayerAvatarHairColorMasterInfo>({{1, "black", 51, 0, 255, 255}}));
+            MakeList<PlayerAvatarHairColorMasterInfo>({{1, "black", 51, 0, 255, 255}}));
         pdm->SetPlayerAvatarEyeColorMasterInfoList(nullptr);
         pdm->SetPlayerAvatarSkinColorMasterInfoList(nullptr);
     }

@@ -23,19 +23,13 @@
 #include "monster/SkillItemDescriptionController.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/MakeList.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/TouchPanel.h"
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
 
 namespace {
-
-template <class T>
-MasterList<T> Rows(std::vector<T> rows) {
-    auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
-    for (auto& r : rows) list->push_back(std::make_shared<T>(std::move(r)));
-    return list;
-}
 
 ItemMasterInfo Item(int id, eItemCategory category, const char* name) {
     ItemMasterInfo i;
@@ -71,16 +65,16 @@ protected:
             InstallCommonServices();
         }
         ItemDataManager* items = ItemDataManager::Instance();
-        items->SetItemMasterInfoList(Rows<ItemMasterInfo>({
+        items->SetItemMasterInfoList(MakeList<ItemMasterInfo>({
             Item(101, eItemCategory::Others, "きずぐすり"),
             Item(201, eItemCategory::Feed, "りんご"),
             Item(301, eItemCategory::Feed, "ほのおの実"),
             Item(401, eItemCategory::Manure, "ふつうの肥料"),
             Item(402, eItemCategory::Manure, "ほのおの肥料"),
         }));
-        items->SetFeedMasterInfoList(
-            Rows<FeedMasterInfo>({Feed(201, eFeedCategory::Fruit), Feed(301, eFeedCategory::ActiveSkill)}));
-        items->SetManureMasterInfoList(Rows<ManureMasterInfo>({Manure(401, 0), Manure(402, 301)}));
+        items->SetFeedMasterInfoList(MakeList<FeedMasterInfo>(
+            {Feed(201, eFeedCategory::Fruit), Feed(301, eFeedCategory::ActiveSkill)}));
+        items->SetManureMasterInfoList(MakeList<ManureMasterInfo>({Manure(401, 0), Manure(402, 301)}));
         MonsterMasterInfo wolf;
         wolf.monsterID = 7;
         wolf.name = "ウルフ";
@@ -88,7 +82,7 @@ protected:
         wolf.element = eElement::Fire;
         wolf.rarity = eMonsterRarity::Rare;
         wolf.modelName = "0_00001";
-        MonsterDataManager::Instance()->SetMonsterMasterInfoList(Rows<MonsterMasterInfo>({wolf}));
+        MonsterDataManager::Instance()->SetMonsterMasterInfoList(MakeList<MonsterMasterInfo>({wolf}));
     }
     void TearDown() override {
         ItemDataManager::Instance()->SetItemMasterInfoList(nullptr);

@@ -18,6 +18,7 @@
 #include "farm/ManureMasterInfo.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/MakeList.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 #include "ui/SoundDataManager.h"
@@ -26,13 +27,6 @@
 #include "ui/UIItemListWindow.h"
 
 namespace {
-
-template <class T>
-MasterList<T> Rows(std::vector<T> rows) {
-    auto list = std::make_shared<std::vector<std::shared_ptr<T>>>();
-    for (auto& r : rows) list->push_back(std::make_shared<T>(std::move(r)));
-    return list;
-}
 
 ItemMasterInfo Item(int id, eItemCategory category) {
     ItemMasterInfo i;
@@ -78,7 +72,7 @@ protected:
             InstallCommonServices();
         }
         ItemDataManager* items = ItemDataManager::Instance();
-        items->SetItemMasterInfoList(Rows<ItemMasterInfo>({
+        items->SetItemMasterInfoList(MakeList<ItemMasterInfo>({
             Item(120, eItemCategory::Others),
             Item(105, eItemCategory::Others),
             Item(101, eItemCategory::Others),
@@ -92,15 +86,15 @@ protected:
             Item(410, eItemCategory::Manure),
             Item(405, eItemCategory::Manure),
         }));
-        items->SetFeedMasterInfoList(Rows<FeedMasterInfo>(
+        items->SetFeedMasterInfoList(MakeList<FeedMasterInfo>(
             {Feed(201, eFeedCategory::Fruit), Feed(202, eFeedCategory::Vegetable),
              Feed(203, eFeedCategory::Mushroom), Feed(204, eFeedCategory::Fruit, 1),
              Feed(301, eFeedCategory::ActiveSkill), Feed(302, eFeedCategory::PassiveSkill)}));
         items->SetManureMasterInfoList(
-            Rows<ManureMasterInfo>({Manure(401, 0, 1), Manure(405, 301, 3), Manure(410, 301, 3)}));
+            MakeList<ManureMasterInfo>({Manure(401, 0, 1), Manure(405, 301, 3), Manure(410, 301, 3)}));
         items->SetOthersItemEffectMasterInfoList(
-            Rows<OthersItemEffectMasterInfo>({Effect(1, 120, eOthersItemEffectType::HPHeal),
-                                              Effect(2, 105, eOthersItemEffectType::BuffErase)}));
+            MakeList<OthersItemEffectMasterInfo>({Effect(1, 120, eOthersItemEffectType::HPHeal),
+                                                  Effect(2, 105, eOthersItemEffectType::BuffErase)}));
         auto player = std::make_shared<PlayerInfo>();
         auto own = [&](int id, int num) {
             auto i = std::make_shared<PlayerItemInfo>();
