@@ -244,15 +244,18 @@ void HomeMenuItemController::CloseConfirm() {
     BackBtnMgr::Pop();
 }
 
-void HomeMenuItemController::OnConfirmSale(const std::string& name) {
-    if (!m_ConfirmDialog) return;
+bool HomeMenuItemController::TakeConfirmAnswer(const std::string& name) {
+    if (!m_ConfirmDialog || m_IsBusy) return false;
     if (name == "cancel") {
-        if (m_IsBusy) return;
         CloseConfirm();
         SoundManager::PlaySE("COMMON_CANCEL", false);
-        return;
+        return false;
     }
-    if (name != "ok" || m_IsBusy) return;
+    return name == "ok";
+}
+
+void HomeMenuItemController::OnConfirmSale(const std::string& name) {
+    if (!TakeConfirmAnswer(name)) return;
     m_IsBusy = true;
     engine::Ref<HomeMenuItemController> self(this);
     PlayerTransactionManager::Instance().SellItem(m_ItemID, m_ItemNum, [self](const BaseResponse& response) {
@@ -272,14 +275,7 @@ void HomeMenuItemController::OnConfirmSale(const std::string& name) {
 }
 
 void HomeMenuItemController::OnConfirmTicket(const std::string& name) {
-    if (!m_ConfirmDialog) return;
-    if (name == "cancel") {
-        if (m_IsBusy) return;
-        CloseConfirm();
-        SoundManager::PlaySE("COMMON_CANCEL", false);
-        return;
-    }
-    if (name != "ok" || m_IsBusy) return;
+    if (!TakeConfirmAnswer(name)) return;
     m_IsBusy = true;
     const int itemID = m_ItemID;
     engine::Ref<HomeMenuItemController> self(this);

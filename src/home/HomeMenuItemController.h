@@ -75,6 +75,8 @@ private:
     void InitCounters();
     void OpenConfirm(const std::string& message, std::function<void(const std::string&)> handler);
     void CloseConfirm();
+    // A confirmation answer while no request runs: cancel closes the dialog; true for "ok".
+    bool TakeConfirmAnswer(const std::string& name);
     void OpenOK(const std::string& message);
     void OnConfirmSale(const std::string& name);
     void OnConfirmTicket(const std::string& name);
