@@ -197,10 +197,7 @@ void Self::LoadState(Case c) {
 
 bool Self::BackdropReady() const {
     const MapModel* stage = m_BgMapModel.Get();
-    if (!stage || stage->IsLoaded()) return true;
-    for (int id : {stage->GetHdlMainModel(), stage->GetHdlLight(), stage->GetHdlRenderSetting()})
-        if (id < 0 || AssetBundleMgr::isError(id)) return true;
-    return false;
+    return !stage || stage->IsLoaded() || stage->IsLoadFailed();
 }
 
 void Self::InitState(Case c) {

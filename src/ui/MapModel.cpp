@@ -34,6 +34,14 @@ void MapModel::Load(int mapID, int mapOptionID, int mapType, engine::Camera* cam
     for (int id : previous) ABM::Unload(id, false);
 }
 
+bool MapModel::IsLoadFailed() const {
+    if (!m_Requested || m_Mode == eMode::Exec) return false;
+    if (m_HdlMainModel < 0 || m_HdlLight < 0 || m_HdlRenderSetting < 0) return true;
+    for (int id : {m_HdlMainModel, m_HdlOptionModel, m_HdlLight, m_HdlRenderSetting})
+        if (id >= 0 && ABM::isError(id)) return true;
+    return false;
+}
+
 void MapModel::LoadBattleMap(eQuestMotifID motifID, engine::Camera* camera) {
     Load(static_cast<int>(motifID) + 1, -1, static_cast<int>(ABM::eMapType::Battle), camera, false);
 }

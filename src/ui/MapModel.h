@@ -24,6 +24,9 @@ public:
     void LoadBattleMap(eQuestMotifID motifID, int optionID, engine::Camera* camera);
     void LoadHomeMap(eHomeMapModelType modelType, engine::Camera* camera, bool useLight);
     bool IsLoaded() const { return m_Mode == eMode::Exec; }
+    // A load whose parts could not all be requested, or one of which failed to download: the
+    // stage will not be built.
+    bool IsLoadFailed() const;
 
     int GetMapID() const { return m_MapID; }
     int GetMapOptionID() const { return m_MapOptionID; }

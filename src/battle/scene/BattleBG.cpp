@@ -91,11 +91,8 @@ void BattleBG::Request() {
 }
 
 bool BattleBG::LoadFailed() const {
-    if (!m_MapModel || m_HdlModel < 0 || m_HdlLight < 0 || m_HdlRenderSetting < 0) return true;
+    if (!m_MapModel || m_MapModel->IsLoadFailed()) return true;
     const bool hasOption = m_HdlOptionModel >= 0;
-    for (int id : {m_HdlModel, m_HdlLight, m_HdlRenderSetting})
-        if (AssetBundleMgr::isError(id)) return true;
-    if (hasOption && AssetBundleMgr::isError(m_HdlOptionModel)) return true;
     // Everything arrived but the map model still could not build from it.
     return AssetBundleMgr::isLoaded(m_HdlModel) && AssetBundleMgr::isLoaded(m_HdlLight) &&
            AssetBundleMgr::isLoaded(m_HdlRenderSetting) &&
