@@ -1,5 +1,6 @@
 // Mapping and applying all seventeen master-data sets of the demo data, as a start-up from the
-// cache does once the texts are deciphered.
+// cache does once the texts are deciphered, beside a plain parse of the same bytes into a JSON
+// tree: mapping should cost no more than that parse.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -7,6 +8,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
 #include "net/master/MasterSets.h"
@@ -35,10 +38,9 @@ std::vector<std::pair<std::string, SetFunc>> Sets() {
             {"User", SetMastUserInfo}};
 }
 
-void BM_MapAndApplyAllSets(benchmark::State& state) {
-    std::vector<std::pair<std::string, SetFunc>> sets = Sets();
+std::vector<std::string> ReadTexts(const std::vector<std::pair<std::string, SetFunc>>& sets, size_t& bytes) {
     std::vector<std::string> texts;
-    size_t bytes = 0;
+    bytes = 0;
     for (auto& [name, set] : sets) {
         std::ifstream in(std::string(build_settings::kSourceDir) + "/devdata/master/" + name + ".json");
         std::ostringstream text;
@@ -46,6 +48,13 @@ void BM_MapAndApplyAllSets(benchmark::State& state) {
         texts.push_back(text.str());
         bytes += texts.back().size();
     }
+    return texts;
+}
+
+void BM_MapAndApplyAllSets(benchmark::State& state) {
+    std::vector<std::pair<std::string, SetFunc>> sets = Sets();
+    size_t bytes = 0;
+    std::vector<std::string> texts = ReadTexts(sets, bytes);
     for (auto _ : state) {
         for (size_t i = 0; i < sets.size(); ++i)
             if (!sets[i].second(texts[i]))
@@ -55,5 +64,20 @@ void BM_MapAndApplyAllSets(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MapAndApplyAllSets)->Unit(benchmark::kMillisecond);
+
+void BM_RawParseAllSets(benchmark::State& state) {
+    size_t bytes = 0;
+    std::vector<std::string> texts = ReadTexts(Sets(), bytes);
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);
+            if (tree.is_discarded()) state.SkipWithError("a set does not parse");
+            benchmark::DoNotOptimize(tree);
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+BENCHMARK(BM_RawParseAllSets)->Unit(benchmark::kMillisecond);
 
 }  // namespace

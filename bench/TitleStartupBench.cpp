@@ -1,6 +1,8 @@
 // The whole client process from its start to the first frame of the title and to the title that
-// takes input, headless on the virtual clock (the boot warning's 4 s and the 1 s fade-in are frames,
-// not waits), with a devserver on loopback and the content and caches a previous run left warm.
+// takes input, with a devserver on loopback and the content and caches a previous run left warm:
+// once on the virtual clock (the boot warning's 4 s and the 1 s fade-in are frames, not waits) and
+// once on the real clock, tapping on every other frame so each screen moves on at the earliest tap
+// it accepts. The screens' own waits are reported beside the real-clock figures.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -22,18 +24,45 @@ extern char** environ;
 namespace {
 
 struct Marks {
+    double firstFrameMs = -1;
+    double bootTapMs = -1;
     double frameMs = -1;
     double idleMs = -1;
 };
 
+// The boot screen takes a tap after 0.5 s; the title fades in for 1 s before it takes one.
+constexpr double kBootTapWaitMs = 500;
+constexpr double kTitleFadeInMs = 1000;
+
+enum class eClock { Virtual, Real };
+
+// Taps the middle of the screen on every other frame, so a tap is down at most a frame after a
+// screen starts taking them.
+std::filesystem::path WriteTapScript(const std::filesystem::path& home) {
+    std::filesystem::create_directories(home);
+    const auto path = home / "taps.txt";
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    if (!out) return {};
+    for (int frame = 1; frame < 1800; frame += 2) std::fprintf(out, "%d tap 540 960\n", frame);
+    std::fclose(out);
+    return path;
+}
+
 // Runs the client once and reads its start-up marks.
-Marks RunClient(const DevServer& server, const std::filesystem::path& home) {
+Marks RunClient(const DevServer& server, const std::filesystem::path& home, eClock clock = eClock::Virtual) {
     const std::string exe = VANDREL_CLIENT_PATH;
     const std::string url = server.BaseUrl(), ca = server.CaFile().string();
-    std::vector<std::string> args = {exe,         "--headless",    "--fixed-dt", "--renderer",
-                                     "offscreen", "--server-type", "Localhost",  "--server-url",
-                                     url,         "--ca-file",     ca,           "--startup-marks",
-                                     "--frames",  "2000"};
+    std::vector<std::string> args = {
+        exe, "--headless", "--renderer", "offscreen",       "--server-type", "Localhost", "--server-url",
+        url, "--ca-file",  ca,           "--startup-marks", "--frames",      "2000"};
+    if (clock == eClock::Virtual) {
+        args.push_back("--fixed-dt");
+    } else {
+        const auto script = WriteTapScript(home);
+        if (script.empty()) return {};
+        args.push_back("--input-script");
+        args.push_back(script.string());
+    }
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -62,6 +91,8 @@ Marks RunClient(const DevServer& server, const std::filesystem::path& home) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const std::string text = line;
+        if (text.rfind("mark first-frame", 0) == 0) marks.firstFrameMs = ms;
+        if (text.rfind("mark boot-tap", 0) == 0) marks.bootTapMs = ms;
         if (text.rfind("mark title-frame", 0) == 0) marks.frameMs = ms;
         if (text.rfind("mark title-idle", 0) == 0) marks.idleMs = ms;
     }
@@ -104,5 +135,48 @@ void BM_ProcessStartToTitle(benchmark::State& state) {
     std::filesystem::remove_all(home);
 }
 BENCHMARK(BM_ProcessStartToTitle)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// Process start to the first frame drawn (the boot screen) and to the interactive title on the
+// real clock. "beyond_waits_ms" is the interactive title less the screens' own waits.
+void BM_RealClockStartToTitle(benchmark::State& state) {
+    DevServer server;
+    if (!server.Start()) {
+        state.SkipWithError("devserver did not start");
+        return;
+    }
+    const auto home =
+        std::filesystem::temp_directory_path() / ("vandrel-title-real-bench-" + std::to_string(getpid()));
+    std::filesystem::remove_all(home);
+    if (RunClient(server, home, eClock::Real).idleMs < 0) {
+        state.SkipWithError("the client never reached the title");
+        return;
+    }
+    Marks sum;
+    sum.firstFrameMs = sum.bootTapMs = sum.frameMs = sum.idleMs = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        Marks m = RunClient(server, home, eClock::Real);
+        if (m.firstFrameMs < 0 || m.bootTapMs < 0 || m.frameMs < 0 || m.idleMs < 0) {
+            state.SkipWithError("the client never reached the title");
+            break;
+        }
+        sum.firstFrameMs += m.firstFrameMs;
+        sum.bootTapMs += m.bootTapMs;
+        sum.frameMs += m.frameMs;
+        sum.idleMs += m.idleMs;
+        ++runs;
+    }
+    if (runs) {
+        state.counters["first_frame_ms"] = sum.firstFrameMs / runs;
+        state.counters["boot_tap_ms"] = sum.bootTapMs / runs;
+        state.counters["first_title_frame_ms"] = sum.frameMs / runs;
+        state.counters["interactive_title_ms"] = sum.idleMs / runs;
+        state.counters["wait_boot_tap_ms"] = kBootTapWaitMs;
+        state.counters["wait_title_fade_in_ms"] = kTitleFadeInMs;
+        state.counters["beyond_waits_ms"] = sum.idleMs / runs - kBootTapWaitMs - kTitleFadeInMs;
+    }
+    std::filesystem::remove_all(home);
+}
+BENCHMARK(BM_RealClockStartToTitle)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 }  // namespace

@@ -10,7 +10,24 @@
 #include "engine/device/OpenURL.h"
 #include "engine/render/Presentation.h"
 #include "net/NetworkSettings.h"
-#include "title/TitleMainController.h"
+#include "title/StartupMarks.h"
+
+namespace {
+
+// Says when the first frame has been drawn (end of frame comes after the render).
+class FirstFrameMark : public engine::FrameSystem {
+public:
+    void OnEndOfFrame() override {
+        if (m_Done) return;
+        m_Done = true;
+        startup_marks::Print("first-frame");
+    }
+
+private:
+    bool m_Done = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -60,7 +77,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<DeviceDialogs> deviceDialogs;
     if (present.backend != engine::Graphics::eBackend::None)
         deviceDialogs = std::make_unique<DeviceDialogs>();
-    TitleMainController::SetStartupMarks(flags->startupMarks);
+    startup_marks::SetEnabled(flags->startupMarks);
+    FirstFrameMark firstFrameMark;
+    if (flags->startupMarks) app.AddSystem(&firstFrameMark);
     RegisterScenes(app.Scenes(), flags->scene ? std::vector<int>{} : flags->walk);
     if (!app.Start(flags->scene ? *flags->scene : "Boot")) return 1;
     return app.Run();

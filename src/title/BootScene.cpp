@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
+#include "title/StartupMarks.h"
 #include "ui/UIController.h"
 
 void BootScene::Start() {
@@ -32,6 +33,7 @@ void BootScene::Update() {
     if (m_Changed) return;
     if (m_Cntf >= forceWaitSec && engine::Input::GetMouseButtonDown(0)) {
         m_Changed = true;
+        startup_marks::Print("boot-tap");
         GlobalMgr::ChangeScene(GlobalMgr::eSceneID::Title, false);
         return;
     }

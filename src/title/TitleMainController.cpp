@@ -26,6 +26,7 @@
 #include "quest/runtime/QuestFader.h"
 #include "quest/runtime/QuestTransactionManager.h"
 #include "shop/RStoreMng.h"
+#include "title/StartupMarks.h"
 #include "title/TermsOfServiceController.h"
 #include "title/UserTransactionManager.h"
 #include "ui/BackBtnMgr.h"
@@ -99,10 +100,7 @@ void TitleMainController::Start() {
 void TitleMainController::Update() {
     if (m_FirstFrame) {
         m_FirstFrame = false;
-        if (s_StartupMarks) {
-            std::fputs("mark title-frame\n", stdout);
-            std::fflush(stdout);
-        }
+        startup_marks::Print("title-frame");
     }
     stateMachine.Update();
 }
@@ -235,9 +233,8 @@ void TitleMainController::EnterState(Case c) {
 }
 
 void TitleMainController::DefaultState(Case c) {
-    if (c == Case::Init && s_StartupMarks) {
-        std::fputs("mark title-idle\n", stdout);
-        std::fflush(stdout);
+    if (c == Case::Init && startup_marks::IsEnabled()) {
+        startup_marks::Print("title-idle");
         GlobalMgr::QuitApplication();
     }
 }

@@ -37,9 +37,6 @@ public:
 
     FIELDS(prefFader, prefTitle, prefTerms, replyTimeLimitSec)
 
-    // Start-up timing: the title says when it first draws and when it takes input, then quits.
-    static void SetStartupMarks(bool on) { s_StartupMarks = on; }
-
     void OnStartButtonClick();
     void OnUserAccountMenuButtonClick();
     void OnHelpMenuButtonClick();
@@ -125,5 +122,4 @@ private:
     // Grows with every request the road sends, so a late reply to an abandoned one is ignored.
     int m_RequestSerial = 0;
     bool m_FirstFrame = true;
-    static inline bool s_StartupMarks = false;
 };
