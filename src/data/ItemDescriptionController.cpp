@@ -6,6 +6,7 @@
 #include "data/ItemIconController.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "frame/Util.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SoundManager.h"
@@ -26,15 +27,10 @@ bool ItemDescriptionController::OpenForm(engine::Transform* trans, bool isWindow
     engine::GameObject* form =
         stacker ? stacker->Push(isWindow ? prefDescription_2 : prefDescription_1) : nullptr;
     m_Description = form ? form->GetComponent<UISetupObject>() : nullptr;
-    engine::Ref<ItemDescriptionController> self(this);
     if (UISetupObject* setup = m_Description.Get())
-        setup->SetOnClick_Button([self](const std::string& value) {
-            if (ItemDescriptionController* s = self.Get()) s->OnDesctiptionButtonClick(value);
-        });
+        setup->SetOnClick_Button(engine::IfAlive(this, &ItemDescriptionController::OnDesctiptionButtonClick));
     m_Open = true;
-    BackBtnMgr::Push([self] {
-        if (ItemDescriptionController* s = self.Get()) s->OnDescriptionBack();
-    });
+    BackBtnMgr::Push(engine::IfAlive(this, &ItemDescriptionController::OnDescriptionBack));
     m_View = form ? form->GetComponentInChildren<ItemDescriptionView>(true) : nullptr;
     SetNameText(name);
     return static_cast<bool>(m_View);

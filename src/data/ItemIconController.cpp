@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
@@ -26,10 +27,8 @@ void ItemIconController::InitView() {
     if (v->animator) v->animator->SetEnabled(false);
     SetIconVisible(false);
     SetItemNumVisible(false);
-    engine::Ref<ItemIconController> self(this);
-    UIUtil::SetButtonClickListener(v->selectButton.Get(), [self] {
-        if (ItemIconController* s = self.Get()) s->OnSelectButtonClick();
-    });
+    UIUtil::SetButtonClickListener(v->selectButton.Get(),
+                                   engine::IfAlive(this, &ItemIconController::OnSelectButtonClick));
 }
 
 void ItemIconController::Update() {
@@ -129,15 +128,13 @@ void ItemIconController::SetLongPressDelegate(std::function<void(int)> delegate)
     LongPressHandler* detector = LongPress();
     if (!detector) {
         detector = v->selectButton->gameObject()->AddComponent<LongPressHandler>();
-        engine::Ref<ItemIconController> self(this);
-        detector->onLongPress.AddListener([self] {
-            ItemIconController* s = self.Get();
-            if (!s || !s->longPressDelegate) return;
+        detector->onLongPress.AddListener(engine::IfAlive(this, [](ItemIconController& s) {
+            if (!s.longPressDelegate) return;
             // A disabled button answers holds no more than taps.
-            ItemIconView* view = s->m_View.Get();
+            ItemIconView* view = s.m_View.Get();
             if (view && view->selectButton && !view->selectButton->interactable) return;
-            s->longPressDelegate(s->m_ItemID);
-        });
+            s.longPressDelegate(s.m_ItemID);
+        }));
     }
     detector->targetTime = LongPressHoldTime;
     detector->SetEnabled(static_cast<bool>(longPressDelegate));

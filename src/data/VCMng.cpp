@@ -1,6 +1,7 @@
 #include "data/VCMng.h"
 
 #include "data/PlayerDataManager.h"
+#include "engine/core/IfAlive.h"
 #include "engine/text/Format.h"
 #include "frame/TextManager.h"
 #include "shop/RStoreMng.h"
@@ -45,10 +46,8 @@ void VCMng::ReqStone() {
     VCMng* self = Instance();
     if (!self || !self->mVCStone || self->m_ReqStone) return;
     self->m_ReqStone = true;
-    engine::Ref<VCMng> ref(self);
-    self->mVCStone->ReqVC(self->VCReqURL, [ref](int, int) {
-        if (VCMng* mng = ref.Get()) mng->m_ReqStone = false;
-    });
+    self->mVCStone->ReqVC(self->VCReqURL,
+                          engine::IfAlive(self, [](VCMng& mng, int, int) { mng.m_ReqStone = false; }));
 }
 
 bool VCMng::CheckEnd_ReqStone() {
@@ -127,13 +126,11 @@ void VCMng::StartUseStone(EStoneStoreType type, engine::GameObject* uiparent, co
     mDialogEnd = false;
     mStoneState = EStoneState::ESTONE_USE;
     if (UICommonMessageWindow* win = MsgWin()) {
-        engine::Ref<VCMng> ref(this);
-        win->Open_NoYes(engine::Format(mStoneUseMsg, stone), Size::LINE4, [ref](bool yes) {
-            if (VCMng* mng = ref.Get()) {
-                mng->mIsUseStone = yes;
-                mng->mDialogEnd = true;
-            }
-        });
+        win->Open_NoYes(engine::Format(mStoneUseMsg, stone), Size::LINE4,
+                        engine::IfAlive(this, [](VCMng& mng, bool yes) {
+                            mng.mIsUseStone = yes;
+                            mng.mDialogEnd = true;
+                        }));
     }
 }
 
@@ -176,14 +173,11 @@ void VCMng::OpenStoneShortage() {
     mDialogEnd = false;
     mStoneState = EStoneState::ESTONE_NOT_ENOUGH;
     if (UICommonMessageWindow* win = MsgWin()) {
-        engine::Ref<VCMng> ref(this);
         win->Open_NoYes(TextManager::GetText("CommonRMChargeConfirmDialogMessage"), Size::LINE4,
-                        [ref](bool yes) {
-                            if (VCMng* mng = ref.Get()) {
-                                mng->mIsBuyStone = yes;
-                                mng->mDialogEnd = true;
-                            }
-                        });
+                        engine::IfAlive(this, [](VCMng& mng, bool yes) {
+                            mng.mIsBuyStone = yes;
+                            mng.mDialogEnd = true;
+                        }));
     }
 }
 
@@ -205,13 +199,9 @@ void VCMng::HandleStoneResult(int errorCode) {
         mDialogEnd = false;
         mStoneState = EStoneState::ESTONE_ERROR;
         if (UICommonMessageWindow* win = MsgWin()) {
-            engine::Ref<VCMng> ref(this);
-            win->Open_OK(
-                TextManager::GetText("PaymentError_StartFailed"), Size::LINE4,
-                [ref] {
-                    if (VCMng* mng = ref.Get()) mng->mDialogEnd = true;
-                },
-                "", UICommonMessageWindow::BGMode::Normal);
+            win->Open_OK(TextManager::GetText("PaymentError_StartFailed"), Size::LINE4,
+                         engine::IfAlive(this, [](VCMng& mng) { mng.mDialogEnd = true; }), "",
+                         UICommonMessageWindow::BGMode::Normal);
         }
     }
 }
@@ -232,12 +222,10 @@ void VCMng::UpdateStone() {
                 mOtherAction();
             } else {
                 mStoneState = EStoneState::ESTONE_NONE;
-                engine::Ref<VCMng> ref(this);
                 mVCStone->ServerUse(mStoneItemId, mStoneUseNum, static_cast<int>(mStoneStoreType),
-                                    [ref](const BaseResponse& response, int) {
-                                        if (VCMng* mng = ref.Get())
-                                            mng->HandleStoneResult(static_cast<int>(response.Error));
-                                    });
+                                    engine::IfAlive(this, [](VCMng& mng, const BaseResponse& response, int) {
+                                        mng.HandleStoneResult(static_cast<int>(response.Error));
+                                    }));
             }
             break;
         case EStoneState::ESTONE_OTHERACTION:
@@ -298,13 +286,11 @@ void VCMng::UseRing(engine::GameObject* uiparent, const std::string& itemid, int
     self->mDialogEnd = false;
     self->mRingState = ERingState::ERING_USE;
     if (UICommonMessageWindow* win = self->MsgWin()) {
-        engine::Ref<VCMng> ref(self);
-        win->Open_NoYes(engine::Format(msg, ring), Size::LINE4, [ref](bool yes) {
-            if (VCMng* mng = ref.Get()) {
-                mng->mIsUseRing = yes;
-                mng->mDialogEnd = true;
-            }
-        });
+        win->Open_NoYes(engine::Format(msg, ring), Size::LINE4,
+                        engine::IfAlive(self, [](VCMng& mng, bool yes) {
+                            mng.mIsUseRing = yes;
+                            mng.mDialogEnd = true;
+                        }));
     }
 }
 
@@ -326,10 +312,8 @@ void VCMng::UpdateRing() {
                 mIsUseRing = false;
                 mRingState = ERingState::ERING_NOT_ENOUGH;
                 if (win) {
-                    engine::Ref<VCMng> ref(this);
-                    win->Open_OK(TextManager::GetText("RingShopEnough"), Size::LINE4, [ref] {
-                        if (VCMng* mng = ref.Get()) mng->mDialogEnd = true;
-                    });
+                    win->Open_OK(TextManager::GetText("RingShopEnough"), Size::LINE4,
+                                 engine::IfAlive(this, [](VCMng& mng) { mng.mDialogEnd = true; }));
                 }
             } else if (mRingOtherAction) {
                 mIsUseRing = false;

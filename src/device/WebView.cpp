@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Screen.h"
 #include "frame/Debug.h"
 #include "net/NetworkMgr.h"
@@ -50,11 +51,7 @@ std::optional<std::string> Origin(const std::string& address) {
 void WebView::Awake() {
     webViewObject = GetComponent<engine::WebViewObject>();
     if (!webViewObject) webViewObject = gameObject()->AddComponent<engine::WebViewObject>();
-    webViewObject->Init(
-        [ref = engine::Ref<WebView>(this)](const std::string& message, const std::string& pageUrl) {
-            if (WebView* self = ref.Get()) self->OnPageMessage(message, pageUrl);
-        },
-        false);
+    webViewObject->Init(engine::IfAlive(this, &WebView::OnPageMessage), false);
     SetMargins(m_Left, m_Top, m_Right, m_Bottom);
 }
 

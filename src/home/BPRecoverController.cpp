@@ -2,6 +2,7 @@
 
 #include "data/PayServiceLogic.h"
 #include "data/VCMng.h"
+#include "engine/core/IfAlive.h"
 #include "frame/Debug.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
@@ -13,10 +14,7 @@
 #include "ui/SoundManager.h"
 
 void BPRecoverController::Awake() {
-    superStateMachine.Init(S<&BPRecoverController::UpdateStateState>());
-    stateMachine.Init(FSM::State_Default);
-    nextState = FSM::StateFunc();
-    changeStateTask.clear();
+    InitStateMachines(FSM::State_Default);
 }
 
 void BPRecoverController::Update() {
@@ -32,35 +30,7 @@ void BPRecoverController::Show(MonsterMenuBGController* menuBG, HomeTopControlle
     m_UIRoot = root;
     m_OnComplete = std::move(complete);
     m_IsMenuBGActivated = menuBG && menuBG->gameObject()->activeSelf();
-    SetStateFunc(S<&BPRecoverController::ConfirmState>());
-}
-
-void BPRecoverController::SetStateFunc(FSM::StateFunc next) {
-    nextState = next;
-    stateMachine.ChangeState(FSM::State_Default);
-    superStateMachine.ChangeState(S<&BPRecoverController::ChangeStateState>());
-}
-
-void BPRecoverController::UpdateStateState(FSM::Case c) {
-    if (c == FSM::Case::Exec) stateMachine.Update();
-}
-
-void BPRecoverController::ChangeStateState(FSM::Case c) {
-    switch (c) {
-        case FSM::Case::Init:
-            // Leaves the old flow state; its Exit may add closings to wait for.
-            stateMachine.Update();
-            break;
-        case FSM::Case::Exec:
-            if (Util::IsAllTaskFinish(changeStateTask)) {
-                changeStateTask.clear();
-                superStateMachine.ChangeState(S<&BPRecoverController::UpdateStateState>());
-            }
-            break;
-        case FSM::Case::Exit:
-            stateMachine.ChangeState(nextState);
-            break;
-    }
+    SetStateFunc(State<&BPRecoverController::ConfirmState>());
 }
 
 void BPRecoverController::ConfirmState(FSM::Case c) {
@@ -72,25 +42,16 @@ void BPRecoverController::ConfirmState(FSM::Case c) {
             OnComplete(eResult::Failure);
             return;
         }
-        engine::Ref<BPRecoverController> self(this);
+        using Self = BPRecoverController;
         VCMng::UseStoneBPRecover(
             m_UIRoot.Get(), row->productID, row->price,
             TextManager::GetText("HomeBPRecoverConfirmDialogMessageFormat"),
-            [self] {
-                if (BPRecoverController* s = self.Get())
-                    s->SetStateFunc(s->S<&BPRecoverController::RequestState>());
-            },
-            nullptr,
-            [self] {
-                if (BPRecoverController* s = self.Get())
-                    s->SetStateFunc(s->S<&BPRecoverController::StoneStoreState>());
-            },
-            nullptr,
-            [self](bool paying) {
-                BPRecoverController* s = self.Get();
-                if (MonsterMenuBGController* header = s ? s->m_MenuBGController.Get() : nullptr)
+            engine::IfAlive(this, [](Self& s) { s.SetStateFunc(s.State<&Self::RequestState>()); }), nullptr,
+            engine::IfAlive(this, [](Self& s) { s.SetStateFunc(s.State<&Self::StoneStoreState>()); }),
+            nullptr, engine::IfAlive(this, [](Self& s, bool paying) {
+                if (MonsterMenuBGController* header = s.m_MenuBGController.Get())
                     header->SetBackButtonEnabled(!paying);
-            });
+            }));
     } else if (c == FSM::Case::Exec) {
         if (VCMng::IsEndUseStone() && !VCMng::IsUseStone()) OnComplete(eResult::Canceled);
     }
@@ -98,13 +59,13 @@ void BPRecoverController::ConfirmState(FSM::Case c) {
 
 void BPRecoverController::RequestState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
-    engine::Ref<BPRecoverController> self(this);
-    HomeTransactionManager::Instance().RecoverPlayerBP([self](const RecoverPlayerBPTransaction::Response& r) {
-        if (BPRecoverController* s = self.Get())
-            s->OnComplete(r.Error == eNetworkError::Success ? eResult::Success : eResult::Failure);
-        // The stone manager ends its own dialogs by the code: spent, too few stones, or its error.
-        VCMng::OtherActionEnd(static_cast<int>(r.Error), "");
-    });
+    auto complete = engine::IfAlive(this, &BPRecoverController::OnComplete);
+    HomeTransactionManager::Instance().RecoverPlayerBP(
+        [complete](const RecoverPlayerBPTransaction::Response& r) {
+            complete(r.Error == eNetworkError::Success ? eResult::Success : eResult::Failure);
+            // The stone manager ends its own dialogs by the code: spent, too few stones, or its error.
+            VCMng::OtherActionEnd(static_cast<int>(r.Error), "");
+        });
 }
 
 void BPRecoverController::SetBarsEnabled(bool enabled) {
@@ -118,22 +79,20 @@ void BPRecoverController::SetBarsEnabled(bool enabled) {
 
 void BPRecoverController::StoneStoreState(FSM::Case c) {
     MonsterMenuBGController* header = m_MenuBGController.Get();
-    engine::Ref<BPRecoverController> self(this);
     if (c == FSM::Case::Init) {
+        auto cancel = engine::IfAlive(this, &BPRecoverController::CancelStoneStore);
         SetBarsEnabled(false);
         if (header) {
-            header->SetInfo(eMonsterMenuBGIconType::Party, TextManager::GetText("CommonRM"), [self] {
-                if (BPRecoverController* s = self.Get()) s->CancelStoneStore();
-            });
+            header->SetInfo(eMonsterMenuBGIconType::Party, TextManager::GetText("CommonRM"), cancel);
             if (!header->gameObject()->activeSelf()) {
                 header->gameObject()->SetActive(true);
                 header->Open(nullptr);
             }
         }
         BackBtnMgr::SetKeyEnable(true);
-        BackBtnMgr::Push([self] {
+        BackBtnMgr::Push([cancel] {
             SoundManager::PlaySE("COMMON_CANCEL", false);
-            if (BPRecoverController* s = self.Get()) s->CancelStoneStore();
+            cancel();
         });
     } else if (c == FSM::Case::Exit) {
         SetBarsEnabled(true);
@@ -154,7 +113,7 @@ void BPRecoverController::StoneStoreState(FSM::Case c) {
 
 void BPRecoverController::CancelStoneStore() {
     if (!IsInStoneStoreState()) return;
-    SetStateFunc(S<&BPRecoverController::ConfirmState>());
+    SetStateFunc(State<&BPRecoverController::ConfirmState>());
 }
 
 void BPRecoverController::OnComplete(eResult result) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "frame/FSM.h"
+#include "frame/StateOwner.h"
 #include "ui/UIBehaviour.h"
 
 class HomeBottomController;
@@ -15,8 +16,10 @@ class MonsterMenuBGController;
 // manager, the paid recovery request, and the real-money store under the caller's header until
 // the player comes back. The quest, arena and raid boss menus make it, call Show and destroy it
 // once it has reported.
-class BPRecoverController : public UIBehaviour {
+class BPRecoverController : public UIBehaviour, public StateOwner<BPRecoverController> {
     ENGINE_COMPONENT_NOCOPY(BPRecoverController)
+    friend class StateOwner<BPRecoverController>;
+
 public:
     enum class eResult : int { Success = 0, Failure = 1, Canceled = 2 };
 
@@ -39,9 +42,9 @@ public:
     void onComplete(std::function<void(eResult)> f) { m_OnComplete = std::move(f); }
 
     // Which flow state runs now, for the callers' tests.
-    bool IsInConfirmState() const { return Is<&BPRecoverController::ConfirmState>(); }
-    bool IsInRequestState() const { return Is<&BPRecoverController::RequestState>(); }
-    bool IsInStoneStoreState() const { return Is<&BPRecoverController::StoneStoreState>(); }
+    bool IsInConfirmState() const { return IsState<&BPRecoverController::ConfirmState>(); }
+    bool IsInRequestState() const { return IsState<&BPRecoverController::RequestState>(); }
+    bool IsInStoneStoreState() const { return IsState<&BPRecoverController::StoneStoreState>(); }
     // The header's back button or the back key in the store.
     void CancelStoneStore();
 
@@ -50,17 +53,6 @@ protected:
     void Update() override;
 
 private:
-    template <auto State>
-    bool Is() const {
-        return stateMachine.Curr() == FSM::StateFunc::Of<State>(const_cast<BPRecoverController*>(this));
-    }
-    template <auto State>
-    FSM::StateFunc S() {
-        return FSM::StateFunc::Of<State>(this);
-    }
-    void SetStateFunc(FSM::StateFunc next);
-    void UpdateStateState(FSM::Case c);
-    void ChangeStateState(FSM::Case c);
     void ConfirmState(FSM::Case c);
     void RequestState(FSM::Case c);
     void StoneStoreState(FSM::Case c);

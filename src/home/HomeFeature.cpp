@@ -6,6 +6,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
+#include "engine/core/IfAlive.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "home/HomeBottomController.h"
@@ -60,13 +61,11 @@ void HomeMainController::FeatureNotYetAvailableState(FSM::Case c) {
         return;
     }
     if (c != FSM::Case::Init) return;
-    engine::Ref<HomeMainController> self(this);
-    HomeFeatureShowNotYetAvailable([self] {
-        HomeMainController* s = self.Get();
-        if (!s || !s->IsCurrentState(s->State<&Self::FeatureNotYetAvailableState>())) return;
-        s->m_UnavailableFeature = eHomeFeature::None;
-        s->SetStateFunc(s->State<&Self::DefaultState>());
-    });
+    HomeFeatureShowNotYetAvailable(engine::IfAlive(this, [](Self& s) {
+        if (!s.IsState<&Self::FeatureNotYetAvailableState>()) return;
+        s.m_UnavailableFeature = eHomeFeature::None;
+        s.SetStateFunc(s.State<&Self::DefaultState>());
+    }));
 }
 
 // ---- entry handlers of the bars and the banners

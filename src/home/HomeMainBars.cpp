@@ -5,6 +5,7 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
 #include "device/QZ3LocalNotification.h"
+#include "engine/core/IfAlive.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeMainController.h"
 #include "home/HomeTopController.h"
@@ -68,15 +69,13 @@ float HomeMainController::CountDownBP(PlayerInfo& player, float recoverySec, flo
 void HomeMainController::AutoRecoverPlayerBP() {
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     if (!player || player->bp >= player->maxBP) return;
-    engine::Ref<HomeMainController> self(this);
     HomeTransactionManager::Instance().AutoRecoverPlayerBP(
-        [self](const AutoRecoverPlayerBPTransaction::Response& r) {
-            HomeMainController* s = self.Get();
-            if (!s || r.Error != eNetworkError::Success) return;
+        engine::IfAlive(this, [](HomeMainController& s, const AutoRecoverPlayerBPTransaction::Response& r) {
+            if (r.Error != eNetworkError::Success) return;
             if (auto p = PlayerDataManager::Instance()->GetPlayerInfo()) p->bp = r.bp;
             QZ3LocalNotification::ReqBP(r.second);
-            s->playerBPRecoverySec = static_cast<float>(r.second);
-        });
+            s.playerBPRecoverySec = static_cast<float>(r.second);
+        }));
 }
 
 void HomeMainController::UpdateTopMenuBonusTicketUI() {
@@ -122,18 +121,12 @@ void HomeMainController::SetUpTopBar() {
                                   : 0.0f;
         top->SetPlayerInfo(*player, 0, playerBPRecoverySec);
     }
-    engine::Ref<HomeMainController> self(this);
-    auto bind = [self](void (HomeMainController::*f)()) {
-        return [self, f] {
-            if (HomeMainController* s = self.Get()) (s->*f)();
-        };
-    };
-    top->menuButtonClickDelegate = bind(&HomeMainController::OnTopMenuButtonClick);
-    top->itemButtonClickDelegate = bind(&HomeMainController::OnTopItemButtonClick);
-    top->purchaseButtonClickDelegate = bind(&HomeMainController::OnTopPurchaseButtonClick);
-    top->worldButtonClickDelegate = bind(&HomeMainController::OnTopWorldButtonClick);
-    top->raidBossButtonClickDelegate = bind(&HomeMainController::OnTopRaidBossButtonClick);
-    top->arenaButtonClickDelegate = bind(&HomeMainController::OnTopArenaButtonClick);
+    top->menuButtonClickDelegate = engine::IfAlive(this, &HomeMainController::OnTopMenuButtonClick);
+    top->itemButtonClickDelegate = engine::IfAlive(this, &HomeMainController::OnTopItemButtonClick);
+    top->purchaseButtonClickDelegate = engine::IfAlive(this, &HomeMainController::OnTopPurchaseButtonClick);
+    top->worldButtonClickDelegate = engine::IfAlive(this, &HomeMainController::OnTopWorldButtonClick);
+    top->raidBossButtonClickDelegate = engine::IfAlive(this, &HomeMainController::OnTopRaidBossButtonClick);
+    top->arenaButtonClickDelegate = engine::IfAlive(this, &HomeMainController::OnTopArenaButtonClick);
     if (player) UpdateTopArenaButtonEnable(*player);
     top->SetItemChangeButtonVisible(false);
 }
@@ -141,17 +134,12 @@ void HomeMainController::SetUpTopBar() {
 void HomeMainController::SetUpBottomBar() {
     HomeBottomController* bottom = bottomController.Get();
     if (!bottom) return;
-    engine::Ref<HomeMainController> self(this);
-    auto bind = [self](void (HomeMainController::*f)()) {
-        return [self, f] {
-            if (HomeMainController* s = self.Get()) (s->*f)();
-        };
-    };
-    bottom->questButtonClickDelegate = bind(&HomeMainController::OnBottomQuestButtonClick);
-    bottom->monsterButtonClickDelegate = bind(&HomeMainController::OnBottomMonsterButtonClick);
-    bottom->farmButtonClickDelegate = bind(&HomeMainController::OnBottomFarmButtonClick);
-    bottom->shopButtonClickDelegate = bind(&HomeMainController::OnBottomShopButtonClick);
-    bottom->summonButtonClickDelegate = bind(&HomeMainController::OnBottomSummonButtonClick);
+    bottom->questButtonClickDelegate = engine::IfAlive(this, &HomeMainController::OnBottomQuestButtonClick);
+    bottom->monsterButtonClickDelegate =
+        engine::IfAlive(this, &HomeMainController::OnBottomMonsterButtonClick);
+    bottom->farmButtonClickDelegate = engine::IfAlive(this, &HomeMainController::OnBottomFarmButtonClick);
+    bottom->shopButtonClickDelegate = engine::IfAlive(this, &HomeMainController::OnBottomShopButtonClick);
+    bottom->summonButtonClickDelegate = engine::IfAlive(this, &HomeMainController::OnBottomSummonButtonClick);
     bottom->buttonEnabled = false;
     if (auto player = PlayerDataManager::Instance()->GetPlayerInfo()) {
         UpdateBottomMonsterButtonEnable(*player);

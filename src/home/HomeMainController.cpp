@@ -6,6 +6,7 @@
 #include "data/VCMng.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
@@ -41,27 +42,19 @@ void HomeMainController::Start() {
     SetUpTopBar();
     SetUpBottomBar();
     InitMapViewController();
-    superStateMachine.Init(State<&Self::UpdateStateState>());
-    stateMachine.Init(State<&Self::TransactionWaitState>());
+    InitStateMachines(State<&Self::TransactionWaitState>());
     subStateMachine.Init(FSM::StateFunc(&FSM::State_Default));
-    nextState = FSM::StateFunc();
-    changeStateTask.clear();
     VCMng::ReqStone();
     RStoreMng::GetProductIDList();
     if (uiRootNear) {
         engine::GameObject* go = engine::Template::Instantiate(updateLocationPrefab, uiRootNear->transform());
         updateLocationController = go ? go->GetComponent<UpdateLocationController>() : nullptr;
         if (UpdateLocationController* location = updateLocationController.Get()) {
-            engine::Ref<HomeTopController> top = topController;
-            auto call = [top](void (HomeTopController::*f)()) {
-                return [top, f] {
-                    if (HomeTopController* t = top.Get()) (t->*f)();
-                };
-            };
-            location->Initialize(call(&HomeTopController::SetGpsStatus_Done),
-                                 call(&HomeTopController::SetGpsStatus_Error),
-                                 call(&HomeTopController::SetGpsStatus_Disable),
-                                 call(&HomeTopController::SetGpsStatus_Waiting));
+            HomeTopController* top = topController.Get();
+            location->Initialize(engine::IfAlive(top, &HomeTopController::SetGpsStatus_Done),
+                                 engine::IfAlive(top, &HomeTopController::SetGpsStatus_Error),
+                                 engine::IfAlive(top, &HomeTopController::SetGpsStatus_Disable),
+                                 engine::IfAlive(top, &HomeTopController::SetGpsStatus_Waiting));
             location->UpdateStart();
         }
     }
@@ -80,39 +73,6 @@ void HomeMainController::Update() {
 
 void HomeMainController::OnApplicationPause(bool pause) {
     if (!pause) AutoRecoverPlayerBP();
-}
-
-// ---- the state-change protocol
-
-void HomeMainController::SetStateFunc(FSM::StateFunc func) {
-    nextState = func;
-    stateMachine.ChangeState(FSM::StateFunc(&FSM::State_Default));
-    superStateMachine.ChangeState(State<&Self::ChangeStateState>());
-}
-
-void HomeMainController::UpdateStateState(FSM::Case c) {
-    if (c == FSM::Case::Exec) stateMachine.Update();
-}
-
-void HomeMainController::ChangeStateState(FSM::Case c) {
-    switch (c) {
-        case FSM::Case::Init:
-            stateMachine.Update();
-            break;
-        case FSM::Case::Exec: {
-            bool done = true;
-            for (const auto& task : changeStateTask)
-                if (task && !task()) done = false;
-            if (done) {
-                changeStateTask.clear();
-                superStateMachine.ChangeState(State<&Self::UpdateStateState>());
-            }
-            break;
-        }
-        case FSM::Case::Exit:
-            stateMachine.ChangeState(nextState);
-            break;
-    }
 }
 
 void HomeMainController::AddCloseTask(engine::GameObject* closing) {
@@ -174,14 +134,11 @@ UICommonMessageWindow* HomeMainController::PersistentMessageWindow() const {
 // ---- the transaction-wait state
 
 void HomeMainController::RequestHomeMainInfo() {
-    engine::Ref<HomeMainController> self(this);
-    HomeTransactionManager::Instance().GetHomeMainInfo([self](const GetHomeMainInfoTransaction::Response& r) {
-        if (HomeMainController* s = self.Get()) s->OnHomeMainInfo(r);
-    });
+    HomeTransactionManager::Instance().GetHomeMainInfo(engine::IfAlive(this, &Self::OnHomeMainInfo));
 }
 
 void HomeMainController::OnHomeMainInfo(const GetHomeMainInfoTransaction::Response& response) {
-    if (!IsCurrentState(State<&Self::TransactionWaitState>())) return;
+    if (!IsState<&Self::TransactionWaitState>()) return;
     if (response.Error != eNetworkError::Success) {
         ShowHomeMainInfoError(static_cast<int>(response.Error));
         return;
@@ -201,22 +158,23 @@ void HomeMainController::OnHomeMainInfo(const GetHomeMainInfoTransaction::Respon
 void HomeMainController::ShowHomeMainInfoError(int error) {
     UICommonMessageWindow* win = PersistentMessageWindow();
     if (!win) return;
-    engine::Ref<HomeMainController> self(this);
+    // The window is closed even when the hub has gone meanwhile.
+    auto answer = engine::IfAlive(this, [](Self& s, bool retry) {
+        if (retry) {
+            SEManager::Play("COMMON_OK", false);
+            s.RequestHomeMainInfo();
+        } else {
+            SEManager::Play("COMMON_CANCEL", false);
+            GlobalMgr::BackToTitle();
+        }
+    });
     engine::Ref<UICommonMessageWindow> winRef(win);
     win->Open_NoYes(
         engine::Format(TextManager::GetText(AllText::HomeMainInfoErrorFormat), error),
         UICommonMessageWindow::Size::LINE4,
-        [self, winRef](bool retry) {
+        [answer, winRef](bool retry) {
             if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-            HomeMainController* s = self.Get();
-            if (!s) return;
-            if (retry) {
-                SEManager::Play("COMMON_OK", false);
-                s->RequestHomeMainInfo();
-            } else {
-                SEManager::Play("COMMON_CANCEL", false);
-                GlobalMgr::BackToTitle();
-            }
+            answer(retry);
         },
         TextManager::GetText(AllText::HomeMainInfoRetry),
         TextManager::GetText(AllText::HomeMainInfoBackToTitle));
@@ -241,10 +199,7 @@ void HomeMainController::TransactionWaitState(FSM::Case c) {
                     engine::Template::Instantiate(homeBannerPrefab, uiRootNear->transform());
                 homeBannerController = go ? go->GetComponent<HomeBannerController>() : nullptr;
                 if (HomeBannerController* banner = homeBannerController.Get()) {
-                    engine::Ref<HomeMainController> self(this);
-                    banner->Init([self](int id) {
-                        if (HomeMainController* s = self.Get()) s->SummonShopDirectJump(id);
-                    });
+                    banner->Init(engine::IfAlive(this, &Self::SummonShopDirectJump));
                 }
                 SetBannerVisible(false);
             }
@@ -296,10 +251,7 @@ void HomeMainController::DefaultState(FSM::Case c) {
             // A saved quest that no longer matches the quest data is dropped, with a word.
             if (!LocalBackup::QuestFile.QuestDataVerify())
                 SetStateFunc(State<&Self::QuestVerifyErrorState>());
-            engine::Ref<HomeMainController> self(this);
-            BackBtnMgr::Push([self] {
-                if (HomeMainController* s = self.Get()) s->OnOnApplicationCloseWinow();
-            });
+            BackBtnMgr::Push(engine::IfAlive(this, &Self::OnOnApplicationCloseWinow));
             break;
         }
         case FSM::Case::Exec:
@@ -355,15 +307,12 @@ void HomeMainController::ApplicationCloseWindowState(FSM::Case c) {
         SetStateFunc(State<&Self::DefaultState>());
         return;
     }
-    engine::Ref<HomeMainController> self(this);
-    win->Open_NoYes(
-        TextManager::GetText(AllText::ApplicationCloseText), UICommonMessageWindow::Size::LINE2,
-        [self](bool yes) {
-            HomeMainController* s = self.Get();
-            if (!s) return;
-            if (yes) GlobalMgr::QuitApplication();
-            if (UICommonMessageWindow* w = s->m_MsgWindow.Get()) w->Close();
-            s->SetStateFunc(s->State<&Self::DefaultState>());
-        },
-        TextManager::GetText(AllText::CommonYes), TextManager::GetText(AllText::CommonNo));
+    win->Open_NoYes(TextManager::GetText(AllText::ApplicationCloseText), UICommonMessageWindow::Size::LINE2,
+                    engine::IfAlive(this,
+                                    [](Self& s, bool yes) {
+                                        if (yes) GlobalMgr::QuitApplication();
+                                        if (UICommonMessageWindow* w = s.m_MsgWindow.Get()) w->Close();
+                                        s.SetStateFunc(s.State<&Self::DefaultState>());
+                                    }),
+                    TextManager::GetText(AllText::CommonYes), TextManager::GetText(AllText::CommonNo));
 }

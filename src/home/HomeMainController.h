@@ -10,6 +10,7 @@
 #include "engine/data/Fields.h"
 #include "frame/FSM.h"
 #include "frame/GlobalMgr.h"
+#include "frame/StateOwner.h"
 #include "home/HomeFeature.h"
 #include "home/HomeTransactionRecords.h"
 #include "ui/UIBehaviour.h"
@@ -32,8 +33,10 @@ class PlayerInfo;
 // The controller of the Home scene, the hub of the game. A super machine performs state changes
 // (closing the screens of the old state before the new one opens), the main machine holds the
 // hub's idle state, its notices and the feature menus, and a sub machine serves inside menus.
-class HomeMainController : public UIBehaviour {
+class HomeMainController : public UIBehaviour, public StateOwner<HomeMainController> {
     ENGINE_COMPONENT_NOCOPY(HomeMainController)
+    friend class StateOwner<HomeMainController>;
+
 public:
     enum class eSceneParam : int { NONE = 0, FARM = 1, ARENA = 2 };
     static constexpr float BP_RECOVERY_SEC = 180.0f;
@@ -64,7 +67,7 @@ public:
     static void ResetBadgesForTesting();
 
     // The state-change protocol.
-    void SetStateFunc(FSM::StateFunc func);
+    using StateOwner::SetStateFunc;
     void ChangeScene(GlobalMgr::eSceneID sceneID);
     void FadeIn();
     void FadeOut();
@@ -131,17 +134,10 @@ public:
     void HomeMenuState(FSM::Case c);
     void MenuItemState(FSM::Case c);
     void HomeMenuDefaultState(FSM::Case c);
-    // Super machine.
-    void UpdateStateState(FSM::Case c);
-    void ChangeStateState(FSM::Case c);
 
-    template <void (HomeMainController::*Method)(FSM::Case)>
-    FSM::StateFunc State() {
-        return FSM::StateFunc::Of<Method>(this);
-    }
-    bool IsCurrentState(const FSM::StateFunc& s) const { return stateMachine.Curr() == s; }
+    bool IsCurrentState(const FSM::StateFunc& s) const { return IsState(s); }
     bool IsChanging() const { return stateMachine.Curr() == FSM::StateFunc(&FSM::State_Default); }
-    bool IsIdle() { return IsCurrentState(State<&HomeMainController::DefaultState>()); }
+    bool IsIdle() const { return IsState<&HomeMainController::DefaultState>(); }
     const FSM& MainMachine() const { return stateMachine; }
     const std::shared_ptr<HomeMainInfo>& GetHomeMainInfo() const { return homeMainInfo; }
     LoginBonusController* GetLoginBonusController() const;

@@ -4,6 +4,7 @@
 #include "backup/LocalBackup.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
@@ -73,17 +74,12 @@ void HomeMainController::OpenNewsPage(const std::string& url) {
     CloseNewsPage();
     engine::Transform* parent = uiRootNear ? uiRootNear->transform() : transform();
     m_NewsPage = HomeWebViewPage::Make(parent);
-    engine::Ref<WebViewController> page = m_NewsPage;
-    BackBtnMgr::Push([page] {
-        if (WebViewController* p = page.Get()) p->OnCloseButtonClick();
-    });
-    engine::Ref<HomeMainController> self(this);
-    HomeWebViewPage::Open(m_NewsPage.Get(), url, [self] {
-        HomeMainController* s = self.Get();
-        if (!s || !s->IsCurrentState(s->State<&Self::HomeNewsState>())) return;
-        s->CloseNewsPage();
-        s->SetStateFunc(s->GetNextInformationState());
-    });
+    BackBtnMgr::Push(engine::IfAlive(m_NewsPage.Get(), &WebViewController::OnCloseButtonClick));
+    HomeWebViewPage::Open(m_NewsPage.Get(), url, engine::IfAlive(this, [](Self& s) {
+                              if (!s.IsState<&Self::HomeNewsState>()) return;
+                              s.CloseNewsPage();
+                              s.SetStateFunc(s.GetNextInformationState());
+                          }));
 }
 
 void HomeMainController::CloseNewsPage() {
@@ -130,11 +126,12 @@ void HomeMainController::QuestVerifyErrorState(FSM::Case c) {
         SetStateFunc(State<&Self::DefaultState>());
         return;
     }
-    engine::Ref<HomeMainController> self(this);
+    // The window is closed even when the hub has gone meanwhile.
+    auto toIdle = engine::IfAlive(this, [](Self& s) { s.SetStateFunc(s.State<&Self::DefaultState>()); });
     engine::Ref<UICommonMessageWindow> winRef(win);
     win->Open_OK(TextManager::GetText(AllText::ErrorResumeQuestDataVerify),
-                 UICommonMessageWindow::Size::LINE4, [self, winRef] {
+                 UICommonMessageWindow::Size::LINE4, [toIdle, winRef] {
                      if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                     if (HomeMainController* s = self.Get()) s->SetStateFunc(s->State<&Self::DefaultState>());
+                     toIdle();
                  });
 }

@@ -8,6 +8,7 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
@@ -159,10 +160,7 @@ void HomeMainController::InitMapViewController() {
         }
     }
     if (newAreaOpened) SEManager::Play("HOME_NEW_AREA_OPEN", false);
-    engine::Ref<HomeMainController> self(this);
-    map->areaSelectDelegate = [self](const AreaMasterInfo& area) {
-        if (HomeMainController* s = self.Get()) s->OnMapViewAreaSelect(area);
-    };
+    map->areaSelectDelegate = engine::IfAlive(this, &HomeMainController::OnMapViewAreaSelect);
     map->ForceMoveScrollRect(target);
 }
 

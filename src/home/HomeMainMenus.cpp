@@ -1,5 +1,6 @@
 // The feature menus the hub opens itself: the home menu and the item menu.
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "home/HomeMainController.h"
 #include "home/HomeMenuController.h"
@@ -27,15 +28,12 @@ void HomeMainController::OpenHomeMenu() {
     engine::Transform* parent = uiRootNear ? uiRootNear->transform() : transform();
     engine::GameObject* go = engine::GameObject::Create("HomeMenu", parent);
     homeMenuController = go->AddComponent<HomeMenuController>();
-    engine::Ref<HomeMainController> self(this);
-    auto close = [self] {
-        HomeMainController* s = self.Get();
-        if (!s || !s->IsCurrentState(s->State<&Self::HomeMenuState>())) return;
-        s->UpdateMenuBadgeCount_Present();
-        s->UpdateMenuBadgeCount_Friend();
-        s->MenuCloseRequest();
-    };
-    homeMenuController->requestClose = close;
+    homeMenuController->requestClose = engine::IfAlive(this, [](Self& s) {
+        if (!s.IsState<&Self::HomeMenuState>()) return;
+        s.UpdateMenuBadgeCount_Present();
+        s.UpdateMenuBadgeCount_Friend();
+        s.MenuCloseRequest();
+    });
     homeMenuController->Init(GetMenuBadgeCount_Mission());
     // The menu pushed its own close on the back-key stack.
 }
@@ -74,11 +72,9 @@ void HomeMainController::OpenMenuItem() {
     engine::Transform* parent = uiRootNear ? uiRootNear->transform() : transform();
     engine::GameObject* go = engine::GameObject::Create("HomeMenuItem", parent);
     homeMenuItemController = go->AddComponent<HomeMenuItemController>();
-    engine::Ref<HomeMainController> self(this);
-    auto close = [self] {
-        HomeMainController* s = self.Get();
-        if (s && s->IsCurrentState(s->State<&Self::MenuItemState>())) s->MenuCloseRequest();
-    };
+    auto close = engine::IfAlive(this, [](Self& s) {
+        if (s.IsState<&Self::MenuItemState>()) s.MenuCloseRequest();
+    });
     homeMenuItemController->requestClose = close;
     BackBtnMgr::Push(close);
 }

@@ -4,6 +4,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -62,11 +63,10 @@ void HomeMapViewController::InitAreaMarker() {
         if (!area) continue;
         if (auto* text = marker.nameText.Get()) text->text = area->areaName;
         if (auto* icon = marker.newIconRoot.Get()) icon->SetActive(false);
-        engine::Ref<HomeMapViewController> self(this);
         MasterRef<AreaMasterInfo> chosen = area;
-        UIUtil::SetButtonClickListener(marker.selectButton.Get(), [self, chosen] {
-            if (HomeMapViewController* s = self.Get()) s->OnAreaSelect(*chosen);
-        });
+        UIUtil::SetButtonClickListener(
+            marker.selectButton.Get(),
+            engine::IfAlive(this, [chosen](HomeMapViewController& s) { s.OnAreaSelect(*chosen); }));
     }
 }
 
@@ -127,11 +127,10 @@ void HomeMapViewController::InitPlayer() {
     engine::ScrollRect* scroll = map ? map->scrollRect.Get() : nullptr;
     if (!scroll) scroll = gameObject()->GetComponentInChildren<engine::ScrollRect>(true);
     if (scroll) {
-        engine::Ref<HomeMapViewController> self(this);
-        scroll->onValueChanged.AddListener([self](engine::Vector2) {
-            if (HomeMapViewController* s = self.Get(); s && s->IsInitialized())
-                s->MovePlayerToAreaMarker(s->GetAreaView(s->areaID));
-        });
+        scroll->onValueChanged.AddListener(
+            engine::IfAlive(this, [](HomeMapViewController& s, engine::Vector2) {
+                if (s.IsInitialized()) s.MovePlayerToAreaMarker(s.GetAreaView(s.areaID));
+            }));
     }
 }
 

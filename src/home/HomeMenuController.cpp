@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "home/HomeFeature.h"
 #include "home/HomeMenuPresentController.h"
@@ -31,10 +32,7 @@ void HomeMenuController::Init(int achievableMissionCount) {
         menu->SetOnClick_Button([this](const std::string& value) { OnClick_MainMenu(value); });
         m_TextRoot = menu->UIObject();
     }
-    engine::Ref<HomeMenuController> self(this);
-    BackBtnMgr::Push([self] {
-        if (HomeMenuController* s = self.Get()) s->OnClose();
-    });
+    BackBtnMgr::Push(engine::IfAlive(this, &HomeMenuController::OnClose));
     engine::GameObject* ui = m_TextRoot.Get();
     m_PresentRoot = Child(ui, "window/btn_01/btn/new");
     m_FriendRoot = Child(ui, "window/btn_02/btn/new");
@@ -117,14 +115,9 @@ void HomeMenuController::OpenWebView(const std::string& url) {
     CloseWebView();
     engine::GameObject* parent = m_MainMenu ? m_MainMenu->gameObject() : gameObject();
     m_webViewController = HomeWebViewPage::Make(parent->transform());
-    engine::Ref<WebViewController> page = m_webViewController;
-    BackBtnMgr::Push([page] {
-        if (WebViewController* p = page.Get()) p->OnCloseButtonClick();
-    });
-    engine::Ref<HomeMenuController> self(this);
-    HomeWebViewPage::Open(m_webViewController.Get(), url, [self] {
-        if (HomeMenuController* s = self.Get()) s->CloseWebView();
-    });
+    BackBtnMgr::Push(engine::IfAlive(m_webViewController.Get(), &WebViewController::OnCloseButtonClick));
+    HomeWebViewPage::Open(m_webViewController.Get(), url,
+                          engine::IfAlive(this, &HomeMenuController::CloseWebView));
 }
 
 void HomeMenuController::CloseWebView() {

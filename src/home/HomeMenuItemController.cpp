@@ -6,6 +6,7 @@
 #include "data/PlayerLogic.h"
 #include "data/PlayerTransactionManager.h"
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "frame/GlobalMgr.h"
@@ -40,11 +41,8 @@ void HomeMenuItemController::Start() {
     UIPopupWindowStacker* stacker = m_PopupStacker.Get();
     engine::GameObject* window = stacker ? stacker->Push(prefMainMenu) : nullptr;
     m_MainMenu = window ? window->GetComponent<UISetupObject>() : nullptr;
-    engine::Ref<HomeMenuItemController> self(this);
     if (UISetupObject* setup = m_MainMenu.Get())
-        setup->SetOnClick_Button([self](const std::string& name) {
-            if (HomeMenuItemController* s = self.Get()) s->OnClick_MainMenu(name);
-        });
+        setup->SetOnClick_Button(engine::IfAlive(this, &HomeMenuItemController::OnClick_MainMenu));
     HomeItemList::SetMenuIcons(LayoutOf(m_MainMenu));
 }
 
@@ -81,15 +79,9 @@ void HomeMenuItemController::OnClick_MainMenu(const std::string& name) {
 
 void HomeMenuItemController::OpenItemList(int category) {
     if (m_ItemList) return;
-    engine::Ref<HomeMenuItemController> self(this);
-    m_ItemList = HomeItemList::Open(
-        m_PopupStacker.Get(), prefUIItemList, category,
-        [self](int idx) {
-            if (HomeMenuItemController* s = self.Get()) s->OnClick_ItemList(idx);
-        },
-        [self](engine::GameObject* button, const PlayerItemInfo& item, const ItemMasterInfo& master) {
-            if (HomeMenuItemController* s = self.Get()) s->UpdateItemButton(button, item, master);
-        });
+    m_ItemList = HomeItemList::Open(m_PopupStacker.Get(), prefUIItemList, category,
+                                    engine::IfAlive(this, &HomeMenuItemController::OnClick_ItemList),
+                                    engine::IfAlive(this, &HomeMenuItemController::UpdateItemButton));
 }
 
 void HomeMenuItemController::UpdateItemButton(engine::GameObject* button, const PlayerItemInfo& item,
@@ -131,13 +123,8 @@ void HomeMenuItemController::OpenItemSaleWindow(int itemID) {
     m_ItemSaleWindow = window ? window->GetComponent<UISetupObject>() : nullptr;
     UISetupObject* setup = m_ItemSaleWindow.Get();
     if (!setup) return;
-    engine::Ref<HomeMenuItemController> self(this);
-    setup->SetOnClick_Button([self](const std::string& name) {
-        if (HomeMenuItemController* s = self.Get()) s->OnClick_ItemSale(name);
-    });
-    BackBtnMgr::Push([self] {
-        if (HomeMenuItemController* s = self.Get()) s->OnClick_ItemSale("close");
-    });
+    setup->SetOnClick_Button(engine::IfAlive(this, &HomeMenuItemController::OnClick_ItemSale));
+    BackBtnMgr::Push(engine::IfAlive(this, [](HomeMenuItemController& s) { s.OnClick_ItemSale("close"); }));
     engine::GameObject* layout = setup->UIObject();
     HomeWindowUtil::SetText(layout, "Text_name", master->name);
     HomeWindowUtil::SetText(layout, "Text_use2", TextManager::GetText("CommonSaleNum"));
@@ -201,13 +188,10 @@ void HomeMenuItemController::OnClick_ItemSale(const std::string& name) {
         SoundManager::PlaySE("COMMON_CANCEL", false);
     } else if (name == "sale") {
         auto master = ItemLogic::GetItemMasterInfo(m_ItemID);
-        engine::Ref<HomeMenuItemController> self(this);
         OpenConfirm(
             engine::Format(TextManager::GetText("HomeMenuItem_SellItemConfirm"),
                            master ? master->name : std::string(), m_ItemNum, m_ItemNum * m_ItemSellPrice),
-            [self](const std::string& button) {
-                if (HomeMenuItemController* s = self.Get()) s->OnConfirmSale(button);
-            });
+            engine::IfAlive(this, &HomeMenuItemController::OnConfirmSale));
     }
 }
 
@@ -217,11 +201,8 @@ void HomeMenuItemController::OpenTicketConfirm(int itemID) {
     m_ItemID = itemID;
     auto player = Player();
     m_ItemMax = player ? PlayerLogic::GetObjectNum(*player, eObjectType::Item, itemID) : 0;
-    engine::Ref<HomeMenuItemController> self(this);
     OpenConfirm(engine::Format(TextManager::GetText("HomeMenuItem_UseBonusTicketConfirm"), master->name),
-                [self](const std::string& button) {
-                    if (HomeMenuItemController* s = self.Get()) s->OnConfirmTicket(button);
-                });
+                engine::IfAlive(this, &HomeMenuItemController::OnConfirmTicket));
 }
 
 void HomeMenuItemController::OpenConfirm(const std::string& message,
@@ -244,6 +225,14 @@ void HomeMenuItemController::CloseConfirm() {
     BackBtnMgr::Pop();
 }
 
+bool HomeMenuItemController::TakeReply(eNetworkError error) {
+    m_IsBusy = false;
+    CloseConfirm();
+    if (error == eNetworkError::Success) return true;
+    OpenOK(TextManager::GetText("CommonError_Network"));
+    return false;
+}
+
 bool HomeMenuItemController::TakeConfirmAnswer(const std::string& name) {
     if (!m_ConfirmDialog || m_IsBusy) return false;
     if (name == "cancel") {
@@ -257,54 +246,40 @@ bool HomeMenuItemController::TakeConfirmAnswer(const std::string& name) {
 void HomeMenuItemController::OnConfirmSale(const std::string& name) {
     if (!TakeConfirmAnswer(name)) return;
     m_IsBusy = true;
-    engine::Ref<HomeMenuItemController> self(this);
-    PlayerTransactionManager::Instance().SellItem(m_ItemID, m_ItemNum, [self](const BaseResponse& response) {
-        HomeMenuItemController* s = self.Get();
-        if (!s) return;
-        s->m_IsBusy = false;
-        s->CloseConfirm();
-        // The result text only for a sale that happened; a refused sale leaves the sale window.
-        if (response.Error != eNetworkError::Success) {
-            s->OpenOK(TextManager::GetText("CommonError_Network"));
-            return;
-        }
-        s->CloseItemSaleWindow();
-        s->CloseItemList();
-        s->OpenOK(TextManager::GetText("HomeMenuItem_SellItemResult"));
-    });
+    PlayerTransactionManager::Instance().SellItem(
+        m_ItemID, m_ItemNum,
+        engine::IfAlive(this, [](HomeMenuItemController& s, const BaseResponse& response) {
+            // The result text only for a sale that happened; a refused sale leaves the sale window.
+            if (!s.TakeReply(response.Error)) return;
+            s.CloseItemSaleWindow();
+            s.CloseItemList();
+            s.OpenOK(TextManager::GetText("HomeMenuItem_SellItemResult"));
+        }));
 }
 
 void HomeMenuItemController::OnConfirmTicket(const std::string& name) {
     if (!TakeConfirmAnswer(name)) return;
     m_IsBusy = true;
     const int itemID = m_ItemID;
-    engine::Ref<HomeMenuItemController> self(this);
     PlayerTransactionManager::Instance().UseBonusTicket(
-        itemID, [self, itemID](const UseBonusTicketResponse& r) {
-            HomeMenuItemController* s = self.Get();
-            if (!s) return;
-            s->m_IsBusy = false;
-            s->CloseConfirm();
-            if (r.Error != eNetworkError::Success) {
-                s->OpenOK(TextManager::GetText("CommonError_Network"));
-                return;
-            }
-            s->CloseItemList();
+        itemID, engine::IfAlive(this, [itemID](HomeMenuItemController& s, const UseBonusTicketResponse& r) {
+            if (!s.TakeReply(r.Error)) return;
+            s.CloseItemList();
             if (r.result == UseBonusTicketResponse::eResult::InEffect) {
                 const auto& other = r.playerBonusTicketInfoInEffect;
                 auto otherMaster = other ? ItemLogic::GetItemMasterInfo(other->itemID) : nullptr;
                 const std::string left =
                     other ? HomeTimeLimitString(other->endTime, GlobalMgr::GetNow()) : std::string();
-                s->OpenOK(engine::Format(TextManager::GetText("HomeMenuItem_UseBonusTicketResult_InEffect"),
-                                         otherMaster ? otherMaster->name : std::string(), left));
+                s.OpenOK(engine::Format(TextManager::GetText("HomeMenuItem_UseBonusTicketResult_InEffect"),
+                                        otherMaster ? otherMaster->name : std::string(), left));
             } else {
                 auto master = ItemLogic::GetItemMasterInfo(itemID);
                 auto ticket = ItemLogic::GetBonusTicketMasterInfo(itemID);
-                s->OpenOK(engine::Format(TextManager::GetText("HomeMenuItem_UseBonusTicketResult_Success"),
-                                         master ? master->name : std::string(),
-                                         ticket ? ticket->durationHour : 0));
+                s.OpenOK(engine::Format(TextManager::GetText("HomeMenuItem_UseBonusTicketResult_Success"),
+                                        master ? master->name : std::string(),
+                                        ticket ? ticket->durationHour : 0));
             }
-        });
+        }));
 }
 
 void HomeMenuItemController::OpenOK(const std::string& message) {
@@ -314,14 +289,12 @@ void HomeMenuItemController::OpenOK(const std::string& message) {
     UISetupObject* setup = m_OKDialog.Get();
     if (!setup) return;
     BackBtnMgr::SetKeyEnable(false);
-    engine::Ref<HomeMenuItemController> self(this);
-    setup->SetOnClick_Button([self](const std::string&) {
-        HomeMenuItemController* s = self.Get();
-        if (!s || !s->m_OKDialog) return;
-        s->m_OKDialog = nullptr;
-        if (UIPopupWindowStacker* st = s->m_PopupStacker.Get()) st->Pop();
+    setup->SetOnClick_Button(engine::IfAlive(this, [](HomeMenuItemController& s, const std::string&) {
+        if (!s.m_OKDialog) return;
+        s.m_OKDialog = nullptr;
+        if (UIPopupWindowStacker* st = s.m_PopupStacker.Get()) st->Pop();
         BackBtnMgr::SetKeyEnable(true);
-    });
+    }));
     if (engine::GameObject* text = HomeWindowUtil::FindDeep(setup->UIObject(), "Text_02"))
         HomeWindowUtil::SetText(text, "", message);
 }

@@ -77,6 +77,9 @@ private:
     void CloseConfirm();
     // A confirmation answer while no request runs: cancel closes the dialog; true for "ok".
     bool TakeConfirmAnswer(const std::string& name);
+    // The reply to a confirmed request: the dialog closes; false, with the network error shown,
+    // for a failed request.
+    bool TakeReply(eNetworkError error);
     void OpenOK(const std::string& message);
     void OnConfirmSale(const std::string& name);
     void OnConfirmTicket(const std::string& name);

@@ -3,6 +3,7 @@
 #include "device/OpenSourceSoftwareLicenseUtil.h"
 #include "device/WebView.h"
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Selectable.h"
 #include "frame/Debug.h"
@@ -53,14 +54,11 @@ void HomeMenuNewsController::Open() {
     m_Window = window;
     if (!window) return;
     m_SetupWindow = window->GetComponent<UISetupObject>();
-    engine::Ref<HomeMenuNewsController> self(this);
     if (engine::GameObject* close = HomeWindowUtil::Child(window, "window/btn_close/btn"))
-        UIUtil::SetButtonClickListener(close->GetComponent<engine::Button>(), [self] {
-            if (HomeMenuNewsController* s = self.Get()) s->OnClick("close");
-        });
-    BackBtnMgr::Push([self] {
-        if (HomeMenuNewsController* s = self.Get()) s->OnClose();
-    });
+        UIUtil::SetButtonClickListener(
+            close->GetComponent<engine::Button>(),
+            engine::IfAlive(this, [](HomeMenuNewsController& s) { s.OnClick("close"); }));
+    BackBtnMgr::Push(engine::IfAlive(this, &HomeMenuNewsController::OnClose));
     m_Anim = window->GetComponentInChildren<engine::Animator>(true);
     HomeWindowUtil::SetText(window, "window/base_title/Text_01", m_Title);
     HomeWindowUtil::SetText(window, "window/btn_close/btn/Text_btn", TextManager::GetText("CommonClose"));

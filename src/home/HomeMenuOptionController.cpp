@@ -4,6 +4,7 @@
 #include "data/PlayerDataStoreAccessor.h"
 #include "data/VCMng.h"
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Widgets.h"
@@ -62,13 +63,8 @@ void HomeMenuStone::Init(UIPopupWindowStacker* stacker) {
     m_Window = window ? window->GetComponent<UISetupObject>() : nullptr;
     UISetupObject* setup = m_Window.Get();
     if (!setup) return;
-    engine::Ref<HomeMenuStone> self(this);
-    setup->SetOnClick_Button([self](const std::string& name) {
-        if (HomeMenuStone* me = self.Get()) me->OnClick(name);
-    });
-    BackBtnMgr::Push([self] {
-        if (HomeMenuStone* me = self.Get()) me->OnClick("close");
-    });
+    setup->SetOnClick_Button(engine::IfAlive(this, &HomeMenuStone::OnClick));
+    BackBtnMgr::Push(engine::IfAlive(this, [](HomeMenuStone& me) { me.OnClick("close"); }));
     engine::GameObject* layout = setup->UIObject();
     for (const char* name : {"btn_00", "btn_01"})
         if (engine::GameObject* go = HomeWindowUtil::FindDeep(layout, name)) go->SetActive(false);
@@ -113,14 +109,9 @@ void HomeMenuOptionController::Init(UIPopupWindowStacker* stacker) {
     UIPopupWindowStacker* s = StackerOf(m_Stacker, prefPopupStacker, transform());
     engine::GameObject* window = s ? s->Push(prefWindowOption) : nullptr;
     m_Window = window ? window->GetComponent<UISetupObject>() : nullptr;
-    engine::Ref<HomeMenuOptionController> self(this);
     if (UISetupObject* setup = m_Window.Get())
-        setup->SetOnClick_Button([self](const std::string& name) {
-            if (HomeMenuOptionController* me = self.Get()) me->OnClick_Option(name);
-        });
-    BackBtnMgr::Push([self] {
-        if (HomeMenuOptionController* me = self.Get()) me->OnOptionClose();
-    });
+        setup->SetOnClick_Button(engine::IfAlive(this, &HomeMenuOptionController::OnClick_Option));
+    BackBtnMgr::Push(engine::IfAlive(this, &HomeMenuOptionController::OnOptionClose));
     engine::GameObject* layout = Layout();
     HomeItemList::SetMenuIcon(layout, "window/icon_title", c_MenuOptionIcon);
     HomeItemList::SetMenuIcon(layout, "window/btn_00/btn/icon", c_OptionSoundIcon);
@@ -177,29 +168,20 @@ void HomeMenuOptionController::OpenSoundWindow() {
     m_SoundWindow = window ? window->GetComponent<UISetupObject>() : nullptr;
     UISetupObject* setup = m_SoundWindow.Get();
     if (!setup) return;
-    engine::Ref<HomeMenuOptionController> self(this);
-    setup->SetOnClick_Button([self](const std::string& name) {
-        if (HomeMenuOptionController* me = self.Get()) me->OnClick_Sound(name);
-    });
-    BackBtnMgr::Push([self] {
-        if (HomeMenuOptionController* me = self.Get()) me->OnClick_Sound("close");
-    });
+    setup->SetOnClick_Button(engine::IfAlive(this, &HomeMenuOptionController::OnClick_Sound));
+    BackBtnMgr::Push(engine::IfAlive(this, [](HomeMenuOptionController& me) { me.OnClick_Sound("close"); }));
     m_VolumeBGM = PlayerDataStoreAccessor::LoadBGMVolume();
     m_VolumeSE = PlayerDataStoreAccessor::LoadSEVolume();
     engine::GameObject* layout = setup->UIObject();
     if (engine::Scrollbar* bgm = Slider(layout, "Slider_bgm")) {
         bgm->SetValue(m_VolumeBGM, false);
         bgm->onValueChanged.RemoveAllListeners();
-        bgm->onValueChanged.AddListener([self](float v) {
-            if (HomeMenuOptionController* me = self.Get()) me->SetVolumeBGM(v);
-        });
+        bgm->onValueChanged.AddListener(engine::IfAlive(this, &HomeMenuOptionController::SetVolumeBGM));
     }
     if (engine::Scrollbar* se = Slider(layout, "Slider_se")) {
         se->SetValue(m_VolumeSE, false);
         se->onValueChanged.RemoveAllListeners();
-        se->onValueChanged.AddListener([self](float v) {
-            if (HomeMenuOptionController* me = self.Get()) me->SetVolumeSE(v);
-        });
+        se->onValueChanged.AddListener(engine::IfAlive(this, &HomeMenuOptionController::SetVolumeSE));
     }
 }
 
@@ -232,14 +214,8 @@ void HomeMenuOptionController::OpenAccountMenu() {
     UserAccountMenuController* menu = go->GetComponent<UserAccountMenuController>();
     if (!menu) menu = go->AddComponent<UserAccountMenuController>();
     m_AccountWindow = menu;
-    engine::Ref<HomeMenuOptionController> self(this);
-    menu->Init(
-        [self] {
-            if (HomeMenuOptionController* me = self.Get()) me->CloseAccountMenu();
-        },
-        [self] {
-            if (HomeMenuOptionController* me = self.Get()) me->OnTransferUserAccount();
-        });
+    menu->Init(engine::IfAlive(this, &HomeMenuOptionController::CloseAccountMenu),
+               engine::IfAlive(this, &HomeMenuOptionController::OnTransferUserAccount));
     menu->Open(false);
 }
 
@@ -268,13 +244,10 @@ void HomeMenuOptionController::OpenCertificationCode() {
     UICommonMessageWindow* msg = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
     if (!msg) return;
     m_MessageWindow = msg;
-    engine::Ref<HomeMenuOptionController> self(this);
     msg->Open_OK(engine::Format(TextManager::GetText("CertificationCode_DialogMessage"),
                                 LoginMgr::GetCertificationCode()),
-                 UICommonMessageWindow::Size::LINE2, [self] {
-                     HomeMenuOptionController* me = self.Get();
-                     UICommonMessageWindow* m = me ? me->m_MessageWindow.Get() : nullptr;
-                     if (m) m->Close();
-                     if (me) me->m_MessageWindow = nullptr;
-                 });
+                 UICommonMessageWindow::Size::LINE2, engine::IfAlive(this, [](HomeMenuOptionController& me) {
+                     if (UICommonMessageWindow* m = me.m_MessageWindow.Get()) m->Close();
+                     me.m_MessageWindow = nullptr;
+                 }));
 }

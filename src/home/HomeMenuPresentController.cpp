@@ -4,6 +4,7 @@
 
 #include "data/VCMng.h"
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/LayoutGroup.h"
@@ -25,6 +26,7 @@
 #include "ui/UISetupObject.h"
 
 using Size = UICommonMessageWindow::Size;
+using Self = HomeMenuPresentController;
 
 namespace {
 
@@ -42,21 +44,19 @@ void HomeMenuPresentController::Init(engine::GameObject* textRoot, int, UIPopupW
     m_Stacker = stacker;
     m_PresentTextRoot = textRoot;
     m_PresentBoxInfoList.clear();
-    engine::Ref<HomeMenuPresentController> self(this);
     PresentBoxTransactionManager::Instance().GetPresentBoxInfo(
-        [self](const GetPresentBoxInfoTransaction::Response& response) {
-            HomeMenuPresentController* s = self.Get();
-            if (!s || s->m_IsClosed) return;
+        engine::IfAlive(this, [](Self& s, const GetPresentBoxInfoTransaction::Response& response) {
+            if (s.m_IsClosed) return;
             // A failed request carries no list: nothing opens, and the screen goes so that the
             // home menu can make it again.
             if (response.Error != eNetworkError::Success) {
-                s->m_IsClosed = true;
-                engine::Object::Destroy(s->gameObject());
+                s.m_IsClosed = true;
+                engine::Object::Destroy(s.gameObject());
                 return;
             }
-            s->m_PresentBoxInfoList = response.presentBoxInfoList;
-            s->Open();
-        });
+            s.m_PresentBoxInfoList = response.presentBoxInfoList;
+            s.Open();
+        }));
 }
 
 void HomeMenuPresentController::Open() {
@@ -72,14 +72,9 @@ void HomeMenuPresentController::Open() {
     engine::GameObject* window = m_Window.Get();
     if (!window) return;
     m_SetupWindow = window->GetComponent<UISetupObject>();
-    engine::Ref<HomeMenuPresentController> self(this);
     if (UISetupObject* setup = m_SetupWindow.Get())
-        setup->SetOnClick_Button([self](const std::string& name) {
-            if (HomeMenuPresentController* s = self.Get()) s->OnClick(name);
-        });
-    BackBtnMgr::Push([self] {
-        if (HomeMenuPresentController* s = self.Get()) s->OnClose();
-    });
+        setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClick));
+    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClose));
     if (engine::GameObject* msg = engine::Template::Instantiate(prefCommonMsg, transform()))
         m_CommonMsg = msg->GetComponent<UICommonMessageWindow>();
     if (engine::GameObject* list = ListRoot()) {
@@ -132,17 +127,15 @@ void HomeMenuPresentController::UpdateList() {
         }
         PlaceIcon(item, info->itemType, info->itemID);
         const int presentID = info->presentID;
-        engine::Ref<HomeMenuPresentController> self(this);
         engine::Ref<engine::GameObject> entry(item);
         if (auto* button = item->GetComponentInChildren<engine::Button>(true)) {
             button->onClick.RemoveAllListeners();
-            button->onClick.AddListener([self, entry, presentID] {
-                HomeMenuPresentController* s = self.Get();
+            button->onClick.AddListener(engine::IfAlive(this, [entry, presentID](Self& s) {
                 engine::GameObject* e = entry.Get();
-                if (!s || !e) return;
-                s->OnClick_ItemList(HomeWindowUtil::GetText(e, "list/Text_01"),
-                                    HomeWindowUtil::GetText(e, "list/Text_03"), presentID);
-            });
+                if (!e) return;
+                s.OnClick_ItemList(HomeWindowUtil::GetText(e, "list/Text_01"),
+                                   HomeWindowUtil::GetText(e, "list/Text_03"), presentID);
+            }));
         }
     }
 }
@@ -204,23 +197,22 @@ void HomeMenuPresentController::ConfirmReceive(const std::string& message, std::
     UICommonMessageWindow* msg = m_CommonMsg.Get();
     if (!msg) return;
     m_IsProcessing = true;
-    engine::Ref<HomeMenuPresentController> self(this);
-    msg->Open_NoYes(message, Size::LINE2, [self, ids = std::move(ids)](bool yes) {
-        HomeMenuPresentController* s = self.Get();
-        if (!s) return;
-        if (UICommonMessageWindow* m = s->m_CommonMsg.Get()) m->Close();
-        if (!yes) {
-            s->m_ReceivePresentResponse.reset();
-            s->m_IsProcessing = false;
-            return;
-        }
-        BackBtnMgr::SetKeyEnable(false);
-        PresentBoxTransactionManager::Instance().ReceivePresent(
-            ids, [self](const ReceivePresentTransaction::Response& response) {
-                BackBtnMgr::SetKeyEnable(true);
-                if (HomeMenuPresentController* c = self.Get()) c->PostReceivePresent(response);
-            });
-    });
+    msg->Open_NoYes(message, Size::LINE2, engine::IfAlive(this, [ids = std::move(ids)](Self& s, bool yes) {
+                        if (UICommonMessageWindow* m = s.m_CommonMsg.Get()) m->Close();
+                        if (!yes) {
+                            s.m_ReceivePresentResponse.reset();
+                            s.m_IsProcessing = false;
+                            return;
+                        }
+                        BackBtnMgr::SetKeyEnable(false);
+                        // The back key comes back even when the screen has gone meanwhile.
+                        PresentBoxTransactionManager::Instance().ReceivePresent(
+                            ids, [post = engine::IfAlive(&s, &Self::PostReceivePresent)](
+                                     const ReceivePresentTransaction::Response& response) {
+                                BackBtnMgr::SetKeyEnable(true);
+                                post(response);
+                            });
+                    }));
 }
 
 void HomeMenuPresentController::PostReceivePresent(const ReceivePresentTransaction::Response& response) {
@@ -253,14 +245,12 @@ void HomeMenuPresentController::CheckReceivePresent() {
         CheckUnreceivedItem();
         return;
     }
-    engine::Ref<HomeMenuPresentController> self(this);
-    msg->Open_OK(TextManager::GetText("HomeMenuPresentReceiveResult"), Size::LINE2, [self] {
-        HomeMenuPresentController* s = self.Get();
-        if (!s) return;
-        if (UICommonMessageWindow* m = s->m_CommonMsg.Get()) m->Close();
-        s->UpdateList();
-        s->CheckUnreceivedItem();
-    });
+    msg->Open_OK(TextManager::GetText("HomeMenuPresentReceiveResult"), Size::LINE2,
+                 engine::IfAlive(this, [](Self& s) {
+                     if (UICommonMessageWindow* m = s.m_CommonMsg.Get()) m->Close();
+                     s.UpdateList();
+                     s.CheckUnreceivedItem();
+                 }));
 }
 
 void HomeMenuPresentController::CheckUnreceivedItem() {
@@ -269,13 +259,11 @@ void HomeMenuPresentController::CheckUnreceivedItem() {
         CheckUnreceivedMonster();
         return;
     }
-    engine::Ref<HomeMenuPresentController> self(this);
-    msg->Open_OK(TextManager::GetText("HomeMenuPresentReceiveItemError"), Size::LINE2, [self] {
-        HomeMenuPresentController* s = self.Get();
-        if (!s) return;
-        if (UICommonMessageWindow* m = s->m_CommonMsg.Get()) m->Close();
-        s->CheckUnreceivedMonster();
-    });
+    msg->Open_OK(TextManager::GetText("HomeMenuPresentReceiveItemError"), Size::LINE2,
+                 engine::IfAlive(this, [](Self& s) {
+                     if (UICommonMessageWindow* m = s.m_CommonMsg.Get()) m->Close();
+                     s.CheckUnreceivedMonster();
+                 }));
 }
 
 void HomeMenuPresentController::CheckUnreceivedMonster() {
@@ -284,13 +272,11 @@ void HomeMenuPresentController::CheckUnreceivedMonster() {
         FinishReport();
         return;
     }
-    engine::Ref<HomeMenuPresentController> self(this);
-    msg->Open_OK(TextManager::GetText("HomeMenuPresentReceiveMonsterError"), Size::LINE2, [self] {
-        HomeMenuPresentController* s = self.Get();
-        if (!s) return;
-        if (UICommonMessageWindow* m = s->m_CommonMsg.Get()) m->Close();
-        s->FinishReport();
-    });
+    msg->Open_OK(TextManager::GetText("HomeMenuPresentReceiveMonsterError"), Size::LINE2,
+                 engine::IfAlive(this, [](Self& s) {
+                     if (UICommonMessageWindow* m = s.m_CommonMsg.Get()) m->Close();
+                     s.FinishReport();
+                 }));
 }
 
 void HomeMenuPresentController::FinishReport() {

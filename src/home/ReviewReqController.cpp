@@ -3,6 +3,7 @@
 #include "data/ItemLogic.h"
 #include "data/MonsterDataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
@@ -67,16 +68,14 @@ void ReviewReqController::OpenWindow(int type, int id, int num) {
         return;
     }
     go->transform()->SetAsLastSibling();
-    engine::Ref<ReviewReqController> self(this);
+    // Any answer of the server ends the question; one that never comes is the request layer's to
+    // report.
+    auto done = engine::IfAlive(this, [](ReviewReqController& s, const auto&) { s.m_State = eState::End; });
     engine::Ref<UICommonMessageWindow> winRef(win);
     win->Open_NoYes(
         QuestionText(type, id, num), UICommonMessageWindow::Size::LINE8,
-        [self, winRef](bool yes) {
-            // Any answer of the server ends the question; one that never comes is the request
-            // layer's to report.
-            HomeTransactionManager::Instance().SetReviewReqDone(yes, [self](const auto&) {
-                if (ReviewReqController* s = self.Get()) s->m_State = eState::End;
-            });
+        [done, winRef](bool yes) {
+            HomeTransactionManager::Instance().SetReviewReqDone(yes, done);
             if (UICommonMessageWindow* w = winRef.Get()) w->Close();
             if (yes) GlobalMgr::OpenReview();
         },

@@ -1,6 +1,7 @@
 #include "home/UpdateLocationController.h"
 
 #include "device/LocationMgr.h"
+#include "engine/core/IfAlive.h"
 #include "home/HomeTransactionManager.h"
 
 void UpdateLocationController::Initialize(std::function<void()> done, std::function<void()> error,
@@ -26,13 +27,11 @@ void UpdateLocationController::Update() {
         m_State = eState::End;
     } else if (LocationMgr::isEnd()) {
         m_State = eState::Upload;
-        engine::Ref<UpdateLocationController> self(this);
-        HomeTransactionManager::Instance().UpdateLocation(LocationMgr::GetInfo(), [self](const auto&) {
-            UpdateLocationController* s = self.Get();
-            if (!s) return;
-            if (s->m_ActDone) s->m_ActDone();
-            s->m_State = eState::End;
-        });
+        HomeTransactionManager::Instance().UpdateLocation(
+            LocationMgr::GetInfo(), engine::IfAlive(this, [](UpdateLocationController& s, const auto&) {
+                if (s.m_ActDone) s.m_ActDone();
+                s.m_State = eState::End;
+            }));
     }
 }
 

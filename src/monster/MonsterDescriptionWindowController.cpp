@@ -1,6 +1,7 @@
 #include "monster/MonsterDescriptionWindowController.h"
 
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "monster/MonsterThumbnailController.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SoundManager.h"
@@ -21,10 +22,7 @@ void MonsterDescriptionWindowController::Init(const MonsterMasterInfo& monster, 
     if (!window) return;
     m_View = window->GetComponentInChildren<MonsterDescriptionWindowView>(true);
     m_Open = true;
-    engine::Ref<MonsterDescriptionWindowController> self(this);
-    auto close = [self] {
-        if (MonsterDescriptionWindowController* s = self.Get()) s->Close();
-    };
+    auto close = engine::IfAlive(this, &MonsterDescriptionWindowController::Close);
     BackBtnMgr::Push(close);
     MonsterDescriptionWindowView* v = m_View.Get();
     if (!v) return;

@@ -10,13 +10,10 @@ void MonsterMenuBGController::Awake() {
     if (engine::GameObject* copy = engine::Template::Instantiate(prefView, transform()))
         view = copy->GetComponent<MonsterMenuBGView>();
     if (MonsterMenuBGView* v = view.Get()) {
-        engine::Ref<MonsterMenuBGController> self(this);
-        UIUtil::SetButtonClickListener(v->backButton.Get(), [self] {
-            if (MonsterMenuBGController* s = self.Get()) OnButtonClick(s->backButtonDelegate);
-        });
-        UIUtil::SetButtonClickListener(v->sortButton.Get(), [self] {
-            if (MonsterMenuBGController* s = self.Get()) OnButtonClick(s->sortButtonDelegate);
-        });
+        UIUtil::SetButtonClickListener(v->backButton.Get(),
+                                       DelegateCall(this, &MonsterMenuBGController::backButtonDelegate));
+        UIUtil::SetButtonClickListener(v->sortButton.Get(),
+                                       DelegateCall(this, &MonsterMenuBGController::sortButtonDelegate));
     }
     BackBtnMgr::AddMonsterMenuBGController(this);
 }

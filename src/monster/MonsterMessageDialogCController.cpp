@@ -25,16 +25,10 @@ void MonsterMessageDialogCController::Awake() {
     view = go->GetComponent<MonsterMessageDialogCView>();
     MonsterMessageDialogCView* v = view.Get();
     if (!v) return;
-    engine::Ref<MonsterMessageDialogCController> self(this);
-    UIUtil::SetButtonClickListener(v->decideButton.Get(), [self] {
-        if (auto* s = self.Get()) OnButtonClick(s->decideButtonDelegate);
-    });
-    UIUtil::SetButtonClickListener(v->yesButton.Get(), [self] {
-        if (auto* s = self.Get()) OnButtonClick(s->yesButtonDelegate);
-    });
-    UIUtil::SetButtonClickListener(v->noButton.Get(), [self] {
-        if (auto* s = self.Get()) OnButtonClick(s->noButtonDelegate);
-    });
+    using Self = MonsterMessageDialogCController;
+    UIUtil::SetButtonClickListener(v->decideButton.Get(), DelegateCall(this, &Self::decideButtonDelegate));
+    UIUtil::SetButtonClickListener(v->yesButton.Get(), DelegateCall(this, &Self::yesButtonDelegate));
+    UIUtil::SetButtonClickListener(v->noButton.Get(), DelegateCall(this, &Self::noButtonDelegate));
 }
 
 void MonsterMessageDialogCController::Open(const std::string& message, Action onDecide, Action onYes,

@@ -4,6 +4,7 @@
 #include "battle/engine/BattleTestParamLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
@@ -29,15 +30,12 @@ void MonsterThumbnailController::Awake() {
         view = copy->GetComponent<MonsterThumbnailView>();
     MonsterThumbnailView* v = view.Get();
     if (!v) return;
-    engine::Ref<MonsterThumbnailController> self(this);
-    UIUtil::SetButtonClickListener(v->selectButton.Get(), [self] {
-        if (MonsterThumbnailController* s = self.Get()) s->OnSelectButtonClick();
-    });
+    UIUtil::SetButtonClickListener(v->selectButton.Get(),
+                                   engine::IfAlive(this, &MonsterThumbnailController::OnSelectButtonClick));
     if (LongPressHandler* lp = v->longPressHandler.Get()) {
-        lp->onLongPress.AddListener([self] {
-            MonsterThumbnailController* s = self.Get();
-            if (s && s->m_LongPressDelegate) s->m_LongPressDelegate(s->m_Id);
-        });
+        lp->onLongPress.AddListener(engine::IfAlive(this, [](MonsterThumbnailController& s) {
+            if (s.m_LongPressDelegate) s.m_LongPressDelegate(s.m_Id);
+        }));
         lp->SetEnabled(false);
     }
     Init();

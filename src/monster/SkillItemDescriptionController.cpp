@@ -2,6 +2,7 @@
 
 #include "data/ItemDataManager.h"
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SoundManager.h"
 #include "ui/UISetupObject.h"
@@ -32,10 +33,7 @@ void SkillItemDescriptionController::Open(const ItemMasterInfo& itemMast, engine
     if (!window) return;
     m_View = window->GetComponentInChildren<SkillItemDescriptionView>(true);
     m_Open = true;
-    engine::Ref<SkillItemDescriptionController> self(this);
-    auto close = [self] {
-        if (SkillItemDescriptionController* s = self.Get()) s->Close();
-    };
+    auto close = engine::IfAlive(this, &SkillItemDescriptionController::Close);
     BackBtnMgr::Push(close);
     SkillItemDescriptionView* v = m_View.Get();
     if (!v) return;

@@ -1,6 +1,7 @@
 #include "net/MasterUpdateMgr.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/CacheFolder.h"
@@ -115,10 +116,7 @@ void MasterUpdateMgr::StartDownload() {
     web->SetURL(std::string("Game/Version/GetMast") + TypeName(m_Type) + "Info.php");
     web->AddField("Request", engine::Format("{0}", engine::Random::value()));
     m_WebAct = web;
-    engine::Ref<MasterUpdateMgr> self(this);
-    web->StartAccess([self] {
-        if (MasterUpdateMgr* mgr = self.Get()) mgr->OnDownloaded();
-    });
+    web->StartAccess(engine::IfAlive(this, &MasterUpdateMgr::OnDownloaded));
     m_State = eState::Download;
 }
 

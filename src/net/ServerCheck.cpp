@@ -2,6 +2,7 @@
 
 #include "device/QZ3LocalNotification.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/text/Format.h"
@@ -39,7 +40,7 @@ void ServerCheck::Initialize() {
     ServerCheck* self = s_Inst.Get();
     if (!self) self = engine::GameObject::Create("ServerCheck")->AddComponent<ServerCheck>();
     self->m_StateMachine = std::make_unique<FSM>();
-    self->m_StateMachine->Init(FSM::StateFunc::Of<&ServerCheck::ServerCheckState>(self));
+    self->m_StateMachine->Init(self->State<&ServerCheck::ServerCheckState>());
 }
 
 bool ServerCheck::isReady() {
@@ -71,10 +72,7 @@ void ServerCheck::ServerCheckState(FSM::Case c) {
     web->SetURL("Game/Version/ServerCheck.php");
     web->AddField("Request", engine::Format("{0}", engine::Random::value()));
     m_Web = web;
-    engine::Ref<ServerCheck> self(this);
-    web->StartAccess([self] {
-        if (ServerCheck* check = self.Get()) check->OnServerInfo();
-    });
+    web->StartAccess(engine::IfAlive(this, &ServerCheck::OnServerInfo));
     Describe(AllText::ServerCheck_GetInfo);
     Progress(0.0f);
 }
@@ -106,7 +104,7 @@ void ServerCheck::OnServerInfo() {
     VersionInfoManager::SetVerMaster(m_Info->verMaster);
     VersionInfoManager::SetVerFileVer(m_Info->verFile);
     GlobalMgr::SetUrl(m_Info->storeUrl(), m_Info->reviewUrl());
-    SetStateFunc(FSM::StateFunc::Of<&ServerCheck::CheckAppVerState>(this));
+    SetStateFunc(State<&ServerCheck::CheckAppVerState>());
     Progress(1.0f);
 }
 
@@ -133,7 +131,7 @@ void ServerCheck::CheckAppVerState(FSM::Case c) {
             }
             return;
         case FSM::Case::Exec:
-            if (!tooOld) SetStateFunc(FSM::StateFunc::Of<&ServerCheck::CheckMasterState>(this));
+            if (!tooOld) SetStateFunc(State<&ServerCheck::CheckMasterState>());
             return;
         case FSM::Case::Exit:
             ApplyCacheVersion();
@@ -160,7 +158,7 @@ void ServerCheck::CheckMasterState(FSM::Case c) {
             return;
         case FSM::Case::Exec:
             if (MasterUpdateMgr::isReady()) {
-                SetStateFunc(FSM::StateFunc::Of<&ServerCheck::CheckFileVerState>(this));
+                SetStateFunc(State<&ServerCheck::CheckFileVerState>());
                 Progress(1.0f);
             } else {
                 Progress(MasterUpdateMgr::GetProgress());
@@ -181,7 +179,7 @@ void ServerCheck::CheckFileVerState(FSM::Case c) {
             return;
         case FSM::Case::Exec:
             if (FileVerMgr::isReady()) {
-                SetStateFunc(FSM::StateFunc::Of<&ServerCheck::DownloadState>(this));
+                SetStateFunc(State<&ServerCheck::DownloadState>());
                 Progress(1.0f);
             }
             return;
@@ -200,7 +198,7 @@ void ServerCheck::DownloadState(FSM::Case c) {
             return;
         case FSM::Case::Exec:
             if (DownloadMgr::isEnd())
-                SetStateFunc(FSM::StateFunc::Of<&ServerCheck::EndState>(this));
+                SetStateFunc(State<&ServerCheck::EndState>());
             else
                 Progress(DownloadMgr::GetProgress());
             return;

@@ -7,12 +7,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/data/Fields.h"
 #include "frame/FSM.h"
+#include "frame/StateOwner.h"
 
 class WebAct;
 
 // The start-up check with the game server: versions, the application version gate, the cache
 // version gate, the master data, the file version list and the pre-download, in that order.
-class ServerCheck : public engine::Behaviour {
+class ServerCheck : public engine::Behaviour, public StateOwner<ServerCheck> {
     ENGINE_COMPONENT_NOCOPY(ServerCheck)
 public:
     static constexpr const char* SAVEDATA_KEY = "CacheVer";

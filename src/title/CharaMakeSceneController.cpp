@@ -7,6 +7,7 @@
 #include "data/PlayerDataStoreAccessor.h"
 #include "data/PlayerTransactionManager.h"
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Format.h"
@@ -239,13 +240,8 @@ void Self::GenderState(Case c) {
     if (main) main->SetTitle(TextManager::GetText("CharaMakeGenderTitle"));
     if (!win) return;
     win->SetTitle(TextManager::GetText("CharaMakeGenderMessage"));
-    engine::Ref<Self> self(this);
-    win->onMaleSelect = [self] {
-        if (Self* s = self.Get()) s->OnMaleSelect();
-    };
-    win->onFemaleSelect = [self] {
-        if (Self* s = self.Get()) s->OnFemaleSelect();
-    };
+    win->onMaleSelect = engine::IfAlive(this, &Self::OnMaleSelect);
+    win->onFemaleSelect = engine::IfAlive(this, &Self::OnFemaleSelect);
     win->ShowGenderUI();
 }
 
@@ -257,21 +253,12 @@ void Self::InitChoiceUI(const std::vector<PartsData>& list, const char* title, c
     if (!win) return;
     win->SetTitle(TextManager::GetText(message));
     win->SetPartsDataList(list);
-    engine::Ref<Self> self(this);
-    win->onPartsSelect = [self, select](int i) {
-        if (Self* s = self.Get()) (s->*select)(i);
-    };
-    win->onPartsDecide = [self, decide] {
-        if (Self* s = self.Get()) s->stateMachine.ChangeState(decide);
-    };
-    win->onBack = [self, back] {
-        if (Self* s = self.Get()) (s->*back)();
-    };
+    win->onPartsSelect = engine::IfAlive(this, select);
+    win->onPartsDecide = engine::IfAlive(this, [decide](Self& s) { s.stateMachine.ChangeState(decide); });
+    win->onBack = engine::IfAlive(this, back);
     const bool push = flag ? !*flag : enteredForward;
     if (push) {
-        BackBtnMgr::Push([self, back] {
-            if (Self* s = self.Get()) (s->*back)();
-        });
+        BackBtnMgr::Push(engine::IfAlive(this, back));
         if (flag) *flag = true;
     }
     const int index = std::max(0, IndexOf(list, currentID));
@@ -323,27 +310,17 @@ void Self::NameState(Case c) {
     if (!win) return;
     win->SetTitle(engine::Format(TextManager::GetText("CharaMakeNameMessageFormat"), NAME_LENGTH));
     win->SetNameTextLength(NAME_LENGTH);
-    engine::Ref<Self> self(this);
-    win->onNameDecide = [self](const std::string& name) {
-        if (Self* s = self.Get()) s->OnNameDecide(name);
-    };
-    win->onBack = [self] {
-        if (Self* s = self.Get()) s->OnBackEyeColor();
-    };
+    win->onNameDecide = engine::IfAlive(this, &Self::OnNameDecide);
+    win->onBack = engine::IfAlive(this, &Self::OnBackEyeColor);
     if (stateMachine.Prev() == State<&Self::EyeColorState>())
-        BackBtnMgr::Push([self] {
-            if (Self* s = self.Get()) s->OnBackEyeColor();
-        });
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackEyeColor));
     win->ShowNameUI();
 }
 
 void Self::ConfirmState(Case c) {
     if (c == Case::Init) {
         OpenConfirmDialog();
-        engine::Ref<Self> self(this);
-        BackBtnMgr::Push([self] {
-            if (Self* s = self.Get()) s->OnBackConfirmDialog();
-        });
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackConfirmDialog));
         m_ConfirmFlag = true;
     } else if (c == Case::Exit) {
         CloseConfirmDialog();
@@ -356,10 +333,7 @@ void Self::ConfirmState(Case c) {
 
 void Self::RequestState(Case c) {
     if (c != Case::Init) return;
-    engine::Ref<Self> self(this);
-    PlayerTransactionManager::Instance().MakeCharacter([self](const MakeCharacterResponse& reply) {
-        if (Self* s = self.Get()) s->OnMakeCharacter(reply);
-    });
+    PlayerTransactionManager::Instance().MakeCharacter(engine::IfAlive(this, &Self::OnMakeCharacter));
 }
 
 void Self::ChangeSceneState(Case c) {
@@ -378,7 +352,7 @@ void Self::End(Case c) {
 // Choices.
 
 void Self::OnGenderSelect(eGender g) {
-    if (!IsState(State<&Self::GenderState>())) return;
+    if (!IsState<&Self::GenderState>()) return;
     CharaMakeTypeController* type = typeController.Get();
     if (type)
         type->SetGender(TextManager::GetText(g == eGender::Male ? "CommonGenderMale" : "CommonGenderFemale"));
@@ -457,22 +431,22 @@ void Self::Back(bool* flag, FSM::StateFunc to) {
 }
 
 void Self::OnBackGender() {
-    if (IsState(State<&Self::HairStyleState>())) Back(&m_HairStyleFlag, State<&Self::GenderState>());
+    if (IsState<&Self::HairStyleState>()) Back(&m_HairStyleFlag, State<&Self::GenderState>());
 }
 void Self::OnBackHairStyle() {
-    if (IsState(State<&Self::HairColorState>())) Back(&m_HairColorFlag, State<&Self::HairStyleState>());
+    if (IsState<&Self::HairColorState>()) Back(&m_HairColorFlag, State<&Self::HairStyleState>());
 }
 void Self::OnBackHairColor() {
-    if (IsState(State<&Self::FaceState>())) Back(&m_FaceFlag, State<&Self::HairColorState>());
+    if (IsState<&Self::FaceState>()) Back(&m_FaceFlag, State<&Self::HairColorState>());
 }
 void Self::OnBackFace() {
-    if (IsState(State<&Self::SkinColorState>())) Back(&m_SkinColorFlag, State<&Self::FaceState>());
+    if (IsState<&Self::SkinColorState>()) Back(&m_SkinColorFlag, State<&Self::FaceState>());
 }
 void Self::OnBackSkinColor() {
-    if (IsState(State<&Self::EyeColorState>())) Back(nullptr, State<&Self::SkinColorState>());
+    if (IsState<&Self::EyeColorState>()) Back(nullptr, State<&Self::SkinColorState>());
 }
 void Self::OnBackEyeColor() {
-    if (IsState(State<&Self::NameState>())) Back(nullptr, State<&Self::EyeColorState>());
+    if (IsState<&Self::NameState>()) Back(nullptr, State<&Self::EyeColorState>());
 }
 
 void Self::OnBack() {
@@ -511,7 +485,7 @@ void Self::ShowMessage(const std::string& text, std::function<void()> onOK) {
 }
 
 void Self::OnNameDecide(const std::string& name) {
-    if (!IsState(State<&Self::NameState>())) return;
+    if (!IsState<&Self::NameState>()) return;
     const bool blank = std::all_of(name.begin(), name.end(), [](unsigned char ch) {
         return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
     });
@@ -544,16 +518,8 @@ void Self::OpenConfirmDialog() {
     if (!dialog) return;
     dialog->SetYesButtonCaption(TextManager::GetText("CommonYes"));
     dialog->SetNoButtonCaption(TextManager::GetText("CommonNo"));
-    engine::Ref<Self> self(this);
-    dialog->Open(
-        TextManager::GetText("CharaMakeConfirmMessage"),
-        [self] {
-            if (Self* s = self.Get()) s->OnConfirmYes();
-        },
-        [self] {
-            if (Self* s = self.Get()) s->OnConfirmNo();
-        },
-        nullptr);
+    dialog->Open(TextManager::GetText("CharaMakeConfirmMessage"), engine::IfAlive(this, &Self::OnConfirmYes),
+                 engine::IfAlive(this, &Self::OnConfirmNo), nullptr);
 }
 
 void Self::CloseConfirmDialog() {
@@ -567,19 +533,19 @@ void Self::CloseConfirmDialog() {
 }
 
 void Self::OnConfirmYes() {
-    if (!IsState(State<&Self::ConfirmState>())) return;
+    if (!IsState<&Self::ConfirmState>()) return;
     PlayerDataManager::Instance()->SetPlayerInfo(tmpPlayerInfo);
     stateMachine.ChangeState(State<&Self::RequestState>());
 }
 
 void Self::OnConfirmNo() {
-    if (!IsState(State<&Self::ConfirmState>())) return;
+    if (!IsState<&Self::ConfirmState>()) return;
     if (CharaMakeWindowController* win = windowController.Get()) win->Open(nullptr);
     stateMachine.ChangeState(State<&Self::NameState>());
 }
 
 void Self::OnBackConfirmDialog() {
-    if (!IsState(State<&Self::ConfirmState>())) return;
+    if (!IsState<&Self::ConfirmState>()) return;
     SoundManager::PlaySE("COMMON_CANCEL", false);
     if (CharaMakeWindowController* win = windowController.Get()) win->Open(nullptr);
     stateMachine.ChangeState(State<&Self::NameState>());
@@ -588,14 +554,12 @@ void Self::OnBackConfirmDialog() {
 // The request and the first quest.
 
 void Self::OnMakeCharacter(const MakeCharacterResponse& reply) {
-    if (!IsState(State<&Self::RequestState>())) return;
-    engine::Ref<Self> self(this);
-    auto backToName = [self] {
-        Self* s = self.Get();
-        if (!s || !s->IsState(s->State<&Self::RequestState>())) return;
-        if (CharaMakeWindowController* win = s->windowController.Get()) win->Open(nullptr);
-        s->stateMachine.ChangeState(s->State<&Self::NameState>());
-    };
+    if (!IsState<&Self::RequestState>()) return;
+    auto backToName = engine::IfAlive(this, [](Self& s) {
+        if (!s.IsState<&Self::RequestState>()) return;
+        if (CharaMakeWindowController* win = s.windowController.Get()) win->Open(nullptr);
+        s.stateMachine.ChangeState(s.State<&Self::NameState>());
+    });
     // An error reply carries no result of its own; it must not read as a made character.
     if (reply.Error != eNetworkError::Success) {
         DebugMgr::Log("MakeCharacter failed errorCode:" + std::to_string(static_cast<int>(reply.Error)));

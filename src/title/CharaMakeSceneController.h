@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Fields.h"
 #include "frame/FSM.h"
+#include "frame/StateOwner.h"
 #include "title/CharaMakeWindows.h"
 
 class MonsterMessageDialogCController;
@@ -21,8 +22,10 @@ struct MakeCharacterResponse;
 // preview, then the name and a confirmation; the server makes the character and the first quest
 // starts. Every choice writes a working copy of the player record; only the confirmation
 // installs it.
-class CharaMakeSceneController : public engine::Behaviour {
+class CharaMakeSceneController : public engine::Behaviour, public StateOwner<CharaMakeSceneController> {
     ENGINE_COMPONENT(CharaMakeSceneController)
+    friend class StateOwner<CharaMakeSceneController>;
+
 public:
     using PartsData = CharaMakeWindowController::PartsData;
     enum class eTransactionResult : int { OK = 0, NGWord = 1 };
@@ -146,11 +149,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    template <auto Method>
-    FSM::StateFunc State() {
-        return FSM::StateFunc::Of<Method>(this);
-    }
-    bool IsState(FSM::StateFunc s) const { return stateMachine.Curr() == s; }
     void InitView();
     // One choice step: titles, the list and its callbacks, the back handler, the current choice.
     void InitChoiceUI(const std::vector<PartsData>& list, const char* title, const char* message,

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "frame/TextManager.h"
@@ -110,38 +111,29 @@ void CharaMakeWindowController::Awake() {
     CharaMakeWindowView* v = view.Get();
     if (!v) return;
     // The callbacks are read at the press, so the scene may change them between steps.
-    engine::Ref<CharaMakeWindowController> self(this);
-    UIUtil::SetButtonClickListener(v->nameDecideButton.Get(), [self] {
-        CharaMakeWindowController* s = self.Get();
-        if (!s || !s->onNameDecide) return;
-        CharaMakeWindowView* view = s->view.Get();
-        std::string typed;
-        if (view && view->nameInputField)
-            typed = view->nameInputField.Get()->text;
-        else if (view && view->nameText)
-            typed = view->nameText.Get()->text;
-        s->onNameDecide(typed);
-    });
-    UIUtil::SetButtonClickListener(v->partsDecideButton.Get(), [self] {
-        if (auto* s = self.Get(); s && s->onPartsDecide) s->onPartsDecide();
-    });
-    UIUtil::SetButtonClickListener(v->maleButton.Get(), [self] {
-        if (auto* s = self.Get(); s && s->onMaleSelect) s->onMaleSelect();
-    });
-    UIUtil::SetButtonClickListener(v->femaleButton.Get(), [self] {
-        if (auto* s = self.Get(); s && s->onFemaleSelect) s->onFemaleSelect();
-    });
+    using Self = CharaMakeWindowController;
+    UIUtil::SetButtonClickListener(v->nameDecideButton.Get(), engine::IfAlive(this, [](Self& s) {
+                                       if (!s.onNameDecide) return;
+                                       CharaMakeWindowView* view = s.view.Get();
+                                       std::string typed;
+                                       if (view && view->nameInputField)
+                                           typed = view->nameInputField.Get()->text;
+                                       else if (view && view->nameText)
+                                           typed = view->nameText.Get()->text;
+                                       s.onNameDecide(typed);
+                                   }));
+    UIUtil::SetButtonClickListener(v->partsDecideButton.Get(), DelegateCall(this, &Self::onPartsDecide));
+    UIUtil::SetButtonClickListener(v->maleButton.Get(), DelegateCall(this, &Self::onMaleSelect));
+    UIUtil::SetButtonClickListener(v->femaleButton.Get(), DelegateCall(this, &Self::onFemaleSelect));
     for (size_t i = 0; i < v->partsToggleList.size(); ++i) {
         const int index = static_cast<int>(i);
-        UIUtil::SetToggleListener(v->partsToggleList[i].Get(), [self, index](bool on) {
-            if (!on) return;
-            if (auto* s = self.Get(); s && s->onPartsSelect) s->onPartsSelect(index);
-        });
+        UIUtil::SetToggleListener(v->partsToggleList[i].Get(),
+                                  engine::IfAlive(this, [index](Self& s, bool on) {
+                                      if (on && s.onPartsSelect) s.onPartsSelect(index);
+                                  }));
     }
     for (auto& back : v->backButtonList)
-        UIUtil::SetButtonClickListener(back.Get(), [self] {
-            if (auto* s = self.Get(); s && s->onBack) s->onBack();
-        });
+        UIUtil::SetButtonClickListener(back.Get(), DelegateCall(this, &Self::onBack));
 }
 
 void CharaMakeWindowController::Open(std::function<void()> onAnimationEnd) {

@@ -1,6 +1,7 @@
 #include "title/TermsOfServiceController.h"
 
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/device/OpenURL.h"
 #include "home/HomeMenuNewsController.h"
@@ -31,18 +32,12 @@ void TermsOfServiceController::Open(UIPopupWindowStacker* stacker) {
     m_Dialog = dialog;
     if (UISetupObject* setup = dialog ? dialog->GetComponent<UISetupObject>() : nullptr) {
         m_SetupWindow = setup;
-        engine::Ref<TermsOfServiceController> self(this);
-        setup->SetOnClick_Button([self](const std::string& value) {
-            if (TermsOfServiceController* s = self.Get()) s->OnClick(value);
-        });
+        setup->SetOnClick_Button(engine::IfAlive(this, &TermsOfServiceController::OnClick));
     }
     m_Anim = dialog ? dialog->GetComponentInChildren<engine::Animator>(true) : nullptr;
     m_Result = eResult::None;
     m_State = eState::Open;
-    engine::Ref<TermsOfServiceController> self(this);
-    BackBtnMgr::Push([self] {
-        if (TermsOfServiceController* s = self.Get()) s->OnTermsOfServiceClose();
-    });
+    BackBtnMgr::Push(engine::IfAlive(this, &TermsOfServiceController::OnTermsOfServiceClose));
     m_BackPushed = true;
 }
 

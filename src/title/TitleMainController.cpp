@@ -12,6 +12,7 @@
 #include "device/QZ3AppsFlyer.h"
 #include "device/QZ3PushNotification.h"
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -72,17 +73,13 @@ void TitleMainController::Start() {
             if (auto* text = ver->gameObject()->GetComponent<engine::Text>())
                 text->text = std::string("Ver ") + build_settings::kAppVersion + "." +
                              std::to_string(GlobalMgr::GetPHPVer());
-        engine::Ref<TitleMainController> self(this);
         if (engine::Button* b = FindButton(title, "btn_start/btn"))
-            b->onClick.AddListener([self] {
-                if (TitleMainController* s = self.Get()) s->OnStartButtonClick();
-            });
-        UIUtil::SetButtonClickListener(FindButton(title, "btn_00/btn"), [self] {
-            if (TitleMainController* s = self.Get()) s->OnUserAccountMenuButtonClick();
-        });
-        UIUtil::SetButtonClickListener(FindButton(title, "btn_01/btn"), [self] {
-            if (TitleMainController* s = self.Get()) s->OnHelpMenuButtonClick();
-        });
+            b->onClick.AddListener(engine::IfAlive(this, &TitleMainController::OnStartButtonClick));
+        UIUtil::SetButtonClickListener(
+            FindButton(title, "btn_00/btn"),
+            engine::IfAlive(this, &TitleMainController::OnUserAccountMenuButtonClick));
+        UIUtil::SetButtonClickListener(FindButton(title, "btn_01/btn"),
+                                       engine::IfAlive(this, &TitleMainController::OnHelpMenuButtonClick));
     }
     // The fader covers the title.
     if (faderObject) faderObject->transform()->SetAsLastSibling();
@@ -90,10 +87,7 @@ void TitleMainController::Start() {
     stateMachine.Init(State<&TitleMainController::EnterState>());
     LocalBackup::Init();
     LocalBackup::Load();
-    engine::Ref<TitleMainController> self(this);
-    BackBtnMgr::Push([self] {
-        if (TitleMainController* s = self.Get()) s->OnCloseApplicationBackRequest();
-    });
+    BackBtnMgr::Push(engine::IfAlive(this, &TitleMainController::OnCloseApplicationBackRequest));
     QZ3AppsFlyer::Initialize();
 }
 
@@ -139,7 +133,7 @@ TitleMainController::eStep TitleMainController::GetStep() const {
 // Buttons and the back key.
 
 void TitleMainController::OnStartButtonClick() {
-    if (!IsState(State<&TitleMainController::DefaultState>())) return;
+    if (!IsState<&TitleMainController::DefaultState>()) return;
     OnResumeComplete();
 }
 
@@ -148,7 +142,7 @@ void TitleMainController::OnResumeComplete() {
 }
 
 void TitleMainController::OnUserAccountMenuButtonClick() {
-    if (!IsState(State<&TitleMainController::DefaultState>())) return;
+    if (!IsState<&TitleMainController::DefaultState>()) return;
     RequestCommonInitialization([this] {
         CloseProgressBar();
         SetStateFunc(State<&TitleMainController::UserAccountMenuState>());
@@ -156,12 +150,12 @@ void TitleMainController::OnUserAccountMenuButtonClick() {
 }
 
 void TitleMainController::OnHelpMenuButtonClick() {
-    if (!IsState(State<&TitleMainController::DefaultState>())) return;
+    if (!IsState<&TitleMainController::DefaultState>()) return;
     SetStateFunc(State<&TitleMainController::HelpMenu>());
 }
 
 void TitleMainController::OnCloseApplicationBackRequest() {
-    if (!IsState(State<&TitleMainController::DefaultState>())) return;
+    if (!IsState<&TitleMainController::DefaultState>()) return;
     SetStateFunc(State<&TitleMainController::ApplicationCloseWindowState>());
 }
 
@@ -174,7 +168,7 @@ void TitleMainController::RequestCommonInitialization(std::function<void()> onCo
         if (onComplete) onComplete();
         return;
     }
-    if (!IsState(State<&TitleMainController::DefaultState>())) return;
+    if (!IsState<&TitleMainController::DefaultState>()) return;
     onInitializationComplete = std::move(onComplete);
     SetStateFunc(State<&TitleMainController::TermsOfService>());
 }
@@ -207,13 +201,14 @@ void TitleMainController::ErrorState(Case c) {
         SetStateFunc(State<&TitleMainController::DefaultState>());
         return;
     }
-    engine::Ref<TitleMainController> self(this);
+    // The window is closed even when the title has gone meanwhile.
+    auto backToTitle = engine::IfAlive(
+        this, [](TitleMainController& s) { s.SetStateFunc(s.State<&TitleMainController::DefaultState>()); });
     win->Open_OK(
         TextManager::GetText("CommonError_Network"), UICommonMessageWindow::Size::LINE2,
-        [self, win = engine::Ref<UICommonMessageWindow>(win)] {
+        [backToTitle, win = engine::Ref<UICommonMessageWindow>(win)] {
             if (UICommonMessageWindow* w = win.Get()) w->Close();
-            if (TitleMainController* s = self.Get())
-                s->SetStateFunc(s->State<&TitleMainController::DefaultState>());
+            backToTitle();
         },
         "", UICommonMessageWindow::BGMode::Normal);
 }
@@ -341,19 +336,16 @@ void TitleMainController::GetPlayerInfoState(Case c) {
         LoadingUIMgr::SetProgressBarDesc("開始準備中");
         LoadingUIMgr::SetProgress(0.0f);
         const int serial = ++m_RequestSerial;
-        engine::Ref<TitleMainController> self(this);
         CommonTransactionManager::Instance().GetPlayerInfo(
-            [self, serial](const GetPlayerInfoResponse& reply) {
-                TitleMainController* s = self.Get();
-                if (!s || serial != s->m_RequestSerial ||
-                    !s->IsState(s->State<&TitleMainController::GetPlayerInfoState>()))
+            engine::IfAlive(this, [serial](TitleMainController& s, const GetPlayerInfoResponse& reply) {
+                if (serial != s.m_RequestSerial || !s.IsState<&TitleMainController::GetPlayerInfoState>())
                     return;
                 // A record that did not load must not be routed as if it had.
                 if (reply.Error != eNetworkError::Success)
-                    s->Fail("GetPlayerInfo errorCode:" + std::to_string(static_cast<int>(reply.Error)));
+                    s.Fail("GetPlayerInfo errorCode:" + std::to_string(static_cast<int>(reply.Error)));
                 else
-                    s->SetStateFunc(s->State<&TitleMainController::GetVCInfoState>());
-            });
+                    s.SetStateFunc(s.State<&TitleMainController::GetVCInfoState>());
+            }));
     } else if (c == Case::Exec) {
         if (TimedOut()) Fail("GetPlayerInfo timed out");
     } else {
@@ -426,17 +418,16 @@ void TitleMainController::ApplicationCloseWindowState(Case c) {
             SetStateFunc(State<&TitleMainController::DefaultState>());
             return;
         }
-        engine::Ref<TitleMainController> self(this);
         win->Open_NoYes(
             TextManager::GetText("ApplicationCloseText"), UICommonMessageWindow::Size::LINE2,
-            [self](bool yes) {
-                TitleMainController* s = self.Get();
-                if (!s || !s->IsState(s->State<&TitleMainController::ApplicationCloseWindowState>())) return;
-                if (yes)
-                    GlobalMgr::QuitApplication();
-                else
-                    s->OnApplicationCloseWinowBackRequest();
-            },
+            engine::IfAlive(this,
+                            [](TitleMainController& s, bool yes) {
+                                if (!s.IsState<&TitleMainController::ApplicationCloseWindowState>()) return;
+                                if (yes)
+                                    GlobalMgr::QuitApplication();
+                                else
+                                    s.OnApplicationCloseWinowBackRequest();
+                            }),
             TextManager::GetText("CommonYes"), TextManager::GetText("CommonNo"));
     } else if (c == Case::Exit) {
         if (UICommonMessageWindow* win = m_MsgWindow.Get()) win->Close();
@@ -465,28 +456,22 @@ void TitleMainController::ChangeSceneToGame() {
         ChangeScene(GlobalMgr::eSceneID::CharaMake);
         return;
     }
-    engine::Ref<TitleMainController> self(this);
     const int serial = ++m_RequestSerial;
-    auto accept = [self, serial]() -> TitleMainController* {
-        TitleMainController* s = self.Get();
-        // A reply to a request the road gave up on (or of an earlier title) is ignored.
-        return s && serial == s->m_RequestSerial ? s : nullptr;
-    };
+    // A reply to a request the road gave up on (or of an earlier title) is ignored.
+    auto current = [serial](const TitleMainController& s) { return serial == s.m_RequestSerial; };
     if (info->IsInRaidBossBattle()) {
         ClearBackupIfResumable();
         SetStateFunc(State<&TitleMainController::WaitTransactionResponseState>());
-        RaidBossTransactionManager::Instance().ResumeRaidBossBattle(
-            [accept](const ResumeRaidBossBattleTransaction::Response& reply) {
-                TitleMainController* s = accept();
-                if (!s) return;
+        RaidBossTransactionManager::Instance().ResumeRaidBossBattle(engine::IfAlive(
+            this, [current](TitleMainController& s, const ResumeRaidBossBattleTransaction::Response& reply) {
+                if (!current(s)) return;
                 // An error reply carries no result of its own; it must not read as Success.
                 if (reply.Error != eNetworkError::Success)
-                    s->Fail("ResumeRaidBossBattle errorCode:" +
-                            std::to_string(static_cast<int>(reply.Error)));
+                    s.Fail("ResumeRaidBossBattle errorCode:" + std::to_string(static_cast<int>(reply.Error)));
                 else
-                    s->ChangeScene(reply.result == 0 ? GlobalMgr::eSceneID::RaidBossBattle
-                                                     : GlobalMgr::eSceneID::Home);
-            });
+                    s.ChangeScene(reply.result == 0 ? GlobalMgr::eSceneID::RaidBossBattle
+                                                    : GlobalMgr::eSceneID::Home);
+            }));
         return;
     }
     // The test of the quest uses the id the server sent, before a backup may replace it.
@@ -504,13 +489,14 @@ void TitleMainController::ChangeSceneToGame() {
         }
     }
     SetStateFunc(State<&TitleMainController::WaitTransactionResponseState>());
-    QuestTransactionManager::Instance().ResumeQuest([accept](const ResumeQuestResponse& reply) {
-        TitleMainController* s = accept();
-        if (!s) return;
-        if (reply.Error != eNetworkError::Success)
-            s->Fail("ResumeQuest errorCode:" + std::to_string(static_cast<int>(reply.Error)));
-        else
-            s->ChangeScene(reply.result == ResumeQuestResponse::eResult::Success ? GlobalMgr::eSceneID::Quest
-                                                                                 : GlobalMgr::eSceneID::Home);
-    });
+    QuestTransactionManager::Instance().ResumeQuest(
+        engine::IfAlive(this, [current](TitleMainController& s, const ResumeQuestResponse& reply) {
+            if (!current(s)) return;
+            if (reply.Error != eNetworkError::Success)
+                s.Fail("ResumeQuest errorCode:" + std::to_string(static_cast<int>(reply.Error)));
+            else
+                s.ChangeScene(reply.result == ResumeQuestResponse::eResult::Success
+                                  ? GlobalMgr::eSceneID::Quest
+                                  : GlobalMgr::eSceneID::Home);
+        }));
 }

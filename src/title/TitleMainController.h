@@ -7,6 +7,7 @@
 #include "engine/data/Fields.h"
 #include "frame/FSM.h"
 #include "frame/GlobalMgr.h"
+#include "frame/StateOwner.h"
 #include "ui/UIBehaviour.h"
 
 class QuestFader;
@@ -18,8 +19,10 @@ struct PlayerInfo;
 // the start button (terms on a device without a user, server check, login, the player record,
 // the store's product ids and the stone balance), ending in the first scene: character making,
 // a resumed raid or quest, or Home. Buttons and the back key act only on the idle title.
-class TitleMainController : public UIBehaviour {
+class TitleMainController : public UIBehaviour, public StateOwner<TitleMainController> {
     ENGINE_COMPONENT(TitleMainController)
+    friend class StateOwner<TitleMainController>;
+
 public:
     TitleMainController() = default;
     TitleMainController(const TitleMainController& other)
@@ -96,11 +99,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    template <auto Method>
-    FSM::StateFunc State() {
-        return FSM::StateFunc::Of<Method>(this);
-    }
-    bool IsState(FSM::StateFunc s) const { return stateMachine.Curr() == s; }
     void RegisterPushNotificationToken();
     // Shows the network error and goes back to the idle title; `log` goes to the development log.
     void Fail(const std::string& log);

@@ -1,6 +1,7 @@
 #include "title/UserAccountMenuController.h"
 
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "frame/Debug.h"
@@ -44,7 +45,6 @@ void UserAccountMainMenuController::Awake() {
     if (!v) return;
     if (v->titleText) v->titleText->text = TextManager::GetText("UserAccountMenu_Title");
     if (v->titleIcon) v->titleIcon->gameObject()->SetActive(false);
-    engine::Ref<UserAccountMainMenuController> self(this);
     for (size_t i = 0; i < v->newsIconButtonList.size(); ++i) {
         WindowCView::NewsIconButton& entry = v->newsIconButtonList[i];
         if (i >= static_cast<size_t>(ContentNum)) {
@@ -55,14 +55,13 @@ void UserAccountMainMenuController::Awake() {
         if (entry.buttonText) entry.buttonText->text = TextManager::GetText(ButtonTextIDList[i]);
         SetActive(entry.newsRoot, false);
         if (entry.iconImage) entry.iconImage->gameObject()->SetActive(false);
-        UIUtil::SetButtonClickListener(entry.button.Get(), [self, i] {
-            UserAccountMainMenuController* s = self.Get();
-            if (s && s->onButtonClick[i]) s->onButtonClick[i]();
-        });
+        UIUtil::SetButtonClickListener(entry.button.Get(),
+                                       engine::IfAlive(this, [i](UserAccountMainMenuController& s) {
+                                           if (s.onButtonClick[i]) s.onButtonClick[i]();
+                                       }));
     }
-    UIUtil::SetButtonClickListener(v->closeButton.Get(), [self] {
-        if (UserAccountMainMenuController* s = self.Get()) s->OnClose();
-    });
+    UIUtil::SetButtonClickListener(v->closeButton.Get(),
+                                   engine::IfAlive(this, &UserAccountMainMenuController::OnClose));
     if (v->closeButtonText) v->closeButtonText->text = TextManager::GetText("CommonClose");
     // The entry stays when the window goes for an account screen; reached later, it calls the
     // close request (which the menu then ignores) and removes itself.
@@ -163,8 +162,7 @@ const char* UserAccountMenuBaseController::ErrorMessageKey(eErrorCode code) {
 }
 
 void UserAccountMenuBaseController::Awake() {
-    superStateMachine.Init(S<&UserAccountMenuBaseController::UpdateStateState>(this));
-    stateMachine.Init(FSM::State_Default);
+    InitStateMachines(FSM::State_Default);
     subStateMachine.Init(FSM::State_Default);
     errorOccuredState = FSM::StateFunc();
     stacker = MakeStacker(prefPopupStacker, transform());
@@ -174,42 +172,16 @@ void UserAccountMenuBaseController::Update() {
     superStateMachine.Update();
 }
 
-void UserAccountMenuBaseController::SetStateFunc(FSM::StateFunc state) {
-    nextState = state;
-    stateMachine.ChangeState(FSM::State_Default);
-    superStateMachine.ChangeState(S<&UserAccountMenuBaseController::ChangeStateState>(this));
-}
-
-void UserAccountMenuBaseController::UpdateStateState(FSM::Case c) {
-    if (c == FSM::Case::Exec) stateMachine.Update();
-}
-
-void UserAccountMenuBaseController::ChangeStateState(FSM::Case c) {
-    if (c == FSM::Case::Init) {
-        stateMachine.Update();
-    } else if (c == FSM::Case::Exec) {
-        if (Util::IsAllTaskFinish(changeStateTask)) {
-            changeStateTask.clear();
-            superStateMachine.ChangeState(S<&UserAccountMenuBaseController::UpdateStateState>(this));
-        }
-    } else {
-        stateMachine.ChangeState(nextState);
-    }
-}
-
 void UserAccountMenuBaseController::Open(Action onAnimationEnd) {
     UIPopupWindowStacker* s = stacker.Get();
     engine::GameObject* window = s ? s->Push(prefWindow) : nullptr;
     windowView = window ? window->GetComponent<WindowBView>() : nullptr;
     ResetBaseWindow();
     WindowBView* v = windowView.Get();
-    engine::Ref<UserAccountMenuBaseController> self(this);
-    auto opened = [self, onAnimationEnd] {
-        UserAccountMenuBaseController* me = self.Get();
-        if (!me) return;
-        me->OnOpen();
+    auto opened = engine::IfAlive(this, [onAnimationEnd](UserAccountMenuBaseController& me) {
+        me.OnOpen();
         if (onAnimationEnd) onAnimationEnd();
-    };
+    });
     if (v && v->animator)
         StartRoutine(UIUtil::PlayAnimationAndWaitEnd(v->animator, v->openAnimatorStateName, opened));
     else
@@ -218,21 +190,18 @@ void UserAccountMenuBaseController::Open(Action onAnimationEnd) {
 
 void UserAccountMenuBaseController::Close(Action onAnimationEnd) {
     onClose = std::move(onAnimationEnd);
-    SetStateFunc(S<&UserAccountMenuBaseController::CloseState>(this));
+    SetStateFunc(State<&UserAccountMenuBaseController::CloseState>());
 }
 
 void UserAccountMenuBaseController::CloseState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     WindowBView* v = windowView.Get();
     windowView = nullptr;
-    engine::Ref<UserAccountMenuBaseController> self(this);
-    auto closed = [self] {
-        UserAccountMenuBaseController* me = self.Get();
-        if (!me) return;
-        if (UIPopupWindowStacker* s = me->stacker.Get()) s->Pop();
-        me->OnClose();
-        if (auto done = me->onClose) done();
-    };
+    auto closed = engine::IfAlive(this, [](UserAccountMenuBaseController& me) {
+        if (UIPopupWindowStacker* s = me.stacker.Get()) s->Pop();
+        me.OnClose();
+        if (auto done = me.onClose) done();
+    });
     if (v && v->animator)
         StartRoutine(UIUtil::PlayAnimationAndWaitEnd(v->animator, v->closeAnimatorStateName, closed));
     else
@@ -295,20 +264,17 @@ void UserAccountMenuBaseController::OnError(const std::string& title, const std:
     errorTitle = title;
     errorMessage = message;
     errorOccuredState = stateMachine.Curr();
-    SetStateFunc(S<&UserAccountMenuBaseController::ErrorState>(this));
+    SetStateFunc(State<&UserAccountMenuBaseController::ErrorState>());
 }
 
 bool UserAccountMenuBaseController::IsInErrorState() const {
-    return stateMachine.Curr() == FSM::StateFunc::Of<&UserAccountMenuBaseController::ErrorState>(
-                                      const_cast<UserAccountMenuBaseController*>(this));
+    return IsState<&UserAccountMenuBaseController::ErrorState>();
 }
 
 void UserAccountMenuBaseController::ErrorState(FSM::Case c) {
-    engine::Ref<UserAccountMenuBaseController> self(this);
-    auto back = [self] {
-        UserAccountMenuBaseController* me = self.Get();
-        if (me && me->IsInErrorState()) me->SetStateFunc(me->errorOccuredState);
-    };
+    auto back = engine::IfAlive(this, [](UserAccountMenuBaseController& me) {
+        if (me.IsInErrorState()) me.SetStateFunc(me.errorOccuredState);
+    });
     if (c == FSM::Case::Init) {
         ResetBaseWindow();
         SetTitleText(errorTitle);
@@ -326,11 +292,8 @@ void UserAccountMenuBaseController::ErrorState(FSM::Case c) {
 // --- Account menu ---
 
 void UserAccountMenuController::Awake() {
-    superStateMachine.Init(S<&UserAccountMenuController::UpdateStateState>());
-    stateMachine.Init(FSM::State_Default);
+    InitStateMachines(FSM::State_Default);
     subStateMachine.Init(FSM::State_Default);
-    nextState = FSM::StateFunc();
-    changeStateTask.clear();
 }
 
 void UserAccountMenuController::Update() {
@@ -344,35 +307,12 @@ void UserAccountMenuController::Init(Action closeRequest, Action transfer) {
 
 void UserAccountMenuController::Open(bool fromRegister) {
     startsFromRegisterMenu = fromRegister;
-    SetStateFunc(S<&UserAccountMenuController::InitState>());
+    SetStateFunc(State<&UserAccountMenuController::InitState>());
 }
 
 void UserAccountMenuController::Close(Action close) {
     onClose = std::move(close);
-    SetStateFunc(S<&UserAccountMenuController::CloseState>());
-}
-
-void UserAccountMenuController::SetStateFunc(FSM::StateFunc next) {
-    nextState = next;
-    stateMachine.ChangeState(FSM::State_Default);
-    superStateMachine.ChangeState(S<&UserAccountMenuController::ChangeStateState>());
-}
-
-void UserAccountMenuController::UpdateStateState(FSM::Case c) {
-    if (c == FSM::Case::Exec) stateMachine.Update();
-}
-
-void UserAccountMenuController::ChangeStateState(FSM::Case c) {
-    if (c == FSM::Case::Init) {
-        stateMachine.Update();
-    } else if (c == FSM::Case::Exec) {
-        if (Util::IsAllTaskFinish(changeStateTask)) {
-            changeStateTask.clear();
-            superStateMachine.ChangeState(S<&UserAccountMenuController::UpdateStateState>());
-        }
-    } else {
-        stateMachine.ChangeState(nextState);
-    }
+    SetStateFunc(State<&UserAccountMenuController::CloseState>());
 }
 
 void UserAccountMenuController::CloseWindow(engine::Ref<engine::GameObject>& window) {
@@ -393,21 +333,19 @@ void UserAccountMenuController::CloseWindow(engine::Ref<engine::GameObject>& win
 }
 
 void UserAccountMenuController::InitState(FSM::Case c) {
-    if (c == FSM::Case::Init) SetStateFunc(S<&UserAccountMenuController::GetUserAccountInfoState>());
+    if (c == FSM::Case::Init) SetStateFunc(State<&UserAccountMenuController::GetUserAccountInfoState>());
 }
 
 void UserAccountMenuController::GetUserAccountInfoState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
-    engine::Ref<UserAccountMenuController> self(this);
-    UserTransactionManager::Instance().GetUserAccountInfo([self](const GetUserAccountResponse& response) {
-        UserAccountMenuController* s = self.Get();
-        if (!s) return;
-        s->accountInfo = response.Error == eNetworkError::Success ? response.accountInfo : nullptr;
-        if (s->startsFromRegisterMenu && !UserLogic::IsRegisteredUserAccountInfo(s->accountInfo.get()))
-            s->SetStateFunc(s->S<&UserAccountMenuController::RegisterUserAccountState>());
-        else
-            s->SetStateFunc(s->S<&UserAccountMenuController::MainMenuState>());
-    });
+    UserTransactionManager::Instance().GetUserAccountInfo(
+        engine::IfAlive(this, [](UserAccountMenuController& s, const GetUserAccountResponse& response) {
+            s.accountInfo = response.Error == eNetworkError::Success ? response.accountInfo : nullptr;
+            if (s.startsFromRegisterMenu && !UserLogic::IsRegisteredUserAccountInfo(s.accountInfo.get()))
+                s.SetStateFunc(s.State<&UserAccountMenuController::RegisterUserAccountState>());
+            else
+                s.SetStateFunc(s.State<&UserAccountMenuController::MainMenuState>());
+        }));
 }
 
 void UserAccountMenuController::MainMenuState(FSM::Case c) {
@@ -415,24 +353,19 @@ void UserAccountMenuController::MainMenuState(FSM::Case c) {
         engine::GameObject* go = engine::GameObject::Create("UserAccountMainMenu", transform());
         auto* menu = go->AddComponent<UserAccountMainMenuController>();
         mainMenu = menu;
-        engine::Ref<UserAccountMenuController> self(this);
-        auto select = [self](FSM::StateFunc (UserAccountMenuController::*state)()) {
-            return [self, state] {
-                UserAccountMenuController* s = self.Get();
-                if (s && s->IsInMainMenuState()) s->SetStateFunc((s->*state)());
-            };
-        };
-        menu->Init(
-            accountInfo.get(),
-            select(&UserAccountMenuController::S<&UserAccountMenuController::RegisterUserAccountState>),
-            select(&UserAccountMenuController::S<&UserAccountMenuController::ChangeMailAddressState>),
-            select(&UserAccountMenuController::S<&UserAccountMenuController::ChangePasswordState>),
-            select(&UserAccountMenuController::S<&UserAccountMenuController::ChangeSecretQuestionState>),
-            select(&UserAccountMenuController::S<&UserAccountMenuController::TransferUserAccountState>),
-            [self] {
-                UserAccountMenuController* s = self.Get();
-                if (s && s->IsInMainMenuState() && s->onCloseRequest) s->onCloseRequest();
+        using Self = UserAccountMenuController;
+        auto select = [this](FSM::StateFunc state) {
+            return engine::IfAlive(this, [state](Self& s) {
+                if (s.IsInMainMenuState()) s.SetStateFunc(state);
             });
+        };
+        menu->Init(accountInfo.get(), select(State<&Self::RegisterUserAccountState>()),
+                   select(State<&Self::ChangeMailAddressState>()),
+                   select(State<&Self::ChangePasswordState>()),
+                   select(State<&Self::ChangeSecretQuestionState>()),
+                   select(State<&Self::TransferUserAccountState>()), engine::IfAlive(this, [](Self& s) {
+                       if (s.IsInMainMenuState() && s.onCloseRequest) s.onCloseRequest();
+                   }));
         menu->Open(nullptr);
     } else if (c == FSM::Case::Exit) {
         engine::Ref<engine::GameObject> window(mainMenu ? mainMenu->gameObject() : nullptr);
@@ -450,7 +383,7 @@ void UserAccountMenuController::ScreenState(FSM::Case c, const std::string& pref
             // This account screen is not offered yet: back to the main menu.
             if (go) engine::Object::Destroy(go);
             Debug::LogWarning("UserAccountMenuController: no account screen at " + pref);
-            SetStateFunc(S<&UserAccountMenuController::MainMenuState>());
+            SetStateFunc(State<&UserAccountMenuController::MainMenuState>());
             return;
         }
         screen = go;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Fields.h"
 #include "frame/FSM.h"
+#include "frame/StateOwner.h"
 #include "title/UserAccountInfo.h"
 #include "ui/UIBehaviour.h"
 
@@ -60,7 +61,9 @@ private:
 
 // The base of every account screen: one window with a title, a guide text and yes/no or OK
 // buttons, the common error page, and stacked machines that let each button act at most once.
-class UserAccountMenuBaseController : public UIBehaviour {
+class UserAccountMenuBaseController : public UIBehaviour, public StateOwner<UserAccountMenuBaseController> {
+    friend class StateOwner<UserAccountMenuBaseController>;
+
 public:
     using Action = std::function<void()>;
     enum class eErrorCode : int {
@@ -79,7 +82,7 @@ public:
 
     void Open(Action onAnimationEnd);
     void Close(Action onAnimationEnd);
-    void SetStateFunc(FSM::StateFunc state);
+    using StateOwner::SetStateFunc;
     void ResetBaseWindow();
     void SetTitleText(const std::string& text);
     void SetGuideText(const std::string& text);
@@ -107,9 +110,10 @@ protected:
     // After the window has closed.
     virtual void OnClose() {}
 
-    template <auto State, class Owner>
-    FSM::StateFunc S(Owner* owner) {
-        return FSM::StateFunc::Of<State>(owner);
+    // A screen names its states as S<&Screen::XState>(this).
+    template <auto Method, class Owner>
+    FSM::StateFunc S(Owner*) {
+        return State<Method>();
     }
 
     FSM superStateMachine;
@@ -125,8 +129,6 @@ protected:
     Action onClose;
 
 private:
-    void UpdateStateState(FSM::Case c);
-    void ChangeStateState(FSM::Case c);
     void ErrorState(FSM::Case c);
     void CloseState(FSM::Case c);
 };
@@ -134,8 +136,10 @@ private:
 // The account menu: fetches the account, shows the main menu and opens one account screen at a
 // time, returning to the main menu when it finishes. Made by the title, the home or the options
 // from its template; closed through Close, whose action destroys it.
-class UserAccountMenuController : public UIBehaviour {
+class UserAccountMenuController : public UIBehaviour, public StateOwner<UserAccountMenuController> {
     ENGINE_COMPONENT(UserAccountMenuController)
+    friend class StateOwner<UserAccountMenuController>;
+
 public:
     using Action = std::function<void()>;
 
@@ -163,26 +167,15 @@ public:
 
     const std::shared_ptr<UserAccountInfo>& AccountInfo() const { return accountInfo; }
     UserAccountMainMenuController* MainMenu() const { return mainMenu.Get(); }
-    bool IsInMainMenuState() const { return Is<&UserAccountMenuController::MainMenuState>(); }
-    bool IsInRegisterState() const { return Is<&UserAccountMenuController::RegisterUserAccountState>(); }
-    bool IsClosed() const { return Is<&UserAccountMenuController::CloseState>(); }
+    bool IsInMainMenuState() const { return IsState<&UserAccountMenuController::MainMenuState>(); }
+    bool IsInRegisterState() const { return IsState<&UserAccountMenuController::RegisterUserAccountState>(); }
+    bool IsClosed() const { return IsState<&UserAccountMenuController::CloseState>(); }
 
 protected:
     void Awake() override;
     void Update() override;
 
 private:
-    template <auto State>
-    bool Is() const {
-        return stateMachine.Curr() == FSM::StateFunc::Of<State>(const_cast<UserAccountMenuController*>(this));
-    }
-    template <auto State>
-    FSM::StateFunc S() {
-        return FSM::StateFunc::Of<State>(this);
-    }
-    void SetStateFunc(FSM::StateFunc next);
-    void UpdateStateState(FSM::Case c);
-    void ChangeStateState(FSM::Case c);
     void InitState(FSM::Case c);
     void GetUserAccountInfoState(FSM::Case c);
     void MainMenuState(FSM::Case c);

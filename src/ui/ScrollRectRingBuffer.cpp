@@ -1,6 +1,7 @@
 #include "ui/ScrollRectRingBuffer.h"
 
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 
 void ScrollRectRingBuffer::Init(float top, float bottom, float spacing, engine::RectTransform* content,
@@ -26,10 +27,8 @@ void ScrollRectRingBuffer::Init(float top, float bottom, float spacing, engine::
         m_ElemList.emplace_back(row);
     }
     if (scrollBar) {
-        engine::Ref<ScrollRectRingBuffer> self(this);
-        scrollBar->onValueChanged.AddListener([self](float) {
-            if (ScrollRectRingBuffer* s = self.Get()) s->UpdateTopIndex();
-        });
+        scrollBar->onValueChanged.AddListener(
+            engine::IfAlive(this, [](ScrollRectRingBuffer& s, float) { s.UpdateTopIndex(); }));
         scrollBar->SetValue(1.0f, false);
     }
     m_PrevIdx = 0;

@@ -21,16 +21,10 @@ void SelectListTopViewController::Awake() {
 void SelectListTopViewController::InitView() {
     SelectListTopView* v = view.Get();
     if (!v) return;
-    engine::Ref<SelectListTopViewController> self(this);
-    UIUtil::SetButtonClickListener(v->button01.Get(), [self] {
-        if (auto* s = self.Get()) OnButtonClick(s->button01ClickDelegate);
-    });
-    UIUtil::SetButtonClickListener(v->button02.Get(), [self] {
-        if (auto* s = self.Get()) OnButtonClick(s->button02ClickDelegate);
-    });
-    UIUtil::SetButtonClickListener(v->buttonBox.Get(), [self] {
-        if (auto* s = self.Get()) OnButtonClick(s->buttonBoxClickDelegate);
-    });
+    using Self = SelectListTopViewController;
+    UIUtil::SetButtonClickListener(v->button01.Get(), DelegateCall(this, &Self::button01ClickDelegate));
+    UIUtil::SetButtonClickListener(v->button02.Get(), DelegateCall(this, &Self::button02ClickDelegate));
+    UIUtil::SetButtonClickListener(v->buttonBox.Get(), DelegateCall(this, &Self::buttonBoxClickDelegate));
 }
 
 void SelectListTopViewController::Open(std::function<void()> onAnimationEnd) {
@@ -101,10 +95,8 @@ void SelectListViewController::Awake() {
         view = copy->GetComponent<SelectListView>();
     SelectListView* v = view.Get();
     if (!v) return;
-    engine::Ref<SelectListViewController> self(this);
-    UIUtil::SetButtonClickListener(v->button.Get(), [self] {
-        if (auto* s = self.Get()) OnButtonClick(s->buttonClickDelegate);
-    });
+    UIUtil::SetButtonClickListener(v->button.Get(),
+                                   DelegateCall(this, &SelectListViewController::buttonClickDelegate));
     Show(v->gaugeRoot, false);
     Show(v->newIconImage, false);
     Show(v->exclamationIconImage, false);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/IfAlive.h"
 #include "engine/ui/RectTransform.h"
 
 // Base of the game's screen and view components.
@@ -26,6 +27,12 @@ public:
     }
     void OnCommonEvent() {
         if (commonEventDelegate) commonEventDelegate(this);
+    }
+    // A handler that runs `owner`'s delegate `field`, as set at the time of the call, while the
+    // owner lives.
+    template <class T>
+    static auto DelegateCall(T* owner, ButtonClickDelegate T::*field) {
+        return engine::IfAlive(owner, [field](T& s) { OnButtonClick(s.*field); });
     }
 
 protected:

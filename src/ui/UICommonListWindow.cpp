@@ -1,6 +1,7 @@
 #include "ui/UICommonListWindow.h"
 
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
@@ -74,10 +75,8 @@ void UICommonListWindow::Build(const std::string& title, const std::string& pref
     if (auto* t = ChildComponent<engine::Text>(win, "title/Text_01")) t->text = title;
     if (auto* t = ChildComponent<engine::Text>(win, "btn/btn_04/btn/Text_btn"))
         t->text = TextManager::GetText(AllText::CommonClose);
-    engine::Ref<UICommonListWindow> self(this);
-    UIUtil::SetButtonClickListener(ChildComponent<engine::Button>(win, "btn/btn_04/btn"), [self] {
-        if (UICommonListWindow* s = self.Get()) s->OnClose();
-    });
+    UIUtil::SetButtonClickListener(ChildComponent<engine::Button>(win, "btn/btn_04/btn"),
+                                   engine::IfAlive(this, &UICommonListWindow::OnClose));
     if (setFriend) {
         m_FriendFlag = friendFlag;
         if (engine::GameObject* f = Child(win, "friend")) f->SetActive(friendFlag);
@@ -97,12 +96,10 @@ void UICommonListWindow::Build(const std::string& title, const std::string& pref
             if (group) toggle->group = group;
             toggle->SetIsOnWithoutNotify(i == 0);
             const int idx = static_cast<int>(i);
-            toggle->onValueChanged.AddListener([self, idx](bool) {
-                UICommonListWindow* s = self.Get();
-                if (!s) return;
-                if (idx != s->m_TabIdx) s->OnUpdateTab(idx);
+            toggle->onValueChanged.AddListener(engine::IfAlive(this, [idx](UICommonListWindow& s, bool) {
+                if (idx != s.m_TabIdx) s.OnUpdateTab(idx);
                 SoundManager::PlaySE("COMMON_CHECK", false);
-            });
+            }));
         }
         if (tab) {
             if (auto* label = tab->GetComponentInChildren<engine::Text>(true)) label->text = tabNames[i];
@@ -128,7 +125,6 @@ void UICommonListWindow::SetButtonNum(const std::vector<int>& buttonNums) {
     m_ListButtonNum.assign(m_ListParent.size(), 0);
     for (size_t i = 0; i < m_ListParent.size() && i < buttonNums.size(); ++i)
         m_ListButtonNum[i] = buttonNums[i];
-    engine::Ref<UICommonListWindow> self(this);
     for (size_t i = 0; i < m_ListParent.size(); ++i) {
         engine::GameObject* list = m_ListParent[i].Get();
         if (!list) continue;
@@ -149,9 +145,7 @@ void UICommonListWindow::SetButtonNum(const std::vector<int>& buttonNums) {
         }
         ring->Init(top, bottom, spacing, content, m_PrefButton, c_PoolRows, m_ListButtonNum[i],
                    ChildComponent<engine::Scrollbar>(list, "Scrollbar"),
-                   [self](int entry, engine::GameObject* row) {
-                       if (UICommonListWindow* s = self.Get()) s->OnUpdateButton(entry, row);
-                   });
+                   engine::IfAlive(this, &UICommonListWindow::OnUpdateButton));
     }
 }
 
@@ -187,10 +181,9 @@ void UICommonListWindow::OnUpdateButton(int entry, engine::GameObject* row) {
     if (m_OnClickBtn) {
         auto* button = row->GetComponent<engine::Button>();
         if (!button) button = row->GetComponentInChildren<engine::Button>(true);
-        engine::Ref<UICommonListWindow> self(this);
-        UIUtil::SetButtonClickListener(button, [self, entry] {
-            if (UICommonListWindow* s = self.Get(); s && s->m_OnClickBtn) s->m_OnClickBtn(s->m_TabIdx, entry);
-        });
+        UIUtil::SetButtonClickListener(button, engine::IfAlive(this, [entry](UICommonListWindow& s) {
+                                           if (s.m_OnClickBtn) s.m_OnClickBtn(s.m_TabIdx, entry);
+                                       }));
     }
     if (m_OnUpdateBtn) m_OnUpdateBtn(m_TabIdx, entry, row);
 }

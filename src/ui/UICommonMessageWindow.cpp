@@ -1,6 +1,7 @@
 #include "ui/UICommonMessageWindow.h"
 
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
@@ -79,16 +80,15 @@ void UICommonMessageWindow::Open_OK(std::string text, Size size, std::function<v
     if (engine::GameObject* base = Child(layout, "dummy/base_normal"))
         SetBGMode(mode, base->GetComponent<engine::Image>());
     SetCaption(layout, "dummy/btn_ok/btn_00/btn/Text_btn", text_ok);
-    engine::Ref<UICommonMessageWindow> self(this);
     engine::Ref<engine::GameObject> window = m_Windows.back().object;
-    setup->SetOnClick_Button([self, window, callback](const std::string&) {
-        UICommonMessageWindow* s = self.Get();
-        Window* w = s ? s->FindWindow(window.Get()) : nullptr;
-        if (!w || w->answered) return;
-        BackBtnMgr::SetKeyEnable(true);
-        w->answered = true;
-        if (callback) callback();
-    });
+    setup->SetOnClick_Button(
+        engine::IfAlive(this, [window, callback](UICommonMessageWindow& s, const std::string&) {
+            Window* w = s.FindWindow(window.Get());
+            if (!w || w->answered) return;
+            BackBtnMgr::SetKeyEnable(true);
+            w->answered = true;
+            if (callback) callback();
+        }));
 }
 
 void UICommonMessageWindow::Open_NoYes(std::string text, Size size, std::function<void(bool)> callback,
@@ -103,20 +103,19 @@ void UICommonMessageWindow::Open_NoYes(std::string text, Size size, std::functio
     SetCaption(layout, "dummy/btn_noyes/btn_00/btn/Text_btn", text_no);
     SetCaption(layout, "dummy/btn_yesno/btn_01/btn/Text_btn", text_yes);
     SetCaption(layout, "dummy/btn_yesno/btn_00/btn/Text_btn", text_no);
-    engine::Ref<UICommonMessageWindow> self(this);
     engine::Ref<engine::GameObject> window = m_Windows.back().object;
-    auto click = [self, window, callback](const std::string& value) {
-        UICommonMessageWindow* s = self.Get();
-        Window* w = s ? s->FindWindow(window.Get()) : nullptr;
-        if (!w || w->answered) return;
-        BackBtnMgr::Pop();
-        w->answered = true;
-        if (!callback) return;
-        if (value == "yes")
-            callback(true);
-        else if (value == "no")
-            callback(false);
-    };
+    auto click =
+        engine::IfAlive(this, [window, callback](UICommonMessageWindow& s, const std::string& value) {
+            Window* w = s.FindWindow(window.Get());
+            if (!w || w->answered) return;
+            BackBtnMgr::Pop();
+            w->answered = true;
+            if (!callback) return;
+            if (value == "yes")
+                callback(true);
+            else if (value == "no")
+                callback(false);
+        });
     setup->SetOnClick_Button(click);
     BackBtnMgr::Push([click] {
         SoundManager::PlaySE("COMMON_CANCEL", false);
@@ -132,21 +131,20 @@ void UICommonMessageWindow::Open_ABC(std::string text, Size size, std::function<
     SetCaption(layout, "dummy/btn_abc/btn_00/btn/Text_btn", text_a);
     SetCaption(layout, "dummy/btn_abc/btn_01/btn/Text_btn", text_b);
     SetCaption(layout, "dummy/btn_abc/btn_02/btn/Text_btn", text_c);
-    engine::Ref<UICommonMessageWindow> self(this);
     engine::Ref<engine::GameObject> window = m_Windows.back().object;
-    setup->SetOnClick_Button([self, window, callback](const std::string& value) {
-        UICommonMessageWindow* s = self.Get();
-        Window* w = s ? s->FindWindow(window.Get()) : nullptr;
-        if (!w || w->answered) return;
-        w->answered = true;
-        if (!callback) return;
-        if (value == "a")
-            callback(0);
-        else if (value == "b")
-            callback(1);
-        else if (value == "c")
-            callback(2);
-    });
+    setup->SetOnClick_Button(
+        engine::IfAlive(this, [window, callback](UICommonMessageWindow& s, const std::string& value) {
+            Window* w = s.FindWindow(window.Get());
+            if (!w || w->answered) return;
+            w->answered = true;
+            if (!callback) return;
+            if (value == "a")
+                callback(0);
+            else if (value == "b")
+                callback(1);
+            else if (value == "c")
+                callback(2);
+        }));
 }
 
 void UICommonMessageWindow::Close() {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Application.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -58,10 +59,8 @@ void UIController::Awake() {
     m_SceneIndependentObjectList.emplace_back(win);
 
     if (engine::Application* app = engine::Application::Current()) {
-        engine::Ref<UIController> self(this);
-        m_SceneLoadedListener = app->Scenes().AddSceneLoaded([self](engine::Scene&) {
-            if (UIController* s = self.Get()) s->DestroySceneDependentObject();
-        });
+        m_SceneLoadedListener = app->Scenes().AddSceneLoaded(
+            engine::IfAlive(this, [](UIController& s, engine::Scene&) { s.DestroySceneDependentObject(); }));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "data/MonsterDataManager.h"
 #include "device/WebViewController.h"
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
@@ -114,10 +115,8 @@ WebViewController* UIFactory::MakeWebView() {
         controller->webView = view ? view : go->AddComponent<WebView>();
     }
     if (engine::Transform* close = go->transform()->Find("btn_close")) {
-        engine::Ref<WebViewController> self(controller);
-        UIUtil::SetButtonClickListener(close->gameObject()->GetComponent<engine::Button>(), [self] {
-            if (WebViewController* c = self.Get()) c->OnCloseButtonClick();
-        });
+        UIUtil::SetButtonClickListener(close->gameObject()->GetComponent<engine::Button>(),
+                                       engine::IfAlive(controller, &WebViewController::OnCloseButtonClick));
     }
     return controller;
 }

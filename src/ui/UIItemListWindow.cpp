@@ -9,6 +9,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
@@ -125,26 +126,12 @@ void UIItemListWindow::Init(std::vector<Element> elem_list, OnClickDelegate func
     UICommonListWindow* window = holder->GetComponent<UICommonListWindow>();
     if (!window) window = holder->AddComponent<UICommonListWindow>();
     m_ListWindow = window;
-    engine::Ref<UIItemListWindow> self(this);
     window->Inits(
-        m_TitleName, prefButton, tabNames, counts, sprites,
-        [self](int tab, int row) {
-            if (auto* s = self.Get()) s->OnClick(tab, row);
-        },
-        [self](int tab, int row, engine::GameObject* obj) {
-            if (auto* s = self.Get()) s->OnUpdateButton(tab, row, obj);
-        },
-        [self](int tab) {
-            if (auto* s = self.Get()) s->OnUpdateTab(tab);
-        },
-        [self] {
-            if (auto* s = self.Get()) s->OnClose();
-        },
-        TextManager::GetText(AllText::ItemList_Nothing));
-    if (back_flag)
-        BackBtnMgr::Push([self] {
-            if (auto* s = self.Get()) s->OnClose();
-        });
+        m_TitleName, prefButton, tabNames, counts, sprites, engine::IfAlive(this, &UIItemListWindow::OnClick),
+        engine::IfAlive(this, &UIItemListWindow::OnUpdateButton),
+        engine::IfAlive(this, &UIItemListWindow::OnUpdateTab),
+        engine::IfAlive(this, &UIItemListWindow::OnClose), TextManager::GetText(AllText::ItemList_Nothing));
+    if (back_flag) BackBtnMgr::Push(engine::IfAlive(this, &UIItemListWindow::OnClose));
 }
 
 void UIItemListWindow::OnClick(int tab_idx, int btn_idx) {

@@ -1,5 +1,6 @@
 #include "ui/UISetupBehaviour.h"
 
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
@@ -30,14 +31,12 @@ void UISetup_Button::Setup(engine::GameObject* obj) {
             ComponentNotFound(engine::Button::StaticTypeName());
             continue;
         }
-        engine::Ref<UISetup_Button> self(this);
         std::string value = pair.value;
-        button->onClick.AddListener([self, value] {
-            if (UISetup_Button* s = self.Get(); s && s->onClick) {
-                auto handler = s->onClick;  // the handler may replace itself
-                handler(value);
-            }
-        });
+        button->onClick.AddListener(engine::IfAlive(this, [value](UISetup_Button& s) {
+            if (!s.onClick) return;
+            auto handler = s.onClick;  // the handler may replace itself
+            handler(value);
+        }));
         m_Buttons.emplace_back(go);
     }
 }
@@ -57,14 +56,12 @@ void UISetup_Toggle::Setup(engine::GameObject* obj) {
             ComponentNotFound(engine::Toggle::StaticTypeName());
             continue;
         }
-        engine::Ref<UISetup_Toggle> self(this);
         std::string value = pair.value;
-        toggle->onValueChanged.AddListener([self, value](bool) {
-            if (UISetup_Toggle* s = self.Get(); s && s->onClick) {
-                auto handler = s->onClick;
-                handler(value);
-            }
-        });
+        toggle->onValueChanged.AddListener(engine::IfAlive(this, [value](UISetup_Toggle& s, bool) {
+            if (!s.onClick) return;
+            auto handler = s.onClick;
+            handler(value);
+        }));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Screen.h"
 #include "engine/text/Format.h"
@@ -17,10 +18,7 @@
 
 void UIButtonSoundPlayer::Start() {
     if (auto* button = gameObject()->GetComponent<engine::Button>()) {
-        engine::Ref<UIButtonSoundPlayer> self(this);
-        button->onClick.AddListener([self] {
-            if (UIButtonSoundPlayer* s = self.Get()) s->OnClick();
-        });
+        button->onClick.AddListener(engine::IfAlive(this, &UIButtonSoundPlayer::OnClick));
     }
 }
 
@@ -82,10 +80,8 @@ void DragThresholdAdjuster::Adjust() {
 void DragThresholdAdjuster::Start() {
     engine::Application* app = engine::Application::Current();
     if (!app) return;
-    engine::Ref<DragThresholdAdjuster> self(this);
-    m_SceneLoadedListener = app->Scenes().AddSceneLoaded([self](engine::Scene&) {
-        if (DragThresholdAdjuster* s = self.Get()) s->Adjust();
-    });
+    m_SceneLoadedListener = app->Scenes().AddSceneLoaded(
+        engine::IfAlive(this, [](DragThresholdAdjuster& s, engine::Scene&) { s.Adjust(); }));
 }
 
 void DragThresholdAdjuster::OnDestroy() {

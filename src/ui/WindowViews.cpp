@@ -14,16 +14,11 @@ void WindowBController::Awake() {
         view = copy->GetComponent<WindowBView>();
     WindowBView* v = view.Get();
     if (!v) return;
-    engine::Ref<WindowBController> self(this);
-    auto wire = [&self](engine::Button* button, std::function<void()> WindowBController::*field) {
-        UIUtil::SetButtonClickListener(button, [self, field] {
-            if (WindowBController* s = self.Get()) OnButtonClick(s->*field);
-        });
-    };
-    wire(v->yesButton.Get(), &WindowBController::onYes);
-    wire(v->noButton.Get(), &WindowBController::onNo);
-    wire(v->okButton.Get(), &WindowBController::onOK);
-    wire(v->checkBoxButton.Get(), &WindowBController::onCheckBox);
+    UIUtil::SetButtonClickListener(v->yesButton.Get(), DelegateCall(this, &WindowBController::onYes));
+    UIUtil::SetButtonClickListener(v->noButton.Get(), DelegateCall(this, &WindowBController::onNo));
+    UIUtil::SetButtonClickListener(v->okButton.Get(), DelegateCall(this, &WindowBController::onOK));
+    UIUtil::SetButtonClickListener(v->checkBoxButton.Get(),
+                                   DelegateCall(this, &WindowBController::onCheckBox));
 }
 
 void WindowBController::Open(std::function<void()> onAnimationEnd) {

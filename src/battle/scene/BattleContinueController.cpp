@@ -8,6 +8,7 @@
 #include "data/PlayerInfo.h"
 #include "data/VCMng.h"
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -71,7 +72,7 @@ void BattleContinueController::Update() {
 }
 
 void BattleContinueController::EnterState(eState s) {
-    engine::Ref<BattleContinueController> self(this);
+    using Self = BattleContinueController;
     switch (s) {
         case eState::Confirm: {
             auto service = PayServiceLogic::GetPayServiceMasterInfo(ePayServiceType::BattleContinue);
@@ -84,18 +85,19 @@ void BattleContinueController::EnterState(eState s) {
             VCMng::UseStoneBPRecover(
                 m_UIRoot.Get(), service->productID, service->price,
                 TextManager::GetText("BattleResultContinueConfirmMessageFormat"),
-                [self] {
-                    if (auto* c = self.Get(); c && c->m_State == eState::Confirm && !c->m_ChangeRequested)
-                        c->ChangeState(eState::Request);
-                },
+                engine::IfAlive(this,
+                                [](Self& c) {
+                                    if (c.m_State == eState::Confirm && !c.m_ChangeRequested)
+                                        c.ChangeState(eState::Request);
+                                }),
                 nullptr,
-                [self] {
-                    auto* c = self.Get();
-                    if (!c || c->m_ChangeRequested) return;
-                    if (c->m_State == eState::Confirm ||
-                        (c->m_State == eState::Request && c->m_ShortageAsked))
-                        c->ChangeState(eState::StoneStore);
-                },
+                engine::IfAlive(this,
+                                [](Self& c) {
+                                    if (c.m_ChangeRequested) return;
+                                    if (c.m_State == eState::Confirm ||
+                                        (c.m_State == eState::Request && c.m_ShortageAsked))
+                                        c.ChangeState(eState::StoneStore);
+                                }),
                 nullptr, nullptr);
             break;
         }
@@ -104,9 +106,9 @@ void BattleContinueController::EnterState(eState s) {
             if (const auto& player = PlayerDataManager::Instance()->GetPlayerInfo())
                 questID = player->questID;
             BattleTransactionManager::Instance().ContinueBattle(
-                questID, [self](const BaseResponse& response) {
-                    if (auto* c = self.Get()) c->OnContinueReply(static_cast<int>(response.Error));
-                });
+                questID, engine::IfAlive(this, [](Self& c, const BaseResponse& response) {
+                    c.OnContinueReply(static_cast<int>(response.Error));
+                }));
             break;
         }
         case eState::StoneStore:
@@ -166,10 +168,8 @@ void BattleContinueController::CreateHeader() {
     brt->anchoredPosition = {90, 0};
     brt->sizeDelta = {140, 110};
     back->AddComponent<engine::Image>()->color = engine::Color(0.85f, 0.85f, 0.9f, 1);
-    engine::Ref<BattleContinueController> self(this);
-    back->AddComponent<engine::Button>()->onClick.AddListener([self] {
-        if (auto* c = self.Get()) c->OnStoneStoreCancel();
-    });
+    back->AddComponent<engine::Button>()->onClick.AddListener(
+        engine::IfAlive(this, &BattleContinueController::OnStoneStoreCancel));
     m_MenuBG = header;
 }
 

@@ -6,6 +6,7 @@
 #include "data/ItemIconController.h"
 #include "data/MonsterLogic.h"
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/AllText.h"
@@ -45,8 +46,7 @@ void BattleResultController::Open(BattleResultInfo info) {
 void BattleResultController::Start() {
     if (!farUIRoot) farUIRoot = transform();
     if (!nearUIRoot) nearUIRoot = transform();
-    superStateMachine.Init(S<&BattleResultController::UpdateStateState>());
-    stateMachine.Init(S<&BattleResultController::State_Open>());
+    InitStateMachines(State<&BattleResultController::State_Open>());
 }
 
 void BattleResultController::Update() {
@@ -54,41 +54,11 @@ void BattleResultController::Update() {
 }
 
 std::string BattleResultController::GetStateName() const {
-    auto self = const_cast<BattleResultController*>(this);
-    const State& s = stateMachine.Curr();
-    if (s == self->S<&BattleResultController::State_Open>()) return "Open";
-    if (s == self->S<&BattleResultController::State_MonsterExp>()) return "MonsterExp";
-    if (s == self->S<&BattleResultController::State_MonsterStatus>()) return "MonsterStatus";
-    if (s == self->S<&BattleResultController::State_Item>()) return "Item";
+    if (IsState<&BattleResultController::State_Open>()) return "Open";
+    if (IsState<&BattleResultController::State_MonsterExp>()) return "MonsterExp";
+    if (IsState<&BattleResultController::State_MonsterStatus>()) return "MonsterStatus";
+    if (IsState<&BattleResultController::State_Item>()) return "Item";
     return "Changing";
-}
-
-// ---- The outer machine ----
-
-void BattleResultController::UpdateStateState(FSM::Case c) {
-    if (c == FSM::Case::Exec) stateMachine.Update();
-}
-
-void BattleResultController::SetStateFunc(State next) {
-    nextState = next;
-    stateMachine.ChangeState(State(&FSM::State_Default));
-    superStateMachine.ChangeState(S<&BattleResultController::ChangeStateState>());
-}
-
-void BattleResultController::ChangeStateState(FSM::Case c) {
-    switch (c) {
-        case FSM::Case::Init:
-            stateMachine.Update();  // the leaving state's Exit may add conditions
-            break;
-        case FSM::Case::Exec:
-            if (!Util::IsAllTaskFinish(changeStateTask)) return;
-            changeStateTask.clear();
-            superStateMachine.ChangeState(S<&BattleResultController::UpdateStateState>());
-            break;
-        case FSM::Case::Exit:
-            stateMachine.ChangeState(nextState);
-            break;
-    }
 }
 
 // ---- Screen states ----
@@ -101,33 +71,28 @@ void BattleResultController::State_Open(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     engine::GameObject* caption = engine::Template::Instantiate(captionTemplate, nearUIRoot.Get(), false);
     captionController = caption ? Util::AddComponentOnce<CommonUIController>(caption) : nullptr;
-    engine::Ref<BattleResultController> self = this;
-    auto afterCaption = [self] {
-        BattleResultController* me = self.Get();
-        if (!me) return;
+    using Self = BattleResultController;
+    auto afterCaption = engine::IfAlive(this, [](Self& me) {
+        auto toMonsterExp = [](Self& s) { s.SetStateFunc(s.State<&Self::State_MonsterExp>()); };
         if (engine::GameObject* win =
-                engine::Template::Instantiate(me->windowTemplate, me->farUIRoot.Get(), false)) {
-            me->windowController = Util::AddComponentOnce<WindowBController>(win);
-            WindowBController* w = me->windowController.Get();
+                engine::Template::Instantiate(me.windowTemplate, me.farUIRoot.Get(), false)) {
+            me.windowController = Util::AddComponentOnce<WindowBController>(win);
+            WindowBController* w = me.windowController.Get();
             w->SetTitleVisible(false);
             w->SetYesButtonVisible(false);
             w->SetNoButtonVisible(false);
             w->SetOKButtonVisible(false);
             w->SetScrollbarVisible(false);
-            w->Open([self] {
-                if (self) self->SetStateFunc(self->S<&BattleResultController::State_MonsterExp>());
-            });
+            w->Open(engine::IfAlive(&me, toMonsterExp));
         } else {
-            me->SetStateFunc(me->S<&BattleResultController::State_MonsterExp>());
+            toMonsterExp(me);
         }
         if (TouchPanel* panel = UIFactory::Instance()->MakeTouchPanel()) {
-            panel->transform()->SetParent(me->nearUIRoot.Get(), false);
-            me->touchPanel = panel;
-            panel->onPointUp = [self] {
-                if (self) self->OnSkipRequest();
-            };
+            panel->transform()->SetParent(me.nearUIRoot.Get(), false);
+            me.touchPanel = panel;
+            panel->onPointUp = engine::IfAlive(&me, &Self::OnSkipRequest);
         }
-    };
+    });
     if (captionController)
         captionController->Open(afterCaption);
     else
@@ -164,10 +129,10 @@ void BattleResultController::State_MonsterExp(FSM::Case c) {
     if (deltaTime < MonsterExpAnimationTime) {
         deltaTime = MonsterExpAnimationTime;  // the gauges reach their end on the next frame
     } else if (AnyLevelUp()) {
-        SetStateFunc(S<&BattleResultController::State_MonsterStatus>());
+        SetStateFunc(State<&BattleResultController::State_MonsterStatus>());
     } else if (!resultInfo.rewardInfoList.empty()) {
         RemoveMonsterRows();
-        SetStateFunc(S<&BattleResultController::State_Item>());
+        SetStateFunc(State<&BattleResultController::State_Item>());
     } else {
         isFinished = true;
     }
@@ -179,10 +144,8 @@ void BattleResultController::State_MonsterStatus(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init: {
             if (windowController) {
-                engine::Ref<BattleResultController> self = this;
-                windowController->onOK = [self] {
-                    if (self) self->OnMonsterStatusInfoSkipRequest();
-                };
+                windowController->onOK =
+                    engine::IfAlive(this, &BattleResultController::OnMonsterStatusInfoSkipRequest);
             }
             for (auto& row : monsterListList) {
                 if (!row) continue;
@@ -199,7 +162,7 @@ void BattleResultController::State_MonsterStatus(FSM::Case c) {
             if (counter <= 3)
                 ShowStatusPage(counter++);
             else if (!resultInfo.rewardInfoList.empty())
-                SetStateFunc(S<&BattleResultController::State_Item>());
+                SetStateFunc(State<&BattleResultController::State_Item>());
             else
                 isFinished = true;
             isSkipRequested = false;

@@ -9,6 +9,7 @@
 #include "engine/data/Fields.h"
 #include "engine/math/Vector2.h"
 #include "frame/FSM.h"
+#include "frame/StateOwner.h"
 #include "frame/Util.h"
 #include "ui/UIBehaviour.h"
 
@@ -23,8 +24,10 @@ class ResultSkillBoostExpBonusController;
 // monsters that levelled up, then the treasure. Driven by taps; only the gauges run by themselves.
 // Two machines: the outer one updates the inner one, or holds a state change until every
 // condition the leaving state added is met.
-class BattleResultController : public UIBehaviour {
+class BattleResultController : public UIBehaviour, public StateOwner<BattleResultController> {
     ENGINE_COMPONENT_NOCOPY(BattleResultController)
+    friend class StateOwner<BattleResultController>;
+
 public:
     static constexpr float MonsterExpAnimationTime = 2.0f;
     static constexpr float LevelUpSEInterval = 0.25f;
@@ -68,16 +71,6 @@ protected:
     void Update() override;
 
 private:
-    using State = FSM::StateFunc;
-    template <auto M>
-    State S() {
-        return State::Of<M>(this);
-    }
-
-    void UpdateStateState(FSM::Case c);
-    void ChangeStateState(FSM::Case c);
-    void SetStateFunc(State next);
-
     void State_Open(FSM::Case c);
     void State_MonsterExp(FSM::Case c);
     void State_MonsterStatus(FSM::Case c);
@@ -95,7 +88,7 @@ private:
     engine::Ref<ResultSkillBoostExpBonusController> skillBoostExpBonusController;
     FSM superStateMachine;
     FSM stateMachine;
-    State nextState;
+    FSM::StateFunc nextState;
     Util::TaskList changeStateTask;
     BattleResultInfo resultInfo;
     std::vector<engine::Ref<ResultMonsterListController>> monsterListList;

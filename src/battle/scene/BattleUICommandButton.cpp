@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Graphic.h"
@@ -185,11 +186,8 @@ void BattleUICommandButton::MoveText(float x, float seconds, void (BattleUIComma
     if (!m_CommandText) return;
     engine::Vector3 to = m_CommandText->transform()->localPosition();
     to.x = x;
-    engine::Ref<BattleUICommandButton> self = this;
     engine::Tween::Handle h = engine::Tween::Move(m_CommandText->gameObject(), to, seconds);
-    h.OnComplete([self, next] {
-        if (self) (self.Get()->*next)();
-    });
+    h.OnComplete(engine::IfAlive(this, next));
     m_TextTween = h.id;
 }
 

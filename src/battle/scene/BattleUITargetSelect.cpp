@@ -5,6 +5,7 @@
 #include "battle/engine/BattleMonsterInfo.h"
 #include "battle/scene/BattleUIBar.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/IfAlive.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/Util.h"
@@ -163,10 +164,7 @@ void BattleUITargetSelect::MakeThumbnail(int idx, engine::RectTransform* root) {
     thumb->transform()->SetLocalScale(engine::Vector3(c_thumbnailScale, c_thumbnailScale, 1.0f));
     thumb->transform()->SetAsFirstSibling();
     thumb->Init();
-    engine::Ref<BattleUITargetSelect> self(this);
-    thumb->selectDelegate = [self, idx](int) {
-        if (BattleUITargetSelect* s = self.Get()) s->OnButton(idx);
-    };
+    thumb->selectDelegate = engine::IfAlive(this, [idx](BattleUITargetSelect& s, int) { s.OnButton(idx); });
     m_ThumbnailBuf[static_cast<size_t>(idx)] = thumb;
 }
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "frame/FSM.h"
+#include "frame/Util.h"
+
+namespace state_owner_detail {
+template <class C>
+C* ClassOf(void (C::*)(FSM::Case));
+}  // namespace state_owner_detail
+
+// The state helpers of a controller whose states are its own member functions; the controller
+// derives from StateOwner<itself>.
+//
+// State<&X::S>() binds state S to this object, typed as the class that declares S, so a binding
+// made anywhere in the hierarchy equals any other binding of the same state. IsState tests the
+// controller's `stateMachine`.
+//
+// A controller with the two-level change also declares `superStateMachine`, `nextState` and
+// `changeStateTask` (a Util::TaskList), starts with InitStateMachines and updates only
+// `superStateMachine` each frame. SetStateFunc then parks `stateMachine` in FSM::State_Default,
+// which runs the old state's Exit on the next update; the new state is entered once every task
+// that Exit (or anything before it) added reports done. A controller whose changes are direct
+// declares its own SetStateFunc.
+//
+// The controller befriends StateOwner<itself> when those fields are not public.
+template <class Derived>
+class StateOwner {
+public:
+    template <auto Method>
+    FSM::StateFunc State() {
+        using Owner = decltype(state_owner_detail::ClassOf(Method));
+        return FSM::StateFunc::Of<Method>(static_cast<Owner>(static_cast<Derived*>(this)));
+    }
+    template <auto Method>
+    bool IsState() const {
+        return IsState(const_cast<StateOwner*>(this)->template State<Method>());
+    }
+    bool IsState(const FSM::StateFunc& state) const { return AsDerived().stateMachine.Curr() == state; }
+
+protected:
+    void InitStateMachines(FSM::StateFunc first) {
+        Derived& d = AsDerived();
+        d.superStateMachine.Init(State<&StateOwner::UpdateStateState>());
+        d.stateMachine.Init(first);
+        d.nextState = FSM::StateFunc();
+        d.changeStateTask.clear();
+    }
+
+    // A request made while a change is under way only replaces the state to enter.
+    void SetStateFunc(FSM::StateFunc next) {
+        Derived& d = AsDerived();
+        d.nextState = next;
+        d.stateMachine.ChangeState(FSM::State_Default);
+        d.superStateMachine.ChangeState(State<&StateOwner::ChangeStateState>());
+    }
+
+    void UpdateStateState(FSM::Case c) {
+        if (c == FSM::Case::Exec) AsDerived().stateMachine.Update();
+    }
+
+    void ChangeStateState(FSM::Case c) {
+        Derived& d = AsDerived();
+        switch (c) {
+            case FSM::Case::Init:
+                // Leaves the old state; its Exit may add tasks to wait for.
+                d.stateMachine.Update();
+                break;
+            case FSM::Case::Exec:
+                if (Util::IsAllTaskFinish(d.changeStateTask)) {
+                    d.changeStateTask.clear();
+                    d.superStateMachine.ChangeState(State<&StateOwner::UpdateStateState>());
+                }
+                break;
+            case FSM::Case::Exit:
+                d.stateMachine.ChangeState(d.nextState);
+                break;
+        }
+    }
+
+private:
+    Derived& AsDerived() { return static_cast<Derived&>(*this); }
+    const Derived& AsDerived() const { return static_cast<const Derived&>(*this); }
+};
