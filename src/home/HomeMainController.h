@@ -11,6 +11,7 @@
 #include "frame/FSM.h"
 #include "frame/GlobalMgr.h"
 #include "home/HomeFeature.h"
+#include "home/HomeLogic.h"
 #include "home/HomeTransactionRecords.h"
 #include "ui/UIBehaviour.h"
 
@@ -36,7 +37,7 @@ class HomeMainController : public UIBehaviour {
     ENGINE_COMPONENT_NOCOPY(HomeMainController)
 public:
     enum class eSceneParam : int { NONE = 0, FARM = 1, ARENA = 2 };
-    static constexpr float BP_RECOVERY_SEC = 180.0f;
+    static constexpr float BP_RECOVERY_SEC = HomeLogic::BP_RECOVERY_SEC;
 
     // Templates cloned when a screen opens.
     std::string loginBonusPrefab = "Templates/Home/LoginBonus";
@@ -98,8 +99,7 @@ public:
     void UpdateTopArenaButtonEnable(PlayerInfo& player);
     float PlayerBPRecoverySec() const { return playerBPRecoverySec; }
     void SetPlayerBPRecoverySec(float sec) { playerBPRecoverySec = sec; }
-    // One frame of the BP count-down on `player`: points are added as the seconds fall past
-    // multiples of 180, never beyond maxBP. Returns the seconds left.
+    // One frame of the BP count-down on `player` (HomeLogic::CountDownBP).
     static float CountDownBP(PlayerInfo& player, float recoverySec, float deltaTime);
 
     // Entry handlers of the bars, the banners and the map.
