@@ -1,74 +1,81 @@
+#include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
+#include "farm/FarmTransactionRecords.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
+#include "server/GameRules.h"
 
 namespace {
 
-using feature::Json;
+using namespace game_rules;
+using FarmChange = std::function<bool(PlayerInfo& player, PlayerFarmInfo& farm)>;
 
 // Runs `change` on the player's farm of the request's FarmID; 103 for a missing field, 10001
 // for a farm the player does not have (or one `change` refuses).
-std::string OnFarm(const ApiRequest& request, Session& session,
-                   const std::function<bool(Json& player, Json& farm)>& change,
-                   const reply::Json& answer = {}) {
+int OnFarm(const ApiRequest& request, Session& session, const FarmChange& change) {
     auto farmID = feature::IntField(request, "FarmID");
-    if (!farmID) return reply::Error(reply::c_request);
-    bool done = false;
-    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
-        for (Json& farm : feature::ListAt(player, "farmList")) {
-            if (feature::IntAt(farm, "farmID") != *farmID) continue;
-            done = change(player, farm);
-            return done;
-        }
-        return false;
+    if (!farmID) return reply::c_request;
+    return ChangePlayer(session, [&](PlayerInfo& player) {
+        auto farm = player.GetFarmInfo(*farmID);
+        return farm && change(player, *farm) ? 0 : feature::c_notAllowed;
     });
-    if (!done) return reply::Error(feature::c_notAllowed);
-    reply::Json result{{"Error", 0}};
-    if (answer.is_object()) result.update(answer);
-    return reply::Text(result);
+}
+
+std::string FarmReply(const ApiRequest& request, Session& session, const FarmChange& change) {
+    return reply::Error(OnFarm(request, session, change));
+}
+
+// Takes `num` of an item; false (nothing taken) when the player holds fewer.
+bool TakeItem(PlayerInfo& player, int itemID, int num) {
+    if (PlayerLogic::GetObjectNum(player, eObjectType::Item, itemID) < num) return false;
+    player.RemoveItem(itemID, num);
+    return true;
 }
 
 std::string UpdateFarmPlant(const ApiRequest& request, Session& session) {
     auto itemID = feature::IntField(request, "ItemID");
     auto num = feature::IntField(request, "Num");
-    const std::string* localTime = request.form.Last("LocalPlantTime");
+    const std::string* localText = request.form.Last("LocalPlantTime");
+    auto localTime = localText ? engine::DateTime::TryParse(*localText) : std::nullopt;
     if (!itemID || !num || *num < 1 || !localTime) return reply::Error(reply::c_request);
-    return OnFarm(
-        request, session,
-        [&](Json& player, Json& farm) {
-            if (!feature::TakeItem(player, *itemID, *num)) return false;
-            Json& plants = feature::ListAt(farm, "plantList");
-            for (int i = 0; i < *num; ++i)
-                plants.push_back(Json{{"userID", session.user->userID},
-                                      {"farmID", feature::IntAt(farm, "farmID")},
-                                      {"itemID", *itemID},
-                                      {"serverPlantTime", feature::NowText()},
-                                      {"localPlantTime", *localTime},
-                                      {"condition", 0}});
-            return true;
-        },
-        reply::Json{{"verminData", {{"hasVermin", false}, {"verminAppearTime", ""}}}});
+    int code = OnFarm(request, session, [&](PlayerInfo& player, PlayerFarmInfo& farm) {
+        if (!TakeItem(player, *itemID, *num)) return false;
+        for (int i = 0; i < *num; ++i) {
+            auto plant = std::make_shared<PlayerFarmPlantInfo>();
+            plant->userID = player.userID;
+            plant->farmID = farm.farmID;
+            plant->itemID = *itemID;
+            plant->serverPlantTime = Now();
+            plant->localPlantTime = *localTime;
+            farm.plantList.push_back(std::move(plant));
+        }
+        return true;
+    });
+    if (code != 0) return reply::Error(code);
+    UpdateFarmPlantResponse answer;
+    answer.verminData = std::make_shared<UpdateFarmPlantData>();
+    return feature::TypedReply(answer);
 }
 
 // Every plant gives back one of its item; the farm gains one experience per plant.
 std::string HarvestFarmPlant(const ApiRequest& request, Session& session) {
-    reply::Json itemSet = reply::Json::array();
-    int farmExp = 0;
-    std::string text = OnFarm(request, session, [&](Json& player, Json& farm) {
-        Json& plants = feature::ListAt(farm, "plantList");
-        for (const Json& plant : plants) {
-            int itemID = feature::IntAt(plant, "itemID");
-            feature::AddItem(player, itemID, 1);
-            itemSet.push_back(reply::Json{{"itemID", itemID}, {"itemNum", 1}});
+    auto harvest = std::make_shared<HarvestFarmPlantData>();
+    harvest->itemSet.emplace();
+    int code = OnFarm(request, session, [&](PlayerInfo& player, PlayerFarmInfo& farm) {
+        for (const auto& plant : farm.plantList) {
+            if (!plant) continue;
+            player.AddItem(plant->itemID, 1);
+            harvest->itemSet->push_back(HarvestFarmPlantData_ItemSet{plant->itemID, 1});
         }
-        farm["farmExp"] = feature::IntAt(farm, "farmExp") + static_cast<int>(plants.size());
-        farmExp = farm["farmExp"];
-        plants = Json::array();
+        farm.farmExp += static_cast<int>(farm.plantList.size());
+        harvest->farmExp = farm.farmExp;
+        farm.plantList.clear();
         return true;
     });
-    if (reply::Json::parse(text).value("Error", 0) != 0) return text;
-    return reply::Text(reply::Json{
-        {"Error", 0},
-        {"harvestData", {{"itemSet", itemSet}, {"farmExp", farmExp}, {"isDropSkillItem", false}}}});
+    if (code != 0) return reply::Error(code);
+    HarvestFarmPlantResponse answer;
+    answer.harvestData = harvest;
+    return feature::TypedReply(answer);
 }
 
 }  // namespace
@@ -78,22 +85,22 @@ void RegisterFarmHandlers(Router& router, const std::filesystem::path& devData) 
     router.Register("Game/Farm/HarvestFarmPlant.php", Router::eFields::Common, HarvestFarmPlant);
     router.Register("Game/Farm/ExpandFarmSize.php", Router::eFields::Common,
                     [](const ApiRequest& r, Session& s) {
-                        return OnFarm(r, s, [](Json&, Json& farm) {
-                            farm["size"] = feature::IntAt(farm, "size") + 1;
+                        return FarmReply(r, s, [](PlayerInfo&, PlayerFarmInfo& farm) {
+                            ++farm.size;
                             return true;
                         });
                     });
     router.Register("Game/Farm/ExterminateVermin.php", Router::eFields::Common,
                     [](const ApiRequest& r, Session& s) {
-                        return OnFarm(r, s, [](Json&, Json& farm) {
-                            farm["hasVermin"] = false;
+                        return FarmReply(r, s, [](PlayerInfo&, PlayerFarmInfo& farm) {
+                            farm.hasVermin = false;
                             return true;
                         });
                     });
     router.Register("Game/Farm/ClrFriendVermin.php", Router::eFields::Common,
                     [](const ApiRequest& r, Session& s) {
-                        return OnFarm(r, s, [](Json&, Json& farm) {
-                            farm["friendVermin"] = 0;
+                        return FarmReply(r, s, [](PlayerInfo&, PlayerFarmInfo& farm) {
+                            farm.friendVermin = 0;
                             return true;
                         });
                     });
@@ -101,8 +108,8 @@ void RegisterFarmHandlers(Router& router, const std::filesystem::path& devData) 
                     [](const ApiRequest& r, Session& s) {
                         auto num = feature::IntField(r, "Num");
                         if (!num || *num < 1) return reply::Error(reply::c_request);
-                        return OnFarm(r, s, [&](Json&, Json& farm) {
-                            farm["manureExp"] = feature::IntAt(farm, "manureExp") + *num;
+                        return FarmReply(r, s, [&](PlayerInfo&, PlayerFarmInfo& farm) {
+                            farm.manureExp += *num;
                             return true;
                         });
                     });
@@ -110,9 +117,9 @@ void RegisterFarmHandlers(Router& router, const std::filesystem::path& devData) 
                     [](const ApiRequest& r, Session& s) {
                         auto itemID = feature::IntField(r, "ItemID");
                         if (!itemID) return reply::Error(reply::c_request);
-                        return OnFarm(r, s, [&](Json& player, Json& farm) {
-                            if (!feature::TakeItem(player, *itemID, 1)) return false;
-                            farm["manureItemID"] = *itemID;
+                        return FarmReply(r, s, [&](PlayerInfo& player, PlayerFarmInfo& farm) {
+                            if (!TakeItem(player, *itemID, 1)) return false;
+                            farm.manureItemID = *itemID;
                             return true;
                         });
                     });

@@ -1,10 +1,11 @@
 #include "server/FeatureReplies.h"
 
 #include <charconv>
-#include <chrono>
-#include <ctime>
 #include <fstream>
 #include <sstream>
+
+#include "data/PlayerInfo.h"
+#include "server/GameRules.h"
 
 namespace feature {
 
@@ -60,58 +61,25 @@ std::optional<Json> RequestObject(const ApiRequest& request) {
     return json;
 }
 
-int IntAt(const Json& record, const char* key, int fallback) {
-    auto it = record.find(key);
-    if (it == record.end() || !it->is_number_integer()) return fallback;
-    return it->get<int>();
-}
-
-void AddCurrency(Json& player, const char* key, int amount) {
-    long long value = static_cast<long long>(IntAt(player, key)) + amount;
-    if (value < 0) value = 0;
-    if (value > 99'999'999) value = 99'999'999;
-    player[key] = static_cast<int>(value);
-}
-
-Json& ListAt(Json& record, const char* key) {
-    Json& list = record[key];
-    if (!list.is_array()) list = Json::array();
+RecordList<PlayerQuestSupporterInfo> Supporters(Session& session, const std::vector<int>& userIDs,
+                                                bool isFriend) {
+    RecordList<PlayerQuestSupporterInfo> list;
+    for (int userID : userIDs) {
+        auto supporter = std::make_shared<PlayerQuestSupporterInfo>();
+        auto read = game_rules::ReadPlayer(session, userID, [&](PlayerInfo& player, DevServerState& state) {
+            supporter->userID = userID;
+            supporter->name = player.name;
+            supporter->rank = player.rank;
+            supporter->isFriend = isFriend;
+            supporter->comment = state.comment;
+        });
+        if (read && *read == 0) list.push_back(std::move(supporter));
+    }
     return list;
 }
 
-void AddItem(Json& player, int itemID, int num) {
-    Json& items = ListAt(player, "itemList");
-    for (Json& item : items) {
-        if (IntAt(item, "itemID") == itemID) {
-            item["num"] = IntAt(item, "num") + num;
-            return;
-        }
-    }
-    items.push_back(Json{{"playerID", IntAt(player, "userID")}, {"itemID", itemID}, {"num", num}});
-}
-
-bool TakeItem(Json& player, int itemID, int num) {
-    Json& items = ListAt(player, "itemList");
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (IntAt(items[i], "itemID") != itemID) continue;
-        int held = IntAt(items[i], "num");
-        if (held < num) return false;
-        if (held == num)
-            items.erase(i);
-        else
-            items[i]["num"] = held - num;
-        return true;
-    }
-    return num <= 0;
-}
-
 std::string NowText() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
+    return game_rules::Now().ToString("yyyy-MM-dd HH:mm:ss");
 }
 
 }  // namespace feature

@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers shared by the feature handlers: reply fixtures, form fields and player record edits.
+// Helpers shared by the feature handlers: reply fixtures, form fields and typed replies.
 
 #include <filesystem>
 #include <optional>
@@ -9,6 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/RecordList.h"
+#include "frame/JsonWrapper.h"
+#include "quest/runtime/PlayerQuestSupporterInfo.h"
 #include "server/Reply.h"
 #include "server/Router.h"
 
@@ -31,16 +34,23 @@ std::optional<std::vector<int>> IntFields(const ApiRequest& request, const std::
 // The "Request" field read as a JSON object; none when missing or not an object.
 std::optional<Json> RequestObject(const ApiRequest& request);
 
-// The integer at `key` of a record, `fallback` when absent or not an integer.
-int IntAt(const Json& record, const char* key, int fallback = 0);
-// Adds `amount` (may be negative) to a currency kept within 0 to 99,999,999.
-void AddCurrency(Json& player, const char* key, int amount);
-// Adds `num` of an item to the record's itemList (a new entry when it holds none).
-void AddItem(Json& player, int itemID, int num);
-// Takes `num` of an item away; false (and nothing changed) when the record holds fewer.
-bool TakeItem(Json& player, int itemID, int num);
-// A list of the record, made empty when absent or not a list.
-Json& ListAt(Json& record, const char* key);
+// The fixture of a path read as the client's record T; none when it does not map.
+template <class T>
+std::optional<T> Fixture(const std::filesystem::path& devData, const std::string& path) {
+    auto record = JsonWrapper::ToObject<T>(FixtureReply(devData, path));
+    if (!record) return std::nullopt;
+    return std::move(*record);
+}
+
+// A reply in the client's own record, as the client maps it.
+template <class T>
+std::string TypedReply(const T& record) {
+    return JsonWrapper::ToJson(record);
+}
+
+// The users of `userIDs` that exist, as the supporter records friend lists show.
+RecordList<PlayerQuestSupporterInfo> Supporters(Session& session, const std::vector<int>& userIDs,
+                                                bool isFriend);
 
 // "yyyy-MM-dd HH:mm:ss" of the server's clock, UTC.
 std::string NowText();

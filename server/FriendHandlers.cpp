@@ -1,65 +1,42 @@
 #include <algorithm>
 
+#include "data/PlayerInfo.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
+#include "server/GameRules.h"
+#include "social/FriendTransactionRecords.h"
 
 namespace {
 
-using feature::Json;
+using namespace game_rules;
+using StateEdit = std::function<void(DevServerState&)>;
 
-// Friend state of one user: lists of user ids under "devserver".
-Json& IdList(Json& player, const char* key) {
-    Json& state = player["devserver"];
-    if (!state.is_object()) state = Json::object();
-    return feature::ListAt(state, key);
+bool Has(const std::vector<int>& list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-bool Has(const Json& list, int id) {
-    return std::find(list.begin(), list.end(), Json(id)) != list.end();
-}
-
-void Remove(Json& list, int id) {
-    Json kept = Json::array();
-    for (const Json& entry : list)
-        if (entry != Json(id)) kept.push_back(entry);
-    list = std::move(kept);
-}
-
-void Add(Json& list, int id) {
+void Add(std::vector<int>& list, int id) {
     if (!Has(list, id)) list.push_back(id);
 }
 
-// The players of a list of ids, as supporter records.
-Json Players(Session& session, int userID, const char* key, bool isFriend) {
-    Json players = Json::array();
-    auto me = session.db.LoadPlayer(userID);
-    if (!me) return players;
-    for (const Json& id : IdList(*me, key)) {
-        if (!id.is_number_integer()) continue;
-        auto other = session.db.LoadPlayer(id.get<int>());
-        if (!other) continue;
-        Json& state = (*other)["devserver"];
-        players.push_back(Json{{"userID", id},
-                               {"name", other->value("name", "")},
-                               {"rank", feature::IntAt(*other, "rank", 1)},
-                               {"isFriend", isFriend},
-                               {"comment", state.is_object() ? state.value("comment", "") : ""}});
-    }
-    return players;
+// The sender's own friend state as it stands.
+DevServerState MyState(Session& session) {
+    DevServerState mine;
+    ReadPlayer(session, session.user->userID, [&](PlayerInfo&, DevServerState& state) { mine = state; });
+    return mine;
 }
 
 // Changes both sides of a friend relation; false when the other user does not exist.
-bool BothSides(Session& session, int other, const std::function<void(Json& mine)>& changeMine,
-               const std::function<void(Json& theirs)>& changeTheirs) {
+bool BothSides(Session& session, int other, const StateEdit& changeMine, const StateEdit& changeTheirs) {
     if (!session.db.FindUser(other)) return false;
-    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
-        changeMine(player);
-        return true;
-    });
-    session.db.UpdatePlayer(other, [&](Json& player) {
-        changeTheirs(player);
-        return true;
-    });
+    auto edit = [](const StateEdit& change) {
+        return [&change](PlayerInfo&, DevServerState& state) {
+            change(state);
+            return 0;
+        };
+    };
+    ChangePlayer(session, edit(changeMine));
+    ChangePlayer(session, other, edit(changeTheirs));
     return true;
 }
 
@@ -70,74 +47,83 @@ std::optional<int> OtherUser(const ApiRequest& request, Session& session, const 
 }
 
 std::string RequestFriend(const ApiRequest& request, Session& session) {
+    using Result = RequestFriendTransaction::Response::Result;
     auto other = OtherUser(request, session, "RequestUserID");
     if (!other) return reply::Error(reply::c_request);
-    int me = session.user->userID;
-    auto mine = session.db.LoadPlayer(me);
-    if (mine && (Has(IdList(*mine, "friendRequestsSent"), *other) || Has(IdList(*mine, "friends"), *other)))
-        return reply::Text(reply::Json{{"Error", 0}, {"result", 3}});  // RequestExist
+    const int me = session.user->userID;
+    RequestFriendTransaction::Response answer;
+    DevServerState mine = MyState(session);
+    if (Has(mine.friendRequestsSent, *other) || Has(mine.friends, *other)) {
+        answer.result = static_cast<int>(Result::RequestExist);
+        return feature::TypedReply(answer);
+    }
     if (!BothSides(
-            session, *other, [&](Json& p) { Add(IdList(p, "friendRequestsSent"), *other); },
-            [&](Json& p) { Add(IdList(p, "friendRequestsReceived"), me); }))
+            session, *other, [&](DevServerState& s) { Add(s.friendRequestsSent, *other); },
+            [&](DevServerState& s) { Add(s.friendRequestsReceived, me); }))
         return reply::Error(reply::c_request);
-    return reply::Text(reply::Json{{"Error", 0}, {"result", 0}});
+    answer.result = static_cast<int>(Result::OK);
+    return feature::TypedReply(answer);
 }
 
 std::string GetFriendList(const ApiRequest&, Session& session) {
-    return reply::Text(
-        reply::Json{{"Error", 0}, {"friendList", Players(session, session.user->userID, "friends", true)}});
+    GetFriendListTransaction::Response answer;
+    answer.friendList = feature::Supporters(session, MyState(session).friends, true);
+    return feature::TypedReply(answer);
 }
 
 std::string GetFriendRequestList(const ApiRequest&, Session& session) {
-    int me = session.user->userID;
-    return reply::Text(
-        reply::Json{{"Error", 0},
-                    {"friendRequestMine", Players(session, me, "friendRequestsSent", false)},
-                    {"friendRequestTheirs", Players(session, me, "friendRequestsReceived", false)}});
+    DevServerState mine = MyState(session);
+    GetFriendRequestListTransaction::Response answer;
+    answer.friendRequestMine = feature::Supporters(session, mine.friendRequestsSent, false);
+    answer.friendRequestTheirs = feature::Supporters(session, mine.friendRequestsReceived, false);
+    return feature::TypedReply(answer);
+}
+
+FriendPlayerList RequestsTheirs(Session& session) {
+    return feature::Supporters(session, MyState(session).friendRequestsReceived, false);
 }
 
 std::string AcceptFriendRequest(const ApiRequest& request, Session& session) {
+    using Result = AcceptFriendRequestTransaction::Response::Result;
     auto other = OtherUser(request, session, "RequestUserID");
     if (!other) return reply::Error(reply::c_request);
-    int me = session.user->userID;
-    auto mine = session.db.LoadPlayer(me);
-    int code = 0;
-    if (!mine || !Has(IdList(*mine, "friendRequestsReceived"), *other))
-        code = mine && Has(IdList(*mine, "friends"), *other) ? 1 : 2;  // AlreadyFriend, AlreadyWithdraw
+    const int me = session.user->userID;
+    DevServerState mine = MyState(session);
+    AcceptFriendRequestTransaction::Response answer;
+    if (!Has(mine.friendRequestsReceived, *other))
+        answer.errorCode =
+            static_cast<int>(Has(mine.friends, *other) ? Result::AlreadyFriend : Result::AlreadyWithdraw);
     else
         BothSides(
             session, *other,
-            [&](Json& p) {
-                Remove(IdList(p, "friendRequestsReceived"), *other);
-                Remove(IdList(p, "friendRequestsSent"), *other);
-                Add(IdList(p, "friends"), *other);
+            [&](DevServerState& s) {
+                std::erase(s.friendRequestsReceived, *other);
+                std::erase(s.friendRequestsSent, *other);
+                Add(s.friends, *other);
             },
-            [&](Json& p) {
-                Remove(IdList(p, "friendRequestsSent"), me);
-                Remove(IdList(p, "friendRequestsReceived"), me);
-                Add(IdList(p, "friends"), me);
+            [&](DevServerState& s) {
+                std::erase(s.friendRequestsSent, me);
+                std::erase(s.friendRequestsReceived, me);
+                Add(s.friends, me);
             });
-    return reply::Text(
-        reply::Json{{"Error", 0},
-                    {"errorCode", code},
-                    {"friendRequestTheirs", Players(session, me, "friendRequestsReceived", false)}});
+    answer.friendRequestTheirs = RequestsTheirs(session);
+    return feature::TypedReply(answer);
 }
 
 void Refuse(Session& session, int other) {
-    int me = session.user->userID;
+    const int me = session.user->userID;
     BothSides(
-        session, other, [&](Json& p) { Remove(IdList(p, "friendRequestsReceived"), other); },
-        [&](Json& p) { Remove(IdList(p, "friendRequestsSent"), me); });
+        session, other, [&](DevServerState& s) { std::erase(s.friendRequestsReceived, other); },
+        [&](DevServerState& s) { std::erase(s.friendRequestsSent, me); });
 }
 
 std::string RefuseFriendRequest(const ApiRequest& request, Session& session) {
     auto other = OtherUser(request, session, "RequestUserID");
     if (!other) return reply::Error(reply::c_request);
     Refuse(session, *other);
-    return reply::Text(reply::Json{
-        {"Error", 0},
-        {"errorCode", 0},
-        {"friendRequestTheirs", Players(session, session.user->userID, "friendRequestsReceived", false)}});
+    RefuseFriendRequestTransaction::Response answer;
+    answer.friendRequestTheirs = RequestsTheirs(session);
+    return feature::TypedReply(answer);
 }
 
 std::string RefuseFriendRequestArray(const ApiRequest& request, Session& session) {
@@ -145,52 +131,52 @@ std::string RefuseFriendRequestArray(const ApiRequest& request, Session& session
     if (!ids) return reply::Error(reply::c_request);
     for (int id : *ids)
         if (id != session.user->userID) Refuse(session, id);
-    return reply::Text(reply::Json{
-        {"Error", 0},
-        {"errorCode", 0},
-        {"friendRequestTheirs", Players(session, session.user->userID, "friendRequestsReceived", false)}});
+    RefuseFriendRequestTransaction::Response answer;
+    answer.friendRequestTheirs = RequestsTheirs(session);
+    return feature::TypedReply(answer);
 }
 
 std::string WithdrawFriendRequest(const ApiRequest& request, Session& session) {
     auto other = OtherUser(request, session, "ToUserID");
     if (!other) return reply::Error(reply::c_request);
-    int me = session.user->userID;
+    const int me = session.user->userID;
     BothSides(
-        session, *other, [&](Json& p) { Remove(IdList(p, "friendRequestsSent"), *other); },
-        [&](Json& p) { Remove(IdList(p, "friendRequestsReceived"), me); });
-    return reply::Text(reply::Json{{"Error", 0},
-                                   {"errorCode", 0},
-                                   {"friendRequestMine", Players(session, me, "friendRequestsSent", false)}});
+        session, *other, [&](DevServerState& s) { std::erase(s.friendRequestsSent, *other); },
+        [&](DevServerState& s) { std::erase(s.friendRequestsReceived, me); });
+    WithdrawFriendRequestTransaction::Response answer;
+    answer.friendRequestMine = feature::Supporters(session, MyState(session).friendRequestsSent, false);
+    return feature::TypedReply(answer);
 }
 
 std::string RemoveFriend(const ApiRequest& request, Session& session) {
     auto other = OtherUser(request, session, "FriendUserID");
     if (!other) return reply::Error(reply::c_request);
-    int me = session.user->userID;
+    const int me = session.user->userID;
     BothSides(
-        session, *other, [&](Json& p) { Remove(IdList(p, "friends"), *other); },
-        [&](Json& p) { Remove(IdList(p, "friends"), me); });
-    return reply::Text(reply::Json{{"Error", 0}, {"friendList", Players(session, me, "friends", true)}});
+        session, *other, [&](DevServerState& s) { std::erase(s.friends, *other); },
+        [&](DevServerState& s) { std::erase(s.friends, me); });
+    RemoveFriendTransaction::Response answer;
+    answer.friendList = feature::Supporters(session, MyState(session).friends, true);
+    return feature::TypedReply(answer);
 }
 
 std::string GetFriendComment(const ApiRequest&, Session& session) {
-    auto player = session.db.LoadPlayer(session.user->userID);
-    std::string comment;
-    if (player && player->contains("devserver") && (*player)["devserver"].is_object())
-        comment = (*player)["devserver"].value("comment", "");
-    return reply::Text(reply::Json{{"Error", 0}, {"comment", comment}});
+    GetFriendCommentTransaction::Response answer;
+    answer.comment = MyState(session).comment;
+    return feature::TypedReply(answer);
 }
 
 std::string UpdateFriendComment(const ApiRequest& request, Session& session) {
     const std::string* comment = request.form.Last("Comment");
     if (!comment) return reply::Error(reply::c_request);
-    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
-        Json& state = player["devserver"];
-        if (!state.is_object()) state = Json::object();
-        state["comment"] = *comment;
-        return true;
+    int code = ChangePlayer(session, [&](PlayerInfo&, DevServerState& state) {
+        state.comment = *comment;
+        return 0;
     });
-    return reply::Text(reply::Json{{"Error", 0}, {"result", 0}, {"comment", *comment}});
+    if (code != 0) return reply::Error(code);
+    UpdateFriendCommentTransaction::Response answer;
+    answer.comment = *comment;
+    return feature::TypedReply(answer);
 }
 
 }  // namespace

@@ -1,24 +1,47 @@
 #include "server/GameRules.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
-#include <mutex>
 #include <random>
 #include <sstream>
 
+#include "battle/engine/BattleDataManager.h"
+#include "data/ItemDataManager.h"
+#include "data/MonsterDataManager.h"
+#include "data/PayServiceDataManager.h"
+#include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
+#include "data/TutorialDataManager.h"
 #include "engine/core/Random.h"
+#include "events/ArenaDataManager.h"
+#include "events/RaidBossDataManager.h"
+#include "farm/FarmDataManager.h"
+#include "frame/GlobalMgr.h"
 #include "frame/JsonWrapper.h"
+#include "home/HomeDataManager.h"
+#include "home/HomeLogic.h"
 #include "net/master/MasterSets.h"
+#include "quest/runtime/AreaDataManager.h"
+#include "quest/runtime/QuestDataManager.h"
 #include "server/Reply.h"
 #include "server/ServerLog.h"
+#include "social/EventDataManager.h"
+#include "social/MissionDataManager.h"
+#include "summon/SummonDataManager.h"
+#include "title/UserDataManager.h"
+#include "ui/SoundDataManager.h"
 
 namespace game_rules {
 
 namespace {
 
-std::mutex s_Mutex;
-bool s_Loaded = false;
+std::once_flag s_MastersLoaded;
+// The game's generator (engine::Random) is one state for the whole process.
+std::mutex s_GeneratorMutex;
+
+constexpr const char* c_stateKey = "devserver";
 
 struct SetFile {
     const char* name;
@@ -37,6 +60,29 @@ const SetFile c_sets[] = {
     {"User", SetMastUserInfo},
 };
 
+// The game makes its data managers (and the holder of the clock offset) on first use; made here,
+// before any request runs, they are only read afterwards.
+void MakeSharedObjects() {
+    AreaDataManager::Instance();
+    ArenaDataManager::Instance();
+    BattleDataManager::Instance();
+    EventDataManager::Instance();
+    FarmDataManager::Instance();
+    HomeDataManager::Instance();
+    ItemDataManager::Instance();
+    MissionDataManager::Instance();
+    MonsterDataManager::Instance();
+    PayServiceDataManager::Instance();
+    PlayerDataManager::Instance();
+    QuestDataManager::Instance();
+    RaidBossDataManager::Instance();
+    SoundDataManager::Instance();
+    SummonDataManager::Instance();
+    TutorialDataManager::Instance();
+    UserDataManager::Instance();
+    GlobalMgr::GetNow();
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -45,52 +91,111 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-std::optional<std::shared_ptr<PlayerInfo>> FromJson(const nlohmann::json& record) {
-    auto player = JsonWrapper::ToObject<PlayerInfo>(record.dump());
-    if (!player) return std::nullopt;
-    auto shared = std::make_shared<PlayerInfo>(std::move(*player));
-    shared->ResetMasterInfo();
-    return shared;
-}
-
-}  // namespace
-
-void Load(const std::filesystem::path& devDataDir, std::optional<unsigned> seed) {
-    std::lock_guard lock(s_Mutex);
-    unsigned value = seed ? *seed : std::random_device{}();
-    engine::Random::InitState(value);
-    std::string line = "rules: random seed ";
-    line += std::to_string(value);
-    ServerLog::Info(line);
-    if (s_Loaded) return;
-    s_Loaded = true;
+void LoadMasters(const std::filesystem::path& devDataDir) {
     for (const SetFile& set : c_sets) {
         auto text = ReadFile(devDataDir / "master" / (std::string(set.name) + ".json"));
         if (!text) continue;
         if (!set.set(*text))
             ServerLog::Error(std::string("rules: master set ") + set.name + " does not load");
     }
+    MakeSharedObjects();
+}
+
+// A record read as the game's PlayerInfo and the server's own state.
+struct Loaded {
+    std::shared_ptr<PlayerInfo> player;
+    DevServerState state;
+};
+
+std::optional<Loaded> FromRecord(const nlohmann::json& record) {
+    auto player = JsonWrapper::ToObject<PlayerInfo>(record.dump());
+    if (!player) return std::nullopt;
+    Loaded loaded{std::make_shared<PlayerInfo>(std::move(*player)), {}};
+    loaded.player->ResetMasterInfo();
+    auto state = record.find(c_stateKey);
+    if (state != record.end() && !state->is_null()) {
+        auto read = JsonWrapper::ToObject<DevServerState>(state->dump());
+        if (!read) {
+            ServerLog::Error("rules: the server's state of a player does not read: " + read.Error());
+            return std::nullopt;
+        }
+        loaded.state = std::move(*read);
+    }
+    return loaded;
+}
+
+// BP comes back one point per HomeLogic::BP_RECOVERY_SEC, counted as the home screen counts.
+void CountBP(PlayerInfo& player, DevServerState& state, std::int64_t now) {
+    const std::int64_t elapsed =
+        state.bpCountedAt > 0 ? std::max<std::int64_t>(0, now - state.bpCountedAt) : 0;
+    state.bpRecoverySec = HomeLogic::CountDownBP(player, state.bpRecoverySec, static_cast<float>(elapsed));
+    if (player.bp >= player.maxBP) state.bpRecoverySec = 0.0f;
+    state.bpCountedAt = std::max(state.bpCountedAt, now);
+}
+
+// After a change spent or gave BP, the count covers the new gap: each point spent adds its
+// interval, each point given takes one away.
+void SettleBP(const PlayerInfo& player, DevServerState& state, int bpBefore) {
+    if (player.bp >= player.maxBP) {
+        state.bpRecoverySec = 0.0f;
+        return;
+    }
+    const int before = std::min(bpBefore, player.maxBP);
+    if (player.bp == before) return;
+    state.bpRecoverySec = std::max(
+        0.0f, state.bpRecoverySec + static_cast<float>(before - player.bp) * HomeLogic::BP_RECOVERY_SEC);
+}
+
+}  // namespace
+
+void Load(const std::filesystem::path& devDataDir, std::optional<unsigned> seed) {
+    std::call_once(s_MastersLoaded, LoadMasters, devDataDir);
+    unsigned value = seed ? *seed : std::random_device{}();
+    {
+        auto lock = LockGenerator();
+        engine::Random::InitState(value);
+    }
+    ServerLog::Info("rules: random seed " + std::to_string(value));
+}
+
+std::unique_lock<std::mutex> LockGenerator() {
+    return std::unique_lock(s_GeneratorMutex);
+}
+
+engine::DateTime Now() {
+    return engine::DateTime::UtcNow();
+}
+
+std::int64_t NowSeconds() {
+    return (Now().Ticks() - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerSecond;
 }
 
 nlohmann::json ToJson(const PlayerInfo& player) {
     return nlohmann::json::parse(JsonWrapper::ToJson(player));
 }
 
-int ChangePlayer(Session& session, const std::function<int(PlayerInfo&)>& change) {
-    if (!session.user) return reply::c_uuid;
+int SecondsUntilFullBP(const PlayerInfo& player, const DevServerState& state) {
+    if (player.bp >= player.maxBP) return 0;
+    return static_cast<int>(std::ceil(state.bpRecoverySec));
+}
+
+int ChangePlayer(Session& session, int userID, const StateChange& change) {
     int code = 0;
-    bool found = session.db.UpdatePlayer(session.user->userID, [&](nlohmann::json& record) {
-        std::lock_guard lock(s_Mutex);
-        auto player = FromJson(record);
-        if (!player) {
+    bool found = session.db.UpdatePlayer(userID, [&](nlohmann::json& record) {
+        auto loaded = FromRecord(record);
+        if (!loaded) {
             code = reply::c_db;
             return false;
         }
-        code = change(**player);
+        PlayerInfo& player = *loaded->player;
+        CountBP(player, loaded->state, NowSeconds());
+        const int bpBefore = player.bp;
+        code = change(player, loaded->state);
         if (code != 0) return false;
-        nlohmann::json updated = ToJson(**player);
-        // What the game's record does not hold (the server's own side state: present box,
-        // friends, ...) stays as it was.
+        SettleBP(player, loaded->state, bpBefore);
+        nlohmann::json updated = ToJson(player);
+        updated[c_stateKey] = nlohmann::json::parse(JsonWrapper::ToJson(loaded->state));
+        // Keys the game's record does not hold stay as they were.
         for (auto& [key, value] : record.items())
             if (!updated.contains(key)) updated[key] = std::move(value);
         record = std::move(updated);
@@ -100,14 +205,28 @@ int ChangePlayer(Session& session, const std::function<int(PlayerInfo&)>& change
     return code;
 }
 
-std::optional<int> ReadPlayer(Session& session, int userID, const std::function<void(PlayerInfo&)>& read) {
+int ChangePlayer(Session& session, const StateChange& change) {
+    if (!session.user) return reply::c_uuid;
+    return ChangePlayer(session, session.user->userID, change);
+}
+
+int ChangePlayer(Session& session, const Change& change) {
+    return ChangePlayer(session, [&](PlayerInfo& player, DevServerState&) { return change(player); });
+}
+
+std::optional<int> ReadPlayer(Session& session, int userID,
+                              const std::function<void(PlayerInfo&, DevServerState&)>& read) {
     auto record = session.db.LoadPlayer(userID);
     if (!record) return std::nullopt;
-    std::lock_guard lock(s_Mutex);
-    auto player = FromJson(*record);
-    if (!player) return reply::c_db;
-    read(**player);
+    auto loaded = FromRecord(*record);
+    if (!loaded) return reply::c_db;
+    CountBP(*loaded->player, loaded->state, NowSeconds());
+    read(*loaded->player, loaded->state);
     return 0;
+}
+
+std::optional<int> ReadPlayer(Session& session, int userID, const std::function<void(PlayerInfo&)>& read) {
+    return ReadPlayer(session, userID, [&](PlayerInfo& player, DevServerState&) { read(player); });
 }
 
 std::optional<nlohmann::json> RequestObject(const ApiRequest& request) {

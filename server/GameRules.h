@@ -1,19 +1,27 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/DateTime.h"
+#include "server/DevServerState.h"
 #include "server/Router.h"
 
 class PlayerInfo;
 
-// The game's own rules on the server: the master sets of the devdata folder loaded into the
-// game's data managers, one lock around every use of them (the rules and their shared generator
-// are not made for several threads), and the generator seeded once for the run.
+// The game's own rules on the server: the master sets of the devdata folder loaded once into the
+// game's data managers, the players' records read as the game's PlayerInfo, and the generator
+// seeded once for the run.
+//
+// After Load the masters are only read, so rule calls need no lock of their own; a player's record
+// is changed under the store's lock. What stays shared is the game's one random generator: a rule
+// call that draws holds LockGenerator().
 namespace game_rules {
 
 // Feature codes of the paths that change a player.
@@ -23,14 +31,37 @@ inline constexpr int c_shortItem = 10003;  // too few of an item
 inline constexpr int c_refused = 10004;    // the rules refused (wrong item kind, full, broken masters)
 
 // Loads <devdata>/master/*.json (a set without a file stays empty) and seeds the generator with
-// `seed`, or a fresh value. Once per process; later calls only reseed.
+// `seed`, or a fresh value. The masters load once per process; later calls only reseed.
 void Load(const std::filesystem::path& devDataDir, std::optional<unsigned> seed);
 
-// Runs `change` on the sender's record as the game's PlayerInfo, under the rules' lock and the
-// store's, and stores the result when it answers 0. Answers the code of `change`, or c_db.
-int ChangePlayer(Session& session, const std::function<int(PlayerInfo&)>& change);
-// Reads the sender's record (or another user's) as PlayerInfo under the rules' lock.
+// Held around every rule call that draws from the shared generator.
+[[nodiscard]] std::unique_lock<std::mutex> LockGenerator();
+
+// The server's clock, UTC (engine::DateTime's, which tests may set).
+engine::DateTime Now();
+// The same in whole seconds since 1970.
+std::int64_t NowSeconds();
+
+using Change = std::function<int(PlayerInfo&)>;
+using StateChange = std::function<int(PlayerInfo&, DevServerState&)>;
+
+// Runs `change` on the sender's record as the game's PlayerInfo (and the server's own state of
+// the player), under the store's lock, and stores the result when it answers 0. Answers the code
+// of `change`, c_db for a record that does not read, or c_uuid for an unknown user. BP comes
+// back over time before `change` sees the record. `change` must not use the store.
+int ChangePlayer(Session& session, const Change& change);
+int ChangePlayer(Session& session, const StateChange& change);
+// The same on another user's record.
+int ChangePlayer(Session& session, int userID, const StateChange& change);
+
+// Reads a user's record as PlayerInfo, BP brought up to date as ChangePlayer would; none for an
+// unknown user, c_db for a record that does not read, else 0.
 std::optional<int> ReadPlayer(Session& session, int userID, const std::function<void(PlayerInfo&)>& read);
+std::optional<int> ReadPlayer(Session& session, int userID,
+                              const std::function<void(PlayerInfo&, DevServerState&)>& read);
+
+// Seconds until the player's BP is full, by the count the server keeps.
+int SecondsUntilFullBP(const PlayerInfo& player, const DevServerState& state);
 
 // The "Request" field as a JSON object, or none.
 std::optional<nlohmann::json> RequestObject(const ApiRequest& request);

@@ -1,217 +1,177 @@
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
-#include <map>
+#include <set>
 
 #include "data/ItemLogic.h"
 #include "data/PayServiceLogic.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
+#include "data/VCMng.h"
+#include "home/HomeTransactionRecords.h"
+#include "home/LoginBonusInfo.h"
+#include "home/PresentBoxTransactionRecords.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
 
 namespace {
 
-using feature::Json;
+using namespace game_rules;
 
 // Stones a full BP recovery costs when the pay service master names no price.
 constexpr int c_bpRecoveryStones = 5;
-// The store's code for too few stones: the client moves on to its stone purchase question.
-constexpr int c_stoneNotEnough = 40007;
-
-long long NowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+// Hours a login-bonus reward stays in the box.
+constexpr int c_loginBonusHours = 720;
+constexpr std::int64_t c_secondsPerHour = 3600;
 
 // The present box, filled from the fixture the first time it is read. The fixture's timeLimit
-// is the number of hours an entry stays; the box keeps each entry's end ("limitEnd", seconds) and
-// drops entries whose end has passed.
-Json& PresentBox(Json& player, const std::filesystem::path& devData) {
-    Json& state = player["devserver"];
-    if (!state.is_object()) state = Json::object();
-    const long long now = NowSeconds();
-    if (!state.contains("presentBox")) {
-        auto fixture = Json::parse(feature::FixtureReply(devData, "Game/PresentBox/Initial.php"));
-        Json list = fixture.value("presentBoxInfoList", Json::array());
-        if (!list.is_array()) list = Json::array();
-        for (Json& entry : list) {
-            entry["userID"] = feature::IntAt(player, "userID");
-            entry["limitEnd"] = now + 3600LL * feature::IntAt(entry, "timeLimit");
-        }
-        state["presentBox"] = list;
+// is the number of hours an entry stays; the box keeps each entry's end and drops entries whose
+// end has passed.
+RecordList<StoredPresent>& PresentBox(const PlayerInfo& player, DevServerState& state,
+                                      const std::filesystem::path& devData) {
+    const std::int64_t now = NowSeconds();
+    if (!state.presentBox) {
+        RecordList<StoredPresent> box;
+        if (auto initial = feature::Fixture<GetPresentBoxInfoTransaction::Response>(
+                devData, "Game/PresentBox/Initial.php"))
+            for (const auto& entry : initial->presentBoxInfoList) {
+                if (!entry) continue;
+                auto stored = std::make_shared<StoredPresent>();
+                static_cast<PresentBoxInfo&>(*stored) = *entry;
+                stored->userID = player.userID;
+                stored->limitEnd = now + c_secondsPerHour * entry->timeLimit;
+                box.push_back(std::move(stored));
+            }
+        state.presentBox = std::move(box);
     }
-    Json& box = state["presentBox"];
-    if (!box.is_array()) box = Json::array();
-    Json kept = Json::array();
-    for (const Json& entry : box) {
-        auto end = entry.find("limitEnd");
-        if (end != entry.end() && end->is_number_integer() && end->get<long long>() <= now) continue;
-        kept.push_back(entry);
-    }
-    box = kept;
+    RecordList<StoredPresent>& box = *state.presentBox;
+    std::erase_if(
+        box, [&](const auto& entry) { return !entry || (entry->limitEnd > 0 && entry->limitEnd <= now); });
     return box;
 }
 
 // The box as the client reads it: the hours left, rounded up, in timeLimit.
-Json PresentBoxReply(const Json& box) {
-    const long long now = NowSeconds();
-    Json list = Json::array();
-    for (Json entry : box) {
-        auto end = entry.find("limitEnd");
-        if (end != entry.end() && end->is_number_integer()) {
-            const long long left = end->get<long long>() - now;
-            entry["timeLimit"] = static_cast<int>((left + 3599) / 3600);
-            entry.erase("limitEnd");
-        }
-        list.push_back(entry);
-    }
-    return list;
-}
-
-Json FriendRequestsTheirs(Session& session, const Json& player) {
-    Json list = Json::array();
-    auto state = player.find("devserver");
-    if (state == player.end() || !state->is_object() || !state->contains("friendRequestsReceived"))
-        return list;
-    for (const Json& id : (*state)["friendRequestsReceived"]) {
-        if (!id.is_number_integer()) continue;
-        auto other = session.db.LoadPlayer(id.get<int>());
-        if (!other) continue;
-        list.push_back(Json{{"userID", id},
-                            {"name", other->value("name", "")},
-                            {"rank", feature::IntAt(*other, "rank", 1)},
-                            {"isFriend", false}});
+RecordList<PresentBoxInfo> PresentBoxReply(const RecordList<StoredPresent>& box) {
+    const std::int64_t now = NowSeconds();
+    RecordList<PresentBoxInfo> list;
+    for (const auto& stored : box) {
+        auto entry = std::make_shared<PresentBoxInfo>(*stored);
+        if (stored->limitEnd > 0)
+            entry->timeLimit =
+                static_cast<int>((stored->limitEnd - now + c_secondsPerHour - 1) / c_secondsPerHour);
+        list.push_back(std::move(entry));
     }
     return list;
 }
 
 // The game day of the server's clock ("yyyy-MM-dd"); a day begins at 04:00.
 std::string GameDay() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) - 4 * 3600;
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
-    return text;
+    return Now().AddSeconds(-4.0 * 3600).ToString("yyyy-MM-dd");
 }
 
 // The first home visit of a game day counts one more login-bonus day and puts that day's reward
-// in the present box; the reply then carries the bonus sheet. Later visits that day carry none.
-Json LoginBonus(Json& player, Json& box, const std::filesystem::path& devData) {
-    Json& state = player["devserver"];
-    Json& bonus = state["loginBonus"];
-    if (!bonus.is_object()) bonus = Json{{"day", ""}, {"count", 0}};
+// (by the client's sheet rule) in the present box; the reply then carries the bonus sheet. Later
+// visits that day carry none.
+std::shared_ptr<LoginBonusInfo> LoginBonus(const PlayerInfo& player, DevServerState& state,
+                                           RecordList<StoredPresent>& box,
+                                           const std::filesystem::path& devData) {
+    if (!state.loginBonus) state.loginBonus = std::make_shared<LoginBonusState>();
     const std::string today = GameDay();
-    if (bonus.value("day", "") == today) return nullptr;
-    auto table = Json::parse(feature::FixtureReply(devData, "Game/Home/LoginBonusTable.php"));
-    Json rows = table.value("mast", Json::array());
-    const int sheetNum = feature::IntAt(table, "sheetNum", 0);
-    if (!rows.is_array() || rows.empty() || sheetNum < 1) return nullptr;
-    const int count = feature::IntAt(bonus, "count") + 1;
-    bonus["count"] = count;
-    bonus["day"] = today;
-    // The client's sheet rule: sheets 0.. once, then 1.. repeat (a single sheet repeats itself).
-    const int a = (count - 1) / 7;
-    const int sheet = a < sheetNum ? a : (sheetNum <= 1 ? 0 : ((a - 1) % (sheetNum - 1)) + 1);
-    const int idx = (count - 1) % 7;
-    int nextID = 1;
-    for (const Json& present : box) nextID = std::max(nextID, feature::IntAt(present, "presentID") + 1);
-    for (const Json& row : rows) {
-        if (feature::IntAt(row, "SheetNo") != sheet || feature::IntAt(row, "Idx") != idx) continue;
-        box.push_back(Json{{"userID", feature::IntAt(player, "userID")},
-                           {"presentID", nextID},
-                           {"title", "ログインボーナス"},
-                           {"itemType", feature::IntAt(row, "Type")},
-                           {"itemID", feature::IntAt(row, "ID")},
-                           {"itemNum", feature::IntAt(row, "Num")},
-                           {"timeLimit", 720},
-                           {"limitEnd", NowSeconds() + 720LL * 3600}});
-        break;
+    if (state.loginBonus->day == today) return nullptr;
+    auto table = feature::Fixture<LoginBonusInfo>(devData, "Game/Home/LoginBonusTable.php");
+    if (!table || table->mast.empty() || table->sheetNum < 1) return nullptr;
+    auto info = std::make_shared<LoginBonusInfo>(std::move(*table));
+    info->loginCount = ++state.loginBonus->count;
+    state.loginBonus->day = today;
+    if (auto row = info->GetLoginBonusRewardInfo(info->loginCount)) {
+        int nextID = 1;
+        for (const auto& present : box) nextID = std::max(nextID, present->presentID + 1);
+        auto present = std::make_shared<StoredPresent>();
+        present->userID = player.userID;
+        present->presentID = nextID;
+        present->title = "ログインボーナス";
+        present->itemType = row->Type;
+        present->itemID = row->ID;
+        present->itemNum = row->Num;
+        present->timeLimit = c_loginBonusHours;
+        present->limitEnd = NowSeconds() + c_secondsPerHour * c_loginBonusHours;
+        box.push_back(std::move(present));
     }
-    return Json{{"mast", rows}, {"loginCount", count}, {"sheetNum", sheetNum}};
+    return info;
 }
 
 std::string GetHomeMainInfo(const ApiRequest&, Session& session, const std::filesystem::path& devData) {
-    Json info;
-    Json loginBonus;
-    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
-        Json& stored = PresentBox(player, devData);
-        loginBonus = LoginBonus(player, stored, devData);
-        Json box = stored;
-        const int bp = feature::IntAt(player, "bp");
-        const int maxBP = feature::IntAt(player, "maxBP", 100);
-        info = Json{{"raidBossBattleInfoList", Json::array()},
-                    {"missionProgressInfoList", player.value("missionProgressInfoList", Json::array())},
-                    {"missionInfoList", player.value("missionInfoList", Json::array())},
-                    {"tutorialPlayedList", player.value("tutorialPlayedList", Json::array())},
-                    {"presentBoxInfoList", PresentBoxReply(box)},
-                    {"friendRequestTheirs", Json::array()},
-                    {"playerBP", bp},
-                    {"playerBPRecoverySec", bp < maxBP ? (maxBP - bp) * 180 : 0}};
-        return true;
+    GetHomeMainInfoTransaction::Response answer;
+    auto info = std::make_shared<HomeMainInfo>();
+    std::vector<int> requestsReceived;
+    int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+        RecordList<StoredPresent>& box = PresentBox(player, state, devData);
+        answer.loginBonusInfo = LoginBonus(player, state, box, devData);
+        info->missionProgressInfoList = player.missionProgressInfoList;
+        info->missionInfoList = player.missionInfoList;
+        info->tutorialPlayedList = player.tutorialPlayedList;
+        info->presentBoxInfoList = PresentBoxReply(box);
+        info->playerBP = player.bp;
+        info->playerBPRecoverySec = SecondsUntilFullBP(player, state);
+        requestsReceived = state.friendRequestsReceived;
+        return 0;
     });
-    if (auto player = session.db.LoadPlayer(session.user->userID))
-        info["friendRequestTheirs"] = FriendRequestsTheirs(session, *player);
-    auto banners = Json::parse(feature::FixtureReply(devData, "Game/Home/Banners.php"));
-    reply::Json answer{{"Error", 0},
-                       {"homeMainInfo", info},
-                       {"loginBonusInfo", loginBonus},
-                       {"homeBannerInfo", banners.value("homeBannerInfo", Json::array())},
-                       {"reviewInfo", Json{{"Req", 0}, {"Type", -1}, {"ID", 0}, {"Num", 0}}},
-                       {"recommendsUserAccountRegistration", false},
-                       {"nowTime", feature::NowText()}};
-    return reply::Text(answer);
+    if (code != 0) return reply::Error(code);
+    info->friendRequestTheirs = feature::Supporters(session, requestsReceived, false);
+    answer.homeMainInfo = std::move(info);
+    auto banners = feature::Fixture<GetHomeMainInfoTransaction::Response>(devData, "Game/Home/Banners.php");
+    answer.homeBannerInfo = banners && banners->homeBannerInfo
+                                ? banners->homeBannerInfo
+                                : std::make_shared<RecordList<HomeBannerMasterInfo>>();
+    answer.reviewInfo = std::make_shared<PlayerReviewInfo>();
+    answer.reviewInfo->Type = -1;
+    answer.nowTime = Now();
+    return feature::TypedReply(answer);
 }
 
+// BP as it has come back over time, and the seconds until it is full.
 std::string AutoRecoverPlayerBP(const ApiRequest&, Session& session) {
-    auto player = session.db.LoadPlayer(session.user->userID);
-    return reply::Text(
-        reply::Json{{"Error", 0}, {"bp", player ? feature::IntAt(*player, "bp") : 0}, {"second", 0}});
+    AutoRecoverPlayerBPTransaction::Response answer;
+    int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+        answer.bp = player.bp;
+        answer.second = SecondsUntilFullBP(player, state);
+        return 0;
+    });
+    return code != 0 ? reply::Error(code) : feature::TypedReply(answer);
 }
 
 // A full BP recovery for the price of the BPRecover pay service; too few stones answer the
-// store's shortage code.
+// store's shortage code and take nothing.
 std::string RecoverPlayerBP(const ApiRequest&, Session& session) {
-    int price = c_bpRecoveryStones;
-    game_rules::ReadPlayer(session, session.user->userID, [&](PlayerInfo&) {
-        if (auto row = PayServiceLogic::GetPayServiceMasterInfo(ePayServiceType::BPRecover))
-            price = row->price;
+    int price = PayServiceLogic::GetBPRecoverPrice();
+    if (price < 0) price = c_bpRecoveryStones;
+    RecoverPlayerBPTransaction::Response answer;
+    int code = ChangePlayer(session, [&](PlayerInfo& player) {
+        if (player.rm < price) return VCMng::StoneNotEnoughCode;
+        player.AddRM(-price);
+        player.bp = player.maxBP;
+        answer.bp = player.bp;
+        answer.rm = player.rm;
+        return 0;
     });
-    bool paid = false;
-    int bp = 0, rm = 0;
-    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
-        if (feature::IntAt(player, "rm") < price) return false;
-        feature::AddCurrency(player, "rm", -price);
-        player["bp"] = feature::IntAt(player, "maxBP", 100);
-        bp = player["bp"];
-        rm = player["rm"];
-        paid = true;
-        return true;
-    });
-    if (!paid) return reply::Error(c_stoneNotEnough);
-    return reply::Text(reply::Json{{"Error", 0}, {"bp", bp}, {"rm", rm}});
+    return code != 0 ? reply::Error(code) : feature::TypedReply(answer);
 }
 
 std::string SetTutorialPlayed(const ApiRequest& request, Session& session) {
     auto id = feature::IntField(request, "ID");
     if (!id) return reply::Error(reply::c_request);
-    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
-        Json& list = feature::ListAt(player, "tutorialPlayedList");
-        for (const Json& entry : list)
-            if (feature::IntAt(entry, "ID") == *id) return false;
-        list.push_back(Json{{"ID", *id}});
-        return true;
+    int code = ChangePlayer(session, [&](PlayerInfo& player) {
+        player.AddTutorialPlayed(*id);
+        return 0;
     });
-    return reply::Text(reply::Json{{"Error", 0}, {"type", 0}, {"id", 0}, {"num", 0}});
+    return code != 0 ? reply::Error(code) : feature::TypedReply(SetTutorialPlayedTransaction::Response{});
 }
 
 std::string SetReviewReqDone(const ApiRequest& request, Session&) {
     auto value = feature::IntField(request, "Val");
     if (!value || (*value != 0 && *value != 1)) return reply::Error(reply::c_request);
-    return reply::Text(reply::Json{{"Error", 0}, {"result", 0}});
+    return feature::TypedReply(SetReviewReqDoneTransaction::Response{});
 }
 
 bool IsCoordinate(const std::string* text, double limit) {
@@ -224,132 +184,100 @@ bool IsCoordinate(const std::string* text, double limit) {
 std::string UpdateLocation(const ApiRequest& request, Session&) {
     if (!IsCoordinate(request.form.Last("lati"), 90) || !IsCoordinate(request.form.Last("longi"), 180))
         return reply::Error(reply::c_request);
-    return reply::Text(reply::Json{{"Error", 0}, {"result", 0}});
+    return feature::TypedReply(UpdateLocationTransaction::Response{});
 }
 
 // A mission's reward is received once.
 std::string AchieveMission(const ApiRequest& request, Session& session) {
     auto missionID = feature::IntField(request, "MissionID");
     if (!missionID) return reply::Error(reply::c_request);
-    bool again = false;
-    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
-        Json& list = feature::ListAt(player, "missionInfoList");
-        for (Json& entry : list) {
-            if (feature::IntAt(entry, "missionID") != *missionID) continue;
-            if (entry.value("isRewardReceived", false)) {
-                again = true;
-                return false;
-            }
-            entry["isRewardReceived"] = true;
-            return true;
+    int code = ChangePlayer(session, [&](PlayerInfo& player) {
+        for (const auto& mission : player.missionInfoList) {
+            if (!mission || mission->missionID != *missionID) continue;
+            if (mission->isRewardReceived) return feature::c_notAllowed;
+            mission->isRewardReceived = true;
+            return 0;
         }
-        list.push_back(Json{{"userID", feature::IntAt(player, "userID")},
-                            {"missionID", *missionID},
-                            {"isRewardReceived", true}});
-        return true;
+        auto mission = std::make_shared<PlayerMissionInfo>();
+        mission->userID = player.userID;
+        mission->missionID = *missionID;
+        mission->isRewardReceived = true;
+        player.missionInfoList.push_back(std::move(mission));
+        return 0;
     });
-    if (again) return reply::Error(feature::c_notAllowed);
+    if (code != 0) return reply::Error(code);
     return reply::Text(reply::Json{{"Error", 0}, {"updatedMissionProgressDataList", reply::Json::array()}});
 }
 
 std::string GetPresentBoxInfo(const ApiRequest&, Session& session, const std::filesystem::path& devData) {
-    Json box;
-    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
-        box = PresentBox(player, devData);
-        return true;
+    GetPresentBoxInfoTransaction::Response answer;
+    int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+        answer.presentBoxInfoList = PresentBoxReply(PresentBox(player, state, devData));
+        return 0;
     });
-    return reply::Text(reply::Json{{"Error", 0}, {"presentBoxInfoList", PresentBoxReply(box)}});
+    return code != 0 ? reply::Error(code) : feature::TypedReply(answer);
 }
 
-// Receives the listed presents into the record; ids not in the box are skipped. An item that
-// would pass its master's maximum and every monster (this server makes none) stay in the box and
-// are reported as not received.
+// Takes one present into the record; false when it stays in the box: an item that would pass its
+// master's maximum, and every monster (this server makes none).
+bool Receive(PlayerInfo& player, const PresentBoxInfo& present, ReceivePresentTransaction::Response& answer,
+             std::set<int>& itemsTouched) {
+    switch (present.itemType) {
+        case eObjectType::Item: {
+            auto master = ItemLogic::GetItemMasterInfo(present.itemID);
+            const std::int64_t held = PlayerLogic::GetObjectNum(player, eObjectType::Item, present.itemID);
+            if (!master || master->maxNum < 1 || held + present.itemNum > master->maxNum) {
+                answer.isUnreceivedItemExist = true;
+                return false;
+            }
+            player.AddItem(present.itemID, present.itemNum);
+            itemsTouched.insert(present.itemID);
+            return true;
+        }
+        case eObjectType::Monster:
+            answer.isUnreceivedMonsterExist = true;
+            return false;
+        case eObjectType::GM:
+            player.AddGM(present.itemNum);
+            return true;
+        case eObjectType::RM:
+            player.AddRM(present.itemNum);
+            return true;
+        case eObjectType::Ring:
+            player.AddRing(present.itemNum);
+            return true;
+        default:
+            return true;
+    }
+}
+
+// Receives the listed presents into the record; ids not in the box are skipped.
 std::string ReceivePresent(const ApiRequest& request, Session& session,
                            const std::filesystem::path& devData) {
     auto ids = feature::IntFields(request, "PresentIDList[]");
     if (!ids) return reply::Error(reply::c_request);
-    // The item maxima, read under the rules' lock before the record is changed.
-    std::map<int, int> maxNum;
-    if (auto record = session.db.LoadPlayer(session.user->userID)) {
-        Json box = PresentBox(*record, devData);
-        game_rules::ReadPlayer(session, session.user->userID, [&](PlayerInfo&) {
-            for (const Json& present : box)
-                if (feature::IntAt(present, "itemType") == 0) {
-                    const int itemID = feature::IntAt(present, "itemID");
-                    auto master = ItemLogic::GetItemMasterInfo(itemID);
-                    maxNum[itemID] = master ? master->maxNum : 0;
-                }
-        });
-    }
-    Json box, items = Json::array();
-    int received = 0, gm = 0, rm = 0, ring = 0;
-    bool itemLeft = false, monsterLeft = false;
-    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
-        Json& presents = PresentBox(player, devData);
-        std::map<int, bool> touched;
+    ReceivePresentTransaction::Response answer;
+    int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+        RecordList<StoredPresent>& box = PresentBox(player, state, devData);
+        std::set<int> itemsTouched;
         for (int id : *ids) {
-            for (size_t i = 0; i < presents.size(); ++i) {
-                const Json& present = presents[i];
-                if (feature::IntAt(present, "presentID") != id) continue;
-                const int num = feature::IntAt(present, "itemNum");
-                const int itemID = feature::IntAt(present, "itemID");
-                bool taken = true;
-                switch (feature::IntAt(present, "itemType")) {
-                    case 0: {
-                        int held = 0;
-                        for (const Json& item : feature::ListAt(player, "itemList"))
-                            if (feature::IntAt(item, "itemID") == itemID) held = feature::IntAt(item, "num");
-                        auto max = maxNum.find(itemID);
-                        if (max == maxNum.end() || max->second < 1 || held + num > max->second) {
-                            taken = false;
-                            itemLeft = true;
-                            break;
-                        }
-                        feature::AddItem(player, itemID, num);
-                        touched[itemID] = true;
-                        break;
-                    }
-                    case 1:
-                        taken = false;
-                        monsterLeft = true;
-                        break;
-                    case 2:
-                        feature::AddCurrency(player, "gm", num);
-                        break;
-                    case 3:
-                        feature::AddCurrency(player, "rm", num);
-                        break;
-                    case 4:
-                        feature::AddCurrency(player, "ring", num);
-                        break;
-                    default:
-                        break;
-                }
-                if (taken) {
-                    presents.erase(i);
-                    ++received;
-                }
-                break;
-            }
+            auto it = std::find_if(box.begin(), box.end(), [&](const auto& p) { return p->presentID == id; });
+            if (it == box.end() || !Receive(player, **it, answer, itemsTouched)) continue;
+            box.erase(it);
+            ++answer.receivePresentNum;
         }
-        for (const Json& item : feature::ListAt(player, "itemList"))
-            if (touched.count(feature::IntAt(item, "itemID"))) items.push_back(item);
-        gm = feature::IntAt(player, "gm");
-        rm = feature::IntAt(player, "rm");
-        ring = feature::IntAt(player, "ring");
-        box = presents;
-        return true;
+        for (const auto& item : player.itemList) {
+            if (!item || !itemsTouched.count(item->itemID)) continue;
+            if (item->playerID == 0) item->playerID = player.userID;
+            answer.updatedPlayerItemInfoList.push_back(item);
+        }
+        answer.presentBoxInfoList = PresentBoxReply(box);
+        answer.gm = player.gm;
+        answer.rm = player.rm;
+        answer.ring = player.ring;
+        return 0;
     });
-    return reply::Text(reply::Json{{"Error", 0},
-                                   {"presentBoxInfoList", PresentBoxReply(box)},
-                                   {"updatedPlayerItemInfoList", items},
-                                   {"updatedPlayerMonsterInfoList", Json::array()},
-                                   {"receivePresentNum", received},
-                                   {"isUnreceivedMonsterExist", monsterLeft},
-                                   {"isUnreceivedItemExist", itemLeft},
-                                   {"gm", gm},
-                                   {"rm", rm},
-                                   {"ring", ring}});
+    return code != 0 ? reply::Error(code) : feature::TypedReply(answer);
 }
 
 }  // namespace

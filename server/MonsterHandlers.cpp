@@ -85,7 +85,10 @@ std::string Compose(const ApiRequest& request, Session& session) {
         auto feedMonsters = PlayerLogic::GetPlayerMonsterInfoListWithPlayerMonsterIDList(player, *feeds);
         if (player.gm < MonsterLogic::CalcMonsterCompositionPrice(*baseMonster, *rarity, feedMonsters))
             return c_shortGold;
-        result = DrawResult();
+        {
+            auto lock = LockGenerator();
+            result = DrawResult();
+        }
         return monster_request::ComposeMonster(player, *base, *feeds, result) ? 0 : c_refused;
     });
     return Answer(

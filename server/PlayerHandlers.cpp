@@ -80,7 +80,10 @@ std::string MakePlayer(const ApiRequest& request, Session& session) {
         player.face = *face;
         player.skinColor = *skinColor;
         player.eyeColor = *eyeColor;
-        if (player.monsterList.empty()) LocalPlayerTransaction::BuildStartingPlayer(player);
+        if (player.monsterList.empty()) {
+            auto lock = LockGenerator();  // each starting monster's favourite feed is drawn
+            LocalPlayerTransaction::BuildStartingPlayer(player);
+        }
         made = std::make_shared<PlayerInfo>(
             JsonWrapper::ToObject<PlayerInfo>(JsonWrapper::ToJson(player)).Value());
         return 0;
@@ -217,10 +220,11 @@ std::string GetPlayerInfo(const ApiRequest&, Session& session) {
 }
 
 std::string GetCoinRest(const ApiRequest&, Session& session) {
-    auto record = session.db.LoadPlayer(session.user->userID);
-    if (!record) return reply::Error(reply::c_uuid);
+    int rm = 0;
+    auto code = ReadPlayer(session, session.user->userID, [&](PlayerInfo& player) { rm = player.rm; });
+    if (!code) return reply::Error(reply::c_uuid);
+    if (*code != 0) return reply::Error(*code);
     // The store keeps one balance; it reports all of it as free stones.
-    const int rm = record->value("rm", 0);
     return reply::Text(reply::Json{{"Error", 0}, {"Coin", 0}, {"Free", rm}});
 }
 

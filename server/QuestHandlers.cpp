@@ -1,28 +1,22 @@
-#include <algorithm>
-
-#include "data/PayServiceLogic.h"
+#include "data/PlayerInfo.h"
+#include "net/ContinueBattleTransaction.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
+#include "server/GameRules.h"
 
 namespace {
 
-using feature::Json;
-
-constexpr int c_stoneNotEnough = 40007;
-
-// A lost battle is continued for the price of the continue service; with fewer stones the request
-// is refused with the not-enough code and nothing is taken.
+// A lost battle is continued for the price of the continue service, as the client's offline
+// continue takes it; with fewer stones the request is refused with the not-enough code and
+// nothing is taken.
 std::string ContinueBattle(const ApiRequest& request, Session& session) {
     if (!feature::IntField(request, "QuestID")) return reply::Error(reply::c_request);
-    const int price = std::max(0, PayServiceLogic::GetContinuePrice());
-    bool paid = false;
-    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
-        if (feature::IntAt(player, "rm") < price) return false;
-        feature::AddCurrency(player, "rm", -price);
-        paid = true;
-        return true;
-    });
-    return reply::Error(paid ? 0 : c_stoneNotEnough);
+    const int price = ContinueBattleTransaction::Price();
+    return reply::Error(game_rules::ChangePlayer(session, [&](PlayerInfo& player) {
+        if (player.rm < price) return ContinueBattleTransaction::StoneNotEnoughCode;
+        player.AddRM(-price);
+        return 0;
+    }));
 }
 
 // The start fixture with the player's BP as it stands.
@@ -30,8 +24,8 @@ std::string StartQuest(const ApiRequest& request, Session& session, const std::f
     auto start = feature::RequestObject(request);
     if (!start || !start->contains("questID")) return reply::Error(reply::c_request);
     auto answer = reply::Json::parse(feature::FixtureReply(devData, "Game/Quest/StartQuest.php"));
-    if (auto player = session.db.LoadPlayer(session.user->userID))
-        answer["bp"] = feature::IntAt(*player, "bp");
+    game_rules::ReadPlayer(session, session.user->userID,
+                           [&](PlayerInfo& player) { answer["bp"] = player.bp; });
     return reply::Text(answer);
 }
 

@@ -1,91 +1,120 @@
+#include <algorithm>
+
+#include "data/MonsterLogic.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
+#include "server/GameRules.h"
+#include "shop/ShopTransactionRecords.h"
+#include "summon/SummonTransactionRecords.h"
 
 namespace {
 
-using feature::Json;
+using namespace game_rules;
+using PurchaseList = RecordList<PlayerShopInfo> DevServerState::*;
 
 // Stones one summoned monster costs on this server.
 constexpr int c_summonStones = 5;
 
-Json& DevState(Json& player) {
-    Json& state = player["devserver"];
-    if (!state.is_object()) state = Json::object();
-    return state;
+// Pays `amount` in gold or stones; false (nothing taken) when the player holds less.
+bool Pay(PlayerInfo& player, eObjectType currency, std::int64_t amount) {
+    if (PlayerLogic::GetObjectNum(player, currency, 0) < amount) return false;
+    if (currency == eObjectType::GM)
+        player.AddGM(static_cast<int>(-amount));
+    else
+        player.AddRM(static_cast<int>(-amount));
+    return true;
 }
 
-// A purchase: the price times the count in gold ("gm") or stones ("rm"), kept in the player's
-// purchase list of that shop.
-std::string Buy(const ApiRequest& request, Session& session, const char* currency, const char* listKey) {
-    Json purchase = Json::object();
-    purchase["UserID"] = session.user->userID;
-    for (const char* name : {"Category", "SyouhinID", "Price", "Num", "Sale", "ID", "BuyNum"}) {
+// A purchase: the price times the count in gold or stones, kept in the player's purchase list of
+// that shop.
+std::string Buy(const ApiRequest& request, Session& session, eObjectType currency, PurchaseList list) {
+    auto purchase = std::make_shared<PlayerShopInfo>();
+    purchase->UserID = session.user->userID;
+    const std::pair<const char*, int PlayerShopInfo::*> fields[] = {
+        {"Category", &PlayerShopInfo::Category}, {"SyouhinID", &PlayerShopInfo::SyouhinID},
+        {"Price", &PlayerShopInfo::Price},       {"Num", &PlayerShopInfo::Num},
+        {"Sale", &PlayerShopInfo::Sale},         {"ID", &PlayerShopInfo::ID},
+        {"BuyNum", &PlayerShopInfo::BuyNum}};
+    for (auto [name, field] : fields) {
         auto value = feature::IntField(request, name);
         if (!value) return reply::Error(reply::c_request);
-        purchase[name] = *value;
+        (*purchase).*field = *value;
     }
     const std::string* purchaseID = request.form.Last("PurchaseID");
     if (!purchaseID || !request.form.Last("BuyDate")) return reply::Error(reply::c_request);
-    purchase["PurchaseID"] = *purchaseID;
-    purchase["BuyDate"] = feature::NowText();
-    long long cost = static_cast<long long>(purchase["Price"].get<int>()) * purchase["BuyNum"].get<int>();
-    if (cost < 0 || purchase["BuyNum"].get<int>() < 1) return reply::Error(reply::c_request);
-    bool paid = false;
-    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
-        if (feature::IntAt(player, currency) < cost) return false;
-        feature::AddCurrency(player, currency, -static_cast<int>(cost));
-        feature::ListAt(DevState(player), listKey).push_back(purchase);
-        paid = true;
-        return true;
+    purchase->PurchaseID = *purchaseID;
+    purchase->BuyDate = Now();
+    const std::int64_t cost = static_cast<std::int64_t>(purchase->Price) * purchase->BuyNum;
+    if (cost < 0 || purchase->BuyNum < 1) return reply::Error(reply::c_request);
+    int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+        if (!Pay(player, currency, cost)) return feature::c_notAllowed;
+        (state.*list).push_back(purchase);
+        return 0;
     });
-    return paid ? reply::Error(0) : reply::Error(feature::c_notAllowed);
+    return reply::Error(code);
 }
 
-std::string Purchases(Session& session, const char* listKey) {
-    Json list = Json::array();
-    if (auto player = session.db.LoadPlayer(session.user->userID))
-        list = feature::ListAt(DevState(*player), listKey);
-    return reply::Text(reply::Json{{"Error", 0}, {"info", list}});
+template <class Response>
+std::string Purchases(Session& session, PurchaseList list) {
+    Response answer;
+    auto read = ReadPlayer(session, session.user->userID,
+                           [&](PlayerInfo&, DevServerState& state) { answer.info = state.*list; });
+    if (!read) return reply::Error(reply::c_uuid);
+    return *read != 0 ? reply::Error(*read) : feature::TypedReply(answer);
 }
 
-// Summons monsters from the fixture's prize pool in turn, paying stones.
+// The prize pool of the summon fixture.
+struct SummonPool {
+    std::vector<int> prizeMonsterIDList;
+    FIELDS(prizeMonsterIDList)
+};
+
+// Summons monsters from the fixture's prize pool in turn, paying stones; each is made as the
+// game makes a new monster.
 std::string Summon(const ApiRequest& request, Session& session, const std::filesystem::path& devData) {
     auto summon = feature::RequestObject(request);
     if (!summon) return reply::Error(reply::c_request);
-    int summonID = feature::IntAt(*summon, "summonID", -1);
-    int count = feature::IntAt(*summon, "summonCount", 0);
+    auto intAt = [&](const char* key, int fallback) {
+        auto it = summon->find(key);
+        return it != summon->end() && it->is_number_integer() ? it->get<int>() : fallback;
+    };
+    const int summonID = intAt("summonID", -1);
+    const int count = intAt("summonCount", 0);
     if (summonID < 0 || count < 1 || count > 11 || !summon->contains("weekIndex"))
         return reply::Error(reply::c_request);
-    auto fixture = Json::parse(feature::FixtureReply(devData, "Game/Summon/Summon.php"));
-    Json pool = fixture.value("prizeMonsterIDList", Json::array());
-    if (!pool.is_array() || pool.empty()) pool = Json::array({30});
-    Json prizes = Json::array(), added = Json::array();
-    bool paid = false;
-    session.db.UpdatePlayer(session.user->userID, [&](Json& player) {
-        if (feature::IntAt(player, "rm") < c_summonStones * count) return false;
-        feature::AddCurrency(player, "rm", -c_summonStones * count);
-        Json& monsters = feature::ListAt(player, "monsterList");
+    std::vector<int> pool;
+    if (auto fixture = feature::Fixture<SummonPool>(devData, "Game/Summon/Summon.php"))
+        pool = fixture->prizeMonsterIDList;
+    if (pool.empty()) pool = {30};
+    SummonResponse answer;
+    answer.winPrizeInfoList.emplace();
+    int code = ChangePlayer(session, [&](PlayerInfo& player) {
+        if (!Pay(player, eObjectType::RM, static_cast<std::int64_t>(c_summonStones) * count))
+            return feature::c_notAllowed;
         int nextID = 1;
-        for (const Json& monster : monsters)
-            nextID = std::max(nextID, feature::IntAt(monster, "playerMonsterID") + 1);
+        for (const auto& monster : player.monsterList)
+            if (monster) nextID = std::max(nextID, monster->playerMonsterID + 1);
         for (int i = 0; i < count; ++i) {
-            int monsterID = pool[static_cast<size_t>(summonID + i) % pool.size()].get<int>();
-            Json monster{{"userID", session.user->userID},
-                         {"playerMonsterID", nextID++},
-                         {"monsterID", monsterID},
-                         {"level", 1}};
-            monsters.push_back(monster);
-            added.push_back(monster);
-            prizes.push_back(Json{{"monsterID", monsterID},
-                                  {"additionalPassiveSkillID", 0},
-                                  {"isAdditionalPassiveSkillBigWin", false}});
+            const int monsterID = pool[static_cast<size_t>(summonID + i) % pool.size()];
+            auto master = MonsterLogic::GetMonsterMasterInfo(monsterID);
+            if (!master) return c_refused;
+            auto rarity = MonsterLogic::GetMonsterRarityMasterInfo(master->rarity, master->subRarity);
+            if (!rarity) return c_refused;
+            std::shared_ptr<PlayerMonsterInfo> monster;
+            {
+                auto lock = LockGenerator();  // the new monster's favourite feed is drawn
+                monster = PlayerLogic::CreatePlayerMonsterInfo(player.userID, nextID++, 1, *master, *rarity);
+            }
+            if (!monster) return c_refused;
+            player.AddMonsterInfo(monster);
+            answer.addPlayerMonsterInfoList.push_back(monster);
+            answer.winPrizeInfoList->push_back(SummonResponse::PrizeInfo{monsterID, 0, false});
         }
-        paid = true;
-        return true;
+        return 0;
     });
-    if (!paid) return reply::Error(feature::c_notAllowed);
-    return reply::Text(reply::Json{
-        {"Error", 0}, {"result", 0}, {"winPrizeInfoList", prizes}, {"addPlayerMonsterInfoList", added}});
+    return code != 0 ? reply::Error(code) : feature::TypedReply(answer);
 }
 
 }  // namespace
@@ -96,13 +125,21 @@ void RegisterShopHandlers(Router& router, const std::filesystem::path& devData) 
                              "Game/Summon/GetSummonMast.php", "Game/Purchase/GetProductIDList.php"})
         feature::RegisterFixture(router, devData, path);
     router.Register("Game/Shop/BuyGoldShopItem.php", Router::eFields::Common,
-                    [](const ApiRequest& r, Session& s) { return Buy(r, s, "gm", "goldShopPurchases"); });
+                    [](const ApiRequest& r, Session& s) {
+                        return Buy(r, s, eObjectType::GM, &DevServerState::goldShopPurchases);
+                    });
     router.Register("Game/Shop/BuyStoneShopItem.php", Router::eFields::Common,
-                    [](const ApiRequest& r, Session& s) { return Buy(r, s, "rm", "stoneShopPurchases"); });
+                    [](const ApiRequest& r, Session& s) {
+                        return Buy(r, s, eObjectType::RM, &DevServerState::stoneShopPurchases);
+                    });
     router.Register("Game/Player/GetPlayerGoldShopInfo.php", Router::eFields::Common,
-                    [](const ApiRequest&, Session& s) { return Purchases(s, "goldShopPurchases"); });
+                    [](const ApiRequest&, Session& s) {
+                        return Purchases<PlayerGoldShopResponse>(s, &DevServerState::goldShopPurchases);
+                    });
     router.Register("Game/Player/GetPlayerStoneShopInfo.php", Router::eFields::Common,
-                    [](const ApiRequest&, Session& s) { return Purchases(s, "stoneShopPurchases"); });
+                    [](const ApiRequest&, Session& s) {
+                        return Purchases<PlayerStoneShopResponse>(s, &DevServerState::stoneShopPurchases);
+                    });
     router.Register("Game/Shop/DirectStonePurchase.php", Router::eFields::Common,
                     [devData](const ApiRequest& r, Session&) {
                         if (!r.form.Last("PurchaseID")) return reply::Error(reply::c_request);

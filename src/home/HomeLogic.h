@@ -5,9 +5,19 @@
 #include "data/MasterList.h"
 #include "home/FunctionUnlockConditionMasterInfo.h"
 
+class PlayerInfo;
+
 // Rules of the home hub that need no state.
 class HomeLogic {
 public:
+    // Seconds for one point of BP to come back.
+    static constexpr float BP_RECOVERY_SEC = 180.0f;
+
+    // `deltaTime` seconds of the BP count-down on `player`: points are added as the seconds fall
+    // past multiples of BP_RECOVERY_SEC, never beyond maxBP. No seconds left while points are
+    // missing starts the count from the gap. Returns the seconds left.
+    static float CountDownBP(PlayerInfo& player, float recoverySec, float deltaTime);
+
     static std::vector<MasterRef<FunctionUnlockConditionMasterInfo>>
     GetFunctionUnlockConditionMasterInfoListOf(eFunction function);
 };

@@ -1,5 +1,4 @@
 // The bars, the menu badges and the BP count-down of the hub.
-#include <cmath>
 
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
@@ -53,17 +52,7 @@ void HomeMainController::UpdateMenuBadgeCount_Mission() {
 }
 
 float HomeMainController::CountDownBP(PlayerInfo& player, float recoverySec, float deltaTime) {
-    if (player.bp >= player.maxBP) return recoverySec;
-    if (recoverySec <= 0.0f) recoverySec = static_cast<float>(player.maxBP - player.bp) * BP_RECOVERY_SEC;
-    const int before = static_cast<int>(std::ceil(recoverySec / BP_RECOVERY_SEC));
-    recoverySec -= deltaTime;
-    if (recoverySec < 0.0f) recoverySec = 0.0f;
-    const int after = static_cast<int>(std::ceil(recoverySec / BP_RECOVERY_SEC));
-    if (after < before) {
-        const int bp = player.bp + before - after;
-        player.bp = bp < player.maxBP ? bp : player.maxBP;
-    }
-    return recoverySec;
+    return HomeLogic::CountDownBP(player, recoverySec, deltaTime);
 }
 
 void HomeMainController::AutoRecoverPlayerBP() {

@@ -12,6 +12,7 @@
 #include "frame/GlobalMgr.h"
 #include "frame/StateOwner.h"
 #include "home/HomeFeature.h"
+#include "home/HomeLogic.h"
 #include "home/HomeTransactionRecords.h"
 #include "ui/UIBehaviour.h"
 
@@ -39,7 +40,7 @@ class HomeMainController : public UIBehaviour, public StateOwner<HomeMainControl
 
 public:
     enum class eSceneParam : int { NONE = 0, FARM = 1, ARENA = 2 };
-    static constexpr float BP_RECOVERY_SEC = 180.0f;
+    static constexpr float BP_RECOVERY_SEC = HomeLogic::BP_RECOVERY_SEC;
 
     // Templates cloned when a screen opens.
     std::string loginBonusPrefab = "Templates/Home/LoginBonus";
@@ -101,8 +102,7 @@ public:
     void UpdateTopArenaButtonEnable(PlayerInfo& player);
     float PlayerBPRecoverySec() const { return playerBPRecoverySec; }
     void SetPlayerBPRecoverySec(float sec) { playerBPRecoverySec = sec; }
-    // One frame of the BP count-down on `player`: points are added as the seconds fall past
-    // multiples of 180, never beyond maxBP. Returns the seconds left.
+    // One frame of the BP count-down on `player` (HomeLogic::CountDownBP).
     static float CountDownBP(PlayerInfo& player, float recoverySec, float deltaTime);
 
     // Entry handlers of the bars, the banners and the map.

@@ -1,0 +1,317 @@
+// The devserver's answers against the client's own rules: the login-bonus sheet, BP coming back
+// over time, the pay-service prices and new monsters. The handlers run in-process on a clock the
+// test sets.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "ServerClient.h"
+#include "data/MonsterLogic.h"
+#include "data/PayServiceLogic.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
+#include "frame/JsonWrapper.h"
+#include "home/HomeLogic.h"
+#include "home/HomeTransactionRecords.h"
+#include "net/ContinueBattleTransaction.h"
+#include "server/Database.h"
+#include "server/FeatureHandlers.h"
+#include "server/GameRules.h"
+#include "server/Router.h"
+#include "summon/SummonTransactionRecords.h"
+#include "support/DevData.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Json = nlohmann::json;
+
+class SharedRulesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { game_rules::Load(DevDataDir(), 7); }
+
+    static fs::path DevDataDir() { return fs::path(VANDREL_SOURCE_DIR) / "devdata"; }
+
+    void SetUp() override {
+        m_Dir = fs::temp_directory_path() / ("vandrel-shared-rules-" + std::to_string(::getpid()));
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        m_Db =
+            std::make_unique<Database>(m_Dir / "store.db", Json::parse(ReadDevData("player/NewPlayer.json")));
+        RegisterHomeHandlers(m_Router, DevDataDir());
+        RegisterQuestHandlers(m_Router, DevDataDir());
+        RegisterShopHandlers(m_Router, DevDataDir());
+        RegisterFarmHandlers(m_Router, DevDataDir());
+        engine::DateTime::SetNowSource([this] { return m_Now; });
+        m_User = NewUser();
+    }
+    void TearDown() override {
+        engine::DateTime::SetNowSource({});
+        m_Db.reset();
+        fs::remove_all(m_Dir);
+    }
+
+    UserRecord NewUser() { return *m_Db->RenewNonce(m_Db->CreateUser().userID); }
+
+    // The form of one request by `user`: the operation's fields, then the common ones.
+    static std::string Body(const UserRecord& user, ServerClient::Fields fields) {
+        for (auto [name, value] : ServerClient::Fields{{"UserID", std::to_string(user.userID)},
+                                                       {"Nonce", std::to_string(user.nonce)},
+                                                       {"ServerVer", "1"},
+                                                       {"FileVerVer", "-1"},
+                                                       {"MasterVer", "-1"},
+                                                       {"Platform", "android"}})
+            fields.emplace_back(name, value);
+        return ServerClient::Encode(fields);
+    }
+    std::string PostText(const UserRecord& user, const std::string& path, ServerClient::Fields fields = {}) {
+        auto text = m_Router.Dispatch(1, path, Body(user, std::move(fields)), *m_Db);
+        EXPECT_TRUE(text) << path;
+        return text ? *text : std::string();
+    }
+    Json Post(const UserRecord& user, const std::string& path, ServerClient::Fields fields = {}) {
+        return Json::parse(PostText(user, path, std::move(fields)));
+    }
+    // The reply as the client maps it.
+    template <class T>
+    T Read(const std::string& text) {
+        auto record = JsonWrapper::ToObject<T>(text);
+        EXPECT_TRUE(record) << text;
+        return record ? std::move(*record) : T{};
+    }
+
+    void Edit(const UserRecord& user, const std::function<void(PlayerInfo&)>& edit) {
+        Session session{*m_Db, std::nullopt, user};
+        ASSERT_EQ(game_rules::ChangePlayer(session,
+                                           [&](PlayerInfo& player) {
+                                               edit(player);
+                                               return 0;
+                                           }),
+                  0);
+    }
+    Json Record(const UserRecord& user) { return *m_Db->LoadPlayer(user.userID); }
+
+    void Advance(double seconds) { m_Now = m_Now.AddSeconds(seconds); }
+
+    engine::DateTime m_Now{2026, 3, 1, 12, 0, 0, engine::eDateTimeKind::Utc};
+    fs::path m_Dir;
+    std::unique_ptr<Database> m_Db;
+    Router m_Router{1};
+    UserRecord m_User;
+};
+
+TEST_F(SharedRulesTest, EachGameDaysLoginBonusIsTheRewardTheClientsSheetRuleNames) {
+    for (int day = 1; day <= 36; ++day) {
+        SCOPED_TRACE(day);
+        auto home =
+            Read<GetHomeMainInfoTransaction::Response>(PostText(m_User, "Game/Home/GetHomeMainInfo.php"));
+        ASSERT_TRUE(home.loginBonusInfo);
+        ASSERT_TRUE(home.homeMainInfo);
+        const LoginBonusInfo& info = *home.loginBonusInfo;
+        ASSERT_EQ(info.sheetNum, 3);
+        EXPECT_EQ(info.loginCount, day);
+        auto row = info.GetLoginBonusRewardInfo(day);
+        ASSERT_TRUE(row);
+        // The newest present of the box is that day's reward.
+        std::shared_ptr<PresentBoxInfo> newest;
+        for (const auto& present : home.homeMainInfo->presentBoxInfoList)
+            if (!newest || present->presentID > newest->presentID) newest = present;
+        ASSERT_TRUE(newest);
+        EXPECT_EQ(newest->title, "ログインボーナス");
+        EXPECT_EQ(newest->itemType, row->Type);
+        EXPECT_EQ(newest->itemID, row->ID);
+        EXPECT_EQ(newest->itemNum, row->Num);
+        EXPECT_EQ(newest->timeLimit, 720);
+
+        // Later visits of the same game day carry none; the next one begins at 04:00.
+        Advance(15 * 3600 + 59 * 60);  // 03:59
+        EXPECT_TRUE(Post(m_User, "Game/Home/GetHomeMainInfo.php")["loginBonusInfo"].is_null());
+        Advance(60 + 8 * 3600);  // 12:00 the next day
+    }
+}
+
+TEST_F(SharedRulesTest, BPComesBackOverTimeAsTheHomeScreenCountsIt) {
+    struct Case {
+        int spent;
+        double elapsed;
+    };
+    const Case cases[] = {{10, 0},    {10, 179},  {10, 180}, {10, 181},    {10, 1000},
+                          {10, 1799}, {10, 1800}, {1, 90},   {60, 100000}, {0, 500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spent " << c.spent << ", " << c.elapsed << " s");
+        UserRecord user = NewUser();
+        Edit(user, [&](PlayerInfo& player) { player.bp -= c.spent; });
+
+        // The client's count-down from the moment BP was spent.
+        PlayerInfo expected;
+        expected.maxBP = 100;
+        expected.bp = 100 - c.spent;
+        float sec = HomeLogic::CountDownBP(expected, 0.0f, 0.0f);
+        sec = HomeLogic::CountDownBP(expected, sec, static_cast<float>(c.elapsed));
+        const int left = expected.bp < expected.maxBP ? static_cast<int>(std::ceil(sec)) : 0;
+
+        Advance(c.elapsed);
+        auto topUp = Read<AutoRecoverPlayerBPTransaction::Response>(
+            PostText(user, "Game/Home/AutoRecoverPlayerBP.php"));
+        EXPECT_EQ(topUp.Error, eNetworkError::Success);
+        EXPECT_EQ(topUp.bp, expected.bp);
+        EXPECT_EQ(topUp.second, left);
+        Json home = Post(user, "Game/Home/GetHomeMainInfo.php");
+        EXPECT_EQ(home["homeMainInfo"]["playerBP"], expected.bp);
+        EXPECT_EQ(home["homeMainInfo"]["playerBPRecoverySec"], left);
+        EXPECT_EQ(Record(user)["bp"], expected.bp);
+    }
+}
+
+TEST_F(SharedRulesTest, BPSpentWhileComingBackAddsItsPointsToTheCount) {
+    Edit(m_User, [](PlayerInfo& player) { player.bp = 95; });
+    Advance(100);  // 800 s to go
+    Edit(m_User, [](PlayerInfo& player) { player.bp -= 3; });
+    auto topUp =
+        Read<AutoRecoverPlayerBPTransaction::Response>(PostText(m_User, "Game/Home/AutoRecoverPlayerBP.php"));
+    EXPECT_EQ(topUp.bp, 92);
+    EXPECT_EQ(topUp.second, 800 + 3 * 180);
+    Advance(topUp.second);
+    EXPECT_EQ(Post(m_User, "Game/Home/AutoRecoverPlayerBP.php")["bp"], 100);
+}
+
+TEST_F(SharedRulesTest, ChargesTakeThePayServicePriceAndAShortageTakesNothing) {
+    const int bpPrice = PayServiceLogic::GetBPRecoverPrice();
+    const int continuePrice = ContinueBattleTransaction::Price();
+    ASSERT_GT(bpPrice, 0);
+    ASSERT_GT(continuePrice, 0);
+    struct Case {
+        const char* path;
+        ServerClient::Fields fields;
+        int rm;
+        int error;
+        int rmAfter;
+    };
+    const Case cases[] = {
+        {"Game/Home/RecoverPlayerBP.php", {}, bpPrice - 1, 40007, bpPrice - 1},
+        {"Game/Home/RecoverPlayerBP.php", {}, bpPrice, 0, 0},
+        {"Game/Home/RecoverPlayerBP.php", {}, bpPrice + 7, 0, 7},
+        {"Game/Battle/ContinueBattle.php", {{"QuestID", "3"}}, continuePrice - 1, 40007, continuePrice - 1},
+        {"Game/Battle/ContinueBattle.php", {{"QuestID", "3"}}, continuePrice, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path << " with " << c.rm << " stones");
+        UserRecord user = NewUser();
+        Edit(user, [&](PlayerInfo& player) {
+            player.rm = c.rm;
+            player.bp = 20;
+        });
+        Json answer = Post(user, c.path, c.fields);
+        EXPECT_EQ(answer["Error"], c.error);
+        Json record = Record(user);
+        EXPECT_EQ(record["rm"], c.rmAfter);
+        const bool recovered = c.error == 0 && std::string(c.path) == "Game/Home/RecoverPlayerBP.php";
+        EXPECT_EQ(record["bp"], recovered ? 100 : 20);
+        if (recovered) {
+            EXPECT_EQ(answer, (Json{{"Error", 0}, {"bp", 100}, {"rm", c.rmAfter}}));
+        }
+    }
+}
+
+TEST_F(SharedRulesTest, SummonedMonstersAreMadeAsTheGameMakesANewMonster) {
+    Edit(m_User, [](PlayerInfo& player) { player.rm = 10; });
+    auto won = Read<SummonResponse>(PostText(
+        m_User, "Game/Summon/Summon.php", {{"Request", R"({"summonID":0,"summonCount":2,"weekIndex":0})"}}));
+    ASSERT_EQ(won.Error, eNetworkError::Success);
+    ASSERT_EQ(won.addPlayerMonsterInfoList.size(), 2u);
+    for (const auto& monster : won.addPlayerMonsterInfoList) {
+        SCOPED_TRACE(monster->monsterID);
+        auto master = MonsterLogic::GetMonsterMasterInfo(monster->monsterID);
+        ASSERT_TRUE(master);
+        auto rarity = MonsterLogic::GetMonsterRarityMasterInfo(master->rarity, master->subRarity);
+        ASSERT_TRUE(rarity);
+        auto made = PlayerLogic::CreatePlayerMonsterInfo(m_User.userID, monster->playerMonsterID, 1, *master,
+                                                         *rarity);
+        ASSERT_TRUE(made);
+        made->favoriteFeedVarietyID = monster->favoriteFeedVarietyID;  // drawn
+        // The master link is the reader's business, not the record's.
+        Json got = Json::parse(JsonWrapper::ToJson(*monster)), want = Json::parse(JsonWrapper::ToJson(*made));
+        got.erase("monsterMaster");
+        want.erase("monsterMaster");
+        EXPECT_EQ(got, want);
+        EXPECT_GT(monster->maxHP, 0);
+    }
+    EXPECT_EQ(Record(m_User)["rm"], 0);
+    EXPECT_EQ(Record(m_User)["monsterList"].size(), 6u);
+}
+
+TEST_F(SharedRulesTest, AHarvestAddsItemsAsTheGameDoesAndPlantTimesMustBeTimes) {
+    Edit(m_User, [](PlayerInfo& player) {
+        auto farm = std::make_shared<PlayerFarmInfo>();
+        farm->farmID = 2;
+        player.AddFarmInfo(farm);
+        player.GetItemInfoByItemID(100001)->num = 97;
+    });
+    const ServerClient::Fields plant = {
+        {"FarmID", "2"}, {"ItemID", "100001"}, {"Num", "1"}, {"LocalPlantTime", "2017-03-05 14:07:09"}};
+    ASSERT_EQ(Post(m_User, "Game/Farm/UpdateFarmPlant.php", plant)["Error"], 0);
+    ASSERT_EQ(Post(m_User, "Game/Farm/UpdateFarmPlant.php", plant)["Error"], 0);  // 95 held, two planted
+    Edit(m_User, [](PlayerInfo& player) { player.GetItemInfoByItemID(100001)->num = 98; });
+
+    Json harvest = Post(m_User, "Game/Farm/HarvestFarmPlant.php", {{"FarmID", "2"}});
+    ASSERT_EQ(harvest["Error"], 0);
+    EXPECT_EQ(harvest["harvestData"]["itemSet"].size(), 2u);
+    EXPECT_EQ(harvest["harvestData"]["farmExp"], 2);
+    // Two more of an item held 98 times stop at its maximum of 99.
+    Json record = Record(m_User);
+    EXPECT_EQ(record["itemList"][0]["num"], 99);
+    EXPECT_TRUE(record["farmList"][0]["plantList"].empty());
+
+    ServerClient::Fields notATime = plant;
+    notATime.back().second = "soon";
+    EXPECT_EQ(Post(m_User, "Game/Farm/UpdateFarmPlant.php", notATime)["Error"], 103);
+    EXPECT_EQ(Post(m_User, "Game/Farm/HarvestFarmPlant.php", {{"FarmID", "2"}})["Error"], 0);
+}
+
+// No lock is held around the rules: requests of several users at once each keep their record whole.
+TEST_F(SharedRulesTest, RequestsOfSeveralUsersAtOnceKeepEachRecordWhole) {
+    constexpr int kUsers = 6, kSummons = 8;
+    std::vector<UserRecord> users;
+    for (int i = 0; i < kUsers; ++i) {
+        users.push_back(NewUser());
+        Edit(users.back(), [](PlayerInfo& player) { player.rm = 5 * kSummons; });
+    }
+    std::vector<std::vector<std::string>> errors(kUsers);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kUsers; ++i)
+        threads.emplace_back([&, i] {
+            for (int round = 0; round < kSummons; ++round) {
+                const std::string request =
+                    R"({"summonID":)" + std::to_string(round) + R"(,"summonCount":1,"weekIndex":0})";
+                for (const auto& [path, fields] : std::vector<std::pair<std::string, ServerClient::Fields>>{
+                         {"Game/Summon/Summon.php", {{"Request", request}}},
+                         {"Game/Home/GetHomeMainInfo.php", {}},
+                         {"Game/Home/AutoRecoverPlayerBP.php", {}}}) {
+                    auto text = m_Router.Dispatch(1, path, Body(users[i], fields), *m_Db);
+                    if (!text || Json::parse(*text, nullptr, false).value("Error", -1) != 0)
+                        errors[i].push_back(path + ": " + (text ? *text : "no reply"));
+                }
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    for (int i = 0; i < kUsers; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(errors[i].empty()) << (errors[i].empty() ? "" : errors[i].front());
+        Json record = Record(users[i]);
+        EXPECT_EQ(record["rm"], 0);
+        std::set<int> ids;
+        for (const Json& monster : record["monsterList"]) {
+            ids.insert(monster["playerMonsterID"].get<int>());
+            EXPECT_GT(monster["maxHP"].get<int>(), 0);
+        }
+        EXPECT_EQ(ids.size(), 4u + kSummons);
+        EXPECT_EQ(record["monsterList"].size(), 4u + kSummons);
+    }
+}
+
+}  // namespace
