@@ -104,9 +104,12 @@ SDL_Texture* Graphics::Upload(const std::shared_ptr<Texture>& texture) {
         }
     }
     if (!up.handle) {
-        // Streaming, so the offscreen surface's copies can read the pixels SDL keeps.
-        up.handle = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                      texture->GetWidth(), texture->GetHeight());
+        // Streaming offscreen, so the surface's copies can read the pixels SDL keeps (a window's
+        // renderer would keep a second copy of a streaming texture's pixels).
+        up.handle = SDL_CreateTexture(
+            m_Renderer, SDL_PIXELFORMAT_ARGB8888,
+            m_Backend == eBackend::Offscreen ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+            texture->GetWidth(), texture->GetHeight());
         if (!up.handle) {
             m_Uploads.erase(texture.get());
             return nullptr;
