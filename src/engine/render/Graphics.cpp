@@ -360,6 +360,41 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
     }
 }
 
+bool Graphics::CopyTriangleSurface(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b,
+                                   const SDL_Vertex& c) {
+    SDL_Rect area;
+    if (!SurfaceWritable(area)) return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+        (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND))
+        return false;
+    if (area.w <= 0 || area.h <= 0) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(m_Renderer);
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    CopySource source;
+    source.pixels = static_cast<const uint32_t*>(pixels);
+    source.pitch = pitch / 4;
+    source.width = tw;
+    source.height = th;
+    FillSurface32 target;
+    target.pixels = static_cast<uint32_t*>(m_Surface->pixels);
+    target.pitch = m_Surface->pitch / 4;
+    target.clipX = area.x;
+    target.clipY = area.y;
+    target.clipW = area.w;
+    target.clipH = area.h;
+    const bool done =
+        CopyTriangle(target, m_Surface->w, m_Surface->h, source, a, b, c, mode == SDL_BLENDMODE_BLEND);
+    SDL_UnlockTexture(texture);
+    if (done) ++s_SurfaceCopies;
+    return done;
+}
+
 void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount,
                                     const int* indices, int indexCount) {
     // SDL refuses the whole call for a texture coordinate outside the texture.
@@ -369,7 +404,10 @@ void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, i
     }
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    auto triangle = [&](const int* k) { SDL_RenderGeometry(m_Renderer, texture, v, vertexCount, k, 3); };
+    auto triangle = [&](const int* k) {
+        if (!CopyTriangleSurface(texture, v[k[0]], v[k[1]], v[k[2]]))
+            SDL_RenderGeometry(m_Renderer, texture, v, vertexCount, k, 3);
+    };
     auto sameColor = [&](int a, int b) {
         const SDL_Color x = v[a].color, y = v[b].color;
         return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;

@@ -88,6 +88,9 @@ private:
     bool FillSurface(float x, float y, float w, float h, Color32 color, bool blend);
     // The copy done in place; false where SDL must draw it.
     bool CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst);
+    // One textured triangle drawn in place; false where SDL must draw it.
+    bool CopyTriangleSurface(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b,
+                             const SDL_Vertex& c);
     // Textured triangles as the software renderer draws them, its upright rects copied in place.
     void DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                               const int* indices, int indexCount);

@@ -1,7 +1,10 @@
 #include "engine/render/TextureCopy.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -326,6 +329,182 @@ bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySour
         const uint32_t* s = row(fs.y + static_cast<int>(posY >> 16));
         for (int i = 0; i < fd.w; ++i) t_Row[static_cast<size_t>(i)] = s[t_Cols[static_cast<size_t>(i)]];
         RunRow(k, out(fd.x, fd.y + j), t_Row.data(), fd.w);
+    }
+    return true;
+}
+
+namespace {
+
+int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
+    const int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+// A value linear along the row, divided by the area: quotient and remainder stepped per pixel.
+struct Stepped {
+    int64_t q = 0, r = 0, dq = 0, dr = 0;
+    void Start(int64_t value, int64_t step, int64_t area) {
+        q = FloorDiv(value, area);
+        r = value - q * area;
+        dq = FloorDiv(step, area);
+        dr = step - dq * area;
+    }
+    void Next(int64_t area) {
+        q += dq;
+        r += dr;
+        if (r >= area) {
+            r -= area;
+            ++q;
+        }
+    }
+};
+
+struct Corner {
+    int32_t x, y;
+};
+
+int32_t Cross(Corner a, Corner b, int32_t cx, int32_t cy) {
+    return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+bool IsTopLeft(Corner a, Corner b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+}  // namespace
+
+bool CopyTriangle(const FillSurface32& t, int surfaceW, int surfaceH, const CopySource& src,
+                  const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc, bool blend) {
+    const SDL_Vertex* v[3] = {&va, &vb, &vc};
+    // Within this reach SDL's 32-bit edge values cannot overflow.
+    for (const SDL_Vertex* p : v)
+        if (!(std::fabs(p->position.x) < 4096.0f && std::fabs(p->position.y) < 4096.0f)) return false;
+    Corner d[3], s[3];
+    for (int i = 0; i < 3; ++i) {
+        d[i] = {static_cast<int32_t>(v[i]->position.x) * 2, static_cast<int32_t>(v[i]->position.y) * 2};
+        s[i] = {static_cast<int32_t>(v[i]->tex_coord.x * static_cast<float>(src.width)),
+                static_cast<int32_t>(v[i]->tex_coord.y * static_cast<float>(src.height))};
+    }
+    int32_t area = Cross(d[0], d[1], d[2].x, d[2].y);
+    if (area == 0) return true;
+
+    const SDL_Color c[3] = {va.color, vb.color, vc.color};
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    const bool uniform = same(c[0], c[1]) && same(c[1], c[2]);
+
+    // Texture corners on the far edge step back one pixel, as SDL's do.
+    const int32_t maxX = std::max({s[0].x, s[1].x, s[2].x}), minX = std::min({s[0].x, s[1].x, s[2].x});
+    const int32_t maxY = std::max({s[0].y, s[1].y, s[2].y}), minY = std::min({s[0].y, s[1].y, s[2].y});
+    for (Corner& k : s) {
+        if (maxX > minX && k.x == maxX) --k.x;
+        if (maxY > minY && k.y == maxY) --k.y;
+    }
+    // SDL would read past the texture from these.
+    for (const Corner& k : s)
+        if (k.x < 0 || k.y < 0 || k.x >= src.width || k.y >= src.height) return false;
+
+    const bool modulated =
+        uniform ? !(c[0].r == 255 && c[0].g == 255 && c[0].b == 255 && c[0].a == 255) : true;
+    const int32_t bx0 = std::min({d[0].x, d[1].x, d[2].x}), bx1 = std::max({d[0].x, d[1].x, d[2].x});
+    const int32_t by0 = std::min({d[0].y, d[1].y, d[2].y}), by1 = std::max({d[0].y, d[1].y, d[2].y});
+    IntRect rect{bx0 >> 1, by0 >> 1, (bx1 - bx0) >> 1, (by1 - by0) >> 1};
+    rect = Intersect(rect, IntRect{0, 0, surfaceW, surfaceH});
+    rect = Intersect(rect, IntRect{t.clipX, t.clipY, t.clipW, t.clipH});
+
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+    const int64_t sign = clockwise ? 1 : -1;
+    // Edge k faces corner k; its value is corner k's weight times the area.
+    const int64_t stepX[3] = {(d[1].y - d[2].y) * 2 * sign, (d[2].y - d[0].y) * 2 * sign,
+                              (d[0].y - d[1].y) * 2 * sign};
+    const int64_t stepY[3] = {(d[2].x - d[1].x) * 2 * sign, (d[0].x - d[2].x) * 2 * sign,
+                              (d[1].x - d[0].x) * 2 * sign};
+    const int32_t px = rect.x * 2 + 1, py = rect.y * 2 + 1;
+    int64_t row[3] = {Cross(d[1], d[2], px, py) * sign, Cross(d[2], d[0], px, py) * sign,
+                      Cross(d[0], d[1], px, py) * sign};
+    const int64_t least[3] = {IsTopLeft(d[1], d[2], clockwise) ? 0 : 1,
+                              IsTopLeft(d[2], d[0], clockwise) ? 0 : 1,
+                              IsTopLeft(d[0], d[1], clockwise) ? 0 : 1};
+    // SDL keeps a corner's texture coordinate times the area in 32 bits: past that its picture breaks.
+    const int64_t s2x = int64_t{s[2].x} * area, s2y = int64_t{s[2].y} * area;
+    if (s2x > INT32_MAX || s2y > INT32_MAX) return false;
+    const int64_t sxs[2] = {s[0].x - s[2].x, s[1].x - s[2].x}, sys[2] = {s[0].y - s[2].y, s[1].y - s[2].y};
+
+    const bool modColor =
+        !(c[0].r == 255 && c[1].r == 255 && c[2].r == 255 && c[0].g == 255 && c[1].g == 255 &&
+          c[2].g == 255 && c[0].b == 255 && c[1].b == 255 && c[2].b == 255);
+    const bool modAlpha = !(c[0].a == 255 && c[1].a == 255 && c[2].a == 255);
+    const bool copy = !blend && !modulated && uniform;
+
+    for (int y = 0; y < rect.h; ++y) {
+        // The row's run inside all three edges: x * step >= least - value at the left.
+        int64_t lo = 0, hi = rect.w - 1;
+        for (int k = 0; k < 3 && lo <= hi; ++k) {
+            const int64_t need = least[k] - row[k];
+            if (stepX[k] > 0)
+                lo = std::max(lo, -FloorDiv(-need, stepX[k]));
+            else if (stepX[k] < 0)
+                hi = std::min(hi, FloorDiv(-need, -stepX[k]));
+            else if (need > 0)
+                hi = -1;
+        }
+        if (lo <= hi) {
+            const int64_t w0 = row[0] + lo * stepX[0], w1 = row[1] + lo * stepX[1],
+                          w2 = row[2] + lo * stepX[2];
+            Stepped u, vv, cr, cg, cb, ca;
+            u.Start(w0 * sxs[0] + w1 * sxs[1] + s2x, stepX[0] * sxs[0] + stepX[1] * sxs[1], area);
+            vv.Start(w0 * sys[0] + w1 * sys[1] + s2y, stepX[0] * sys[0] + stepX[1] * sys[1], area);
+            if (!uniform) {
+                auto start = [&](Stepped& ch, uint8_t a0, uint8_t a1, uint8_t a2) {
+                    ch.Start(w0 * a0 + w1 * a1 + w2 * a2, stepX[0] * a0 + stepX[1] * a1 + stepX[2] * a2,
+                             area);
+                };
+                start(cr, c[0].r, c[1].r, c[2].r);
+                start(cg, c[0].g, c[1].g, c[2].g);
+                start(cb, c[0].b, c[1].b, c[2].b);
+                start(ca, c[0].a, c[1].a, c[2].a);
+            }
+            uint32_t* out =
+                t.pixels + static_cast<size_t>(rect.y + y) * static_cast<size_t>(t.pitch) + rect.x;
+            for (int64_t x = lo; x <= hi; ++x) {
+                const uint32_t sp = src.pixels[static_cast<size_t>(vv.q) * static_cast<size_t>(src.pitch) +
+                                               static_cast<size_t>(u.q)];
+                u.Next(area);
+                vv.Next(area);
+                if (copy) {
+                    out[x] = sp;
+                    continue;
+                }
+                uint32_t mr = c[0].r, mg = c[0].g, mb = c[0].b, ma = c[0].a;
+                if (!uniform) {
+                    mr = static_cast<uint32_t>(cr.q);
+                    mg = static_cast<uint32_t>(cg.q);
+                    mb = static_cast<uint32_t>(cb.q);
+                    ma = static_cast<uint32_t>(ca.q);
+                    cr.Next(area);
+                    cg.Next(area);
+                    cb.Next(area);
+                    ca.Next(area);
+                }
+                uint32_t r = (sp >> 16) & 0xffu, g = (sp >> 8) & 0xffu, b = sp & 0xffu, a = sp >> 24;
+                if (modColor) {
+                    r = Div255(r * mr);
+                    g = Div255(g * mg);
+                    b = Div255(b * mb);
+                }
+                if (modAlpha) a = Div255(a * ma);
+                if (blend) {
+                    const uint32_t dp = out[x], inv = 255 - a;
+                    r = Div255(r * a) + Div255(((dp >> 16) & 0xffu) * inv);
+                    g = Div255(g * a) + Div255(((dp >> 8) & 0xffu) * inv);
+                    b = Div255(b * a) + Div255((dp & 0xffu) * inv);
+                    a = a + Div255((dp >> 24) * inv);
+                }
+                out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+            }
+        }
+        for (int k = 0; k < 3; ++k) row[k] += stepY[k];
     }
     return true;
 }

@@ -27,4 +27,12 @@ struct CopyMode {
 bool CopyRect(const FillSurface32& target, int surfaceWidth, int surfaceHeight, const CopySource& source,
               int srcX, int srcY, int srcW, int srcH, int dstX, int dstY, int dstW, int dstH, CopyMode mode);
 
+// Draws one textured triangle, its texture picked by nearest pixel and modulated by the corner
+// colours, with the pixels SDL's software renderer gives for it onto an ARGB8888 surface of width x
+// height (same snapping, edge rule, texture steps and blend), without its per-pixel divisions.
+// False, with nothing drawn, for corners too far out for SDL's 32-bit steps or texture corners at
+// its edge that SDL reads past: SDL draws that one.
+bool CopyTriangle(const FillSurface32& target, int surfaceWidth, int surfaceHeight, const CopySource& source,
+                  const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, bool blend);
+
 }  // namespace engine

@@ -217,6 +217,84 @@ TEST(TextureCopyTest, TexturedQuadsMatchSdlPixelForPixel) {
     SDL_DestroyTexture(background);
 }
 
+// Textured triangles of every kind the models give: flat and shaded, opaque and see-through,
+// replacing or blended, small and far larger than the picture, facing either way, and corners
+// beyond the reach of SDL's 32-bit steps (left to SDL).
+TEST(TextureCopyTest, TexturedTrianglesMatchSdlPixelForPixel) {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* background =
+        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+    std::mt19937 gen(13);
+    std::uniform_int_distribution<int> size(1, 40), byte(0, 255), count(1, 5);
+    std::uniform_real_distribution<float> uv(0.0f, 1.0f);
+    const uint64_t before = Graphics::SurfaceCopies();
+    for (int round = 0; round < 2000; ++round) {
+        PutBackground(g, background, ref, gen);
+        // SDL keeps a texture coordinate times the doubled area in 32 bits and reads past the texture
+        // beyond that: far corners come with a one-pixel texture, large ones stay within its reach.
+        const bool far = round % 5 == 0;
+        const int tw = far ? 1 : size(gen), th = far ? 1 : size(gen);
+        const auto px = Noise(gen, tw * th);
+        SDL_Texture* t[2];
+        SDL_Renderer* r[2] = {g.Renderer(), ref.renderer};
+        for (int i = 0; i < 2; ++i) {
+            t[i] = SDL_CreateTexture(r[i], SDL_PIXELFORMAT_ARGB8888,
+                                     i == 0 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, tw, th);
+            SDL_UpdateTexture(t[i], nullptr, px.data(), tw * 4);
+            SDL_SetTextureBlendMode(t[i], round % 4 == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
+        const float reach = far ? 5000.0f : round % 5 == 1 ? 1500.0f : 40.0f;
+        std::uniform_real_distribution<float> pos(-reach, reach + kW);
+        std::vector<SDL_Vertex> v;
+        std::vector<int> indices;
+        const int n = count(gen);
+        for (int k = 0; k < n; ++k) {
+            const int kind = byte(gen) % 4;  // 0 white, 1 one colour, 2 shaded opaque, 3 shaded see-through
+            SDL_Color c{255, 255, 255, 255};
+            if (kind == 1)
+                c = SDL_Color{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                              static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen) | 1)};
+            for (int j = 0; j < 3; ++j) {
+                SDL_Vertex x{};
+                x.position = SDL_FPoint{pos(gen), pos(gen)};
+                x.tex_coord = SDL_FPoint{uv(gen), uv(gen)};
+                x.color = c;
+                if (kind >= 2)
+                    x.color = SDL_Color{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                                        static_cast<uint8_t>(byte(gen)),
+                                        static_cast<uint8_t>(kind == 2 ? 255 : byte(gen))};
+                indices.push_back(static_cast<int>(v.size()));
+                v.push_back(x);
+            }
+        }
+        const bool clipped = round % 3 == 0;
+        const SDL_Rect clip{byte(gen) % kW - 4, byte(gen) % kH - 4, byte(gen) % 50, byte(gen) % 40};
+        for (SDL_Renderer* rr : r) SDL_RenderSetClipRect(rr, clipped ? &clip : nullptr);
+        g.DrawGeometry(t[0], v.data(), static_cast<int>(v.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+        SDL_RenderGeometry(ref.renderer, t[1], v.data(), static_cast<int>(v.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        SDL_RenderFlush(ref.renderer);
+        for (auto* tex : t) SDL_DestroyTexture(tex);
+        const auto a = rendertest::ScreenPixels(g), b = ref.Pixels();
+        if (a == b) continue;
+        std::string corners;
+        for (const auto& x : v)
+            corners += " (" + std::to_string(x.position.x) + "," + std::to_string(x.position.y) + " uv " +
+                       std::to_string(x.tex_coord.x) + "," + std::to_string(x.tex_coord.y) + ")";
+        size_t first = 0;
+        while (a[first] == b[first]) ++first;
+        FAIL() << "round " << round << " texture " << tw << "x" << th << " clipped " << clipped << corners
+               << "; first at " << first % kW << "," << first / kW << ": " << std::hex << a[first]
+               << " vs SDL " << b[first];
+    }
+    EXPECT_GT(Graphics::SurfaceCopies() - before, 2000u);
+    SDL_DestroyTexture(background);
+}
+
 // What the in-place copy cannot read or does not follow is left to SDL, with SDL's pixels.
 TEST(TextureCopyTest, TexturesItCannotFollowAreCopiedBySdl) {
     Graphics g;
