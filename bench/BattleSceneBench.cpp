@@ -105,6 +105,7 @@ struct BattleWorld {
 void BM_BattleSceneUpdate(benchmark::State& state) {
     BattleWorld world(Graphics::eBackend::None, FrameWidth(state), FrameHeight(state));
     LabelSize(state);
+    SurfaceCopiesFromEnvironment();
     for (auto _ : state) {
         world.Frame();
         state.PauseTiming();
@@ -117,6 +118,7 @@ BENCHMARK(BM_BattleSceneUpdate)->Apply(BothSizes)->Unit(benchmark::kMillisecond)
 void BM_BattleSceneRender(benchmark::State& state) {
     BattleWorld world(Graphics::eBackend::Offscreen, FrameWidth(state), FrameHeight(state));
     LabelSize(state);
+    SurfaceCopiesFromEnvironment();
     for (auto _ : state) {
         state.PauseTiming();
         world.Frame();
@@ -130,6 +132,7 @@ BENCHMARK(BM_BattleSceneRender)->Apply(BothSizes)->Unit(benchmark::kMillisecond)
 void BM_BattleSceneFrame(benchmark::State& state) {
     BattleWorld world(Graphics::eBackend::Offscreen, FrameWidth(state), FrameHeight(state));
     LabelSize(state);
+    SurfaceCopiesFromEnvironment();
     for (auto _ : state) {
         world.Frame();
         state.PauseTiming();

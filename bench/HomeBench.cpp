@@ -85,6 +85,7 @@ long ResidentKiB() {
 void BM_HomeIdleFrame(benchmark::State& state) {
     IdleHome home(engine::Graphics::eBackend::Offscreen, FrameWidth(state), FrameHeight(state));
     LabelSize(state);
+    SurfaceCopiesFromEnvironment();
     if (!home.Idle()) state.SkipWithError("Home did not reach its idle state");
     for (auto _ : state) home.app->Step();
     state.counters["residentMiB"] = static_cast<double>(ResidentKiB()) / 1024.0;
@@ -95,6 +96,7 @@ BENCHMARK(BM_HomeIdleFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 void BM_HomeIdleUpdate(benchmark::State& state) {
     IdleHome home(engine::Graphics::eBackend::None, FrameWidth(state), FrameHeight(state));
     LabelSize(state);
+    SurfaceCopiesFromEnvironment();
     if (!home.Idle()) state.SkipWithError("Home did not reach its idle state");
     for (auto _ : state) home.app->Step();
 }
@@ -104,6 +106,7 @@ BENCHMARK(BM_HomeIdleUpdate)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 void BM_HomeIdleRender(benchmark::State& state) {
     IdleHome home(engine::Graphics::eBackend::Offscreen, FrameWidth(state), FrameHeight(state));
     LabelSize(state);
+    SurfaceCopiesFromEnvironment();
     if (!home.Idle()) state.SkipWithError("Home did not reach its idle state");
     for (auto _ : state) home.presentation->Render().Render();
 }

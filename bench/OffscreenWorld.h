@@ -48,6 +48,12 @@ inline int FrameWidth(const benchmark::State& state) {
 inline int FrameHeight(const benchmark::State& state) {
     return static_cast<int>(state.range(1));
 }
+// VANDREL_BENCH_SDL_COPIES=1 leaves textured draws to SDL's software renderer, to weigh the two
+// under the same load.
+inline void SurfaceCopiesFromEnvironment() {
+    const char* sdl = std::getenv("VANDREL_BENCH_SDL_COPIES");
+    engine::Graphics::SetSurfaceCopies(!(sdl && sdl[0] == '1'));
+}
 inline void LabelSize(benchmark::State& state) {
     state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)));
 }

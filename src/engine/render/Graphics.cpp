@@ -261,7 +261,7 @@ void Graphics::CopyTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_
 
 bool Graphics::CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst) {
     SDL_Rect area;
-    if (!SurfaceWritable(area)) return false;
+    if (!s_CopyInPlace || !SurfaceWritable(area)) return false;
     Uint32 format = 0;
     int access = 0, tw = 0, th = 0;
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
@@ -317,7 +317,7 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
         return;
     SDL_Rect area;
     if (texture) {
-        if (SurfaceWritable(area))
+        if (s_CopyInPlace && SurfaceWritable(area))
             DrawTexturedGeometry(texture, vertices, vertexCount, indices, indexCount);
         else
             SDL_RenderGeometry(m_Renderer, texture, vertices, vertexCount, indices, indexCount);

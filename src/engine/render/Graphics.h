@@ -81,6 +81,9 @@ public:
     size_t UploadCount() const { return m_Uploads.size(); }
     // Copies drawn in place on offscreen surfaces so far, by every device.
     static uint64_t SurfaceCopies() { return s_SurfaceCopies; }
+    // Whether textured draws on offscreen surfaces are made in place (the default) or left to SDL,
+    // for benchmarks that weigh the two.
+    static void SetSurfaceCopies(bool inPlace) { s_CopyInPlace = inPlace; }
 
 private:
     // The offscreen surface filled in place: SDL's own fill streams past the cache, so the blends
@@ -112,6 +115,7 @@ private:
     static inline Graphics* s_Current = nullptr;
     static inline std::vector<void (*)()> s_CloseHooks;
     static inline uint64_t s_SurfaceCopies = 0;
+    static inline bool s_CopyInPlace = true;
     eBackend m_Backend = eBackend::None;
     SDL_Window* m_Window = nullptr;
     SDL_Surface* m_Surface = nullptr;

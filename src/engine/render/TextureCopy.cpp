@@ -216,6 +216,31 @@ void StraightBlit(const FillSurface32& t, int srcW, int srcH, int sx, int sy, in
 thread_local std::vector<uint32_t> t_Row;
 thread_local std::vector<int> t_Cols;
 
+// Stretched rows, each from one source row through the column map (t_Cols) from 16.16 steps down
+// the source. A row that replaces the target from the same source row as the one above it is a
+// copy of that one.
+template <typename SrcRow, typename OutRow>
+void StretchRows(const Kernel& k, int w, int h, uint32_t posY, uint32_t incY, SrcRow&& srcRow,
+                 OutRow&& outRow) {
+    const bool replaces = k.op == eOp::Copy || k.op == eOp::Modulate;
+    t_Row.resize(static_cast<size_t>(w));
+    int lastY = -1;
+    const uint32_t* last = nullptr;
+    for (int j = 0; j < h; ++j, posY += incY) {
+        const auto y = static_cast<int>(posY >> 16);
+        uint32_t* o = outRow(j);
+        if (replaces && y == lastY) {
+            std::memcpy(o, last, static_cast<size_t>(w) * 4);
+            continue;
+        }
+        const uint32_t* s = srcRow(y);
+        for (int i = 0; i < w; ++i) t_Row[static_cast<size_t>(i)] = s[t_Cols[static_cast<size_t>(i)]];
+        RunRow(k, o, t_Row.data(), w);
+        lastY = y;
+        last = o;
+    }
+}
+
 }  // namespace
 
 bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySource& src, int srcX, int srcY,
@@ -255,14 +280,9 @@ bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySour
         StraightBlit(t, dstW, dstH, 0, 0, dstX, dstY, dstW, dstH, k,
                      [&](int sx, int sy, int w, int h, int dx, int dy, const Kernel& kk) {
                          StretchColumns(t_Cols, sx, w, srcX, incX);
-                         t_Row.resize(static_cast<size_t>(w));
-                         uint32_t posY = incY / 2 + static_cast<uint32_t>(sy) * incY;
-                         for (int j = 0; j < h; ++j, posY += incY) {
-                             const uint32_t* s = row(srcY + static_cast<int>(posY >> 16));
-                             for (int i = 0; i < w; ++i)
-                                 t_Row[static_cast<size_t>(i)] = s[t_Cols[static_cast<size_t>(i)]];
-                             RunRow(kk, out(dx, dy + j), t_Row.data(), w);
-                         }
+                         StretchRows(
+                             kk, w, h, incY / 2 + static_cast<uint32_t>(sy) * incY, incY,
+                             [&](int y) { return row(srcY + y); }, [&](int j) { return out(dx, dy + j); });
                      });
         return true;
     }
@@ -323,13 +343,9 @@ bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySour
     const auto stepX = static_cast<uint32_t>((fs.w << 16) / fd.w);
     const auto stepY = static_cast<uint32_t>((fs.h << 16) / fd.h);
     StretchColumns(t_Cols, 0, fd.w, fs.x, stepX);
-    t_Row.resize(static_cast<size_t>(fd.w));
-    uint32_t posY = stepY / 2;
-    for (int j = 0; j < fd.h; ++j, posY += stepY) {
-        const uint32_t* s = row(fs.y + static_cast<int>(posY >> 16));
-        for (int i = 0; i < fd.w; ++i) t_Row[static_cast<size_t>(i)] = s[t_Cols[static_cast<size_t>(i)]];
-        RunRow(k, out(fd.x, fd.y + j), t_Row.data(), fd.w);
-    }
+    StretchRows(
+        k, fd.w, fd.h, stepY / 2, stepY, [&](int y) { return row(fs.y + y); },
+        [&](int j) { return out(fd.x, fd.y + j); });
     return true;
 }
 
