@@ -1,5 +1,5 @@
-// A 5-against-5 test battle with its downloaded models on its stage at 540 x 960, kept running turn
-// after turn (Go pressed at every command view; the loading between battles is left out): one
+// A 5-against-5 test battle with its downloaded models on its stage at 540 x 960 and 1080 x 1920, kept
+// running turn after turn (Go pressed at every command view; the loading between battles is left out): one
 // frame's update (no renderer), one frame's drawing alone, and the whole frame drawn offscreen.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "OffscreenWorld.h"
 #include "app/SceneTable.h"
 #include "battle/engine/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
@@ -42,7 +43,7 @@ struct BattleWorld {
     std::unique_ptr<Application> app;
     std::unique_ptr<Presentation> presentation;
 
-    explicit BattleWorld(Graphics::eBackend backend) {
+    BattleWorld(Graphics::eBackend backend, int width, int height) {
         ::setenv("SDL_VIDEODRIVER", "dummy", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         DataStoreManager::Instance()->DeleteAll();
@@ -60,6 +61,8 @@ struct BattleWorld {
         presentation = std::make_unique<Presentation>(*app);
         PresentationOptions p;
         p.backend = backend;
+        p.width = width;
+        p.height = height;
         p.audio = false;
         presentation->Open(p);
         RegisterScenes(app->Scenes(), {});
@@ -100,7 +103,9 @@ struct BattleWorld {
 };
 
 void BM_BattleSceneUpdate(benchmark::State& state) {
-    BattleWorld world(Graphics::eBackend::None);
+    BattleWorld world(Graphics::eBackend::None, FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
+    SurfaceCopiesFromEnvironment();
     for (auto _ : state) {
         world.Frame();
         state.PauseTiming();
@@ -108,10 +113,12 @@ void BM_BattleSceneUpdate(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BattleSceneUpdate)->Unit(benchmark::kMillisecond)->Iterations(3000);
+BENCHMARK(BM_BattleSceneUpdate)->Apply(BothSizes)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 void BM_BattleSceneRender(benchmark::State& state) {
-    BattleWorld world(Graphics::eBackend::Offscreen);
+    BattleWorld world(Graphics::eBackend::Offscreen, FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
+    SurfaceCopiesFromEnvironment();
     for (auto _ : state) {
         state.PauseTiming();
         world.Frame();
@@ -120,10 +127,12 @@ void BM_BattleSceneRender(benchmark::State& state) {
         world.presentation->Render().Render();
     }
 }
-BENCHMARK(BM_BattleSceneRender)->Unit(benchmark::kMillisecond)->Iterations(1500);
+BENCHMARK(BM_BattleSceneRender)->Apply(BothSizes)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 void BM_BattleSceneFrame(benchmark::State& state) {
-    BattleWorld world(Graphics::eBackend::Offscreen);
+    BattleWorld world(Graphics::eBackend::Offscreen, FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
+    SurfaceCopiesFromEnvironment();
     for (auto _ : state) {
         world.Frame();
         state.PauseTiming();
@@ -131,6 +140,6 @@ void BM_BattleSceneFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BattleSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(1500);
+BENCHMARK(BM_BattleSceneFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Opening the common message window: the window and its layout instantiated from their templates,
-// then the first frame drawn offscreen at 540 x 960. And a list window of 1,000 entries kept
-// scrolling: one frame (update, ring refill, render) at 540 x 960.
+// then the first frame drawn offscreen at 540 x 960 and 1080 x 1920. And a list window of 1,000 entries kept
+// scrolling: one frame (update, ring refill, render) at both sizes.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -27,14 +27,16 @@ using World = OffscreenWorld;
 
 // The same frame with the UI root only: what every frame costs before any window.
 void BM_EmptyUIFrame(benchmark::State& state) {
-    World world(540, 960);
+    World world(FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
     GameObject::Create("UIController")->AddComponent<UIController>();
     for (auto _ : state) world.app->Step();
 }
-BENCHMARK(BM_EmptyUIFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyUIFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 void BM_OpenMessageWindow(benchmark::State& state) {
-    World world(540, 960);
+    World world(FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
     GameObject::Create("UIController")->AddComponent<UIController>();
     auto* win = UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>();
     for (auto _ : state) {
@@ -47,11 +49,12 @@ void BM_OpenMessageWindow(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenMessageWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMessageWindow)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 // The same through the run's UI root: its canvas drawn by the UI camera.
 void BM_OpenMessageWindowUIRoot(benchmark::State& state) {
-    World world(540, 960);
+    World world(FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
     InstallCommonServices();
     auto* win = UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>();
     for (auto _ : state) {
@@ -64,11 +67,12 @@ void BM_OpenMessageWindowUIRoot(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenMessageWindowUIRoot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMessageWindowUIRoot)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 // Frames with the window standing open: what its drawing costs once it is up.
 void BM_MessageWindowOpenFrame(benchmark::State& state) {
-    World world(540, 960);
+    World world(FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
     GameObject::Create("UIController")->AddComponent<UIController>();
     auto* win = UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>();
     win->Open_OK("通信に失敗しました。\n電波の良い場所で再度お試しください。",
@@ -76,7 +80,7 @@ void BM_MessageWindowOpenFrame(benchmark::State& state) {
     for (int i = 0; i < 12; ++i) world.app->Step();
     for (auto _ : state) world.app->Step();
 }
-BENCHMARK(BM_MessageWindowOpenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MessageWindowOpenFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 // The instantiation half alone (no frame), to see where an open spends its time.
 void BM_OpenMessageWindowNoFrame(benchmark::State& state) {
@@ -95,7 +99,8 @@ void BM_OpenMessageWindowNoFrame(benchmark::State& state) {
 BENCHMARK(BM_OpenMessageWindowNoFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollListWindow1000(benchmark::State& state) {
-    World world(540, 960);
+    World world(FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
     GameObject::Create("UIController")->AddComponent<UIController>();
     auto* window = GameObject::Create("list", UIController::GetUICanvas()->transform())
                        ->AddComponent<UICommonListWindow>();
@@ -119,6 +124,6 @@ void BM_ScrollListWindow1000(benchmark::State& state) {
         world.app->Step();
     }
 }
-BENCHMARK(BM_ScrollListWindow1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollListWindow1000)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The idle Home scene at 540 x 960: a whole frame, the update half (no drawing) and the drawing
-// half alone, and the resident memory once Home stands. Offline server type, so the hub reaches
-// its idle state without a server and the figures hold only the scene's own work.
+// The idle Home scene at 540 x 960 and at the layout size 1080 x 1920: a whole frame, the update half (no
+// drawing) and the drawing half alone, and the resident memory once Home stands. Offline server type, so the
+// hub reaches its idle state without a server and the figures hold only the scene's own work.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "OffscreenWorld.h"
 #include "app/SceneTable.h"
 #include "data/CommonTransactionManager.h"
 #include "data/PlayerDataManager.h"
@@ -26,7 +27,7 @@ struct IdleHome {
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<engine::Presentation> presentation;
 
-    explicit IdleHome(engine::Graphics::eBackend backend) {
+    IdleHome(engine::Graphics::eBackend backend, int width, int height) {
         ::setenv("SDL_VIDEODRIVER", "dummy", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         GlobalMgr::ResetForTesting();
@@ -39,6 +40,8 @@ struct IdleHome {
         presentation = std::make_unique<engine::Presentation>(*app);
         engine::PresentationOptions p;
         p.backend = backend;
+        p.width = width;
+        p.height = height;
         p.audio = false;
         presentation->Open(p);
         RegisterScenes(app->Scenes(), {});
@@ -80,27 +83,33 @@ long ResidentKiB() {
 
 // One whole frame: input, update, animation, layout and drawing.
 void BM_HomeIdleFrame(benchmark::State& state) {
-    IdleHome home(engine::Graphics::eBackend::Offscreen);
+    IdleHome home(engine::Graphics::eBackend::Offscreen, FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
+    SurfaceCopiesFromEnvironment();
     if (!home.Idle()) state.SkipWithError("Home did not reach its idle state");
     for (auto _ : state) home.app->Step();
     state.counters["residentMiB"] = static_cast<double>(ResidentKiB()) / 1024.0;
 }
-BENCHMARK(BM_HomeIdleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeIdleFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 // The frame without drawing: the hub's machines, the bars, the count-down and the UI layout.
 void BM_HomeIdleUpdate(benchmark::State& state) {
-    IdleHome home(engine::Graphics::eBackend::None);
+    IdleHome home(engine::Graphics::eBackend::None, FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
+    SurfaceCopiesFromEnvironment();
     if (!home.Idle()) state.SkipWithError("Home did not reach its idle state");
     for (auto _ : state) home.app->Step();
 }
-BENCHMARK(BM_HomeIdleUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeIdleUpdate)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 // Drawing the idle hub alone.
 void BM_HomeIdleRender(benchmark::State& state) {
-    IdleHome home(engine::Graphics::eBackend::Offscreen);
+    IdleHome home(engine::Graphics::eBackend::Offscreen, FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
+    SurfaceCopiesFromEnvironment();
     if (!home.Idle()) state.SkipWithError("Home did not reach its idle state");
     for (auto _ : state) home.presentation->Render().Render();
 }
-BENCHMARK(BM_HomeIdleRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeIdleRender)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -57,13 +57,13 @@ void BuildScreen() {
 }
 
 void BM_FullScreenOf200Widgets(benchmark::State& state) {
-    World world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    World world(FrameWidth(state), FrameHeight(state));
     BuildScreen();
     world.app->Step();  // lays out and fills the text cache
     for (auto _ : state) world.presentation->Render().Render();
-    state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)));
+    LabelSize(state);
 }
-BENCHMARK(BM_FullScreenOf200Widgets)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenOf200Widgets)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 void BM_CachedTextLine(benchmark::State& state) {
     World world(540, 960);

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCopy.h"
 #include "engine/render/TriangleFill.h"
 
 namespace engine {
@@ -103,8 +104,12 @@ SDL_Texture* Graphics::Upload(const std::shared_ptr<Texture>& texture) {
         }
     }
     if (!up.handle) {
-        up.handle = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      texture->GetWidth(), texture->GetHeight());
+        // Streaming offscreen, so the surface's copies can read the pixels SDL keeps (a window's
+        // renderer would keep a second copy of a streaming texture's pixels).
+        up.handle = SDL_CreateTexture(
+            m_Renderer, SDL_PIXELFORMAT_ARGB8888,
+            m_Backend == eBackend::Offscreen ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+            texture->GetWidth(), texture->GetHeight());
         if (!up.handle) {
             m_Uploads.erase(texture.get());
             return nullptr;
@@ -248,13 +253,76 @@ bool Graphics::FillSurface(float x, float y, float w, float h, Color32 color, bo
     return true;
 }
 
+void Graphics::CopyTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst) {
+    if (!m_Renderer || !texture) return;
+    if (CopySurface(texture, src, dst)) return;
+    SDL_RenderCopyF(m_Renderer, texture, src, dst);
+}
+
+bool Graphics::CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst) {
+    SDL_Rect area;
+    if (!s_CopyInPlace || !SurfaceWritable(area)) return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureScaleMode(texture, &scale) != 0 ||
+        scale != SDL_ScaleModeNearest || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+        (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND))
+        return false;
+    // SDL_RenderCopyF's own tests: a source rect inside the texture, a target rect that meets the screen.
+    SDL_Rect from{0, 0, tw, th};
+    if (src && !SDL_IntersectRect(src, &from, &from)) return true;
+    const SDL_FRect screen{0, 0, static_cast<float>(m_Surface->w), static_cast<float>(m_Surface->h)};
+    if (dst && !SDL_HasIntersectionF(dst, &screen)) return true;
+    const SDL_FRect to = dst ? *dst : screen;
+    if (area.w <= 0 || area.h <= 0) return true;
+    CopyMode how;
+    SDL_GetTextureColorMod(texture, &how.r, &how.g, &how.b);
+    SDL_GetTextureAlphaMod(texture, &how.a);
+    how.blend = mode == SDL_BLENDMODE_BLEND;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(m_Renderer);
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    CopySource source;
+    source.pixels = static_cast<const uint32_t*>(pixels);
+    source.pitch = pitch / 4;
+    source.width = tw;
+    source.height = th;
+    FillSurface32 target;
+    target.pixels = static_cast<uint32_t*>(m_Surface->pixels);
+    target.pitch = m_Surface->pitch / 4;
+    target.clipX = area.x;
+    target.clipY = area.y;
+    target.clipW = area.w;
+    target.clipH = area.h;
+    // The software renderer truncates each of the target rect's numbers on its own.
+    const bool done = CopyRect(target, m_Surface->w, m_Surface->h, source, from.x, from.y, from.w, from.h,
+                               static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
+                               static_cast<int>(to.h), how);
+    SDL_UnlockTexture(texture);
+    if (done) ++s_SurfaceCopies;
+    return done;
+}
+
 void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                             const int* indices, int indexCount) {
-    if (!m_Renderer || vertexCount <= 0 || indexCount < 3) return;
+    // SDL draws nothing from fewer than three corners.
+    if (!m_Renderer || vertexCount < 3 || indexCount < 3) return;
     // SDL refuses the whole call for a stray index or a partial triangle; so does the fill.
     if (indexCount % 3 != 0 ||
         std::any_of(indices, indices + indexCount, [&](int k) { return k < 0 || k >= vertexCount; }))
         return;
+    SDL_Rect area;
+    if (texture) {
+        if (s_CopyInPlace && SurfaceWritable(area))
+            DrawTexturedGeometry(texture, vertices, vertexCount, indices, indexCount);
+        else
+            SDL_RenderGeometry(m_Renderer, texture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawBlendMode(m_Renderer, &mode);
     // Two triangles in a row on two shared corners may be a rect to SDL, which it fills as one.
@@ -268,8 +336,7 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
                     : 0;
         shared = common == 2;
     }
-    SDL_Rect area;
-    if (texture || shared || mode != SDL_BLENDMODE_BLEND || !SurfaceWritable(area)) {
+    if (shared || mode != SDL_BLENDMODE_BLEND || !SurfaceWritable(area)) {
         SDL_RenderGeometry(m_Renderer, texture, vertices, vertexCount, indices, indexCount);
         return;
     }
@@ -291,6 +358,149 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
         SDL_RenderGeometry(m_Renderer, nullptr, tri, 3, one, 3);
         SDL_RenderFlush(m_Renderer);
     }
+}
+
+bool Graphics::CopyTriangleSurface(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b,
+                                   const SDL_Vertex& c) {
+    SDL_Rect area;
+    if (!SurfaceWritable(area)) return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+        (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND))
+        return false;
+    if (area.w <= 0 || area.h <= 0) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(m_Renderer);
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    CopySource source;
+    source.pixels = static_cast<const uint32_t*>(pixels);
+    source.pitch = pitch / 4;
+    source.width = tw;
+    source.height = th;
+    FillSurface32 target;
+    target.pixels = static_cast<uint32_t*>(m_Surface->pixels);
+    target.pitch = m_Surface->pitch / 4;
+    target.clipX = area.x;
+    target.clipY = area.y;
+    target.clipW = area.w;
+    target.clipH = area.h;
+    const bool done =
+        CopyTriangle(target, m_Surface->w, m_Surface->h, source, a, b, c, mode == SDL_BLENDMODE_BLEND);
+    SDL_UnlockTexture(texture);
+    if (done) ++s_SurfaceCopies;
+    return done;
+}
+
+void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount,
+                                    const int* indices, int indexCount) {
+    // SDL refuses the whole call for a texture coordinate outside the texture.
+    for (int i = 0; i < vertexCount; ++i) {
+        const SDL_FPoint uv = v[i].tex_coord;
+        if (uv.x < 0.0f || uv.y < 0.0f || uv.x > 1.0f || uv.y > 1.0f) return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    auto triangle = [&](const int* k) {
+        if (!CopyTriangleSurface(texture, v[k[0]], v[k[1]], v[k[2]]))
+            SDL_RenderGeometry(m_Renderer, texture, v, vertexCount, k, 3);
+    };
+    auto sameColor = [&](int a, int b) {
+        const SDL_Color x = v[a].color, y = v[b].color;
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    // The software renderer reads two triangles that make an upright rect of one colour as a copy;
+    // the rest it draws triangle by triangle. The same reading, with the copies made here.
+    int prev[3] = {-1, -1, -1};
+    for (int i = 0; i < indexCount; i += 3) {
+        const int k0 = indices[i], k1 = indices[i + 1], k2 = indices[i + 2];
+        if (prev[0] == -1) {
+            prev[0] = k0;
+            prev[1] = k1;
+            prev[2] = k2;
+            continue;
+        }
+        int common = 0;
+        for (int p : prev) common += (p == k0 || p == k1 || p == k2) ? 1 : 0;
+        bool quad = common == 2;
+        int a = -1, b = -1;
+        if (quad) {
+            const float x0 = v[k0].position.x, y0 = v[k0].position.y, x1 = v[k1].position.x,
+                        y1 = v[k1].position.y, x2 = v[k2].position.x, y2 = v[k2].position.y;
+            if (x0 <= x1 && y0 <= y1)
+                a = (x0 <= x2 && y0 <= y2) ? k0 : k2;
+            else
+                a = (x1 <= x2 && y1 <= y2) ? k1 : k2;
+            if (x0 >= x1 && y0 >= y1)
+                b = (x0 >= x2 && y0 >= y2) ? k0 : k2;
+            else
+                b = (x1 >= x2 && y1 >= y2) ? k1 : k2;
+            const int c = (k0 != a && k0 != b) ? k0 : (k1 != a && k1 != b) ? k1 : k2;
+            const int c2 = (prev[0] != a && prev[0] != b)   ? prev[0]
+                           : (prev[1] != a && prev[1] != b) ? prev[1]
+                                                            : prev[2];
+            const SDL_FPoint pa = v[a].position, pb = v[b].position;
+            for (int k : {c, c2}) {
+                const SDL_FPoint pc = v[k].position;
+                if (!((pa.x == pc.x && pb.y == pc.y) || (pa.y == pc.y && pb.x == pc.x))) quad = false;
+            }
+            if (quad) quad = sameColor(a, b) && sameColor(a, c) && sameColor(a, c2);
+        }
+        if (!quad) {
+            triangle(prev);
+            prev[0] = k0;
+            prev[1] = k1;
+            prev[2] = k2;
+            continue;
+        }
+        const SDL_Color col = v[k0].color;
+        const SDL_FPoint ua = v[a].tex_coord, ub = v[b].tex_coord;
+        SDL_Rect s;
+        s.x = static_cast<int>(ua.x * static_cast<float>(tw));
+        s.y = static_cast<int>(ua.y * static_cast<float>(th));
+        s.w = static_cast<int>(ub.x * static_cast<float>(tw) - static_cast<float>(s.x));
+        s.h = static_cast<int>(ub.y * static_cast<float>(th) - static_cast<float>(s.y));
+        SDL_FRect d{v[a].position.x, v[a].position.y, v[b].position.x - v[a].position.x,
+                    v[b].position.y - v[a].position.y};
+        if (s.w != 0 && s.h != 0) {
+            // Left on the texture afterwards, as SDL leaves it.
+            SDL_SetTextureAlphaMod(texture, col.a);
+            SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+            if (s.w > 0 && s.h > 0) {
+                CopyTexture(texture, &s, &d);
+            } else {
+                int flip = 0;
+                if (s.w < 0) {
+                    flip |= SDL_FLIP_HORIZONTAL;
+                    s.w = -s.w;
+                    s.x -= s.w;
+                }
+                if (s.h < 0) {
+                    flip |= SDL_FLIP_VERTICAL;
+                    s.h = -s.h;
+                    s.y -= s.h;
+                }
+                SDL_RenderCopyExF(m_Renderer, texture, &s, &d, 0, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
+            }
+        } else if (d.w != 0.0f && d.h != 0.0f) {
+            // No texture pixel in it: SDL fills the rect with the colour.
+            SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+            Uint8 r = 0, g = 0, bl = 0, al = 0;
+            SDL_GetRenderDrawBlendMode(m_Renderer, &mode);
+            SDL_GetRenderDrawColor(m_Renderer, &r, &g, &bl, &al);
+            SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(m_Renderer, col.r, col.g, col.b, col.a);
+            SDL_RenderFillRectF(m_Renderer, &d);
+            SDL_SetRenderDrawBlendMode(m_Renderer, mode);
+            SDL_SetRenderDrawColor(m_Renderer, r, g, bl, al);
+        }
+        prev[0] = -1;
+    }
+    if (prev[0] != -1) triangle(prev);
 }
 
 bool Graphics::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

@@ -15,6 +15,7 @@ struct SDL_Surface;
 struct SDL_Vertex;
 struct SDL_Window;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -58,6 +59,11 @@ public:
     // them, inside the renderer's clip rect; the same pixels as SDL_RenderFillRectF.
     void FillRect(float x, float y, float w, float h, Color32 color, bool blend);
 
+    // Copies a rect of a texture (none: all of it) to a rect of the current target (none: all of
+    // it), with the texture's colour and alpha mod and blend mode, as SDL_RenderCopyF does; on the
+    // offscreen surface in place, with the same pixels, where SDL's own blits can be followed.
+    void CopyTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst);
+
     // Draws indexed triangles, textured or by vertex colour alone, as SDL_RenderGeometry does;
     // untextured ones on the offscreen surface are filled in place, with the same pixels.
     void DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
@@ -73,11 +79,24 @@ public:
     // Called before any renderer closes, so caches of its textures can drop them.
     static void AddCloseHook(void (*hook)());
     size_t UploadCount() const { return m_Uploads.size(); }
+    // Copies drawn in place on offscreen surfaces so far, by every device.
+    static uint64_t SurfaceCopies() { return s_SurfaceCopies; }
+    // Whether textured draws on offscreen surfaces are made in place (the default) or left to SDL,
+    // for benchmarks that weigh the two.
+    static void SetSurfaceCopies(bool inPlace) { s_CopyInPlace = inPlace; }
 
 private:
     // The offscreen surface filled in place: SDL's own fill streams past the cache, so the blends
     // that follow read the frame back from memory.
     bool FillSurface(float x, float y, float w, float h, Color32 color, bool blend);
+    // The copy done in place; false where SDL must draw it.
+    bool CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst);
+    // One textured triangle drawn in place; false where SDL must draw it.
+    bool CopyTriangleSurface(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b,
+                             const SDL_Vertex& c);
+    // Textured triangles as the software renderer draws them, its upright rects copied in place.
+    void DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                              const int* indices, int indexCount);
     // Whether draws may write the offscreen surface directly (no target, scale or viewport in the
     // way), and the part of it they may change.
     bool SurfaceWritable(SDL_Rect& area) const;
@@ -95,6 +114,8 @@ private:
 
     static inline Graphics* s_Current = nullptr;
     static inline std::vector<void (*)()> s_CloseHooks;
+    static inline uint64_t s_SurfaceCopies = 0;
+    static inline bool s_CopyInPlace = true;
     eBackend m_Backend = eBackend::None;
     SDL_Window* m_Window = nullptr;
     SDL_Surface* m_Surface = nullptr;

@@ -40,7 +40,7 @@ void SpriteRenderer::Draw(const RenderView& view) {
         verts[i].tex_coord = SDL_FPoint{us[i], vs[i]};
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(view.renderer, tex, verts, 4, indices, 6);
+    view.graphics->DrawGeometry(tex, verts, 4, indices, 6);
 }
 
 }  // namespace engine

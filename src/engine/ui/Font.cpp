@@ -159,7 +159,18 @@ Font::Line Font::Render(Graphics& graphics, std::string_view utf8, int pixelSize
         SDL_Surface* surface =
             TTF_RenderUTF8_Blended(f, key.text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
         if (surface) {
-            line.texture = SDL_CreateTextureFromSurface(graphics.Renderer(), surface);
+            // Streaming offscreen, so the surface's copies can read the pixels SDL keeps.
+            if (graphics.Backend() == Graphics::eBackend::Offscreen &&
+                surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+                line.texture = SDL_CreateTexture(graphics.Renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+                if (line.texture &&
+                    SDL_UpdateTexture(line.texture, nullptr, surface->pixels, surface->pitch) != 0) {
+                    SDL_DestroyTexture(line.texture);
+                    line.texture = nullptr;
+                }
+            }
+            if (!line.texture) line.texture = SDL_CreateTextureFromSurface(graphics.Renderer(), surface);
             line.width = surface->w;
             line.height = surface->h;
             SDL_FreeSurface(surface);

@@ -30,8 +30,8 @@ void DrawGeometry(UIDrawContext& ctx, const Matrix4x4& world, SDL_Texture* tex,
         verts[i].color = c;
         verts[i].tex_coord = SDL_FPoint{uvs[i].x, uvs[i].y};
     }
-    SDL_RenderGeometry(ctx.renderer, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    ctx.graphics->DrawGeometry(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                               static_cast<int>(indices.size()));
 }
 }  // namespace
 
@@ -71,7 +71,7 @@ void Graphic::DrawQuad(UIDrawContext& ctx, const Matrix4x4& world, const Rect& l
                 SDL_GetTextureBlendMode(tex, &mode);
                 int flip = (flipU ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
                 if (flip == 0)
-                    SDL_RenderCopyF(ctx.renderer, tex, &src, &dst);
+                    ctx.graphics->CopyTexture(tex, &src, &dst);
                 else
                     SDL_RenderCopyExF(ctx.renderer, tex, &src, &dst, 0.0, nullptr,
                                       static_cast<SDL_RendererFlip>(flip));

@@ -183,7 +183,7 @@ void Text::Draw(UIDrawContext& ctx, const Matrix4x4& world, const Rect& rect) {
                 SDL_FRect dst{std::round(x + run.x * k), std::round(y), static_cast<float>(r.width) * k,
                               static_cast<float>(r.height) * k};
                 SDL_SetTextureAlphaMod(r.texture, static_cast<uint8_t>(runAlpha * 255.0f));
-                SDL_RenderCopyF(ctx.renderer, r.texture, nullptr, &dst);
+                ctx.graphics->CopyTexture(r.texture, nullptr, &dst);
             }
         }
         y += lineH * k;

@@ -1,0 +1,528 @@
+#include "engine/render/TextureCopy.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+// x / 255 rounded down, exact for every product of two bytes.
+inline uint32_t Div255(uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// The blits SDL picks for ARGB8888 onto ARGB8888.
+enum class eOp {
+    Copy,           // no blending, no mod: the pixels as they are
+    PixelAlpha,     // unscaled blend without mod: its MMX blit, shifting by 8
+    Modulate,       // no blending, with mod: the generated blit
+    ModulateBlend,  // blending scaled, or with mod: the generated blit, dividing by 255
+};
+
+struct Kernel {
+    eOp op = eOp::Copy;
+    uint32_t mr = 255, mg = 255, mb = 255, ma = 255;
+};
+
+inline uint32_t ModulateOne(const Kernel& k, uint32_t s) {
+    const uint32_t r = Div255(((s >> 16) & 0xffu) * k.mr), g = Div255(((s >> 8) & 0xffu) * k.mg);
+    const uint32_t b = Div255((s & 0xffu) * k.mb), a = Div255((s >> 24) * k.ma);
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+inline uint32_t BlendOne(const Kernel& k, uint32_t s, uint32_t d) {
+    s = ModulateOne(k, s);
+    const uint32_t a = s >> 24, inv = 255 - a;
+    // A colour times 255 over 255 is itself, so opaque pixels need no test of their own.
+    const uint32_t r = Div255(((s >> 16) & 0xffu) * a) + Div255(((d >> 16) & 0xffu) * inv);
+    const uint32_t g = Div255(((s >> 8) & 0xffu) * a) + Div255(((d >> 8) & 0xffu) * inv);
+    const uint32_t b = Div255((s & 0xffu) * a) + Div255((d & 0xffu) * inv);
+    const uint32_t oa = a + Div255((d >> 24) * inv);
+    return (oa << 24) | (r << 16) | (g << 8) | b;
+}
+
+inline uint32_t PixelAlphaOne(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    const uint32_t inv = 255 - a;
+    const uint32_t oa = ((a * 255) >> 8) + (((d >> 24) * inv) >> 8);
+    const uint32_t r = ((((s >> 16) & 0xffu) * a) >> 8) + ((((d >> 16) & 0xffu) * inv) >> 8);
+    const uint32_t g = ((((s >> 8) & 0xffu) * a) >> 8) + ((((d >> 8) & 0xffu) * inv) >> 8);
+    const uint32_t b = (((s & 0xffu) * a) >> 8) + (((d & 0xffu) * inv) >> 8);
+    return (oa << 24) | (r << 16) | (g << 8) | b;
+}
+
+#if defined(__SSE2__)
+inline __m128i Div255x8(__m128i x) {
+    const __m128i one = _mm_set1_epi16(1);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha in all four of its 16-bit lanes.
+inline __m128i SpreadAlpha(__m128i px16) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Two pixels in 16-bit lanes, as the generated blit: mod, premultiply, blend.
+inline __m128i BlendTwo(__m128i s, __m128i d, __m128i mod, bool blend) {
+    s = Div255x8(_mm_mullo_epi16(s, mod));
+    if (!blend) return s;
+    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i a = SpreadAlpha(s);
+    const __m128i premul =
+        _mm_or_si128(_mm_andnot_si128(_mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0), a), alphaLane);
+    const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return _mm_add_epi16(Div255x8(_mm_mullo_epi16(s, premul)), Div255x8(_mm_mullo_epi16(d, inv)));
+}
+
+// Two pixels in 16-bit lanes, as the MMX blit before its tests for clear and opaque pixels.
+inline __m128i PixelAlphaTwo(__m128i s, __m128i d) {
+    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i a = SpreadAlpha(s);
+    const __m128i mult =
+        _mm_or_si128(_mm_andnot_si128(_mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0), a), alphaLane);
+    const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, mult), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(d, inv), 8));
+}
+#endif
+
+// One row: n source pixels onto n target pixels.
+void RunRow(const Kernel& k, uint32_t* dst, const uint32_t* src, int n) {
+    if (k.op == eOp::Copy) {
+        std::memcpy(dst, src, static_cast<size_t>(n) * 4);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    if (k.op == eOp::PixelAlpha) {
+        for (; i + 4 <= n; i += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            const __m128i a = _mm_srli_epi32(s, 24);
+            const __m128i clear = _mm_cmpeq_epi32(a, zero);
+            const __m128i full = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
+            if (_mm_movemask_epi8(clear) == 0xffff) continue;
+            __m128i out =
+                _mm_packus_epi16(PixelAlphaTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                 PixelAlphaTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+            out = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, full), out),
+                               _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(full, s)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+        }
+    } else {
+        const __m128i mod =
+            _mm_set_epi16(static_cast<short>(k.ma), static_cast<short>(k.mr), static_cast<short>(k.mg),
+                          static_cast<short>(k.mb), static_cast<short>(k.ma), static_cast<short>(k.mr),
+                          static_cast<short>(k.mg), static_cast<short>(k.mb));
+        const bool blend = k.op == eOp::ModulateBlend;
+        for (; i + 4 <= n; i += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            const __m128i out = _mm_packus_epi16(
+                BlendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, blend),
+                BlendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, blend));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+        }
+    }
+#endif
+    switch (k.op) {
+        case eOp::PixelAlpha:
+            for (; i < n; ++i) dst[i] = PixelAlphaOne(src[i], dst[i]);
+            break;
+        case eOp::Modulate:
+            for (; i < n; ++i) dst[i] = ModulateOne(k, src[i]);
+            break;
+        case eOp::ModulateBlend:
+            for (; i < n; ++i) dst[i] = BlendOne(k, src[i], dst[i]);
+            break;
+        case eOp::Copy:
+            break;
+    }
+}
+
+struct IntRect {
+    int x, y, w, h;
+};
+
+// SDL_IntersectRect, down to the sizes it leaves behind for rects that miss each other.
+IntRect Intersect(const IntRect& a, const IntRect& b) {
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) return {a.x, a.y, 0, 0};
+    IntRect r;
+    r.x = std::max(a.x, b.x);
+    r.w = std::min(a.x + a.w, b.x + b.w) - r.x;
+    r.y = std::max(a.y, b.y);
+    r.h = std::min(a.y + a.h, b.y + b.h) - r.y;
+    return r;
+}
+
+// Source columns of a nearest-pixel stretch: 16.16 steps from half a step in, wrapping as SDL's do.
+void StretchColumns(std::vector<int>& cols, int first, int count, int srcX, uint32_t inc) {
+    cols.resize(static_cast<size_t>(count));
+    uint32_t pos = inc / 2 + static_cast<uint32_t>(first) * inc;
+    for (int i = 0; i < count; ++i, pos += inc)
+        cols[static_cast<size_t>(i)] = srcX + static_cast<int>(pos >> 16);
+}
+
+// A straight blit of w x h pixels from (sx, sy) of a picture of srcW x srcH, clipped as SDL_UpperBlit
+// clips; `pick` maps the picture's pixels to the source (the identity, or an intermediate stretch).
+template <typename Pick>
+void StraightBlit(const FillSurface32& t, int srcW, int srcH, int sx, int sy, int dx, int dy, int w, int h,
+                  const Kernel& k, Pick&& pick) {
+    if (sx < 0) {
+        w += sx;
+        dx -= sx;
+        sx = 0;
+    }
+    w = std::min(w, srcW - sx);
+    if (sy < 0) {
+        h += sy;
+        dy -= sy;
+        sy = 0;
+    }
+    h = std::min(h, srcH - sy);
+    int d = t.clipX - dx;
+    if (d > 0) {
+        w -= d;
+        dx += d;
+        sx += d;
+    }
+    d = dx + w - t.clipX - t.clipW;
+    if (d > 0) w -= d;
+    d = t.clipY - dy;
+    if (d > 0) {
+        h -= d;
+        dy += d;
+        sy += d;
+    }
+    d = dy + h - t.clipY - t.clipH;
+    if (d > 0) h -= d;
+    if (w <= 0 || h <= 0) return;
+    pick(sx, sy, w, h, dx, dy, k);
+}
+
+thread_local std::vector<uint32_t> t_Row;
+thread_local std::vector<int> t_Cols;
+
+// Stretched rows, each from one source row through the column map (t_Cols) from 16.16 steps down
+// the source. A row that replaces the target from the same source row as the one above it is a
+// copy of that one.
+template <typename SrcRow, typename OutRow>
+void StretchRows(const Kernel& k, int w, int h, uint32_t posY, uint32_t incY, SrcRow&& srcRow,
+                 OutRow&& outRow) {
+    const bool replaces = k.op == eOp::Copy || k.op == eOp::Modulate;
+    t_Row.resize(static_cast<size_t>(w));
+    int lastY = -1;
+    const uint32_t* last = nullptr;
+    for (int j = 0; j < h; ++j, posY += incY) {
+        const auto y = static_cast<int>(posY >> 16);
+        uint32_t* o = outRow(j);
+        if (replaces && y == lastY) {
+            std::memcpy(o, last, static_cast<size_t>(w) * 4);
+            continue;
+        }
+        const uint32_t* s = srcRow(y);
+        for (int i = 0; i < w; ++i) t_Row[static_cast<size_t>(i)] = s[t_Cols[static_cast<size_t>(i)]];
+        RunRow(k, o, t_Row.data(), w);
+        lastY = y;
+        last = o;
+    }
+}
+
+}  // namespace
+
+bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySource& src, int srcX, int srcY,
+              int srcW, int srcH, int dstX, int dstY, int dstW, int dstH, CopyMode mode) {
+    // SDL's stretches step in 16.16 from an int shifted by 16, and refuse sizes past 16 bits.
+    if (srcW <= 0 || srcH <= 0 || srcW >= 32768 || srcH >= 32768 || dstW > 65535 || dstH > 65535)
+        return false;
+    if (t.clipW <= 0 || t.clipH <= 0) return true;
+    const bool modded = (mode.r & mode.g & mode.b) != 255 || mode.a != 255;
+    Kernel k;
+    k.mr = mode.r;
+    k.mg = mode.g;
+    k.mb = mode.b;
+    k.ma = mode.a;
+    const eOp straightOp =
+        !mode.blend ? (modded ? eOp::Modulate : eOp::Copy) : (modded ? eOp::ModulateBlend : eOp::PixelAlpha);
+    auto row = [&](int y) { return src.pixels + static_cast<size_t>(y) * static_cast<size_t>(src.pitch); };
+    auto out = [&](int x, int y) {
+        return t.pixels + static_cast<size_t>(y) * static_cast<size_t>(t.pitch) + x;
+    };
+
+    if (srcW == dstW && srcH == dstH) {
+        k.op = straightOp;
+        StraightBlit(t, src.width, src.height, srcX, srcY, dstX, dstY, srcW, srcH, k,
+                     [&](int sx, int sy, int w, int h, int dx, int dy, const Kernel& kk) {
+                         for (int j = 0; j < h; ++j) RunRow(kk, out(dx, dy + j), row(sy + j) + sx, w);
+                     });
+        return true;
+    }
+    if (dstW <= 0 || dstH <= 0) return true;
+
+    const auto incX = static_cast<uint32_t>((srcW << 16) / dstW);
+    const auto incY = static_cast<uint32_t>((srcH << 16) / dstH);
+    if (dstX < 0 || dstY < 0 || dstX + dstW > surfaceW || dstY + dstH > surfaceH) {
+        // Partly off the surface: stretched whole into a picture of the rect's size, then blitted.
+        k.op = straightOp;
+        StraightBlit(t, dstW, dstH, 0, 0, dstX, dstY, dstW, dstH, k,
+                     [&](int sx, int sy, int w, int h, int dx, int dy, const Kernel& kk) {
+                         StretchColumns(t_Cols, sx, w, srcX, incX);
+                         StretchRows(
+                             kk, w, h, incY / 2 + static_cast<uint32_t>(sy) * incY, incY,
+                             [&](int y) { return row(srcY + y); }, [&](int j) { return out(dx, dy + j); });
+                     });
+        return true;
+    }
+
+    // Stretched in place: the rects clipped in doubles and rounded, as SDL_BlitScaled does.
+    const double scaleW = static_cast<double>(dstW) / srcW, scaleH = static_cast<double>(dstH) / srcH;
+    double dx0 = dstX, dy0 = dstY, dx1 = dx0 + dstW, dy1 = dy0 + dstH;
+    double sx0 = srcX, sy0 = srcY, sx1 = sx0 + srcW, sy1 = sy0 + srcH;
+    if (sx0 < 0) {
+        dx0 -= sx0 * scaleW;
+        sx0 = 0;
+    }
+    if (sx1 > src.width) {
+        dx1 -= (sx1 - src.width) * scaleW;
+        sx1 = src.width;
+    }
+    if (sy0 < 0) {
+        dy0 -= sy0 * scaleH;
+        sy0 = 0;
+    }
+    if (sy1 > src.height) {
+        dy1 -= (sy1 - src.height) * scaleH;
+        sy1 = src.height;
+    }
+    dx0 -= t.clipX;
+    dx1 -= t.clipX;
+    dy0 -= t.clipY;
+    dy1 -= t.clipY;
+    if (dx0 < 0) {
+        sx0 -= dx0 / scaleW;
+        dx0 = 0;
+    }
+    if (dx1 > t.clipW) {
+        sx1 -= (dx1 - t.clipW) / scaleW;
+        dx1 = t.clipW;
+    }
+    if (dy0 < 0) {
+        sy0 -= dy0 / scaleH;
+        dy0 = 0;
+    }
+    if (dy1 > t.clipH) {
+        sy1 -= (dy1 - t.clipH) / scaleH;
+        dy1 = t.clipH;
+    }
+    dx0 += t.clipX;
+    dx1 += t.clipX;
+    dy0 += t.clipY;
+    dy1 += t.clipY;
+    IntRect fs{static_cast<int>(std::round(sx0)), static_cast<int>(std::round(sy0)),
+               static_cast<int>(std::round(sx1 - sx0)), static_cast<int>(std::round(sy1 - sy0))};
+    IntRect fd{static_cast<int>(std::round(dx0)), static_cast<int>(std::round(dy0)),
+               static_cast<int>(std::round(dx1 - dx0)), static_cast<int>(std::round(dy1 - dy0))};
+    fs = Intersect(IntRect{0, 0, src.width, src.height}, fs);
+    fd = Intersect(IntRect{t.clipX, t.clipY, t.clipW, t.clipH}, fd);
+    if (fd.w <= 0 || fd.h <= 0 || fs.w <= 0 || fs.h <= 0) return true;
+
+    k.op = !mode.blend ? (modded ? eOp::Modulate : eOp::Copy) : eOp::ModulateBlend;
+    const auto stepX = static_cast<uint32_t>((fs.w << 16) / fd.w);
+    const auto stepY = static_cast<uint32_t>((fs.h << 16) / fd.h);
+    StretchColumns(t_Cols, 0, fd.w, fs.x, stepX);
+    StretchRows(
+        k, fd.w, fd.h, stepY / 2, stepY, [&](int y) { return row(fs.y + y); },
+        [&](int j) { return out(fd.x, fd.y + j); });
+    return true;
+}
+
+namespace {
+
+int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
+    const int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+// A value linear along the row, divided by the area: quotient and remainder stepped per pixel.
+struct Stepped {
+    int64_t q = 0, r = 0, dq = 0, dr = 0;
+    void Start(int64_t value, int64_t step, int64_t area) {
+        q = FloorDiv(value, area);
+        r = value - q * area;
+        dq = FloorDiv(step, area);
+        dr = step - dq * area;
+    }
+    void Next(int64_t area) {
+        q += dq;
+        r += dr;
+        if (r >= area) {
+            r -= area;
+            ++q;
+        }
+    }
+};
+
+struct Corner {
+    int32_t x, y;
+};
+
+int32_t Cross(Corner a, Corner b, int32_t cx, int32_t cy) {
+    return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+bool IsTopLeft(Corner a, Corner b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+}  // namespace
+
+bool CopyTriangle(const FillSurface32& t, int surfaceW, int surfaceH, const CopySource& src,
+                  const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc, bool blend) {
+    const SDL_Vertex* v[3] = {&va, &vb, &vc};
+    // Within this reach SDL's 32-bit edge values cannot overflow.
+    for (const SDL_Vertex* p : v)
+        if (!(std::fabs(p->position.x) < 4096.0f && std::fabs(p->position.y) < 4096.0f)) return false;
+    Corner d[3], s[3];
+    for (int i = 0; i < 3; ++i) {
+        d[i] = {static_cast<int32_t>(v[i]->position.x) * 2, static_cast<int32_t>(v[i]->position.y) * 2};
+        s[i] = {static_cast<int32_t>(v[i]->tex_coord.x * static_cast<float>(src.width)),
+                static_cast<int32_t>(v[i]->tex_coord.y * static_cast<float>(src.height))};
+    }
+    int32_t area = Cross(d[0], d[1], d[2].x, d[2].y);
+    if (area == 0) return true;
+
+    const SDL_Color c[3] = {va.color, vb.color, vc.color};
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    const bool uniform = same(c[0], c[1]) && same(c[1], c[2]);
+
+    // Texture corners on the far edge step back one pixel, as SDL's do.
+    const int32_t maxX = std::max({s[0].x, s[1].x, s[2].x}), minX = std::min({s[0].x, s[1].x, s[2].x});
+    const int32_t maxY = std::max({s[0].y, s[1].y, s[2].y}), minY = std::min({s[0].y, s[1].y, s[2].y});
+    for (Corner& k : s) {
+        if (maxX > minX && k.x == maxX) --k.x;
+        if (maxY > minY && k.y == maxY) --k.y;
+    }
+    // SDL would read past the texture from these.
+    for (const Corner& k : s)
+        if (k.x < 0 || k.y < 0 || k.x >= src.width || k.y >= src.height) return false;
+
+    const bool modulated =
+        uniform ? !(c[0].r == 255 && c[0].g == 255 && c[0].b == 255 && c[0].a == 255) : true;
+    const int32_t bx0 = std::min({d[0].x, d[1].x, d[2].x}), bx1 = std::max({d[0].x, d[1].x, d[2].x});
+    const int32_t by0 = std::min({d[0].y, d[1].y, d[2].y}), by1 = std::max({d[0].y, d[1].y, d[2].y});
+    IntRect rect{bx0 >> 1, by0 >> 1, (bx1 - bx0) >> 1, (by1 - by0) >> 1};
+    rect = Intersect(rect, IntRect{0, 0, surfaceW, surfaceH});
+    rect = Intersect(rect, IntRect{t.clipX, t.clipY, t.clipW, t.clipH});
+
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+    const int64_t sign = clockwise ? 1 : -1;
+    // Edge k faces corner k; its value is corner k's weight times the area.
+    const int64_t stepX[3] = {(d[1].y - d[2].y) * 2 * sign, (d[2].y - d[0].y) * 2 * sign,
+                              (d[0].y - d[1].y) * 2 * sign};
+    const int64_t stepY[3] = {(d[2].x - d[1].x) * 2 * sign, (d[0].x - d[2].x) * 2 * sign,
+                              (d[1].x - d[0].x) * 2 * sign};
+    const int32_t px = rect.x * 2 + 1, py = rect.y * 2 + 1;
+    int64_t row[3] = {Cross(d[1], d[2], px, py) * sign, Cross(d[2], d[0], px, py) * sign,
+                      Cross(d[0], d[1], px, py) * sign};
+    const int64_t least[3] = {IsTopLeft(d[1], d[2], clockwise) ? 0 : 1,
+                              IsTopLeft(d[2], d[0], clockwise) ? 0 : 1,
+                              IsTopLeft(d[0], d[1], clockwise) ? 0 : 1};
+    // SDL keeps a corner's texture coordinate times the area in 32 bits: past that its picture breaks.
+    const int64_t s2x = int64_t{s[2].x} * area, s2y = int64_t{s[2].y} * area;
+    if (s2x > INT32_MAX || s2y > INT32_MAX) return false;
+    const int64_t sxs[2] = {s[0].x - s[2].x, s[1].x - s[2].x}, sys[2] = {s[0].y - s[2].y, s[1].y - s[2].y};
+
+    const bool modColor =
+        !(c[0].r == 255 && c[1].r == 255 && c[2].r == 255 && c[0].g == 255 && c[1].g == 255 &&
+          c[2].g == 255 && c[0].b == 255 && c[1].b == 255 && c[2].b == 255);
+    const bool modAlpha = !(c[0].a == 255 && c[1].a == 255 && c[2].a == 255);
+    const bool copy = !blend && !modulated && uniform;
+
+    for (int y = 0; y < rect.h; ++y) {
+        // The row's run inside all three edges: x * step >= least - value at the left.
+        int64_t lo = 0, hi = rect.w - 1;
+        for (int k = 0; k < 3 && lo <= hi; ++k) {
+            const int64_t need = least[k] - row[k];
+            if (stepX[k] > 0)
+                lo = std::max(lo, -FloorDiv(-need, stepX[k]));
+            else if (stepX[k] < 0)
+                hi = std::min(hi, FloorDiv(-need, -stepX[k]));
+            else if (need > 0)
+                hi = -1;
+        }
+        if (lo <= hi) {
+            const int64_t w0 = row[0] + lo * stepX[0], w1 = row[1] + lo * stepX[1],
+                          w2 = row[2] + lo * stepX[2];
+            Stepped u, vv, cr, cg, cb, ca;
+            u.Start(w0 * sxs[0] + w1 * sxs[1] + s2x, stepX[0] * sxs[0] + stepX[1] * sxs[1], area);
+            vv.Start(w0 * sys[0] + w1 * sys[1] + s2y, stepX[0] * sys[0] + stepX[1] * sys[1], area);
+            if (!uniform) {
+                auto start = [&](Stepped& ch, uint8_t a0, uint8_t a1, uint8_t a2) {
+                    ch.Start(w0 * a0 + w1 * a1 + w2 * a2, stepX[0] * a0 + stepX[1] * a1 + stepX[2] * a2,
+                             area);
+                };
+                start(cr, c[0].r, c[1].r, c[2].r);
+                start(cg, c[0].g, c[1].g, c[2].g);
+                start(cb, c[0].b, c[1].b, c[2].b);
+                start(ca, c[0].a, c[1].a, c[2].a);
+            }
+            uint32_t* out =
+                t.pixels + static_cast<size_t>(rect.y + y) * static_cast<size_t>(t.pitch) + rect.x;
+            for (int64_t x = lo; x <= hi; ++x) {
+                const uint32_t sp = src.pixels[static_cast<size_t>(vv.q) * static_cast<size_t>(src.pitch) +
+                                               static_cast<size_t>(u.q)];
+                u.Next(area);
+                vv.Next(area);
+                if (copy) {
+                    out[x] = sp;
+                    continue;
+                }
+                uint32_t mr = c[0].r, mg = c[0].g, mb = c[0].b, ma = c[0].a;
+                if (!uniform) {
+                    mr = static_cast<uint32_t>(cr.q);
+                    mg = static_cast<uint32_t>(cg.q);
+                    mb = static_cast<uint32_t>(cb.q);
+                    ma = static_cast<uint32_t>(ca.q);
+                    cr.Next(area);
+                    cg.Next(area);
+                    cb.Next(area);
+                    ca.Next(area);
+                }
+                uint32_t r = (sp >> 16) & 0xffu, g = (sp >> 8) & 0xffu, b = sp & 0xffu, a = sp >> 24;
+                if (modColor) {
+                    r = Div255(r * mr);
+                    g = Div255(g * mg);
+                    b = Div255(b * mb);
+                }
+                if (modAlpha) a = Div255(a * ma);
+                if (blend) {
+                    const uint32_t dp = out[x], inv = 255 - a;
+                    r = Div255(r * a) + Div255(((dp >> 16) & 0xffu) * inv);
+                    g = Div255(g * a) + Div255(((dp >> 8) & 0xffu) * inv);
+                    b = Div255(b * a) + Div255((dp & 0xffu) * inv);
+                    a = a + Div255((dp >> 24) * inv);
+                }
+                out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+            }
+        }
+        for (int k = 0; k < 3; ++k) row[k] += stepY[k];
+    }
+    return true;
+}
+
+}  // namespace engine

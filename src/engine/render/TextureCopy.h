@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/TriangleFill.h"
+
+namespace engine {
+
+// An ARGB8888 picture read by a copy.
+struct CopySource {
+    const uint32_t* pixels = nullptr;
+    int pitch = 0;  // in pixels
+    int width = 0, height = 0;
+};
+
+// How a copy lands: colour and alpha mod, and blended or replacing.
+struct CopyMode {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool blend = true;
+};
+
+// Copies a rect of the source (already inside it, not empty) to a rect of the target, scaled by
+// nearest pixel, with the pixels SDL's software renderer gives for a copy of an ARGB8888 texture
+// to an ARGB8888 surface of width x height: its clipping and rounding, its choice between a
+// straight, scaled or intermediate blit, and each blit's own blend arithmetic.
+// False, with nothing drawn, for a size SDL's blits refuse or do not step exactly: SDL draws it.
+bool CopyRect(const FillSurface32& target, int surfaceWidth, int surfaceHeight, const CopySource& source,
+              int srcX, int srcY, int srcW, int srcH, int dstX, int dstY, int dstW, int dstH, CopyMode mode);
+
+// Draws one textured triangle, its texture picked by nearest pixel and modulated by the corner
+// colours, with the pixels SDL's software renderer gives for it onto an ARGB8888 surface of width x
+// height (same snapping, edge rule, texture steps and blend), without its per-pixel divisions.
+// False, with nothing drawn, for corners too far out for SDL's 32-bit steps or texture corners at
+// its edge that SDL reads past: SDL draws that one.
+bool CopyTriangle(const FillSurface32& target, int surfaceWidth, int surfaceHeight, const CopySource& source,
+                  const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, bool blend);
+
+}  // namespace engine

@@ -1,0 +1,347 @@
+// Textures copied in place on the offscreen surface must give SDL's pixels exactly, or golden frames drift.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/SoftwareReference.h"
+
+namespace {
+
+using engine::Graphics;
+
+constexpr int kW = 61, kH = 47;
+
+struct Reference : rendertest::SoftwareReference {
+    Reference() : SoftwareReference(kW, kH) {}
+};
+
+std::vector<uint32_t> Noise(std::mt19937& gen, int count) {
+    std::vector<uint32_t> px(static_cast<size_t>(count));
+    std::uniform_int_distribution<int> kind(0, 3);
+    for (auto& p : px) {
+        p = gen();
+        // Clear and opaque pixels take their own branches in SDL's blits.
+        const int k = kind(gen);
+        if (k == 0) p &= 0x00ffffffu;
+        if (k == 1) p |= 0xff000000u;
+    }
+    return px;
+}
+
+// The same background under both, drawn unblended.
+void PutBackground(Graphics& g, SDL_Texture* tex, Reference& ref, std::mt19937& gen) {
+    const auto px = Noise(gen, kW * kH);
+    SDL_UpdateTexture(tex, nullptr, px.data(), kW * 4);
+    SDL_RenderSetClipRect(g.Renderer(), nullptr);
+    SDL_RenderCopy(g.Renderer(), tex, nullptr, nullptr);
+    SDL_RenderFlush(g.Renderer());
+    ref.Put(px);
+}
+
+struct Copy {
+    int tw, th;
+    bool hasSrc, hasDst;
+    SDL_Rect src;
+    SDL_FRect dst;
+    SDL_Color mod;
+    SDL_BlendMode mode;
+    bool clipped;
+    SDL_Rect clip;
+    std::string Describe() const {
+        return "texture " + std::to_string(tw) + "x" + std::to_string(th) + " src " +
+               (hasSrc ? std::to_string(src.x) + "," + std::to_string(src.y) + " " + std::to_string(src.w) +
+                             "x" + std::to_string(src.h)
+                       : "all") +
+               " dst " +
+               (hasDst ? std::to_string(dst.x) + "," + std::to_string(dst.y) + " " + std::to_string(dst.w) +
+                             "x" + std::to_string(dst.h)
+                       : "all") +
+               " mod " + std::to_string(mod.r) + "," + std::to_string(mod.g) + "," + std::to_string(mod.b) +
+               "," + std::to_string(mod.a) + " blend " + std::to_string(mode == SDL_BLENDMODE_BLEND) +
+               " clipped " + std::to_string(clipped);
+    }
+};
+
+// Copies of every kind the screens make: straight and stretched either way, partly off the
+// screen (SDL stretches those through a picture of their own), cut by the clip, fractional,
+// colour- and alpha-modded, blended or replacing.
+Copy RandomCopy(std::mt19937& gen, int round) {
+    std::uniform_int_distribution<int> size(1, 40), byte(0, 255), coin(0, 1), small(-6, 6);
+    std::uniform_real_distribution<float> pos(-30.0f, kW + 10.0f), frac(0.0f, 1.0f);
+    Copy c{};
+    c.tw = size(gen);
+    c.th = size(gen);
+    c.hasSrc = round % 4 != 0;
+    c.src = SDL_Rect{small(gen), small(gen), c.tw + small(gen), c.th + small(gen)};
+    if (coin(gen)) c.src = SDL_Rect{byte(gen) % c.tw, byte(gen) % c.th, size(gen), size(gen)};
+    c.hasDst = round % 11 != 0;
+    const int sw = c.hasSrc ? c.src.w : c.tw, sh = c.hasSrc ? c.src.h : c.th;
+    const int shape = round % 3;  // 0 straight, 1 stretched, 2 straight but fractional
+    c.dst.x = pos(gen);
+    c.dst.y = pos(gen);
+    if (shape == 0) {
+        c.dst.x = static_cast<float>(static_cast<int>(c.dst.x));
+        c.dst.y = static_cast<float>(static_cast<int>(c.dst.y));
+    }
+    c.dst.w =
+        shape == 1 ? frac(gen) * 90.0f - 2.0f : static_cast<float>(sw) + (shape == 2 ? frac(gen) : 0.0f);
+    c.dst.h =
+        shape == 1 ? frac(gen) * 70.0f - 2.0f : static_cast<float>(sh) + (shape == 2 ? frac(gen) : 0.0f);
+    c.mod = SDL_Color{255, 255, 255, 255};
+    if (round % 5 == 1)
+        c.mod = SDL_Color{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                          static_cast<uint8_t>(byte(gen)), 255};
+    if (round % 7 == 2) c.mod.a = static_cast<uint8_t>(byte(gen));
+    c.mode = coin(gen) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    c.clipped = round % 3 == 0;
+    c.clip = SDL_Rect{byte(gen) % kW - 4, byte(gen) % kH - 4, byte(gen) % 50, byte(gen) % 40};
+    return c;
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* r, int access, const Copy& c, const std::vector<uint32_t>& px) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, access, c.tw, c.th);
+    SDL_UpdateTexture(t, nullptr, px.data(), c.tw * 4);
+    SDL_SetTextureBlendMode(t, c.mode);
+    SDL_SetTextureColorMod(t, c.mod.r, c.mod.g, c.mod.b);
+    SDL_SetTextureAlphaMod(t, c.mod.a);
+    return t;
+}
+
+TEST(TextureCopyTest, StraightAndStretchedCopiesMatchSdlPixelForPixel) {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* background =
+        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+    std::mt19937 gen(5);
+    constexpr int kRounds = 3000;
+    const uint64_t before = Graphics::SurfaceCopies();
+    for (int round = 0; round < kRounds; ++round) {
+        PutBackground(g, background, ref, gen);
+        const Copy c = RandomCopy(gen, round);
+        const auto px = Noise(gen, c.tw * c.th);
+        SDL_Texture* mine = MakeTexture(g.Renderer(), SDL_TEXTUREACCESS_STREAMING, c, px);
+        SDL_Texture* theirs = MakeTexture(ref.renderer, SDL_TEXTUREACCESS_STATIC, c, px);
+        for (SDL_Renderer* r : {g.Renderer(), ref.renderer})
+            SDL_RenderSetClipRect(r, c.clipped ? &c.clip : nullptr);
+        g.CopyTexture(mine, c.hasSrc ? &c.src : nullptr, c.hasDst ? &c.dst : nullptr);
+        SDL_RenderCopyF(ref.renderer, theirs, c.hasSrc ? &c.src : nullptr, c.hasDst ? &c.dst : nullptr);
+        SDL_RenderFlush(ref.renderer);
+        SDL_DestroyTexture(mine);
+        SDL_DestroyTexture(theirs);
+        const auto a = rendertest::ScreenPixels(g), b = ref.Pixels();
+        if (a == b) continue;
+        size_t first = 0;
+        while (a[first] == b[first]) ++first;
+        FAIL() << "round " << round << " " << c.Describe() << "; first at " << first % kW << "," << first / kW
+               << ": " << std::hex << a[first] << " vs SDL " << b[first];
+    }
+    // Nearly all of them were drawn in place (the rest missed the screen or the clip).
+    EXPECT_GT(Graphics::SurfaceCopies() - before, static_cast<uint64_t>(kRounds) / 2);
+    SDL_DestroyTexture(background);
+}
+
+// Textured quads as sprites and images give them: upright rects SDL reads as copies (flipped or
+// not, one colour or shaded), turned and skewed ones it draws as triangles, and texture corners
+// outside the texture, which make SDL refuse the whole call.
+TEST(TextureCopyTest, TexturedQuadsMatchSdlPixelForPixel) {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* background =
+        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+    std::mt19937 gen(3);
+    std::uniform_int_distribution<int> size(1, 40), byte(0, 255), kind(0, 9);
+    std::uniform_real_distribution<float> pos(-30.0f, kW + 10.0f), ext(-5.0f, 80.0f), uv(0.0f, 1.0f);
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    const uint64_t before = Graphics::SurfaceCopies();
+    for (int round = 0; round < 1500; ++round) {
+        PutBackground(g, background, ref, gen);
+        const int tw = size(gen), th = size(gen);
+        const auto px = Noise(gen, tw * th);
+        SDL_Texture* t[2];
+        SDL_Renderer* r[2] = {g.Renderer(), ref.renderer};
+        for (int i = 0; i < 2; ++i) {
+            t[i] = SDL_CreateTexture(r[i], SDL_PIXELFORMAT_ARGB8888,
+                                     i == 0 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, tw, th);
+            SDL_UpdateTexture(t[i], nullptr, px.data(), tw * 4);
+            SDL_SetTextureBlendMode(t[i], round % 4 == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
+        const int k = kind(gen);
+        const float x = pos(gen), y = pos(gen), w = k == 0 ? 0.0f : ext(gen), h = ext(gen);
+        float u0 = uv(gen), v0 = uv(gen), u1 = uv(gen), v1 = uv(gen);
+        if (k < 5) u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // whole sprites, the common case
+        if (k == 9) u1 = 1.25f;
+        SDL_Color c{255, 255, 255, static_cast<uint8_t>(round % 3 == 0 ? byte(gen) : 255)};
+        if (round % 5 == 0) c.r = static_cast<uint8_t>(byte(gen));
+        SDL_Vertex v[4] = {};
+        // Corners from the bottom left, as the UI gives them (SDL draws those as triangles), or from the
+        // top left (SDL reads those as rects).
+        const bool fromTop = round % 2 == 1;
+        const float xs[4] = {x, x + w, x + w, x};
+        const float ys[4] = {fromTop ? y : y + h, fromTop ? y : y + h, fromTop ? y + h : y,
+                             fromTop ? y + h : y};
+        const float us[4] = {u0, u1, u1, u0};
+        const float vs[4] = {fromTop ? v0 : v1, fromTop ? v0 : v1, fromTop ? v1 : v0, fromTop ? v1 : v0};
+        for (int i = 0; i < 4; ++i) {
+            v[i].position = SDL_FPoint{xs[i], ys[i]};
+            v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
+            v[i].color = c;
+        }
+        if (k == 7) v[2].position.x += 3.5f;                         // skewed: two triangles
+        if (k == 8) v[1].color.g = static_cast<uint8_t>(byte(gen));  // shaded: two triangles
+        const bool clipped = round % 3 == 1;
+        const SDL_Rect clip{byte(gen) % kW - 4, byte(gen) % kH - 4, byte(gen) % 50, byte(gen) % 40};
+        for (SDL_Renderer* rr : r) SDL_RenderSetClipRect(rr, clipped ? &clip : nullptr);
+        g.DrawGeometry(t[0], v, 4, quad, 6);
+        SDL_RenderGeometry(ref.renderer, t[1], v, 4, quad, 6);
+        SDL_RenderFlush(ref.renderer);
+        for (auto* tex : t) SDL_DestroyTexture(tex);
+        const auto a = rendertest::ScreenPixels(g), b = ref.Pixels();
+        if (a == b) continue;
+        size_t first = 0;
+        while (a[first] == b[first]) ++first;
+        FAIL() << "round " << round << " kind " << k << " texture " << tw << "x" << th << " at " << x << ","
+               << y << " " << w << "x" << h << " uv " << u0 << "," << v0 << " " << u1 << "," << v1
+               << "; first at " << first % kW << "," << first / kW << ": " << std::hex << a[first]
+               << " vs SDL " << b[first];
+    }
+    EXPECT_GT(Graphics::SurfaceCopies() - before, 100u);
+    SDL_DestroyTexture(background);
+}
+
+// Textured triangles of every kind the models give: flat and shaded, opaque and see-through,
+// replacing or blended, small and far larger than the picture, facing either way, and corners
+// beyond the reach of SDL's 32-bit steps (left to SDL).
+TEST(TextureCopyTest, TexturedTrianglesMatchSdlPixelForPixel) {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* background =
+        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+    std::mt19937 gen(13);
+    std::uniform_int_distribution<int> size(1, 40), byte(0, 255), count(1, 5);
+    std::uniform_real_distribution<float> uv(0.0f, 1.0f);
+    const uint64_t before = Graphics::SurfaceCopies();
+    for (int round = 0; round < 2000; ++round) {
+        PutBackground(g, background, ref, gen);
+        // SDL keeps a texture coordinate times the doubled area in 32 bits and reads past the texture
+        // beyond that: far corners come with a one-pixel texture, large ones stay within its reach.
+        const bool far = round % 5 == 0;
+        const int tw = far ? 1 : size(gen), th = far ? 1 : size(gen);
+        const auto px = Noise(gen, tw * th);
+        SDL_Texture* t[2];
+        SDL_Renderer* r[2] = {g.Renderer(), ref.renderer};
+        for (int i = 0; i < 2; ++i) {
+            t[i] = SDL_CreateTexture(r[i], SDL_PIXELFORMAT_ARGB8888,
+                                     i == 0 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, tw, th);
+            SDL_UpdateTexture(t[i], nullptr, px.data(), tw * 4);
+            SDL_SetTextureBlendMode(t[i], round % 4 == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
+        const float reach = far ? 5000.0f : round % 5 == 1 ? 1500.0f : 40.0f;
+        std::uniform_real_distribution<float> pos(-reach, reach + kW);
+        std::vector<SDL_Vertex> v;
+        std::vector<int> indices;
+        const int n = count(gen);
+        for (int k = 0; k < n; ++k) {
+            const int kind = byte(gen) % 4;  // 0 white, 1 one colour, 2 shaded opaque, 3 shaded see-through
+            SDL_Color c{255, 255, 255, 255};
+            if (kind == 1)
+                c = SDL_Color{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                              static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen) | 1)};
+            for (int j = 0; j < 3; ++j) {
+                SDL_Vertex x{};
+                x.position = SDL_FPoint{pos(gen), pos(gen)};
+                x.tex_coord = SDL_FPoint{uv(gen), uv(gen)};
+                x.color = c;
+                if (kind >= 2)
+                    x.color = SDL_Color{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                                        static_cast<uint8_t>(byte(gen)),
+                                        static_cast<uint8_t>(kind == 2 ? 255 : byte(gen))};
+                indices.push_back(static_cast<int>(v.size()));
+                v.push_back(x);
+            }
+        }
+        const bool clipped = round % 3 == 0;
+        const SDL_Rect clip{byte(gen) % kW - 4, byte(gen) % kH - 4, byte(gen) % 50, byte(gen) % 40};
+        for (SDL_Renderer* rr : r) SDL_RenderSetClipRect(rr, clipped ? &clip : nullptr);
+        g.DrawGeometry(t[0], v.data(), static_cast<int>(v.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+        SDL_RenderGeometry(ref.renderer, t[1], v.data(), static_cast<int>(v.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        SDL_RenderFlush(ref.renderer);
+        for (auto* tex : t) SDL_DestroyTexture(tex);
+        const auto a = rendertest::ScreenPixels(g), b = ref.Pixels();
+        if (a == b) continue;
+        std::string corners;
+        for (const auto& x : v)
+            corners += " (" + std::to_string(x.position.x) + "," + std::to_string(x.position.y) + " uv " +
+                       std::to_string(x.tex_coord.x) + "," + std::to_string(x.tex_coord.y) + ")";
+        size_t first = 0;
+        while (a[first] == b[first]) ++first;
+        FAIL() << "round " << round << " texture " << tw << "x" << th << " clipped " << clipped << corners
+               << "; first at " << first % kW << "," << first / kW << ": " << std::hex << a[first]
+               << " vs SDL " << b[first];
+    }
+    EXPECT_GT(Graphics::SurfaceCopies() - before, 2000u);
+    SDL_DestroyTexture(background);
+}
+
+// What the in-place copy cannot read or does not follow is left to SDL, with SDL's pixels.
+TEST(TextureCopyTest, TexturesItCannotFollowAreCopiedBySdl) {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* background =
+        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+    std::mt19937 gen(9);
+    struct Case {
+        const char* what;
+        int access;
+        SDL_BlendMode mode;
+        SDL_ScaleMode scale;
+        Uint32 format;
+    };
+    const Case cases[] = {
+        {"static texture", SDL_TEXTUREACCESS_STATIC, SDL_BLENDMODE_BLEND, SDL_ScaleModeNearest,
+         SDL_PIXELFORMAT_ARGB8888},
+        {"added colours", SDL_TEXTUREACCESS_STREAMING, SDL_BLENDMODE_ADD, SDL_ScaleModeNearest,
+         SDL_PIXELFORMAT_ARGB8888},
+        {"linear scaling", SDL_TEXTUREACCESS_STREAMING, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear,
+         SDL_PIXELFORMAT_ARGB8888},
+        {"other pixel order", SDL_TEXTUREACCESS_STREAMING, SDL_BLENDMODE_BLEND, SDL_ScaleModeNearest,
+         SDL_PIXELFORMAT_ABGR8888},
+    };
+    for (const Case& c : cases) {
+        PutBackground(g, background, ref, gen);
+        const auto px = Noise(gen, 20 * 16);
+        SDL_Texture* t[2];
+        SDL_Renderer* r[2] = {g.Renderer(), ref.renderer};
+        for (int i = 0; i < 2; ++i) {
+            t[i] = SDL_CreateTexture(r[i], c.format, i == 0 ? c.access : SDL_TEXTUREACCESS_STATIC, 20, 16);
+            SDL_UpdateTexture(t[i], nullptr, px.data(), 20 * 4);
+            SDL_SetTextureBlendMode(t[i], c.mode);
+            SDL_SetTextureScaleMode(t[i], c.scale);
+        }
+        const SDL_FRect dst{3.5f, -4.0f, 37.0f, 29.0f};
+        const uint64_t before = Graphics::SurfaceCopies();
+        g.CopyTexture(t[0], nullptr, &dst);
+        SDL_RenderCopyF(ref.renderer, t[1], nullptr, &dst);
+        SDL_RenderFlush(ref.renderer);
+        EXPECT_EQ(Graphics::SurfaceCopies(), before) << c.what;
+        EXPECT_EQ(rendertest::ScreenPixels(g), ref.Pixels()) << c.what;
+        for (auto* tex : t) SDL_DestroyTexture(tex);
+    }
+    SDL_DestroyTexture(background);
+}
+
+}  // namespace
