@@ -2,8 +2,11 @@
 """Writes the templates of the home windows (present box, item menu, web page window, options)
 and of the account menu into content/Templates/Home and content/Templates/Title.
 Run from anywhere: python3 tools/templates/home_window_templates.py"""
-import json, os
-ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)),'..','..','content','Templates')
+import os, sys
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import genlib
+ROOT=genlib.out_path('content','Templates')
 OUT=os.path.join(ROOT,'Home')
 def rect(amin=(0.5,0.5), amax=None, pivot=(0.5,0.5), pos=(0,0), size=(0,0)):
     if amax is None: amax=amin
@@ -39,9 +42,7 @@ def window(name, layout, buttons, texts=None, extra=None):
     comps.append({"component":"UISetupObject","prefUI":layout})
     return node(name,comps)
 def write(name, tree):
-    os.makedirs(OUT,exist_ok=True)
-    with open(os.path.join(OUT,name+'.json'),'w') as f:
-        json.dump(tree,f,ensure_ascii=False,indent=1); f.write('\n')
+    genlib.write_json(os.path.join(OUT,name+'.json'),tree)
 
 
 def build_present():
