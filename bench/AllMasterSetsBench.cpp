@@ -2,13 +2,11 @@
 // cache does once the texts are deciphered.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "BuildSettings.h"
+#include "BenchData.h"
 #include "net/master/MasterSets.h"
 
 namespace {
@@ -40,10 +38,7 @@ void BM_MapAndApplyAllSets(benchmark::State& state) {
     std::vector<std::string> texts;
     size_t bytes = 0;
     for (auto& [name, set] : sets) {
-        std::ifstream in(std::string(build_settings::kSourceDir) + "/devdata/master/" + name + ".json");
-        std::ostringstream text;
-        text << in.rdbuf();
-        texts.push_back(text.str());
+        texts.push_back(bench::ReadFile(bench::DevDataPath("master/" + name + ".json")));
         bytes += texts.back().size();
     }
     for (auto _ : state) {
