@@ -3,15 +3,13 @@
 // tree: mapping should cost no more than that parse.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "BuildSettings.h"
+#include "BenchData.h"
 #include "net/master/MasterSets.h"
 
 namespace {
@@ -42,10 +40,7 @@ std::vector<std::string> ReadTexts(const std::vector<std::pair<std::string, SetF
     std::vector<std::string> texts;
     bytes = 0;
     for (auto& [name, set] : sets) {
-        std::ifstream in(std::string(build_settings::kSourceDir) + "/devdata/master/" + name + ".json");
-        std::ostringstream text;
-        text << in.rdbuf();
-        texts.push_back(text.str());
+        texts.push_back(bench::ReadFile(bench::DevDataPath("master/" + name + ".json")));
         bytes += texts.back().size();
     }
     return texts;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "BuildSettings.h"
+#include "BenchData.h"
 #include "battle/engine/BattleMgrInfo.h"
 #include "battle/engine/BattleTestParamMgr.h"
 #include "battle/engine/HeadlessBattle.h"
@@ -20,8 +20,7 @@ const std::vector<BattlePartyInfo>& Parties() {
         // The development log of each battle's end is not part of what is measured.
         engine::Log::SetSink([](engine::Log::eLevel, std::string_view) {});
         std::string error;
-        if (!HeadlessBattle::LoadMasterData(std::string(build_settings::kSourceDir) + "/devdata/master",
-                                            error)) {
+        if (!HeadlessBattle::LoadMasterData(bench::DevDataPath("master").string(), error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             std::abort();
         }

@@ -1,13 +1,12 @@
 // Keyed item lookups and item rules over the demo Item set; each should stay at or below 1 us.
-// Run from the repository root (the set is read from devdata/master/Item.json).
+// The set is read from devdata/master/Item.json.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BenchData.h"
 #include "data/ItemLogic.h"
 #include "frame/JsonWrapper.h"
 #include "net/master/GetMastItemInfoResponse.h"
@@ -21,10 +20,8 @@ struct DemoItems {
 
 const DemoItems& Load() {
     static const DemoItems demo = [] {
-        std::ifstream in("devdata/master/Item.json", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto reply = JsonWrapper::ToObject<GetMastItemInfoResponse>(text.str());
+        auto reply = JsonWrapper::ToObject<GetMastItemInfoResponse>(
+            bench::ReadFile(bench::DevDataPath("master/Item.json")));
         if (!reply.IsOk() || !reply->itemMasterInfoList) std::abort();
         ApplyMastItemInfo(*reply);
         DemoItems d;

@@ -2,11 +2,10 @@
 // into its record, applying it to MonsterDataManager, and the keyed lookups the rules make most.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BenchData.h"
 #include "data/MonsterDataManager.h"
 #include "frame/JsonWrapper.h"
 #include "net/master/GetMastMonsterInfoResponse.h"
@@ -14,14 +13,7 @@
 namespace {
 
 const std::string& MonsterSetText() {
-    static const std::string s_Text = [] {
-        std::string path = __FILE__;
-        path = path.substr(0, path.rfind('/')) + "/../devdata/master/Monster.json";
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }();
+    static const std::string s_Text = bench::ReadFile(bench::DevDataPath("master/Monster.json"));
     return s_Text;
 }
 

@@ -2,11 +2,10 @@
 // the server applying the rules to its stored record, and the client applying them to its own.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
+#include "BenchData.h"
 #include "app/SceneTable.h"
 #include "data/CommonTransactionManager.h"
 #include "data/MonsterTransactionManager.h"
@@ -20,10 +19,7 @@
 namespace {
 
 std::string Read(const char* set) {
-    std::ifstream in(std::string(VANDREL_BENCH_DEVDATA) + "/master/" + set + ".json", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return bench::ReadFile(bench::DevDataPath(std::string("master/") + set + ".json"));
 }
 
 void BM_ToggleMonsterLockRoundTrip(benchmark::State& state) {

@@ -1,9 +1,7 @@
 // One call of each monster and player rule on the demo master data.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "BenchData.h"
 #include "data/MonsterLogic.h"
 #include "data/MonsterRequestRules.h"
 #include "data/PlayerDataManager.h"
@@ -14,10 +12,7 @@
 namespace {
 
 std::string Read(const char* set) {
-    std::ifstream in(std::string(VANDREL_BENCH_DEVDATA) + "/master/" + set + ".json", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return bench::ReadFile(bench::DevDataPath(std::string("master/") + set + ".json"));
 }
 
 struct Demo {

@@ -2,13 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
 
+#include "BenchData.h"
 #include "data/MonsterDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerDataStoreAccessor.h"
@@ -24,11 +23,8 @@ namespace {
 // The demo Player set, installed once.
 void InstallPlayerSet() {
     static const bool s_installed = [] {
-        fs::path path = fs::path(__FILE__).parent_path().parent_path() / "devdata" / "master" / "Player.json";
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        auto set = JsonWrapper::ToObject<GetMastPlayerInfoResponse>(text.str());
+        auto set = JsonWrapper::ToObject<GetMastPlayerInfoResponse>(
+            bench::ReadFile(bench::DevDataPath("master/Player.json")));
         if (!set) return false;
         ApplyMastPlayerInfo(*set);
         return true;

@@ -69,7 +69,8 @@ void BM_ColdStartToReady(benchmark::State& state) {
         if (!StartOnce()) return state.SkipWithError("not ready");
     }
     state.counters["deliveryRequestsPerStart"] =
-        static_cast<double>(DeliveryRequests(f.server.Log()) - before) / static_cast<double>(state.iterations());
+        static_cast<double>(DeliveryRequests(f.server.Log()) - before) /
+        static_cast<double>(state.iterations());
 }
 
 void BM_WarmStartToReady(benchmark::State& state) {

@@ -5,21 +5,11 @@ A face is white where the skin colour tints it; brows and mouth are drawn in dar
 differ per face number, so every choice shows.
 """
 import os
-import struct
-import zlib
+import sys
 
+sys.dont_write_bytecode = True
 
-def png(path, w, h, pixel):
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
-
-    def chunk(kind, data):
-        c = kind + data
-        return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
+import genlib
 
 
 def face(index, female):
@@ -47,12 +37,11 @@ def face(index, female):
 
 
 def main():
-    root = os.path.join(os.path.dirname(__file__), "..", "content", "Model", "Player")
+    root = genlib.out_path("content", "Model", "Player")
     for folder, female in (("face_m", False), ("face_f", True)):
         out = os.path.join(root, folder)
-        os.makedirs(out, exist_ok=True)
         for i in range(8):
-            png(os.path.join(out, "%s%04d.png" % (folder, i)), 32, 32, face(i, female))
+            genlib.write_png(os.path.join(out, "%s%04d.png" % (folder, i)), 32, 32, face(i, female))
 
 
 if __name__ == "__main__":

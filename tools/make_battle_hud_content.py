@@ -4,32 +4,20 @@
 
 The layout is for the 1080 x 1920 portrait base size: the enemy side along the top, the stage in
 the middle, the five player panels along the bottom with the command panels above them."""
-import json
 import os
-import struct
-import zlib
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+sys.dont_write_bytecode = True
+
+import genlib
+
+ROOT = genlib.out_path("content")
 TPL = os.path.join(ROOT, "Templates", "Battle")
 CTL = os.path.join(ROOT, "Controllers", "Battle")
 SPR = os.path.join(ROOT, "Sprites", "Battle")
 
 # ---------------------------------------------------------------------------------------------
 # Pictures
-
-
-def png(path, w, h, pixel):
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
-
-    def chunk(kind, data):
-        c = kind + data
-        return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
-
 
 # Seven-segment digits: a b c d e f g (top, top-right, bottom-right, bottom, bottom-left,
 # top-left, middle).
@@ -96,18 +84,16 @@ def disc(x, y):
 
 
 def write_sprites():
-    os.makedirs(SPR, exist_ok=True)
     for n in range(10):
         w, h, p = digit_pixel(n)
-        png(os.path.join(SPR, "digit%d.png" % n), w, h, p)
-    png(os.path.join(SPR, "panel.png"), 48, 48, rounded(48, 48, 16, 0))
-    png(os.path.join(SPR, "frame.png"), 48, 48, rounded(48, 48, 16, 4))
-    png(os.path.join(SPR, "disc.png"), 64, 64, disc)
-    png(os.path.join(SPR, "skill_normal.png"), 48, 48, skill_sprite((44, 63, 110), None))
-    png(os.path.join(SPR, "skill_boost.png"), 48, 48, skill_sprite((92, 52, 24), (255, 212, 90)))
+        genlib.write_png(os.path.join(SPR, "digit%d.png" % n), w, h, p)
+    genlib.write_png(os.path.join(SPR, "panel.png"), 48, 48, rounded(48, 48, 16, 0))
+    genlib.write_png(os.path.join(SPR, "frame.png"), 48, 48, rounded(48, 48, 16, 4))
+    genlib.write_png(os.path.join(SPR, "disc.png"), 64, 64, disc)
+    genlib.write_png(os.path.join(SPR, "skill_normal.png"), 48, 48, skill_sprite((44, 63, 110), None))
+    genlib.write_png(os.path.join(SPR, "skill_boost.png"), 48, 48, skill_sprite((92, 52, 24), (255, 212, 90)))
     for name in ("panel", "frame", "skill_normal", "skill_boost"):
-        with open(os.path.join(SPR, name + ".sprite.json"), "w") as f:
-            f.write('{"border": [18, 18, 18, 18]}\n')
+        genlib.write_text(os.path.join(SPR, name + ".sprite.json"), '{"border": [18, 18, 18, 18]}\n')
 
 
 # ---------------------------------------------------------------------------------------------
@@ -202,9 +188,7 @@ def ctrl(name, states, default, params=(), any_state=()):
     data = {"parameters": list(params),
             "layers": [{"name": "Base Layer", "defaultState": default, "states": states,
                         "anyStateTransitions": list(any_state)}]}
-    with open(os.path.join(CTL, name + ".json"), "w") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    genlib.write_json(os.path.join(CTL, name + ".json"), data)
 
 
 def trig(to, param, duration=0.0):
@@ -212,7 +196,6 @@ def trig(to, param, duration=0.0):
 
 
 def write_controllers():
-    os.makedirs(CTL, exist_ok=True)
     # Command panels slide in and out (battle_command02 and 03).
     ctrl("SelectPanel", [
         state("Open", 0.15, [curve("", "alpha", (0, 0), (0.15, 1)), curve("body", "active", (0, 1)),
@@ -311,9 +294,7 @@ def write_controllers():
 # Templates
 
 def save(name, tree):
-    with open(os.path.join(TPL, name + ".json"), "w") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    genlib.write_json(os.path.join(TPL, name + ".json"), tree)
 
 
 def popup(name, body_children, w=260, h=50):
@@ -563,7 +544,6 @@ def write_hud():
 
 
 def write_result():
-    os.makedirs(os.path.join(TPL, "Result"), exist_ok=True)
     ctrl("ResultRow", [state("row_in", 0.2, [curve("", "alpha", (0, 0), (0.2, 1)),
                                              curve("body", "position.x", (0, 120), (0.2, 0))]),
                        state("row_out", 0.15, [curve("", "alpha", (0, 1), (0.15, 0))])], "row_in")
@@ -632,7 +612,6 @@ def write_result():
 
 
 def main():
-    os.makedirs(TPL, exist_ok=True)
     write_result()
     write_sprites()
     write_controllers()

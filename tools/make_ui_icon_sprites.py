@@ -3,21 +3,11 @@
 import json
 import math
 import os
-import struct
-import zlib
+import sys
 
+sys.dont_write_bytecode = True
 
-def png(path, w, h, pixel):
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
-
-    def chunk(kind, data):
-        c = kind + data
-        return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
+import genlib
 
 
 # Void, Fire, Water, Air, Earth, Dark, Light
@@ -66,7 +56,7 @@ def icon(path, shape, colour, dots=0):
         k = 0.6 if edge else 1.0
         return (int(colour[0] * k), int(colour[1] * k), int(colour[2] * k), 255)
 
-    png(path, S, S, pixel)
+    genlib.write_png(path, S, S, pixel)
 
 
 def hue(i, n):
@@ -78,8 +68,7 @@ def hue(i, n):
 
 
 if __name__ == "__main__":
-    out = os.path.join(os.path.dirname(__file__), "..", "content", "UI", "Icons")
-    os.makedirs(out, exist_ok=True)
+    out = genlib.out_path("content", "UI", "Icons")
     shapes = ["circle", "diamond", "plus", "square", "triangle", "star", "ring"]
     lists = {}
 
@@ -116,9 +105,9 @@ if __name__ == "__main__":
         "raidBossBattleResultWinIconSprite": put("raid_win", "star", (245, 200, 60)),
         "raidBossBattleResultLoseIconSprite": put("raid_lose", "triangle", (120, 120, 140)),
     }
-    png(os.path.join(out, "line_h.png"), 32, 4, lambda x, y: (220, 200, 160, 255))
-    png(os.path.join(out, "line_v.png"), 4, 32, lambda x, y: (220, 200, 160, 255))
-    png(os.path.join(out, "line_corner.png"), 4, 4, lambda x, y: (220, 200, 160, 255))
+    genlib.write_png(os.path.join(out, "line_h.png"), 32, 4, lambda x, y: (220, 200, 160, 255))
+    genlib.write_png(os.path.join(out, "line_v.png"), 4, 32, lambda x, y: (220, 200, 160, 255))
+    genlib.write_png(os.path.join(out, "line_corner.png"), 4, 4, lambda x, y: (220, 200, 160, 255))
     singles["horizontalLineSprite"] = "UI/Icons/line_h"
     singles["verticalLineSprite"] = "UI/Icons/line_v"
     singles["lineCornerSprite"] = "UI/Icons/line_corner"

@@ -1,7 +1,13 @@
 #!/usr/bin/env python3
 """Writes the common UI templates of the factory, dialogs, select lists and item list (content/Templates/UI)."""
-import json, os
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Templates", "UI")
+import os
+import sys
+
+sys.dont_write_bytecode = True
+
+import genlib
+
+OUT = genlib.out_path("content", "Templates", "UI")
 FRAME = "Test/Sprites/frame"
 
 def rect(size=None, pos=(0, 0), anchor=(0.5, 0.5), anchorMax=None, pivot=(0.5, 0.5)):
@@ -37,9 +43,7 @@ def animator():
     return {"component": "Animator", "runtimeAnimatorController": "Controllers/UI/View"}
 
 def write(name, root):
-    with open(os.path.join(OUT, name + ".json"), "w") as f:
-        json.dump(root, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    genlib.write_json(os.path.join(OUT, name + ".json"), root)
 
 def btn(name, caption, size, pos, color="#f4b860", anchor=(0.5, 0.5), extra=None):
     return node(name, [image(color), {"component": "Button"}] + (extra or []),

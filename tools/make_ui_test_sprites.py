@@ -1,19 +1,11 @@
 #!/usr/bin/env python3
 """Writes the small pictures the UI golden-frame templates use (content/Test/Sprites)."""
 import os
-import struct
-import zlib
+import sys
 
+sys.dont_write_bytecode = True
 
-def png(path, w, h, pixel):
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
-    def chunk(kind, data):
-        c = kind + data
-        return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
+import genlib
 
 
 def frame(x, y):
@@ -37,10 +29,8 @@ def disc(x, y):
 
 
 if __name__ == "__main__":
-    out = os.path.join(os.path.dirname(__file__), "..", "content", "Test", "Sprites")
-    os.makedirs(out, exist_ok=True)
-    png(os.path.join(out, "frame.png"), 24, 24, frame)
-    png(os.path.join(out, "checker.png"), 16, 16, checker)
-    png(os.path.join(out, "disc.png"), 16, 16, disc)
-    with open(os.path.join(out, "frame.sprite.json"), "w") as f:
-        f.write('{"border": [8, 8, 8, 8]}\n')
+    out = genlib.out_path("content", "Test", "Sprites")
+    genlib.write_png(os.path.join(out, "frame.png"), 24, 24, frame)
+    genlib.write_png(os.path.join(out, "checker.png"), 16, 16, checker)
+    genlib.write_png(os.path.join(out, "disc.png"), 16, 16, disc)
+    genlib.write_text(os.path.join(out, "frame.sprite.json"), '{"border": [8, 8, 8, 8]}\n')

@@ -17,9 +17,13 @@ void CommonUIController::Awake() {
         view = copy->GetComponent<CommonUIView>();
 }
 
-void CommonUIController::Open(std::function<void()> onOpen) { Play(true, std::move(onOpen)); }
+void CommonUIController::Open(std::function<void()> onOpen) {
+    Play(true, std::move(onOpen));
+}
 
-void CommonUIController::Close(std::function<void()> onClose) { Play(false, std::move(onClose)); }
+void CommonUIController::Close(std::function<void()> onClose) {
+    Play(false, std::move(onClose));
+}
 
 void CommonUIController::Play(bool open, std::function<void()> onEnd) {
     CommonUIView* v = view.Get();

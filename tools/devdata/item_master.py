@@ -14,11 +14,13 @@ overlap, since a feed effect names its skill by id alone. Battle items use activ
 Deterministic: same output on every run. Python 3 standard library only.
 """
 
+import os
 import sys
 
 sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from devjson import repo_path, write_master_set
+import genlib
 
 # eItemCategory
 FEED, OTHERS, MANURE, EVOLUTION, BONUS_TICKET = 1, 2, 6, 9, 10
@@ -280,7 +282,7 @@ for item_id, name, max_num, description in SPECIALS:
 for table in (items, feeds, others):
     table.sort(key=lambda r: r["itemID"])
 
-write_master_set(repo_path("devdata", "master", "Item.json"), [
+genlib.write_master_set(genlib.out_path("devdata", "master", "Item.json"), [
     ("feedEffectMasterInfoList", feed_effects),
     ("feedMasterInfoList", feeds),
     ("feedStatusMasterInfoList", feed_status),

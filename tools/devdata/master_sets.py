@@ -7,11 +7,13 @@ areas of the home map, the home features' unlock conditions, the music and sound
 """
 
 import json
+import os
 import sys
 
 sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from devjson import repo_path, write_master_set
+import genlib
 
 CLEAR_QUEST = 0  # eFunctionUnlockConditionType
 MONSTER, FARM, ARENA, SUMMON = 0, 1, 2, 3  # eFunction
@@ -22,7 +24,7 @@ FUNCTION_UNLOCKS = [(MONSTER, 1002), (FARM, 1004), (SUMMON, 1006), (ARENA, 1008)
 
 def packed(name):
     """A master list the client carries under content/Test/Data."""
-    with open(repo_path("content", "Test", "Data", name + ".json"), encoding="utf-8") as f:
+    with open(genlib.source_path("content", "Test", "Data", name + ".json"), encoding="utf-8") as f:
         return json.load(f)
 
 
@@ -77,23 +79,23 @@ def empty(*keys):
 
 
 def main():
-    out = lambda name: repo_path("devdata", "master", name + ".json")
-    write_master_set(out("Area"), area_set())
-    write_master_set(out("Arena"), [
+    out = lambda name: genlib.out_path("devdata", "master", name + ".json")
+    genlib.write_master_set(out("Area"), area_set())
+    genlib.write_master_set(out("Arena"), [
         ("arenaCommonMasterInfo",
          {"baseArenaPoint": 100, "arenaPointGradeParam": 0.5, "arenaPointBoostFinishBonusRate": 1.2}),
     ] + empty("arenaMasterInfoList", "arenaEventMasterInfoList", "arenaEventMonsterBonusMasterInfoList"))
-    write_master_set(out("Event"), empty(
+    genlib.write_master_set(out("Event"), empty(
         "eventMasterInfoList", "bonusEventMasterInfoList", "eventLimitedMonsterMasterInfoList"))
-    write_master_set(out("Farm"), empty("farmMasterInfoList", "farmRankMasterInfoList", "farmSizeMasterInfoList"))
-    write_master_set(out("Home"), [
+    genlib.write_master_set(out("Farm"), empty("farmMasterInfoList", "farmRankMasterInfoList", "farmSizeMasterInfoList"))
+    genlib.write_master_set(out("Home"), [
         ("functionUnlockConditionMasterInfoList", [
             {"functionUnlockConditionID": n + 1, "function": function, "conditionType": CLEAR_QUEST,
              "conditionParam": quest_id}
             for n, (function, quest_id) in enumerate(FUNCTION_UNLOCKS)
         ]),
     ])
-    write_master_set(out("Quest"), empty(
+    genlib.write_master_set(out("Quest"), empty(
         "questAchievementRewardMasterInfoList", "questCharaMasterInfoList", "questEventBattleMasterInfoList",
         "questFriendRewardMasterInfoList", "questMasterInfoList", "questScriptMasterInfoList") + [
         ("questMotifMasterInfoList", motifs()),
@@ -102,23 +104,23 @@ def main():
         "questTreasureRewardGroupMasterInfoList", "questTreasureRewardMasterInfoList",
         "questUnlockConditionMasterInfoList", "questPickupRewardMasterInfoList",
         "questEventPictureMasterInfoList"))
-    write_master_set(out("RaidBoss"), empty(
+    genlib.write_master_set(out("RaidBoss"), empty(
         "raidBossMasterInfoList", "raidBossEncounterRewardMasterInfoList", "raidBossWinRewardMasterInfoList",
         "raidBossBattleBonusMasterInfoList", "raidBossMonsterMasterInfoList",
         "raidBossMonsterGrowthMasterInfoList"))
     # The sound masters the client carries, so an update brings the same ids and every key.
     # A music file is named as it is stored; a sound effect's bundle adds ".asb" to its name.
-    write_master_set(out("Sound"), [
+    genlib.write_master_set(out("Sound"), [
         ("soundBGMMasterInfoList", packed("SoundBGMMast")),
         ("soundSEMasterInfoList", packed("SoundSEMast")),
     ])
-    write_master_set(out("Summon"), empty(
+    genlib.write_master_set(out("Summon"), empty(
         "summonMasterInfoList", "summonPrizeMasterInfoList", "summonMonsterMasterInfoList",
         "summonShopMasterInfoList", "summonShopUnlockConditionMasterInfoList"))
-    write_master_set(out("Mission"), empty(
+    genlib.write_master_set(out("Mission"), empty(
         "missionTargetMasterInfoList", "missionTargetRangeGuideMasterInfoList",
         "missionTargetValueGuideMasterInfoList", "missionMasterInfoList", "missionUnlockConditionMasterInfoList"))
-    write_master_set(out("User"), [
+    genlib.write_master_set(out("User"), [
         ("secretQuestionMasterInfoList", [
             {"secretQuestionID": n + 1, "sentence": sentence} for n, sentence in enumerate(SECRET_QUESTIONS)
         ]),

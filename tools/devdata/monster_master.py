@@ -37,6 +37,12 @@ Id ranges (other master sets name some of these ids, so keep them stable):
 
 import json
 import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+import genlib
 
 # --- Enumerations --------------------------------------------------------------------------------
 
@@ -1121,8 +1127,7 @@ VOICES = [(APPEAR, 0, "APPEAR"), (DAMAGE, 0, "DAMAGE"), (DAMAGE, 2, "DEATH"), (A
           (EAT, 2, "FOOD_NEUTRAL"), (EAT, 3, "FOOD_HATE"), (EAT, 4, "FOOD_HATE")]
 VOICE_FAMILY = {0: "WO", 1: "BD", 2: "HR", 3: "BF", 4: "WV", 5: "DR", 6: "CA"}  # by eMonsterCategory
 VOICE_GENERATION = {0: "AD", 1: "CH"}
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Test", "Data",
-                       "SoundSEMast.json"), encoding="utf-8") as f:
+with open(genlib.source_path("content", "Test", "Data", "SoundSEMast.json"), encoding="utf-8") as f:
     SE_ID = {se["soundName"]: se["soundID"] for se in json.load(f)}
 motion_sounds = []
 for category, model_category, generation in sorted({(k["category"], k["model_category"], k["generation"])
@@ -1154,28 +1159,7 @@ for m in monsters:
 
 # --- Output --------------------------------------------------------------------------------------
 
-
-def dump(value):
-    return json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
-
-
-def write_master_set(path, lists):
-    """One record per line, keys in record order: readable, with small diffs."""
-    lines = ["{", ' "Error": 0,']
-    for i, (key, records) in enumerate(lists):
-        tail = "," if i + 1 < len(lists) else ""
-        lines.append(" %s: [" % dump(key))
-        for j, record in enumerate(records):
-            lines.append("  %s%s" % (dump(record), "," if j + 1 < len(records) else ""))
-        lines.append(" ]%s" % tail)
-    lines.append("}")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(lines) + "\n")
-
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-write_master_set(os.path.join(HERE, "..", "..", "devdata", "master", "Monster.json"), [
+genlib.write_master_set(genlib.out_path("devdata", "master", "Monster.json"), [
     ("activeSkillEffectMasterInfoList", active_effects),
     ("activeSkillGrowthMasterInfoList", active_growth),
     ("activeSkillMasterInfoList", active_skills),

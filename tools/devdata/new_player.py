@@ -17,8 +17,9 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from devjson import repo_path
+import genlib
 
 STARTING_MONSTERS = (30, 37, 59, 154)
 STARTING_ITEMS = ((100001, 5), (100004, 3), (200001, 5))
@@ -27,7 +28,7 @@ MIN_DATE = "0001-01-01 00:00:00"
 
 
 def load(name):
-    with open(repo_path("devdata", "master", name + ".json"), encoding="utf-8") as f:
+    with open(genlib.out_path("devdata", "master", name + ".json"), encoding="utf-8") as f:
         return json.load(f)
 
 
@@ -115,7 +116,4 @@ def dump(value, indent=""):
     return json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
 
 
-path = repo_path("devdata", "player", "NewPlayer.json")
-os.makedirs(os.path.dirname(path), exist_ok=True)
-with open(path, "w", encoding="utf-8", newline="\n") as f:
-    f.write(dump(record) + "\n")
+genlib.write_text(genlib.out_path("devdata", "player", "NewPlayer.json"), dump(record) + "\n")

@@ -8,11 +8,13 @@ carries "maxBP", the BP ceiling the devserver gives on reaching the rank; the cl
 has no such field and skips it. Deterministic; standard library only.
 """
 
+import os
 import sys
 
 sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from devjson import repo_path, write_master_set
+import genlib
 
 MALE, FEMALE = 0, 1
 UPPER, LOWER, ONE_PIECE, HEAD = 0, 1, 2, 3
@@ -67,7 +69,7 @@ def ranks():
     return rows
 
 
-write_master_set(repo_path("devdata", "master", "Player.json"), [
+genlib.write_master_set(genlib.out_path("devdata", "master", "Player.json"), [
     ("playerAvatarEyeColorMasterInfoList", colours("eyeColorID", EYE)),
     ("playerAvatarHairColorMasterInfoList", colours("hairColorID", HAIR)),
     ("playerAvatarPartMasterInfoList", avatar_parts()),

@@ -4,11 +4,13 @@ the tutorial movies offered in the quest list beside their quests. The first que
 so the list shows both plates above it. Deterministic; standard library only.
 """
 
+import os
 import sys
 
 sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from devjson import repo_path, write_master_set
+import genlib
 
 # (quest id, title, movie file)
 TUTORIALS = [
@@ -22,7 +24,7 @@ TUTORIALS = [
     (1008, "アリーナにちょうせん", "tutorial_arena"),
 ]
 
-write_master_set(repo_path("devdata", "master", "Tutorial.json"), [
+genlib.write_master_set(genlib.out_path("devdata", "master", "Tutorial.json"), [
     ("tutorialDataMasterInfoList", [
         {"ID": n + 1, "QuestID": quest_id, "Title": title, "File": movie}
         for n, (quest_id, title, movie) in enumerate(TUTORIALS)

@@ -5,10 +5,14 @@ banner strip, and the login bonus windows. The child names are the ones the home
 Deterministic; standard library only. Run from anywhere: python3 tools/templates/home_templates.py
 """
 
-import json
 import os
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+import genlib
+
 FRAME = "Test/Sprites/frame"
 DISC = "Test/Sprites/disc"
 
@@ -325,11 +329,7 @@ def fade_state(name, length, a0, a1, s0, s1, tag="Open"):
 
 
 def write(rel, data):
-    path = os.path.join(ROOT, "content", rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    genlib.write_json(genlib.out_path("content", rel + ".json"), data)
 
 
 def main():

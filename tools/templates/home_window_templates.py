@@ -2,9 +2,11 @@
 """Writes the templates of the home windows (present box, item menu, web page window, options)
 and of the account menu into content/Templates/Home and content/Templates/Title.
 Run from anywhere: python3 tools/templates/home_window_templates.py"""
-import json, os
-ROOT=os.path.join(os.path.dirname(os.path.abspath(__file__)),'..','..','content','Templates')
-OUT=os.path.join(ROOT,'Home')
+import os, sys
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import genlib
+ROOT=genlib.out_path('content','Templates')
 def rect(amin=(0.5,0.5), amax=None, pivot=(0.5,0.5), pos=(0,0), size=(0,0)):
     if amax is None: amax=amin
     return {"component":"RectTransform","anchorMin":list(amin),"anchorMax":list(amax),"pivot":list(pivot),"anchoredPosition":list(pos),"sizeDelta":list(size)}
@@ -38,15 +40,21 @@ def window(name, layout, buttons, texts=None, extra=None):
     comps += (extra or [])
     comps.append({"component":"UISetupObject","prefUI":layout})
     return node(name,comps)
-def write(name, tree):
-    os.makedirs(OUT,exist_ok=True)
-    with open(os.path.join(OUT,name+'.json'),'w') as f:
-        json.dump(tree,f,ensure_ascii=False,indent=1); f.write('\n')
+def write(name, tree, folder='Home'):
+    genlib.write_json(os.path.join(ROOT,folder,name+'.json'),tree)
+def six_buttons(font_size, icon_x, icon_size):
+    # Two columns of three, each with an icon left of its caption.
+    btns=[]
+    for i in range(6):
+        x=-230 if i%2==0 else 230
+        y=300-(i//2)*230
+        b=button('btn_%02d'%i,(x,y),(420,190),"",font_size)
+        b['children'][0]['children'].append(node('icon',[rect(amin=(0,0.5),pos=(icon_x,0),size=(icon_size,icon_size)),image("#ffffff",None)]))
+        btns.append(b)
+    return btns
 
 
 def build_present():
-    global OUT
-    OUT=os.path.join(ROOT,"Home")
     write('PresentWindow', window('PresentWindow','Templates/Home/PresentLayout',
        [("present/btn_close/btn","close"),("present/btn_prev/btn","prev"),("present/btn_next/btn","next"),("present/btn_all/btn","all")],
        [("base_title/Text_01","HomeMenuPresentTitle"),("present/Text_guide01","HomeMenuPresentEmpty"),
@@ -79,17 +87,9 @@ def build_present():
 
 
 def build_item():
-    global OUT
-    OUT=os.path.join(ROOT,"Home")
     # main menu: window/icon_title, window/btn_00..05/btn/icon
     labels=["ItemCategoryName_Consumables","ItemCategoryName_FeedFruit","ItemCategoryName_FeedActiveSkill","ItemCategoryName_ManureNormal","HomeMenuItem_EvolutionItem","ItemCategoryName_BonusTicket"]
-    btns=[]
-    for i in range(6):
-        x=-230 if i%2==0 else 230
-        y=300-(i//2)*230
-        b=button('btn_%02d'%i,(x,y),(420,190),"",40)
-        b['children'][0]['children'].append(node('icon',[rect(amin=(0,0.5),pos=(70,0),size=(100,100)),image("#ffffff",None)]))
-        btns.append(b)
+    btns=six_buttons(40,70,100)
     layout=node('ItemMainMenuLayout',[rect(size=(980,1000))],[
       node('window',[rect(**STRETCH)],[
         node('base',[rect(**STRETCH),image("#e7d8be")]),
@@ -133,8 +133,6 @@ def build_item():
 
 
 def build_news():
-    global OUT
-    OUT=os.path.join(ROOT,"Home")
     win=node('window_news',[rect(**STRETCH),{"component":"CanvasGroup"},{"component":"Animator","runtimeAnimatorController":"Controllers/Home/Window"},
        {"component":"UIPopupWindowCloser","stateNameClose":"window_out"}],[
        node('window',[rect(size=(1000,1640))],[
@@ -149,16 +147,8 @@ def build_news():
 
 
 def build_option():
-    global OUT
-    OUT=os.path.join(ROOT,"Home")
     labels=["OptionCategory_Sound","CommonRM","OptionCategory_UserAccount","OptionCategory_CertificationCode","OptionCategory_License","Common_ContactUs"]
-    btns=[]
-    for i in range(6):
-        x=-230 if i%2==0 else 230
-        y=300-(i//2)*230
-        b=button('btn_%02d'%i,(x,y),(420,190),"",38)
-        b['children'][0]['children'].append(node('icon',[rect(amin=(0,0.5),pos=(60,0),size=(90,90)),image("#ffffff",None)]))
-        btns.append(b)
+    btns=six_buttons(38,60,90)
     def frame(name, kids, height=1000):
         return node(name,[rect(size=(980,height))],[node('window',[rect(**STRETCH)],[
             node('base',[rect(**STRETCH),image("#e7d8be")]),
@@ -192,9 +182,6 @@ def build_option():
 
 
 def build_account():
-    global OUT
-    OUT=os.path.join(ROOT,"Home")
-    OUT=os.path.join(ROOT,'Title')
     items=[]
     entries=[]
     for i in range(5):
@@ -216,7 +203,7 @@ def build_account():
         node('buttons',[rect(**STRETCH)],items),
         node('close',[rect(amin=(0.5,0),pos=(0,90),size=(360,110))],[button('btn',(0,0),(360,110),"",44,"#c8c0b8")['children'][0]]),
       ])])
-    write('UserAccountMainMenuWindow',win)
+    write('UserAccountMainMenuWindow',win,'Title')
     # the screen window (WindowBView) of the account screens
     wb=node('UserAccountWindow',[rect(**STRETCH),{"component":"CanvasGroup"},{"component":"Animator","runtimeAnimatorController":"Controllers/Home/Window"},
       {"component":"UIPopupWindowCloser","stateNameClose":"window_out"},
@@ -233,8 +220,8 @@ def build_account():
         button('no',(-200,90),(340,110),"",44,"#c8c0b8",amin=(0.5,0)),
         button('ok',(0,90),(340,110),"",44,amin=(0.5,0)),
       ])])
-    write('UserAccountWindow',wb)
-    write('UserAccountMenu',node('UserAccountMenu',[rect(**STRETCH),{"component":"UserAccountMenuController"}]))
+    write('UserAccountWindow',wb,'Title')
+    write('UserAccountMenu',node('UserAccountMenu',[rect(**STRETCH),{"component":"UserAccountMenuController"}]),'Title')
 
 
 if __name__ == "__main__":
