@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "server/SecureRandom.h"
+#include "server/ServerLog.h"
 
 // A prepared statement, finalized when it goes.
 class Database::Statement {
@@ -74,6 +75,7 @@ Database::Database(const std::filesystem::path& file, nlohmann::json newPlayer)
             " user_id INTEGER PRIMARY KEY REFERENCES users(user_id),"
             " record TEXT NOT NULL)");
     } catch (...) {
+        ServerLog::Error("store: set-up of the database failed; it is closed again");
         sqlite3_close(m_Db);
         m_Db = nullptr;
         throw;

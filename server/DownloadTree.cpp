@@ -1,9 +1,12 @@
 #include "server/DownloadTree.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#include "server/ServerLog.h"
 
 bool DownloadTree::IsSafePath(std::string_view path) {
     size_t start = 0;
@@ -36,7 +39,8 @@ DownloadTree::eResult DownloadTree::Read(std::string_view path, std::string& out
     if (!in) return eResult::Unreadable;
     try {
         out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (...) {
+    } catch (const std::exception& e) {
+        ServerLog::Error("download tree: cannot hold " + file.string() + ": " + e.what());
         out.clear();
         return eResult::Unreadable;
     }

@@ -39,7 +39,8 @@ const char* Fault::KindName(eKind kind) {
     return "?";
 }
 
-std::optional<Fault> Fault::Parse(std::string_view kindAndValue, std::string& error) {
+engine::Result<Fault> Fault::Parse(std::string_view kindAndValue) {
+    std::string error;
     size_t eq = kindAndValue.find('=');
     std::string_view kind = kindAndValue.substr(0, eq);
     bool hasValue = eq != std::string_view::npos;
@@ -49,55 +50,53 @@ std::optional<Fault> Fault::Parse(std::string_view kindAndValue, std::string& er
     if (kind == "drop" || kind == "hang" || kind == "malformed") {
         if (hasValue) {
             error = std::string(kind) + " takes no value";
-            return std::nullopt;
+            return engine::Result<Fault>::Fail(error);
         }
         f.kind = kind == "drop" ? eKind::Drop : kind == "hang" ? eKind::Hang : eKind::Malformed;
-        return f;
+        return engine::Result<Fault>::Ok(std::move(f));
     }
     if (kind == "text") {
         if (!hasValue) {
             error = "text needs =STRING";
-            return std::nullopt;
+            return engine::Result<Fault>::Fail(error);
         }
         f.kind = eKind::Text;
         f.text = std::string(value);
-        return f;
+        return engine::Result<Fault>::Ok(std::move(f));
     }
     if (kind == "delay" || kind == "status" || kind == "error") {
         if (!ParseInt(value, f.number)) {
             error = std::string(kind) + " needs =N, a whole number";
-            return std::nullopt;
+            return engine::Result<Fault>::Fail(error);
         }
         if (kind == "delay") {
             f.kind = eKind::Delay;
             if (f.number < 0) {
                 error = "delay must not be negative";
-                return std::nullopt;
+                return engine::Result<Fault>::Fail(error);
             }
         } else if (kind == "status") {
             f.kind = eKind::Status;
             if (f.number < 100 || f.number > 599) {
                 error = "status must be an HTTP status from 100 to 599";
-                return std::nullopt;
+                return engine::Result<Fault>::Fail(error);
             }
         } else {
             f.kind = eKind::Error;
         }
-        return f;
+        return engine::Result<Fault>::Ok(std::move(f));
     }
     error = "unknown fault kind \"" + std::string(kind) + "\"";
-    return std::nullopt;
+    return engine::Result<Fault>::Fail(error);
 }
 
-std::optional<std::pair<std::string, Fault>> Fault::ParseOption(std::string_view option, std::string& error) {
+engine::Result<std::pair<std::string, Fault>> Fault::ParseOption(std::string_view option) {
+    using Parsed = engine::Result<std::pair<std::string, Fault>>;
     size_t colon = option.find(':');
-    if (colon == std::string_view::npos || colon == 0) {
-        error = "expected PATH:KIND[=VALUE]";
-        return std::nullopt;
-    }
-    auto fault = Parse(option.substr(colon + 1), error);
-    if (!fault) return std::nullopt;
-    return std::make_pair(std::string(option.substr(0, colon)), *fault);
+    if (colon == std::string_view::npos || colon == 0) return Parsed::Fail("expected PATH:KIND[=VALUE]");
+    engine::Result<Fault> fault = Parse(option.substr(colon + 1));
+    if (!fault) return Parsed::Fail(fault.Error());
+    return Parsed::Ok(std::make_pair(std::string(option.substr(0, colon)), *fault));
 }
 
 bool FaultTable::FileStamp::operator==(const FileStamp& o) const {
@@ -144,10 +143,17 @@ void FaultTable::RefreshLocked() {
         std::string error;
         std::optional<Fault> fault;
         int times = 0;
+        auto parse = [&](const std::string& text) {
+            engine::Result<Fault> parsed = Fault::Parse(text);
+            if (parsed)
+                fault = *parsed;
+            else
+                error = parsed.Error();
+        };
         if (item.is_string()) {
-            fault = Fault::Parse(item.get<std::string>(), error);
+            parse(item.get<std::string>());
         } else if (item.is_object() && item.contains("fault") && item["fault"].is_string()) {
-            fault = Fault::Parse(item["fault"].get<std::string>(), error);
+            parse(item["fault"].get<std::string>());
             const bool hasOnce = item.contains("once");
             const bool hasTimes = item.contains("times");
             if (hasOnce && hasTimes) {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 // One failure to inject into the answer of a request path.
 struct Fault {
     enum class eKind { Delay, Drop, Hang, Status, Malformed, Text, Error };
@@ -22,10 +24,9 @@ struct Fault {
     int times = 0;
 
     // "KIND[=VALUE]": delay=MS, drop, hang, status=N, malformed, text=STRING, error=N.
-    static std::optional<Fault> Parse(std::string_view kindAndValue, std::string& error);
+    static engine::Result<Fault> Parse(std::string_view kindAndValue);
     // "PATH:KIND[=VALUE]", the form of the --fault option.
-    static std::optional<std::pair<std::string, Fault>> ParseOption(std::string_view option,
-                                                                    std::string& error);
+    static engine::Result<std::pair<std::string, Fault>> ParseOption(std::string_view option);
 
     static const char* KindName(eKind kind);
 };

@@ -65,14 +65,13 @@ nlohmann::json GameServer::ReadNewPlayer() const {
     return record;
 }
 
-std::optional<std::string> GameServer::Open() {
-    if (auto error = m_Tls.Ensure()) return error;
+engine::Result<> GameServer::Open() {
+    if (engine::Result<> tls = m_Tls.Ensure(); !tls) return tls;
 
     std::vector<std::pair<std::string, Fault>> fixed;
     for (const std::string& option : m_Options.faultOptions) {
-        std::string error;
-        auto parsed = Fault::ParseOption(option, error);
-        if (!parsed) return "--fault " + option + ": " + error;
+        auto parsed = Fault::ParseOption(option);
+        if (!parsed) return engine::Result<>::Fail("--fault " + option + ": " + parsed.Error());
         fixed.push_back(std::move(*parsed));
     }
     m_Faults = std::make_unique<FaultTable>(std::move(fixed), m_Options.faultsFile);
@@ -80,11 +79,11 @@ std::optional<std::string> GameServer::Open() {
     try {
         m_Db = std::make_unique<Database>(m_Options.dataDir / "devserver.db", ReadNewPlayer());
     } catch (const DatabaseError& e) {
-        return std::string("store: ") + e.what();
+        return engine::Result<>::Fail(std::string("store: ") + e.what());
     }
 
     m_Http = std::make_unique<httplib::SSLServer>(m_Tls.serverCert.c_str(), m_Tls.serverKey.c_str());
-    if (!m_Http->is_valid()) return "cannot load " + m_Tls.serverCert.string();
+    if (!m_Http->is_valid()) return engine::Result<>::Fail("cannot load " + m_Tls.serverCert.string());
     m_Http->new_task_queue = [] { return new httplib::ThreadPool(c_workers); };
     // An idle kept-alive connection holds back shutdown until this runs out.
     m_Http->set_keep_alive_timeout(2);
@@ -117,13 +116,13 @@ std::optional<std::string> GameServer::Open() {
 
     if (m_Options.port == 0) {
         m_Port = m_Http->bind_to_any_port(c_host);
-        if (m_Port <= 0) return "cannot bind a port on 127.0.0.1";
+        if (m_Port <= 0) return engine::Result<>::Fail("cannot bind a port on 127.0.0.1");
     } else {
         if (!m_Http->bind_to_port(c_host, m_Options.port))
-            return "cannot bind 127.0.0.1:" + std::to_string(m_Options.port);
+            return engine::Result<>::Fail("cannot bind 127.0.0.1:" + std::to_string(m_Options.port));
         m_Port = m_Options.port;
     }
-    return std::nullopt;
+    return engine::Result<>::Ok();
 }
 
 bool GameServer::Run() {

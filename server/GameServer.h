@@ -33,7 +33,7 @@ public:
     GameServer& operator=(const GameServer&) = delete;
 
     // Makes or reads the TLS files, opens the store and binds the port. On failure, the reason.
-    std::optional<std::string> Open();
+    engine::Result<> Open();
     int Port() const { return m_Port; }
     const TlsFiles& Tls() const { return m_Tls; }
     Router& Api() { return m_Router; }

@@ -24,7 +24,8 @@ std::filesystem::path ServerOptions::DefaultDataDir() {
     return {};
 }
 
-std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+engine::Result<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args) {
+    std::string error;
     ServerOptions o;
     o.dataDir = DefaultDataDir();
     o.devDataDir = VANDREL_DEVDATA_DIR;
@@ -39,33 +40,33 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             name != "--fault" && name != "--min-server-ver" && name != "--versions" &&
             name != "--generated" && name != "--seed") {
             error = "unknown option: " + name;
-            return std::nullopt;
+            return engine::Result<ServerOptions>::Fail(error);
         }
         if (i + 1 >= args.size()) {
             error = name + " needs a value";
-            return std::nullopt;
+            return engine::Result<ServerOptions>::Fail(error);
         }
         const std::string& value = args[++i];
         if (name == "--port") {
             if (!ParseInt(value, o.port) || o.port < 0 || o.port > 65535) {
                 error = "--port needs a number from 0 to 65535, got: " + value;
-                return std::nullopt;
+                return engine::Result<ServerOptions>::Fail(error);
             }
         } else if (name == "--min-server-ver") {
             if (!ParseInt(value, o.minServerVer)) {
                 error = "--min-server-ver needs a number, got: " + value;
-                return std::nullopt;
+                return engine::Result<ServerOptions>::Fail(error);
             }
         } else if (name == "--seed") {
             int seed = 0;
             if (!ParseInt(value, seed) || seed < 0) {
                 error = "--seed needs a number from 0 up, got: " + value;
-                return std::nullopt;
+                return engine::Result<ServerOptions>::Fail(error);
             }
             o.seed = static_cast<unsigned>(seed);
         } else if (value.empty()) {
             error = name + " needs a non-empty value";
-            return std::nullopt;
+            return engine::Result<ServerOptions>::Fail(error);
         } else if (name == "--data") {
             o.dataDir = value;
         } else if (name == "--devdata") {
@@ -77,19 +78,18 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
         } else if (name == "--generated") {
             o.generatedDir = value;
         } else {
-            std::string why;
-            if (!Fault::ParseOption(value, why)) {
-                error = "--fault " + value + ": " + why;
-                return std::nullopt;
+            if (auto parsed = Fault::ParseOption(value); !parsed) {
+                error = "--fault " + value + ": " + parsed.Error();
+                return engine::Result<ServerOptions>::Fail(error);
             }
             o.faultOptions.push_back(value);
         }
     }
     if (!o.help && o.dataDir.empty()) {
         error = "no data folder: set --data, XDG_DATA_HOME or HOME";
-        return std::nullopt;
+        return engine::Result<ServerOptions>::Fail(error);
     }
-    return o;
+    return engine::Result<ServerOptions>::Ok(std::move(o));
 }
 
 std::filesystem::path ServerOptions::DevDataFolder(const char* name) const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 // What the command line asks of one run.
 struct ServerOptions {
     int port = 8443;  // 0: any free port
@@ -25,7 +27,7 @@ struct ServerOptions {
         "                         [--generated DIR] [--seed N]\n";
 
     // Reads the arguments after the program name. On a fault, none, with the reason in error.
-    static std::optional<ServerOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static engine::Result<ServerOptions> Parse(const std::vector<std::string>& args);
 
     // $XDG_DATA_HOME/vandrel-devserver, else ~/.local/share/vandrel-devserver; empty when neither
     // variable is set.

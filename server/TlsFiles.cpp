@@ -159,10 +159,11 @@ TlsFiles TlsFiles::In(const std::filesystem::path& dataDir) {
                     dataDir / "server-key.pem"};
 }
 
-std::optional<std::string> TlsFiles::Ensure() const {
+engine::Result<> TlsFiles::Ensure() const {
     std::error_code ec;
     std::filesystem::create_directories(caCert.parent_path(), ec);
-    if (ec) return "cannot make " + caCert.parent_path().string() + ": " + ec.message();
+    if (ec)
+        return engine::Result<>::Fail("cannot make " + caCert.parent_path().string() + ": " + ec.message());
     std::string error;
 
     KeyPtr caKeyPair = ReadKey(caKey);
@@ -171,10 +172,11 @@ std::optional<std::string> TlsFiles::Ensure() const {
                 X509_check_private_key(caCertificate.get(), caKeyPair.get()) == 1;
     if (!caOk) {
         caKeyPair = NewKey();
-        if (!caKeyPair) return "cannot make a key";
+        if (!caKeyPair) return engine::Result<>::Fail("cannot make a key");
         caCertificate = MakeCert(caKeyPair.get(), "vandrel-devserver CA", nullptr, caKeyPair.get());
-        if (!caCertificate) return "cannot make the CA certificate";
-        if (!WriteKeyAndCert(caKeyPair.get(), caCertificate.get(), caKey, caCert, error)) return error;
+        if (!caCertificate) return engine::Result<>::Fail("cannot make the CA certificate");
+        if (!WriteKeyAndCert(caKeyPair.get(), caCertificate.get(), caKey, caCert, error))
+            return engine::Result<>::Fail(error);
         ServerLog::Info("made a new certificate authority: " + caCert.string());
     }
 
@@ -185,12 +187,12 @@ std::optional<std::string> TlsFiles::Ensure() const {
                     X509_verify(serverCertificate.get(), caKeyPair.get()) == 1;
     if (!serverOk) {
         serverKeyPair = NewKey();
-        if (!serverKeyPair) return "cannot make a key";
+        if (!serverKeyPair) return engine::Result<>::Fail("cannot make a key");
         serverCertificate = MakeCert(serverKeyPair.get(), "localhost", caCertificate.get(), caKeyPair.get());
-        if (!serverCertificate) return "cannot make the server certificate";
+        if (!serverCertificate) return engine::Result<>::Fail("cannot make the server certificate");
         if (!WriteKeyAndCert(serverKeyPair.get(), serverCertificate.get(), serverKey, serverCert, error))
-            return error;
+            return engine::Result<>::Fail(error);
         ServerLog::Info("made a new server certificate: " + serverCert.string());
     }
-    return std::nullopt;
+    return engine::Result<>::Ok();
 }

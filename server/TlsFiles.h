@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Result.h"
+
 // The server's certificate authority and its server certificate (127.0.0.1 and localhost), as PEM
 // files in the data folder. Made at the first start and reused later; a missing, unreadable or
 // mismatched file is made again. Keys are written readable by the owner only.
@@ -16,5 +18,5 @@ struct TlsFiles {
     static TlsFiles In(const std::filesystem::path& dataDir);
 
     // Checks the files and makes what is missing. On failure, the reason.
-    std::optional<std::string> Ensure() const;
+    engine::Result<> Ensure() const;
 };

@@ -16,10 +16,9 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
-    auto options = ServerOptions::Parse(args, error);
+    engine::Result<ServerOptions> options = ServerOptions::Parse(args);
     if (!options) {
-        std::fprintf(stderr, "vandrel-devserver: %s\n%s", error.c_str(), ServerOptions::c_usage);
+        std::fprintf(stderr, "vandrel-devserver: %s\n%s", options.Error().c_str(), ServerOptions::c_usage);
         return 2;
     }
     if (options->help) {
@@ -41,8 +40,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     GameServer server(*options);
-    if (auto failure = server.Open()) {
-        ServerLog::Error(*failure);
+    if (engine::Result<> opened = server.Open(); !opened) {
+        ServerLog::Error(opened.Error());
         return 1;
     }
 

@@ -44,7 +44,8 @@ const char* Flags::Usage() {
            "  --startup-marks      print when the title first draws and takes input, then quit\n";
 }
 
-std::optional<Flags> Flags::Parse(int argc, const char* const* argv, std::string& error) {
+engine::Result<Flags> Flags::Parse(int argc, const char* const* argv) {
+    std::string error;
     Flags flags;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -62,59 +63,59 @@ std::optional<Flags> Flags::Parse(int argc, const char* const* argv, std::string
         } else if (arg == "--fixed-dt") {
             flags.app.fixedDt = true;
         } else if (arg == "--frames") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
             if (!ParseNumber(v, flags.app.maxFrames) || flags.app.maxFrames < 1) {
                 error = "--frames needs a positive number, got '" + std::string(v) + "'";
-                return std::nullopt;
+                return engine::Result<Flags>::Fail(error);
             }
         } else if (arg == "--seed") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
             uint32_t seed = 0;
             if (!ParseNumber(v, seed)) {
                 error = "--seed needs a number, got '" + std::string(v) + "'";
-                return std::nullopt;
+                return engine::Result<Flags>::Fail(error);
             }
             flags.seed = seed;
         } else if (arg == "--scene") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
             flags.scene = std::string(v);
         } else if (arg == "--walk") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
             if (!ParseList(v, flags.walk)) {
                 error = "--walk needs scene ids separated by commas, got '" + std::string(v) + "'";
-                return std::nullopt;
+                return engine::Result<Flags>::Fail(error);
             }
         } else if (arg == "--server-type") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
             flags.serverType = std::string(v);
         } else if (arg == "--server-url") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
             if (v.rfind("https://", 0) != 0) {
                 error = "--server-url must be an https URL, got '" + std::string(v) + "'";
-                return std::nullopt;
+                return engine::Result<Flags>::Fail(error);
             }
             flags.serverUrl = std::string(v);
         } else if (arg == "--ca-file") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
             flags.caFile = std::string(v);
         } else if (arg == "--renderer") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
             if (v != "window" && v != "offscreen" && v != "none") {
                 error = "--renderer needs window, offscreen or none, got '" + std::string(v) + "'";
-                return std::nullopt;
+                return engine::Result<Flags>::Fail(error);
             }
             flags.renderer = std::string(v);
         } else if (arg == "--screenshot") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
             flags.screenshot = std::string(v);
         } else if (arg == "--at") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
             if (!ParseNumber(v, flags.screenshotAt) || flags.screenshotAt < 1) {
                 error = "--at needs a positive frame number, got '" + std::string(v) + "'";
-                return std::nullopt;
+                return engine::Result<Flags>::Fail(error);
             }
         } else if (arg == "--input-script") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
             flags.inputScript = std::string(v);
         } else if (arg == "--startup-marks") {
             flags.startupMarks = true;
@@ -122,12 +123,12 @@ std::optional<Flags> Flags::Parse(int argc, const char* const* argv, std::string
             flags.help = true;
         } else {
             error = "unknown argument '" + std::string(arg) + "'";
-            return std::nullopt;
+            return engine::Result<Flags>::Fail(error);
         }
     }
     if (flags.screenshot && flags.renderer == "none") {
         error = "--screenshot needs a renderer that draws";
-        return std::nullopt;
+        return engine::Result<Flags>::Fail(error);
     }
-    return flags;
+    return engine::Result<Flags>::Ok(std::move(flags));
 }

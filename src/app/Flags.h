@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Result.h"
 
 // The command line of the client.
 struct Flags {
@@ -32,7 +33,7 @@ struct Flags {
     int64_t screenshotAt = 1;
     std::optional<std::string> inputScript;
 
-    // Parses argv; on a bad argument returns none and fills `error`.
-    static std::optional<Flags> Parse(int argc, const char* const* argv, std::string& error);
+    // Parses argv; on a bad argument, the reason.
+    static engine::Result<Flags> Parse(int argc, const char* const* argv);
     static const char* Usage();
 };

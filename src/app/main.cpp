@@ -30,10 +30,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto flags = Flags::Parse(argc, argv, error);
+    engine::Result<Flags> flags = Flags::Parse(argc, argv);
     if (!flags) {
-        std::fprintf(stderr, "vandrel: %s\n%s", error.c_str(), Flags::Usage());
+        std::fprintf(stderr, "vandrel: %s\n%s", flags.Error().c_str(), Flags::Usage());
         return 2;
     }
     if (flags->help) {
@@ -70,7 +69,7 @@ int main(int argc, char** argv) {
     }
     if (flags->inputScript) present.inputScript = *flags->inputScript;
     if (auto opened = presentation.Open(present); !opened) {
-        std::fprintf(stderr, "vandrel: %s\n", opened.Message().c_str());
+        std::fprintf(stderr, "vandrel: %s\n", opened.Error().c_str());
         return 1;
     }
     // With a renderer the phone's date dialog and web view are drawn in the game's window.

@@ -38,7 +38,7 @@ void PlayerDataManager::SetPlayerInfo(std::shared_ptr<PlayerInfo> info) {
 
 std::shared_ptr<PlayerInfo> PlayerDataManager::DuplicatePlayerInfo() const {
     if (!playerInfo) return nullptr;
-    engine::DataResult<PlayerInfo> copy = JsonWrapper::ToObject<PlayerInfo>(JsonWrapper::ToJson(*playerInfo));
+    engine::Result<PlayerInfo> copy = JsonWrapper::ToObject<PlayerInfo>(JsonWrapper::ToJson(*playerInfo));
     if (!copy) {
         // Our own writer's text always reads back; reaching here is a defect, not bad data.
         Debug::LogWarning("DuplicatePlayerInfo: " + copy.Error());

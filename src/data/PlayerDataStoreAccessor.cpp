@@ -62,7 +62,7 @@ void SaveVolume(const char* key, float volume) {
 std::shared_ptr<PlayerInfo> PlayerDataStoreAccessor::LoadPlayerInfo() {
     IDataStorable* store = DataStoreManager::Instance();
     if (!store->HasKey(PlayerInfoKey)) return nullptr;
-    engine::DataResult<PlayerInfo> read = JsonWrapper::ToObject<PlayerInfo>(store->GetString(PlayerInfoKey));
+    engine::Result<PlayerInfo> read = JsonWrapper::ToObject<PlayerInfo>(store->GetString(PlayerInfoKey));
     if (!read) {
         Debug::LogWarning("LoadPlayerInfo: the stored record does not read: " + read.Error());
         return nullptr;
@@ -152,8 +152,7 @@ std::optional<std::vector<int>> PlayerDataStoreAccessor::LoadManualSelectFeedIte
     IDataStorable* store = DataStoreManager::Instance();
     std::string key = CreateManualSelectFeedItemIDListKey(partyIndex);
     if (!store->HasKey(key)) return std::nullopt;
-    engine::DataResult<std::vector<int>> read =
-        JsonWrapper::ToObject<std::vector<int>>(store->GetString(key));
+    engine::Result<std::vector<int>> read = JsonWrapper::ToObject<std::vector<int>>(store->GetString(key));
     if (!read) {
         Debug::LogWarning("LoadManualSelectFeedItemIDList: " + key + " does not read: " + read.Error());
         return std::nullopt;

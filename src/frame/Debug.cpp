@@ -10,7 +10,7 @@ bool Debug::IsEnable() {
 }
 
 void Debug::Log(std::string_view message) {
-    if (IsEnable()) engine::Log::Info(message);
+    engine::Log::Trace(message);
 }
 
 void Debug::Log(std::string_view message, const engine::Object*) {
@@ -18,7 +18,7 @@ void Debug::Log(std::string_view message, const engine::Object*) {
 }
 
 void Debug::LogWarning(std::string_view message) {
-    if (IsEnable()) engine::Log::Warning(message);
+    engine::Log::Warning(message);
 }
 
 bool DebugMgr::InRange(eDebugFlag f) {

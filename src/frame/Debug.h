@@ -6,8 +6,9 @@ namespace engine {
 class Object;
 }
 
-// The game's own log. Messages reach the platform log only in a development build, so a release
-// build prints nothing. The text is written exactly as the caller composed it.
+// The game's own log, written exactly as the caller composed it. Log lines are traces and reach the
+// platform log only in a development build; warnings are what player support needs and are
+// written in every build.
 class Debug {
 public:
     static bool IsEnable();

@@ -5,7 +5,7 @@
 #include <exception>
 #include <limits>
 
-engine::DataResult<engine::JsonNode> JsonWrapper::ToObject(std::string_view json) {
+engine::Result<engine::JsonNode> JsonWrapper::ToObject(std::string_view json) {
     return engine::ParseJson(json);
 }
 

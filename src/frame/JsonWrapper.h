@@ -19,12 +19,12 @@ public:
     // A new T filled from the text; fails when the text is not well-formed JSON or a value does
     // not fit its member.
     template <class T>
-    static engine::DataResult<T> ToObject(std::string_view json) {
+    static engine::Result<T> ToObject(std::string_view json) {
         return engine::FromJsonText<T>(json);
     }
 
     // The parsed tree, for callers that read keys one by one.
-    static engine::DataResult<engine::JsonNode> ToObject(std::string_view json);
+    static engine::Result<engine::JsonNode> ToObject(std::string_view json);
 
     // An integer node that fits 32 bits; none for any other node.
     static std::optional<int> ToInt(const engine::JsonNode& node);

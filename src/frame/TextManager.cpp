@@ -29,7 +29,7 @@ bool TextManager::Load() {
         engine::Log::Error("TextManager: the text table \"" + std::string(c_resourcePath) + "\" is missing");
         return false;
     }
-    engine::DataResult<TextData> data = JsonWrapper::ToObject<TextData>(*text);
+    engine::Result<TextData> data = JsonWrapper::ToObject<TextData>(*text);
     if (!data) {
         engine::Log::Error("TextManager: the text table \"" + std::string(c_resourcePath) +
                            "\" is malformed: " + data.Error());

@@ -120,11 +120,11 @@ bool FileCacheMgr::isExist(std::string_view url, int ver) {
 
 void FileCacheMgr::Save(std::string_view url, int ver, std::span<const std::uint8_t> bytes) {
     std::optional<std::string> name = GetFileName(url, ver);
-    engine::IoResult result = name ? engine::CacheFolder::Temporary().WriteBytes(*name, bytes)
-                                   : engine::IoResult::Fail("refused address " + std::string(url));
+    engine::Result<> result = name ? engine::CacheFolder::Temporary().WriteBytes(*name, bytes)
+                                   : engine::Result<>::Fail("refused address " + std::string(url));
     if (!result) {
         Debug::LogWarning("SaveLocalCache Exception");
-        Debug::LogWarning(result.Message());
+        Debug::LogWarning(result.Error());
     }
 }
 
@@ -157,5 +157,5 @@ void FileCacheMgr::DeleteFile(std::string_view url, int ver) {
 void FileCacheMgr::DeleteAll() {
     engine::CacheFolder cache = engine::CacheFolder::Temporary();
     if (cache.Root().empty()) return;
-    if (engine::IoResult result = cache.DeleteAll(); !result) Debug::LogWarning(result.Message());
+    if (engine::Result<> result = cache.DeleteAll(); !result) Debug::LogWarning(result.Error());
 }

@@ -154,8 +154,8 @@ bool FileLoadObj::Exec() {
     }
     if (m_Texture) {
         // The load itself has its bytes either way; a file that is no image leaves the texture as it was.
-        if (engine::IoResult decoded = m_Texture->LoadImage(bytes); !decoded)
-            Debug::LogWarning(decoded.Message() + " url: " + address);
+        if (engine::Result<> decoded = m_Texture->LoadImage(bytes); !decoded)
+            Debug::LogWarning(decoded.Error() + " url: " + address);
     }
     Finish(false);
     return true;

@@ -278,10 +278,10 @@ void FileVerMgr::OnRequestEnd(WebAct* act, int ver) {
     }
     std::string text = ToAscii(act->GetText());
     act->Dispose();
-    engine::IoResult saved = engine::CacheFolder::Temporary().WriteText(GetCacheFileName(ver), text);
+    engine::Result<> saved = engine::CacheFolder::Temporary().WriteText(GetCacheFileName(ver), text);
     if (!saved) {
         Debug::LogWarning("SaveAsbVer Exception");
-        Debug::LogWarning(saved.Message());
+        Debug::LogWarning(saved.Error());
     }
     if (!current) return;
     m_Received = std::move(text);
@@ -294,13 +294,14 @@ void FileVerMgr::LoadList() {
     engine::CacheFolder cache = engine::CacheFolder::Temporary();
     std::string text;
     bool fromFile = !m_HasReceived;
-    engine::IoResult read = engine::IoResult::Ok();
+    engine::Result<std::string> read = engine::Result<std::string>::Ok({});
     if (m_HasReceived) {
         text = std::move(m_Received);
         m_Received.clear();
         m_HasReceived = false;
     } else {
-        read = cache.ReadText(name, text);
+        read = cache.ReadText(name);
+        if (read) text = std::move(read).Value();
     }
     std::shared_ptr<Table> table = read ? JsonToHash(text) : nullptr;
     if (table) {
@@ -309,7 +310,7 @@ void FileVerMgr::LoadList() {
         m_Init = true;
         return;
     }
-    Debug::LogWarning("AsbVer cache unreadable: " + (read ? name + " is not JSON" : read.Message()));
+    Debug::LogWarning("AsbVer cache unreadable: " + (read ? name + " is not JSON" : read.Error()));
     if (fromFile && !m_Refetched) {
         // A damaged cache file is fetched again, once.
         cache.Delete(name);

@@ -132,7 +132,7 @@ void MasterUpdateMgr::OnDownloaded() {
         Fail("master set " + std::string(TypeName(m_Type)) + " answered " + std::to_string(code), code);
         return;
     }
-    engine::IoResult written = engine::CacheFolder::Temporary().WriteText(
+    engine::Result<> written = engine::CacheFolder::Temporary().WriteText(
         GetLocalPath(m_Type, m_Ver), Crypt::EncryptRJ256(web->GetText()));
     if (!written) Debug::LogWarning("SaveMaster Exception");
     web->Dispose();
@@ -143,9 +143,8 @@ void MasterUpdateMgr::OnDownloaded() {
 void MasterUpdateMgr::LoadFromCache() {
     engine::CacheFolder cache = engine::CacheFolder::Temporary();
     const std::string name = GetLocalPath(m_Type, m_Ver);
-    std::string cipher;
     std::optional<std::string> json;
-    if (cache.ReadText(name, cipher)) json = Crypt::DecryptRJ256(cipher);
+    if (engine::Result<std::string> cipher = cache.ReadText(name)) json = Crypt::DecryptRJ256(*cipher);
     const SetFunc& apply = m_SetFuncMap[m_Type];
     if (!json || !apply || !apply(*json)) {
         // A damaged or unreadable cache file is dropped and fetched again, once.

@@ -45,14 +45,13 @@ const std::string* TextureLoadMgr::GetBytes(int loadId) {
 std::shared_ptr<engine::Texture> TextureLoadMgr::GetTexture(int loadId) {
     const std::string* bytes = GetBytes(loadId);
     if (!bytes) return nullptr;
-    engine::IoResult error = engine::IoResult::Ok();
-    std::shared_ptr<engine::Texture> tex = engine::Texture::FromImage(*bytes, &error);
+    engine::Result<std::shared_ptr<engine::Texture>> tex = engine::Texture::FromImage(*bytes);
     if (!tex) {
-        Debug::LogWarning(error.Message());
+        Debug::LogWarning(tex.Error());
         return nullptr;
     }
-    tex->SetReadable(false);
-    return tex;
+    (*tex)->SetReadable(false);
+    return *tex;
 }
 
 std::shared_ptr<engine::Sprite> TextureLoadMgr::GetSprite(int loadId) {
@@ -66,7 +65,7 @@ std::shared_ptr<engine::Sprite> TextureLoadMgr::GetSprite(int loadId) {
 void TextureLoadMgr::LoadImageIntoTexture(int loadId, engine::Texture& tex) {
     const std::string* bytes = GetBytes(loadId);
     if (!bytes) return;
-    if (engine::IoResult result = tex.LoadImage(*bytes); !result) Debug::LogWarning(result.Message());
+    if (engine::Result<> result = tex.LoadImage(*bytes); !result) Debug::LogWarning(result.Error());
 }
 
 void TextureLoadMgr::Unload(int loadId, bool force) {

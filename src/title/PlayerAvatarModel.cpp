@@ -35,9 +35,8 @@ std::shared_ptr<engine::AnimatorController> MotionController(int loadId) {
     if (auto asset = AssetBundleMgr::GetAsset_AnimatorCtrl(loadId)) {
         engine::JsonNode node = engine::JsonNode::parse(asset->bytes, nullptr, false);
         if (node.is_object() && node.contains("layers")) {
-            engine::IoResult result = engine::IoResult::Ok();
-            auto controller = engine::AnimatorController::FromJson(node, asset->name, result);
-            if (controller && !controller->layers.empty()) return controller;
+            auto controller = engine::AnimatorController::FromJson(node, asset->name);
+            if (controller && !(*controller)->layers.empty()) return *controller;
         }
     }
     return engine::AnimatorController::Load("Controllers/Player/Avatar");

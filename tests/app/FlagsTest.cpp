@@ -6,16 +6,15 @@
 #include "app/Flags.h"
 
 namespace {
-std::optional<Flags> Parse(std::vector<const char*> args, std::string& error) {
+engine::Result<Flags> Parse(std::vector<const char*> args) {
     args.insert(args.begin(), "vandrel");
-    return Flags::Parse(static_cast<int>(args.size()), args.data(), error);
+    return Flags::Parse(static_cast<int>(args.size()), args.data());
 }
 }  // namespace
 
 TEST(FlagsTest, PresentationFlags) {
-    std::string error;
-    auto f = Parse({"--headless", "--screenshot", "out.png", "--at", "40", "--input-script", "s.txt"}, error);
-    ASSERT_TRUE(f) << error;
+    auto f = Parse({"--headless", "--screenshot", "out.png", "--at", "40", "--input-script", "s.txt"});
+    ASSERT_TRUE(f) << f.Error();
     EXPECT_EQ(*f->screenshot, "out.png");
     EXPECT_EQ(f->screenshotAt, 40);
     EXPECT_EQ(*f->inputScript, "s.txt");
@@ -26,5 +25,5 @@ TEST(FlagsTest, PresentationFlags) {
                                                        {"--screenshot"},
                                                        {"--renderer", "gpu"},
                                                        {"--renderer", "none", "--screenshot", "a.png"}};
-    for (auto& args : bad) EXPECT_FALSE(Parse(args, error)) << args[0];
+    for (auto& args : bad) EXPECT_FALSE(Parse(args)) << args[0];
 }

@@ -24,7 +24,7 @@ template <class T>
 T Mapped(const std::string& relative) {
     std::string text = ReadDevData(relative);
     EXPECT_FALSE(text.empty()) << relative;
-    engine::DataResult<T> read = JsonWrapper::ToObject<T>(text);
+    engine::Result<T> read = JsonWrapper::ToObject<T>(text);
     EXPECT_TRUE(read) << relative << ": " << read.Error();
     return read ? std::move(read).Value() : T{};
 }

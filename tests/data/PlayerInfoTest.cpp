@@ -570,7 +570,7 @@ TEST_F(PlayerMonsterInfoTest, ATargetsOwnMasterKeepsWhatTheSourceMasterLacks) {
 
 TEST_F(PlayerMonsterInfoTest, AMasterReadFromJsonIsTheMonstersOwnCopy) {
     const PlayerMonsterInfo source = Grown();
-    engine::DataResult<PlayerMonsterInfo> read =
+    engine::Result<PlayerMonsterInfo> read =
         JsonWrapper::ToObject<PlayerMonsterInfo>(JsonWrapper::ToJson(source));
     ASSERT_TRUE(read) << read.Error();
     ASSERT_NE(read->monsterMaster(), nullptr);

@@ -51,8 +51,8 @@ protected:
     }
     void Run(const std::string& text) {
         auto script = std::make_unique<engine::InputScript>();
-        std::string error;
-        ASSERT_TRUE(script->Parse(text, error)) << error;
+        engine::Result<> parsed = script->Parse(text);
+        ASSERT_TRUE(parsed) << parsed.Error();
         presentation->Input().SetScript(std::move(script));
     }
     // The birthday entry's set-up, shown.

@@ -124,7 +124,7 @@ TEST(DebugTest, DebugSwitchTableIsEmpty) {
     EXPECT_FALSE(DebugMgr::ToggleDebugFlag(eDebugFlag::Num));
 }
 
-TEST(DebugTest, GameLogReachesThePlatformOnlyInDevelopmentBuilds) {
+TEST(DebugTest, GameTracesReachThePlatformOnlyInDevelopmentBuildsAndWarningsAlways) {
     LogCapture logs;
     Debug::Log("plain text");
     Debug::LogWarning("careful");
@@ -133,7 +133,7 @@ TEST(DebugTest, GameLogReachesThePlatformOnlyInDevelopmentBuilds) {
     if (Debug::IsEnable()) {
         EXPECT_EQ(logs.Lines(), (std::vector<std::string>{"plain text", "careful", "forwarded"}));
     } else {
-        EXPECT_TRUE(logs.Lines().empty());
+        EXPECT_EQ(logs.Lines(), (std::vector<std::string>{"careful"}));
     }
 }
 

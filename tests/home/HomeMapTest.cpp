@@ -57,8 +57,8 @@ protected:
     // Replays an input script; points of the 1080 x 1920 layout, frames counted from now.
     void Play(const std::string& text) {
         auto script = std::make_unique<engine::InputScript>();
-        std::string error;
-        ASSERT_TRUE(script->Parse(text, error)) << error;
+        engine::Result<> parsed = script->Parse(text);
+        ASSERT_TRUE(parsed) << parsed.Error();
         presentation->Input().SetScript(std::move(script));
     }
     // The layout point (from the top-left) of a marker's button.

@@ -26,9 +26,8 @@ protected:
         return Requests("res/" + path);
     }
     static std::string Cached(const std::string& path, int ver) {
-        std::string text;
-        Cache().ReadText(*FileCacheMgr::GetFileName(path, ver), text);
-        return text;
+        engine::Result<std::string> text = Cache().ReadText(*FileCacheMgr::GetFileName(path, ver));
+        return text ? *text : std::string();
     }
     bool RunToEnd() {
         return RunUntil([] { return DownloadMgr::isEnd(); });

@@ -33,9 +33,8 @@ protected:
         return RunUntil([id] { return FileLoadMgr::isLoaded(id); });
     }
     static std::string Cached(const std::string& path, int ver) {
-        std::string text;
-        Cache().ReadText(*FileCacheMgr::GetFileName(path, ver), text);
-        return text;
+        engine::Result<std::string> text = Cache().ReadText(*FileCacheMgr::GetFileName(path, ver));
+        return text ? *text : std::string();
     }
     static std::string Bundle(const std::string& name, const std::string& data = R"({"model":1})") {
         return TestBundle::Make({{name, "json", data}, {name + "_tex", "image/png", std::string(64, 'p')}});

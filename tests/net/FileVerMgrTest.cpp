@@ -28,9 +28,8 @@ protected:
         return Requests(ListPath());
     }
     static std::string CacheText(int ver) {
-        std::string text;
-        Cache().ReadText(FileVerMgr::GetCacheFileName(ver), text);
-        return text;
+        engine::Result<std::string> text = Cache().ReadText(FileVerMgr::GetCacheFileName(ver));
+        return text ? *text : std::string();
     }
 };
 

@@ -47,8 +47,9 @@ TEST_F(MasterUpdateMgrTest, FirstRunFetchesEverySetAndLaterRunsReadTheCache) {
     ASSERT_TRUE(MonsterDataManager::Instance()->GetMonsterMasterInfoList());
     EXPECT_GE(MonsterDataManager::Instance()->GetMonsterMasterInfoList()->size(), 160u);
     // The cache is enciphered: it deciphers to the set's JSON, and is not that JSON itself.
-    std::string cipher;
-    ASSERT_TRUE(Cache().ReadText("MastItem_1", cipher));
+    engine::Result<std::string> cached = Cache().ReadText("MastItem_1");
+    ASSERT_TRUE(cached);
+    const std::string& cipher = *cached;
     EXPECT_EQ(cipher.find("itemMasterInfoList"), std::string::npos);
     EXPECT_NE(Crypt::DecryptRJ256(cipher).value_or("").find("itemMasterInfoList"), std::string::npos);
 
@@ -87,8 +88,9 @@ TEST_F(MasterUpdateMgrTest, ADamagedCacheFileIsFetchedAgainOnce) {
     ASSERT_TRUE(Cache().WriteText("MastItem_1", "not a cipher text"));
     Update(1);
     EXPECT_TRUE(MasterUpdateMgr::isReady());
-    std::string cipher;
-    ASSERT_TRUE(Cache().ReadText("MastItem_1", cipher));
+    engine::Result<std::string> cached = Cache().ReadText("MastItem_1");
+    ASSERT_TRUE(cached);
+    const std::string& cipher = *cached;
     EXPECT_TRUE(Crypt::DecryptRJ256(cipher).has_value());
 
     // Damaged again and the server sends what cannot be read: the update stops with the dialog.

@@ -40,7 +40,7 @@ inline ::testing::AssertionResult MatchesGolden(engine::Graphics& graphics, cons
     std::ifstream in(expectedPath, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    auto expected = engine::Texture::FromImage(bytes.str());
+    auto expected = engine::Texture::FromImage(bytes.str()).ValueOr(nullptr);
     if (!expected || expected->GetWidth() != w || expected->GetHeight() != h) {
         write(actualPath, actual, w, h);
         return ::testing::AssertionFailure()

@@ -24,8 +24,8 @@ public:
         return std::any_of(m_Lines.begin(), m_Lines.end(),
                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
-    // The game's own log reaches the platform log in development builds only; elsewhere its lines
-    // cannot be seen, and this holds for any text.
+    // The game's traces reach the platform log in development builds only; elsewhere they cannot
+    // be seen, and this holds for any text.
     static constexpr bool c_gameLogShown = build_settings::kDevelopmentBuild;
     bool ContainsGameLog(std::string_view text) const { return !c_gameLogShown || Contains(text); }
 

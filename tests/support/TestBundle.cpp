@@ -9,9 +9,9 @@
 std::string TestBundle::Zip(const std::vector<Member>& members) {
     std::vector<engine::AssetBundleWriter::Member> entries;
     for (const Member& m : members) entries.push_back({m.name, m.data});
-    std::string out;
-    if (!engine::AssetBundleWriter::Zip(entries, out)) throw std::runtime_error("zip");
-    return out;
+    engine::Result<std::string> out = engine::AssetBundleWriter::Zip(entries);
+    if (!out) throw std::runtime_error("zip: " + out.Error());
+    return std::move(out).Value();
 }
 
 std::string TestBundle::Manifest(const std::vector<AssetSpec>& assets) {

@@ -121,9 +121,9 @@ protected:
                        nlohmann::json{
                            {"part", type}, {"gender", gender}, {"dataID", dataID}, {"color", {90, 120, 200}}}
                            .dump());
-            std::string bytes;
-            ASSERT_TRUE(bundle.Finish(bytes).IsOk());
-            PutFile("android/" + file, bytes);
+            engine::Result<std::string> bytes = bundle.Finish();
+            ASSERT_TRUE(bytes.IsOk());
+            PutFile("android/" + file, *bytes);
             list[std::filesystem::path(file).stem().string()] = 1;
         };
         part("Player/pl_hl_f0007.asb", 5, 1, 7);

@@ -117,7 +117,7 @@ TEST_F(DownloadTreeTest, BundlesLoadWithTheirMainAssetImagesDecodeAndMusicPlaysF
             ASSERT_TRUE(bundle) << path;
             EXPECT_TRUE((*bundle)->Contains(file.stem().string())) << path;
         } else if (file.extension() == ".png") {
-            auto texture = engine::Texture::FromImage(bytes);
+            auto texture = engine::Texture::FromImage(bytes).ValueOr(nullptr);
             ASSERT_TRUE(texture) << path;
             EXPECT_GT(texture->GetWidth(), 0);
         } else {

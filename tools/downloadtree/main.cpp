@@ -43,13 +43,13 @@ struct Tree {
 
     void Add(const std::string& path, std::string bytes) { files["android/" + path] = std::move(bytes); }
     void AddBundle(const std::string& path, const engine::AssetBundleWriter& writer) {
-        std::string bytes;
-        if (engine::IoResult r = writer.Finish(bytes); !r) {
-            std::fprintf(stderr, "vandrel-download-tree: %s: %s\n", path.c_str(), r.Message().c_str());
+        engine::Result<std::string> bytes = writer.Finish();
+        if (!bytes) {
+            std::fprintf(stderr, "vandrel-download-tree: %s: %s\n", path.c_str(), bytes.Error().c_str());
             ok = false;
             return;
         }
-        Add(path, std::move(bytes));
+        Add(path, std::move(bytes).Value());
     }
     void AddPng(const std::string& path, const engine::Texture& texture) {
         std::string png = texture.EncodeToPNG();

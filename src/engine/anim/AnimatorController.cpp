@@ -80,11 +80,11 @@ int AnimatorController::Layer::Find(std::string_view stateName) const {
     return -1;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(const JsonNode& node, std::string name,
-                                                                 IoResult& result) {
+Result<std::shared_ptr<AnimatorController>> AnimatorController::FromJson(const JsonNode& node,
+                                                                         std::string name) {
+    using Read = Result<std::shared_ptr<AnimatorController>>;
     auto fail = [&](const std::string& why) {
-        result = IoResult::Fail("animator controller " + name + ": " + why);
-        return nullptr;
+        return Read::Fail("animator controller " + name + ": " + why);
     };
     if (!node.is_object()) return fail("not a JSON object");
     auto c = std::make_shared<AnimatorController>();
@@ -185,8 +185,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const JsonNode&
             if (!resolve(tr)) return fail("transition to unknown state " + tr.to);
         c->layers.push_back(std::move(layer));
     }
-    result = IoResult::Ok();
-    return c;
+    return Read::Ok(std::move(c));
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(std::string_view path) {
@@ -198,14 +197,13 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(std::string_view pa
         Log::Error("Animator: no controller " + key);
         return nullptr;
     }
-    IoResult result = IoResult::Ok();
-    auto c = FromJson(JsonNode::parse(*text, nullptr, false), key, result);
+    Result<std::shared_ptr<AnimatorController>> c = FromJson(JsonNode::parse(*text, nullptr, false), key);
     if (!c) {
-        Log::Error(result.Message());
+        Log::Error(c.Error());
         return nullptr;
     }
-    cache->emplace(key, c);
-    return c;
+    cache->emplace(key, *c);
+    return *c;
 }
 
 bool LoadAsset(std::string_view path, std::shared_ptr<AnimatorController>& out) {

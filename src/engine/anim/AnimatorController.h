@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/data/Json.h"
-#include "engine/io/IoResult.h"
 
 namespace engine {
 
@@ -85,8 +85,7 @@ struct AnimatorController {
     std::vector<Parameter> parameters;
     std::vector<Layer> layers;
 
-    static std::shared_ptr<AnimatorController> FromJson(const JsonNode& node, std::string name,
-                                                        IoResult& result);
+    static Result<std::shared_ptr<AnimatorController>> FromJson(const JsonNode& node, std::string name);
     // "Controllers/UI/Window" reads "Controllers/UI/Window.json"; cached per path.
     static std::shared_ptr<AnimatorController> Load(std::string_view path);
 };

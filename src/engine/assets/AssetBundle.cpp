@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -11,8 +12,6 @@
 namespace engine {
 
 namespace {
-
-using BundleResult = DataResult<std::shared_ptr<AssetBundle>>;
 
 // The archive open over bytes the caller keeps alive; closed without writing.
 class Archive {
@@ -66,8 +65,8 @@ public:
                 if (n == 0) break;
                 out.append(chunk, static_cast<size_t>(n));
             }
-        } catch (...) {
-            error = "out of memory reading entry \"" + entry + "\"";
+        } catch (const std::exception& e) {
+            error = "out of memory reading entry \"" + entry + "\": " + e.what();
             ok = false;
         }
         if (zip_fclose(file) != 0 && ok) {
@@ -106,50 +105,54 @@ const char* AssetBundle::KindName(eKind kind) {
     return "?";
 }
 
-BundleResult AssetBundle::LoadFromMemory(std::string_view bytes) {
+Result<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromMemory(std::string_view bytes) {
     return LoadFromMemory(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
-BundleResult AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes) {
+Result<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes) {
     try {
         std::string error;
         Archive archive;
-        if (bytes.empty()) return BundleResult::Fail("not a bundle archive: no data");
-        if (!archive.Open(bytes.data(), bytes.size(), error)) return BundleResult::Fail(error);
+        if (bytes.empty()) return Result<std::shared_ptr<AssetBundle>>::Fail("not a bundle archive: no data");
+        if (!archive.Open(bytes.data(), bytes.size(), error))
+            return Result<std::shared_ptr<AssetBundle>>::Fail(error);
 
         std::string manifestText;
         if (!archive.Read(std::string(c_manifestName), manifestText, error))
-            return BundleResult::Fail("manifest: " + error);
+            return Result<std::shared_ptr<AssetBundle>>::Fail("manifest: " + error);
         nlohmann::json manifest = nlohmann::json::parse(manifestText, nullptr, false);
         if (manifest.is_discarded() || !manifest.is_object())
-            return BundleResult::Fail("manifest: not a JSON object");
+            return Result<std::shared_ptr<AssetBundle>>::Fail("manifest: not a JSON object");
         auto assets = manifest.find("assets");
         if (assets == manifest.end() || !assets->is_object())
-            return BundleResult::Fail("manifest: no \"assets\" object");
+            return Result<std::shared_ptr<AssetBundle>>::Fail("manifest: no \"assets\" object");
 
         std::shared_ptr<AssetBundle> bundle(new AssetBundle());
         // An entry named twice is read once.
         std::unordered_map<std::string, std::shared_ptr<const std::string>> entries;
         for (auto& [name, item] : assets->items()) {
-            if (name.empty()) return BundleResult::Fail("manifest: an asset without a name");
+            if (name.empty())
+                return Result<std::shared_ptr<AssetBundle>>::Fail("manifest: an asset without a name");
             const std::string where = "manifest: asset \"" + name + "\": ";
-            if (!item.is_object()) return BundleResult::Fail(where + "not an object");
+            if (!item.is_object()) return Result<std::shared_ptr<AssetBundle>>::Fail(where + "not an object");
             auto entry = item.find("entry");
             auto kindText = item.find("kind");
             if (entry == item.end() || !entry->is_string())
-                return BundleResult::Fail(where + "no \"entry\" text");
+                return Result<std::shared_ptr<AssetBundle>>::Fail(where + "no \"entry\" text");
             if (kindText == item.end() || !kindText->is_string())
-                return BundleResult::Fail(where + "no \"kind\" text");
+                return Result<std::shared_ptr<AssetBundle>>::Fail(where + "no \"kind\" text");
             auto kind = ParseKind(kindText->get_ref<const std::string&>());
             if (!kind)
-                return BundleResult::Fail(where + "unknown kind \"" + kindText->get<std::string>() + "\"");
+                return Result<std::shared_ptr<AssetBundle>>::Fail(where + "unknown kind \"" +
+                                                                  kindText->get<std::string>() + "\"");
 
             const std::string& entryName = entry->get_ref<const std::string&>();
             auto found = entries.find(entryName);
             if (found == entries.end()) {
                 std::string data;
-                if (!archive.Read(entryName, data, error)) return BundleResult::Fail(where + error);
+                if (!archive.Read(entryName, data, error))
+                    return Result<std::shared_ptr<AssetBundle>>::Fail(where + error);
                 found =
                     entries.emplace(entryName, std::make_shared<const std::string>(std::move(data))).first;
             }
@@ -159,24 +162,25 @@ BundleResult AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes) {
             asset->bytes = *found->second;
             bundle->m_Assets.emplace(name, std::move(asset));
         }
-        return BundleResult::Ok(std::move(bundle));
-    } catch (...) {
-        return BundleResult::Fail("out of memory reading the bundle");
+        return Result<std::shared_ptr<AssetBundle>>::Ok(std::move(bundle));
+    } catch (const std::exception& e) {
+        return Result<std::shared_ptr<AssetBundle>>::Fail(std::string("out of memory reading the bundle: ") +
+                                                          e.what());
     }
 }
 
-BundleResult AssetBundle::LoadFromFile(const std::filesystem::path& path) {
+Result<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromFile(const std::filesystem::path& path) {
     std::string bytes;
     try {
         std::ifstream in(path, std::ios::binary);
-        if (!in) return BundleResult::Fail("cannot open " + path.string());
+        if (!in) return Result<std::shared_ptr<AssetBundle>>::Fail("cannot open " + path.string());
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) return BundleResult::Fail("cannot read " + path.string());
-    } catch (...) {
-        return BundleResult::Fail("cannot read " + path.string());
+        if (in.bad()) return Result<std::shared_ptr<AssetBundle>>::Fail("cannot read " + path.string());
+    } catch (const std::exception& e) {
+        return Result<std::shared_ptr<AssetBundle>>::Fail("cannot read " + path.string() + ": " + e.what());
     }
     auto result = LoadFromMemory(std::string_view(bytes));
-    if (!result) return BundleResult::Fail(path.string() + ": " + result.Error());
+    if (!result) return Result<std::shared_ptr<AssetBundle>>::Fail(path.string() + ": " + result.Error());
     return result;
 }
 

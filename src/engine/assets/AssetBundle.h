@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/data/DataResult.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -38,9 +38,9 @@ public:
 
     static constexpr std::string_view c_manifestName = "manifest.json";
 
-    static DataResult<std::shared_ptr<AssetBundle>> LoadFromMemory(std::span<const std::uint8_t> bytes);
-    static DataResult<std::shared_ptr<AssetBundle>> LoadFromMemory(std::string_view bytes);
-    static DataResult<std::shared_ptr<AssetBundle>> LoadFromFile(const std::filesystem::path& path);
+    static Result<std::shared_ptr<AssetBundle>> LoadFromMemory(std::span<const std::uint8_t> bytes);
+    static Result<std::shared_ptr<AssetBundle>> LoadFromMemory(std::string_view bytes);
+    static Result<std::shared_ptr<AssetBundle>> LoadFromFile(const std::filesystem::path& path);
 
     bool Contains(std::string_view name) const;
     // In name order.

@@ -29,8 +29,8 @@ const char* Extension(AssetBundle::eKind kind) {
     return ".bin";
 }
 
-IoResult ZipFailure(const char* what, zip_error_t* error) {
-    return IoResult::Fail(std::string("zip ") + what + " failed: " + zip_error_strerror(error));
+Result<std::string> ZipFailure(const char* what, zip_error_t* error) {
+    return Result<std::string>::Fail(std::string("zip ") + what + " failed: " + zip_error_strerror(error));
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void AssetBundleWriter::Add(std::string name, AssetBundle::eKind kind, std::stri
     m_Assets.push_back({std::move(name), kind, std::move(bytes)});
 }
 
-IoResult AssetBundleWriter::Finish(std::string& out) const {
+Result<std::string> AssetBundleWriter::Finish() const {
     std::vector<Member> members;
     nlohmann::json assets = nlohmann::json::object();
     for (const Entry& e : m_Assets) {
@@ -55,10 +55,10 @@ IoResult AssetBundleWriter::Finish(std::string& out) const {
         members.push_back({std::move(entry), e.bytes});
     }
     members.push_back({std::string(AssetBundle::c_manifestName), nlohmann::json{{"assets", assets}}.dump(1)});
-    return Zip(members, out);
+    return Zip(members);
 }
 
-IoResult AssetBundleWriter::Zip(const std::vector<Member>& members, std::string& out) {
+Result<std::string> AssetBundleWriter::Zip(const std::vector<Member>& members) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -78,30 +78,32 @@ IoResult AssetBundleWriter::Zip(const std::vector<Member>& members, std::string&
             if (data) zip_source_free(data);
             zip_discard(archive);
             zip_source_free(buffer);
-            return IoResult::Fail("zip add failed: " + m.name);
+            return Result<std::string>::Fail("zip add failed: " + m.name);
         }
         zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), c_fixedTime, 0);
     }
     if (zip_close(archive) != 0) {
-        IoResult failure = ZipFailure("close", zip_get_error(archive));
+        Result<std::string> failure = ZipFailure("close", zip_get_error(archive));
         zip_discard(archive);
         zip_source_free(buffer);
         return failure;
     }
-    IoResult result = IoResult::Ok();
+    std::string out;
+    Result<> result = Result<>::Ok();
     if (zip_source_open(buffer) != 0) {
-        result = IoResult::Fail("zip read-back failed");
+        result = Result<>::Fail("zip read-back failed");
     } else {
         zip_source_seek(buffer, 0, SEEK_END);
         out.resize(static_cast<size_t>(zip_source_tell(buffer)));
         zip_source_seek(buffer, 0, SEEK_SET);
         if (zip_source_read(buffer, out.data(), out.size()) != static_cast<zip_int64_t>(out.size()))
-            result = IoResult::Fail("zip read-back failed");
+            result = Result<>::Fail("zip read-back failed");
         zip_source_close(buffer);
     }
     zip_source_free(buffer);
     zip_error_fini(&error);
-    return result;
+    if (!result) return Result<std::string>::Fail(result.Error());
+    return Result<std::string>::Ok(std::move(out));
 }
 
 }  // namespace engine

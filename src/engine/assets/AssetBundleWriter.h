@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/io/IoResult.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -23,11 +23,11 @@ public:
     bool IsEmpty() const { return m_Assets.empty(); }
 
     // The whole bundle file, or the reason it could not be made.
-    IoResult Finish(std::string& out) const;
+    Result<std::string> Finish() const;
 
     // A zip archive of exactly these members, deflated, in this order, with fixed timestamps so the
     // same members always give the same bytes.
-    static IoResult Zip(const std::vector<Member>& members, std::string& out);
+    static Result<std::string> Zip(const std::vector<Member>& members);
 
 private:
     struct Entry {

@@ -35,14 +35,13 @@ std::shared_ptr<Texture> Assets::LoadTexture(std::string_view path) {
     for (const char* ext : {".png", ".jpg", ""}) {
         std::optional<std::string> bytes = Resources::LoadText(key + ext);
         if (!bytes) continue;
-        IoResult error = IoResult::Ok();
-        auto texture = Texture::FromImage(*bytes, &error);
+        Result<std::shared_ptr<Texture>> texture = Texture::FromImage(*bytes);
         if (!texture) {
-            Log::Error("Assets: " + key + ext + " is not a picture: " + error.Message());
+            Log::Error("Assets: " + key + ext + " is not a picture: " + texture.Error());
             return nullptr;
         }
-        cache.emplace(key, texture);
-        return texture;
+        cache.emplace(key, *texture);
+        return *texture;
     }
     Log::Error("Assets: no picture " + key);
     return nullptr;

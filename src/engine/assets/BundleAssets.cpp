@@ -64,11 +64,11 @@ std::shared_ptr<AnimatorController> BundleAssets::Controller(const AssetPtr& ass
     auto& map = Controllers();
     Prune(map);
     if (auto it = map.find(asset.get()); it != map.end()) return it->second.value;
-    IoResult result = IoResult::Ok();
-    auto controller = AnimatorController::FromJson(Parse(asset), asset->name, result);
-    if (!controller) Log::Error(result.Message());
-    map[asset.get()] = {asset, controller};
-    return controller;
+    Result<std::shared_ptr<AnimatorController>> controller =
+        AnimatorController::FromJson(Parse(asset), asset->name);
+    if (!controller) Log::Error(controller.Error());
+    map[asset.get()] = {asset, controller.ValueOr(nullptr)};
+    return controller.ValueOr(nullptr);
 }
 
 void BundleAssets::Clear() {

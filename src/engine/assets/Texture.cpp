@@ -13,22 +13,22 @@ Texture::Texture(int width, int height)
       m_Height(height > 0 ? height : 0),
       m_Pixels(static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height) * 4u, 0) {}
 
-std::shared_ptr<Texture> Texture::FromImage(std::string_view bytes, IoResult* error) {
+Result<std::shared_ptr<Texture>> Texture::FromImage(std::string_view bytes) {
     auto texture = std::make_shared<Texture>();
-    IoResult result = texture->LoadImage(bytes);
-    if (error) *error = result;
-    return result ? texture : nullptr;
+    if (Result<> loaded = texture->LoadImage(bytes); !loaded)
+        return Result<std::shared_ptr<Texture>>::Fail(loaded.Error());
+    return Result<std::shared_ptr<Texture>>::Ok(std::move(texture));
 }
 
-IoResult Texture::LoadImage(std::string_view bytes) {
-    if (bytes.empty()) return IoResult::Fail("image decode failed: no bytes");
+Result<> Texture::LoadImage(std::string_view bytes) {
+    if (bytes.empty()) return Result<>::Fail("image decode failed: no bytes");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return IoResult::Fail(std::string("image decode failed: ") + SDL_GetError());
+    if (!rw) return Result<>::Fail(std::string("image decode failed: ") + SDL_GetError());
     SDL_Surface* decoded = IMG_Load_RW(rw, 1);
-    if (!decoded) return IoResult::Fail(std::string("image decode failed: ") + IMG_GetError());
+    if (!decoded) return Result<>::Fail(std::string("image decode failed: ") + IMG_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
-    if (!rgba) return IoResult::Fail(std::string("image conversion failed: ") + SDL_GetError());
+    if (!rgba) return Result<>::Fail(std::string("image conversion failed: ") + SDL_GetError());
 
     const int width = rgba->w;
     const int height = rgba->h;
@@ -46,7 +46,7 @@ IoResult Texture::LoadImage(std::string_view bytes) {
     m_Height = height;
     m_Pixels = std::move(pixels);
     ++m_Revision;
-    return IoResult::Ok();
+    return Result<>::Ok();
 }
 
 std::string Texture::EncodeToPNG() const {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/io/IoResult.h"
+#include "engine/core/Result.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
@@ -20,11 +20,11 @@ public:
     Texture() = default;
     Texture(int width, int height);
 
-    // A new texture holding the decoded image, or none when the bytes are not an image.
-    static std::shared_ptr<Texture> FromImage(std::string_view bytes, IoResult* error = nullptr);
+    // A new texture holding the decoded image, or why the bytes are not an image.
+    static Result<std::shared_ptr<Texture>> FromImage(std::string_view bytes);
 
     // Replaces the pixels and the size with the decoded image; on failure the texture is unchanged.
-    IoResult LoadImage(std::string_view bytes);
+    Result<> LoadImage(std::string_view bytes);
 
     // The pixels as a PNG file; empty when encoding failed.
     std::string EncodeToPNG() const;

@@ -19,11 +19,13 @@ void Behaviour::SetEnabled(bool enabled) {
 void Behaviour::RefreshActivity() {
     GameObject* go = gameObject();
     if (!go || go->m_Constructing || (IsDestroyRequested() && !m_Live)) return;
+    // A handler may destroy this behaviour or its object at once.
+    Ref<Behaviour> self(this);
     const bool objectActive = go->activeInHierarchy();
     if (objectActive && !m_Awoken) {
         m_Awoken = true;
         Awake();
-        if (gameObject() != go) return;
+        if (!self || gameObject() != go) return;
     }
     const bool wantLive = m_Enabled && go->activeInHierarchy() && m_Awoken;
     if (wantLive && !m_Live) {
@@ -35,6 +37,7 @@ void Behaviour::RefreshActivity() {
         if (auto* app = Application::Current()) app->RemoveLive(this);
         OnDisable();
     }
+    if (!self) return;
     // Routines end when the object goes inactive, not when only the behaviour is disabled.
     if (!go->activeInHierarchy()) StopAllRoutines();
 }

@@ -56,6 +56,7 @@ GameObject* GameObject::CreatePrefab(std::string name, GameObject* parent) {
 }
 
 GameObject::~GameObject() {
+    m_Destroying = true;
     // Behaviours first, so their OnDisable/OnDestroy still see the children.
     for (size_t i = 0; i < m_Components.size(); ++i)
         if (auto* b = dynamic_cast<Behaviour*>(m_Components[i].get())) b->Teardown();
@@ -80,7 +81,7 @@ Scene* GameObject::GetScene() const {
 }
 
 Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
-    if (!t) return nullptr;
+    ENGINE_GUARD(t != nullptr, return nullptr);
     if (typeid(*t) == typeid(*m_Transform)) return m_Transform;
     t->m_GameObject = this;
     t->SetLocalRotation(m_Transform->localRotation());
@@ -93,12 +94,13 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
-    if (!component) return nullptr;
+    ENGINE_GUARD(component != nullptr, return nullptr);
     Component* c = component.get();
     c->m_GameObject = this;
     m_Components.push_back(std::move(component));
+    Ref<Component> result(c);
     if (auto* b = dynamic_cast<Behaviour*>(c)) b->RefreshActivity();
-    return c;
+    return result.Get();  // null when its Awake destroyed it at once
 }
 
 void GameObject::RemoveComponent(Component* component) {
@@ -117,15 +119,43 @@ void GameObject::SetActive(bool active) {
     UpdateHierarchyActivity(m_Parent ? m_Parent->m_ActiveInHierarchy : true);
 }
 
+namespace {
+// Walks below call user code (Awake, OnEnable, OnDisable) that may move, destroy or add objects
+// and components. They walk a snapshot of weak references and visit only what is still alive and
+// still in place, so no sibling is skipped and nothing dangles. What a handler adds is brought up
+// to date where it is added.
+std::vector<Ref<Behaviour>> BehavioursOf(const std::vector<std::unique_ptr<Component>>& components) {
+    std::vector<Ref<Behaviour>> out;
+    for (auto& c : components)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+    return out;
+}
+
+std::vector<Ref<GameObject>> ChildrenOf(const std::vector<std::unique_ptr<GameObject>>& children) {
+    std::vector<Ref<GameObject>> out;
+    out.reserve(children.size());
+    for (auto& child : children) out.emplace_back(child.get());
+    return out;
+}
+}  // namespace
+
 void GameObject::UpdateHierarchyActivity(bool parentActive) {
     bool active = parentActive && m_ActiveSelf;
     if (active == m_ActiveInHierarchy) return;
     m_ActiveInHierarchy = active;
-    // By index: a handler may add components or children while this runs.
-    for (size_t i = 0; i < m_Components.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(m_Components[i].get())) b->RefreshActivity();
-    for (size_t i = 0; i < m_Children.size(); ++i)
-        m_Children[i]->UpdateHierarchyActivity(m_ActiveInHierarchy);
+    Ref<GameObject> self(this);
+    for (auto& ref : BehavioursOf(m_Components)) {
+        Behaviour* b = ref.Get();
+        if (b && b->gameObject() == this) b->RefreshActivity();
+        if (!self) return;
+    }
+    if (m_Children.empty()) return;
+    for (auto& ref : ChildrenOf(m_Children)) {
+        GameObject* child = ref.Get();
+        // Each child follows this object's state as it is now: a handler may have changed it.
+        if (child && child->m_Parent == this) child->UpdateHierarchyActivity(m_ActiveInHierarchy);
+        if (!self) return;
+    }
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -141,6 +171,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
         list.erase(it);
         return owned;
     };
+    if (m_Destroying) return nullptr;  // a handler of its own teardown moved or destroyed it
     if (m_Parent) return take(m_Parent->m_Children);
     if (m_Scene) return take(m_Scene->m_Roots);
     return std::unique_ptr<GameObject>(this);  // unowned: made without an application
@@ -221,9 +252,16 @@ GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent
 
 void GameObject::AwakeTree() {
     m_Constructing = false;
-    for (size_t i = 0; i < m_Components.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(m_Components[i].get())) b->RefreshActivity();
-    for (size_t i = 0; i < m_Children.size(); ++i) m_Children[i]->AwakeTree();
+    // Taken first: a child that an Awake moves elsewhere is still part of this copy and must wake.
+    std::vector<Ref<GameObject>> children = ChildrenOf(m_Children);
+    Ref<GameObject> self(this);
+    for (auto& ref : BehavioursOf(m_Components)) {
+        if (!self) break;
+        Behaviour* b = ref.Get();
+        if (b && b->gameObject() == this) b->RefreshActivity();
+    }
+    for (auto& ref : children)
+        if (GameObject* child = ref.Get(); child && child->m_Constructing) child->AwakeTree();
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
@@ -236,8 +274,9 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
         clone->m_Transform->SetPosition(original.m_Transform->position());
         clone->m_Transform->SetRotation(original.m_Transform->rotation());
     }
+    Ref<GameObject> result(clone);
     clone->AwakeTree();
-    return clone;
+    return result.Get();  // null when an Awake destroyed the copy at once
 }
 
 }  // namespace engine

@@ -134,6 +134,7 @@ private:
     bool m_ActiveInHierarchy = false;
     bool m_Constructing = false;  // Awake waits until a clone is complete
     bool m_Prefab = false;
+    bool m_Destroying = false;  // its destructor runs
     static inline CloneHook s_CloneHook = nullptr;
     Transform* m_Transform = nullptr;
     GameObject* m_Parent = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -47,7 +48,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* self = gameObject();
     if (!self) return;
     if (newParent == parent()) return;
-    if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
+    if (newParent && newParent->IsChildOf(this)) {
+        Log::Error("SetParent refused: " + self->GetName() + " cannot move under " + newParent->GetName() +
+                   ", which lies below it");
+        return;
+    }
 
     Vector3 worldPos{};
     Quaternion worldRot{};

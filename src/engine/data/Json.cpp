@@ -4,11 +4,11 @@
 
 namespace engine {
 
-DataResult<JsonNode> ParseJson(std::string_view text) {
+Result<JsonNode> ParseJson(std::string_view text) {
     try {
-        return DataResult<JsonNode>::Ok(JsonNode::parse(text));
+        return Result<JsonNode>::Ok(JsonNode::parse(text));
     } catch (const std::exception& e) {
-        return DataResult<JsonNode>::Fail(e.what());
+        return Result<JsonNode>::Fail(e.what());
     }
 }
 

@@ -30,7 +30,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/DataResult.h"
+#include "engine/core/Result.h"
 #include "engine/data/JsonReader.h"
 #include "engine/data/JsonWriter.h"
 
@@ -60,24 +60,24 @@ JsonNode ToJsonNode(const T& value) {
 }
 
 template <class T>
-DataResult<T> FromJsonText(std::string_view text) {
+Result<T> FromJsonText(std::string_view text) {
     T value{};
     std::string error;
     if (!json_detail::ReadText(text, json_detail::Slot{&value, &json_detail::OpsOf<T>()}, error))
-        return DataResult<T>::Fail(std::move(error));
-    return DataResult<T>::Ok(std::move(value));
+        return Result<T>::Fail(std::move(error));
+    return Result<T>::Ok(std::move(value));
 }
 
 template <class T>
-DataResult<T> FromJsonNode(const JsonNode& node) {
+Result<T> FromJsonNode(const JsonNode& node) {
     T value{};
     std::string error;
     if (!json_detail::ReadNode(node, json_detail::Slot{&value, &json_detail::OpsOf<T>()}, error))
-        return DataResult<T>::Fail(std::move(error));
-    return DataResult<T>::Ok(std::move(value));
+        return Result<T>::Fail(std::move(error));
+    return Result<T>::Ok(std::move(value));
 }
 
 // The tree of a JSON text; fails with the parser's message when the text is not well-formed.
-DataResult<JsonNode> ParseJson(std::string_view text);
+Result<JsonNode> ParseJson(std::string_view text);
 
 }  // namespace engine

@@ -28,7 +28,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/data/DataResult.h"
+#include "engine/core/Result.h"
 #include "engine/data/Fields.h"
 #include "engine/data/TypeTraits.h"
 
@@ -284,32 +284,32 @@ bool ReadElement(pugi::xml_node element, T& out, Context& context) {
 
 // Reads a record from the document's root element, which must be named `rootName`.
 template <class T>
-DataResult<T> FromXmlText(std::string_view text, std::string_view rootName) {
+Result<T> FromXmlText(std::string_view text, std::string_view rootName) {
     pugi::xml_document document;
     std::string error;
     try {
         if (!xml_detail::LoadDocument(document, text, rootName, error))
-            return DataResult<T>::Fail(std::move(error));
+            return Result<T>::Fail(std::move(error));
         T value{};
         xml_detail::Context context;
         if (!xml_detail::ReadRecord(document.document_element(), value, context))
-            return DataResult<T>::Fail(context.Error());
-        return DataResult<T>::Ok(std::move(value));
+            return Result<T>::Fail(context.Error());
+        return Result<T>::Ok(std::move(value));
     } catch (const std::exception& e) {
-        return DataResult<T>::Fail(e.what());
+        return Result<T>::Fail(e.what());
     }
 }
 
 // Reads a record from an element of a document already loaded (its name is not checked).
 template <class T>
-DataResult<T> FromXmlNode(pugi::xml_node element) {
+Result<T> FromXmlNode(pugi::xml_node element) {
     try {
         T value{};
         xml_detail::Context context;
-        if (!xml_detail::ReadRecord(element, value, context)) return DataResult<T>::Fail(context.Error());
-        return DataResult<T>::Ok(std::move(value));
+        if (!xml_detail::ReadRecord(element, value, context)) return Result<T>::Fail(context.Error());
+        return Result<T>::Ok(std::move(value));
     } catch (const std::exception& e) {
-        return DataResult<T>::Fail(e.what());
+        return Result<T>::Fail(e.what());
     }
 }
 

@@ -51,7 +51,7 @@ int32_t InputScript::KeyByName(std::string_view name) {
     return 0;
 }
 
-bool InputScript::Parse(std::string_view text, std::string& error) {
+Result<> InputScript::Parse(std::string_view text) {
     m_Events.clear();
     m_Next = 0;
     int lineNo = 0;
@@ -65,9 +65,7 @@ bool InputScript::Parse(std::string_view text, std::string& error) {
         auto w = Words(line, 2, rest);
         if (w.empty() || w[0][0] == '#') continue;
         auto fail = [&](const std::string& why) {
-            error = "input script line ";
-            error.append(std::to_string(lineNo)).append(": ").append(why);
-            return false;
+            return Result<>::Fail("input script line " + std::to_string(lineNo) + ": " + why);
         };
         int64_t frame = 0;
         if (w.size() < 2 || !Number(w[0], frame) || frame < 0) return fail("expected a frame and a command");
@@ -141,18 +139,15 @@ bool InputScript::Parse(std::string_view text, std::string& error) {
     }
     std::stable_sort(m_Events.begin(), m_Events.end(),
                      [](const Event& a, const Event& b) { return a.frame < b.frame; });
-    return true;
+    return Result<>::Ok();
 }
 
-bool InputScript::LoadFile(const std::string& path, std::string& error) {
+Result<> InputScript::LoadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read input script " + path;
-        return false;
-    }
+    if (!in) return Result<>::Fail("cannot read input script " + path);
     std::stringstream ss;
     ss << in.rdbuf();
-    return Parse(ss.str(), error);
+    return Parse(ss.str());
 }
 
 Vector2 InputScript::ToScreen(Vector2 layout) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -32,9 +33,9 @@ public:
         std::string text;
     };
 
-    // Parses a script; on a bad line returns false and names it in `error`.
-    bool Parse(std::string_view text, std::string& error);
-    bool LoadFile(const std::string& path, std::string& error);
+    // Parses a script; a bad line fails with its number.
+    Result<> Parse(std::string_view text);
+    Result<> LoadFile(const std::string& path);
 
     // Feeds the events of `frame` into Input; true when a quit command was reached.
     bool Apply(int64_t frame);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <system_error>
 
 #include "engine/io/Paths.h"
@@ -24,21 +25,21 @@ std::string ErrnoText(const std::string& what, const std::filesystem::path& path
 // Reads the whole file into any byte container, without trusting its size: the file may change
 // while it is read.
 template <class Buffer>
-IoResult ReadFile(const std::filesystem::path& path, Buffer& out) {
+Result<Buffer> ReadFile(const std::filesystem::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return IoResult::Fail(ErrnoText("Couldn't open", path, errno));
+    if (fd < 0) return Result<Buffer>::Fail(ErrnoText("Couldn't open", path, errno));
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         int error = errno;
         ::close(fd);
-        return IoResult::Fail(ErrnoText("Couldn't read", path, error));
+        return Result<Buffer>::Fail(ErrnoText("Couldn't read", path, error));
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return IoResult::Fail(ErrnoText("Couldn't read", path, EISDIR));
+        return Result<Buffer>::Fail(ErrnoText("Couldn't read", path, EISDIR));
     }
+    Buffer out;
     try {
-        out.clear();
         out.reserve(static_cast<size_t>(st.st_size));
         char chunk[64 * 1024];
         for (;;) {
@@ -47,19 +48,17 @@ IoResult ReadFile(const std::filesystem::path& path, Buffer& out) {
                 if (errno == EINTR) continue;
                 int error = errno;
                 ::close(fd);
-                out.clear();
-                return IoResult::Fail(ErrnoText("Couldn't read", path, error));
+                return Result<Buffer>::Fail(ErrnoText("Couldn't read", path, error));
             }
             if (n == 0) break;
             out.insert(out.end(), chunk, chunk + n);
         }
-    } catch (...) {
+    } catch (const std::exception& e) {  // out of memory
         ::close(fd);
-        out.clear();
-        return IoResult::Fail("Out of memory reading " + path.string());
+        return Result<Buffer>::Fail("Couldn't hold " + path.string() + ": " + e.what());
     }
     ::close(fd);
-    return IoResult::Ok();
+    return Result<Buffer>::Ok(std::move(out));
 }
 
 std::string TempName() {
@@ -82,10 +81,10 @@ std::filesystem::path CacheFolder::PathOf(std::string_view name) const {
     return m_Root / std::filesystem::path(std::string(name));
 }
 
-IoResult CacheFolder::Refuse(std::string_view name) const {
+Result<> CacheFolder::Refuse(std::string_view name) const {
     std::string shown;
     for (char c : name) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
-    return IoResult::Fail("Refused cache file name \"" + shown + "\"");
+    return Result<>::Fail("Refused cache file name \"" + shown + "\"");
 }
 
 bool CacheFolder::Exists(std::string_view name) const {
@@ -95,29 +94,27 @@ bool CacheFolder::Exists(std::string_view name) const {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-IoResult CacheFolder::ReadBytes(std::string_view name, Bytes& out) const {
-    out.clear();
+Result<Bytes> CacheFolder::ReadBytes(std::string_view name) const {
     std::filesystem::path path = PathOf(name);
-    if (path.empty()) return Refuse(name);
-    return ReadFile(path, out);
+    if (path.empty()) return Result<Bytes>::Fail(Refuse(name).Error());
+    return ReadFile<Bytes>(path);
 }
 
-IoResult CacheFolder::ReadText(std::string_view name, std::string& out) const {
-    out.clear();
+Result<std::string> CacheFolder::ReadText(std::string_view name) const {
     std::filesystem::path path = PathOf(name);
-    if (path.empty()) return Refuse(name);
-    return ReadFile(path, out);
+    if (path.empty()) return Result<std::string>::Fail(Refuse(name).Error());
+    return ReadFile<std::string>(path);
 }
 
-IoResult CacheFolder::WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
+Result<> CacheFolder::WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
     return WriteWhole(name, bytes.data(), bytes.size());
 }
 
-IoResult CacheFolder::WriteText(std::string_view name, std::string_view text) {
+Result<> CacheFolder::WriteText(std::string_view name, std::string_view text) {
     return WriteWhole(name, text.data(), text.size());
 }
 
-IoResult CacheFolder::WriteWhole(std::string_view name, const void* data, size_t size) {
+Result<> CacheFolder::WriteWhole(std::string_view name, const void* data, size_t size) {
     std::filesystem::path target = PathOf(name);
     if (target.empty()) return Refuse(name);
     std::error_code ec;
@@ -125,12 +122,12 @@ IoResult CacheFolder::WriteWhole(std::string_view name, const void* data, size_t
     std::filesystem::path temp = m_Root / TempName();
 
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return IoResult::Fail(ErrnoText("Couldn't create", temp, errno));
+    if (fd < 0) return Result<>::Fail(ErrnoText("Couldn't create", temp, errno));
     auto fail = [&](const char* what, int error) {
         ::close(fd);
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
-        return IoResult::Fail(ErrnoText(what, target, error));
+        return Result<>::Fail(ErrnoText(what, target, error));
     };
     const char* p = static_cast<const char*>(data);
     size_t left = size;
@@ -149,15 +146,15 @@ IoResult CacheFolder::WriteWhole(std::string_view name, const void* data, size_t
         int error = errno;
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
-        return IoResult::Fail(ErrnoText("Couldn't write", target, error));
+        return Result<>::Fail(ErrnoText("Couldn't write", target, error));
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         int error = errno;
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
-        return IoResult::Fail(ErrnoText("Couldn't save", target, error));
+        return Result<>::Fail(ErrnoText("Couldn't save", target, error));
     }
-    return IoResult::Ok();
+    return Result<>::Ok();
 }
 
 template <class Match>
@@ -185,35 +182,35 @@ std::vector<std::string> CacheFolder::ListByPrefix(std::string_view prefix) cons
     return Collect([&](const std::string& name) { return name.rfind(prefix, 0) == 0; });
 }
 
-IoResult CacheFolder::Delete(std::string_view name) {
+Result<> CacheFolder::Delete(std::string_view name) {
     std::filesystem::path path = PathOf(name);
     if (path.empty()) return Refuse(name);
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return IoResult::Fail("Not a file: " + path.string());
+    if (std::filesystem::is_directory(path, ec)) return Result<>::Fail("Not a file: " + path.string());
     std::filesystem::remove(path, ec);
-    if (ec) return IoResult::Fail("Couldn't delete " + path.string() + ": " + ec.message());
-    return IoResult::Ok();
+    if (ec) return Result<>::Fail("Couldn't delete " + path.string() + ": " + ec.message());
+    return Result<>::Ok();
 }
 
-IoResult CacheFolder::DeleteAll() {
-    IoResult first = IoResult::Ok();
+Result<> CacheFolder::DeleteAll() {
+    Result<> first = Result<>::Ok();
     std::error_code ec;
     std::filesystem::directory_iterator it(m_Root, ec), end;
     if (ec) {
-        if (ec == std::errc::no_such_file_or_directory) return IoResult::Ok();
-        return IoResult::Fail("Couldn't list " + m_Root.string() + ": " + ec.message());
+        if (ec == std::errc::no_such_file_or_directory) return Result<>::Ok();
+        return Result<>::Fail("Couldn't list " + m_Root.string() + ": " + ec.message());
     }
     std::vector<std::filesystem::path> files;
     for (; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
         if (it->is_regular_file(typeError)) files.push_back(it->path());
     }
-    if (ec && first) first = IoResult::Fail("Couldn't list " + m_Root.string() + ": " + ec.message());
+    if (ec && first) first = Result<>::Fail("Couldn't list " + m_Root.string() + ": " + ec.message());
     for (const auto& file : files) {
         std::error_code removeError;
         std::filesystem::remove(file, removeError);
         if (removeError && first)
-            first = IoResult::Fail("Couldn't delete " + file.string() + ": " + removeError.message());
+            first = Result<>::Fail("Couldn't delete " + file.string() + ": " + removeError.message());
     }
     return first;
 }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/crypto/Bytes.h"
-#include "engine/io/IoResult.h"
 
 namespace engine {
 
@@ -37,12 +37,12 @@ public:
     bool Exists(std::string_view name) const;
 
     // The whole file.
-    IoResult ReadBytes(std::string_view name, Bytes& out) const;
-    IoResult ReadText(std::string_view name, std::string& out) const;
+    Result<Bytes> ReadBytes(std::string_view name) const;
+    Result<std::string> ReadText(std::string_view name) const;
 
     // Replaces the file (or creates it, and the folder) with exactly these bytes.
-    IoResult WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes);
-    IoResult WriteText(std::string_view name, std::string_view text);
+    Result<> WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes);
+    Result<> WriteText(std::string_view name, std::string_view text);
 
     // Names of the regular files matching a shell pattern ('*', '?', "[...]"), sorted. A missing
     // folder lists nothing.
@@ -51,17 +51,16 @@ public:
     std::vector<std::string> ListByPrefix(std::string_view prefix) const;
 
     // A missing file is a success.
-    IoResult Delete(std::string_view name);
+    Result<> Delete(std::string_view name);
     // Deletes every regular file directly in the folder; sub-folders are left alone. Goes on past a
     // file that cannot be deleted and reports the first failure.
-    IoResult DeleteAll();
+    Result<> DeleteAll();
 
     static constexpr std::string_view c_tempPrefix = ".tmp-";
 
 private:
-    IoResult Refuse(std::string_view name) const;
-    IoResult ReadWhole(std::string_view name, std::string& out) const;
-    IoResult WriteWhole(std::string_view name, const void* data, size_t size);
+    Result<> Refuse(std::string_view name) const;
+    Result<> WriteWhole(std::string_view name, const void* data, size_t size);
     template <class Match>
     std::vector<std::string> Collect(Match&& match) const;
 

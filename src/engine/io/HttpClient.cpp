@@ -6,11 +6,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <string_view>
 #include <system_error>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/io/HttpForm.h"
 #include "engine/text/Format.h"
 
@@ -127,7 +129,8 @@ HttpRequestId HttpClient::PostForm(const std::string& url, const HttpForm& form,
                                    const HttpRequestOptions& options) {
     try {
         return Start(url, form.Encode(), true, options);
-    } catch (...) {
+    } catch (const std::exception& e) {
+        Log::Error(std::string("HttpClient: a post could not be started: ") + e.what());
         return {};
     }
 }
@@ -135,7 +138,8 @@ HttpRequestId HttpClient::PostForm(const std::string& url, const HttpForm& form,
 HttpRequestId HttpClient::Get(const std::string& url, const HttpRequestOptions& options) {
     try {
         return Start(url, {}, false, options);
-    } catch (...) {
+    } catch (const std::exception& e) {
+        Log::Error(std::string("HttpClient: a download could not be started: ") + e.what());
         return {};
     }
 }
@@ -186,7 +190,7 @@ bool HttpClient::Configure(Request& r, const std::string& url, bool post, const 
         } else {
             try {
                 req.result.body.append(data, n);
-            } catch (...) {
+            } catch (const std::exception&) {  // out of memory: Finish reports it
                 req.outOfMemory = true;
                 return 0;
             }
@@ -202,7 +206,7 @@ bool HttpClient::Configure(Request& r, const std::string& url, bool post, const 
             while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
             try {
                 req.statusLine.assign(line);
-            } catch (...) {
+            } catch (const std::exception&) {  // out of memory: Finish reports it
                 req.outOfMemory = true;
                 return 0;
             }
@@ -253,9 +257,10 @@ void HttpClient::Poll() {
                 if (priv) Finish(*reinterpret_cast<Request*>(priv), code);
             }
         }
-    } catch (...) {
+    } catch (const std::exception& e) {
         // Only an allocation can fail here; the transfers stay as they are and the next poll
         // tries again.
+        Log::Error(std::string("HttpClient: a poll failed and is tried again: ") + e.what());
     }
     if (m_Running == 0) LeaveFrame();
 }

@@ -39,13 +39,13 @@ DefaultState& Defaults() {
     return s_state;
 }
 
-IoResult PrepareFolder(const std::filesystem::path& path) {
+Result<> PrepareFolder(const std::filesystem::path& path) {
     // The system would cut the name at the NUL and open some other file.
-    if (path.native().find('\0') != std::string::npos) return IoResult::Fail("path contains a NUL character");
-    if (!path.has_parent_path()) return IoResult::Ok();
+    if (path.native().find('\0') != std::string::npos) return Result<>::Fail("path contains a NUL character");
+    if (!path.has_parent_path()) return Result<>::Ok();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    return ec ? IoResult::Fail("cannot create folder: " + ec.message()) : IoResult::Ok();
+    return ec ? Result<>::Fail("cannot create folder: " + ec.message()) : Result<>::Ok();
 }
 
 }  // namespace
@@ -72,28 +72,28 @@ KeyValueStore::~KeyValueStore() {
     Release();
 }
 
-IoResult KeyValueStore::Open(const std::filesystem::path& path) {
+Result<> KeyValueStore::Open(const std::filesystem::path& path) {
     Close();
     m_path = path;
-    IoResult result = PrepareFolder(path);
+    Result<> result = PrepareFolder(path);
     if (result) result = OpenAt(path.string());
     if (result) {
         m_persistent = true;
         return result;
     }
     Release();
-    Log::Warning("KeyValueStore: cannot open " + path.string() + " (" + result.Message() +
+    Log::Warning("KeyValueStore: cannot open " + path.string() + " (" + result.Error() +
                  "); values are kept in memory for this run only");
     OpenInMemory();
     return result;
 }
 
-IoResult KeyValueStore::OpenAt(const std::string& location) {
+Result<> KeyValueStore::OpenAt(const std::string& location) {
     int code = sqlite3_open_v2(location.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
         // A failed open may still hand back a handle that carries the message.
         std::string message = m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
-        return IoResult::Fail(message);
+        return Result<>::Fail(message);
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, c_busyTimeoutMs);
@@ -103,7 +103,7 @@ IoResult KeyValueStore::OpenAt(const std::string& location) {
     const char* setup = inMemory ? "" : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
     if (sqlite3_exec(m_db, setup, nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(m_db, c_schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return IoResult::Fail(sqlite3_errmsg(m_db));
+        return Result<>::Fail(sqlite3_errmsg(m_db));
     }
 
     struct {
@@ -124,15 +124,15 @@ IoResult KeyValueStore::OpenAt(const std::string& location) {
     for (const auto& statement : statements) {
         if (sqlite3_prepare_v3(m_db, statement.sql, -1, SQLITE_PREPARE_PERSISTENT, statement.target,
                                nullptr) != SQLITE_OK) {
-            return IoResult::Fail(sqlite3_errmsg(m_db));
+            return Result<>::Fail(sqlite3_errmsg(m_db));
         }
     }
-    return IoResult::Ok();
+    return Result<>::Ok();
 }
 
 void KeyValueStore::OpenInMemory() {
-    if (IoResult result = OpenAt(":memory:"); !result) {
-        Log::Error("KeyValueStore: no in-memory store either: " + result.Message());
+    if (Result<> result = OpenAt(":memory:"); !result) {
+        Log::Error("KeyValueStore: no in-memory store either: " + result.Error());
         Release();
     }
     m_persistent = false;
@@ -149,7 +149,7 @@ void KeyValueStore::Release() {
     m_persistent = false;
 }
 
-IoResult KeyValueStore::Fail(std::string_view what, int code) const {
+Result<> KeyValueStore::Fail(std::string_view what, int code) const {
     std::string message(what);
     if (m_db == nullptr) {
         message += ": store is closed";
@@ -158,7 +158,7 @@ IoResult KeyValueStore::Fail(std::string_view what, int code) const {
         message += code != 0 && sqlite3_errcode(m_db) != code ? sqlite3_errstr(code) : sqlite3_errmsg(m_db);
     }
     Log::Error("KeyValueStore: " + message);
-    return IoResult::Fail(std::move(message));
+    return Result<>::Fail(std::move(message));
 }
 
 bool KeyValueStore::HasKey(std::string_view key) {
@@ -203,7 +203,7 @@ int32_t KeyValueStore::GetInt(std::string_view key) {
     return 0;
 }
 
-IoResult KeyValueStore::SetString(std::string_view key, std::string_view value) {
+Result<> KeyValueStore::SetString(std::string_view key, std::string_view value) {
     if (m_db == nullptr) return Fail("write of \"" + std::string(key) + "\"");
     Statement statement(m_upsert);
     // A text too long for the database would otherwise stay bound as NULL and be stored as such.
@@ -213,7 +213,7 @@ IoResult KeyValueStore::SetString(std::string_view key, std::string_view value) 
     return Write(statement.Get(), "write", key);
 }
 
-IoResult KeyValueStore::SetInt(std::string_view key, int32_t value) {
+Result<> KeyValueStore::SetInt(std::string_view key, int32_t value) {
     if (m_db == nullptr) return Fail("write of \"" + std::string(key) + "\"");
     Statement statement(m_upsert);
     BindText(statement.Get(), 1, key);
@@ -221,14 +221,14 @@ IoResult KeyValueStore::SetInt(std::string_view key, int32_t value) {
     return Write(statement.Get(), "write", key);
 }
 
-IoResult KeyValueStore::DeleteKey(std::string_view key) {
+Result<> KeyValueStore::DeleteKey(std::string_view key) {
     if (m_db == nullptr) return Fail("delete of \"" + std::string(key) + "\"");
     Statement statement(m_delete);
     BindText(statement.Get(), 1, key);
     return Write(statement.Get(), "delete", key);
 }
 
-IoResult KeyValueStore::DeleteAll() {
+Result<> KeyValueStore::DeleteAll() {
     if (m_db == nullptr) return Fail("delete of all entries");
     Statement statement(m_deleteAll);
     return Write(statement.Get(), "delete of all entries", std::nullopt);
@@ -236,7 +236,7 @@ IoResult KeyValueStore::DeleteAll() {
 
 // Runs one bound write statement in its own immediate transaction: the write lock is taken up front
 // (waiting for another writer instead of failing half-way), and the change is committed on return.
-IoResult KeyValueStore::Write(sqlite3_stmt* statement, std::string_view what,
+Result<> KeyValueStore::Write(sqlite3_stmt* statement, std::string_view what,
                               std::optional<std::string_view> key) {
     auto fail = [&](int code) {
         return Fail(key ? std::string(what) + " of \"" + std::string(*key) + "\"" : std::string(what), code);
@@ -252,9 +252,9 @@ IoResult KeyValueStore::Write(sqlite3_stmt* statement, std::string_view what,
     if (code == SQLITE_DONE) {
         Statement commit(m_commit);
         code = sqlite3_step(commit.Get());
-        if (code == SQLITE_DONE) return IoResult::Ok();
+        if (code == SQLITE_DONE) return Result<>::Ok();
     }
-    IoResult result = fail(code);
+    Result<> result = fail(code);
     sqlite3_reset(statement);
     if (sqlite3_get_autocommit(m_db) == 0) {
         Statement rollback(m_rollback);
@@ -263,12 +263,12 @@ IoResult KeyValueStore::Write(sqlite3_stmt* statement, std::string_view what,
     return result;
 }
 
-IoResult KeyValueStore::Flush() {
+Result<> KeyValueStore::Flush() {
     if (m_db == nullptr) return Fail("flush");
-    if (!m_persistent) return IoResult::Ok();
+    if (!m_persistent) return Result<>::Ok();
     const int code = sqlite3_wal_checkpoint_v2(m_db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (code != SQLITE_OK) return Fail("flush of " + m_path.string(), code);
-    return IoResult::Ok();
+    return Result<>::Ok();
 }
 
 void KeyValueStore::Close() {
@@ -290,7 +290,7 @@ std::filesystem::path KeyValueStore::DefaultPath() {
     return Paths::UserDataFolder() / c_defaultFileName;
 }
 
-IoResult KeyValueStore::OpenDefault(const std::filesystem::path& path) {
+Result<> KeyValueStore::OpenDefault(const std::filesystem::path& path) {
     DefaultState& state = Defaults();
     state.bound = true;
     return state.store.Open(path);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/io/IoResult.h"
+#include "engine/core/Result.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -34,7 +34,7 @@ public:
 
     // Closes what is open, then opens (creating it and its folder if needed) the database at path.
     // On failure the store is usable in memory and the result says why.
-    IoResult Open(const std::filesystem::path& path);
+    Result<> Open(const std::filesystem::path& path);
     bool IsOpen() const { return m_db != nullptr; }
     // False while the store lives in memory only (after a failed Open).
     bool IsPersistent() const { return m_db != nullptr && m_persistent; }
@@ -45,14 +45,14 @@ public:
     std::string GetString(std::string_view key);
     // 0 when missing or a text entry.
     int32_t GetInt(std::string_view key);
-    IoResult SetString(std::string_view key, std::string_view value);
-    IoResult SetInt(std::string_view key, int32_t value);
+    Result<> SetString(std::string_view key, std::string_view value);
+    Result<> SetInt(std::string_view key, int32_t value);
     // Nothing to delete is a success.
-    IoResult DeleteKey(std::string_view key);
-    IoResult DeleteAll();
+    Result<> DeleteKey(std::string_view key);
+    Result<> DeleteAll();
 
     // Moves everything committed from the journal into the database file and syncs it.
-    IoResult Flush();
+    Result<> Flush();
     // Flushes and closes. Later calls read as missing and fail to write until the next Open.
     void Close();
 
@@ -60,16 +60,16 @@ public:
     static KeyValueStore& Default();
     static std::filesystem::path DefaultPath();
     // Rebinds the process-wide store to another file (tests point it at a fresh one).
-    static IoResult OpenDefault(const std::filesystem::path& path);
+    static Result<> OpenDefault(const std::filesystem::path& path);
 
 private:
     class Statement;
 
-    IoResult OpenAt(const std::string& location);
+    Result<> OpenAt(const std::string& location);
     void OpenInMemory();
     void Release();
-    IoResult Write(sqlite3_stmt* statement, std::string_view what, std::optional<std::string_view> key);
-    IoResult Fail(std::string_view what, int code = 0) const;
+    Result<> Write(sqlite3_stmt* statement, std::string_view what, std::optional<std::string_view> key);
+    Result<> Fail(std::string_view what, int code = 0) const;
 
     sqlite3* m_db = nullptr;
     bool m_persistent = false;

@@ -23,9 +23,9 @@ Graphics::~Graphics() {
     Close();
 }
 
-IoResult Graphics::Open(eBackend backend, int width, int height, const std::string& title) {
+Result<> Graphics::Open(eBackend backend, int width, int height, const std::string& title) {
     Close();
-    if (width <= 0 || height <= 0) return IoResult::Fail("Graphics: bad output size");
+    if (width <= 0 || height <= 0) return Result<>::Fail("Graphics: bad output size");
     m_Backend = backend;
     m_Width = width;
     m_Height = height;
@@ -33,31 +33,31 @@ IoResult Graphics::Open(eBackend backend, int width, int height, const std::stri
     Screen::SetSize(width, height);
     switch (backend) {
         case eBackend::None:
-            return IoResult::Ok();
+            return Result<>::Ok();
         case eBackend::Offscreen:
             // ARGB8888 like the font's line pictures and the uploads, so blits take SDL's
             // same-format blending path instead of converting every pixel.
             m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (!m_Surface) return IoResult::Fail(std::string("Graphics: no surface: ") + SDL_GetError());
+            if (!m_Surface) return Result<>::Fail(std::string("Graphics: no surface: ") + SDL_GetError());
             m_Renderer = SDL_CreateSoftwareRenderer(m_Surface);
             if (!m_Renderer)
-                return IoResult::Fail(std::string("Graphics: no software renderer: ") + SDL_GetError());
+                return Result<>::Fail(std::string("Graphics: no software renderer: ") + SDL_GetError());
             break;
         case eBackend::Window:
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-                return IoResult::Fail(std::string("Graphics: no video: ") + SDL_GetError());
+                return Result<>::Fail(std::string("Graphics: no video: ") + SDL_GetError());
             m_VideoInit = true;
             m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                         height, 0);
-            if (!m_Window) return IoResult::Fail(std::string("Graphics: no window: ") + SDL_GetError());
+            if (!m_Window) return Result<>::Fail(std::string("Graphics: no window: ") + SDL_GetError());
             m_Renderer =
                 SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
             if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
-            if (!m_Renderer) return IoResult::Fail(std::string("Graphics: no renderer: ") + SDL_GetError());
+            if (!m_Renderer) return Result<>::Fail(std::string("Graphics: no renderer: ") + SDL_GetError());
             break;
     }
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-    return IoResult::Ok();
+    return Result<>::Ok();
 }
 
 void Graphics::AddCloseHook(void (*hook)()) {
@@ -512,17 +512,17 @@ bool Graphics::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
     return SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
 }
 
-IoResult Graphics::SavePng(const std::string& path) {
+Result<> Graphics::SavePng(const std::string& path) {
     std::vector<uint8_t> pixels;
     int w = 0, h = 0;
-    if (!ReadPixels(pixels, w, h)) return IoResult::Fail("Graphics: nothing drawn to save");
+    if (!ReadPixels(pixels, w, h)) return Result<>::Fail("Graphics: nothing drawn to save");
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return IoResult::Fail(std::string("Graphics: ") + SDL_GetError());
+    if (!s) return Result<>::Fail(std::string("Graphics: ") + SDL_GetError());
     int rc = IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
-    if (rc != 0) return IoResult::Fail("Graphics: cannot write " + path + ": " + IMG_GetError());
-    return IoResult::Ok();
+    if (rc != 0) return Result<>::Fail("Graphics: cannot write " + path + ": " + IMG_GetError());
+    return Result<>::Ok();
 }
 
 void Graphics::Present() {

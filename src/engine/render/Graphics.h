@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/io/IoResult.h"
+#include "engine/core/Result.h"
 #include "engine/math/Color.h"
 
 struct SDL_Renderer;
@@ -37,7 +37,7 @@ public:
 
     // Opens the backend with an output of width x height pixels and makes it current; the
     // screen size follows. A window that cannot open is reported, not replaced.
-    IoResult Open(eBackend backend, int width, int height, const std::string& title = "vandrel");
+    Result<> Open(eBackend backend, int width, int height, const std::string& title = "vandrel");
     void Close();
 
     eBackend Backend() const { return m_Backend; }
@@ -71,7 +71,7 @@ public:
 
     // The screen's pixels as RGBA rows from the top.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
-    IoResult SavePng(const std::string& path);
+    Result<> SavePng(const std::string& path);
     void Present();
 
     // Frees uploaded copies whose textures are gone (called once per frame).

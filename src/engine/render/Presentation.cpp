@@ -36,19 +36,18 @@ Presentation::~Presentation() {
     m_App.RemoveSystem(m_Input.get());
 }
 
-IoResult Presentation::Open(const PresentationOptions& options) {
-    IoResult r = m_Graphics.Open(options.backend, options.width, options.height);
+Result<> Presentation::Open(const PresentationOptions& options) {
+    Result<> r = m_Graphics.Open(options.backend, options.width, options.height);
     if (!r) return r;
     if (!options.inputScript.empty()) {
         auto script = std::make_unique<InputScript>();
-        std::string error;
-        if (!script->LoadFile(options.inputScript, error)) return IoResult::Fail(error);
+        if (Result<> loaded = script->LoadFile(options.inputScript); !loaded) return loaded;
         m_Input->SetScript(std::move(script));
     }
     if (!options.screenshotPath.empty())
         m_Render->RequestScreenshot(options.screenshotPath, options.screenshotFrame);
     m_Audio->Open(options.audio);
-    return IoResult::Ok();
+    return Result<>::Ok();
 }
 
 }  // namespace engine

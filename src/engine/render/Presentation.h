@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "engine/io/IoResult.h"
+#include "engine/core/Result.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ public:
     Presentation(const Presentation&) = delete;
     Presentation& operator=(const Presentation&) = delete;
 
-    IoResult Open(const PresentationOptions& options);
+    Result<> Open(const PresentationOptions& options);
 
     Graphics& GetGraphics() { return m_Graphics; }
     InputSystem& Input() { return *m_Input; }

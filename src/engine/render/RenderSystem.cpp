@@ -28,11 +28,11 @@ void RenderSystem::OnRender() {
         m_ShotDone = true;
         m_ShotResult = m_Graphics.IsDrawing()
                            ? m_Graphics.SavePng(m_ShotPath)
-                           : IoResult::Fail("screenshot: nothing is drawn without a renderer");
+                           : Result<>::Fail("screenshot: nothing is drawn without a renderer");
         if (m_ShotResult)
             Log::Info("screenshot: " + m_ShotPath);
         else
-            Log::Error(m_ShotResult.Message());
+            Log::Error(m_ShotResult.Error());
     }
     m_Graphics.Present();
 }

@@ -32,7 +32,7 @@ public:
     // Saves the screen as PNG once frame `frame` is drawn.
     void RequestScreenshot(std::string path, int64_t frame);
     bool ScreenshotDone() const { return m_ShotDone; }
-    const IoResult& ScreenshotResult() const { return m_ShotResult; }
+    const Result<>& ScreenshotResult() const { return m_ShotResult; }
 
     // Draws one frame now (the frame loop calls it from OnRender).
     void Render();
@@ -49,7 +49,7 @@ private:
     std::string m_ShotPath;
     int64_t m_ShotFrame = -1;
     bool m_ShotDone = false;
-    IoResult m_ShotResult = IoResult::Ok();
+    Result<> m_ShotResult = Result<>::Ok();
     int64_t m_FramesDrawn = 0;
 };
 

@@ -66,7 +66,7 @@ void ApplyMastMonsterInfo(const GetMastMonsterInfoResponse& r) {
 }
 
 bool SetMastMonsterInfo(std::string_view json) {
-    engine::DataResult<GetMastMonsterInfoResponse> response =
+    engine::Result<GetMastMonsterInfoResponse> response =
         JsonWrapper::ToObject<GetMastMonsterInfoResponse>(json);
     if (!response) {
         Debug::LogWarning("GetMastMonsterInfo: " + response.Error());

@@ -48,9 +48,10 @@ class AnimatorTest : public PresentationTest {
 protected:
     void SetUp() override {
         PresentationTest::SetUp();
-        IoResult result = IoResult::Ok();
-        controller = AnimatorController::FromJson(JsonNode::parse(kController), "test", result);
-        ASSERT_TRUE(controller) << result.Message();
+        Result<std::shared_ptr<AnimatorController>> result =
+            AnimatorController::FromJson(JsonNode::parse(kController), "test");
+        controller = result.ValueOr(nullptr);
+        ASSERT_TRUE(controller) << result.Error();
         go = GameObject::Create("window");
         group = go->AddComponent<CanvasGroup>();
         panel = GameObject::Create("panel", go->transform());
@@ -140,8 +141,7 @@ TEST_F(AnimatorTest, TransitionsWithADurationBlendAndReport) {
         {"name": "a", "length": 1, "loop": true, "curves": [{"property": "alpha", "keys": [[0, 0], [1, 0]]}],
          "transitions": [{"to": "b", "duration": 0.2, "conditions": [{"parameter": "go", "mode": "if"}]}]},
         {"name": "b", "length": 1, "curves": [{"property": "alpha", "keys": [[0, 1], [1, 1]]}]}]}]})";
-    IoResult result = IoResult::Ok();
-    animator->SetController(AnimatorController::FromJson(JsonNode::parse(json), "blend", result));
+    animator->SetController(AnimatorController::FromJson(JsonNode::parse(json), "blend").ValueOr(nullptr));
     Frames(1);
     animator->SetBool("go", true);
     Frames(1);
@@ -164,9 +164,9 @@ TEST(AnimatorControllerTest, MalformedControllersAreRefused) {
         R"({"parameters": [{"name": "p", "type": "vector"}], "layers": [{"states": [{"name": "a"}]}]})",
     };
     for (const char* text : bad) {
-        IoResult result = IoResult::Ok();
-        EXPECT_EQ(AnimatorController::FromJson(JsonNode::parse(text, nullptr, false), "bad", result), nullptr)
-            << text;
+        Result<std::shared_ptr<AnimatorController>> result =
+            AnimatorController::FromJson(JsonNode::parse(text, nullptr, false), "bad");
+        EXPECT_EQ(result.ValueOr(nullptr), nullptr) << text;
         EXPECT_FALSE(result.IsOk());
     }
 }

@@ -21,7 +21,7 @@ std::array<int, 4> PixelAt(const Texture& tex, int x, int y) {
 TEST(TextureTest, APngDecodesToRgbaPixelsRowsFromTheTop) {
     const std::string png = TestImage::Make(5, 3);
     ASSERT_FALSE(png.empty());
-    std::shared_ptr<Texture> tex = Texture::FromImage(png);
+    std::shared_ptr<Texture> tex = Texture::FromImage(png).ValueOr(nullptr);
     ASSERT_NE(tex, nullptr);
     EXPECT_EQ(tex->GetWidth(), 5);
     EXPECT_EQ(tex->GetHeight(), 3);
@@ -41,7 +41,7 @@ TEST(TextureTest, JpegAndBmpDecodeToTheirSize) {
     for (auto format : {TestImage::eFormat::Jpeg, TestImage::eFormat::Bmp}) {
         const std::string bytes = TestImage::Make(16, 8, format);
         ASSERT_FALSE(bytes.empty());
-        std::shared_ptr<Texture> tex = Texture::FromImage(bytes);
+        std::shared_ptr<Texture> tex = Texture::FromImage(bytes).ValueOr(nullptr);
         ASSERT_NE(tex, nullptr);
         EXPECT_EQ(tex->GetWidth(), 16);
         EXPECT_EQ(tex->GetHeight(), 8);
@@ -56,10 +56,10 @@ TEST(TextureTest, BytesThatAreNoImageFailAndLeaveTheTextureAsItWas) {
                                  png.substr(0, png.size() / 2), std::string(1000, '\xff')};
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes.size());
-        engine::IoResult error = engine::IoResult::Ok();
-        EXPECT_EQ(Texture::FromImage(bytes, &error), nullptr);
+        engine::Result<std::shared_ptr<Texture>> error = Texture::FromImage(bytes);
+        EXPECT_EQ(error.ValueOr(nullptr), nullptr);
         EXPECT_FALSE(error);
-        EXPECT_FALSE(error.Message().empty());
+        EXPECT_FALSE(error.Error().empty());
 
         Texture tex(2, 3);
         EXPECT_FALSE(tex.LoadImage(bytes));

@@ -16,20 +16,19 @@ using namespace engine;
 
 TEST(InputScriptTest, ParsesCommandsAndRefusesBadLines) {
     InputScript script;
-    std::string error;
-    ASSERT_TRUE(
-        script.Parse("# a comment\n\n5 tap 540 960\n7 drag 0 0 100 0 4\r\n9 key escape\n10 type こんにちは "
-                     "世界\n12 quit\n",
-                     error))
-        << error;
+    engine::Result<> parsed = script.Parse(
+        "# a comment\n\n5 tap 540 960\n7 drag 0 0 100 0 4\r\n9 key escape\n10 type こんにちは "
+        "世界\n12 quit\n");
+    ASSERT_TRUE(parsed) << parsed.Error();
     // tap: down and up; drag: down, four moves, up; key: down and up.
     EXPECT_EQ(script.Events().size(), 2u + 6u + 2u + 1u + 1u);
     EXPECT_EQ(script.Events().back().kind, InputScript::eKind::Quit);
     const char* bad[] = {"tap 1 2",         "3 tap 1",          "3 tap a b",  "3 fly 1 2",
                          "3 key nosuchkey", "3 drag 1 2 3 4 0", "-1 tap 1 2", "3 type"};
     for (const char* line : bad) {
-        EXPECT_FALSE(script.Parse(line, error)) << line;
-        EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+        engine::Result<> refused = script.Parse(line);
+        EXPECT_FALSE(refused) << line;
+        EXPECT_NE(refused.Error().find("line 1"), std::string::npos) << refused.Error();
     }
 }
 
@@ -43,8 +42,8 @@ protected:
     }
     void RunScript(const std::string& text) {
         auto script = std::make_unique<InputScript>();
-        std::string error;
-        ASSERT_TRUE(script->Parse(text, error)) << error;
+        engine::Result<> parsed = script->Parse(text);
+        ASSERT_TRUE(parsed) << parsed.Error();
         presentation->Input().SetScript(std::move(script));
     }
 };

@@ -44,24 +44,27 @@ TEST_F(CacheFolderTest, WritesAndReadsWholeFilesAsBytesAndText) {
     ASSERT_TRUE(cache.WriteText("AsbVer_3", "{\"bd_ad0001\":3}"));
     ASSERT_TRUE(cache.WriteText("empty", ""));
 
-    Bytes readBytes;
-    ASSERT_TRUE(cache.ReadBytes("bin_3.asb", readBytes));
-    EXPECT_EQ(readBytes, binary);
-    std::string text;
-    ASSERT_TRUE(cache.ReadText("AsbVer_3", text));
-    EXPECT_EQ(text, "{\"bd_ad0001\":3}");
-    ASSERT_TRUE(cache.ReadText("empty", text));
-    EXPECT_EQ(text, "");
+    engine::Result<Bytes> readBytes = cache.ReadBytes("bin_3.asb");
+    ASSERT_TRUE(readBytes);
+    EXPECT_EQ(*readBytes, binary);
+    engine::Result<std::string> text = cache.ReadText("AsbVer_3");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, "{\"bd_ad0001\":3}");
+    text = cache.ReadText("empty");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, "");
     EXPECT_TRUE(cache.Exists("empty"));
 
     // A write replaces the whole file, also with a shorter one.
     ASSERT_TRUE(cache.WriteText("AsbVer_3", "{}"));
-    ASSERT_TRUE(cache.ReadText("AsbVer_3", text));
-    EXPECT_EQ(text, "{}");
+    text = cache.ReadText("AsbVer_3");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, "{}");
 
     EXPECT_FALSE(cache.Exists("missing"));
-    EXPECT_FALSE(cache.ReadText("missing", text));
-    EXPECT_EQ(text, "");
+    text = cache.ReadText("missing");
+    EXPECT_FALSE(text);
+    EXPECT_NE(text.Error(), "");
     EXPECT_EQ(FilesOnDisk(), (std::vector<std::string>{"AsbVer_3", "bin_3.asb", "empty"}));
 }
 
@@ -108,14 +111,12 @@ TEST_F(CacheFolderTest, RefusesNamesThatLeaveTheFolder) {
                                             "/etc/x", "..\\outside", "a\\b", std::string("a\0b", 3)};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        std::string text;
-        Bytes bytes;
         EXPECT_TRUE(cache.PathOf(name).empty());
         EXPECT_FALSE(cache.Exists(name));
         EXPECT_FALSE(cache.WriteText(name, "y"));
         EXPECT_FALSE(cache.WriteBytes(name, Bytes{1}));
-        EXPECT_FALSE(cache.ReadText(name, text));
-        EXPECT_FALSE(cache.ReadBytes(name, bytes));
+        EXPECT_FALSE(cache.ReadText(name));
+        EXPECT_FALSE(cache.ReadBytes(name));
         EXPECT_FALSE(cache.Delete(name));
     }
     EXPECT_TRUE(fs::exists(m_Root / "outside"));
@@ -133,15 +134,15 @@ TEST_F(CacheFolderTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
     rlimit small = saved;
     small.rlim_cur = 1000;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    engine::IoResult result = cache.WriteText("list", std::string(5000, 'n'));
+    engine::Result<> result = cache.WriteText("list", std::string(5000, 'n'));
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
     EXPECT_FALSE(result);
-    EXPECT_NE(result.Message().find("list"), std::string::npos);
-    std::string text;
-    ASSERT_TRUE(cache.ReadText("list", text));
-    EXPECT_EQ(text, "old");
+    EXPECT_NE(result.Error().find("list"), std::string::npos);
+    engine::Result<std::string> text = cache.ReadText("list");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, "old");
     EXPECT_EQ(FilesOnDisk(), std::vector<std::string>{"list"});
 
     // A target that is a folder cannot be replaced either; nothing is left behind.

@@ -212,9 +212,9 @@ TEST_F(KeyValueStoreTest, UnopenablePathFallsBackToMemoryWithOneWarning) {
         SCOPED_TRACE(bad.string());
         LogCapture log;
         KeyValueStore store;
-        const engine::IoResult result = store.Open(bad);
+        const engine::Result<> result = store.Open(bad);
         EXPECT_FALSE(result);
-        EXPECT_FALSE(result.Message().empty());
+        EXPECT_FALSE(result.Error().empty());
         EXPECT_EQ(log.Count(Log::eLevel::Warning), 1);
         EXPECT_TRUE(store.IsOpen());
         EXPECT_FALSE(store.IsPersistent());
@@ -272,9 +272,9 @@ TEST_F(KeyValueStoreTest, ClosedStoreReadsDefaultsAndReportsWrites) {
     LogCapture log;
     EXPECT_FALSE(m_store.HasKey("k"));
     EXPECT_EQ(m_store.GetString("k"), "");
-    const engine::IoResult results[] = {m_store.SetString("k", "w"), m_store.SetInt("i", 1),
+    const engine::Result<> results[] = {m_store.SetString("k", "w"), m_store.SetInt("i", 1),
                                         m_store.DeleteKey("k"), m_store.DeleteAll(), m_store.Flush()};
-    for (const engine::IoResult& result : results) EXPECT_FALSE(result);
+    for (const engine::Result<>& result : results) EXPECT_FALSE(result);
     EXPECT_EQ(log.Count(Log::eLevel::Error), static_cast<int>(std::size(results)));
 
     ASSERT_TRUE(m_store.Open(m_path));

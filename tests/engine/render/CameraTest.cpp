@@ -131,11 +131,11 @@ TEST_F(CameraTest, ScreenshotsOnRequest) {
     Frames(1);
     ASSERT_TRUE(presentation->Render().ScreenshotDone());
     ASSERT_TRUE(presentation->Render().ScreenshotResult().IsOk())
-        << presentation->Render().ScreenshotResult().Message();
+        << presentation->Render().ScreenshotResult().Error();
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    auto shot = Texture::FromImage(bytes.str());
+    auto shot = Texture::FromImage(bytes.str()).ValueOr(nullptr);
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->GetWidth(), 100);
     EXPECT_EQ(shot->GetPixels()[1], 255);
