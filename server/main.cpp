@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     if (!options->faultsFile.empty())
         options->faultsFile = std::filesystem::absolute(options->faultsFile, ec);
 
+    engine::Log::SetTimeStamps(true);
+
     // A client that goes away mid-answer must not end the process.
     ::signal(SIGPIPE, SIG_IGN);
     // SIGTERM and SIGINT are taken by one thread, so no worker is interrupted by them.

@@ -59,6 +59,25 @@ inline std::string ErrorText(eNetworkError error) {
 // Facade side: the delegate that maps the reply, logs "<< name errorCode:...", applies a
 // successful record and then calls the screen's callback (when set) whatever the result. A reply
 // that does not map onto the record reaches the screen as a Response error.
+
+// A mapping error as the always-on log may show it: the path and what went wrong, without the
+// reply's own text (a quoted value or the parser's "last read" could carry a UUID or a code).
+inline std::string ErrorWithoutValues(const std::string& error) {
+    std::string shown = error.substr(0, error.find("; last read"));
+    std::string out;
+    bool quoted = false;
+    for (char c : shown) {
+        if (c == '"') {
+            out += quoted ? "\"" : "\"...";
+            quoted = !quoted;
+        } else if (!quoted) {
+            out += c;
+        }
+    }
+    if (quoted) out += '"';
+    return out;
+}
+
 template <class TResponse>
 TransactionResponseDelegate Reply(std::string name, std::function<void(TResponse&)> apply,
                                   std::function<void(const TResponse&)> callback,
@@ -70,7 +89,9 @@ TransactionResponseDelegate Reply(std::string name, std::function<void(TResponse
         if (mapped) {
             response = std::move(*mapped);
         } else {
-            Debug::LogWarning("<< " + name + " reply does not fit its record: " + mapped.Error());
+            Debug::LogWarning("<< " + name +
+                              " reply does not fit its record: " + ErrorWithoutValues(mapped.Error()));
+            Debug::Log("<< " + name + " mapping error: " + mapped.Error());
             response.Error = eNetworkError::Response;
         }
         std::string line = "<< " + name + " errorCode:" + ErrorText(response.Error);

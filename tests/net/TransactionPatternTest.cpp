@@ -116,6 +116,21 @@ TEST_F(TransactionPatternTest, ReplyThatDoesNotFitIsAResponseError) {
     EXPECT_EQ(EchoTransactionManager::Instance().applied, 0);
 }
 
+TEST(TransactionReplyLogTest, MappingErrorsAreLoggedWithoutTheRepliesOwnText) {
+    const struct {
+        const char* error;
+        const char* shown;
+    } cases[] = {
+        {"fields: expected a list, found \"not a list\"", "fields: expected a list, found \"...\""},
+        {"uuid: \"0b2f-secret\" is not an integer", "uuid: \"...\" is not an integer"},
+        {"parse error at line 1, column 9: syntax error; last read: '{\"uuid\":\"0b2f'",
+         "parse error at line 1, column 9: syntax error"},
+        {"cut short: \"0b2f", "cut short: \"...\""},
+        {"expected 3 elements, found 2", "expected 3 elements, found 2"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(transaction::ErrorWithoutValues(c.error), c.shown) << c.error;
+}
+
 TEST_F(TransactionPatternTest, OfflineAnswersWithinTheCallAndTheChoiceIsKept) {
     NetworkMgr::SetServerType(NetworkMgr::eServerType::Offline);
     EchoTransactionManager& facade = EchoTransactionManager::Instance();
