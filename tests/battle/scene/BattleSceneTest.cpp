@@ -116,7 +116,7 @@ protected:
     }
     // The engine's own resolution of the turn from that state.
     static std::vector<BattleActionInfo> Resolve(const TurnStartState& s) {
-        BattleMain ref;
+        BattleRules ref;
         ref.m_MonsterInfoBuf.Init(s.units);
         ref.m_SelectedSkillIdxBuf = s.skill;
         ref.m_SelectedTargetIdxBuf = s.target;

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "battle/engine/BattleDefine.h"
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleRandom.h"
+#include "battle/engine/BattleRules.h"
 #include "battle/engine/BattleUtil.h"
 #include "data/MonsterDataManager.h"
 
@@ -20,12 +20,17 @@ int Total(const BattleMonsterBodyStatus& s) {
 }
 }  // namespace
 
-void BattleMain::TurnStart_InitEnemySkillSelectAIParam(EnemySkillSelectAIParam& p) const {
-    p = EnemySkillSelectAIParam();
-    for (int s = 0; s < 10; ++s) {
+void BattleRules::TurnStart_InitEnemySkillSelectAIParam(EnemySkillSelectAIParam& p) const {
+    // Emptied, not replaced: the lists keep their storage from turn to turn.
+    for (auto* list : {&p.tgt_player_list, &p.tgt_enemy_list, &p.dmg_player_list, &p.dmg_enemy_list,
+                       &p.healer_player_list, &p.healer_enemy_list})
+        list->clear();
+    p.tgt_player_info_list.clear();
+    p.tgt_enemy_info_list.clear();
+    for (int s = 0; s < kUnitNum; ++s) {
         const auto* u = m_MonsterInfoBuf[s];
         if (!u) continue;
-        const bool player = s < 5;
+        const bool player = s < kSideNum;
         if (u->m_CurrentStatus.m_HP < u->m_CurrentStatus.m_HPMax)
             (player ? p.dmg_player_list : p.dmg_enemy_list).push_back(s);
         if (u->m_CurrentStatus.m_HP > 0 && HasSkillOfType(u, eActiveSkillActionType::Heal))
@@ -35,10 +40,10 @@ void BattleMain::TurnStart_InitEnemySkillSelectAIParam(EnemySkillSelectAIParam& 
     }
 }
 
-void BattleMain::TurnStart_InitRequestSkill() {
+void BattleRules::TurnStart_InitRequestSkill() {
     m_RequestSkillIdxBuf.fill(-1);
     m_RequestTargetIdxBuf.fill(-1);
-    EnemySkillSelectAIParam ai;
+    EnemySkillSelectAIParam& ai = m_AIParam;
     TurnStart_InitEnemySkillSelectAIParam(ai);
     if (ai.tgt_player_list.empty() || ai.tgt_enemy_list.empty()) return;
     auto strength = [](const std::vector<BattleMonsterBodyStatus>& list) {
@@ -48,7 +53,7 @@ void BattleMain::TurnStart_InitRequestSkill() {
     };
     const int playerStrength = strength(ai.tgt_player_info_list);
     const int enemyStrength = strength(ai.tgt_enemy_info_list);
-    for (int slot = 5; slot < 10; ++slot) {
+    for (int slot = kEnemyStart; slot < kUnitNum; ++slot) {
         BattleMonsterInfo* u = m_MonsterInfoBuf[slot];
         if (!u || u->m_CurrentStatus.m_HP <= 0) continue;
         if (u->CheckBuff(eBuffType::Sleep)) {
@@ -107,8 +112,8 @@ void BattleMain::TurnStart_InitRequestSkill() {
     }
 }
 
-void BattleMain::TurnStart_SelectRaidBossEnemySkill(const BattleMonsterInfo* p_monster,
-                                                    int& skillIndex) const {
+void BattleRules::TurnStart_SelectRaidBossEnemySkill(const BattleMonsterInfo* p_monster,
+                                                     int& skillIndex) const {
     skillIndex = -1;
     const int heat = p_monster->m_CurrentStatus.m_HeatPoint;
     bool highest;
@@ -132,7 +137,7 @@ void BattleMain::TurnStart_SelectRaidBossEnemySkill(const BattleMonsterInfo* p_m
     }
     if (!any) return;
     std::vector<int> tied;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kSkillNum; ++i) {
         const auto* s = p_monster->GetSkillInfo(i);
         if (s && s->m_ActionType() == eActiveSkillActionType::Attack && s->m_Cost() == best)
             tied.push_back(i);
@@ -141,12 +146,12 @@ void BattleMain::TurnStart_SelectRaidBossEnemySkill(const BattleMonsterInfo* p_m
     skillIndex = tied[static_cast<size_t>(pick)];
 }
 
-void BattleMain::TurnStart_SelectEnemySkill(const BattleMonsterInfo* p_monster, bool, bool cure_flg,
-                                            eMonsterAIActionType actionType, eMonsterSkillSelectAI rule,
-                                            int& skillIndex) const {
+void BattleRules::TurnStart_SelectEnemySkill(const BattleMonsterInfo* p_monster, bool, bool cure_flg,
+                                             eMonsterAIActionType actionType, eMonsterSkillSelectAI rule,
+                                             int& skillIndex) const {
     std::vector<int> candidates;
     const int ap = p_monster->m_CurrentStatus.m_AP;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kSkillNum; ++i) {
         const auto* s = p_monster->GetSkillInfo(i);
         if (!s) continue;
         if (rule != eMonsterSkillSelectAI::Unconditional && s->m_Cost() > ap) continue;
@@ -188,8 +193,8 @@ void BattleMain::TurnStart_SelectEnemySkill(const BattleMonsterInfo* p_monster, 
     skillIndex = candidates.empty() ? -1 : BattleUtil::GetRandomListItem(candidates);
 }
 
-bool BattleMain::TurnStart_IsTargetAlreadyInflictSkillBuff(const BattleMonsterInfo* u,
-                                                           const BattleSkillInfo* skill) {
+bool BattleRules::TurnStart_IsTargetAlreadyInflictSkillBuff(const BattleMonsterInfo* u,
+                                                            const BattleSkillInfo* skill) {
     bool any = false;
     for (int e = 0; e < skill->GetEffectNum(); ++e) {
         if (skill->GetEffectType(e) != eActiveSkillEffectType::Buff) continue;
@@ -201,11 +206,11 @@ bool BattleMain::TurnStart_IsTargetAlreadyInflictSkillBuff(const BattleMonsterIn
     return any;
 }
 
-bool BattleMain::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonsterInfo* p_monster,
-                                                  int skillIndex, const EnemySkillSelectAIParam& ai,
-                                                  bool is_player, eMonsterAIActionType actionType,
-                                                  const MonsterPersonalityMasterInfo& personality,
-                                                  int& targetIndex) {
+bool BattleRules::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonsterInfo* p_monster,
+                                                   int skillIndex, const EnemySkillSelectAIParam& ai,
+                                                   bool is_player, eMonsterAIActionType actionType,
+                                                   const MonsterPersonalityMasterInfo& personality,
+                                                   int& targetIndex) {
     targetIndex = -1;
     BattleSkillInfo* skill = p_monster->GetSkillInfo(skillIndex);
     if (!skill) return false;
@@ -408,8 +413,8 @@ bool BattleMain::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonster
     }
 }
 
-void BattleMain::TurnStart_InitSelectedSkill() {
-    for (int s = 0; s < 10; ++s) {
+void BattleRules::TurnStart_InitSelectedSkill() {
+    for (int s = 0; s < kUnitNum; ++s) {
         const auto i = static_cast<size_t>(s);
         const BattleMonsterInfo* u = m_MonsterInfoBuf[s];
         if (!u || u->m_CurrentStatus.m_HP < 1) {
@@ -436,15 +441,15 @@ void BattleMain::TurnStart_InitSelectedSkill() {
     for (auto& item : m_ItemDataBuf) item.m_SelectItemNum = 0;
 }
 
-int BattleMain::TurnStart_CalcPlayerSkillIndex(const BattleMonsterInfo* u) const {
-    for (int i = 0; i < 6; ++i) {
+int BattleRules::TurnStart_CalcPlayerSkillIndex(const BattleMonsterInfo* u) const {
+    for (int i = 0; i < kSkillNum; ++i) {
         const auto* s = u->GetSkillInfo(i);
         if (s && s->m_Cost() <= u->m_CurrentStatus.m_AP) return i;
     }
     return 0;
 }
 
-int BattleMain::TurnStart_CalcPlayerSkillTargetIndex(int monster_idx, const BattleSkillInfo* p_skill) const {
+int BattleRules::TurnStart_CalcPlayerSkillTargetIndex(int monster_idx, const BattleSkillInfo* p_skill) const {
     if (!p_skill) return -1;
     switch (p_skill->m_FirstEffectTargetType()) {
         case eActiveSkillTarget::Enemy:
