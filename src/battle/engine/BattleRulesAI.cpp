@@ -1,6 +1,7 @@
 // Turn start: the enemy AI by personality, the raid boss's heat rule and the player side's
 // automatic commands. These run on the shown table.
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "battle/engine/BattleDefine.h"
@@ -17,6 +18,34 @@ bool HasSkillOfType(const BattleMonsterInfo* u, eActiveSkillActionType t) {
 }
 int Total(const BattleMonsterBodyStatus& s) {
     return s.m_Atk + s.m_Def + s.m_Spd + s.m_Wis + s.m_Gut;
+}
+// A short list held in place: the AI's candidates never outnumber the unit slots.
+template <class T>
+struct SlotList {
+    std::array<T, BattleRules::kUnitNum> items{};
+    int size = 0;
+    void push_back(const T& v) {
+        if (size < BattleRules::kUnitNum) items[static_cast<size_t>(size++)] = v;
+    }
+    bool empty() const { return size == 0; }
+    void clear() { size = 0; }
+    const T* begin() const { return items.data(); }
+    const T* end() const { return items.data() + size; }
+    // Keeps the order of what stays.
+    template <class Pred>
+    void remove_if(Pred pred) {
+        int n = 0;
+        for (int i = 0; i < size; ++i)
+            if (!pred(items[static_cast<size_t>(i)]))
+                items[static_cast<size_t>(n++)] = items[static_cast<size_t>(i)];
+        size = n;
+    }
+};
+// A list pick as BattleUtil::GetRandomListItem makes it: the only entry without a draw.
+int PickOne(const int* list, int n) {
+    if (n <= 0) return 0;
+    if (n == 1) return list[0];
+    return list[BattleRandom::GetRandomRange(0, n)];
 }
 }  // namespace
 
@@ -149,7 +178,8 @@ void BattleRules::TurnStart_SelectRaidBossEnemySkill(const BattleMonsterInfo* p_
 void BattleRules::TurnStart_SelectEnemySkill(const BattleMonsterInfo* p_monster, bool, bool cure_flg,
                                              eMonsterAIActionType actionType, eMonsterSkillSelectAI rule,
                                              int& skillIndex) const {
-    std::vector<int> candidates;
+    std::array<int, kSkillNum> candidates{};
+    int candidateNum = 0;
     const int ap = p_monster->m_CurrentStatus.m_AP;
     for (int i = 0; i < kSkillNum; ++i) {
         const auto* s = p_monster->GetSkillInfo(i);
@@ -188,9 +218,9 @@ void BattleRules::TurnStart_SelectEnemySkill(const BattleMonsterInfo* p_monster,
                 break;
         }
         if (limit >= 0.0f && static_cast<float>(s->m_Cost()) > limit) continue;
-        candidates.push_back(i);
+        candidates[static_cast<size_t>(candidateNum++)] = i;
     }
-    skillIndex = candidates.empty() ? -1 : BattleUtil::GetRandomListItem(candidates);
+    skillIndex = candidateNum == 0 ? -1 : PickOne(candidates.data(), candidateNum);
 }
 
 bool BattleRules::TurnStart_IsTargetAlreadyInflictSkillBuff(const BattleMonsterInfo* u,
@@ -223,33 +253,30 @@ bool BattleRules::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonste
     const auto& ownInfo = is_player ? ai.tgt_player_info_list : ai.tgt_enemy_info_list;
     const auto& oppSlots = is_player ? ai.tgt_enemy_list : ai.tgt_player_list;
     const auto& oppInfo = is_player ? ai.tgt_enemy_info_list : ai.tgt_player_info_list;
-    auto side = [](const std::vector<int>& slots, const std::vector<BattleMonsterBodyStatus>& info) {
-        std::vector<Cand> out;
+    auto addSide = [](SlotList<Cand>& out, const std::vector<int>& slots,
+                      const std::vector<BattleMonsterBodyStatus>& info) {
         for (size_t i = 0; i < slots.size(); ++i) out.push_back({slots[i], info[i]});
-        return out;
     };
-    std::vector<Cand> cands;
+    SlotList<Cand> cands;
     switch (type) {
         case eActiveSkillTarget::Self:
             for (size_t i = 0; i < ownSlots.size(); ++i)
                 if (ownSlots[i] == monster_idx) cands.push_back({ownSlots[i], ownInfo[i]});
             break;
-        case eActiveSkillTarget::AllMonster: {
-            cands = side(oppSlots, oppInfo);
-            auto own = side(ownSlots, ownInfo);
-            cands.insert(cands.end(), own.begin(), own.end());
+        case eActiveSkillTarget::AllMonster:
+            addSide(cands, oppSlots, oppInfo);
+            addSide(cands, ownSlots, ownInfo);
             break;
-        }
         case eActiveSkillTarget::Enemy:
         case eActiveSkillTarget::AllEnemy:
         case eActiveSkillTarget::RandomEnemy:
-            cands = side(oppSlots, oppInfo);
+            addSide(cands, oppSlots, oppInfo);
             break;
         default:
-            cands = side(ownSlots, ownInfo);
+            addSide(cands, ownSlots, ownInfo);
             break;
     }
-    std::vector<int> result;
+    SlotList<int> result;
     auto allWith = [&](auto key, bool highest) {
         int best = 0;
         bool first = true;
@@ -262,8 +289,7 @@ bool BattleRules::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonste
             if (key(c.s) == best) result.push_back(c.slot);
     };
     if (actionType == eMonsterAIActionType::Attack) {
-        cands.erase(std::remove_if(cands.begin(), cands.end(), [](const Cand& c) { return c.s.m_HP < 1; }),
-                    cands.end());
+        cands.remove_if([](const Cand& c) { return c.s.m_HP < 1; });
         if (cands.empty()) return false;
         switch (personality.attackTargetSelectAI) {
             case eMonsterAttackTargetSelectAI::LowestHP:
@@ -305,7 +331,7 @@ bool BattleRules::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonste
             case eMonsterAttackTargetSelectAI::Healer: {
                 const auto& healers = is_player ? ai.healer_enemy_list : ai.healer_player_list;
                 if (!healers.empty())
-                    result = healers;
+                    for (int h : healers) result.push_back(h);
                 else
                     for (const auto& c : cands) result.push_back(c.slot);
                 break;
@@ -317,7 +343,8 @@ bool BattleRules::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonste
                 return false;
         }
     } else if (actionType == eMonsterAIActionType::Heal) {
-        const auto own = side(ownSlots, ownInfo);
+        SlotList<Cand> own;
+        addSide(own, ownSlots, ownInfo);
         auto atMost = [&](float share, bool selfOnly) {
             for (const auto& c : own) {
                 if (selfOnly && c.slot != monster_idx) continue;
@@ -342,11 +369,9 @@ bool BattleRules::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonste
                 break;
         }
     } else if (actionType == eMonsterAIActionType::Support) {
-        for (int i = static_cast<int>(cands.size()) - 1; i >= 0; --i) {
-            const auto& c = cands[static_cast<size_t>(i)];
-            if (c.s.m_HP < 1 || TurnStart_IsTargetAlreadyInflictSkillBuff(m_MonsterInfoBuf[c.slot], skill))
-                cands.erase(cands.begin() + i);
-        }
+        cands.remove_if([&](const Cand& c) {
+            return c.s.m_HP < 1 || TurnStart_IsTargetAlreadyInflictSkillBuff(m_MonsterInfoBuf[c.slot], skill);
+        });
         if (cands.empty()) return false;
         const bool ownSide = type == eActiveSkillTarget::Self || type == eActiveSkillTarget::Member ||
                              type == eActiveSkillTarget::AllMember ||
@@ -408,7 +433,7 @@ bool BattleRules::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonste
             targetIndex = monster_idx;
             return true;
         default:
-            targetIndex = BattleUtil::GetRandomListItem(result);
+            targetIndex = PickOne(result.items.data(), result.size);
             return true;
     }
 }

@@ -46,12 +46,17 @@ std::unique_ptr<BattleSkillInfo> BattleSkillInfo::CloneBase() const {
 }
 
 void BattleSkillInfo::AssignBase(const BattleSkillInfo& src) {
-    SetDef(src.m_BaseDef);
-    m_BaseDef = src.m_BaseDef;
+    // Already at the same base skill: the growth computed for a level stays what it is for that
+    // level, and the next UpdateCurrentParam recomputes it only if the level differs.
+    const bool same = m_Def == src.m_BaseDef && m_BaseDef == src.m_BaseDef;
+    if (!same) {
+        SetDef(src.m_BaseDef);
+        m_BaseDef = src.m_BaseDef;
+        m_SpeedRateBonusInPercent = 0;
+    }
     m_BaseSkillID = src.m_BaseSkillID;
     m_BaseSkillLevel = src.m_BaseSkillLevel;
     m_BaseSpeedRateInPercent = src.m_BaseDef->master->spdRate;
-    m_SpeedRateBonusInPercent = 0;
     m_CostRate = 1.0f;
     m_IsTargetExpand = false;
     m_IsTargetFocus = false;

@@ -18,7 +18,9 @@ public:
     static std::unique_ptr<BattleSkillInfo> Create(int skill_id, int skill_level);
     // A new skill as Create(base id, base level) makes it, from the masters this one was made of.
     std::unique_ptr<BattleSkillInfo> CloneBase() const;
-    // This skill becomes what CloneBase of src makes, keeping its own storage.
+    // This skill becomes what CloneBase of src makes, keeping its own storage; the growth of the level
+    // it last had may stay until the owner's next UpdateCurrentParam (the copies of a turn run it at
+    // once).
     void AssignBase(const BattleSkillInfo& src);
 
     void Init(MasterRef<ActiveSkillMasterInfo> master_info, EffectList effect_master_info_list, int level);
