@@ -72,6 +72,7 @@ void BattleRules::TurnStart_InitEnemySkillSelectAIParam(EnemySkillSelectAIParam&
 void BattleRules::TurnStart_InitRequestSkill() {
     m_RequestSkillIdxBuf.fill(-1);
     m_RequestTargetIdxBuf.fill(-1);
+    const BattleMonsterInfoList::PassiveListCacheScope cached(m_MonsterInfoBuf);
     EnemySkillSelectAIParam& ai = m_AIParam;
     TurnStart_InitEnemySkillSelectAIParam(ai);
     if (ai.tgt_player_list.empty() || ai.tgt_enemy_list.empty()) return;

@@ -34,6 +34,7 @@ void BattleRules::CalcActionResult() {
     }
     m_CalcMonsterInfoBuf.InitReusing(m_MonsterInfoBuf);
     m_pActiveTable = &m_CalcMonsterInfoBuf;
+    const BattleMonsterInfoList::PassiveListCacheScope cached(m_CalcMonsterInfoBuf);
     CalcAction_StartSkillBoost();
     CalcAction_InitOrder();
     for (int p = 0; p < m_OrderEntryNum; ++p) {
@@ -128,11 +129,15 @@ void BattleRules::CalcAction_UpdatePassiveSkill(int monster_idx, int tgt_idx, Ba
     // Every other part of the status was brought up to date when it last changed.
     if (p_monster->HasSkillLevelPassive()) p_monster->UpdateCurrentStatus();
     using E = eMonsterActionPassiveSkillEffectType;
+    const auto passives = m_pActiveTable->GetEnabledPassiveSkillDataList(
+        monster_idx, ePassiveSkillSituationType::MonsterAction);
+    if (passives.empty()) return;
     for (E t : {E::SkillNumPropotionSkillLevelBonus, E::SkillNumInversePropotionSkillLevelBonus,
                 E::SameSkillMonsterNumPropotionSkillLevelBonus}) {
         if (t == E::SameSkillMonsterNumPropotionSkillLevelBonus && n < 1) continue;
-        for (auto* e : m_pActiveTable->GetEnabledMonsterActionPassiveSkillEffectDataList(monster_idx, t))
-            NoteEffect(e);
+        for (auto* p : passives)
+            for (const auto& e : p->effectDataList())
+                if (e && e->effectType() == static_cast<int>(t)) NoteEffect(e.get());
     }
 }
 

@@ -64,12 +64,16 @@ bool HeadlessBattle::Turn() {
         auto* u = m.m_MonsterInfoBuf[i];
         if (!u) continue;
         u->m_IsSkillBoost = false;
+        // Counting the buffs down recomputes the status; the AP added after it takes no part in
+        // the status, the heat of a raid boss does.
         u->UpdateBuffCount();
         if (u->IsAlive()) {
             u->AddAP(BattleDefine::TURNEND_HEAL_AP);
-            if (u->m_IsRaidBoss()) u->m_CurrentStatus.AddHeatPoint(BattleDefine::TURNEND_ADD_HEATPOINT);
+            if (u->m_IsRaidBoss()) {
+                u->m_CurrentStatus.AddHeatPoint(BattleDefine::TURNEND_ADD_HEATPOINT);
+                u->UpdateCurrentStatus();
+            }
         }
-        u->UpdateCurrentStatus();
     }
     m.UpdateAliveMonsterNum();
     return m.m_AlivePlayerNum >= 1 && m.m_AliveEnemyNum >= 1 && m.m_TurnNum < m_Options.maxTurns;
