@@ -16,7 +16,7 @@ void BattleMonsterInfoList::Init(const BattleMonsterInfoList& src) {
     }
 }
 
-void BattleMonsterInfoList::InitReusing(const BattleMonsterInfoList& src) {
+void BattleMonsterInfoList::InitReusing(const BattleMonsterInfoList& src, bool recompute) {
     ForgetPassives();
     for (int i = 0; i < Length; ++i) {
         auto& dst = m_InfoBuf[static_cast<size_t>(i)];
@@ -29,7 +29,7 @@ void BattleMonsterInfoList::InitReusing(const BattleMonsterInfoList& src) {
             unit->CopyTo(*dst);
         else
             dst = unit->Copy();
-        dst->UpdateCurrentStatus();
+        if (recompute) dst->UpdateCurrentStatus();
     }
 }
 

@@ -24,8 +24,9 @@ public:
     // This table becomes a deep copy of the source, each copy with its status recomputed.
     void Init(const BattleMonsterInfoList& p_src_list);
     // The same copy, written into the units this table already holds (new ones where a slot is
-    // empty): for the calculation table, whose units nobody keeps.
-    void InitReusing(const BattleMonsterInfoList& p_src_list);
+    // empty): for the calculation table, whose units nobody keeps. Without `recompute` the copies
+    // keep the status they were copied with, for a caller that recomputes it next anyway.
+    void InitReusing(const BattleMonsterInfoList& p_src_list, bool recompute = true);
     void Swap(BattleMonsterInfoList& other) {
         m_InfoBuf.swap(other.m_InfoBuf);
         ForgetPassives();

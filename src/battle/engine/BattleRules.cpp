@@ -167,6 +167,14 @@ void BattleRules::UpdateAliveMonsterNum() {
             u->OnChangePartyMemberNum(i < kSideNum ? m_AlivePlayerNum : m_AliveEnemyNum);
 }
 
+void BattleRules::UpdateAliveMonsterNumOfCurrentUnits() {
+    m_AlivePlayerNum = m_MonsterInfoBuf.GetAlivePlayerNum();
+    m_AliveEnemyNum = m_MonsterInfoBuf.GetAliveEnemyNum();
+    for (int i = 0; i < kUnitNum; ++i)
+        if (auto* u = m_MonsterInfoBuf[i])
+            u->NotePartyMemberNum(i < kSideNum ? m_AlivePlayerNum : m_AliveEnemyNum);
+}
+
 void BattleRules::BeginBattle() {
     m_TurnNum = 0;
     m_KillEnemyCnt = m_KillEnemyLevel = m_KillExp = m_RewardGold = 0;

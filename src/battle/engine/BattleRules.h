@@ -126,6 +126,8 @@ public:
     static BattlePartyInfo CreateBattlePartyInfo(const EnemyPartyMasterInfo& p_party_mast);
     void CreateEnemyParty(const BattlePartyInfo& p_party_info);
     void UpdateAliveMonsterNum();
+    // The same for units whose status is current: the counts are told without recomputing it.
+    void UpdateAliveMonsterNumOfCurrentUnits();
     // The battle begins: turn number and kill tallies back to 0, the no-damage mission flag set,
     // the battle-start passives judged. The director's Start and the headless start both take it.
     void BeginBattle();

@@ -142,9 +142,7 @@ bool BattleSkillInfo::IsFirstEffectTargetTypeGroup() const {
     return MonsterLogic::IsActiveSkillTargetGroup(m_FirstEffectTargetType());
 }
 
-void BattleSkillInfo::UpdateCurrentParam() {
-    // The bonuses follow from the level and the masters alone.
-    if (m_ParamLevel == m_SkillLevel()) return;
+void BattleSkillInfo::RecomputeParam() {
     m_ParamLevel = m_SkillLevel();
     for (auto& row : m_InlineBonus) row.fill(0);
     for (auto& row : m_ExtraBonus) row.fill(0);

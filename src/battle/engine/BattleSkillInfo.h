@@ -52,7 +52,11 @@ public:
     bool IsTargetTypeFocusable() const;
     bool IsFirstEffectTargetTypeGroup() const;
 
-    void UpdateCurrentParam();
+    // The growth bonuses follow from the level and the masters alone: recomputed when the level
+    // (or the skill) changed since they last were.
+    void UpdateCurrentParam() {
+        if (m_ParamLevel != m_SkillLevel()) RecomputeParam();
+    }
     // A RandomSkill effect may switch the skill for this action.
     void ActionStart();
     // Back to the base skill.
@@ -99,6 +103,7 @@ private:
         EffectList effects;
         std::vector<MasterRef<ActiveSkillGrowthMasterInfo>> growth;
     };
+    void RecomputeParam();
     static std::shared_ptr<const Def> MakeDef(MasterRef<ActiveSkillMasterInfo> master, EffectList effects);
     void SetDef(std::shared_ptr<const Def> def);
 

@@ -58,7 +58,9 @@ bool HeadlessBattle::Turn() {
     if (m_Options.keepTurnLog) m_TurnLog.push_back(m.m_ActionResultList);
 
     info->OnTurnEnd();
-    m_Spare.InitReusing(m.m_CalcMonsterInfoBuf);
+    // The copies' status is recomputed once, as their buffs are counted down below: recomputing
+    // them here as well would end where that one recomputation does.
+    m_Spare.InitReusing(m.m_CalcMonsterInfoBuf, false);
     m.m_MonsterInfoBuf.Swap(m_Spare);
     for (int i = 0; i < BattleRules::kUnitNum; ++i) {
         auto* u = m.m_MonsterInfoBuf[i];
@@ -75,7 +77,8 @@ bool HeadlessBattle::Turn() {
             }
         }
     }
-    m.UpdateAliveMonsterNum();
+    // Every unit's status was just recomputed, and the member counts take no part in it.
+    m.UpdateAliveMonsterNumOfCurrentUnits();
     return m.m_AlivePlayerNum >= 1 && m.m_AliveEnemyNum >= 1 && m.m_TurnNum < m_Options.maxTurns;
 }
 
