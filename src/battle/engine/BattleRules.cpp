@@ -372,6 +372,14 @@ void BattleRules::UpdateMonsterActionMonsterPassiveSkill(BattleMonsterInfoList& 
     if (!actor) return;
     const auto passives = table.GetPassiveSkillDataList(monsterIndex);
     if (passives.empty()) return;
+    // Passives of other situations and unconditional ones ask nothing of the context.
+    bool asks = false;
+    for (auto* p : passives) asks = asks || p->AsksMonsterActionInfo();
+    if (!asks) {
+        static const PassiveSkillData::MonsterActionInfo s_NoInfo;
+        for (auto* p : passives) p->EnableWithMonsterActionInfo(s_NoInfo);
+        return;
+    }
     // What the conditions may ask, reached through one pointer so that no function below needs
     // storage of its own (this runs twice before every effect of a turn).
     struct Asked {
