@@ -9,7 +9,6 @@
 #include "battle/engine/BattleMgrInfo.h"
 #include "battle/engine/BattleTestParamMgr.h"
 #include "battle/engine/HeadlessBattle.h"
-#include "battle/scene/BattleMgr.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -50,7 +49,7 @@ void BM_WholeBattle5v5(benchmark::State& state) {
     uint32_t seed = 1;
     int64_t turns = 0;
     for (auto _ : state) {
-        *BattleMgr::GetBattleMgrInfo() = BattleMgrInfo();
+        *BattleMgrInfo::Shared() = BattleMgrInfo();
         engine::Random::InitState(seed++);
         HeadlessBattle battle(Quiet());
         Place(battle);

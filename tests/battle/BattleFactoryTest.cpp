@@ -143,7 +143,7 @@ TEST_F(BattleDemoDataTest, EveryEnemyAndPartyIsPlayable) {
     }
     EXPECT_TRUE(raid && boss);
     for (const auto& p : *BattleDataManager::Instance()->GetEnemyPartyMasterInfoList())
-        EXPECT_FALSE(BattleMain::CreateBattlePartyInfo(*p).m_MonsterList.empty()) << p->enemyPartyID;
+        EXPECT_FALSE(BattleRules::CreateBattlePartyInfo(*p).m_MonsterList.empty()) << p->enemyPartyID;
     for (int c = 0; c < 9; ++c)
         for (int g = 0; g < 2; ++g)
             EXPECT_TRUE(MonsterDataManager::Instance()->GetMonsterModelMasterInfo(
@@ -192,7 +192,7 @@ TEST_F(BattleDemoDataTest, TestSetUpWithThePackedParties) {
     ASSERT_TRUE(parties);
     ASSERT_GE(parties->size(), 4u);
     EXPECT_EQ(BattleTestParamMgr::GetPartyInfo(12345), &(*parties)[1]);
-    BattleMain m;
+    BattleRules m;
     BattleMgr::GetBattleMgrInfo()->m_TestBattleCount = 2;
     m.CreateTestMonsterData();
     EXPECT_EQ(m.m_MonsterInfoBuf.GetPlayerNum(), 5);
@@ -208,7 +208,7 @@ TEST_F(BattleDemoDataTest, TestSetUpWithOnePartyDoesNotDivideByZero) {
     ASSERT_TRUE(mgr);
     auto* list = const_cast<std::vector<BattlePartyInfo>*>(BattleTestParamMgr::GetPartyInfoList());
     list->resize(1);
-    BattleMain m;
+    BattleRules m;
     m.CreateTestMonsterData();
     EXPECT_EQ(m.m_MonsterInfoBuf.GetPlayerNum(), 5);
     EXPECT_EQ(m.m_MonsterInfoBuf.GetEnemyNum(), 0);

@@ -113,7 +113,7 @@ TEST_P(BattlePropertyShardTest, RandomBattlesEndWithinTheirLimits) {
         HeadlessBattle::Options options;
         options.maxTurns = 60;
         HeadlessBattle battle(options);
-        battle.onCommandSelect = [&](BattleMain& m) {
+        battle.onCommandSelect = [&](BattleRules& m) {
             for (int s = 0; s < 5; ++s) {
                 const auto* u = m.m_MonsterInfoBuf[s];
                 if (!u || !u->IsAlive() || next(2) == 0) continue;

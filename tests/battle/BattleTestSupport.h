@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleMonsterInfo.h"
+#include "battle/engine/BattleRules.h"
 #include "data/MonsterDataManager.h"
 #include "data/MonsterLogic.h"
 #include "engine/core/Random.h"

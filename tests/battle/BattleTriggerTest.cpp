@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override { engine::Random::ClearScript(); }
     Masters M;
-    BattleMain m;
+    BattleRules m;
 };
 
 TEST_F(BattleTriggerTest, ActionOrderFirstAndLast) {

@@ -4,8 +4,8 @@
 
 #include "battle/BattleTestSupport.h"
 #include "battle/engine/BattleDefine.h"
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleMgrInfo.h"
+#include "battle/engine/BattleRules.h"
 #include "battle/scene/BattleMgr.h"
 
 using namespace battletest;
@@ -150,12 +150,12 @@ protected:
     }
 
     Masters M;
-    BattleMain m;
+    BattleRules m;
 };
 
 TEST_F(BattleTurnTest, StandardAttackValueByLevel) {
     for (auto [level, want] : {std::pair{1, 25}, {2, 26}, {10, 34}, {20, 48}, {50, 134}, {99, 721}})
-        EXPECT_EQ(BattleMain::CalcStandardAttackValue(level), want) << level;
+        EXPECT_EQ(BattleRules::CalcStandardAttackValue(level), want) << level;
 }
 
 TEST_F(BattleTurnTest, DamageValueAndItsSpread) {
@@ -165,7 +165,7 @@ TEST_F(BattleTurnTest, DamageValueAndItsSpread) {
     for (auto [spread, want] : {std::pair{0.0f, 22}, {1.0f, 27}}) {
         Script({spread, Pct(99)});
         float d = 0;
-        BattleMain::eChangeHPAdditionalInfo info;
+        BattleRules::eChangeHPAdditionalInfo info;
         bool crit = true;
         m.CalcAction_CalcSkillEffectDamage(0, 5, a, skill, 0, 100.0f, t, d, info, crit);
         EXPECT_EQ(static_cast<int>(d), want);
@@ -175,7 +175,7 @@ TEST_F(BattleTurnTest, DamageValueAndItsSpread) {
     auto* bare = Calc(6, {.def = 0});
     Script({0.5f, Pct(99)});
     float d = 0;
-    BattleMain::eChangeHPAdditionalInfo info;
+    BattleRules::eChangeHPAdditionalInfo info;
     bool crit;
     m.CalcAction_CalcSkillEffectDamage(0, 6, a, skill, 0, 100.0f, bare, d, info, crit);
     EXPECT_NEAR(d, 50.0f * 25.0f / 0.01f, 2.0f);
@@ -191,13 +191,13 @@ TEST_F(BattleTurnTest, SpreadFloorAndFullBarrierGiveAZeroHit) {
     ASSERT_TRUE(attack);
     EXPECT_EQ(attack->m_ActionValue0, 0);
     EXPECT_EQ(First(T::ChangeHP)->m_ActionValue2,
-              static_cast<int>(BattleMain::eChangeHPAdditionalInfo::Barrier));
+              static_cast<int>(BattleRules::eChangeHPAdditionalInfo::Barrier));
     m.m_ActionResultList.clear();
     Script({0.0f, Pct(99)});
     m.CalcAction_EffectDamageAttack(0, 5, a, a->GetSkillInfo(1), 0);
     EXPECT_EQ(First(T::Attack)->m_ActionValue0, 1) << "a transfixing skill passes the barrier";
     EXPECT_EQ(First(T::ChangeHP)->m_ActionValue2,
-              static_cast<int>(BattleMain::eChangeHPAdditionalInfo::BarrierBroke));
+              static_cast<int>(BattleRules::eChangeHPAdditionalInfo::BarrierBroke));
     EXPECT_TRUE(t->CheckBuff(eBuffType::Barrier));
     EXPECT_EQ(BattleMgr::GetBattleMgrInfo()->m_MissionData.barrierBreakCount, 1);
 }
@@ -251,17 +251,17 @@ TEST_F(BattleTurnTest, ElementFactors) {
         auto* a = Calc(0, {.skills = {kHit}});
         auto* t = Calc(5, {.element = c.target});
         float d = 100.0f;
-        BattleMain::eChangeHPAdditionalInfo info = BattleMain::eChangeHPAdditionalInfo::None;
+        BattleRules::eChangeHPAdditionalInfo info = BattleRules::eChangeHPAdditionalInfo::None;
         m.CalcAction_CalcSkillEffectDamageBonus(0, 5, a->GetSkillInfo(0), 100.0f, t, d, info);
         EXPECT_FLOAT_EQ(d, c.want) << static_cast<int>(c.skill) << " on " << static_cast<int>(c.target);
     }
 }
 
 TEST_F(BattleTurnTest, HPRateAmountsAndRaidBossShares) {
-    EXPECT_FLOAT_EQ(BattleMain::CalcAction_CalcHPDependedDamage(MakeUnit({.hp = 50}).get(), 0.01f, true),
+    EXPECT_FLOAT_EQ(BattleRules::CalcAction_CalcHPDependedDamage(MakeUnit({.hp = 50}).get(), 0.01f, true),
                     1.0f);
     auto boss = MakeUnit({.hp = 10000, .type = eEnemyType::RaidBoss});
-    EXPECT_EQ(static_cast<int>(BattleMain::CalcAction_CalcHPDependedDamage(boss.get(), 0.01f, true)), 6);
+    EXPECT_EQ(static_cast<int>(BattleRules::CalcAction_CalcHPDependedDamage(boss.get(), 0.01f, true)), 6);
     auto* a = Calc(0, {.skills = {kHPDepend}});
     Calc(5, {.hp = 1000000, .type = eEnemyType::RaidBoss});
     Script({Pct(0)});
@@ -290,8 +290,8 @@ TEST_F(BattleTurnTest, TurnOrderKeysAndBoostedBlock) {
     EXPECT_EQ(order, (std::vector<int>{5, 2, 0, 1, 3, 6}));
     EXPECT_FLOAT_EQ(m.m_OrderSpeedBuf[2], 80.9f);
     EXPECT_FLOAT_EQ(m.m_OrderSpeedBuf[5], 0.0f);
-    BattleMain::MonsterOrderInfo x{3, 100.0f, false}, y{1, 100.0f, false};
-    EXPECT_TRUE(BattleMain::MonsterOrderInfoLess(y, x)) << "equal keys go to the lower slot";
+    BattleRules::MonsterOrderInfo x{3, 100.0f, false}, y{1, 100.0f, false};
+    EXPECT_TRUE(BattleRules::MonsterOrderInfoLess(y, x)) << "equal keys go to the lower slot";
 }
 
 TEST_F(BattleTurnTest, PoisonHitsPlayersDoubleAndEnemiesByTheDamageRate) {
@@ -307,7 +307,7 @@ TEST_F(BattleTurnTest, PoisonHitsPlayersDoubleAndEnemiesByTheDamageRate) {
     std::vector<int> poison;
     for (const auto& a : m.m_ActionResultList)
         if (a.m_ActionType == T::ChangeHP &&
-            a.m_ActionValue1 == static_cast<int>(BattleMain::eChangeHPType::Poison))
+            a.m_ActionValue1 == static_cast<int>(BattleRules::eChangeHPType::Poison))
             poison.push_back(a.m_ActionValue0);
     EXPECT_EQ(poison, (std::vector<int>{-18, -14}));
     EXPECT_EQ(BattleMgr::GetBattleMgrInfo()->m_MissionData.poisonDamageCount, 1);
@@ -415,7 +415,7 @@ TEST_F(BattleTurnTest, HealsAndAbsorb) {
     // Absorb: half of the 37 the action dealt; at least 1.
     m.m_ActionResultList = {
         BattleActionInfo::CreateStartSingleAction(0, 5, eActiveSkillTarget::Enemy, 1, 1, false),
-        BattleActionInfo::CreateChangeHP(5, -37, BattleMain::eChangeHPType::Attack, {}, {})};
+        BattleActionInfo::CreateChangeHP(5, -37, BattleRules::eChangeHPType::Attack, {}, {})};
     a->m_CurrentStatus.m_HP = 10;
     m.CalcAction_EffectHPAbsorb(0, 0, a, a->GetSkillInfo(3), 0, true);
     ASSERT_GE(m.m_ActionResultList.size(), 2u);
@@ -439,7 +439,7 @@ TEST_F(BattleTurnTest, RecoveryCurseDrainsAPWhenHealedFull) {
     auto* u = Calc(0, {});
     u->m_CurrentStatus.m_HP = 60;
     u->InflictBuff(eBuffType::RecoveryCurse, 3, 0, 0, 0);
-    m.CalcAction_CalcHP(0, u, 40, BattleMain::eChangeHPType::Heal, {}, false);
+    m.CalcAction_CalcHP(0, u, 40, BattleRules::eChangeHPType::Heal, {}, false);
     EXPECT_EQ(Types(), (std::vector<T>{T::ChangeHP, T::BuffEffect, T::ChangeAP}));
     EXPECT_EQ(u->m_CurrentStatus.m_AP, 0);
 }
@@ -450,7 +450,7 @@ TEST_F(BattleTurnTest, SideSizeFactor) {
     for (int s : {5, 6, 7, 8}) Calc(s, {.hp = 1000});
     m.m_CalcMonsterInfoBuf[7]->m_CurrentStatus.m_HP = 0;
     m.m_CalcMonsterInfoBuf[8]->m_CurrentStatus.m_HP = 0;
-    m.CalcAction_CalcHP(5, m.m_CalcMonsterInfoBuf[5], -37, BattleMain::eChangeHPType::Attack, {}, false);
+    m.CalcAction_CalcHP(5, m.m_CalcMonsterInfoBuf[5], -37, BattleRules::eChangeHPType::Attack, {}, false);
     EXPECT_EQ(First(T::ChangeHP)->m_ActionValue0, -27);
 }
 
@@ -602,7 +602,7 @@ TEST_F(BattleTurnTest, ACounterIsNeverCountered) {
     EXPECT_EQ(counter.m_ActionValue0, 25) << "half of Atk 50";
     EXPECT_EQ(counter.m_ActionValue2, -1);
     EXPECT_EQ(m.m_ActionResultList.back().m_ActionValue1,
-              static_cast<int>(BattleMain::eChangeHPType::CounterAttack));
+              static_cast<int>(BattleRules::eChangeHPType::CounterAttack));
 }
 
 TEST_F(BattleTurnTest, EnemyAIRules) {

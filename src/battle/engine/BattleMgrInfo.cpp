@@ -1,7 +1,14 @@
 #include "battle/engine/BattleMgrInfo.h"
 
 #include "frame/Debug.h"
+#include "frame/GlobalMgr.h"
 #include "frame/JsonWrapper.h"
+
+BattleMgrInfo* BattleMgrInfo::Shared() {
+    if (BattleMgrInfo* info = GlobalMgr::GetBattleMgrInfo()) return info;
+    static BattleMgrInfo s_Process;
+    return &s_Process;
+}
 
 void BattleMgrInfo::OnBattleEnd(bool isWin) {
     if (isWin) {

@@ -27,6 +27,9 @@ public:
 
     BattleMgrInfo() { Init(); }
 
+    // The record of the running application (GlobalMgr's), or without one a record of the process.
+    static BattleMgrInfo* Shared();
+
     // Back to the defaults; m_CreatedPartyID is left as it is.
     void Init() {
         m_MapID = 0;

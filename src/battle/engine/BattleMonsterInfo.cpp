@@ -277,7 +277,7 @@ bool BattleMonsterInfo::HasSkillLevelPassive() const {
     return false;
 }
 
-void BattleMonsterInfo::OnChangeHP() {
+void BattleMonsterInfo::NotifyHP() {
     if (onChangeHP) onChangeHP();
     if (m_PersonalityWatch == eWatch::HP) {
         const float rate = m_CurrentStatus.m_HPMax > 0 ? static_cast<float>(m_CurrentStatus.m_HP) /
@@ -287,7 +287,7 @@ void BattleMonsterInfo::OnChangeHP() {
     }
 }
 
-void BattleMonsterInfo::OnChangeAP() {
+void BattleMonsterInfo::NotifyAP() {
     if (onChangeAP) onChangeAP();
     if (m_PersonalityWatch == eWatch::AP) {
         const float rate = m_CurrentStatus.m_APMax > 0 ? static_cast<float>(m_CurrentStatus.m_AP) /
@@ -297,7 +297,7 @@ void BattleMonsterInfo::OnChangeAP() {
     }
 }
 
-void BattleMonsterInfo::OnChangeBuff() {
+void BattleMonsterInfo::NotifyBuff() {
     if (onChangeBuff) onChangeBuff();
     if (m_PersonalityWatch == eWatch::Buff)
         ApplyPersonality(m_PersonalityParam >= 0 && m_PersonalityParam < kBuffNum &&
@@ -310,10 +310,14 @@ void BattleMonsterInfo::OnChangeTurn(int turn) {
 }
 
 void BattleMonsterInfo::OnChangePartyMemberNum(int memberNum) {
+    NotePartyMemberNum(memberNum);
+    UpdateCurrentStatus();
+}
+
+void BattleMonsterInfo::NotePartyMemberNum(int memberNum) {
     m_PartyMemberNum = memberNum;
     if (onChangePartyMemberNum) onChangePartyMemberNum(memberNum);
     if (m_PersonalityWatch == eWatch::Member) ApplyPersonality(memberNum <= m_PersonalityParam);
-    UpdateCurrentStatus();
 }
 
 void BattleMonsterInfo::OnMonsterAction(int sameSkillMonsterNum) {

@@ -131,11 +131,21 @@ public:
     // passive refresh can change).
     bool HasSkillLevelPassive() const;
 
-    void OnChangeHP();
-    void OnChangeAP();
-    void OnChangeBuff();
+    // Each tells its watcher and the personality watching it, when there are any.
+    void OnChangeHP() {
+        if (onChangeHP || m_PersonalityWatch == eWatch::HP) NotifyHP();
+    }
+    void OnChangeAP() {
+        if (onChangeAP || m_PersonalityWatch == eWatch::AP) NotifyAP();
+    }
+    void OnChangeBuff() {
+        if (onChangeBuff || m_PersonalityWatch == eWatch::Buff) NotifyBuff();
+    }
     void OnChangeTurn(int turn);
     void OnChangePartyMemberNum(int memberNum);
+    // The same without the status recomputation, for a unit whose status was recomputed since its
+    // last change.
+    void NotePartyMemberNum(int memberNum);
     void OnMonsterAction(int sameSkillMonsterNum);
 
     std::unique_ptr<BattleMonsterInfo> Copy() const;
@@ -152,6 +162,10 @@ public:
 private:
     const BattleBuffInfo& Slot(eBuffType id) const { return m_BuffInfoBuf[static_cast<size_t>(id)]; }
     BattleBuffInfo& Slot(eBuffType id) { return m_BuffInfoBuf[static_cast<size_t>(id)]; }
+
+    void NotifyHP();
+    void NotifyAP();
+    void NotifyBuff();
 
     enum class eWatch { None, HP, AP, Turn, Member, Buff };
     void ApplyPersonality(bool temporary) {

@@ -4,6 +4,7 @@
 #include "battle/engine/BattleRandom.h"
 
 void BattleMonsterInfoList::Init(const BattleMonsterInfoList& src) {
+    ForgetPassives();
     for (int i = 0; i < Length; ++i) {
         if (const auto* unit = src[i]) {
             auto copy = unit->Copy();
@@ -15,7 +16,8 @@ void BattleMonsterInfoList::Init(const BattleMonsterInfoList& src) {
     }
 }
 
-void BattleMonsterInfoList::InitReusing(const BattleMonsterInfoList& src) {
+void BattleMonsterInfoList::InitReusing(const BattleMonsterInfoList& src, bool recompute) {
+    ForgetPassives();
     for (int i = 0; i < Length; ++i) {
         auto& dst = m_InfoBuf[static_cast<size_t>(i)];
         const auto* unit = src[i];
@@ -27,7 +29,7 @@ void BattleMonsterInfoList::InitReusing(const BattleMonsterInfoList& src) {
             unit->CopyTo(*dst);
         else
             dst = unit->Copy();
-        dst->UpdateCurrentStatus();
+        if (recompute) dst->UpdateCurrentStatus();
     }
 }
 
@@ -97,12 +99,39 @@ int BattleMonsterInfoList::GetRandomTargetMember(int monster_idx) const {
     return GetRandomTarget(player, !player);
 }
 
-BattleInlineList<PassiveSkillData*> BattleMonsterInfoList::GetPassiveSkillDataList(int monster_idx) const {
-    BattleInlineList<PassiveSkillData*> out;
+std::uint32_t BattleMonsterInfoList::AliveMask(int monster_idx) const {
+    const int from =
+        BattleDefine::IsMonsterInfoIdxPlayer(monster_idx) ? 0 : BattleDefine::MONSTER_INFO_ENEMY_START;
+    std::uint32_t mask = 0;
+    for (int i = from; i < from + BattleDefine::PLAYER_MONSTER_MAX; ++i)
+        if ((*this)[i] && (*this)[i]->IsAlive()) mask |= 1u << (i - from);
+    return mask;
+}
+
+const BattleInlineList<PassiveSkillData*>& BattleMonsterInfoList::BearingPassives(int monster_idx) const {
+    if (!(*this)[monster_idx]) return m_NoPassives;
+    if (!m_PassiveCacheOn) {
+        auto& scratch = m_PassiveCache[static_cast<size_t>(monster_idx)];
+        scratch.valid = false;
+        GatherPassives(monster_idx, scratch.list);
+        return scratch.list;
+    }
+    auto& c = m_PassiveCache[static_cast<size_t>(monster_idx)];
+    const std::uint32_t alive = AliveMask(monster_idx);
+    if (!c.valid || c.alive != alive) {
+        GatherPassives(monster_idx, c.list);
+        c.alive = alive;
+        c.valid = true;
+    }
+    return c.list;
+}
+
+void BattleMonsterInfoList::GatherPassives(int monster_idx, BattleInlineList<PassiveSkillData*>& out) const {
+    out.clear();
     const auto* self = (*this)[monster_idx];
-    if (!self) return out;
-    const int from = BattleDefine::IsMonsterInfoIdxPlayer(monster_idx) ? 0 : 5;
-    for (int i = from; i < from + 5; ++i) {
+    const int from =
+        BattleDefine::IsMonsterInfoIdxPlayer(monster_idx) ? 0 : BattleDefine::MONSTER_INFO_ENEMY_START;
+    for (int i = from; i < from + BattleDefine::PLAYER_MONSTER_MAX; ++i) {
         const auto* owner = (*this)[i];
         if (!owner) continue;
         for (const auto& p : owner->m_PassiveSkillBuf) {
@@ -117,13 +146,12 @@ BattleInlineList<PassiveSkillData*> BattleMonsterInfoList::GetPassiveSkillDataLi
         if (p->situationType() == ePassiveSkillSituationType::MonsterAction && !self->IsAlive()) continue;
         out.push_back(p.get());
     }
-    return out;
 }
 
 BattleInlineList<PassiveSkillData*> BattleMonsterInfoList::GetEnabledPassiveSkillDataList(
     int monster_idx, ePassiveSkillSituationType situationType) const {
     BattleInlineList<PassiveSkillData*> out;
-    for (auto* p : GetPassiveSkillDataList(monster_idx))
+    for (auto* p : BearingPassives(monster_idx))
         if (p->enabled && p->situationType() == situationType) out.push_back(p);
     return out;
 }
@@ -131,9 +159,11 @@ BattleInlineList<PassiveSkillData*> BattleMonsterInfoList::GetEnabledPassiveSkil
 BattleInlineList<PassiveSkillEffectData*> BattleMonsterInfoList::GetEnabledPassiveSkillEffectDataList(
     int monster_idx, ePassiveSkillSituationType situationType, int effectType) const {
     BattleInlineList<PassiveSkillEffectData*> out;
-    for (auto* p : GetEnabledPassiveSkillDataList(monster_idx, situationType))
+    for (auto* p : BearingPassives(monster_idx)) {
+        if (!p->enabled || p->situationType() != situationType) continue;
         for (const auto& e : p->effectDataList())
             if (e && e->effectType() == effectType) out.push_back(e.get());
+    }
     return out;
 }
 

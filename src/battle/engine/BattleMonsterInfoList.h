@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,13 +19,19 @@ public:
     }
     void Set(int idx, std::unique_ptr<BattleMonsterInfo> unit) {
         if (idx >= 0 && idx < Length) m_InfoBuf[static_cast<size_t>(idx)] = std::move(unit);
+        ForgetPassives();
     }
     // This table becomes a deep copy of the source, each copy with its status recomputed.
     void Init(const BattleMonsterInfoList& p_src_list);
     // The same copy, written into the units this table already holds (new ones where a slot is
-    // empty): for the calculation table, whose units nobody keeps.
-    void InitReusing(const BattleMonsterInfoList& p_src_list);
-    void Swap(BattleMonsterInfoList& other) { m_InfoBuf.swap(other.m_InfoBuf); }
+    // empty): for the calculation table, whose units nobody keeps. Without `recompute` the copies
+    // keep the status they were copied with, for a caller that recomputes it next anyway.
+    void InitReusing(const BattleMonsterInfoList& p_src_list, bool recompute = true);
+    void Swap(BattleMonsterInfoList& other) {
+        m_InfoBuf.swap(other.m_InfoBuf);
+        ForgetPassives();
+        other.ForgetPassives();
+    }
 
     int GetAlivePlayerNum() const { return CountAlive(0, 5); }
     int GetAliveEnemyNum() const { return CountAlive(5, 10); }
@@ -44,7 +51,29 @@ public:
 
     // The passives that bear on a unit: every AllMember passive of its side in slot order, then its
     // own Self passives; MonsterAction ones only while their owner lives.
-    BattleInlineList<PassiveSkillData*> GetPassiveSkillDataList(int monster_idx) const;
+    BattleInlineList<PassiveSkillData*> GetPassiveSkillDataList(int monster_idx) const {
+        return BearingPassives(monster_idx);
+    }
+    // While on, those lists are gathered once per slot and kept as long as the living units of the
+    // slot's side stay the same. For stretches in which no unit of the table is replaced and no
+    // unit's passives are: the rules turn it on for a turn's computation and the enemy AI.
+    void SetPassiveListCache(bool on) {
+        m_PassiveCacheOn = on;
+        ForgetPassives();
+    }
+    // The cache on for the life of the scope.
+    class PassiveListCacheScope {
+    public:
+        explicit PassiveListCacheScope(BattleMonsterInfoList& table) : m_Table(table) {
+            m_Table.SetPassiveListCache(true);
+        }
+        ~PassiveListCacheScope() { m_Table.SetPassiveListCache(false); }
+        PassiveListCacheScope(const PassiveListCacheScope&) = delete;
+        PassiveListCacheScope& operator=(const PassiveListCacheScope&) = delete;
+
+    private:
+        BattleMonsterInfoList& m_Table;
+    };
     BattleInlineList<PassiveSkillData*> GetEnabledPassiveSkillDataList(
         int monster_idx, ePassiveSkillSituationType situationType) const;
     BattleInlineList<PassiveSkillEffectData*> GetEnabledPassiveSkillEffectDataList(
@@ -66,9 +95,27 @@ public:
     int GetMonsterIndexWithPassiveSkillData(const PassiveSkillData* skill) const;
 
 private:
+    void ForgetPassives() {
+        for (auto& c : m_PassiveCache) c.valid = false;
+    }
+    const BattleInlineList<PassiveSkillData*>& BearingPassives(int monster_idx) const;
+    void GatherPassives(int monster_idx, BattleInlineList<PassiveSkillData*>& out) const;
+    // The living units of a slot's side, one bit a slot.
+    std::uint32_t AliveMask(int monster_idx) const;
+
     int CountAlive(int from, int to) const;
     int CountPresent(int from, int to) const;
     int FirstAlive(int from, int to) const;
 
     std::array<std::unique_ptr<BattleMonsterInfo>, Length> m_InfoBuf;
+
+    struct PassiveCache {
+        bool valid = false;
+        std::uint32_t alive = 0;
+        BattleInlineList<PassiveSkillData*> list;
+    };
+    bool m_PassiveCacheOn = false;
+    mutable std::array<PassiveCache, Length> m_PassiveCache;
+    // What an empty slot bears.
+    BattleInlineList<PassiveSkillData*> m_NoPassives;
 };

@@ -46,12 +46,17 @@ std::unique_ptr<BattleSkillInfo> BattleSkillInfo::CloneBase() const {
 }
 
 void BattleSkillInfo::AssignBase(const BattleSkillInfo& src) {
-    SetDef(src.m_BaseDef);
-    m_BaseDef = src.m_BaseDef;
+    // Already at the same base skill: the growth computed for a level stays what it is for that
+    // level, and the next UpdateCurrentParam recomputes it only if the level differs.
+    const bool same = m_Def == src.m_BaseDef && m_BaseDef == src.m_BaseDef;
+    if (!same) {
+        SetDef(src.m_BaseDef);
+        m_BaseDef = src.m_BaseDef;
+        m_SpeedRateBonusInPercent = 0;
+    }
     m_BaseSkillID = src.m_BaseSkillID;
     m_BaseSkillLevel = src.m_BaseSkillLevel;
     m_BaseSpeedRateInPercent = src.m_BaseDef->master->spdRate;
-    m_SpeedRateBonusInPercent = 0;
     m_CostRate = 1.0f;
     m_IsTargetExpand = false;
     m_IsTargetFocus = false;
@@ -137,9 +142,7 @@ bool BattleSkillInfo::IsFirstEffectTargetTypeGroup() const {
     return MonsterLogic::IsActiveSkillTargetGroup(m_FirstEffectTargetType());
 }
 
-void BattleSkillInfo::UpdateCurrentParam() {
-    // The bonuses follow from the level and the masters alone.
-    if (m_ParamLevel == m_SkillLevel()) return;
+void BattleSkillInfo::RecomputeParam() {
     m_ParamLevel = m_SkillLevel();
     for (auto& row : m_InlineBonus) row.fill(0);
     for (auto& row : m_ExtraBonus) row.fill(0);

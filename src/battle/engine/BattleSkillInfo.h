@@ -18,7 +18,9 @@ public:
     static std::unique_ptr<BattleSkillInfo> Create(int skill_id, int skill_level);
     // A new skill as Create(base id, base level) makes it, from the masters this one was made of.
     std::unique_ptr<BattleSkillInfo> CloneBase() const;
-    // This skill becomes what CloneBase of src makes, keeping its own storage.
+    // This skill becomes what CloneBase of src makes, keeping its own storage; the growth of the level
+    // it last had may stay until the owner's next UpdateCurrentParam (the copies of a turn run it at
+    // once).
     void AssignBase(const BattleSkillInfo& src);
 
     void Init(MasterRef<ActiveSkillMasterInfo> master_info, EffectList effect_master_info_list, int level);
@@ -50,7 +52,11 @@ public:
     bool IsTargetTypeFocusable() const;
     bool IsFirstEffectTargetTypeGroup() const;
 
-    void UpdateCurrentParam();
+    // The growth bonuses follow from the level and the masters alone: recomputed when the level
+    // (or the skill) changed since they last were.
+    void UpdateCurrentParam() {
+        if (m_ParamLevel != m_SkillLevel()) RecomputeParam();
+    }
     // A RandomSkill effect may switch the skill for this action.
     void ActionStart();
     // Back to the base skill.
@@ -97,6 +103,7 @@ private:
         EffectList effects;
         std::vector<MasterRef<ActiveSkillGrowthMasterInfo>> growth;
     };
+    void RecomputeParam();
     static std::shared_ptr<const Def> MakeDef(MasterRef<ActiveSkillMasterInfo> master, EffectList effects);
     void SetDef(std::shared_ptr<const Def> def);
 

@@ -11,8 +11,8 @@
 HeadlessBattle::HeadlessBattle() : HeadlessBattle(Options()) {}
 
 HeadlessBattle::HeadlessBattle(Options options)
-    : m_Options(options), m_Mgr(std::make_unique<BattleMgr>()), m_Main(std::make_unique<BattleMain>()) {
-    m_Mgr->RegisterInstance();
+    : m_Options(options), m_Main(std::make_unique<BattleRules>(BattleRulesContext(options.info))) {
+    m_Main->Context().onSkillBoostFinish = [this](bool finish) { m_SkillBoostFinish = finish; };
 }
 
 bool HeadlessBattle::Run(std::vector<std::unique_ptr<BattleMonsterInfo>> players,
@@ -25,29 +25,27 @@ bool HeadlessBattle::Run(std::vector<std::unique_ptr<BattleMonsterInfo>> players
 }
 
 void HeadlessBattle::Start() {
-    BattleMain& m = *m_Main;
+    BattleRules& m = *m_Main;
     m.RefillItems();
     m.UpdateAliveMonsterNum();
-    m.m_TurnNum = 0;
-    m.m_KillEnemyCnt = m.m_KillEnemyLevel = m.m_KillExp = m.m_RewardGold = 0;
-    BattleMgr::GetBattleMgrInfo()->OnBattleStart();
-    // The battle-start passives are judged once, as the battle begins.
-    m.UpdateBattleStartMonsterPassiveSkill();
+    m.BeginBattle();
+    m_Win = false;
+    m_SkillBoostFinish = false;
     m_TurnLog.clear();
 }
 
 bool HeadlessBattle::Turn() {
-    BattleMain& m = *m_Main;
+    BattleRules& m = *m_Main;
     if (m.m_AlivePlayerNum < 1 || m.m_AliveEnemyNum < 1 || m.m_TurnNum >= m_Options.maxTurns) return false;
-    BattleMgrInfo* info = BattleMgr::GetBattleMgrInfo();
+    BattleMgrInfo* info = &m.Context().Info();
     ++m.m_TurnNum;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < BattleRules::kUnitNum; ++i)
         if (auto* u = m.m_MonsterInfoBuf[i]) u->OnChangeTurn(m.m_TurnNum);
     m.TurnStart_InitRequestSkill();
     m.TurnStart_InitSelectedSkill();
     info->OnTurnStart();
     if (m_Options.autoSkillBoost)
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < BattleRules::kSideNum; ++i)
             if (auto* u = m.m_MonsterInfoBuf[i]; u && u->IsAlive() && u->m_IsSkillBoostEnabled())
                 u->m_IsSkillBoost = true;
     if (onCommandSelect) onCommandSelect(m);
@@ -60,30 +58,37 @@ bool HeadlessBattle::Turn() {
     if (m_Options.keepTurnLog) m_TurnLog.push_back(m.m_ActionResultList);
 
     info->OnTurnEnd();
-    m_Spare.InitReusing(m.m_CalcMonsterInfoBuf);
+    // The copies' status is recomputed once, as their buffs are counted down below: recomputing
+    // them here as well would end where that one recomputation does.
+    m_Spare.InitReusing(m.m_CalcMonsterInfoBuf, false);
     m.m_MonsterInfoBuf.Swap(m_Spare);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < BattleRules::kUnitNum; ++i) {
         auto* u = m.m_MonsterInfoBuf[i];
         if (!u) continue;
         u->m_IsSkillBoost = false;
+        // Counting the buffs down recomputes the status; the AP added after it takes no part in
+        // the status, the heat of a raid boss does.
         u->UpdateBuffCount();
         if (u->IsAlive()) {
             u->AddAP(BattleDefine::TURNEND_HEAL_AP);
-            if (u->m_IsRaidBoss()) u->m_CurrentStatus.AddHeatPoint(BattleDefine::TURNEND_ADD_HEATPOINT);
+            if (u->m_IsRaidBoss()) {
+                u->m_CurrentStatus.AddHeatPoint(BattleDefine::TURNEND_ADD_HEATPOINT);
+                u->UpdateCurrentStatus();
+            }
         }
-        u->UpdateCurrentStatus();
     }
-    m.UpdateAliveMonsterNum();
+    // Every unit's status was just recomputed, and the member counts take no part in it.
+    m.UpdateAliveMonsterNumOfCurrentUnits();
     return m.m_AlivePlayerNum >= 1 && m.m_AliveEnemyNum >= 1 && m.m_TurnNum < m_Options.maxTurns;
 }
 
 bool HeadlessBattle::Finish() {
-    BattleMain& m = *m_Main;
+    BattleRules& m = *m_Main;
     m.UpdateAliveMonsterNum();
     const bool win = m.m_AlivePlayerNum > 0 && m.m_AliveEnemyNum < 1;
     if (win) m.Result_UpdateMonsterInfo();
-    BattleMgr::GetBattleMgrInfo()->OnBattleEnd(win);
-    BattleMgr::SetBattleEnd(win);
+    m.Context().Info().OnBattleEnd(win);
+    m_Win = win;
     return win;
 }
 
@@ -102,7 +107,8 @@ std::string HeadlessBattle::FormatRecord(const BattleActionInfo& a) {
 std::vector<std::unique_ptr<BattleMonsterInfo>> HeadlessBattle::MakePlayerParty(
     const BattlePartyInfo& party) {
     std::vector<std::unique_ptr<BattleMonsterInfo>> out;
-    for (size_t i = 0; i < party.m_MonsterList.size() && out.size() < 5; ++i) {
+    for (size_t i = 0;
+         i < party.m_MonsterList.size() && out.size() < static_cast<size_t>(BattleRules::kSideNum); ++i) {
         auto record = BattleTestData::CreatePlayerMonsterRecord(party.m_MonsterList[i], static_cast<int>(i));
         if (!record) continue;
         auto unit = BattleTestData::CreateMonster(*record);
@@ -116,7 +122,7 @@ std::vector<std::unique_ptr<BattleMonsterInfo>> HeadlessBattle::MakePlayerParty(
 std::vector<std::unique_ptr<BattleMonsterInfo>> HeadlessBattle::MakeEnemyParty(const BattlePartyInfo& party) {
     std::vector<std::unique_ptr<BattleMonsterInfo>> out;
     for (const auto& member : party.m_MonsterList) {
-        if (out.size() >= 5) break;
+        if (out.size() >= static_cast<size_t>(BattleRules::kSideNum)) break;
         auto unit = BattleTestData::CreateEnemy(member.m_MonsterID);
         if (!unit) continue;
         unit->BattleStart();

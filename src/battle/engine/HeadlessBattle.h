@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/engine/BattleMain.h"
-#include "battle/scene/BattleMgr.h"
+#include "battle/engine/BattleRules.h"
 
 // A whole battle without a scene: the director's turn loop (turn start with the enemy AI and the
-// automatic player commands, the turn computation, turn end) over BattleMain, until one side is
-// gone or the turn limit is reached. What the screen would show is left out; the shown table
-// takes each computed turn at its end, as after a playback.
+// automatic player commands, the turn computation, turn end) over the battle rules alone, until
+// one side is gone or the turn limit is reached. What the screen would show is left out; the shown
+// table takes each computed turn at its end, as after a playback.
 class HeadlessBattle {
 public:
     struct Options {
@@ -21,17 +20,19 @@ public:
         bool autoSkillBoost = true;
         // Keep every turn's records (TurnLog).
         bool keepTurnLog = true;
+        // The hand-over record the battle reads and counts into; none: the process's shared one.
+        BattleMgrInfo* info = nullptr;
     };
 
     HeadlessBattle();
     explicit HeadlessBattle(Options options);
 
-    BattleMain& Main() { return *m_Main; }
+    BattleRules& Main() { return *m_Main; }
     const std::vector<std::vector<BattleActionInfo>>& TurnLog() const { return m_TurnLog; }
 
     // Called at each turn start after the automatic commands, so that a caller may change the
     // player side's commands (slots 0 to 4).
-    std::function<void(BattleMain&)> onCommandSelect;
+    std::function<void(BattleRules&)> onCommandSelect;
 
     // Places the units (made and started by the caller) and runs the battle to its end. True when
     // the player side won.
@@ -44,6 +45,9 @@ public:
     // The end: settlement of a win, mission counters, the outcome flags.
     bool Finish();
     int TurnNum() const { return m_Main->m_TurnNum; }
+    // The outcome, once finished: a win, and whether the last turn was ended in skill boost.
+    bool IsWin() const { return m_Win; }
+    bool IsFinishWithSkillBoost() const { return m_SkillBoostFinish; }
 
     // Units of a listed party: player monsters at their levels and feeds, or enemies by enemy id;
     // each started. Members without a master are left out.
@@ -58,8 +62,9 @@ public:
 
 private:
     Options m_Options;
-    std::unique_ptr<BattleMgr> m_Mgr;
-    std::unique_ptr<BattleMain> m_Main;
+    std::unique_ptr<BattleRules> m_Main;
+    bool m_Win = false;
+    bool m_SkillBoostFinish = false;
     std::vector<std::vector<BattleActionInfo>> m_TurnLog;
     // Units that were shown a turn ago: the next turn end writes the computed units into them and
     // shows them, so the shown units are other records than before every turn end, without new

@@ -70,6 +70,11 @@ public:
     // condition value outside its enumeration leaves the flag as it was.
     void EnableWithBattleStartInfo(const BattleStartInfo& info);
     void EnableWithMonsterActionInfo(const MonsterActionInfo& info);
+    // Whether that check asks anything of its context (a MonsterAction passive with a condition).
+    bool AsksMonsterActionInfo() const {
+        return m_situationType == ePassiveSkillSituationType::MonsterAction &&
+               condition() != static_cast<int>(eMonsterActionPassiveSkillCondition::Unconditional);
+    }
     void EnableWithBattleWinInfo(const BattleWinInfo& info);
     void EnableWithQuestInfo(const QuestInfo& info);
 

@@ -12,21 +12,21 @@ using eActID = ActModeBase::eActID;
 
 namespace {
 bool IsPlayerSlot(int i) {
-    return i >= 0 && i < 5;
+    return i >= 0 && i < BattleRules::kSideNum;
 }
 }  // namespace
 
 void BattleMain::RestoreSelectedCommands() {
     const BattleMgrInfo* info = BattleMgr::GetBattleMgrInfo();
     m_SelectedItemFlagBuf.fill(false);
-    for (int s = 5; s < 10; ++s) {
+    for (int s = kEnemyStart; s < kUnitNum; ++s) {
         m_SelectedSkillIdxBuf[static_cast<size_t>(s)] = -1;
         m_SelectedTargetIdxBuf[static_cast<size_t>(s)] = -1;
     }
-    for (int s = 0; s < 5; ++s) {
+    for (int s = 0; s < kSideNum; ++s) {
         m_SelectedSkillIdxBuf[static_cast<size_t>(s)] = info->GetPlayerMonsterSelectedSkillIndex(s);
         int t = info->GetPlayerMonsterSelectedTargetIndex(s);
-        if (t >= 5 || (t >= 0 && !m_MonsterInfoBuf[t])) t = -1;
+        if (t >= kEnemyStart || (t >= 0 && !m_MonsterInfoBuf[t])) t = -1;
         m_SelectedTargetIdxBuf[static_cast<size_t>(s)] = t;
     }
     m_SelectMonsterIdx = 0;
@@ -103,9 +103,9 @@ void BattleMain::SetUIMode_SkillSelect() {
 
 void BattleMain::SetUIMode_EnemySelect() {
     const int t = m_SelectedTargetIdxBuf[static_cast<size_t>(m_SelectMonsterIdx)];
-    BattleUICommandSelect::SetMode_EnemySelect(t >= 5 && t < 10 ? t : 5);
-    for (int k = 0; k < 5; ++k) {
-        const BattleMonsterInfo* e = m_MonsterInfoBuf[k + 5];
+    BattleUICommandSelect::SetMode_EnemySelect(t >= kEnemyStart && t < kUnitNum ? t : kEnemyStart);
+    for (int k = 0; k < kSideNum; ++k) {
+        const BattleMonsterInfo* e = m_MonsterInfoBuf[k + kEnemyStart];
         BattleUICommandSelect::EnableEnemySelect(k, e, e && e->m_CurrentStatus.m_HP > 0);
     }
 }
@@ -114,7 +114,7 @@ void BattleMain::SetUIMode_PlayerSelect() {
     const int t = m_SelectedTargetIdxBuf[static_cast<size_t>(m_SelectMonsterIdx)];
     BattleUICommandSelect::SetMode_PlayerSelect(IsPlayerSlot(t) ? t : 0);
     const BattleSkillInfo* skill = GetSelectSkillInfo();
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < kSideNum; ++k) {
         const BattleMonsterInfo* p = m_MonsterInfoBuf[k];
         BattleUICommandSelect::EnablePlayerSelect(k, p, p && p->IsSkillTargetEnable(skill));
     }
@@ -122,34 +122,34 @@ void BattleMain::SetUIMode_PlayerSelect() {
 
 void BattleMain::SetUIMode_CommandConfirm() {
     BattleUICommandSelect::SetMode_CommandConfirm();
-    for (int i = 0; i < 10; ++i) UpdateMonsterSelectSkillInfoUI(i, false);
+    for (int i = 0; i < kUnitNum; ++i) UpdateMonsterSelectSkillInfoUI(i, false);
 }
 
 void BattleMain::CommandConfirm_ResetPlayerCommand() {
-    for (int s = 0; s < 5; ++s) {
+    for (int s = 0; s < kSideNum; ++s) {
         m_SelectedSkillIdxBuf[static_cast<size_t>(s)] = -1;
         m_SelectedTargetIdxBuf[static_cast<size_t>(s)] = -1;
         m_SelectedItemFlagBuf[static_cast<size_t>(s)] = false;
         if (BattleMonsterInfo* u = m_MonsterInfoBuf[s]) u->m_IsSkillBoost = false;
     }
     TurnStart_InitSelectedSkill();
-    for (int s = 0; s < 5; ++s) UpdateMonsterSelectSkillInfoUI(s, false);
+    for (int s = 0; s < kSideNum; ++s) UpdateMonsterSelectSkillInfoUI(s, false);
 }
 
 bool BattleMain::MonsterInfo_IsIndexAvailable(int index) const {
-    return index >= 0 && index < 10 && m_MonsterInfoBuf[index] != nullptr;
+    return index >= 0 && index < kUnitNum && m_MonsterInfoBuf[index] != nullptr;
 }
 
 void BattleMain::MonsterInfo_SelectPrevMonster() {
-    for (int n = 0; n < 10; ++n) {
-        m_SelectMonsterIdx = (m_SelectMonsterIdx + 9) % 10;
+    for (int n = 0; n < kUnitNum; ++n) {
+        m_SelectMonsterIdx = (m_SelectMonsterIdx + kUnitNum - 1) % kUnitNum;
         if (MonsterInfo_IsIndexAvailable(m_SelectMonsterIdx)) return;
     }
 }
 
 void BattleMain::MonsterInfo_SelectNextMonster() {
-    for (int n = 0; n < 10; ++n) {
-        m_SelectMonsterIdx = (m_SelectMonsterIdx + 1) % 10;
+    for (int n = 0; n < kUnitNum; ++n) {
+        m_SelectMonsterIdx = (m_SelectMonsterIdx + 1) % kUnitNum;
         if (MonsterInfo_IsIndexAvailable(m_SelectMonsterIdx)) return;
     }
 }
@@ -159,12 +159,12 @@ void BattleMain::MonsterInfo_OnChangeTarget() {
     BattleMonsterMdl* mdl = GetMonsterMdl(slot);
     const BattleMonsterInfo* u = m_MonsterInfoBuf[slot];
     if (!mdl || !u) return;
-    const bool enemy = slot >= 5;
+    const bool enemy = slot >= kEnemyStart;
     if (BattleCamera* cam = BattleMgr::GetBattleCamera()) {
         cam->SetCameraOffset(mdl->m_SelectPos, {0, mdl->m_SelectAngY + (enemy ? 180.0f : 0.0f), 0}, enemy);
         cam->UpdatePosition_MonsterInfo(mdl);
     }
-    for (int i = 0; i < 10; ++i) SetMonsterModelVisible(i, i == slot);
+    for (int i = 0; i < kUnitNum; ++i) SetMonsterModelVisible(i, i == slot);
     BattleUICommandSelect::ShowMonsterInfo(slot, u);
 }
 
@@ -266,7 +266,7 @@ void BattleMain::Mode_CommandSelect(eActID act) {
                     const auto type = skill ? skill->m_FirstEffectTargetType() : eActiveSkillTarget::AllEnemy;
                     switch (skill ? type : eActiveSkillTarget::AllEnemy) {
                         case eActiveSkillTarget::Enemy: {
-                            int enemy = 5;
+                            int enemy = kEnemyStart;
                             if (m_MonsterInfoBuf.GetTargetEnemyNum(enemy) == 1) {
                                 m_SelectTargetIdx = enemy;
                                 m_SubMode = 5;
@@ -308,8 +308,8 @@ void BattleMain::Mode_CommandSelect(eActID act) {
                     break;
                 }
                 const int k = BattleUICommandSelect::GetInpSkillTargetBtnIdx();
-                if (k >= 0 && k < 5) {
-                    m_SelectTargetIdx = m_SubMode == 3 ? k + 5 : k;
+                if (k >= 0 && k < kSideNum) {
+                    m_SelectTargetIdx = m_SubMode == 3 ? k + kEnemyStart : k;
                     m_SubMode = 5;
                 }
             }

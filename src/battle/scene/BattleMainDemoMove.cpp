@@ -40,14 +40,14 @@ MasterRef<MonsterModelMasterInfo> ModelMaster(const BattleMonsterMdl* mdl) {
 }  // namespace
 
 void BattleMain::DemoMove_Init() {
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kUnitNum; ++i) {
         BattleMonsterMdl* mdl = GetMonsterMdl(i);
         m_DemoMove_DamageMotionFlagBuf[static_cast<size_t>(i)] = false;
         if (!mdl) continue;
         mdl->SetSelectPos();
         const BattleMonsterInfo* u = m_MonsterInfoBuf[i];
         if (u && u->IsAlive()) {
-            mdl->SetAngY(i < 5 ? 0.0f : 180.0f);
+            mdl->SetAngY(i < kSideNum ? 0.0f : 180.0f);
             SetMonsterModelVisible(i, true);
             if (mdl->GetCurrentMotionID() != eMtnID::Idle) mdl->ChangeMotion(eMtnID::Idle, false);
         }
@@ -65,10 +65,10 @@ void BattleMain::DemoMove_ActionCancelStart(int monster_idx) {
     m_DemoMove_MonsterIdx = monster_idx;
     m_DemoMove_Flt00 = 2.0f;
     if (BattleCamera* cam = BattleMgr::GetBattleCamera(); cam && mdl) {
-        cam->SetCameraOffset(mdl->GetPos(), {0, 0, 0}, monster_idx >= 5);
+        cam->SetCameraOffset(mdl->GetPos(), {0, 0, 0}, monster_idx >= kEnemyStart);
         cam->UpdatePosition_BattleDemo_Skill(mdl);
     }
-    for (int i = 0; i < 10; ++i) SetMonsterModelVisible(i, i == monster_idx);
+    for (int i = 0; i < kUnitNum; ++i) SetMonsterModelVisible(i, i == monster_idx);
 }
 
 void BattleMain::DemoMove_AttackStart(const BattleActionInfo& a) {
@@ -99,7 +99,7 @@ void BattleMain::DemoMove_AttackStartCore(int monster_idx, int tgt_idx, eActiveS
               tgt->GetFwdVec() * (tgt->m_Size.x + BattleTestModelMgr::GetModelShortAttackZ(mdl->m_MdlID) *
                                                       mdl->m_InitScale.z);
     } else if (tgt_type == eActiveSkillTarget::AllEnemy && attack) {
-        pos = GetDoravazUzuroOrigin(monster_idx >= 5);
+        pos = GetDoravazUzuroOrigin(monster_idx >= kEnemyStart);
     } else if (mdl) {
         pos = mdl->GetPos() + mdl->GetFwdVec() * m_monsterAttackOffsetZ;
         if (tgt && tgt_idx != monster_idx && !IsGroupTarget(tgt_type)) ang = AngleToward(pos, tgt->GetPos());
@@ -115,10 +115,10 @@ void BattleMain::DemoMove_AttackStartCore(int monster_idx, int tgt_idx, eActiveS
         if (!m_DemoMove_IsBoostedCallOut) SoundManager::PlaySE(AllSE::BATTLE_SKILLWINDOW, false);
         if (mdl) mdl->ChangeMotion(eMtnID::Attack01, true);
         if (BattleCamera* cam = BattleMgr::GetBattleCamera(); cam && mdl) {
-            cam->SetCameraOffset(mdl->GetPos(), {0, 0, 0}, monster_idx >= 5);
+            cam->SetCameraOffset(mdl->GetPos(), {0, 0, 0}, monster_idx >= kEnemyStart);
             cam->UpdatePosition_BattleDemo_Skill(mdl);
         }
-        SetMonsterModelVisible(monster_idx < 5, monster_idx >= 5);
+        SetMonsterModelVisible(monster_idx < kSideNum, monster_idx >= kEnemyStart);
     } else {
         m_DemoMove_Flt00 = 1.0f;
         SetMonsterModelVisible(true, true);
@@ -128,7 +128,7 @@ void BattleMain::DemoMove_AttackStartCore(int monster_idx, int tgt_idx, eActiveS
 bool BattleMain::DemoMove_AttackFwd() {
     BattleMonsterMdl* mdl = GetMonsterMdl(m_DemoMove_MonsterIdx);
     const int actor = m_DemoMove_MonsterIdx;
-    const bool actorEnemy = actor >= 5;
+    const bool actorEnemy = actor >= kEnemyStart;
     if (m_DemoMove_State == 0) {
         m_DemoMove_Flt00 += engine::Time::deltaTime() * 60.0f * 0.015f;
         if (m_DemoMove_Flt00 < 1.0f || (mdl && !mdl->IsAnimationEnd())) return false;
@@ -139,7 +139,7 @@ bool BattleMain::DemoMove_AttackFwd() {
         }
         const eActiveSkillTarget type = m_DemoMove_TargetType;
         const int tgt = m_DemoMove_TargetIdx;
-        const bool targetEnemy = tgt >= 5;
+        const bool targetEnemy = tgt >= kEnemyStart;
         const bool attack = m_DemoMove_ActionType == eActiveSkillActionType::Attack;
         if (IsGroupTarget(type)) {
             const bool onEnemy = (type == eActiveSkillTarget::AllEnemy && !actorEnemy) ||
@@ -238,8 +238,8 @@ bool BattleMain::DemoMove_AttackFwd() {
 
 void BattleMain::DemoMove_AttackHit(int tgt_idx) {
     if (m_DemoMove_TargetType != eActiveSkillTarget::AllMonster || m_DemoMove_State != -1) return;
-    const bool actorEnemy = m_DemoMove_MonsterIdx >= 5;
-    const bool targetEnemy = tgt_idx >= 5;
+    const bool actorEnemy = m_DemoMove_MonsterIdx >= kEnemyStart;
+    const bool targetEnemy = tgt_idx >= kEnemyStart;
     DemoCamera_MultiTarget(actorEnemy, targetEnemy);
     DemoMove_Attack_UpdateMonsterModelVisible(!actorEnemy, targetEnemy,
                                               m_DemoMove_ActionType == eActiveSkillActionType::Attack);
@@ -272,10 +272,10 @@ void BattleMain::DemoMove_WarningStart(int monster_idx) {
             cam->UpdatePosition_BattleDemo_Skill(mdl);
         }
     }
-    for (int i = 0; i < 10; ++i) SetMonsterModelVisible(i, i == monster_idx);
+    for (int i = 0; i < kUnitNum; ++i) SetMonsterModelVisible(i, i == monster_idx);
     BattleUICommandSelect::SetMonsterActionTurn(monster_idx, true);
     const int target = m_RequestTargetIdxBuf[static_cast<size_t>(monster_idx)];
-    for (int p = 0; p < 5; ++p)
+    for (int p = 0; p < kSideNum; ++p)
         if (const BattleMonsterInfo* u = m_MonsterInfoBuf[p]; u && u->IsAlive())
             BattleUICommandSelect::SetMonsterActionTurn(p, target == p || target == -1);
 }
@@ -286,7 +286,7 @@ bool BattleMain::DemoMove_WarningkWait() {
 }
 
 void BattleMain::DemoMove_WarningkEnd() {
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kUnitNum; ++i)
         if (m_MonsterInfoBuf[i]) BattleUICommandSelect::SetMonsterActionTurn(i, false);
 }
 
@@ -297,16 +297,16 @@ void BattleMain::DemoMove_Attack_UpdateMonsterModelVisible(bool isMonsterPlayer,
         return;
     }
     const bool actorEnemy = !isMonsterPlayer;
-    for (int i = 0; i < 10; ++i) {
-        const bool enemy = i >= 5;
+    for (int i = 0; i < kUnitNum; ++i) {
+        const bool enemy = i >= kEnemyStart;
         SetMonsterModelVisible(i, enemy == actorEnemy || enemy == isTargetEnemy);
     }
     const bool opposite = actorEnemy != isTargetEnemy;
     if (IsGroupTarget(m_DemoMove_TargetType) && isAttackSkill && opposite) {
-        for (int i = actorEnemy ? 5 : 0; i < (actorEnemy ? 10 : 5); ++i)
+        for (int i = actorEnemy ? kEnemyStart : 0; i < (actorEnemy ? kUnitNum : kSideNum); ++i)
             SetMonsterModelVisible(i, i == m_DemoMove_MonsterIdx);
     } else if (!IsGroupTarget(m_DemoMove_TargetType) && opposite) {
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < kUnitNum; ++i)
             SetMonsterModelVisible(i, i == m_DemoMove_MonsterIdx || i == m_DemoMove_TargetIdx);
     }
 }
@@ -317,7 +317,7 @@ void BattleMain::DemoCamera_MultiTarget(bool isMonsterEnemy, bool isTargetEnemy)
     cam->SetCameraOffset({0, 0, 0}, {0, 0, 0}, true);
     int num = 0;
     float height = 0.0f;
-    for (int i = isTargetEnemy ? 5 : 0; i < (isTargetEnemy ? 10 : 5); ++i)
+    for (int i = isTargetEnemy ? kEnemyStart : 0; i < (isTargetEnemy ? kUnitNum : kSideNum); ++i)
         if (m_MonsterInfoBuf[i]) {
             ++num;
             if (const BattleMonsterMdl* mdl = GetMonsterMdl(i)) height = std::max(height, mdl->m_Size.y);
@@ -328,8 +328,8 @@ void BattleMain::DemoCamera_MultiTarget(bool isMonsterEnemy, bool isTargetEnemy)
 void BattleMain::DemoCamera_SingleTarget(int monster_idx, int tgt_idx) {
     BattleCamera* cam = BattleMgr::GetBattleCamera();
     if (!cam) return;
-    const int playerSide = monster_idx < 5 ? monster_idx : tgt_idx;
-    const int enemySide = monster_idx < 5 ? tgt_idx : monster_idx;
+    const int playerSide = monster_idx < kSideNum ? monster_idx : tgt_idx;
+    const int enemySide = monster_idx < kSideNum ? tgt_idx : monster_idx;
     BattleMonsterMdl* p = GetMonsterMdl(playerSide);
     BattleMonsterMdl* e = GetMonsterMdl(enemySide);
     cam->SetCameraOffset(p ? p->GetPos() : engine::Vector3(), {0, 0, 0}, true);

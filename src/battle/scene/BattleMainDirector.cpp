@@ -11,11 +11,17 @@
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleMonsterMdl.h"
 #include "battle/scene/BattleUICommandSelect.h"
+#include "engine/core/IfAlive.h"
 #include "frame/Debug.h"
 #include "ui/AllSE.h"
 #include "ui/SoundManager.h"
 
 using eActID = ActModeBase::eActID;
+
+BattleMain::BattleMain() {
+    // The host polls the running manager for how the battle ended.
+    Context().onSkillBoostFinish = [](bool finish) { BattleMgr::SetSkillBoostFinishFlag(finish); };
+}
 
 BattleMain::~BattleMain() = default;
 
@@ -79,9 +85,9 @@ void BattleMain::ActExec(eMode mode, eActID act) {
 // ---------------------------------------------------------------------------------------------
 
 void BattleMain::InitUI() {
-    const BattleMonsterInfo* boss = m_MonsterInfoBuf[5];
+    const BattleMonsterInfo* boss = m_MonsterInfoBuf[BattleDefine::MONSTER_INFO_RAIDBOSS];
     BattleUICommandSelect::SetEnemyPartyInfo(m_AliveEnemyNum, boss && boss->m_IsRaidBoss());
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kUnitNum; ++i) {
         if (const BattleMonsterInfo* u = m_MonsterInfoBuf[i]) {
             BattleUICommandSelect::SetMonsterActive(i, true);
             BattleUICommandSelect::InitMonsterInfo(i, u);
@@ -110,7 +116,7 @@ void BattleMain::Mode_Init(eActID act) {
                     if (mdl && !mdl->IsLoaded() && !mdl->FallBackIfLoadFailed()) loaded = false;
                 if (!loaded) return;
                 if (BattleBG* bg = BattleMgr::GetBattleBG(); bg && !bg->IsLoaded()) return;
-                for (int i = 0; i < 10; ++i)
+                for (int i = 0; i < kUnitNum; ++i)
                     if (const BattleMonsterInfo* u = m_MonsterInfoBuf[i])
                         if (BattleMonsterMdl* mdl = GetMonsterMdl(i))
                             mdl->ChangeMotion(u->m_CurrentStatus.m_HP < 1 ? BattleMonsterMdl::eMtnID::Dead
@@ -137,12 +143,10 @@ void BattleMain::Mode_Init(eActID act) {
 void BattleMain::Mode_Start(eActID act) {
     switch (act) {
         case eActID::Init:
-            m_TurnNum = 0;
-            m_KillEnemyCnt = m_KillEnemyLevel = m_KillExp = m_RewardGold = 0;
+            BeginBattle();
             BattleUICommandSelect::SetMode_Start();
             BattleUICommandSelect::DispEncounterEffect();
             if (BattleCamera* cam = BattleMgr::GetBattleCamera()) cam->PlayStartAnimation();
-            BattleMgr::GetBattleMgrInfo()->OnBattleStart();
             break;
         case eActID::Check: {
             BattleCamera* cam = BattleMgr::GetBattleCamera();
@@ -161,7 +165,7 @@ void BattleMain::Mode_TurnStart(eActID act) {
     switch (act) {
         case eActID::Init:
             ++m_TurnNum;
-            for (int i = 0; i < 10; ++i)
+            for (int i = 0; i < kUnitNum; ++i)
                 if (BattleMonsterInfo* u = m_MonsterInfoBuf[i]) u->OnChangeTurn(m_TurnNum);
             TurnStart_InitRequestSkill();
             TurnStart_InitSelectedSkill();
@@ -179,7 +183,7 @@ void BattleMain::Mode_EnemySkillWarning(eActID act) {
     switch (act) {
         case eActID::Init: {
             m_WarningIdxList.clear();
-            for (int s = 5; s < 10; ++s) {
+            for (int s = kEnemyStart; s < kUnitNum; ++s) {
                 const BattleMonsterInfo* u = m_MonsterInfoBuf[s];
                 if (!u || !u->m_IsBoss()) continue;
                 const BattleSkillInfo* req = u->GetSkillInfo(m_RequestSkillIdxBuf[static_cast<size_t>(s)]);
@@ -285,7 +289,7 @@ void BattleMain::Mode_TurnEnd(eActID act) {
         case eActID::Init:
             BattleMgr::GetBattleMgrInfo()->OnTurnEnd();
             m_MonsterInfoBuf.Init(m_CalcMonsterInfoBuf);
-            for (int i = 0; i < 10; ++i) {
+            for (int i = 0; i < kUnitNum; ++i) {
                 BattleMonsterInfo* u = m_MonsterInfoBuf[i];
                 if (!u) continue;
                 u->m_IsSkillBoost = false;
@@ -331,7 +335,7 @@ void BattleMain::Mode_Result(eActID act) {
             m_SubMode = 0;
             if (m_TestModeFlag) {
                 ++info->m_TestBattleCount;
-                for (int i = 0; i < 5; ++i)
+                for (int i = 0; i < kSideNum; ++i)
                     if (const BattleMonsterInfo* u = m_MonsterInfoBuf[i]) {
                         auto& t = info->m_TestMonsterInfoBuf[static_cast<size_t>(i)];
                         t.m_HP = u->m_CurrentStatus.m_HP;
@@ -349,16 +353,15 @@ void BattleMain::Mode_Result(eActID act) {
                 // Without a HUD there is nobody to offer the continue.
                 if (BattleMgr::GetContinueEnabled() && BattleUICommandSelect::Instantiate()) {
                     m_SubMode = 2;
-                    engine::Ref<BattleMain> self(this);
-                    BattleUICommandSelect::DispContinueUI([self](int result) {
-                        BattleMain* m = self.Get();
-                        if (!m || m->m_SubMode != 2) return;
-                        if (result == static_cast<int>(BattleContinueController::eResult::Success))
-                            m->m_SubMode = 3;
-                        else if (result == static_cast<int>(BattleContinueController::eResult::Failure) ||
-                                 result == static_cast<int>(BattleContinueController::eResult::Canceled))
-                            m->m_SubMode = 4;
-                    });
+                    BattleUICommandSelect::DispContinueUI(
+                        engine::IfAlive(this, [](BattleMain& m, int result) {
+                            if (m.m_SubMode != 2) return;
+                            if (result == static_cast<int>(BattleContinueController::eResult::Success))
+                                m.m_SubMode = 3;
+                            else if (result == static_cast<int>(BattleContinueController::eResult::Failure) ||
+                                     result == static_cast<int>(BattleContinueController::eResult::Canceled))
+                                m.m_SubMode = 4;
+                        }));
                 } else {
                     m_SubMode = 4;
                 }
@@ -366,11 +369,10 @@ void BattleMain::Mode_Result(eActID act) {
                 SoundManager::SetBGMVolume(m_Result_BGMVolume);
                 m_Cnt00 = 0;
                 m_SubMode = 1;
-                engine::Ref<BattleMain> self(this);
-                PlayActionDisp_DispPassiveSkillEffectGuide(0, [self] {
-                    if (BattleMain* m = self.Get(); m && m->m_SubMode == 1) m->m_SubMode = 4;
-                });
-                for (int i = 0; i < 5; ++i)
+                PlayActionDisp_DispPassiveSkillEffectGuide(0, engine::IfAlive(this, [](BattleMain& m) {
+                                                               if (m.m_SubMode == 1) m.m_SubMode = 4;
+                                                           }));
+                for (int i = 0; i < kSideNum; ++i)
                     if (const BattleMonsterInfo* u = m_MonsterInfoBuf[i]; u && u->IsAlive())
                         PlayActionDisp_UpdateStatus(i);
             }
@@ -392,7 +394,7 @@ void BattleMain::Mode_Result(eActID act) {
 // ---------------------------------------------------------------------------------------------
 
 void BattleMain::SetMonsterModelVisible(bool playerVisible, bool enemyVisible) {
-    for (int i = 0; i < 10; ++i) SetMonsterModelVisible(i, i < 5 ? playerVisible : enemyVisible);
+    for (int i = 0; i < kUnitNum; ++i) SetMonsterModelVisible(i, i < kSideNum ? playerVisible : enemyVisible);
 }
 
 void BattleMain::SetMonsterModelVisible(int monster_idx, bool visible) {

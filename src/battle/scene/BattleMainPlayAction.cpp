@@ -369,7 +369,7 @@ void BattleMain::PlayActionDisp_UpdateStatusMax(int tgt_idx) {
 
 void BattleMain::PlayActionDisp_Damage(int tgt_idx, const BattleMonsterInfo* p_tgt_monster,
                                        bool is_reaction) {
-    if (!p_tgt_monster || tgt_idx < 0 || tgt_idx >= 10) return;
+    if (!p_tgt_monster || tgt_idx < 0 || tgt_idx >= kUnitNum) return;
     BattleMonsterMdl* mdl = GetMonsterMdl(tgt_idx);
     if (p_tgt_monster->m_CurrentStatus.m_HP < 1) {
         if (mdl && mdl->IsAnimatorEnable())
@@ -417,7 +417,7 @@ bool BattleMain::PlayActionDisp_IsEffectFinished() const {
 void BattleMain::PlayAction_UpdateMonsterFollowUIPosition() {
     BattleCamera* cam = BattleMgr::GetBattleCamera();
     if (!cam) return;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kUnitNum; ++i)
         if (BattleMonsterMdl* mdl = GetMonsterMdl(i))
             BattleUICommandSelect::SetMonsterFollowUIViewportPoint(
                 i, cam->WorldToViewportPoint(mdl->GetHPBarPos()),

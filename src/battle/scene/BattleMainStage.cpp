@@ -53,13 +53,13 @@ void BattleMain::InitMonsterModel() {
     engine::GameObject* top = BattleMgr::GetTop3DObject();
     int count[2] = {0, 0};
     float tallest[2] = {0.0f, 0.0f};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kUnitNum; ++i) {
         const BattleMonsterInfo* u = m_MonsterInfoBuf[i];
         if (!u) continue;
         auto mdl =
             BattleMonsterMdl::Create(u->m_MonsterCategory, u->m_MdlIdx, top ? top->transform() : transform());
         mdl->SetShadowVisible(shadow);
-        const int side = i < 5 ? 0 : 1;
+        const int side = i < kSideNum ? 0 : 1;
         ++count[side];
         tallest[side] = std::max(tallest[side], mdl->m_Size.y);
         m_MonsterMdlBuf[static_cast<size_t>(i)] = std::move(mdl);
@@ -72,9 +72,9 @@ void BattleMain::InitMonsterModel() {
 }
 
 void BattleMain::PlaceParty(bool is_enemy, const DoravazUzuroInfo& layout) {
-    const int first = is_enemy ? 5 : 0;
+    const int first = is_enemy ? kEnemyStart : 0;
     int k = 0;
-    for (int i = first; i < first + 5; ++i) {
+    for (int i = first; i < first + kSideNum; ++i) {
         BattleMonsterMdl* mdl = GetMonsterMdl(i);
         if (!mdl) continue;
         engine::Vector2 p;
@@ -87,13 +87,13 @@ void BattleMain::PlaceParty(bool is_enemy, const DoravazUzuroInfo& layout) {
     // Spacing: each unit half the summed widths from the one before, along the layout's direction.
     BattleMonsterMdl* prev = GetMonsterMdl(first);
     engine::Vector3 extent;
-    for (int i = first + 1; prev && i < first + 5; ++i) {
+    for (int i = first + 1; prev && i < first + kSideNum; ++i) {
         BattleMonsterMdl* mdl = GetMonsterMdl(i);
         if (!mdl) continue;
         const engine::Vector3 d = mdl->m_SelectPos - prev->m_SelectPos;
         const float len = d.Magnitude();
         const engine::Vector3 shift = d.Normalized() * ((mdl->m_Size.x + prev->m_Size.x) * 0.5f - len);
-        for (int j = i; j < first + 5; ++j)
+        for (int j = i; j < first + kSideNum; ++j)
             if (BattleMonsterMdl* m = GetMonsterMdl(j)) m->m_SelectPos = m->m_SelectPos + shift;
         extent.x = std::max(extent.x, mdl->m_SelectPos.x);
         extent.z = std::max(extent.z, mdl->m_SelectPos.z);
@@ -102,7 +102,7 @@ void BattleMain::PlaceParty(bool is_enemy, const DoravazUzuroInfo& layout) {
     const float originZ = m_monsterPosOriginZ * m_monsterPosInterval;
     const engine::Vector3 centre = engine::Vector3(0.0f, 0.0f, originZ) - extent * 0.5f;
     const engine::Vector3 facing = GetDoravazUzuroOrigin(!is_enemy);
-    for (int i = first; i < first + 5; ++i) {
+    for (int i = first; i < first + kSideNum; ++i) {
         BattleMonsterMdl* mdl = GetMonsterMdl(i);
         if (!mdl) continue;
         engine::Vector3 pos = mdl->m_SelectPos + centre;

@@ -156,9 +156,7 @@ void BattleMgr::SetVisible(bool visible) {
 }
 
 BattleMgrInfo* BattleMgr::GetBattleMgrInfo() {
-    if (BattleMgrInfo* info = GlobalMgr::GetBattleMgrInfo()) return info;
-    static BattleMgrInfo s_Headless;
-    return &s_Headless;
+    return BattleMgrInfo::Shared();
 }
 
 void BattleMgr::SetMapID(int map_id) {

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "app/SceneTable.h"
 #include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleMgrInfo.h"
+#include "battle/engine/HeadlessBattle.h"
 #include "battle/scene/BattleBG.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/scene/BattleMgr.h"
@@ -116,7 +118,7 @@ protected:
     }
     // The engine's own resolution of the turn from that state.
     static std::vector<BattleActionInfo> Resolve(const TurnStartState& s) {
-        BattleMain ref;
+        BattleRules ref;
         ref.m_MonsterInfoBuf.Init(s.units);
         ref.m_SelectedSkillIdxBuf = s.skill;
         ref.m_SelectedTargetIdxBuf = s.target;
@@ -148,6 +150,16 @@ protected:
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<engine::Presentation> presentation;
 };
+
+// Each passive of a table, slot by slot: (slot, passive id, in force).
+std::vector<std::tuple<int, int, bool>> JudgedPassives(const BattleMonsterInfoList& table) {
+    std::vector<std::tuple<int, int, bool>> out;
+    for (int s = 0; s < BattleMonsterInfoList::Length; ++s)
+        if (const BattleMonsterInfo* u = table[s])
+            for (const auto& p : u->m_PassiveSkillBuf)
+                if (p) out.emplace_back(s, p->passiveSkillID(), p->enabled);
+    return out;
+}
 
 // Whether a sound slot holds the voice of one of the units' motions.
 bool AVoiceWasPlayed(const BattleMain& m) {
@@ -228,6 +240,29 @@ TEST_F(BattleSceneTest, PlaysATestBattleToItsEndWithTheEngineRecordsShownOneByOn
     // The scene loads again for the next battle.
     ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }, 60.0));
     EXPECT_EQ(BattleMgr::GetBattleMgrInfo()->m_TestBattleCount, 1);
+}
+
+// The first test battle meets test party 1, whose enemies 1013 and 1033 carry battle-start passives.
+TEST_F(BattleSceneTest, TheOpeningJudgesTheBattleStartPassivesAsTheHeadlessStartDoes) {
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::Start); }, 60.0)) << "the battle never began";
+    BattleMain* m = Main();
+    const auto onScreen = JudgedPassives(m->m_MonsterInfoBuf);
+
+    // The same units, as they stood when the battle began, started without a screen.
+    std::vector<std::unique_ptr<BattleMonsterInfo>> players, enemies;
+    for (int s = 0; s < BattleRules::kUnitNum; ++s) {
+        const BattleMonsterInfo* u = m->m_MonsterInfoBuf[s];
+        (s < BattleRules::kSideNum ? players : enemies).push_back(u ? u->Copy() : nullptr);
+    }
+    HeadlessBattle headless;
+    headless.Main().SetMonsterData(std::move(players), std::move(enemies));
+    headless.Start();
+
+    EXPECT_EQ(onScreen, JudgedPassives(headless.Main().m_MonsterInfoBuf));
+    int inForce = 0;
+    for (const auto& [slot, id, enabled] : onScreen)
+        if (enabled) ++inForce;
+    EXPECT_GE(inForce, 2) << "the battle-start passives are in force once the battle has begun";
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Turn start: the enemy AI by personality, the raid boss's heat rule and the player side's
 // automatic commands. These run on the shown table.
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "battle/engine/BattleDefine.h"
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleRandom.h"
+#include "battle/engine/BattleRules.h"
 #include "battle/engine/BattleUtil.h"
 #include "data/MonsterDataManager.h"
 
@@ -18,14 +19,47 @@ bool HasSkillOfType(const BattleMonsterInfo* u, eActiveSkillActionType t) {
 int Total(const BattleMonsterBodyStatus& s) {
     return s.m_Atk + s.m_Def + s.m_Spd + s.m_Wis + s.m_Gut;
 }
+// A short list held in place: the AI's candidates never outnumber the unit slots.
+template <class T>
+struct SlotList {
+    std::array<T, BattleRules::kUnitNum> items{};
+    int size = 0;
+    void push_back(const T& v) {
+        if (size < BattleRules::kUnitNum) items[static_cast<size_t>(size++)] = v;
+    }
+    bool empty() const { return size == 0; }
+    void clear() { size = 0; }
+    const T* begin() const { return items.data(); }
+    const T* end() const { return items.data() + size; }
+    // Keeps the order of what stays.
+    template <class Pred>
+    void remove_if(Pred pred) {
+        int n = 0;
+        for (int i = 0; i < size; ++i)
+            if (!pred(items[static_cast<size_t>(i)]))
+                items[static_cast<size_t>(n++)] = items[static_cast<size_t>(i)];
+        size = n;
+    }
+};
+// A list pick as BattleUtil::GetRandomListItem makes it: the only entry without a draw.
+int PickOne(const int* list, int n) {
+    if (n <= 0) return 0;
+    if (n == 1) return list[0];
+    return list[BattleRandom::GetRandomRange(0, n)];
+}
 }  // namespace
 
-void BattleMain::TurnStart_InitEnemySkillSelectAIParam(EnemySkillSelectAIParam& p) const {
-    p = EnemySkillSelectAIParam();
-    for (int s = 0; s < 10; ++s) {
+void BattleRules::TurnStart_InitEnemySkillSelectAIParam(EnemySkillSelectAIParam& p) const {
+    // Emptied, not replaced: the lists keep their storage from turn to turn.
+    for (auto* list : {&p.tgt_player_list, &p.tgt_enemy_list, &p.dmg_player_list, &p.dmg_enemy_list,
+                       &p.healer_player_list, &p.healer_enemy_list})
+        list->clear();
+    p.tgt_player_info_list.clear();
+    p.tgt_enemy_info_list.clear();
+    for (int s = 0; s < kUnitNum; ++s) {
         const auto* u = m_MonsterInfoBuf[s];
         if (!u) continue;
-        const bool player = s < 5;
+        const bool player = s < kSideNum;
         if (u->m_CurrentStatus.m_HP < u->m_CurrentStatus.m_HPMax)
             (player ? p.dmg_player_list : p.dmg_enemy_list).push_back(s);
         if (u->m_CurrentStatus.m_HP > 0 && HasSkillOfType(u, eActiveSkillActionType::Heal))
@@ -35,10 +69,11 @@ void BattleMain::TurnStart_InitEnemySkillSelectAIParam(EnemySkillSelectAIParam& 
     }
 }
 
-void BattleMain::TurnStart_InitRequestSkill() {
+void BattleRules::TurnStart_InitRequestSkill() {
     m_RequestSkillIdxBuf.fill(-1);
     m_RequestTargetIdxBuf.fill(-1);
-    EnemySkillSelectAIParam ai;
+    const BattleMonsterInfoList::PassiveListCacheScope cached(m_MonsterInfoBuf);
+    EnemySkillSelectAIParam& ai = m_AIParam;
     TurnStart_InitEnemySkillSelectAIParam(ai);
     if (ai.tgt_player_list.empty() || ai.tgt_enemy_list.empty()) return;
     auto strength = [](const std::vector<BattleMonsterBodyStatus>& list) {
@@ -48,7 +83,7 @@ void BattleMain::TurnStart_InitRequestSkill() {
     };
     const int playerStrength = strength(ai.tgt_player_info_list);
     const int enemyStrength = strength(ai.tgt_enemy_info_list);
-    for (int slot = 5; slot < 10; ++slot) {
+    for (int slot = kEnemyStart; slot < kUnitNum; ++slot) {
         BattleMonsterInfo* u = m_MonsterInfoBuf[slot];
         if (!u || u->m_CurrentStatus.m_HP <= 0) continue;
         if (u->CheckBuff(eBuffType::Sleep)) {
@@ -107,8 +142,8 @@ void BattleMain::TurnStart_InitRequestSkill() {
     }
 }
 
-void BattleMain::TurnStart_SelectRaidBossEnemySkill(const BattleMonsterInfo* p_monster,
-                                                    int& skillIndex) const {
+void BattleRules::TurnStart_SelectRaidBossEnemySkill(const BattleMonsterInfo* p_monster,
+                                                     int& skillIndex) const {
     skillIndex = -1;
     const int heat = p_monster->m_CurrentStatus.m_HeatPoint;
     bool highest;
@@ -132,7 +167,7 @@ void BattleMain::TurnStart_SelectRaidBossEnemySkill(const BattleMonsterInfo* p_m
     }
     if (!any) return;
     std::vector<int> tied;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kSkillNum; ++i) {
         const auto* s = p_monster->GetSkillInfo(i);
         if (s && s->m_ActionType() == eActiveSkillActionType::Attack && s->m_Cost() == best)
             tied.push_back(i);
@@ -141,12 +176,13 @@ void BattleMain::TurnStart_SelectRaidBossEnemySkill(const BattleMonsterInfo* p_m
     skillIndex = tied[static_cast<size_t>(pick)];
 }
 
-void BattleMain::TurnStart_SelectEnemySkill(const BattleMonsterInfo* p_monster, bool, bool cure_flg,
-                                            eMonsterAIActionType actionType, eMonsterSkillSelectAI rule,
-                                            int& skillIndex) const {
-    std::vector<int> candidates;
+void BattleRules::TurnStart_SelectEnemySkill(const BattleMonsterInfo* p_monster, bool, bool cure_flg,
+                                             eMonsterAIActionType actionType, eMonsterSkillSelectAI rule,
+                                             int& skillIndex) const {
+    std::array<int, kSkillNum> candidates{};
+    int candidateNum = 0;
     const int ap = p_monster->m_CurrentStatus.m_AP;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kSkillNum; ++i) {
         const auto* s = p_monster->GetSkillInfo(i);
         if (!s) continue;
         if (rule != eMonsterSkillSelectAI::Unconditional && s->m_Cost() > ap) continue;
@@ -183,13 +219,13 @@ void BattleMain::TurnStart_SelectEnemySkill(const BattleMonsterInfo* p_monster, 
                 break;
         }
         if (limit >= 0.0f && static_cast<float>(s->m_Cost()) > limit) continue;
-        candidates.push_back(i);
+        candidates[static_cast<size_t>(candidateNum++)] = i;
     }
-    skillIndex = candidates.empty() ? -1 : BattleUtil::GetRandomListItem(candidates);
+    skillIndex = candidateNum == 0 ? -1 : PickOne(candidates.data(), candidateNum);
 }
 
-bool BattleMain::TurnStart_IsTargetAlreadyInflictSkillBuff(const BattleMonsterInfo* u,
-                                                           const BattleSkillInfo* skill) {
+bool BattleRules::TurnStart_IsTargetAlreadyInflictSkillBuff(const BattleMonsterInfo* u,
+                                                            const BattleSkillInfo* skill) {
     bool any = false;
     for (int e = 0; e < skill->GetEffectNum(); ++e) {
         if (skill->GetEffectType(e) != eActiveSkillEffectType::Buff) continue;
@@ -201,11 +237,11 @@ bool BattleMain::TurnStart_IsTargetAlreadyInflictSkillBuff(const BattleMonsterIn
     return any;
 }
 
-bool BattleMain::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonsterInfo* p_monster,
-                                                  int skillIndex, const EnemySkillSelectAIParam& ai,
-                                                  bool is_player, eMonsterAIActionType actionType,
-                                                  const MonsterPersonalityMasterInfo& personality,
-                                                  int& targetIndex) {
+bool BattleRules::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonsterInfo* p_monster,
+                                                   int skillIndex, const EnemySkillSelectAIParam& ai,
+                                                   bool is_player, eMonsterAIActionType actionType,
+                                                   const MonsterPersonalityMasterInfo& personality,
+                                                   int& targetIndex) {
     targetIndex = -1;
     BattleSkillInfo* skill = p_monster->GetSkillInfo(skillIndex);
     if (!skill) return false;
@@ -218,33 +254,30 @@ bool BattleMain::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonster
     const auto& ownInfo = is_player ? ai.tgt_player_info_list : ai.tgt_enemy_info_list;
     const auto& oppSlots = is_player ? ai.tgt_enemy_list : ai.tgt_player_list;
     const auto& oppInfo = is_player ? ai.tgt_enemy_info_list : ai.tgt_player_info_list;
-    auto side = [](const std::vector<int>& slots, const std::vector<BattleMonsterBodyStatus>& info) {
-        std::vector<Cand> out;
+    auto addSide = [](SlotList<Cand>& out, const std::vector<int>& slots,
+                      const std::vector<BattleMonsterBodyStatus>& info) {
         for (size_t i = 0; i < slots.size(); ++i) out.push_back({slots[i], info[i]});
-        return out;
     };
-    std::vector<Cand> cands;
+    SlotList<Cand> cands;
     switch (type) {
         case eActiveSkillTarget::Self:
             for (size_t i = 0; i < ownSlots.size(); ++i)
                 if (ownSlots[i] == monster_idx) cands.push_back({ownSlots[i], ownInfo[i]});
             break;
-        case eActiveSkillTarget::AllMonster: {
-            cands = side(oppSlots, oppInfo);
-            auto own = side(ownSlots, ownInfo);
-            cands.insert(cands.end(), own.begin(), own.end());
+        case eActiveSkillTarget::AllMonster:
+            addSide(cands, oppSlots, oppInfo);
+            addSide(cands, ownSlots, ownInfo);
             break;
-        }
         case eActiveSkillTarget::Enemy:
         case eActiveSkillTarget::AllEnemy:
         case eActiveSkillTarget::RandomEnemy:
-            cands = side(oppSlots, oppInfo);
+            addSide(cands, oppSlots, oppInfo);
             break;
         default:
-            cands = side(ownSlots, ownInfo);
+            addSide(cands, ownSlots, ownInfo);
             break;
     }
-    std::vector<int> result;
+    SlotList<int> result;
     auto allWith = [&](auto key, bool highest) {
         int best = 0;
         bool first = true;
@@ -257,8 +290,7 @@ bool BattleMain::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonster
             if (key(c.s) == best) result.push_back(c.slot);
     };
     if (actionType == eMonsterAIActionType::Attack) {
-        cands.erase(std::remove_if(cands.begin(), cands.end(), [](const Cand& c) { return c.s.m_HP < 1; }),
-                    cands.end());
+        cands.remove_if([](const Cand& c) { return c.s.m_HP < 1; });
         if (cands.empty()) return false;
         switch (personality.attackTargetSelectAI) {
             case eMonsterAttackTargetSelectAI::LowestHP:
@@ -300,7 +332,7 @@ bool BattleMain::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonster
             case eMonsterAttackTargetSelectAI::Healer: {
                 const auto& healers = is_player ? ai.healer_enemy_list : ai.healer_player_list;
                 if (!healers.empty())
-                    result = healers;
+                    for (int h : healers) result.push_back(h);
                 else
                     for (const auto& c : cands) result.push_back(c.slot);
                 break;
@@ -312,7 +344,8 @@ bool BattleMain::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonster
                 return false;
         }
     } else if (actionType == eMonsterAIActionType::Heal) {
-        const auto own = side(ownSlots, ownInfo);
+        SlotList<Cand> own;
+        addSide(own, ownSlots, ownInfo);
         auto atMost = [&](float share, bool selfOnly) {
             for (const auto& c : own) {
                 if (selfOnly && c.slot != monster_idx) continue;
@@ -337,11 +370,9 @@ bool BattleMain::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonster
                 break;
         }
     } else if (actionType == eMonsterAIActionType::Support) {
-        for (int i = static_cast<int>(cands.size()) - 1; i >= 0; --i) {
-            const auto& c = cands[static_cast<size_t>(i)];
-            if (c.s.m_HP < 1 || TurnStart_IsTargetAlreadyInflictSkillBuff(m_MonsterInfoBuf[c.slot], skill))
-                cands.erase(cands.begin() + i);
-        }
+        cands.remove_if([&](const Cand& c) {
+            return c.s.m_HP < 1 || TurnStart_IsTargetAlreadyInflictSkillBuff(m_MonsterInfoBuf[c.slot], skill);
+        });
         if (cands.empty()) return false;
         const bool ownSide = type == eActiveSkillTarget::Self || type == eActiveSkillTarget::Member ||
                              type == eActiveSkillTarget::AllMember ||
@@ -403,13 +434,13 @@ bool BattleMain::TurnStart_SelectEnemySkillTarget(int monster_idx, BattleMonster
             targetIndex = monster_idx;
             return true;
         default:
-            targetIndex = BattleUtil::GetRandomListItem(result);
+            targetIndex = PickOne(result.items.data(), result.size);
             return true;
     }
 }
 
-void BattleMain::TurnStart_InitSelectedSkill() {
-    for (int s = 0; s < 10; ++s) {
+void BattleRules::TurnStart_InitSelectedSkill() {
+    for (int s = 0; s < kUnitNum; ++s) {
         const auto i = static_cast<size_t>(s);
         const BattleMonsterInfo* u = m_MonsterInfoBuf[s];
         if (!u || u->m_CurrentStatus.m_HP < 1) {
@@ -436,15 +467,15 @@ void BattleMain::TurnStart_InitSelectedSkill() {
     for (auto& item : m_ItemDataBuf) item.m_SelectItemNum = 0;
 }
 
-int BattleMain::TurnStart_CalcPlayerSkillIndex(const BattleMonsterInfo* u) const {
-    for (int i = 0; i < 6; ++i) {
+int BattleRules::TurnStart_CalcPlayerSkillIndex(const BattleMonsterInfo* u) const {
+    for (int i = 0; i < kSkillNum; ++i) {
         const auto* s = u->GetSkillInfo(i);
         if (s && s->m_Cost() <= u->m_CurrentStatus.m_AP) return i;
     }
     return 0;
 }
 
-int BattleMain::TurnStart_CalcPlayerSkillTargetIndex(int monster_idx, const BattleSkillInfo* p_skill) const {
+int BattleRules::TurnStart_CalcPlayerSkillTargetIndex(int monster_idx, const BattleSkillInfo* p_skill) const {
     if (!p_skill) return -1;
     switch (p_skill->m_FirstEffectTargetType()) {
         case eActiveSkillTarget::Enemy:

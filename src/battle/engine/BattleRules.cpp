@@ -1,4 +1,4 @@
-#include "battle/engine/BattleMain.h"
+#include "battle/engine/BattleRules.h"
 
 #include <algorithm>
 
@@ -9,18 +9,16 @@
 #include "battle/engine/BattleRandom.h"
 #include "battle/engine/BattleTestData.h"
 #include "battle/engine/BattleTestParamMgr.h"
-#include "battle/scene/BattleMgr.h"
-#include "battle/scene/BattleMonsterMdl.h"
 #include "data/CommonLogic.h"
 #include "data/ItemLogic.h"
 #include "data/MonsterLogic.h"
 #include "frame/Debug.h"
 #include "frame/Util.h"
 
-const float BattleMain::DAMAGE_ADVANTAGE_ELEMENT_RATE[7] = {1.0f, 1.5f, 1.5f, 1.5f, 1.5f, 1.25f, 1.25f};
-const float BattleMain::DAMAGE_DISADVANTAGE_ELEMENT_RATE[7] = {1.0f, 0.75f, 0.75f, 0.75f, 0.75f, 1.0f, 1.0f};
+const float BattleRules::DAMAGE_ADVANTAGE_ELEMENT_RATE[7] = {1.0f, 1.5f, 1.5f, 1.5f, 1.5f, 1.25f, 1.25f};
+const float BattleRules::DAMAGE_DISADVANTAGE_ELEMENT_RATE[7] = {1.0f, 0.75f, 0.75f, 0.75f, 0.75f, 1.0f, 1.0f};
 
-BattleMain::BattleMain() {
+BattleRules::BattleRules(BattleRulesContext context) : m_Context(std::move(context)) {
     m_SelectedSkillIdxBuf.fill(-1);
     m_SelectedTargetIdxBuf.fill(-1);
     m_RequestSkillIdxBuf.fill(-1);
@@ -33,11 +31,7 @@ BattleMain::BattleMain() {
     }
 }
 
-BattleMgrInfo* BattleMain::MgrInfo() const {
-    return BattleMgr::GetBattleMgrInfo();
-}
-
-bool BattleMain::MonsterOrderInfoLess(const MonsterOrderInfo& x, const MonsterOrderInfo& y) {
+bool BattleRules::MonsterOrderInfoLess(const MonsterOrderInfo& x, const MonsterOrderInfo& y) {
     const int kx = static_cast<int>(x.spd * 10.0f);
     const int ky = static_cast<int>(y.spd * 10.0f);
     if (kx == ky) return x.monster_idx < y.monster_idx;
@@ -46,25 +40,25 @@ bool BattleMain::MonsterOrderInfoLess(const MonsterOrderInfo& x, const MonsterOr
 
 // --- Set-up ---------------------------------------------------------------------------------
 
-void BattleMain::SetMonsterData(std::vector<std::unique_ptr<BattleMonsterInfo>> players,
-                                std::vector<std::unique_ptr<BattleMonsterInfo>> enemies) {
-    for (size_t i = 0; i < players.size() && i < 5; ++i)
+void BattleRules::SetMonsterData(std::vector<std::unique_ptr<BattleMonsterInfo>> players,
+                                 std::vector<std::unique_ptr<BattleMonsterInfo>> enemies) {
+    for (size_t i = 0; i < players.size() && i < kSideNum; ++i)
         m_MonsterInfoBuf.Set(static_cast<int>(i), std::move(players[i]));
-    for (size_t i = 0; i < enemies.size() && i < 5; ++i)
-        m_MonsterInfoBuf.Set(5 + static_cast<int>(i), std::move(enemies[i]));
+    for (size_t i = 0; i < enemies.size() && i < kSideNum; ++i)
+        m_MonsterInfoBuf.Set(kEnemyStart + static_cast<int>(i), std::move(enemies[i]));
     m_CalcMonsterInfoBuf.Init(m_MonsterInfoBuf);
 }
 
-void BattleMain::SetItemData(int index, int num) {
+void BattleRules::SetItemData(int index, int num) {
     if (auto* item = GetBattleItemData(index)) item->m_ItemNumOrig = num;
 }
 
-BattleItemData* BattleMain::GetBattleItemData(int index) {
+BattleItemData* BattleRules::GetBattleItemData(int index) {
     return index >= 0 && index < GetBattleItemDataCount() ? &m_ItemDataBuf[static_cast<size_t>(index)]
                                                           : nullptr;
 }
 
-void BattleMain::RefillItems() {
+void BattleRules::RefillItems() {
     for (auto& item : m_ItemDataBuf) {
         item.m_ItemNum = item.m_ItemNumOrig;
         item.m_ItemSkillInfo =
@@ -72,7 +66,7 @@ void BattleMain::RefillItems() {
     }
 }
 
-BattlePartyInfo BattleMain::CreateBattlePartyInfo(const EnemyPartyMasterInfo& p_party_mast) {
+BattlePartyInfo BattleRules::CreateBattlePartyInfo(const EnemyPartyMasterInfo& p_party_mast) {
     BattlePartyInfo party;
     party.m_PartyID = p_party_mast.enemyPartyID;
     for (int id : p_party_mast.enemyIDList) {
@@ -86,23 +80,23 @@ BattlePartyInfo BattleMain::CreateBattlePartyInfo(const EnemyPartyMasterInfo& p_
     return party;
 }
 
-void BattleMain::CreateEnemyParty(const BattlePartyInfo& p_party_info) {
-    int slot = 5;
+void BattleRules::CreateEnemyParty(const BattlePartyInfo& p_party_info) {
+    int slot = kEnemyStart;
     for (const auto& member : p_party_info.m_MonsterList) {
-        if (slot >= 10) break;
+        if (slot >= kUnitNum) break;
         auto unit = BattleTestData::CreateEnemy(member.m_MonsterID);
         if (unit) unit->BattleStart();
         m_MonsterInfoBuf.Set(slot++, std::move(unit));
     }
 }
 
-void BattleMain::CreateTestMonsterData() {
+void BattleRules::CreateTestMonsterData() {
     BattleMgrInfo* info = MgrInfo();
     auto* params = BattleTestParamMgr::GetInstance();
     const auto* parties = params ? params->GetPartyInfoList() : nullptr;
     if (!parties || parties->empty()) return;
     const BattlePartyInfo& players = (*parties)[0];
-    for (size_t i = 0; i < players.m_MonsterList.size() && i < 5; ++i) {
+    for (size_t i = 0; i < players.m_MonsterList.size() && i < kSideNum; ++i) {
         auto record =
             BattleTestData::CreatePlayerMonsterRecord(players.m_MonsterList[i], static_cast<int>(i));
         if (!record) continue;
@@ -160,21 +154,37 @@ void BattleMain::CreateTestMonsterData() {
     m_CalcMonsterInfoBuf.Init(m_MonsterInfoBuf);
 }
 
-void BattleMain::CreateTestItemData() {
+void BattleRules::CreateTestItemData() {
     for (auto& item : m_ItemDataBuf)
         if (item.m_ItemMast) item.m_ItemNumOrig = item.m_ItemMast->portableNum;
 }
 
-void BattleMain::UpdateAliveMonsterNum() {
+void BattleRules::UpdateAliveMonsterNum() {
     m_AlivePlayerNum = m_MonsterInfoBuf.GetAlivePlayerNum();
     m_AliveEnemyNum = m_MonsterInfoBuf.GetAliveEnemyNum();
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kUnitNum; ++i)
         if (auto* u = m_MonsterInfoBuf[i])
-            u->OnChangePartyMemberNum(i < 5 ? m_AlivePlayerNum : m_AliveEnemyNum);
+            u->OnChangePartyMemberNum(i < kSideNum ? m_AlivePlayerNum : m_AliveEnemyNum);
 }
 
-BattleSkillInfo* BattleMain::GetSelectedSkillInfo(int monster_idx, const BattleMonsterInfoList& table) const {
-    if (monster_idx < 0 || monster_idx >= 10) return nullptr;
+void BattleRules::UpdateAliveMonsterNumOfCurrentUnits() {
+    m_AlivePlayerNum = m_MonsterInfoBuf.GetAlivePlayerNum();
+    m_AliveEnemyNum = m_MonsterInfoBuf.GetAliveEnemyNum();
+    for (int i = 0; i < kUnitNum; ++i)
+        if (auto* u = m_MonsterInfoBuf[i])
+            u->NotePartyMemberNum(i < kSideNum ? m_AlivePlayerNum : m_AliveEnemyNum);
+}
+
+void BattleRules::BeginBattle() {
+    m_TurnNum = 0;
+    m_KillEnemyCnt = m_KillEnemyLevel = m_KillExp = m_RewardGold = 0;
+    MgrInfo()->OnBattleStart();
+    UpdateBattleStartMonsterPassiveSkill();
+}
+
+BattleSkillInfo* BattleRules::GetSelectedSkillInfo(int monster_idx,
+                                                   const BattleMonsterInfoList& table) const {
+    if (monster_idx < 0 || monster_idx >= kUnitNum) return nullptr;
     const int s = m_SelectedSkillIdxBuf[static_cast<size_t>(monster_idx)];
     if (m_SelectedItemFlagBuf[static_cast<size_t>(monster_idx)]) {
         if (s < 0 || s >= static_cast<int>(m_ItemDataBuf.size())) return nullptr;
@@ -184,7 +194,7 @@ BattleSkillInfo* BattleMain::GetSelectedSkillInfo(int monster_idx, const BattleM
     return unit ? unit->GetSkillInfo(s) : nullptr;
 }
 
-BattleSkillInfo* BattleMain::GetSelectSkillInfo() const {
+BattleSkillInfo* BattleRules::GetSelectSkillInfo() const {
     if (m_SelectItemFlag) {
         if (m_SelectSkillIdx < 0 || m_SelectSkillIdx >= static_cast<int>(m_ItemDataBuf.size()))
             return nullptr;
@@ -194,8 +204,8 @@ BattleSkillInfo* BattleMain::GetSelectSkillInfo() const {
     return unit ? unit->GetSkillInfo(m_SelectSkillIdx) : nullptr;
 }
 
-void BattleMain::Result_UpdateMonsterInfo() {
-    for (int i = 0; i < 5; ++i) {
+void BattleRules::Result_UpdateMonsterInfo() {
+    for (int i = 0; i < kSideNum; ++i) {
         auto* u = m_MonsterInfoBuf[i];
         if (!u || !u->IsAlive()) continue;
         u->BattleWin();
@@ -203,7 +213,7 @@ void BattleMain::Result_UpdateMonsterInfo() {
     }
     UpdateBattleWinMonsterPassiveSkill();
     m_PassiveSkillEffectRecordList.clear();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kSideNum; ++i) {
         auto* u = m_MonsterInfoBuf[i];
         if (!u || !u->IsAlive()) continue;
         for (auto* p :
@@ -229,16 +239,16 @@ void BattleMain::Result_UpdateMonsterInfo() {
     }
 }
 
-void BattleMain::Result_RevivePlayerMonster() {
-    for (int i = 0; i < 5; ++i)
+void BattleRules::Result_RevivePlayerMonster() {
+    for (int i = 0; i < kSideNum; ++i)
         if (auto* u = m_CalcMonsterInfoBuf[i]) u->BattleContinue();
 }
 
 // --- Change rules ---------------------------------------------------------------------------
 
-bool BattleMain::CalcAction_CalcHP(int monster_idx, BattleMonsterInfo* p_monster, int add_value,
-                                   eChangeHPType change_hp_type, eChangeHPAdditionalInfo additional_info,
-                                   bool is_critical) {
+bool BattleRules::CalcAction_CalcHP(int monster_idx, BattleMonsterInfo* p_monster, int add_value,
+                                    eChangeHPType change_hp_type, eChangeHPAdditionalInfo additional_info,
+                                    bool is_critical) {
     BattleMonsterInfoList& table = *m_pActiveTable;
     const bool enemySide = BattleDefine::IsMonsterInfoIdxEnemy(monster_idx);
     if (change_hp_type == eChangeHPType::Attack || change_hp_type == eChangeHPType::CounterAttack) {
@@ -259,7 +269,7 @@ bool BattleMain::CalcAction_CalcHP(int monster_idx, BattleMonsterInfo* p_monster
     }
     if (add_value < 0) {
         if (enemySide) {
-            add_value = Util::RoundToInt(static_cast<float>(add_value) * BattleMgr::GetEnemyDamageRate());
+            add_value = Util::RoundToInt(static_cast<float>(add_value) * m_Context.EnemyDamageRate());
             if (!m_IsEstimate) {
                 if (change_hp_type == eChangeHPType::Poison) MgrInfo()->OnEnemyPoison();
                 if (change_hp_type == eChangeHPType::Bleeding) MgrInfo()->OnEnemyBleeding();
@@ -296,7 +306,7 @@ bool BattleMain::CalcAction_CalcHP(int monster_idx, BattleMonsterInfo* p_monster
         p_monster->m_SkillBoostPoint = 0;
         p_monster->m_SkillBoostPointBonus = 0;
         p_monster->ClearBuffAll();
-        for (int p = 0; p < 10; ++p)
+        for (int p = 0; p < kUnitNum; ++p)
             if (m_OrderIdxBuf[static_cast<size_t>(p)] == monster_idx)
                 m_OrderIdxBuf[static_cast<size_t>(p)] = -1;
         return true;
@@ -304,7 +314,7 @@ bool BattleMain::CalcAction_CalcHP(int monster_idx, BattleMonsterInfo* p_monster
     return false;
 }
 
-bool BattleMain::CalcAction_CalcAP(int monster_idx, BattleMonsterInfo* p_monster, int add_value) {
+bool BattleRules::CalcAction_CalcAP(int monster_idx, BattleMonsterInfo* p_monster, int add_value) {
     if (p_monster->CheckBuff(eBuffType::ReverseGrace)) {
         Add(BattleActionInfo::CreateBuffEffect(monster_idx, eBuffType::ReverseGrace));
         add_value = -add_value;
@@ -316,8 +326,8 @@ bool BattleMain::CalcAction_CalcAP(int monster_idx, BattleMonsterInfo* p_monster
     return false;
 }
 
-float BattleMain::CalcAction_CalcHPDependedDamage(const BattleMonsterInfo* p_tgt_monster, float rate,
-                                                  bool is_depend_on_max_hp) {
+float BattleRules::CalcAction_CalcHPDependedDamage(const BattleMonsterInfo* p_tgt_monster, float rate,
+                                                   bool is_depend_on_max_hp) {
     const int base =
         is_depend_on_max_hp ? p_tgt_monster->m_CurrentStatus.m_HPMax : p_tgt_monster->m_CurrentStatus.m_HP;
     float x = static_cast<float>(base) * rate;
@@ -326,12 +336,13 @@ float BattleMain::CalcAction_CalcHPDependedDamage(const BattleMonsterInfo* p_tgt
     return x;
 }
 
-void BattleMain::CalcAction_OnKillMonster(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster) {
+void BattleRules::CalcAction_OnKillMonster(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster) {
     if (BattleDefine::IsMonsterInfoIdxPlayer(monster_idx) && BattleDefine::IsMonsterInfoIdxEnemy(tgt_idx))
         p_monster->m_SkillBoostPointBonus += BattleDefine::SKILLBOOST_POINTBONUS_DEFEAT_ENEMY;
 }
 
-void BattleMain::CalcAction_AddPassiveSkillEffectRecord(int action_idx, int skill_monster_idx, int skill_id) {
+void BattleRules::CalcAction_AddPassiveSkillEffectRecord(int action_idx, int skill_monster_idx,
+                                                         int skill_id) {
     if (action_idx < 0) return;
     while (static_cast<int>(m_PassiveSkillEffectRecordList.size()) < action_idx + 1)
         m_PassiveSkillEffectRecordList.emplace_back();
@@ -341,64 +352,72 @@ void BattleMain::CalcAction_AddPassiveSkillEffectRecord(int action_idx, int skil
     list.push_back({skill_monster_idx, skill_id});
 }
 
-void BattleMain::NoteEffect(const PassiveSkillEffectData* e) {
+void BattleRules::NoteEffect(const PassiveSkillEffectData* e) {
     const int owner = m_pActiveTable->GetMonsterIndexWithPassiveSkillEffectData(e);
     CalcAction_AddPassiveSkillEffectRecord(m_CalcActionIndex, owner, e->passiveSkillID());
 }
 
-float BattleMain::SumPassive(int slot, eMonsterActionPassiveSkillEffectType type,
-                             const std::function<bool(const PassiveSkillEffectData&)>& cond,
-                             const std::function<int(const PassiveSkillEffectData&)>& value) {
-    float sum = 0.0f;
-    for (auto* e : m_pActiveTable->GetEnabledMonsterActionPassiveSkillEffectDataList(slot, type)) {
-        if (!cond(*e)) continue;
-        sum += static_cast<float>(value(*e));
-        NoteEffect(e);
-    }
-    return sum;
-}
-
 // --- Passive triggers -----------------------------------------------------------------------
 
-void BattleMain::UpdateMonsterActionMonsterPassiveSkill(BattleMonsterInfoList& table, int monsterIndex,
-                                                        int targetMonsterIndex) {
+namespace {
+float HPRate(const BattleMonsterInfo* u) {
+    if (!u || u->m_CurrentStatus.m_HPMax == 0) return 0.0f;
+    return static_cast<float>(u->m_CurrentStatus.m_HP) / static_cast<float>(u->m_CurrentStatus.m_HPMax);
+}
+}  // namespace
+
+void BattleRules::UpdateMonsterActionMonsterPassiveSkill(BattleMonsterInfoList& table, int monsterIndex,
+                                                         int targetMonsterIndex) {
     const BattleMonsterInfo* actor = table[monsterIndex];
-    const BattleMonsterInfo* target = table[targetMonsterIndex];
     if (!actor) return;
     const auto passives = table.GetPassiveSkillDataList(monsterIndex);
     if (passives.empty()) return;
-    auto hpRate = [](const BattleMonsterInfo* u) {
-        if (!u || u->m_CurrentStatus.m_HPMax == 0) return 0.0f;
-        return static_cast<float>(u->m_CurrentStatus.m_HP) / static_cast<float>(u->m_CurrentStatus.m_HPMax);
-    };
+    // Passives of other situations and unconditional ones ask nothing of the context.
+    bool asks = false;
+    for (auto* p : passives) asks = asks || p->AsksMonsterActionInfo();
+    if (!asks) {
+        static const PassiveSkillData::MonsterActionInfo s_NoInfo;
+        for (auto* p : passives) p->EnableWithMonsterActionInfo(s_NoInfo);
+        return;
+    }
+    // What the conditions may ask, reached through one pointer so that no function below needs
+    // storage of its own (this runs twice before every effect of a turn).
+    struct Asked {
+        const BattleRules* rules;
+        const BattleMonsterInfo* actor;
+        const BattleMonsterInfo* target;
+        int monsterIndex;
+    } asked{this, actor, table[targetMonsterIndex], monsterIndex};
+    const Asked* q = &asked;
     PassiveSkillData::MonsterActionInfo info;
-    info.getActionOrder = [&] {
-        for (int i = 0; i < 10; ++i)
-            if (m_OrderIdxBuf[static_cast<size_t>(i)] == monsterIndex) return i;
+    info.getActionOrder = [q] {
+        for (int i = 0; i < kUnitNum; ++i)
+            if (q->rules->m_OrderIdxBuf[static_cast<size_t>(i)] == q->monsterIndex) return i;
         return -1;
     };
-    info.getActionOrderedMonsterNum = [&] { return m_OrderEntryNum; };
-    info.getCurrentHPRate = [&] { return hpRate(actor); };
-    info.getCurrentAPRate = [&] {
-        if (actor->m_CurrentStatus.m_APMax == 0) return 0.0f;
+    info.getActionOrderedMonsterNum = [q] { return q->rules->m_OrderEntryNum; };
+    info.getCurrentHPRate = [q] { return HPRate(q->actor); };
+    info.getCurrentAPRate = [q] {
+        const BattleMonsterBodyStatus& s = q->actor->m_CurrentStatus;
+        if (s.m_APMax == 0) return 0.0f;
         const int ap =
-            monsterIndex == m_CalcMonsterIdx ? m_CalcMonsterAPBeforeAction : actor->m_CurrentStatus.m_AP;
-        return static_cast<float>(ap) / static_cast<float>(actor->m_CurrentStatus.m_APMax);
+            q->monsterIndex == q->rules->m_CalcMonsterIdx ? q->rules->m_CalcMonsterAPBeforeAction : s.m_AP;
+        return static_cast<float>(ap) / static_cast<float>(s.m_APMax);
     };
-    info.getTargetCurrentHPRate = [&] { return hpRate(target); };
-    info.isInflictedBuff = [&](eBuffType b) { return actor->CheckBuff(b); };
-    info.isTargetInflictedBuff = [&](eBuffType b) { return target && target->CheckBuff(b); };
-    info.getTargetMonsterCategory = [&] {
-        return target ? target->m_MonsterCategory : eMonsterCategory::Wolf;
+    info.getTargetCurrentHPRate = [q] { return HPRate(q->target); };
+    info.isInflictedBuff = [q](eBuffType b) { return q->actor->CheckBuff(b); };
+    info.isTargetInflictedBuff = [q](eBuffType b) { return q->target && q->target->CheckBuff(b); };
+    info.getTargetMonsterCategory = [q] {
+        return q->target ? q->target->m_MonsterCategory : eMonsterCategory::Wolf;
     };
-    info.getQuestMotif = [] { return BattleMgr::GetMapMotifID(); };
+    info.getQuestMotif = [q] { return q->rules->m_Context.MapMotif(); };
     for (auto* p : passives) p->EnableWithMonsterActionInfo(info);
 }
 
-void BattleMain::UpdateBattleWinMonsterPassiveSkill() {
+void BattleRules::UpdateBattleWinMonsterPassiveSkill() {
     PassiveSkillData::BattleWinInfo info;
-    info.getQuestMotif = [] { return BattleMgr::GetMapMotifID(); };
-    for (int i = 0; i < 5; ++i) {
+    info.getQuestMotif = [this] { return m_Context.MapMotif(); };
+    for (int i = 0; i < kSideNum; ++i) {
         auto* u = m_MonsterInfoBuf[i];
         if (!u) continue;
         for (auto& p : u->m_PassiveSkillBuf)
@@ -407,13 +426,13 @@ void BattleMain::UpdateBattleWinMonsterPassiveSkill() {
     }
 }
 
-void BattleMain::UpdateBattleStartMonsterPassiveSkill() {
+void BattleRules::UpdateBattleStartMonsterPassiveSkill() {
     std::vector<eMonsterCategory> members, enemies;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kSideNum; ++i)
         if (auto* u = m_MonsterInfoBuf[i]) members.push_back(u->m_MonsterCategory);
-    for (int i = 5; i < 10; ++i)
+    for (int i = kEnemyStart; i < kUnitNum; ++i)
         if (auto* u = m_MonsterInfoBuf[i]) enemies.push_back(u->m_MonsterCategory);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kUnitNum; ++i) {
         auto* u = m_MonsterInfoBuf[i];
         if (!u) continue;
         PassiveSkillData::BattleStartInfo info;
@@ -427,8 +446,8 @@ void BattleMain::UpdateBattleStartMonsterPassiveSkill() {
                                                     static_cast<float>(u->m_CurrentStatus.m_APMax)
                                               : 0.0f;
         };
-        info.getEnemyMonsterCategoryList = [&, i] { return i < 5 ? enemies : members; };
-        info.getQuestMotif = [] { return BattleMgr::GetMapMotifID(); };
+        info.getEnemyMonsterCategoryList = [&, i] { return i < kSideNum ? enemies : members; };
+        info.getQuestMotif = [this] { return m_Context.MapMotif(); };
         for (auto& p : u->m_PassiveSkillBuf)
             if (p) p->EnableWithBattleStartInfo(info);
     }

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "battle/engine/BattleDefine.h"
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleMgrInfo.h"
 #include "battle/engine/BattleRandom.h"
+#include "battle/engine/BattleRules.h"
 #include "battle/engine/BattleUtil.h"
 #include "data/CommonLogic.h"
 #include "frame/Debug.h"
@@ -22,14 +22,14 @@ float StatusOf(const BattleMonsterInfo* u, int param, int rate) {
 }
 }  // namespace
 
-int BattleMain::CalcStandardAttackValue(int level) {
+int BattleRules::CalcStandardAttackValue(int level) {
     const float p = std::pow(DAMAGE_STANDARD_HP_POW, static_cast<float>(level - 1));
     const float v = p * DAMAGE_STANDARD_HP_RATE * DAMAGE_STANDARD_DMG_RATE;
     return BattleUtil::RoundToInt(v);
 }
 
-bool BattleMain::CalcAction_EffectDamageAttack(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
-                                               BattleSkillInfo* p_skill, int effect_idx) {
+bool BattleRules::CalcAction_EffectDamageAttack(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
+                                                BattleSkillInfo* p_skill, int effect_idx) {
     using P = eActiveSkillEffectParam_Damage;
     BattleMonsterInfo* tgt = (*m_pActiveTable)[tgt_idx];
     if (!tgt || tgt->m_CurrentStatus.m_HP < 1) return false;
@@ -82,25 +82,25 @@ bool BattleMain::CalcAction_EffectDamageAttack(int monster_idx, int tgt_idx, Bat
     return true;
 }
 
-void BattleMain::CalcAction_CalcSkillEffectDamage(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
-                                                  BattleSkillInfo* p_skill, int effect_idx, float accuracy,
-                                                  BattleMonsterInfo* p_tgt_monster, float& dmg,
-                                                  eChangeHPAdditionalInfo& damageType, bool& isCritical) {
+void BattleRules::CalcAction_CalcSkillEffectDamage(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
+                                                   BattleSkillInfo* p_skill, int effect_idx, float accuracy,
+                                                   BattleMonsterInfo* p_tgt_monster, float& dmg,
+                                                   eChangeHPAdditionalInfo& damageType, bool& isCritical) {
     using P = eActiveSkillEffectParam_Damage;
     dmg = 0.0f;
     damageType = eChangeHPAdditionalInfo::None;
     isCritical = false;
     auto G = [&](P p) { return p_skill->GetParam(effect_idx, p); };
-    const P atkParam[3] = {P::AttackParam0, P::AttackParam1, P::AttackParam2};
-    const P atkRate[3] = {P::AttackRate0, P::AttackRate1, P::AttackRate2};
+    const P atkParam[kAttackTermNum] = {P::AttackParam0, P::AttackParam1, P::AttackParam2};
+    const P atkRate[kAttackTermNum] = {P::AttackRate0, P::AttackRate1, P::AttackRate2};
     float u = 0.0f;
-    for (int k = 0; k < 3; ++k) u = u + StatusOf(p_monster, G(atkParam[k]), G(atkRate[k]));
+    for (int k = 0; k < kAttackTermNum; ++k) u = u + StatusOf(p_monster, G(atkParam[k]), G(atkRate[k]));
     float w = StatusOf(p_tgt_monster, G(P::DefenseParam0), G(P::DefenseRate0));
     if (w < 0.01f) w = 0.01f;
     float B;
     if (p_monster->m_IsRaidBoss()) {
         float base = 0.0f;
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < kAttackTermNum; ++k)
             base = base + p_monster->GetBaseSkillStatus(G(atkParam[k]), static_cast<float>(G(atkRate[k])));
         B = base * DAMAGE_STANDARD_RAIDBOSS_RATE;
     } else {
@@ -131,8 +131,8 @@ void BattleMain::CalcAction_CalcSkillEffectDamage(int monster_idx, int tgt_idx, 
     dmg = d;
 }
 
-float BattleMain::CalcAction_CalcPassiveSkillDamageBonus(int monster_idx, int tgt_idx,
-                                                         BattleSkillInfo* p_skill, float accuracy) {
+float BattleRules::CalcAction_CalcPassiveSkillDamageBonus(int monster_idx, int tgt_idx,
+                                                          BattleSkillInfo* p_skill, float accuracy) {
     float s = 0.0f;
     const eActiveSkillRangeType range = p_skill->m_RangeType();
     const eElement element = p_skill->m_Element();
@@ -164,9 +164,10 @@ float BattleMain::CalcAction_CalcPassiveSkillDamageBonus(int monster_idx, int tg
     return s;
 }
 
-void BattleMain::CalcAction_CalcSkillEffectDamageBonus(int monster_idx, int tgt_idx, BattleSkillInfo* p_skill,
-                                                       float accuracy, BattleMonsterInfo* p_tgt_monster,
-                                                       float& dmg, eChangeHPAdditionalInfo& damageType) {
+void BattleRules::CalcAction_CalcSkillEffectDamageBonus(int monster_idx, int tgt_idx,
+                                                        BattleSkillInfo* p_skill, float accuracy,
+                                                        BattleMonsterInfo* p_tgt_monster, float& dmg,
+                                                        eChangeHPAdditionalInfo& damageType) {
     dmg = dmg * (1.0f + CalcAction_CalcPassiveSkillDamageBonus(monster_idx, tgt_idx, p_skill, accuracy));
     const eElement e = p_skill->m_Element();
     const eElement t = p_tgt_monster->m_Element;
@@ -197,10 +198,10 @@ void BattleMain::CalcAction_CalcSkillEffectDamageBonus(int monster_idx, int tgt_
     }
 }
 
-bool BattleMain::CalcAction_EffectHPDependedDamageAttack(int monster_idx, int tgt_idx,
-                                                         BattleMonsterInfo* p_monster,
-                                                         BattleSkillInfo* p_skill, int effect_idx,
-                                                         bool prev_hit_flag) {
+bool BattleRules::CalcAction_EffectHPDependedDamageAttack(int monster_idx, int tgt_idx,
+                                                          BattleMonsterInfo* p_monster,
+                                                          BattleSkillInfo* p_skill, int effect_idx,
+                                                          bool prev_hit_flag) {
     using P = eActiveSkillEffectParam_HPDependDamage;
     BattleMonsterInfo* tgt = (*m_pActiveTable)[tgt_idx];
     if (!tgt || tgt->m_CurrentStatus.m_HP < 1) return false;
@@ -233,9 +234,9 @@ bool BattleMain::CalcAction_EffectHPDependedDamageAttack(int monster_idx, int tg
     return true;
 }
 
-bool BattleMain::CalcAction_EffectAttacked(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
-                                           BattleSkillInfo* p_skill, int effect_idx,
-                                           BattleMonsterInfo* p_tgt_monster, float dmg) {
+bool BattleRules::CalcAction_EffectAttacked(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
+                                            BattleSkillInfo* p_skill, int effect_idx,
+                                            BattleMonsterInfo* p_tgt_monster, float dmg) {
     if (p_tgt_monster->CheckBuff(eBuffType::Sleep)) {
         if (BattleRandom::CheckRandomPercent(p_tgt_monster->GetBuffParamA(eBuffType::Sleep))) {
             p_tgt_monster->EraseBuff(eBuffType::Sleep);
@@ -281,7 +282,7 @@ bool BattleMain::CalcAction_EffectAttacked(int monster_idx, int tgt_idx, BattleM
     return false;
 }
 
-int BattleMain::CalcAction_CalcFirstAttackTotalDamage(int monster_idx) const {
+int BattleRules::CalcAction_CalcFirstAttackTotalDamage(int monster_idx) const {
     int start = -1;
     for (int i = static_cast<int>(m_ActionResultList.size()) - 1; i >= 0; --i) {
         const auto& a = m_ActionResultList[static_cast<size_t>(i)];
@@ -321,8 +322,8 @@ float HealStatusFactor(const BattleMonsterInfo* actor, int healParam, int healRa
 }
 }  // namespace
 
-bool BattleMain::CalcAction_EffectHeal(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
-                                       BattleSkillInfo* p_skill, int effect_idx, bool prev_hit_flag) {
+bool BattleRules::CalcAction_EffectHeal(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
+                                        BattleSkillInfo* p_skill, int effect_idx, bool prev_hit_flag) {
     using P = eActiveSkillEffectParam_Heal;
     BattleMonsterInfo* tgt = (*m_pActiveTable)[tgt_idx];
     if (!tgt) return false;
@@ -357,8 +358,8 @@ bool BattleMain::CalcAction_EffectHeal(int monster_idx, int tgt_idx, BattleMonst
     return true;
 }
 
-bool BattleMain::CalcAction_EffectAPHeal(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
-                                         BattleSkillInfo* p_skill, int effect_idx, bool prev_hit_flag) {
+bool BattleRules::CalcAction_EffectAPHeal(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
+                                          BattleSkillInfo* p_skill, int effect_idx, bool prev_hit_flag) {
     using P = eActiveSkillEffectParam_Heal;
     BattleMonsterInfo* tgt = (*m_pActiveTable)[tgt_idx];
     if (!tgt || tgt->m_CurrentStatus.m_HP < 1) return false;
@@ -395,8 +396,8 @@ bool BattleMain::CalcAction_EffectAPHeal(int monster_idx, int tgt_idx, BattleMon
     return true;
 }
 
-bool BattleMain::CalcAction_EffectHPAbsorb(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
-                                           BattleSkillInfo* p_skill, int effect_idx, bool prev_hit_flag) {
+bool BattleRules::CalcAction_EffectHPAbsorb(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
+                                            BattleSkillInfo* p_skill, int effect_idx, bool prev_hit_flag) {
     BattleMonsterInfo* tgt = (*m_pActiveTable)[tgt_idx];
     if (!tgt || !prev_hit_flag) return false;
     const float rate =
@@ -409,8 +410,8 @@ bool BattleMain::CalcAction_EffectHPAbsorb(int monster_idx, int tgt_idx, BattleM
     return true;
 }
 
-float BattleMain::CalcDuelFactor(const BattleMonsterInfo* actor, const BattleMonsterInfo* target,
-                                 int atkParam, int atkRate, int defParam, int defRate) {
+float BattleRules::CalcDuelFactor(const BattleMonsterInfo* actor, const BattleMonsterInfo* target,
+                                  int atkParam, int atkRate, int defParam, int defRate) {
     const float atk = actor->GetSkillStatus(atkParam, static_cast<float>(atkRate));
     float def = target->GetSkillStatus(defParam, static_cast<float>(defRate));
     if (def < 0.01f) def = 0.01f;
@@ -419,8 +420,8 @@ float BattleMain::CalcDuelFactor(const BattleMonsterInfo* actor, const BattleMon
     return x * 0.0584f + x * x * -0.00055f + 0.0479f;
 }
 
-bool BattleMain::CalcAction_EffectBuff(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
-                                       BattleSkillInfo* p_skill, int effect_idx, bool prev_hit_flag) {
+bool BattleRules::CalcAction_EffectBuff(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
+                                        BattleSkillInfo* p_skill, int effect_idx, bool prev_hit_flag) {
     using P = eActiveSkillEffectParam_Buff;
     BattleMonsterInfo* tgt = (*m_pActiveTable)[tgt_idx];
     if (!tgt || tgt->m_CurrentStatus.m_HP <= 0) return false;
@@ -514,8 +515,8 @@ bool BattleMain::CalcAction_EffectBuff(int monster_idx, int tgt_idx, BattleMonst
     return true;
 }
 
-bool BattleMain::CalcAction_EffectBuffErase(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
-                                            BattleSkillInfo* p_skill, int effect_idx, bool prev_hit_flag) {
+bool BattleRules::CalcAction_EffectBuffErase(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
+                                             BattleSkillInfo* p_skill, int effect_idx, bool prev_hit_flag) {
     using P = eActiveSkillEffectParam_BuffErase;
     BattleMonsterInfo* tgt = (*m_pActiveTable)[tgt_idx];
     if (!tgt || tgt->m_CurrentStatus.m_HP < 1) return false;
