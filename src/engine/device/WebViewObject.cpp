@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/IfAlive.h"
 #include "engine/device/OpenURL.h"
 #include "engine/device/PluginHost.h"
 
@@ -60,11 +61,9 @@ void WebViewObject::FollowLink(const std::string& url) {
 }
 
 void WebViewObject::SendFromPage(const std::string& message) {
-    Ref<WebViewObject> self(this);
-    PluginHost::Post([self, message, page = m_PageUrl] {
-        WebViewObject* view = self.Get();
-        if (view && view->m_Handler) view->m_Handler(message, page);
-    });
+    PluginHost::Post(IfAlive(this, [message, page = m_PageUrl](WebViewObject& view) {
+        if (view.m_Handler) view.m_Handler(message, page);
+    }));
 }
 
 void WebViewObject::OpenInBrowser() const {

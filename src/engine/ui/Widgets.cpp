@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -412,7 +413,6 @@ void Dropdown::Show() {
     Transform* proto = list->transform()->Find(path);
     if (!proto) return;
     proto->gameObject()->SetActive(false);
-    Ref<Dropdown> self(this);
     for (size_t i = 0; i < options.size(); ++i) {
         GameObject* row = GameObject::Instantiate(*proto->gameObject(), proto->parent(), false);
         std::string rowName = "Item ";
@@ -422,12 +422,10 @@ void Dropdown::Show() {
         if (auto* label = row->GetComponentInChildren<Text>(true)) label->text = options[i].text;
         if (auto* toggle = row->GetComponent<Toggle>()) {
             toggle->SetIsOnWithoutNotify(static_cast<int>(i) == m_Value);
-            toggle->onValueChanged.AddListener([self, i](bool) {
-                if (Dropdown* d = self.Get()) {
-                    d->SetValue(static_cast<int>(i));
-                    d->Hide();
-                }
-            });
+            toggle->onValueChanged.AddListener(IfAlive(this, [i](Dropdown& d, bool) {
+                d.SetValue(static_cast<int>(i));
+                d.Hide();
+            }));
         }
     }
     m_List = list;
