@@ -43,6 +43,8 @@ void UICommonMessageWindow::Awake() {
 }
 
 UISetupObject* UICommonMessageWindow::PushWindow(const std::string& text, Size size, eVariant variant) {
+    // A shown message goes over every screen on its canvas, those made after the box included.
+    transform()->SetAsLastSibling();
     UIPopupWindowStacker* stacker = m_UIPopupStacker.Get();
     engine::GameObject* window = stacker ? stacker->Push(prefMessageWindow) : nullptr;
     UISetupObject* setup = window ? window->GetComponent<UISetupObject>() : nullptr;

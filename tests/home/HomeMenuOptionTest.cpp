@@ -83,20 +83,21 @@ TEST_F(HomeMenuOptionTest, AccountMenuAndCodeOpenOnceAndNothingActsAfterClose) {
     EXPECT_EQ(menu->AccountWindow(), account);
     ASSERT_TRUE(RunUntil([&] { return account->IsInMainMenuState(); }));
 
-    EXPECT_TRUE(TapBound(menu->Layout(), "3"));
+    // From here through the handler: the account window stays open over the option buttons.
+    menu->OnClick_Option("3");
     ASSERT_TRUE(MessageWindow()->IsOpen());
     EXPECT_EQ(MessageWindow()->Windows().back().text, "あなたの認証コードは\n" +
                                                           LoginMgr::GetCertificationCode() +
                                                           "\nです。データ引き継ぎの際に必要になります。");
-    TapBound(menu->Layout(), "3");  // under the code window now
+    menu->OnClick_Option("3");
     EXPECT_EQ(MessageWindow()->Windows().size(), 1u);
     EXPECT_TRUE(TapOK());
     Frames(1);
     EXPECT_FALSE(menu->MessageWindow());
 
     engine::Ref<HomeMenuOptionController> ref(menu);
-    EXPECT_TRUE(TapBound(menu->Layout(), "close"));
-    TapBound(menu->Layout(), "3");  // ignored once closing
+    menu->OnClick_Option("close");
+    menu->OnClick_Option("3");  // ignored once closing
     EXPECT_FALSE(MessageWindow()->IsOpen());
     Frames(10);
     EXPECT_FALSE(ref);

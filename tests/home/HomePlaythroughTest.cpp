@@ -9,6 +9,7 @@
 #include "frame/TextManager.h"
 #include "home/BPRecoverController.h"
 #include "home/HomeBottomController.h"
+#include "home/HomeItemRows.h"
 #include "home/HomeMenuController.h"
 #include "home/HomeMenuItemController.h"
 #include "home/HomeMenuPresentController.h"
@@ -206,15 +207,14 @@ TEST_F(HomeSceneTest, PresentReceivedItemSoldAndBPRecoveredFromTheIdleHub) {
     ASSERT_TRUE(SetMastPayServiceInfo(ReadDevData("master/PayService.json")));
     engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
     EnterHome();
-    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
-    while (Home()->InformationQueueCount()) Home()->GetNextInformationState();
-    Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
-    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    // Through the notices as a player closes them: skipped by hand, the login bonus window would
+    // stay over the hub's buttons.
+    PassNoticesToIdleHub();
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     const int gold = player->gm;
 
     // The home menu: its present badge counts the box, the present box receives the bonus.
-    Home()->OnTopMenuButtonClick();
+    ASSERT_TRUE(Taps().Tap(Home()->topController->view().menuButton.Get()));
     ASSERT_TRUE(RunUntilState<&HomeMainController::HomeMenuState>());
     HomeMenuController* menu = Home()->GetHomeMenu();
     ASSERT_TRUE(menu && menu->MainMenuUI());
@@ -244,18 +244,18 @@ TEST_F(HomeSceneTest, PresentReceivedItemSoldAndBPRecoveredFromTheIdleHub) {
     EXPECT_EQ(HomeMainController::GetMenuBadgeCount_Present(), presents - 1);
 
     // The item menu: five salves, one sold for 10 gold.
-    Home()->OnTopItemButtonClick();
+    ASSERT_TRUE(Taps().Tap(Home()->topController->view().itemButton.Get()));
     ASSERT_TRUE(RunUntilState<&HomeMainController::MenuItemState>());
     HomeMenuItemController* items = Home()->GetMenuItem();
     ASSERT_TRUE(items);
     Frames(8);
     ASSERT_TRUE(items->IsOpen());
-    items->OnClick_MainMenu("0");
+    ASSERT_TRUE(TapBound(items->MainMenuLayout(), "0"));
     ASSERT_TRUE(items->IsItemListOpen());
     Frames(2);
-    items->OnClick_ItemList(100001);
+    ASSERT_TRUE(TapOn(ItemRow(items, 100001), "list"));
     ASSERT_TRUE(items->IsItemSaleWindowOpen());
-    items->OnClick_ItemSale("sale");
+    ASSERT_TRUE(TapBound(items->SaleLayout(), "sale"));
     ASSERT_TRUE(items->IsConfirmOpen());
     const int before = player->gm;
     ASSERT_TRUE(Click(items->ConfirmLayout(), "dummy/btn_ok/btn"));

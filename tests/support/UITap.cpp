@@ -22,6 +22,14 @@ engine::Canvas* RootCanvasOf(engine::GameObject* go) {
     return root;
 }
 
+// Whether a press at `screen` now goes to `handler`, as the event system would choose it.
+bool Reaches(engine::Vector2 screen, engine::GameObject* handler) {
+    engine::GameObject* hit = engine::UISystem::Raycast(screen);
+    engine::GameObject* down = engine::FindHandler<engine::IPointerDownHandler>(hit);
+    engine::GameObject* press = down ? down : engine::FindHandler<engine::IPointerClickHandler>(hit);
+    return press == handler;
+}
+
 std::string Describe(const engine::GameObject* go) {
     return go ? "\"" + UITap::PathOf(go) + "\"" : std::string("nothing");
 }
@@ -101,11 +109,11 @@ void UITap::TapAt(engine::Vector2 screen) {
     if (!widget) return ::testing::AssertionFailure() << "no widget to tap";
     const std::string name = Describe(widget);
     if (!widget->activeInHierarchy()) return ::testing::AssertionFailure() << name << " is not shown";
-    const std::optional<engine::Vector2> point = ScreenPoint(widget);
-    if (!point) return ::testing::AssertionFailure() << name << " is not on a screen canvas";
-    if (m_OwnApp && !engine::EventSystem::current())
+    if (!ScreenPoint(widget)) return ::testing::AssertionFailure() << name << " is not on a screen canvas";
+    // A bare scene has none; with a presentation or without, the first tap brings one.
+    if (!engine::EventSystem::current())
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::EventSystem* events = engine::EventSystem::current();
+    engine::Ref<engine::EventSystem> events(engine::EventSystem::current());
     if (!events || !events->IsActiveAndEnabled()) return ::testing::AssertionFailure() << "no event system";
 
     // What the event system presses when its ray hits the widget itself.
@@ -113,33 +121,66 @@ void UITap::TapAt(engine::Vector2 screen) {
     engine::GameObject* click = engine::FindHandler<engine::IPointerClickHandler>(widget);
     engine::GameObject* handler = down ? down : click;
     if (!handler) return ::testing::AssertionFailure() << name << " takes no taps";
+
+    // A player waits for a window to finish opening, or for a passing cover to go: so does the
+    // tap, for a second at most.
+    engine::Ref<engine::GameObject> target(widget), handlerRef(handler), clickRef(click);
+    std::optional<engine::Vector2> point = ScreenPoint(widget);
+    for (int i = 0; i < kSettleFrames && point && !Reaches(*point, handler); ++i) {
+        Step();
+        point = target && target->activeInHierarchy() ? ScreenPoint(target.Get()) : std::nullopt;
+    }
+    if (!point || !handlerRef || (click && !clickRef))
+        return ::testing::AssertionFailure() << name << " went while the tap waited for it";
     engine::GameObject* answering = click ? click : handler;
     auto* selectable = answering->GetComponent<engine::Selectable>();
     const bool interactable = !selectable || selectable->IsInteractable();
 
-    // Shared: an input step that is not in the frame keeps the event queued.
-    auto fed = std::make_shared<bool>(false);
-    m_Input->Queue([fed, p = *point] {
-        *fed = true;
-        engine::Input::PointerDown(0, p);
-    });
+    // Shared: an input step that is not in the frame keeps the event queued. A run made anew
+    // where the last one stood (a fixture's tear-down and set-up) has lost its own steps: they
+    // join it again, and the stale event is dropped.
+    enum { kQueued, kFed, kDropped };
+    auto pressFor = [p = *point](std::shared_ptr<int> state) {
+        return [state, p] {
+            if (*state != kQueued) return;
+            *state = kFed;
+            engine::Input::PointerDown(0, p);
+        };
+    };
+    auto state = std::make_shared<int>(kQueued);
+    m_Input->Queue(pressFor(state));
     Step();
-    if (!*fed) return ::testing::AssertionFailure() << "the tap's input step is not in the frame";
-    engine::GameObject* pressed = events->currentSelectedGameObject();
+    if (*state != kFed && m_OwnApp && engine::Application::Current() == m_OwnApp) {
+        *state = kDropped;
+        m_OwnApp->RemoveSystem(m_OwnUI.get());
+        m_OwnApp->RemoveSystem(m_OwnInput.get());
+        m_OwnApp->AddSystem(m_OwnInput.get());
+        m_OwnApp->AddSystem(m_OwnUI.get());
+        state = std::make_shared<int>(kQueued);
+        m_Input->Queue(pressFor(state));
+        Step();
+    }
+    if (*state != kFed) return ::testing::AssertionFailure() << "the tap's input step is not in the frame";
+    // Read at once: the frames after may destroy any of these.
+    engine::EventSystem* after = events.Get();
+    engine::GameObject* pressed = after ? after->currentSelectedGameObject() : nullptr;
+    const std::string pressedName = Describe(pressed);
     for (int i = 1; i < frames; ++i) Step();
     // The release is hit-tested again: it must land on what took the press for a click.
     engine::UISystem::UpdateLayout();
     engine::GameObject* releasedOver = engine::UISystem::Raycast(*point);
+    const std::string releasedName = Describe(releasedOver);
+    const bool clickLands =
+        !click || engine::FindHandler<engine::IPointerClickHandler>(releasedOver) == click;
     Queue(&engine::Input::PointerUp, *point);
     Step();
 
     if (pressed != handler)
         return ::testing::AssertionFailure()
                << "the tap on " << name << " at (" << point->x << ", " << point->y << ") went to "
-               << Describe(pressed) << ", over " << Describe(releasedOver);
-    if (click && engine::FindHandler<engine::IPointerClickHandler>(releasedOver) != click)
-        return ::testing::AssertionFailure()
-               << "the release over " << name << " landed on " << Describe(releasedOver);
+               << pressedName << ", over " << releasedName;
+    if (!clickLands)
+        return ::testing::AssertionFailure() << "the release over " << name << " landed on " << releasedName;
     if (!interactable) return ::testing::AssertionFailure() << name << " is not interactable";
     return ::testing::AssertionSuccess();
 }

@@ -24,6 +24,8 @@ class UISystem;
 // pressed, and the tap says so.
 class UITap {
 public:
+    static constexpr int kSettleFrames = 30;
+
     // Taps through a presentation's input step.
     explicit UITap(engine::Presentation& presentation);
     explicit UITap(engine::InputSystem& input);
@@ -39,10 +41,11 @@ public:
     // None when the widget has no rect or is not on a canvas shown on the screen.
     static std::optional<engine::Vector2> ScreenPoint(engine::GameObject* widget);
 
-    // Presses and releases over `widget`, running the two frames. Succeeds when the event system
-    // gave the press to the widget's own handler and that handler is interactable; otherwise
-    // the failure names what took the tap (the tap is still made when the widget is shown, as
-    // a player's would land on whatever covers it).
+    // Presses and releases over `widget`, running the two frames (after up to kSettleFrames
+    // while the widget is not yet reachable, as during a window's opening). Succeeds when the
+    // event system gave the press to the widget's own handler and that handler is interactable;
+    // otherwise the failure names what took the tap (the tap is still made when the widget is
+    // shown, as a player's would land on whatever covers it).
     ::testing::AssertionResult Tap(engine::GameObject* widget);
     ::testing::AssertionResult Tap(const engine::Component* widget) {
         return Tap(widget ? widget->gameObject() : nullptr);

@@ -148,6 +148,7 @@ TEST_F(TitleWidgetTest, TheChoiceWindowShowsOneToggleAnEntryAndReportsTurningOn)
     // Turned off by the code: in their group a tap never turns the shown toggle off.
     v->partsToggleList[1].Get()->SetIsOn(false);
     EXPECT_EQ(reported, std::vector<int>{1});
+    win->ShowGenderUI();
     EXPECT_TRUE(taps->Tap(v->maleButton.Get()));  // no callback: nothing
 
     win->ShowNameUI();

@@ -169,6 +169,21 @@ TEST_F(UICommonTest, AnOKWindowTakesTheBackKeyAndItsFirstPressAnswersOnce) {
     EXPECT_FALSE(Win()->IsOpen());
 }
 
+// A scene's screen put on the canvas after the box (as scene controllers do in Start) stays under
+// the message it shows.
+TEST_F(UICommonTest, AMessageShowsOverAScreenMadeAfterTheBox) {
+    auto* screen = engine::GameObject::Create("screen", UIController::GetUICanvas()->transform());
+    auto* rect = screen->AddComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    screen->AddComponent<engine::Image>();
+    int answers = 0;
+    Win()->Open_OK("a", UICommonMessageWindow::Size::LINE2, [&] { ++answers; });
+    EXPECT_TRUE(message_taps::TapOK(*taps));
+    EXPECT_EQ(answers, 1);
+}
+
 TEST_F(UICommonTest, AnOKWindowClosedUnansweredGivesTheBackKeyBack) {
     Win()->Open_OK("a", UICommonMessageWindow::Size::LINE2, nullptr);
     EXPECT_FALSE(BackBtnMgr::Current()->IsKeyEnable());

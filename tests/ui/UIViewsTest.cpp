@@ -236,6 +236,8 @@ TEST_F(UIViewsTest, KeyFlagSwitchesTheMonsterMenuBackButtonsAndClearLeavesThem) 
     BackBtnMgr::SetKeyEnable(false);  // a destroyed header is skipped
 }
 
+// The detector's own press and release, called directly to time the hold from the press itself;
+// held through real input in UIFactoryTest and BattleHUDInputTest.
 TEST_F(UIViewsTest, LongPressFiresOnceAndMarksTheEndingTap) {
     auto* lp = engine::GameObject::Create("held")->AddComponent<LongPressHandler>();
     int fired = 0;
