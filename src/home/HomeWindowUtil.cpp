@@ -1,7 +1,6 @@
 #include "home/HomeWindowUtil.h"
 
 #include "engine/core/Transform.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "frame/Util.h"
 
@@ -32,13 +31,4 @@ std::string HomeWindowUtil::GetText(engine::GameObject* root, std::string_view p
 
 void HomeWindowUtil::SetActive(engine::GameObject* root, std::string_view path, bool active) {
     if (engine::GameObject* go = Child(root, path)) go->SetActive(active);
-}
-
-bool HomeWindowUtil::Press(engine::GameObject* root, std::string_view path) {
-    engine::GameObject* go = Child(root, path);
-    if (!go || !go->activeInHierarchy()) return false;
-    auto* button = go->GetComponent<engine::Button>();
-    if (!button || !button->interactable) return false;
-    button->onClick.Invoke();
-    return true;
 }

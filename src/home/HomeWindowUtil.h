@@ -5,8 +5,7 @@
 
 #include "engine/core/GameObject.h"
 
-// Small look-ups the home windows share: nodes by path or by name below a window, their texts,
-// and a tap on a bound button (for the windows' owners and tests).
+// Small look-ups the home windows share: nodes by path or by name below a window and their texts.
 class HomeWindowUtil {
 public:
     // The node at `path` below `root` (none when either is missing).
@@ -17,6 +16,4 @@ public:
     static bool SetText(engine::GameObject* root, std::string_view path, const std::string& text);
     static std::string GetText(engine::GameObject* root, std::string_view path);
     static void SetActive(engine::GameObject* root, std::string_view path, bool active);
-    // Clicks the button at `path` as a tap would: only an active, interactable button answers.
-    static bool Press(engine::GameObject* root, std::string_view path);
 };

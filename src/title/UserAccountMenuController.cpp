@@ -101,27 +101,6 @@ void UserAccountMainMenuController::Init(const UserAccountInfo* accountInfo, Act
     enable(eContent::ChangeSecretQuestion, registered);
 }
 
-bool UserAccountMainMenuController::IsButtonInteractable(eContent content) const {
-    WindowCView* v = view.Get();
-    const size_t i = static_cast<size_t>(content);
-    if (!v || i >= v->newsIconButtonList.size()) return false;
-    engine::Button* b = v->newsIconButtonList[i].button.Get();
-    return b && b->interactable;
-}
-
-void UserAccountMainMenuController::Press(eContent content) {
-    WindowCView* v = view.Get();
-    const size_t i = static_cast<size_t>(content);
-    if (!v || i >= v->newsIconButtonList.size()) return;
-    engine::Button* b = v->newsIconButtonList[i].button.Get();
-    if (b && b->interactable && b->gameObject()->activeInHierarchy()) b->onClick.Invoke();
-}
-
-void UserAccountMainMenuController::PressClose() {
-    WindowCView* v = view.Get();
-    if (engine::Button* b = v ? v->closeButton.Get() : nullptr) b->onClick.Invoke();
-}
-
 void UserAccountMainMenuController::Open(Action onAnimationEnd) {
     WindowCView* v = view.Get();
     engine::Animator* a = v ? v->animator.Get() : nullptr;

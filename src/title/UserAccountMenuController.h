@@ -41,10 +41,6 @@ public:
     void Close(Action onAnimationEnd);
 
     WindowCView* View() const { return view.Get(); }
-    bool IsButtonInteractable(eContent content) const;
-    // A tap on a button of the menu, as the player makes it.
-    void Press(eContent content);
-    void PressClose();
 
 protected:
     void Awake() override;

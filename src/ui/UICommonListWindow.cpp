@@ -107,7 +107,6 @@ void UICommonListWindow::Build(const std::string& title, const std::string& pref
                 icon->sprite = i < tabSprites.size() ? tabSprites[i] : nullptr;
             if (tabNames.size() == 1) tab->SetActive(false);
         }
-        m_Tabs.emplace_back(tab);
         engine::GameObject* list =
             listTemplate && listParent
                 ? engine::GameObject::Instantiate(*listTemplate, listParent->transform(), false)
@@ -190,10 +189,4 @@ void UICommonListWindow::OnUpdateButton(int entry, engine::GameObject* row) {
 
 void UICommonListWindow::OnClose() {
     if (m_OnClose) m_OnClose();
-}
-
-void UICommonListWindow::PressTab(int idx) {
-    if (idx < 0 || static_cast<size_t>(idx) >= m_Tabs.size()) return;
-    if (engine::GameObject* tab = m_Tabs[static_cast<size_t>(idx)].Get())
-        if (auto* toggle = tab->GetComponent<engine::Toggle>()) toggle->SetIsOn(true);
 }

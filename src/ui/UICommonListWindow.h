@@ -42,8 +42,6 @@ public:
     engine::GameObject* Window() const { return m_WindowObj.Get(); }
     engine::GameObject* List(int tab) const;
     engine::GameObject* NothingObject() const { return m_NothingObj.Get(); }
-    // Clicks tab idx as a tap would.
-    void PressTab(int idx);
 
 private:
     void Build(const std::string& title, const std::string& prefButton,
@@ -58,7 +56,6 @@ private:
     OnCloseFn m_OnClose;
     engine::Ref<engine::GameObject> m_WindowObj;
     std::vector<engine::Ref<engine::GameObject>> m_ListParent;
-    std::vector<engine::Ref<engine::GameObject>> m_Tabs;
     std::vector<std::string> m_ListTabName;
     std::vector<int> m_ListButtonNum;
     std::string m_PrefButton;

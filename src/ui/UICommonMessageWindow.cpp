@@ -3,7 +3,6 @@
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
-#include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -45,6 +44,8 @@ void UICommonMessageWindow::Awake() {
 }
 
 UISetupObject* UICommonMessageWindow::PushWindow(const std::string& text, Size size, eVariant variant) {
+    // A shown message goes over every screen on its canvas, those made after the box included.
+    transform()->SetAsLastSibling();
     UIPopupWindowStacker* stacker = m_UIPopupStacker.Get();
     engine::GameObject* window = stacker ? stacker->Push(prefMessageWindow) : nullptr;
     UISetupObject* setup = window ? window->GetComponent<UISetupObject>() : nullptr;
@@ -175,22 +176,4 @@ UICommonMessageWindow::Window* UICommonMessageWindow::FindWindow(engine::GameObj
     for (Window& w : m_Windows)
         if (w.object.Get() == object) return &w;
     return nullptr;
-}
-
-void UICommonMessageWindow::Press(const std::string& path) {
-    if (m_Windows.empty()) return;
-    engine::GameObject* window = m_Windows.back().object.Get();
-    auto* setup = window ? window->GetComponent<UISetupObject>() : nullptr;
-    engine::GameObject* go = setup ? Child(setup->UIObject(), path) : nullptr;
-    if (!go || !go->activeInHierarchy()) return;
-    if (auto* button = go->GetComponent<engine::Button>()) button->onClick.Invoke();
-}
-
-void UICommonMessageWindow::PressOK() {
-    Press("dummy/btn_ok/btn_00/btn");
-}
-
-void UICommonMessageWindow::PressABC(int index) {
-    if (index < 0 || index > 2) return;
-    Press(engine::Format("dummy/btn_abc/btn_0{0}/btn", index));
 }

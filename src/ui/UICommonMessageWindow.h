@@ -78,18 +78,11 @@ public:
     UISetupObject* GetUISetup() const { return m_UISetup.Get(); }
     UIPopupWindowStacker* GetStacker() const { return m_UIPopupStacker.Get(); }
 
-    // Clicks the buttons of the top window, as a tap would.
-    void PressOK();
-    void PressYes() { Press("dummy/btn_noyes/btn_01/btn"); }
-    void PressNo() { Press("dummy/btn_noyes/btn_00/btn"); }
-    void PressABC(int index);
-
 protected:
     void Awake() override;
 
 private:
     UISetupObject* PushWindow(const std::string& text, Size size, eVariant variant);
-    void Press(const std::string& path);
     Window* FindWindow(engine::GameObject* object);
 
     engine::Ref<UISetupObject> m_UISetup;

@@ -302,7 +302,8 @@ TEST_F(ItemWidgetTest, TheDescriptionShowsTheItemInEitherForm) {
     EXPECT_EQ(window->View()->getPlaceText->text, special->description);
     EXPECT_FALSE(window->View()->gameLevelText);  // the window form has no level line
     EXPECT_EQ(window->Icon()->ItemID(), 500001);
-    // Button values other than "close" do nothing.
+    // Button values other than "close" do nothing. No button of the window reports them, so the
+    // handler is called itself.
     window->OnDesctiptionButtonClick("other");
     window->OnDesctiptionButtonClick("");
     EXPECT_EQ(window->PopupStacker()->Count(), 1u);

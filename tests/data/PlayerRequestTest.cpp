@@ -156,10 +156,10 @@ TEST_F(PlayerRequestTest, StoneBalanceAndTheStoneUseSequence) {
     VCMng::UseStoneGacha(nullptr, "stone_gacha", 50, "{0}個使います", nullptr, nullptr, [&] { paid = true; });
     ASSERT_TRUE(MessageWindow() && MessageWindow()->IsOpen());
     EXPECT_EQ(MessageWindow()->Windows().back().text, "50個使います");
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     Frames(1);
     ASSERT_TRUE(MessageWindow()->IsOpen());
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     Frames(2);
     EXPECT_TRUE(paid);
     EXPECT_EQ(VCMng::Instance()->GetStoneState(), VCMng::EStoneState::ESTONE_BUY_WAIT);
@@ -175,13 +175,13 @@ TEST_F(PlayerRequestTest, StoneBalanceAndTheStoneUseSequence) {
         VCMng::UseStoneItem(
             nullptr, "item", 5, "{0}", [code] { VCMng::OtherActionEnd(code, ""); }, [&] { used = true; },
             nullptr);
-        MessageWindow()->PressYes();
+        EXPECT_TRUE(TapYes());
         Frames(2);
         return used;
     };
     EXPECT_FALSE(useWithOtherAction(40007));
     EXPECT_EQ(VCMng::Instance()->GetStoneState(), VCMng::EStoneState::ESTONE_NOT_ENOUGH);
-    MessageWindow()->PressNo();
+    EXPECT_TRUE(TapNo());
     Frames(1);
     EXPECT_TRUE(VCMng::IsEndUseStone());
     EXPECT_TRUE(useWithOtherAction(0));
@@ -195,24 +195,24 @@ TEST_F(PlayerRequestTest, StoneBalanceAndTheStoneUseSequence) {
     // code leads to the same dialog.
     s_Server->SetFaults({{"Game/Shop/DirectStonePurchase.php", "error=40007"}});
     VCMng::UseStoneBPRecover(nullptr, "bp_recover", 5, "{0}", nullptr, nullptr, nullptr, nullptr, nullptr);
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(
         RunUntil([] { return VCMng::Instance()->GetStoneState() == VCMng::EStoneState::ESTONE_NOT_ENOUGH; }));
-    MessageWindow()->PressNo();
+    EXPECT_TRUE(TapNo());
     Frames(1);
     EXPECT_TRUE(VCMng::IsEndUseStone());
     s_Server->SetFaults({{"Game/Shop/DirectStonePurchase.php", "text={\"Error\":0}"}});
     bool spent = false;
     VCMng::UseStoneBPRecover(
         nullptr, "bp_recover", 5, "{0}", nullptr, [&] { spent = true; }, nullptr, nullptr, nullptr);
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(RunUntil([&] { return spent; }));
     EXPECT_TRUE(VCMng::IsUseStone());
     s_Server->ClearFaults();
 
     // No on the confirmation ends the use at once.
     VCMng::UseStoneItem(nullptr, "item", 5, "{0}", nullptr, nullptr, nullptr);
-    MessageWindow()->PressNo();
+    EXPECT_TRUE(TapNo());
     Frames(1);
     EXPECT_TRUE(VCMng::IsEndUseStone());
     VCMng::StoneStoreClose();  // not waiting on the store: nothing

@@ -157,6 +157,7 @@ TEST_F(WebViewTest, ControllerForwardsAndItsCloseButtonRunsTheCallersAction) {
     auto* ctrl = view->gameObject()->AddComponent<WebViewController>();
     ctrl->webView = view;
     int closes = 0;
+    // The handler itself: this controller is made without its template and has no button.
     ctrl->OnCloseButtonClick();  // nothing set yet: nothing happens
     ctrl->SetMargins(47, 112, 47, 112);
     ctrl->Open("https://127.0.0.1:8443/html/Game/event.html", nullptr, [&] { ++closes; });

@@ -76,7 +76,7 @@ TEST_F(BPRecoverTest, BPIsRecoveredForTheServicePriceDownToTheLastStone) {
         Player()->bp = 20;
         Show();
         ASSERT_EQ(Shown(), c_Price);
-        MessageWindow()->PressYes();
+        EXPECT_TRUE(TapYes());
         ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
         EXPECT_EQ(results, std::vector<eResult>{eResult::Success});
         EXPECT_EQ(Player()->bp, Player()->maxBP);
@@ -89,14 +89,14 @@ TEST_F(BPRecoverTest, BPIsRecoveredForTheServicePriceDownToTheLastStone) {
         EXPECT_EQ(results.size(), 1u);  // one result per Show
     }
     Show();
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     EXPECT_TRUE(WaitShown(c_Short));
 }
 
 TEST_F(BPRecoverTest, DecliningThePriceCancelsOnce) {
     TakeStones();
     Show();
-    MessageWindow()->PressNo();
+    EXPECT_TRUE(TapNo());
     Frames(5);
     EXPECT_EQ(results, std::vector<eResult>{eResult::Canceled});
     EXPECT_EQ(VCMng::GetStoneNum(), 10);
@@ -107,9 +107,9 @@ TEST_F(BPRecoverTest, TooFewStonesLeadToTheStoreUnderTheHeaderAndBackToThePrice)
     ASSERT_EQ(VCMng::GetStoneNum(), 0);
     const size_t handlers = BackBtnMgr::Instance()->StackCount();
     Show();
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(WaitShown(c_Short));
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(RunUntil([&] { return flow->IsInStoneStoreState(); }));
     Frames(2);
     EXPECT_FALSE(RStoreMng::IsEnd());
@@ -121,13 +121,13 @@ TEST_F(BPRecoverTest, TooFewStonesLeadToTheStoreUnderTheHeaderAndBackToThePrice)
 
     // Back: the store closes, the bars come back, the header (hidden at Show) closes, the price
     // is asked again.
-    header->view->backButton->onClick.Invoke();
+    EXPECT_TRUE(Taps().Tap(header->view->backButton.Get()));
     ASSERT_TRUE(WaitShown(c_Price));
     EXPECT_TRUE(flow->IsInConfirmState());
     EXPECT_TRUE(RStoreMng::IsEnd());
     EXPECT_TRUE(BarsEnabled());
     EXPECT_FALSE(header->gameObject()->activeSelf());
-    MessageWindow()->PressNo();
+    EXPECT_TRUE(TapNo());
     Frames(3);
     EXPECT_EQ(results, std::vector<eResult>{eResult::Canceled});
     EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), handlers);
@@ -137,16 +137,16 @@ TEST_F(BPRecoverTest, AHeaderShownBeforeStaysShownAndTheBackKeyLeavesTheStore) {
     StartStoneManager();
     header->gameObject()->SetActive(true);
     Show();
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(WaitShown(c_Short));
-    MessageWindow()->PressNo();  // no to buying: canceled
+    EXPECT_TRUE(TapNo());  // no to buying: canceled
     Frames(3);
     EXPECT_EQ(results, std::vector<eResult>{eResult::Canceled});
 
     Show();
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(WaitShown(c_Short));
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(RunUntil([&] { return flow->IsInStoneStoreState(); }));
     Frames(2);
     BackKey();
@@ -160,7 +160,7 @@ TEST_F(BPRecoverTest, RequestFailuresReportFailureAndTheShortageCodeAsksToBuy) {
     s_Server->SetFaults({{"Game/Home/RecoverPlayerBP.php", "error=10005"}});
     Player()->bp = 20;
     Show();
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
     EXPECT_EQ(results, std::vector<eResult>{eResult::Failure});
     EXPECT_EQ(Player()->bp, 20);
@@ -172,11 +172,11 @@ TEST_F(BPRecoverTest, RequestFailuresReportFailureAndTheShortageCodeAsksToBuy) {
     // The server finds too few stones where the client counted enough.
     s_Server->SetFaults({{"Game/Home/RecoverPlayerBP.php", "error=40007"}});
     Show();
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(WaitShown(c_Short));
     EXPECT_EQ(results, std::vector<eResult>{eResult::Failure});
     // Buying moves the flow into the store even though it has reported.
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(RunUntil([&] { return flow->IsInStoneStoreState(); }));
     EXPECT_EQ(results.size(), 1u);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "data/PlayerInfo.h"
 #include "engine/core/GameObject.h"
 #include "frame/AllText.h"
@@ -8,6 +10,8 @@
 #include "home/HomeTopController.h"
 #include "home/ReviewReqController.h"
 #include "support/EngineTest.h"
+#include "support/UITap.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -128,8 +132,12 @@ TEST_F(HomeBarsTest, TheTopBarPressesReachOnlySetDelegates) {
     HomeTopController* top = MakeTop();
     int menu = 0;
     top->menuButtonClickDelegate = [&] { ++menu; };
-    top->view().menuButton->onClick.Invoke();
-    top->view().itemButton->onClick.Invoke();  // no delegate: nothing
+    // On the UI root, where a player reaches the bar.
+    UITap taps(*app);
+    engine::GameObject::Create("UIController")->AddComponent<UIController>();
+    top->transform()->SetParent(UIController::GetUICanvas()->transform(), false);
+    EXPECT_TRUE(taps.Tap(top->view().menuButton.Get()));
+    EXPECT_TRUE(taps.Tap(top->view().itemButton.Get()));  // no delegate: nothing
     EXPECT_EQ(menu, 1);
     top->SetAllButtonEnabled(false);
     EXPECT_FALSE(top->view().menuButton->interactable);

@@ -59,7 +59,7 @@ TEST_F(HomeGoldenTest, TheLoginBonusSheetAndTheIdleHub) {
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "login_bonus_next"));
     bonus->OnBack();
     ASSERT_TRUE(RunUntilState<&HomeMainController::HomeNewsState>());
-    Home()->GetNewsPage()->OnCloseButtonClick();
+    ASSERT_TRUE(TapOn(Home()->GetNewsPage()->gameObject(), "btn_close"));
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     ASSERT_TRUE(WaitForPictures(true));
     Frames(5);

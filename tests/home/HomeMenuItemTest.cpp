@@ -4,6 +4,7 @@
 
 #include "data/PlayerLogic.h"
 #include "engine/text/Format.h"
+#include "home/HomeItemRows.h"
 #include "home/HomeWindowTest.h"
 #include "ui/UIController.h"
 #include "ui/UICount.h"
@@ -33,7 +34,13 @@ protected:
     static std::string Dialog(engine::GameObject* layout) {
         return HomeWindowUtil::GetText(HomeWindowUtil::FindDeep(layout, "Text_02"), "");
     }
-    static void Tap(UICount* counter) { counter->PointerDown(); }
+    // A press on a counter button, released in the next frame.
+    ::testing::AssertionResult TapCounter(UICount* counter) { return Taps().Tap(counter); }
+    ::testing::AssertionResult TapItem(HomeMenuItemController* menu, int itemID) {
+        engine::GameObject* row = ItemRow(menu, itemID);
+        if (!row) return ::testing::AssertionFailure() << "item " << itemID << " is not listed";
+        return TapOn(row, "list");
+    }
     int Held(int itemID) { return PlayerLogic::GetObjectNum(*Player(), eObjectType::Item, itemID); }
     bool WaitOK(HomeMenuItemController* menu) {
         return RunUntil([&] { return menu->IsOKOpen(); });
@@ -45,7 +52,7 @@ protected:
 TEST_F(HomeMenuItemTest, AnItemIsSoldInTheChosenQuantity) {
     HomeMenuItemController* menu = OpenMenu();
     ASSERT_TRUE(menu->IsOpen());
-    menu->OnClick_MainMenu("0");
+    EXPECT_TRUE(TapBound(menu->MainMenuLayout(), "0"));
     ASSERT_TRUE(menu->IsItemListOpen());
     Frames(2);
     auto* list = menu->ItemListWindow()->GetComponentInChildren<UIItemListWindow>(true);
@@ -53,7 +60,7 @@ TEST_F(HomeMenuItemTest, AnItemIsSoldInTheChosenQuantity) {
     ASSERT_FALSE(list->Tabs().empty());
     EXPECT_EQ(list->Tabs()[0].itemList.front()->itemID, c_Salve);
 
-    menu->OnClick_ItemList(c_Salve);
+    EXPECT_TRUE(TapItem(menu, c_Salve));
     ASSERT_TRUE(menu->IsItemSaleWindowOpen());
     engine::GameObject* sale = menu->SaleLayout();
     EXPECT_EQ(Text(sale, "Text_name"), "きずぐすり");
@@ -63,14 +70,11 @@ TEST_F(HomeMenuItemTest, AnItemIsSoldInTheChosenQuantity) {
     const int gold = Player()->gm;
     EXPECT_EQ(Text(sale, "Text_j_have02"), engine::Format("{0:N0}G", gold));
 
-    Tap(menu->CountPlus());
-    Frames(1);
-    menu->CountPlus()->PointerUp();
-    Frames(1);
+    EXPECT_TRUE(TapCounter(menu->CountPlus()));
     EXPECT_EQ(menu->ItemNum(), 2);
     EXPECT_EQ(Text(sale, "Text_j"), "20G");
 
-    menu->OnClick_ItemSale("sale");
+    EXPECT_TRUE(TapBound(menu->SaleLayout(), "sale"));
     ASSERT_TRUE(menu->IsConfirmOpen());
     EXPECT_EQ(Dialog(menu->ConfirmLayout()), "きずぐすりを2個売却して20Gを受け取りますか？");
     Press(menu->ConfirmLayout(), "dummy/btn_ok/btn");
@@ -89,19 +93,13 @@ TEST_F(HomeMenuItemTest, AnItemIsSoldInTheChosenQuantity) {
 
 TEST_F(HomeMenuItemTest, TheCountersWrapAtTheirEnds) {
     HomeMenuItemController* menu = OpenMenu();
-    menu->OnClick_MainMenu("0");
-    menu->OnClick_ItemList(c_Salve);
+    EXPECT_TRUE(TapBound(menu->MainMenuLayout(), "0"));
+    EXPECT_TRUE(TapItem(menu, c_Salve));
     ASSERT_TRUE(menu->IsItemSaleWindowOpen());
     // Minus at 1 wraps to the owned count; plus at the owned count wraps to 1.
-    Tap(menu->CountSub());
-    Frames(1);
-    menu->CountSub()->PointerUp();
-    Frames(1);
+    EXPECT_TRUE(TapCounter(menu->CountSub()));
     EXPECT_EQ(menu->ItemNum(), 5);
-    Tap(menu->CountPlus());
-    Frames(1);
-    menu->CountPlus()->PointerUp();
-    Frames(1);
+    EXPECT_TRUE(TapCounter(menu->CountPlus()));
     EXPECT_EQ(menu->ItemNum(), 1);
     // The back key closes the sale window only.
     BackKey();
@@ -111,9 +109,9 @@ TEST_F(HomeMenuItemTest, TheCountersWrapAtTheirEnds) {
 
 TEST_F(HomeMenuItemTest, ARefusedSaleShowsNoSuccessText) {
     HomeMenuItemController* menu = OpenMenu();
-    menu->OnClick_MainMenu("0");
-    menu->OnClick_ItemList(c_Salve);
-    menu->OnClick_ItemSale("sale");
+    EXPECT_TRUE(TapBound(menu->MainMenuLayout(), "0"));
+    EXPECT_TRUE(TapItem(menu, c_Salve));
+    EXPECT_TRUE(TapBound(menu->SaleLayout(), "sale"));
     s_Server->SetFaults({{"Game/Player/SellItem.php", "error=10005"}});
     Press(menu->ConfirmLayout(), "dummy/btn_ok/btn");
     ASSERT_TRUE(WaitOK(menu));
@@ -130,8 +128,8 @@ TEST_F(HomeMenuItemTest, ABonusTicketIsUsedAndAFailedUseSaysNoSuccess) {
     ASSERT_EQ(Held(c_Ticket), 1);
 
     HomeMenuItemController* menu = OpenMenu();
-    menu->OnClick_MainMenu("5");
-    menu->OnClick_ItemList(c_Ticket);
+    EXPECT_TRUE(TapBound(menu->MainMenuLayout(), "5"));
+    EXPECT_TRUE(TapItem(menu, c_Ticket));
     ASSERT_TRUE(menu->IsConfirmOpen());
     EXPECT_EQ(Dialog(menu->ConfirmLayout()), "ランク経験値アップ券を使用しますか？");
     s_Server->SetFaults({{"Game/Player/UseBonusTicket.php", "error=10005"}});
@@ -142,7 +140,7 @@ TEST_F(HomeMenuItemTest, ABonusTicketIsUsedAndAFailedUseSaysNoSuccess) {
     Press(menu->OKLayout(), "dummy/btn_ok/btn");
 
     s_Server->ClearFaults();
-    menu->OnClick_ItemList(c_Ticket);
+    EXPECT_TRUE(TapItem(menu, c_Ticket));
     Press(menu->ConfirmLayout(), "dummy/btn_ok/btn");
     ASSERT_TRUE(WaitOK(menu));
     EXPECT_EQ(Dialog(menu->OKLayout()).rfind("ランク経験値アップ券を使用しました。\n効果は", 0), 0u);
@@ -154,7 +152,7 @@ TEST_F(HomeMenuItemTest, TheCloseButtonRequestsOnceAndCloseCallsBack) {
     ASSERT_TRUE(Press(menu->MainMenuLayout(), "window/btn_close/btn"));
     Press(menu->MainMenuLayout(), "window/btn_close/btn");
     EXPECT_EQ(closeRequests, 1);
-    menu->OnClick_MainMenu("0");  // after the close request nothing opens
+    TapBound(menu->MainMenuLayout(), "0");  // after the close request nothing opens
     EXPECT_FALSE(menu->IsItemListOpen());
     bool closed = false;
     menu->Close([&] { closed = true; });

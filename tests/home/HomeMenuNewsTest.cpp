@@ -31,7 +31,8 @@ TEST_F(HomeMenuNewsTest, APathIsOpenedUnderTheGameServerOnceTheWindowHasOpened) 
     EXPECT_EQ(page->State(), HomeMenuNewsController::eState::In);
     EXPECT_FALSE(page->GetWebView());
     EXPECT_EQ(HomeWindowUtil::GetText(page->Window(), "window/base_title/Text_01"), "召喚の提供割合");
-    page->OnClick("close");  // nothing before the page is shown
+    // Nothing before the page is shown: the window is still opening under the tap.
+    TapOn(page->Window(), "window/btn_close/btn");
     EXPECT_EQ(page->State(), HomeMenuNewsController::eState::In);
     Frames(10);
     ASSERT_EQ(page->State(), HomeMenuNewsController::eState::Wait);
@@ -39,7 +40,7 @@ TEST_F(HomeMenuNewsTest, APathIsOpenedUnderTheGameServerOnceTheWindowHasOpened) 
     ASSERT_TRUE(page->GetWebView()->GetWebViewObject());
     EXPECT_TRUE(page->GetWebView()->GetWebViewObject()->IsVisible());
 
-    page->OnClick("close");
+    EXPECT_TRUE(TapOn(page->Window(), "window/btn_close/btn"));
     EXPECT_EQ(page->State(), HomeMenuNewsController::eState::Out);
     Frames(10);
     EXPECT_FALSE(page);  // gone with its window

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(HomeMenuOptionTest, VolumesChangeAtOnceAndAreKeptAfterARestart) {
     HomeMenuOptionController* menu = OpenOptions();
-    menu->OnClick_Option("0");
+    EXPECT_TRUE(TapBound(menu->Layout(), "0"));
     ASSERT_TRUE(menu->IsSoundOpen());
     ASSERT_TRUE(Slider(menu, "Slider_bgm"));
     // First run: nothing stored, both at 1.
@@ -48,7 +48,7 @@ TEST_F(HomeMenuOptionTest, VolumesChangeAtOnceAndAreKeptAfterARestart) {
     StartRun();
     BackBtnMgr::Initialize();
     menu = OpenOptions();
-    menu->OnClick_Option("0");
+    EXPECT_TRUE(TapBound(menu->Layout(), "0"));
     ASSERT_TRUE(menu->IsSoundOpen());
     EXPECT_FLOAT_EQ(Slider(menu, "Slider_bgm")->value, 0.25f);
     EXPECT_FLOAT_EQ(Slider(menu, "Slider_se")->value, 0.5f);
@@ -59,7 +59,7 @@ TEST_F(HomeMenuOptionTest, TheStoneWindowShowsBothBalances) {
     LoadPlayer();
     StartStoneManager();
     HomeMenuOptionController* menu = OpenOptions();
-    menu->OnClick_Option("1");
+    EXPECT_TRUE(TapBound(menu->Layout(), "1"));
     Frames(8);
     auto* stone = menu->gameObject()->GetComponentInChildren<HomeMenuStone>(true);
     ASSERT_TRUE(stone && stone->IsOpen());
@@ -76,13 +76,14 @@ TEST_F(HomeMenuOptionTest, TheStoneWindowShowsBothBalances) {
 TEST_F(HomeMenuOptionTest, AccountMenuAndCodeOpenOnceAndNothingActsAfterClose) {
     LoadPlayer();
     HomeMenuOptionController* menu = OpenOptions();
-    menu->OnClick_Option("2");
+    EXPECT_TRUE(TapBound(menu->Layout(), "2"));
     UserAccountMenuController* account = menu->AccountWindow();
     ASSERT_TRUE(account);
-    menu->OnClick_Option("2");
+    TapBound(menu->Layout(), "2");  // under the account window now
     EXPECT_EQ(menu->AccountWindow(), account);
     ASSERT_TRUE(RunUntil([&] { return account->IsInMainMenuState(); }));
 
+    // From here through the handler: the account window stays open over the option buttons.
     menu->OnClick_Option("3");
     ASSERT_TRUE(MessageWindow()->IsOpen());
     EXPECT_EQ(MessageWindow()->Windows().back().text, "あなたの認証コードは\n" +
@@ -90,7 +91,7 @@ TEST_F(HomeMenuOptionTest, AccountMenuAndCodeOpenOnceAndNothingActsAfterClose) {
                                                           "\nです。データ引き継ぎの際に必要になります。");
     menu->OnClick_Option("3");
     EXPECT_EQ(MessageWindow()->Windows().size(), 1u);
-    MessageWindow()->PressOK();
+    EXPECT_TRUE(TapOK());
     Frames(1);
     EXPECT_FALSE(menu->MessageWindow());
 

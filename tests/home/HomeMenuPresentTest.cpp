@@ -63,11 +63,11 @@ TEST_F(HomeMenuPresentTest, PagesOfFiveWrapBothWays) {
     EXPECT_EQ(Text(first, "list/Text_02"), "ログインボーナス\n受取期限：30日");
     EXPECT_EQ(Text(first, "list/Text_03"), "500G");
 
-    screen->OnClick("prev");  // from the first page to the last
+    EXPECT_TRUE(TapBound(screen->Layout(), "prev"));  // from the first page to the last
     Frames(1);
     EXPECT_EQ(Text(layout, "present/Text_page"), "2/2");
     EXPECT_EQ(Rows(screen), 2);
-    screen->OnClick("next");  // and from the last to the first
+    EXPECT_TRUE(TapBound(screen->Layout(), "next"));  // and from the last to the first
     Frames(1);
     EXPECT_EQ(screen->PageIdx(), 0);
 }
@@ -85,13 +85,13 @@ TEST_F(HomeMenuPresentTest, AnEntryIsReceivedIntoThePlayerRecordAndTheBadgeFollo
     // A second tap while asking does nothing.
     Press(first, "list");
     EXPECT_EQ(Msg(screen)->Windows().size(), 1u);
-    Msg(screen)->PressYes();
+    EXPECT_TRUE(TapYes(Msg(screen)));
     ASSERT_TRUE(WaitShown(screen, "プレゼントを受け取りました。"));
     EXPECT_EQ(Player()->gm, gold + 500);
     EXPECT_EQ(HomeMainController::GetMenuBadgeCount_Present(), 6);
     EXPECT_EQ(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size(), 6u);
     EXPECT_TRUE(screen->IsProcessing());
-    Msg(screen)->PressOK();
+    EXPECT_TRUE(TapOK(Msg(screen)));
     Frames(1);
     EXPECT_FALSE(screen->IsProcessing());
     EXPECT_EQ(Text(screen->Layout(), "present/Text_page"), "1/2");
@@ -101,31 +101,31 @@ TEST_F(HomeMenuPresentTest, ThePageIsReceivedWithItsReportsInOrder) {
     LoadPlayer();
     HomeMenuPresentController* screen = OpenBox();
     ASSERT_TRUE(screen);
-    screen->OnClick("next");
+    EXPECT_TRUE(TapBound(screen->Layout(), "next"));
     Frames(1);
     // The second page: the monster and 99 salves, neither of which the server hands over.
-    screen->OnClick("all");
+    EXPECT_TRUE(TapBound(screen->Layout(), "all"));
     ASSERT_TRUE(Msg(screen)->IsOpen());
     EXPECT_EQ(Msg(screen)->Windows().back().text, "このページのプレゼント2件を受け取りますか？");
-    Msg(screen)->PressYes();
+    EXPECT_TRUE(TapYes(Msg(screen)));
     // Nothing received: no result report; the item report, then the monster report.
     ASSERT_TRUE(WaitShown(screen, "所持数の上限に達したため、受け取れなかったアイテムがあります。"));
-    Msg(screen)->PressOK();
+    EXPECT_TRUE(TapOK(Msg(screen)));
     Frames(1);
     EXPECT_EQ(Shown(screen), "モンスターがいっぱいのため、受け取れなかったプレゼントがあります。");
-    Msg(screen)->PressOK();
+    EXPECT_TRUE(TapOK(Msg(screen)));
     Frames(1);
     EXPECT_FALSE(screen->IsProcessing());
     EXPECT_FALSE(Msg(screen)->IsOpen());
     EXPECT_EQ(screen->Entries().size(), 7u);
 
     // The first page, all five: received, and the redraw clamps to the one page left.
-    screen->OnClick("next");
+    EXPECT_TRUE(TapBound(screen->Layout(), "next"));
     Frames(1);
-    screen->OnClick("all");
-    Msg(screen)->PressYes();
+    EXPECT_TRUE(TapBound(screen->Layout(), "all"));
+    EXPECT_TRUE(TapYes(Msg(screen)));
     ASSERT_TRUE(WaitShown(screen, "プレゼントを受け取りました。"));
-    Msg(screen)->PressOK();
+    EXPECT_TRUE(TapOK(Msg(screen)));
     Frames(1);
     EXPECT_EQ(screen->Entries().size(), 2u);
     EXPECT_EQ(Text(screen->Layout(), "present/Text_page"), "1/1");
@@ -137,8 +137,8 @@ TEST_F(HomeMenuPresentTest, AFailedReceiveChangesNothingAndSaysNothing) {
     ASSERT_TRUE(screen);
     const int gold = Player()->gm;
     s_Server->SetFaults({{"Game/PresentBox/ReceivePresent.php", "error=10005"}});
-    screen->OnClick("all");
-    Msg(screen)->PressYes();
+    EXPECT_TRUE(TapBound(screen->Layout(), "all"));
+    EXPECT_TRUE(TapYes(Msg(screen)));
     ASSERT_TRUE(RunUntil([&] { return !screen->IsProcessing(); }));
     EXPECT_FALSE(Msg(screen)->IsOpen());  // the question went; no report came
     EXPECT_EQ(screen->Entries().size(), 7u);

@@ -9,6 +9,7 @@
 #include "frame/TextManager.h"
 #include "home/BPRecoverController.h"
 #include "home/HomeBottomController.h"
+#include "home/HomeItemRows.h"
 #include "home/HomeMenuController.h"
 #include "home/HomeMenuItemController.h"
 #include "home/HomeMenuPresentController.h"
@@ -50,7 +51,7 @@ TEST_F(HomeSceneTest, FirstVisitShowsTheLoginBonusThenTheNewsThenIdles) {
     engine::GameObject* list = bonus->CurrentWindowUI();
     EXPECT_EQ(TextAt(list, "loginbonus_list01/Text_02"), "300G");
     EXPECT_EQ(TextAt(list, "loginbonus_list01/Text_01"), "ゴールド300G");
-    bonus->OnClick("close");
+    EXPECT_TRUE(TapBound(bonus->CurrentWindowUI(), "close"));
     EXPECT_NE(bonus->GetState(), LoginBonusController::eState::ListOut);
 
     ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::ListWait; }))
@@ -71,7 +72,7 @@ TEST_F(HomeSceneTest, FirstVisitShowsTheLoginBonusThenTheNewsThenIdles) {
     ASSERT_TRUE(news);
     ASSERT_TRUE(news->webView);
     EXPECT_NE(news->webView->GetURL().find("html/Game/info/index_first.php"), std::string::npos);
-    news->OnCloseButtonClick();
+    EXPECT_TRUE(TapOn(news->gameObject(), "btn_close"));
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
 
     // The reward went to the present box, which the menu badge counts.
@@ -104,7 +105,7 @@ TEST_F(HomeSceneTest, AnErrorReplyOffersARetryThatRecovers) {
     EXPECT_EQ(window.captionNo, TextManager::GetText(AllText::HomeMainInfoBackToTitle));
     EXPECT_TRUE(InState(Home()->State<&HomeMainController::TransactionWaitState>()));
     s_Server->ClearFaults();
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
 }
 
@@ -112,7 +113,7 @@ TEST_F(HomeSceneTest, AnErrorReplyCanLeadBackToTheTitle) {
     s_Server->SetFaults({{"Game/Home/GetHomeMainInfo.php", "error=10001"}});
     EnterHome();
     ASSERT_TRUE(RunUntil([] { return MessageWindow() && MessageWindow()->IsOpen(); }));
-    MessageWindow()->PressNo();
+    EXPECT_TRUE(TapNo());
     ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Title; }));
 }
 
@@ -132,7 +133,7 @@ TEST_F(HomeSceneTest, AFeatureNotYetAvailableAnswersAndReturnsToIdle) {
         ASSERT_TRUE(MessageWindow()->IsOpen());
         EXPECT_EQ(MessageWindow()->Windows().back().text,
                   TextManager::GetText(AllText::HomeFeatureNotYetAvailable));
-        MessageWindow()->PressOK();
+        EXPECT_TRUE(TapOK());
         ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     }
 }
@@ -156,7 +157,7 @@ TEST_F(HomeSceneTest, TheBackKeyInTheIdleHubAsksBeforeQuitting) {
         if (w->IsOpen() && w->Windows().back().text == TextManager::GetText(AllText::ApplicationCloseText))
             quit = w;
     ASSERT_TRUE(quit);
-    quit->PressNo();
+    EXPECT_TRUE(TapNo(quit));
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), 1u);
 }
@@ -192,10 +193,10 @@ TEST_F(HomeSceneTest, TheNoticesComeInTheirOrder) {
     EXPECT_NE(MessageWindow()->Windows().back().text.find(TextManager::GetText(AllText::CommonTitle)),
               std::string::npos);
     engine::OpenURL::ClearRequests();
-    MessageWindow()->PressNo();
+    EXPECT_TRUE(TapNo());
     ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
     EXPECT_TRUE(engine::OpenURL::Requests().empty());
-    MessageWindow()->PressOK();
+    EXPECT_TRUE(TapOK());
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     EXPECT_EQ(Home()->InformationQueueCount(), 0u);
 }
@@ -206,15 +207,14 @@ TEST_F(HomeSceneTest, PresentReceivedItemSoldAndBPRecoveredFromTheIdleHub) {
     ASSERT_TRUE(SetMastPayServiceInfo(ReadDevData("master/PayService.json")));
     engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
     EnterHome();
-    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
-    while (Home()->InformationQueueCount()) Home()->GetNextInformationState();
-    Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
-    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    // Through the notices as a player closes them: skipped by hand, the login bonus window would
+    // stay over the hub's buttons.
+    PassNoticesToIdleHub();
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     const int gold = player->gm;
 
     // The home menu: its present badge counts the box, the present box receives the bonus.
-    Home()->OnTopMenuButtonClick();
+    ASSERT_TRUE(Taps().Tap(Home()->topController->view().menuButton.Get()));
     ASSERT_TRUE(RunUntilState<&HomeMainController::HomeMenuState>());
     HomeMenuController* menu = Home()->GetHomeMenu();
     ASSERT_TRUE(menu && menu->MainMenuUI());
@@ -244,26 +244,26 @@ TEST_F(HomeSceneTest, PresentReceivedItemSoldAndBPRecoveredFromTheIdleHub) {
     EXPECT_EQ(HomeMainController::GetMenuBadgeCount_Present(), presents - 1);
 
     // The item menu: five salves, one sold for 10 gold.
-    Home()->OnTopItemButtonClick();
+    ASSERT_TRUE(Taps().Tap(Home()->topController->view().itemButton.Get()));
     ASSERT_TRUE(RunUntilState<&HomeMainController::MenuItemState>());
     HomeMenuItemController* items = Home()->GetMenuItem();
     ASSERT_TRUE(items);
     Frames(8);
     ASSERT_TRUE(items->IsOpen());
-    items->OnClick_MainMenu("0");
+    ASSERT_TRUE(TapBound(items->MainMenuLayout(), "0"));
     ASSERT_TRUE(items->IsItemListOpen());
     Frames(2);
-    items->OnClick_ItemList(100001);
+    ASSERT_TRUE(TapOn(ItemRow(items, 100001), "list"));
     ASSERT_TRUE(items->IsItemSaleWindowOpen());
-    items->OnClick_ItemSale("sale");
+    ASSERT_TRUE(TapBound(items->SaleLayout(), "sale"));
     ASSERT_TRUE(items->IsConfirmOpen());
     const int before = player->gm;
-    ASSERT_TRUE(HomeWindowUtil::Press(items->ConfirmLayout(), "dummy/btn_ok/btn"));
+    ASSERT_TRUE(Click(items->ConfirmLayout(), "dummy/btn_ok/btn"));
     ASSERT_TRUE(RunUntil([&] { return items->IsOKOpen(); }));
     EXPECT_EQ(player->gm, before + 10);
     EXPECT_EQ(PlayerLogic::GetObjectNum(*player, eObjectType::Item, 100001), 4);
     // The back key leaves the item menu altogether once its dialogs are closed.
-    ASSERT_TRUE(HomeWindowUtil::Press(items->OKLayout(), "dummy/btn_ok/btn"));
+    ASSERT_TRUE(Click(items->OKLayout(), "dummy/btn_ok/btn"));
     Frames(5);
     items->requestClose();
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
@@ -282,7 +282,7 @@ TEST_F(HomeSceneTest, PresentReceivedItemSoldAndBPRecoveredFromTheIdleHub) {
     flow->Show(nullptr, Home()->topController.Get(), Home()->bottomController.Get(),
                UIController::GetUICanvas(), [&](BPRecoverController::eResult r) { result = r; });
     ASSERT_TRUE(RunUntil([] { return MessageWindow() && MessageWindow()->IsOpen(); }));
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
     EXPECT_EQ(*result, BPRecoverController::eResult::Success);
     EXPECT_EQ(player->bp, player->maxBP);
@@ -330,7 +330,7 @@ TEST_F(HomeSceneTest, BackFromTheFarmGoesToItsMenuWithTheFadeCompleted) {
     Frames(40);
     EXPECT_FALSE(Home()->fader->gameObject()->activeSelf());
     EXPECT_TRUE(Home()->bottomController->ButtonEnabled());
-    MessageWindow()->PressOK();
+    EXPECT_TRUE(TapOK());
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     GlobalMgr::SetSceneParam(0);
 }

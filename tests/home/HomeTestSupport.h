@@ -62,7 +62,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::NextWait; }));
         bonus->OnBack();
         ASSERT_TRUE(RunUntilState<&HomeMainController::HomeNewsState>());
-        Home()->GetNewsPage()->OnCloseButtonClick();
+        ASSERT_TRUE(TapOn(Home()->GetNewsPage()->gameObject(), "btn_close"));
         ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     }
 
@@ -97,6 +97,7 @@ protected:
     }
 
     bool drawing = false;
+    engine::Presentation* TapPresentation() override { return presentation.get(); }
     std::unique_ptr<engine::Presentation> presentation;
 
     static HomeMainController* Home() { return HomeMainController::Instance(); }
@@ -106,12 +107,8 @@ protected:
         return RunUntil([this] { return Home() && Home()->IsCurrentState(Home()->State<M>()); }, wall);
     }
 
-    // Clicks the button at `path` below `root`, as a tap would.
-    static bool Click(engine::GameObject* root, const std::string& path) {
-        engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-        auto* button = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
-        if (!button || !button->IsInteractable()) return false;
-        button->onClick.Invoke();
-        return true;
+    // A tap on the button at `path` below `root`.
+    ::testing::AssertionResult Click(engine::GameObject* root, const std::string& path) {
+        return TapOn(root, path);
     }
 };

@@ -92,9 +92,9 @@ protected:
         VCMng::ReqStone();
         ASSERT_TRUE(RunUntil([] { return VCMng::CheckEnd_ReqStone(); }));
     }
-    // A tap on a window's button, then frames for the handlers and animations.
-    static bool Press(engine::GameObject* layout, const std::string& path) {
-        return HomeWindowUtil::Press(layout, path);
+    // A tap on a window's button.
+    ::testing::AssertionResult Press(engine::GameObject* layout, const std::string& path) {
+        return TapOn(layout, path);
     }
     void BackKey() {
         presentation->Input().Queue([] {
@@ -108,5 +108,6 @@ protected:
                              std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/home/golden", name);
     }
 
+    engine::Presentation* TapPresentation() override { return presentation.get(); }
     std::unique_ptr<engine::Presentation> presentation;
 };

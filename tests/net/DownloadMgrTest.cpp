@@ -169,7 +169,7 @@ TEST_F(DownloadMgrTest, AFileThatFailsEveryTryShowsTheErrorDialogAndLeadsToTheTi
     Frames(10);
     EXPECT_EQ(FileRequests("a.txt"), 6);  // no seventh try
 
-    MessageWindow()->PressOK();
+    EXPECT_TRUE(TapOK());
     Frames(2);
     EXPECT_EQ(app->Scenes().GetActiveScene().GetName(), "Title");
     EXPECT_EQ(DownloadMgr::GetInstance(), nullptr);

@@ -161,7 +161,7 @@ TEST_F(FileVerMgrTest, AListErrorShowsTheErrorDialogAndLeadsToTheTitle) {
     EXPECT_FALSE(Cache().Exists("AsbVer_3"));
     EXPECT_EQ(NetworkMgr::WebActCount(), 0u);
 
-    MessageWindow()->PressOK();
+    EXPECT_TRUE(TapOK());
     Frames(2);
     EXPECT_EQ(app->Scenes().GetActiveScene().GetName(), "Title");
     // The manager outlives the scene change and starts over when asked again.

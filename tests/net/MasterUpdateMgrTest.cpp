@@ -77,7 +77,7 @@ TEST_F(MasterUpdateMgrTest, AFeatureErrorEndsWithTheDialogAndLeadsToTheTitle) {
     EXPECT_FALSE(MasterUpdateMgr::isReady());
     ASSERT_TRUE(MessageWindow()->IsOpen());
     EXPECT_NE(MessageWindow()->Windows().back().text.find("10005"), std::string::npos);
-    MessageWindow()->PressOK();
+    EXPECT_TRUE(TapOK());
     Frames(1);
     EXPECT_EQ(app->Scenes().GetActiveScene().GetName(), "Title");
 }

@@ -61,7 +61,7 @@ TEST_F(ServerCheckTest, AnOldApplicationStopsAtTheGateWithTheStoreButton) {
     EXPECT_EQ(MessageWindow()->Windows().back().text, ServerCheck::GetVerUpText());
     Frames(5);
     EXPECT_FALSE(ServerCheck::isReady());  // never passes
-    MessageWindow()->PressOK();
+    EXPECT_TRUE(TapOK());
     ASSERT_EQ(engine::OpenURL::Requests().size(), 1u);
     EXPECT_EQ(engine::OpenURL::Requests()[0], "https://store.example/app");
     EXPECT_TRUE(app->IsQuitting());
@@ -71,7 +71,7 @@ TEST_F(ServerCheckTest, AFeatureErrorEndsWithTheDialogInsteadOfWaitingForEver) {
     s_Server->SetFaults({{"Game/Version/ServerCheck.php", "error=10002"}});
     ASSERT_TRUE(RunCheck());
     ASSERT_TRUE(MessageWindow()->IsOpen());
-    MessageWindow()->PressOK();
+    EXPECT_TRUE(TapOK());
     Frames(1);
     EXPECT_EQ(app->Scenes().GetActiveScene().GetName(), "Title");
 }

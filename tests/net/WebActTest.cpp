@@ -163,8 +163,8 @@ TEST_F(WebActTest, EveryHandledCodeOpensItsDialogAndLeadsAway) {
         EXPECT_EQ(dialog->text, c.text());
         EXPECT_EQ(LoadingUIMgr::Instance()->GetOpenNum(LoadingUIMgr::eType::Simple), 0);
 
-        MessageWindow()->PressOK();
-        MessageWindow()->PressOK();  // only the first press counts
+        EXPECT_TRUE(TapOK());
+        TapOK();  // a second tap on the answered window does nothing
         Frames(1);
         EXPECT_FALSE(MessageWindow()->IsOpen());
         EXPECT_FALSE(ended);
@@ -192,7 +192,7 @@ TEST_F(WebActTest, TransportFailuresShowTheClientsErrorText) {
         ASSERT_FALSE(web->GetErrorStatusText().empty());
         ASSERT_NE(Dialog(), nullptr);
         EXPECT_EQ(Dialog()->text, engine::Format(Text(AllText::NetError_Network), web->GetErrorStatusText()));
-        MessageWindow()->PressOK();
+        EXPECT_TRUE(TapOK());
     }
 }
 
@@ -225,7 +225,7 @@ TEST_F(WebActTest, NoReplyWithinSixtySecondsOfFrameTimeIsATimeout) {
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->text, Text(AllText::NetError_TimeOut));
     EXPECT_EQ(Dialog()->captionOk, Text(AllText::NetError_RetryBtn));
-    MessageWindow()->PressOK();
+    EXPECT_TRUE(TapOK());
     Frames(1);
     EXPECT_EQ(app->Scenes().GetActiveScene().GetName(), "Title");
 }
@@ -250,7 +250,7 @@ TEST_F(WebActTest, DialogHeightFollowsTheLineCount) {
         WebAct::OpenWarnDialog(c.text, "", nullptr);
         ASSERT_NE(Dialog(), nullptr);
         EXPECT_EQ(Dialog()->size, c.size) << c.text;
-        MessageWindow()->PressOK();
+        EXPECT_TRUE(TapOK());
     }
 }
 

@@ -15,8 +15,11 @@
 #include "net/LoginMgr.h"
 #include "net/NetworkMgr.h"
 #include "net/NetworkSettings.h"
+#include "support/BoundButtons.h"
 #include "support/DevServer.h"
 #include "support/EngineTest.h"
+#include "support/MessageTaps.h"
+#include "support/UITap.h"
 #include "ui/LoadingUIMgr.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
@@ -110,5 +113,46 @@ protected:
         return go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
     }
 
+    // Real taps: through the presentation's input step when the test has one open, else through
+    // input steps of their own joined to this run.
+    virtual engine::Presentation* TapPresentation() { return nullptr; }
+    UITap& Taps() {
+        engine::Presentation* p = TapPresentation();
+        if (p) {
+            m_Taps = std::make_unique<UITap>(*p);  // cheap; a presentation may be opened anew
+        } else if (!m_Taps || m_TapsPresentation || m_TapsApp != app.get()) {
+            m_Taps.reset();
+            m_Taps = std::make_unique<UITap>(*app);
+        }
+        m_TapsPresentation = p;
+        m_TapsApp = app.get();
+        return *m_Taps;
+    }
+    ::testing::AssertionResult TapOn(engine::GameObject* widget) { return Taps().Tap(widget); }
+    ::testing::AssertionResult TapOn(engine::GameObject* root, std::string_view path) {
+        return Taps().Tap(root, path);
+    }
+    // The button of a set-up window that reports `value` to its click handler.
+    ::testing::AssertionResult TapBound(engine::GameObject* window, std::string_view value) {
+        engine::GameObject* button = BoundButton(window, value);
+        if (!button) return ::testing::AssertionFailure() << "no button reports \"" << value << "\"";
+        return Taps().Tap(button);
+    }
+    // The buttons of a message box's top window (the shared box when none is named).
+    ::testing::AssertionResult TapOK(UICommonMessageWindow* box = nullptr) {
+        return message_taps::TapOK(Taps(), box);
+    }
+    ::testing::AssertionResult TapYes(UICommonMessageWindow* box = nullptr) {
+        return message_taps::TapYes(Taps(), box);
+    }
+    ::testing::AssertionResult TapNo(UICommonMessageWindow* box = nullptr) {
+        return message_taps::TapNo(Taps(), box);
+    }
+
     static inline std::unique_ptr<DevServer> s_Server;
+
+private:
+    std::unique_ptr<UITap> m_Taps;
+    engine::Presentation* m_TapsPresentation = nullptr;
+    engine::Application* m_TapsApp = nullptr;
 };

@@ -137,7 +137,7 @@ TEST_F(TitlePlaythroughTest, TheTermsPageOpensFramedAboveTheDialog) {
     engine::Ref<TermsOfServiceController> terms(Title()->GetTermsController());
     ASSERT_TRUE(
         RunUntil([&] { return terms && terms.Get()->GetState() == TermsOfServiceController::eState::Open; }));
-    terms.Get()->OnClick("check");
+    EXPECT_TRUE(TapBound(terms.Get()->GetDialog(), "check"));
     Frames(5);
     ASSERT_TRUE(terms);
     HomeMenuNewsController* page =
@@ -165,7 +165,7 @@ TEST_F(TitlePlaythroughTest, TheBackKeyDeclinesTheTermsAndThenAsksToQuit) {
     ASSERT_TRUE(quit && quit->IsOpen());
     EXPECT_EQ(quit->Windows().back().text, TextManager::GetText("ApplicationCloseText"));
     EXPECT_EQ(quit->Windows().back().captionYes, TextManager::GetText("CommonYes"));
-    quit->PressNo();
+    EXPECT_TRUE(TapNo(quit));
     ASSERT_TRUE(WaitStep(Step::Default));
 }
 

@@ -10,10 +10,12 @@
 #include "quest/runtime/QuestFader.h"
 #include "shop/RStoreMng.h"
 #include "support/EngineTest.h"
+#include "support/UITap.h"
 #include "title/BootScene.h"
 #include "title/CharaMakeWindows.h"
 #include "title/TitleComponents.h"
 #include "title/TitleTestSupport.h"
+#include "ui/UIController.h"
 #include "ui/UISetupObject.h"
 
 namespace {
@@ -58,7 +60,19 @@ protected:
         EngineTest::SetUp();
         RegisterUIComponents();
         RegisterTitleComponents();
+        taps = std::make_unique<UITap>(*app);
     }
+    void TearDown() override {
+        taps.reset();
+        EngineTest::TearDown();
+    }
+    // A copy of a template on the UI root's canvas, where taps reach it.
+    static engine::GameObject* OnScreen(const char* path) {
+        if (!UIController::GetUICanvas())
+            engine::GameObject::Create("UIController")->AddComponent<UIController>();
+        return engine::Template::Instantiate(path, UIController::GetUICanvas()->transform());
+    }
+    std::unique_ptr<UITap> taps;
 };
 
 TEST_F(TitleWidgetTest, TheFaderReportsTheEndOnTheCallAfterIt) {
@@ -82,7 +96,7 @@ TEST_F(TitleWidgetTest, TheFaderReportsTheEndOnTheCallAfterIt) {
 }
 
 TEST_F(TitleWidgetTest, DialogCShowsDecideOrYesAndNo) {
-    engine::GameObject* go = engine::Template::Instantiate("Templates/Monster/MessageDialogC");
+    engine::GameObject* go = OnScreen("Templates/Monster/MessageDialogC");
     ASSERT_TRUE(go);
     auto* dialog = go->GetComponent<MonsterMessageDialogCController>();
     ASSERT_TRUE(dialog && dialog->view);
@@ -94,25 +108,25 @@ TEST_F(TitleWidgetTest, DialogCShowsDecideOrYesAndNo) {
     EXPECT_FALSE(v->yesRoot.Get()->activeSelf());
     EXPECT_FALSE(v->noRoot.Get()->activeSelf());
     EXPECT_EQ(v->messageText.Get()->text, "message");
-    v->decideButton.Get()->onClick.Invoke();
+    EXPECT_TRUE(taps->Tap(v->decideButton.Get()));
     EXPECT_EQ(decided, 1);
 
     dialog->Open(
         "question", [&] { ++yes; }, [&] { ++no; }, nullptr);
     EXPECT_FALSE(v->decideRoot.Get()->activeSelf());
     EXPECT_TRUE(v->yesRoot.Get()->activeSelf());
-    v->yesButton.Get()->onClick.Invoke();
-    v->noButton.Get()->onClick.Invoke();
+    EXPECT_TRUE(taps->Tap(v->yesButton.Get()));
+    EXPECT_TRUE(taps->Tap(v->noButton.Get()));
     EXPECT_EQ(yes, 1);
     EXPECT_EQ(no, 1);
     // A button without its callback does nothing.
     dialog->Open("again", nullptr, nullptr, nullptr);
-    v->yesButton.Get()->onClick.Invoke();
+    EXPECT_TRUE(taps->Tap(v->yesButton.Get()));
     EXPECT_EQ(yes, 1);
 }
 
 TEST_F(TitleWidgetTest, TheChoiceWindowShowsOneToggleAnEntryAndReportsTurningOn) {
-    engine::GameObject* go = engine::Template::Instantiate("Templates/CharaMake/CharaMakeWindow");
+    engine::GameObject* go = OnScreen("Templates/CharaMake/CharaMakeWindow");
     ASSERT_TRUE(go);
     auto* win = go->GetComponent<CharaMakeWindowController>();
     ASSERT_TRUE(win && win->view);
@@ -127,13 +141,15 @@ TEST_F(TitleWidgetTest, TheChoiceWindowShowsOneToggleAnEntryAndReportsTurningOn)
 
     // Nothing is reported while no callback is set.
     win->ShowPartsUI(0);
-    v->partsToggleList[2].Get()->SetIsOn(true);
+    EXPECT_TRUE(taps->Tap(v->partsToggleList[2].Get()));
     std::vector<int> reported;
     win->onPartsSelect = [&](int i) { reported.push_back(i); };
-    v->partsToggleList[1].Get()->SetIsOn(true);
+    EXPECT_TRUE(taps->Tap(v->partsToggleList[1].Get()));
+    // Turned off by the code: in their group a tap never turns the shown toggle off.
     v->partsToggleList[1].Get()->SetIsOn(false);
     EXPECT_EQ(reported, std::vector<int>{1});
-    v->maleButton.Get()->onClick.Invoke();  // no callback: nothing
+    win->ShowGenderUI();
+    EXPECT_TRUE(taps->Tap(v->maleButton.Get()));  // no callback: nothing
 
     win->ShowNameUI();
     EXPECT_TRUE(v->nameRoot.Get()->activeSelf());

@@ -94,5 +94,6 @@ protected:
         return MatchesGolden(presentation->GetGraphics(), dir, name);
     }
 
+    engine::Presentation* TapPresentation() override { return presentation.get(); }
     std::unique_ptr<engine::Presentation> presentation;
 };

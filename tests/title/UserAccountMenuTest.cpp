@@ -15,8 +15,6 @@ public:
     static inline int s_Made = 0;
     static inline int s_PageEntries = 0;
 
-    void PressYes() { Press(WindowView()->yesButton.Get()); }
-    void PressOK() { Press(WindowView()->okButton.Get()); }
     bool OnPage() const {
         return ScreenMachine().Curr() ==
                FSM::StateFunc::Of<&TestAccountScreen::PageState>(const_cast<TestAccountScreen*>(this));
@@ -30,9 +28,6 @@ protected:
     void OnOpen() override { SetStateFunc(S<&TestAccountScreen::PageState>(this)); }
 
 private:
-    static void Press(engine::Button* b) {
-        if (b && b->gameObject()->activeInHierarchy()) b->onClick.Invoke();
-    }
     void PageState(FSM::Case c) {
         if (c != FSM::Case::Init) return;
         ++s_PageEntries;
@@ -74,6 +69,27 @@ protected:
     TestAccountScreen* Screen(UserAccountMenuController* menu) {
         return menu->gameObject()->GetComponentInChildren<TestAccountScreen>(true);
     }
+    // Whether the main menu's button of `content` can be pressed.
+    static bool IsButtonInteractable(UserAccountMainMenuController* main, eContent content) {
+        WindowCView* v = main ? main->View() : nullptr;
+        const size_t i = static_cast<size_t>(content);
+        if (!v || i >= v->newsIconButtonList.size()) return false;
+        engine::Button* b = v->newsIconButtonList[i].button.Get();
+        return b && b->interactable;
+    }
+    ::testing::AssertionResult TapChoice(UserAccountMenuController* menu, eContent content) {
+        UserAccountMainMenuController* main = menu->MainMenu();
+        WindowCView* v = main ? main->View() : nullptr;
+        const size_t i = static_cast<size_t>(content);
+        if (!v || i >= v->newsIconButtonList.size()) return ::testing::AssertionFailure() << "no main menu";
+        return Taps().Tap(v->newsIconButtonList[i].button.Get());
+    }
+    ::testing::AssertionResult TapScreenYes(TestAccountScreen* screen) {
+        return Taps().Tap(screen->WindowView()->yesButton.Get());
+    }
+    ::testing::AssertionResult TapScreenOK(TestAccountScreen* screen) {
+        return Taps().Tap(screen->WindowView()->okButton.Get());
+    }
     int closeRequests = 0;
 };
 
@@ -83,11 +99,11 @@ TEST_F(UserAccountMenuTest, AnUnregisteredAccountOffersRegistrationOnly) {
     UserAccountMainMenuController* main = menu->MainMenu();
     ASSERT_TRUE(main && main->View());
     EXPECT_EQ(main->View()->titleText->text, "アカウント");
-    EXPECT_TRUE(main->IsButtonInteractable(eContent::RegisterUserAccount));
-    EXPECT_FALSE(main->IsButtonInteractable(eContent::ChangeMailAddress));
-    EXPECT_FALSE(main->IsButtonInteractable(eContent::ChangePassword));
-    EXPECT_FALSE(main->IsButtonInteractable(eContent::ChangeSecretQuestion));
-    EXPECT_TRUE(main->IsButtonInteractable(eContent::TransferUserAccount));
+    EXPECT_TRUE(IsButtonInteractable(main, eContent::RegisterUserAccount));
+    EXPECT_FALSE(IsButtonInteractable(main, eContent::ChangeMailAddress));
+    EXPECT_FALSE(IsButtonInteractable(main, eContent::ChangePassword));
+    EXPECT_FALSE(IsButtonInteractable(main, eContent::ChangeSecretQuestion));
+    EXPECT_TRUE(IsButtonInteractable(main, eContent::TransferUserAccount));
     EXPECT_EQ(main->View()->newsIconButtonList[4].buttonText->text, "データ引き継ぎ");
 
     // A registered record turns it round.
@@ -95,8 +111,8 @@ TEST_F(UserAccountMenuTest, AnUnregisteredAccountOffersRegistrationOnly) {
     registered.mailAddress = "a@example.com";
     registered.secretQuestionID = 2;
     main->Init(&registered, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_FALSE(main->IsButtonInteractable(eContent::RegisterUserAccount));
-    EXPECT_TRUE(main->IsButtonInteractable(eContent::ChangePassword));
+    EXPECT_FALSE(IsButtonInteractable(main, eContent::RegisterUserAccount));
+    EXPECT_TRUE(IsButtonInteractable(main, eContent::ChangePassword));
     EXPECT_FALSE(UserLogic::IsRegisteredUserAccountInfo(nullptr));
 }
 
@@ -104,8 +120,8 @@ TEST_F(UserAccountMenuTest, ATwiceTappedChoiceOpensItsScreenOnceAndTheErrorPageL
     UserAccountMenuController* menu = OpenMenu(false);
     ASSERT_TRUE(RunUntil([&] { return menu->IsInMainMenuState(); }));
     const size_t handlers = BackBtnMgr::Instance()->StackCount();
-    menu->MainMenu()->Press(eContent::RegisterUserAccount);
-    menu->MainMenu()->Press(eContent::RegisterUserAccount);
+    EXPECT_TRUE(TapChoice(menu, eContent::RegisterUserAccount));
+    TapChoice(menu, eContent::RegisterUserAccount);  // the menu is on its way out
     ASSERT_TRUE(RunUntil([&] { return Screen(menu) && Screen(menu)->OnPage(); }));
     EXPECT_EQ(TestAccountScreen::s_Made, 1);
     EXPECT_FALSE(menu->MainMenu());
@@ -113,18 +129,18 @@ TEST_F(UserAccountMenuTest, ATwiceTappedChoiceOpensItsScreenOnceAndTheErrorPageL
     EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), handlers);
 
     TestAccountScreen* screen = Screen(menu);
-    screen->PressYes();
+    EXPECT_TRUE(TapScreenYes(screen));
     ASSERT_TRUE(RunUntil([&] { return screen->IsInErrorState(); }));
     EXPECT_EQ(screen->WindowView()->text->text,
               "手続きを完了できませんでした。\nパスワードが正しくありません。");
     EXPECT_EQ(screen->WindowView()->okButtonText->text, "戻る");
     EXPECT_FALSE(screen->WindowView()->yesButtonRoot->activeSelf());
-    screen->PressOK();
+    EXPECT_TRUE(TapScreenOK(screen));
     ASSERT_TRUE(RunUntil([&] { return screen->OnPage(); }));
     EXPECT_EQ(TestAccountScreen::s_PageEntries, 2);  // entered anew
 
     // The back key on the error page does what OK does.
-    screen->PressYes();
+    EXPECT_TRUE(TapScreenYes(screen));
     ASSERT_TRUE(RunUntil([&] { return screen->IsInErrorState(); }));
     BackKey();
     ASSERT_TRUE(RunUntil([&] { return screen->OnPage(); }));
@@ -147,7 +163,7 @@ TEST_F(UserAccountMenuTest, FromTheRegistrationRecommendationAFailedRequestOpens
 TEST_F(UserAccountMenuTest, AScreenNotBuiltYetLeadsBackToTheMainMenu) {
     UserAccountMenuController* menu = OpenMenu(false);
     ASSERT_TRUE(RunUntil([&] { return menu->IsInMainMenuState(); }));
-    menu->MainMenu()->Press(eContent::TransferUserAccount);
+    EXPECT_TRUE(TapChoice(menu, eContent::TransferUserAccount));
     Frames(2);
     ASSERT_TRUE(RunUntil([&] { return menu->IsInMainMenuState() && menu->MainMenu(); }));
     EXPECT_EQ(TestAccountScreen::s_Made, 0);
@@ -157,7 +173,7 @@ TEST_F(UserAccountMenuTest, CloseRequestAndCloseEndWithTheWindowGone) {
     UserAccountMenuController* menu = OpenMenu(false);
     ASSERT_TRUE(RunUntil([&] { return menu->IsInMainMenuState(); }));
     engine::Ref<engine::GameObject> window(menu->MainMenu()->gameObject());
-    menu->MainMenu()->PressClose();
+    EXPECT_TRUE(Taps().Tap(menu->MainMenu()->View()->closeButton.Get()));
     EXPECT_EQ(closeRequests, 1);
     bool closed = false;
     menu->Close([&] { closed = true; });

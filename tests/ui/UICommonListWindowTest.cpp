@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "support/EngineTest.h"
+#include "support/UITap.h"
 #include "ui/ScrollRectRingBuffer.h"
 #include "ui/UICommonListWindow.h"
 #include "ui/UIController.h"
@@ -20,6 +22,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         app->AddSystem(&animation);
+        taps = std::make_unique<UITap>(*app);
         engine::GameObject::Create("UIController")->AddComponent<UIController>();
         window = engine::GameObject::Create("list", UIController::GetUICanvas()->transform())
                      ->AddComponent<UICommonListWindow>();
@@ -36,8 +39,13 @@ protected:
             [this](int tab) { tabs.push_back(tab); }, [this] { ++closes; }, "ありません");
     }
     engine::GameObject* Guide() { return window->NothingObject(); }
+    engine::GameObject* Tab(int idx) {
+        engine::Transform* tabs = window->Window()->transform()->Find("link_btntab");
+        return tabs && idx < tabs->childCount() ? tabs->GetChild(idx)->gameObject() : nullptr;
+    }
 
     engine::AnimationSystem animation;
+    std::unique_ptr<UITap> taps;
     UICommonListWindow* window = nullptr;
     std::vector<std::pair<int, int>> clicks, fills;
     std::vector<int> tabs;
@@ -56,7 +64,7 @@ TEST_F(UICommonListWindowTest, TabsShowTheirOwnRowsAndAnEmptyTabShowsTheText) {
     EXPECT_FALSE(window->List(1)->activeSelf());
 
     fills.clear();
-    window->PressTab(1);
+    EXPECT_TRUE(taps->Tap(Tab(1)));
     EXPECT_EQ(window->TabIdx(), 1);
     EXPECT_EQ(tabs, (std::vector<int>{0, 1}));
     EXPECT_TRUE(fills.empty());
@@ -70,7 +78,7 @@ TEST_F(UICommonListWindowTest, TabsShowTheirOwnRowsAndAnEmptyTabShowsTheText) {
     // The pool of seven rows over twelve entries.
     EXPECT_EQ(fills,
               (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}}));
-    window->PressTab(2);
+    EXPECT_TRUE(taps->Tap(Tab(2)));
     EXPECT_EQ(window->TabIdx(), 2);
 }
 
@@ -78,14 +86,9 @@ TEST_F(UICommonListWindowTest, ARowTapReportsTheShownTabAndTheEntry) {
     Open({3, 2, 0});
     auto* ring = window->List(0)->GetComponent<ScrollRectRingBuffer>();
     engine::GameObject* row = ring->Elements()[2]->gameObject();
-    row->transform()->Find("list")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(taps->Tap(row, "list"));
     EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{0, 2}}));
-    window->Window()
-        ->transform()
-        ->Find("btn/btn_04/btn")
-        ->gameObject()
-        ->GetComponent<engine::Button>()
-        ->onClick.Invoke();
+    EXPECT_TRUE(taps->Tap(window->Window(), "btn/btn_04/btn"));
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(window->Window());  // the owner closes it
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,6 +17,8 @@
 #include "frame/TextManager.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/MessageTaps.h"
+#include "support/UITap.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 #include "ui/SoundDataManager.h"
@@ -33,24 +37,26 @@ protected:
         EngineTest::SetUp();
         app->AddSystem(&animation);
         engine::Input::Reset();
+        taps = std::make_unique<UITap>(*app);
         app->Scenes().Register("Other", nullptr);
         engine::GameObject::Create("UIController")->AddComponent<UIController>();
         BackBtnMgr::Initialize();
     }
     void TearDown() override {
+        taps.reset();
         engine::Input::Reset();
         EngineTest::TearDown();
     }
 
     engine::AnimationSystem animation;
+    std::unique_ptr<UITap> taps;
 
     void BackKey() {
-        engine::Input::BeginFrame();
-        engine::Input::KeyDown(engine::eKeyCode::Escape);
-        engine::Input::KeyUp(engine::eKeyCode::Escape);
-        Frames(1);
-        engine::Input::BeginFrame();
-        Frames(1);
+        taps->Input().Queue([] {
+            engine::Input::KeyDown(engine::eKeyCode::Escape);
+            engine::Input::KeyUp(engine::eKeyCode::Escape);
+        });
+        Frames(2);
     }
 
     static UICommonMessageWindow* Win() {
@@ -154,13 +160,28 @@ TEST_F(UICommonTest, AnOKWindowTakesTheBackKeyAndItsFirstPressAnswersOnce) {
     EXPECT_FLOAT_EQ(c.r, 244.0f / 255.0f);
     EXPECT_FLOAT_EQ(c.g, 136.0f / 255.0f);
 
-    Win()->PressOK();
-    Win()->PressOK();
+    EXPECT_TRUE(message_taps::TapOK(*taps));
+    EXPECT_TRUE(message_taps::TapOK(*taps));
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(BackBtnMgr::Current()->IsKeyEnable());
     EXPECT_TRUE(Win()->IsOpen());  // only the caller closes it
     Win()->Close();
     EXPECT_FALSE(Win()->IsOpen());
+}
+
+// A scene's screen put on the canvas after the box (as scene controllers do in Start) stays under
+// the message it shows.
+TEST_F(UICommonTest, AMessageShowsOverAScreenMadeAfterTheBox) {
+    auto* screen = engine::GameObject::Create("screen", UIController::GetUICanvas()->transform());
+    auto* rect = screen->AddComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    screen->AddComponent<engine::Image>();
+    int answers = 0;
+    Win()->Open_OK("a", UICommonMessageWindow::Size::LINE2, [&] { ++answers; });
+    EXPECT_TRUE(message_taps::TapOK(*taps));
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(UICommonTest, AnOKWindowClosedUnansweredGivesTheBackKeyBack) {
@@ -189,7 +210,7 @@ TEST_F(UICommonTest, TheBackKeyAnswersANoYesWindowWithNoAndALaterYesIsIgnored) {
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(BackBtnMgr::Current()->StackCount(), 0u);
     EXPECT_EQ(SEManager::Instance()->FindSlot(3) >= 0, true);  // COMMON_CANCEL was asked for
-    Win()->PressYes();
+    EXPECT_TRUE(message_taps::TapYes(*taps));
     EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
@@ -204,8 +225,8 @@ TEST_F(UICommonTest, DefaultNoYesCaptionsAndThreeChoices) {
     EXPECT_EQ(Win()->Windows().size(), 2u);
     EXPECT_EQ(TextAt("dummy/btn_abc/btn_00/btn/Text_btn"), "赤");
     EXPECT_EQ(TextAt("dummy/btn_abc/btn_02/btn/Text_btn"), "青");
-    Win()->PressABC(2);
-    Win()->PressABC(0);
+    EXPECT_TRUE(message_taps::TapABC(*taps, 2));
+    EXPECT_TRUE(message_taps::TapABC(*taps, 0));
     EXPECT_EQ(picks, std::vector<int>{2});
     Win()->Close();
     Win()->Close();

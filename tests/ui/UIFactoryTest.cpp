@@ -24,6 +24,7 @@
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "support/MakeList.h"
+#include "support/UITap.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/TouchPanel.h"
 #include "ui/UIController.h"
@@ -60,6 +61,7 @@ protected:
         EngineTest::SetUp();
         app->AddSystem(&animation);
         engine::Input::Reset();
+        taps = std::make_unique<UITap>(*app);
         {
             LogCapture quiet;
             InstallCommonServices();
@@ -89,17 +91,23 @@ protected:
         ItemDataManager::Instance()->SetFeedMasterInfoList(nullptr);
         ItemDataManager::Instance()->SetManureMasterInfoList(nullptr);
         MonsterDataManager::Instance()->SetMonsterMasterInfoList(nullptr);
+        taps.reset();
         engine::Input::Reset();
         EngineTest::TearDown();
     }
     void BackKey() {
-        engine::Input::BeginFrame();
-        engine::Input::KeyDown(engine::eKeyCode::Escape);
-        engine::Input::KeyUp(engine::eKeyCode::Escape);
-        Frames(1);
-        engine::Input::BeginFrame();
-        Frames(1);
+        taps->Input().Queue([] {
+            engine::Input::KeyDown(engine::eKeyCode::Escape);
+            engine::Input::KeyUp(engine::eKeyCode::Escape);
+        });
+        Frames(2);
     }
+    // An icon put on the UI canvas, where a player can tap it.
+    static engine::GameObject* Shown(engine::GameObject* icon) {
+        icon->transform()->SetParent(UIController::GetUICanvas()->transform(), false);
+        return icon;
+    }
+    std::unique_ptr<UITap> taps;
     static UIFactory* F() { return UIFactory::Instance(); }
     template <class T>
     static std::vector<T*> OnCanvas() {
@@ -222,19 +230,21 @@ TEST_F(UIFactoryTest, MonsterObjectIconButtonFollowsItsCallbacks) {
     engine::GameObject* held = F()->MakeObjectIcon(eObjectType::Monster, 7, nullptr, [&] { ++holds; });
     auto* heldThumb = held->GetComponent<MonsterThumbnailController>();
     EXPECT_TRUE(heldThumb->view->selectButton->interactable);
-    heldThumb->OnSelectButtonClick();  // a tap with only a hold handler does nothing
+    Shown(held);
+    EXPECT_TRUE(
+        taps->Tap(heldThumb->view->selectButton.Get()));  // a tap with only a hold handler does nothing
     EXPECT_EQ(holds, 0);
     LongPressHandler* lp = heldThumb->view->longPressHandler.Get();
     EXPECT_FLOAT_EQ(lp->targetTime, 0.4f);
-    lp->PointerDown();
-    Frames(15);  // half a second
+    EXPECT_TRUE(taps->Hold(heldThumb->view->selectButton.Get(), 15));  // half a second
     EXPECT_EQ(holds, 1);
+    engine::Object::Destroy(held);
 
-    int taps = 0;
-    engine::GameObject* tapped = F()->MakeObjectIcon(
-        eObjectType::Monster, 7, [&] { ++taps; }, nullptr);
-    tapped->GetComponent<MonsterThumbnailController>()->OnSelectButtonClick();
-    EXPECT_EQ(taps, 1);
+    int tapCount = 0;
+    engine::GameObject* tapped = Shown(F()->MakeObjectIcon(
+        eObjectType::Monster, 7, [&] { ++tapCount; }, nullptr));
+    EXPECT_TRUE(taps->Tap(tapped->GetComponent<MonsterThumbnailController>()->view->selectButton.Get()));
+    EXPECT_EQ(tapCount, 1);
 }
 
 TEST_F(UIFactoryTest, ItemObjectIconButtonFollowsItsCallbacks) {
@@ -245,13 +255,13 @@ TEST_F(UIFactoryTest, ItemObjectIconButtonFollowsItsCallbacks) {
     EXPECT_FALSE(icon->View()->selectButton->interactable);
     EXPECT_EQ(icon->ItemID(), 101);
 
-    int taps = 0;
-    engine::GameObject* tapped = F()->MakeObjectIcon(
-        eObjectType::GM, 0, [&] { ++taps; }, nullptr);
+    int tapCount = 0;
+    engine::GameObject* tapped = Shown(F()->MakeObjectIcon(
+        eObjectType::GM, 0, [&] { ++tapCount; }, nullptr));
     auto* gold = tapped->GetComponent<ItemIconController>();
     EXPECT_TRUE(gold->View()->selectButton->interactable);
-    gold->View()->selectButton->onClick.Invoke();
-    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(taps->Tap(gold->View()->selectButton.Get()));
+    EXPECT_EQ(tapCount, 1);
 }
 
 TEST_F(UIFactoryTest, ObjectDescriptionChoosesTheWindowByKind) {

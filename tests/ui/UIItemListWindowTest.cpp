@@ -19,6 +19,7 @@
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "support/MakeList.h"
+#include "support/UITap.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 #include "ui/SoundDataManager.h"
@@ -122,6 +123,7 @@ protected:
         items->SetManureMasterInfoList(nullptr);
         items->SetOthersItemEffectMasterInfoList(nullptr);
         PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
+        taps.reset();
         engine::Input::Reset();
         EngineTest::TearDown();
     }
@@ -140,13 +142,17 @@ protected:
         return w;
     }
     void BackKey() {
-        engine::Input::BeginFrame();
-        engine::Input::KeyDown(engine::eKeyCode::Escape);
-        engine::Input::KeyUp(engine::eKeyCode::Escape);
-        Frames(1);
-        engine::Input::BeginFrame();
-        Frames(1);
+        Taps().Input().Queue([] {
+            engine::Input::KeyDown(engine::eKeyCode::Escape);
+            engine::Input::KeyUp(engine::eKeyCode::Escape);
+        });
+        Frames(2);
     }
+    UITap& Taps() {
+        if (!taps) taps = std::make_unique<UITap>(*app);
+        return *taps;
+    }
+    std::unique_ptr<UITap> taps;
     static int CancelPlays() {
         auto mast = SoundDataManager::Instance()->GetSoundSEMasterInfo("COMMON_CANCEL");
         const int slot = mast ? SEManager::Instance()->FindSlot(mast->soundID) : -1;
@@ -208,7 +214,7 @@ TEST_F(UIItemListWindowTest, RowsShowNameDescriptionCountAndOneIcon) {
     EXPECT_EQ(link->childCount(), 1);
     EXPECT_EQ(link->GetChild(0)->gameObject()->GetComponent<ItemIconController>()->ItemID(), 105);
 
-    w->OnClick(0, 2);
+    EXPECT_TRUE(Taps().Tap(list->GetChild(2)->gameObject(), "list"));
     EXPECT_EQ(chosen, std::vector<int>{120});
 }
 

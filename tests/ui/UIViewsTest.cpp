@@ -19,6 +19,7 @@
 #include "monster/MonsterMenuBGController.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/UITap.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/DragThresholdAdjuster.h"
 #include "ui/LongPressHandler.h"
@@ -44,10 +45,16 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         app->AddSystem(&animation);
+        taps = std::make_unique<UITap>(*app);
         app->Scenes().Register("Next", nullptr);
         LogCapture quiet;
         InstallCommonServices();
     }
+    void TearDown() override {
+        taps.reset();
+        EngineTest::TearDown();
+    }
+    ::testing::AssertionResult Tap(const engine::Component* widget) { return taps->Tap(widget); }
     template <class T>
     T* Make(const char* path) {
         engine::GameObject* go =
@@ -55,6 +62,7 @@ protected:
         return go ? go->GetComponent<T>() : nullptr;
     }
     engine::AnimationSystem animation;
+    std::unique_ptr<UITap> taps;
 };
 
 TEST_F(UIViewsTest, WindowBButtonsCallWhatIsSetAtTheTimeOfThePress) {
@@ -62,16 +70,17 @@ TEST_F(UIViewsTest, WindowBButtonsCallWhatIsSetAtTheTimeOfThePress) {
     ASSERT_TRUE(w);
     ASSERT_TRUE(w->view);
     WindowBView* v = w->view.Get();
-    v->yesButton->onClick.Invoke();  // nothing set yet: nothing happens
+    EXPECT_TRUE(Tap(v->yesButton.Get()));  // nothing set yet: nothing happens
     int yes = 0, no = 0, ok = 0, check = 0;
     w->onYes = [&] { ++yes; };
     w->onNo = [&] { ++no; };
     w->onOK = [&] { ++ok; };
     w->onCheckBox = [&] { ++check; };
-    v->yesButton->onClick.Invoke();
-    v->noButton->onClick.Invoke();
-    v->okButton->onClick.Invoke();
-    v->checkBoxButton->onClick.Invoke();
+    EXPECT_TRUE(Tap(v->yesButton.Get()));
+    EXPECT_TRUE(Tap(v->noButton.Get()));
+    EXPECT_TRUE(Tap(v->okButton.Get()));
+    w->SetCheckBoxVisible(true);  // hidden until asked for
+    EXPECT_TRUE(Tap(v->checkBoxButton.Get()));
     EXPECT_EQ(yes + no + ok + check, 4);
 
     w->SetTitle("確認");
@@ -162,7 +171,7 @@ TEST_F(UIViewsTest, SelectListEntryStartsPlainAndFollowsItsSetters) {
     EXPECT_FALSE(v->bugRoot->activeSelf());
     int taps = 0;
     e->buttonClickDelegate = [&] { ++taps; };
-    v->button->onClick.Invoke();
+    EXPECT_TRUE(Tap(v->button.Get()));
     EXPECT_EQ(taps, 1);
     e->SetGaugeEnable(true);
     e->SetGaugeRate(0.25f);
@@ -181,9 +190,11 @@ TEST_F(UIViewsTest, SelectListHeaderWiresButtonsAndWritesTheBoxSummonEnd) {
     int one = 0, box = 0;
     h->button01ClickDelegate = [&] { ++one; };
     h->buttonBoxClickDelegate = [&] { ++box; };
-    v->button01->onClick.Invoke();
-    v->button02->onClick.Invoke();
-    v->buttonBox->onClick.Invoke();
+    h->SetBoxSummonButtonEnable(true);  // hidden until asked for
+    Frames(15);                         // past the opening
+    EXPECT_TRUE(Tap(v->button01.Get()));
+    EXPECT_TRUE(Tap(v->button02.Get()));
+    EXPECT_TRUE(Tap(v->buttonBox.Get()));
     EXPECT_EQ(one, 1);
     EXPECT_EQ(box, 1);
 
@@ -209,7 +220,8 @@ TEST_F(UIViewsTest, KeyFlagSwitchesTheMonsterMenuBackButtonsAndClearLeavesThem) 
     int backs = 0;
     bg->SetInfo(eMonsterMenuBGIconType::Party, "パーティ", [&] { ++backs; });
     EXPECT_EQ(bg->view->titleText->text, "パーティ");
-    bg->view->backButton->onClick.Invoke();
+    Frames(15);  // past the opening
+    EXPECT_TRUE(Tap(bg->view->backButton.Get()));
     EXPECT_EQ(backs, 1);
     BackBtnMgr::SetKeyEnable(false);
     EXPECT_FALSE(BackBtnMgr::Current()->IsKeyEnable());
@@ -224,6 +236,8 @@ TEST_F(UIViewsTest, KeyFlagSwitchesTheMonsterMenuBackButtonsAndClearLeavesThem) 
     BackBtnMgr::SetKeyEnable(false);  // a destroyed header is skipped
 }
 
+// The detector's own press and release, called directly to time the hold from the press itself;
+// held through real input in UIFactoryTest and BattleHUDInputTest.
 TEST_F(UIViewsTest, LongPressFiresOnceAndMarksTheEndingTap) {
     auto* lp = engine::GameObject::Create("held")->AddComponent<LongPressHandler>();
     int fired = 0;
@@ -325,15 +339,17 @@ TEST_F(UIViewsTest, ButtonSoundsPlayTheirCommonKey) {
         std::make_shared<SoundSEMasterInfo>(SoundSEMasterInfo{3, "COMMON_CANCEL", "se_common_cancel"}));
     SoundDataManager::Instance()->SetSoundSEMasterInfoList(se);
     auto* go = engine::GameObject::Create("btn", UIController::GetUICanvas()->transform());
+    go->AddComponent<engine::RectTransform>()->sizeDelta = {200, 100};
+    go->AddComponent<engine::Image>();
     auto* button = go->AddComponent<engine::Button>();
     auto* player = go->AddComponent<UIButtonSoundPlayer>();
     player->se = UIButtonSoundPlayer::SEType::Cancel;
     Frames(1);  // start wires the click
     const int before = slotPlays("COMMON_CANCEL");
-    button->onClick.Invoke();
+    EXPECT_TRUE(Tap(button));
     EXPECT_EQ(slotPlays("COMMON_CANCEL"), before + 1);
     player->se = UIButtonSoundPlayer::SEType::None;
-    button->onClick.Invoke();
+    EXPECT_TRUE(Tap(button));
     EXPECT_EQ(slotPlays("COMMON_CANCEL"), before + 1);
     SoundDataManager::Instance()->SetSoundSEMasterInfoList(saved);
 }
@@ -365,6 +381,8 @@ TEST_F(UIViewsTest, TouchPanelReportsThePointerGoingUp) {
     panel->OnPointUp();  // nothing set
     int ups = 0;
     panel->onPointUp = [&] { ++ups; };
+    // The handler itself: the panel takes no press, so the event system hands it no release of
+    // a tap (pointer-up goes to the object that took the press).
     engine::PointerEventData data;
     panel->OnPointerUp(data);
     EXPECT_EQ(ups, 1);

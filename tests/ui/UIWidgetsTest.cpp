@@ -21,6 +21,8 @@ TEST_F(UIWidgetsTest, TimeLimitTextLeavesWholeDaysOut) {
     EXPECT_EQ(UIUtil::CreateTimeLimitString(now + engine::TimeSpan(1, 2, 3, 4), now), "02:03:04");
 }
 
+// The counter's own press and release, called directly: the repeat is timed frame by frame from
+// the press itself.
 TEST_F(UIWidgetsTest, AHeldMinusCounterRepeatsFasterAndWrapsBelowItsEnd) {
     auto* count = engine::GameObject::Create("minus")->AddComponent<UICount>();
     Frames(1);

@@ -53,7 +53,7 @@ TEST_F(BattleContinueTest, YesPaysThePriceShownOnceAndTheServerAgrees) {
     BattleContinueController* c = Offer();
     EXPECT_EQ(c->GetState(), eState::Confirm);
     EXPECT_NE(Question().find("魔石を3個使って"), std::string::npos) << Question();
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
     EXPECT_EQ(results, std::vector<eResult>{eResult::Success});
     EXPECT_EQ(Player()->rm, 4);
@@ -64,7 +64,7 @@ TEST_F(BattleContinueTest, YesPaysThePriceShownOnceAndTheServerAgrees) {
 
 TEST_F(BattleContinueTest, DecliningEitherQuestionEndsTheOfferAsCanceled) {
     Offer();
-    MessageWindow()->PressNo();
+    EXPECT_TRUE(TapNo());
     Frames(2);
     EXPECT_EQ(results, std::vector<eResult>{eResult::Canceled});
 
@@ -72,10 +72,10 @@ TEST_F(BattleContinueTest, DecliningEitherQuestionEndsTheOfferAsCanceled) {
     results.clear();
     VCMng::SetLocalStoneNum(2);
     Offer();
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     Frames(1);
     EXPECT_EQ(VCMng::Instance()->GetStoneState(), VCMng::EStoneState::ESTONE_NOT_ENOUGH);
-    MessageWindow()->PressNo();
+    EXPECT_TRUE(TapNo());
     Frames(2);
     EXPECT_EQ(results, std::vector<eResult>{eResult::Canceled});
     EXPECT_EQ(Player()->rm, 7);
@@ -85,7 +85,7 @@ TEST_F(BattleContinueTest, ARefusalForTooFewStonesOffersTheStoreBeforeTheBattleI
     // The device believes in more stones than the server holds: the server refuses with 40007.
     s_Server->SetFaults({{"Game/Battle/ContinueBattle.php", "error=40007"}});
     BattleContinueController* c = Offer();
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(
         RunUntil([] { return VCMng::Instance()->GetStoneState() == VCMng::EStoneState::ESTONE_NOT_ENOUGH; }));
     EXPECT_TRUE(results.empty()) << "decided before the store was offered";
@@ -93,7 +93,7 @@ TEST_F(BattleContinueTest, ARefusalForTooFewStonesOffersTheStoreBeforeTheBattleI
     s_Server->ClearFaults();
 
     // Yes: the store with the header; the header's back asks again, and a Yes then continues.
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(RunUntil([&] { return c->GetState() == eState::StoneStore; }));
     ASSERT_TRUE(c->GetHeader());
     EXPECT_TRUE(results.empty());
@@ -102,7 +102,7 @@ TEST_F(BattleContinueTest, ARefusalForTooFewStonesOffersTheStoreBeforeTheBattleI
     EXPECT_FALSE(c->GetHeader()) << "the header closes before the question is asked again";
     Frames(1);
     ASSERT_NE(Question().find("魔石を3個"), std::string::npos);
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
     EXPECT_EQ(results, std::vector<eResult>{eResult::Success});
     EXPECT_EQ(Player()->rm, 4);
@@ -111,7 +111,7 @@ TEST_F(BattleContinueTest, ARefusalForTooFewStonesOffersTheStoreBeforeTheBattleI
 TEST_F(BattleContinueTest, AnotherServerCodeLosesTheBattle) {
     s_Server->SetFaults({{"Game/Battle/ContinueBattle.php", "error=10005"}});
     Offer();
-    MessageWindow()->PressYes();
+    EXPECT_TRUE(TapYes());
     ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
     EXPECT_EQ(results, std::vector<eResult>{eResult::Failure});
     EXPECT_EQ(Player()->rm, 7);

@@ -14,6 +14,7 @@
 #include "monster/MonsterThumbnailController.h"
 #include "support/GoldenFrame.h"
 #include "support/PresentationTest.h"
+#include "support/UITap.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/UISetupObject.h"
 
@@ -149,7 +150,7 @@ TEST_F(BattleHUDGoldenTest, TheTargetWindowOffersTheLivingEnemies) {
     MonsterThumbnailController* thumb = w->GetThumbnail(2);
     ASSERT_NE(thumb, nullptr);
     EXPECT_EQ(thumb->GetId(), 2);
-    thumb->OnSelectButtonClick();
+    EXPECT_TRUE(UITap(*presentation).Tap(thumb->view->selectButton.Get()));
     EXPECT_TRUE(w->IsDecided());
     EXPECT_EQ(w->GetButtonIdx(), 2);
 }

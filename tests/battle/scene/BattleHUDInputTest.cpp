@@ -16,6 +16,7 @@
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "support/EngineTest.h"
+#include "support/UITap.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/LongPressHandler.h"
 
@@ -37,7 +38,9 @@ protected:
         probe = engine::GameObject::Create("Probe")->AddComponent<FrameProbe>();
     }
 
-    // Records, per frame, what a poller in an update sees of `button`.
+    // Records, per frame, what a poller in an update sees of `button`. `act` presses through the
+    // HUD's handlers or toggles themselves, inside an update, so the latch is timed frame by frame
+    // from the press; real taps are in AClickOnASkillButtonRaisesItsSkill and the long press.
     struct Seen {
         std::map<int, bool> trig, hold;
     };
@@ -160,14 +163,14 @@ TEST_F(BattleHUDInputTest, IndexQueriesAnswerTheListPosition) {
 
 TEST_F(BattleHUDInputTest, AClickOnASkillButtonRaisesItsSkill) {
     Hud::SetMode_SkillSelect(0);
+    UITap taps(*app);
     bool trig = false;
-    probe->frame = 0;
-    probe->onUpdate = [&](int f) {
-        if (f == 0) hud->GetSkillButton(3)->onClick.Invoke();
-        if (f == 1) trig = Hud::CheckInpTrig(eBattleButton::Skill_3);
-    };
-    Frames(2);
+    probe->onUpdate = [&](int) { trig = trig || Hud::CheckInpTrig(eBattleButton::Skill_3); };
+    EXPECT_TRUE(taps.Tap(hud->GetSkillButton(3)));
+    EXPECT_FALSE(trig);  // latched after the frame's updates
+    Frames(1);
     EXPECT_TRUE(trig);
+    probe->onUpdate = nullptr;
 }
 
 TEST_F(BattleHUDInputTest, TheBackKeyActsByMode) {
@@ -322,11 +325,9 @@ TEST_F(BattleHUDInputTest, ALongPressRaisesTheBoostWhileHeldAndNoSkillAtRelease)
         boosts += Hud::CheckInpTrig(eBattleButton::SkillBoost_2) ? 1 : 0;
         skills += Hud::CheckInpTrig(eBattleButton::Skill_2) ? 1 : 0;
     };
-    hold->PointerDown();
-    Frames(25);  // 0.83 s held
+    UITap taps(*app);
+    EXPECT_TRUE(taps.Hold(btn, 25));  // 0.83 s held, and the release that ends the long press
     EXPECT_EQ(boosts, 1);
-    hold->PointerUp();
-    btn->onClick.Invoke();  // the release that ends the long press
     Frames(3);
     EXPECT_EQ(boosts, 1);
     EXPECT_EQ(skills, 0);
@@ -334,9 +335,7 @@ TEST_F(BattleHUDInputTest, ALongPressRaisesTheBoostWhileHeldAndNoSkillAtRelease)
     // On a button that takes no input the hold raises nothing.
     Hud::EnableSkillSelect(2, false);
     boosts = 0;
-    hold->PointerDown();
-    Frames(25);
-    hold->PointerUp();
+    taps.Hold(btn, 25);
     EXPECT_EQ(boosts, 0);
     probe->onUpdate = nullptr;
 }
