@@ -5,8 +5,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/ui/EventInterfaces.h"
 
-// A full-screen tap catcher: a pointer going up on the panel calls onPointUp.
-class TouchPanel : public engine::Behaviour, public engine::IPointerUpHandler {
+// A full-screen tap catcher: a pointer going up on the panel calls onPointUp. It takes the press
+// too, since the event system hands a release only to the object that took the press.
+class TouchPanel : public engine::Behaviour,
+                   public engine::IPointerDownHandler,
+                   public engine::IPointerUpHandler {
     ENGINE_COMPONENT(TouchPanel)
 public:
     TouchPanel() = default;
@@ -17,5 +20,6 @@ public:
     void OnPointUp() {
         if (onPointUp) onPointUp();
     }
+    void OnPointerDown(engine::PointerEventData&) override {}
     void OnPointerUp(engine::PointerEventData&) override { OnPointUp(); }
 };

@@ -381,10 +381,8 @@ TEST_F(UIViewsTest, TouchPanelReportsThePointerGoingUp) {
     panel->OnPointUp();  // nothing set
     int ups = 0;
     panel->onPointUp = [&] { ++ups; };
-    // The handler itself: the panel takes no press, so the event system hands it no release of
-    // a tap (pointer-up goes to the object that took the press).
-    engine::PointerEventData data;
-    panel->OnPointerUp(data);
+    panel->transform()->SetParent(UIController::GetUICanvas()->transform(), false);
+    EXPECT_TRUE(Tap(panel));
     EXPECT_EQ(ups, 1);
 }
 
