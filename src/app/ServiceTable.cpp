@@ -13,6 +13,8 @@
 #include "data/VCMng.h"
 #include "data/VCTransactionManager.h"
 #include "device/DeviceSettings.h"
+#include "device/QZ3AppsFlyer.h"
+#include "device/QZ3LocalNotification.h"
 #include "device/QZ3PushNotification.h"
 #include "events/ArenaDataManager.h"
 #include "events/ArenaTransactionManager.h"
@@ -29,6 +31,7 @@
 #include "home/PresentBoxDataManager.h"
 #include "home/PresentBoxTransactionManager.h"
 #include "net/FileVerMgr.h"
+#include "net/MasterUpdateMgr.h"
 #include "net/NetworkSettings.h"
 #include "quest/runtime/AreaDataManager.h"
 #include "quest/runtime/QuestDataManager.h"
@@ -101,12 +104,15 @@ void RegisterServices(ServiceRegistry& r) {
     r.AddReset("NetworkSettings", &NetworkSettings::Reset);
     r.AddReset("DeviceSettings", &DeviceSettings::Reset);
 
-    // Owners that live on scene objects: their objects go with the application, what they keep
-    // in statics is put back here.
+    // What is kept in statics: by owners that live on scene objects (their objects go with the
+    // application) and by the device wrappers.
     r.AddReset("GlobalMgr", &GlobalMgr::ResetForTesting);
     r.AddReset("FileVerMgr", &FileVerMgr::ResetForTesting);
     r.AddReset("VCMng", &VCMng::ResetForTesting);
     r.AddReset("RStoreMng", &RStoreMng::ResetForTesting);
     r.AddReset("QZ3PushNotification", &QZ3PushNotification::ResetForTesting);
+    r.AddReset("QZ3LocalNotification", &QZ3LocalNotification::ResetForTesting);
+    r.AddReset("QZ3AppsFlyer", &QZ3AppsFlyer::ResetForTesting);
+    r.AddReset("MasterUpdateMgr", &MasterUpdateMgr::ResetForTesting);
     r.AddReset("HomeMainController", &HomeMainController::ResetBadgesForTesting);
 }
