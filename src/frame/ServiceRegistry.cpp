@@ -27,6 +27,7 @@ std::string ServiceRegistry::NameOf(const void* key, const char* fallback) const
 }
 
 void ServiceRegistry::ReleaseKey(const void* key) {
+    std::lock_guard lock(m_Mutex);
     auto it = std::find_if(m_Made.begin(), m_Made.end(), [key](const Made& m) { return m.key == key; });
     if (it == m_Made.end()) return;
     Made made = std::move(*it);
@@ -36,6 +37,7 @@ void ServiceRegistry::ReleaseKey(const void* key) {
 
 void ServiceRegistry::ResetAllForTesting() {
     ServiceRegistry& self = Self();
+    std::lock_guard lock(self.m_Mutex);
     // A destructor that asks for another service makes it again; that one goes in a later round.
     for (int round = 0; round < 8 && !self.m_Made.empty(); ++round) {
         std::vector<Made> made;
@@ -58,6 +60,7 @@ std::vector<std::string> ServiceRegistry::ResetStepNames() {
 }
 
 std::vector<std::string> ServiceRegistry::MadeNames() {
+    std::lock_guard lock(Self().m_Mutex);
     std::vector<std::string> names;
     for (const Made& m : Self().m_Made) names.push_back(m.name);
     return names;

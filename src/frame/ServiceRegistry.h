@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -13,19 +15,22 @@
 // of component owners, settings read once) comes with a reset step. ResetAllForTesting puts the
 // process back to the start of a run: the objects go newest first, so a service made by another's
 // constructor outlives it, then every reset step runs in table order.
+//
+// The game runs on one thread; the devserver's handlers run the game's rules on several, so a
+// first use may come from any of them and is made under the registry's lock.
 class ServiceRegistry {
 public:
     // The one object of T, made on first use. T's constructor may be private: T then names this
     // class its friend.
     template <class T>
     static T& Get() {
-        if (T* made = Slot<T>::object) return *made;
+        if (T* made = Slot<T>::object.load(std::memory_order_acquire)) return *made;
         return Make<T>();
     }
     // T if it has been made, else none; makes nothing.
     template <class T>
     static T* Find() {
-        return Slot<T>::object;
+        return Slot<T>::object.load(std::memory_order_acquire);
     }
     // Drops T alone; the next Get makes a new one.
     template <class T>
@@ -53,7 +58,7 @@ public:
 private:
     template <class T>
     struct Slot {
-        static inline T* object = nullptr;
+        static inline std::atomic<T*> object{nullptr};
     };
     struct Listed {
         std::string name;
@@ -76,18 +81,22 @@ private:
     template <class T>
     static T& Make() {
         ServiceRegistry& self = Self();
+        std::lock_guard lock(self.m_Mutex);
+        if (T* made = Slot<T>::object.load(std::memory_order_acquire)) return *made;  // made meanwhile
         T* object = new T();
-        Slot<T>::object = object;
         self.m_Made.push_back({self.NameOf(&Slot<T>::object, typeid(T).name()), &Slot<T>::object, [object] {
-                                   Slot<T>::object = nullptr;
+                                   Slot<T>::object.store(nullptr, std::memory_order_release);
                                    delete object;
                                }});
+        Slot<T>::object.store(object, std::memory_order_release);
         return *object;
     }
 
     std::string NameOf(const void* key, const char* fallback) const;
     void ReleaseKey(const void* key);
 
+    // Recursive: a service's constructor or destructor may ask for another one.
+    std::recursive_mutex m_Mutex;
     std::vector<Listed> m_Listed;
     std::vector<Step> m_Steps;
     std::vector<Made> m_Made;

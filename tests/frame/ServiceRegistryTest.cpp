@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -63,6 +66,29 @@ TEST(ServiceRegistryTest, EveryServiceIsMadeOnFirstUseAndOneCallEndsThemAll) {
     EXPECT_EQ(ServiceRegistry::Find<InnerProbe>(), nullptr);
     // Newest first: a service outlives the ones made with it.
     EXPECT_EQ(s_Ended, (std::vector<std::string>{"outer", "inner"}));
+}
+
+// The devserver runs the game's rules on several threads: a first use from each at once makes one
+// object.
+std::atomic<int> s_SlowMade{0};
+struct SlowProbe {
+    SlowProbe() {
+        ++s_SlowMade;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+};
+
+TEST(ServiceRegistryTest, AFirstUseFromSeveralThreadsAtOnceMakesOneObject) {
+    ServiceRegistry::ResetAllForTesting();
+    s_SlowMade = 0;
+    std::vector<SlowProbe*> seen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&seen, i] { seen[i] = &ServiceRegistry::Get<SlowProbe>(); });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(s_SlowMade, 1);
+    for (SlowProbe* p : seen) EXPECT_EQ(p, ServiceRegistry::Find<SlowProbe>());
+    ServiceRegistry::ResetAllForTesting();
 }
 
 TEST(ServiceRegistryTest, ReleasingOneServiceLeavesTheOthers) {
