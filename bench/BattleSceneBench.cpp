@@ -20,6 +20,7 @@
 #include "engine/render/RenderSystem.h"
 #include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
+#include "frame/ServiceRegistry.h"
 #include "net/NetworkMgr.h"
 #include "net/NetworkSettings.h"
 #include "support/DevServer.h"
@@ -46,9 +47,8 @@ struct BattleWorld {
     BattleWorld(Graphics::eBackend backend, int width, int height) {
         ::setenv("SDL_VIDEODRIVER", "dummy", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ServiceRegistry::ResetAllForTesting();
         DataStoreManager::Instance()->DeleteAll();
-        GlobalMgr::ResetForTesting();
-        NetworkSettings::Reset();
         NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
         NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, Server().BaseUrl(),
                                       Server().BaseUrl());
@@ -72,7 +72,7 @@ struct BattleWorld {
     ~BattleWorld() {
         presentation.reset();
         app.reset();
-        GlobalMgr::ResetForTesting();
+        ServiceRegistry::ResetAllForTesting();
     }
     // A battle on screen: its models and stage have loaded and turns are being played.
     static bool InBattle() {

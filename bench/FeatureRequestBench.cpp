@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
+#include "frame/ServiceRegistry.h"
 #include "net/LoginMgr.h"
 #include "net/NetworkSettings.h"
 #include "support/DevServer.h"
@@ -31,12 +32,10 @@ std::unique_ptr<engine::Application> Boot() {
 struct Offline {
     std::unique_ptr<engine::Application> app;
     Offline() {
-        GlobalMgr::ResetForTesting();
-        NetworkSettings::Reset();
+        ServiceRegistry::ResetAllForTesting();
         NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Offline);
         app = Boot();
         DataStoreManager::Instance()->DeleteAll();
-        feature_endpoints::ResetFacades();
         auto player = std::make_shared<PlayerInfo>();
         player->userID = 1;
         for (int i = 0; i < 20; ++i)
@@ -45,10 +44,8 @@ struct Offline {
         PlayerDataManager::Instance()->SetPlayerInfo(player);
     }
     ~Offline() {
-        feature_endpoints::ResetFacades();
-        PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
         app.reset();
-        NetworkSettings::Reset();
+        ServiceRegistry::ResetAllForTesting();
     }
 };
 
@@ -80,8 +77,7 @@ void BM_WalkEveryEndpoint(benchmark::State& state) {
         state.SkipWithError("devserver failed");
         return;
     }
-    GlobalMgr::ResetForTesting();
-    NetworkSettings::Reset();
+    ServiceRegistry::ResetAllForTesting();
     DataStoreManager::Instance()->DeleteAll();
     NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
     NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, server.BaseUrl(), server.BaseUrl());
@@ -95,7 +91,6 @@ void BM_WalkEveryEndpoint(benchmark::State& state) {
     }
     // There is no other user to ask for friendship.
     server.SetFaults({{"Game/Friend/RequestFriend.php", "text={\"Error\":0,\"result\":0}"}});
-    feature_endpoints::ResetFacades();
     auto endpoints = feature_endpoints::Endpoints();
     for (auto _ : state) {
         for (const auto& endpoint : endpoints) {
@@ -109,9 +104,8 @@ void BM_WalkEveryEndpoint(benchmark::State& state) {
         }
     }
     state.counters["endpoints"] = static_cast<double>(endpoints.size());
-    feature_endpoints::ResetFacades();
     app.reset();
-    NetworkSettings::Reset();
+    ServiceRegistry::ResetAllForTesting();
 }
 BENCHMARK(BM_WalkEveryEndpoint)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
+#include "frame/ServiceRegistry.h"
 #include "home/HomeMainController.h"
 #include "net/NetworkSettings.h"
 #include "support/FeatureEndpoints.h"
@@ -30,8 +31,7 @@ struct IdleHome {
     IdleHome(engine::Graphics::eBackend backend, int width, int height) {
         ::setenv("SDL_VIDEODRIVER", "dummy", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        GlobalMgr::ResetForTesting();
-        NetworkSettings::Reset();
+        ServiceRegistry::ResetAllForTesting();
         NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Offline);
         engine::ApplicationOptions options;
         options.fixedDt = true;
@@ -48,7 +48,6 @@ struct IdleHome {
         app->Start("Boot");
         app->Step();
         DataStoreManager::Instance()->DeleteAll();
-        feature_endpoints::ResetFacades();
         CommonTransactionManager::Instance().GetPlayerInfo(nullptr);
         app->Scenes().LoadScene("Home");
         for (int i = 0; i < 600; ++i) {
@@ -61,8 +60,7 @@ struct IdleHome {
     ~IdleHome() {
         presentation.reset();
         app.reset();
-        feature_endpoints::ResetFacades();
-        NetworkSettings::Reset();
+        ServiceRegistry::ResetAllForTesting();
     }
     bool Idle() const { return HomeMainController::Instance() && HomeMainController::Instance()->IsIdle(); }
 };

@@ -1,10 +1,11 @@
 #include "data/ItemDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 #include <utility>
 
 ItemDataManager* ItemDataManager::Instance() {
-    if (!instance) instance = new ItemDataManager();
-    return instance;
+    return &ServiceRegistry::Get<ItemDataManager>();
 }
 
 void ItemDataManager::SetItemMasterInfoList(MasterList<ItemMasterInfo> list) {

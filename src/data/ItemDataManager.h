@@ -69,8 +69,7 @@ public:
 
 private:
     ItemDataManager() = default;
-
-    static inline ItemDataManager* instance = nullptr;
+    friend class ServiceRegistry;
 
     MasterList<ItemMasterInfo> itemMasterInfoList;
     MasterList<FeedMasterInfo> feedMasterInfoList;

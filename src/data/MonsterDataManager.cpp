@@ -1,10 +1,11 @@
 #include "data/MonsterDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 #include <utility>
 
 MonsterDataManager* MonsterDataManager::Instance() {
-    if (!s_Instance) s_Instance = new MonsterDataManager();
-    return s_Instance;
+    return &ServiceRegistry::Get<MonsterDataManager>();
 }
 
 // --- Setters ---

@@ -179,14 +179,13 @@ public:
 
 private:
     MonsterDataManager() = default;
+    friend class ServiceRegistry;
 
     using RarityKey = std::tuple<eMonsterRarity, int>;
     using RarityStepKey = std::tuple<eMonsterRarity, int, int>;
     using ModelKey = std::tuple<eMonsterModelCategory, eMonsterModelGeneration>;
     using MotionSoundKey =
         std::tuple<eMonsterCategory, eMonsterModelCategory, eMonsterModelGeneration, int, int>;
-
-    static inline MonsterDataManager* s_Instance = nullptr;
 
     MasterList<MonsterMasterInfo> monsterMasterInfoList;
     MasterList<ActiveSkillMasterInfo> activeSkillMasterInfoList;

@@ -1,6 +1,7 @@
 #include "data/PayServiceDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 PayServiceDataManager* PayServiceDataManager::Instance() {
-    if (!instance) instance = new PayServiceDataManager();
-    return instance;
+    return &ServiceRegistry::Get<PayServiceDataManager>();
 }

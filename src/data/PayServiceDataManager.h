@@ -20,8 +20,7 @@ public:
 
 private:
     PayServiceDataManager() = default;
-
-    static inline PayServiceDataManager* instance = nullptr;
+    friend class ServiceRegistry;
 
     MasterList<PayServiceMasterInfo> payServiceMasterInfoList;
 };

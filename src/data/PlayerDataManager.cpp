@@ -5,6 +5,7 @@
 
 #include "frame/Debug.h"
 #include "frame/JsonWrapper.h"
+#include "frame/ServiceRegistry.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ std::optional<std::vector<std::shared_ptr<PlayerShopInfo>>> AllShopInfo(
 }  // namespace
 
 PlayerDataManager* PlayerDataManager::Instance() {
-    static PlayerDataManager* s_instance = new PlayerDataManager();
-    return s_instance;
+    return &ServiceRegistry::Get<PlayerDataManager>();
 }
 
 void PlayerDataManager::SetPlayerInfo(std::shared_ptr<PlayerInfo> info) {

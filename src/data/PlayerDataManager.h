@@ -80,6 +80,7 @@ public:
 
 private:
     PlayerDataManager() = default;
+    friend class ServiceRegistry;
 
     std::shared_ptr<PlayerInfo> playerInfo;
     MasterList<PlayerRankMasterInfo> playerRankMasterInfoList;

@@ -25,6 +25,8 @@ public:
     static QZ3AppsFlyer* instance();
     // The user id last named to the SDK (0 before).
     static int GetUserID() { return s_UserID; }
+    // Tests only: no player named yet.
+    static void ResetForTesting() { s_UserID = 0; }
 
     const std::string& ItemID() const { return m_ItemID; }
     int ItemRevenue() const { return m_ItemRevenue; }

@@ -18,6 +18,12 @@ public:
     static void CancelBP();
     static void ReqFarm(int farmId, int fireSec);
     static void CancelFarm(int farmId);
+    // Tests only: the table as before Initialize.
+    static void ResetForTesting() {
+        m_NortificationID.clear();
+        m_Key.clear();
+        m_Message.clear();
+    }
 
 private:
     static inline std::vector<int> m_NortificationID;

@@ -1,10 +1,11 @@
 #include "events/ArenaDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 #include <utility>
 
 ArenaDataManager* ArenaDataManager::Instance() {
-    if (!instance) instance = new ArenaDataManager();
-    return instance;
+    return &ServiceRegistry::Get<ArenaDataManager>();
 }
 
 void ArenaDataManager::SetArenaCommonMasterInfo(std::shared_ptr<ArenaCommonMasterInfo> record) {

@@ -29,8 +29,7 @@ public:
 
 private:
     ArenaDataManager() = default;
-
-    static inline ArenaDataManager* instance = nullptr;
+    friend class ServiceRegistry;
 
     std::shared_ptr<ArenaCommonMasterInfo> arenaCommonMasterInfo;
     MasterList<ArenaMasterInfo> arenaMasterInfoList;

@@ -1,10 +1,11 @@
 #include "events/RaidBossDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 #include <utility>
 
 RaidBossDataManager* RaidBossDataManager::Instance() {
-    if (!instance) instance = new RaidBossDataManager();
-    return instance;
+    return &ServiceRegistry::Get<RaidBossDataManager>();
 }
 
 void RaidBossDataManager::SetRaidBossMasterInfoList(MasterList<RaidBossMasterInfo> list) {

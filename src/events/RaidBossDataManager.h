@@ -53,8 +53,7 @@ public:
 
 private:
     RaidBossDataManager() = default;
-
-    static inline RaidBossDataManager* instance = nullptr;
+    friend class ServiceRegistry;
 
     MasterList<RaidBossMasterInfo> raidBossMasterInfoList;
     MasterList<RaidBossEncounterRewardMasterInfo> raidBossEncounterRewardMasterInfoList;

@@ -1,10 +1,11 @@
 #include "farm/FarmDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 #include <utility>
 
 FarmDataManager* FarmDataManager::Instance() {
-    if (!instance) instance = new FarmDataManager();
-    return instance;
+    return &ServiceRegistry::Get<FarmDataManager>();
 }
 
 void FarmDataManager::SetFarmMasterInfoList(MasterList<FarmMasterInfo> list) {

@@ -22,8 +22,7 @@ public:
 
 private:
     FarmDataManager() = default;
-
-    static inline FarmDataManager* instance = nullptr;
+    friend class ServiceRegistry;
 
     // Empty, not none, until the farm masters arrive: the farm screens list it from the start.
     MasterList<FarmMasterInfo> farmMasterInfoList =

@@ -2,11 +2,11 @@
 
 #include "engine/io/KeyValueStore.h"
 #include "frame/PlayerPrefsDataStore.h"
+#include "frame/ServiceRegistry.h"
 
-std::unique_ptr<IDataStorable> DataStoreManager::s_instance;
+DataStoreManager::DataStoreManager()
+    : m_Store(std::make_unique<PlayerPrefsDataStore>(engine::KeyValueStore::Default())) {}
 
 IDataStorable* DataStoreManager::Instance() {
-    if (s_instance == nullptr)
-        s_instance = std::make_unique<PlayerPrefsDataStore>(engine::KeyValueStore::Default());
-    return s_instance.get();
+    return ServiceRegistry::Get<DataStoreManager>().m_Store.get();
 }

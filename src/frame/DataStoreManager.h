@@ -11,5 +11,8 @@ public:
     static IDataStorable* Instance();
 
 private:
-    static std::unique_ptr<IDataStorable> s_instance;
+    DataStoreManager();
+    friend class ServiceRegistry;
+
+    std::unique_ptr<IDataStorable> m_Store;
 };

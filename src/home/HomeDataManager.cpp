@@ -1,10 +1,11 @@
 #include "home/HomeDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 #include <utility>
 
 HomeDataManager* HomeDataManager::Instance() {
-    if (!instance) instance = new HomeDataManager();
-    return instance;
+    return &ServiceRegistry::Get<HomeDataManager>();
 }
 
 void HomeDataManager::SetFunctionUnlockConditionMasterInfoList(

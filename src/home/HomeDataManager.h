@@ -22,8 +22,7 @@ public:
 
 private:
     HomeDataManager() = default;
-
-    static inline HomeDataManager* instance = nullptr;
+    friend class ServiceRegistry;
 
     MasterList<FunctionUnlockConditionMasterInfo> functionUnlockConditionMasterInfoList;
 };

@@ -1,6 +1,7 @@
 #include "home/PresentBoxDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 PresentBoxDataManager* PresentBoxDataManager::Instance() {
-    static PresentBoxDataManager instance;
-    return &instance;
+    return &ServiceRegistry::Get<PresentBoxDataManager>();
 }

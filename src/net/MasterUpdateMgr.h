@@ -48,6 +48,8 @@ public:
     static float GetProgress();
     // Every set is fetched again from now on, cache or not (developer menu).
     static void SetForceDownload() { s_ForceUpdate = true; }
+    // Tests only: a run that fetches only what its cache lacks.
+    static void ResetForTesting() { s_ForceUpdate = false; }
 
     static const char* TypeName(eType type);
     // The cache file name of a set: "Mast" + the set name + "_" + the version.

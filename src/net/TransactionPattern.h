@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "frame/Debug.h"
 #include "frame/JsonWrapper.h"
+#include "frame/ServiceRegistry.h"
 #include "net/BaseResponse.h"
 #include "net/NetworkMgr.h"
 #include "net/WebAct.h"
@@ -105,24 +106,21 @@ TransactionResponseDelegate Reply(std::string name, std::function<void(TResponse
 }  // namespace transaction
 
 // A feature's facade: created on first use, it chooses its implementation once from the server
-// type and keeps it for the rest of the process. Derived classes give MakeServer and MakeLocal
-// (a facade without an offline implementation returns none from MakeLocal).
+// type and keeps it for the rest of the run. Derived classes give MakeServer and MakeLocal
+// (a facade without an offline implementation returns none from MakeLocal). The application's
+// service registry owns the facade.
 template <class Derived, class TInterface>
 class TransactionManager {
 public:
-    static Derived& Instance() {
-        if (!instance) {
-            instance = std::make_unique<Derived>();
-            instance->InitTransaction();
-        }
-        return *instance;
-    }
-    // Tests only: the next Instance() chooses again.
-    static void ResetForTesting() { instance.reset(); }
+    static Derived& Instance() { return ServiceRegistry::Get<Derived>(); }
+    // Tests only: the next Instance() chooses again (after a change of server type in a test).
+    static void ResetForTesting() { ServiceRegistry::Release<Derived>(); }
 
     TInterface* GetTransaction() const { return transaction.get(); }
 
 protected:
+    TransactionManager() { InitTransaction(); }
+
     void InitTransaction() {
         if (NetworkMgr::GetServerType() != NetworkMgr::eServerType::Offline)
             transaction = Derived::MakeServer();
@@ -132,7 +130,4 @@ protected:
     static void LogCall(const std::string& name) { DebugMgr::Log(">> " + name); }
 
     std::unique_ptr<TInterface> transaction;
-
-private:
-    static inline std::unique_ptr<Derived> instance;
 };

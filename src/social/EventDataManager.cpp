@@ -1,6 +1,7 @@
 #include "social/EventDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 EventDataManager* EventDataManager::Instance() {
-    if (!instance) instance = new EventDataManager();
-    return instance;
+    return &ServiceRegistry::Get<EventDataManager>();
 }

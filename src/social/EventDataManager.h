@@ -29,8 +29,7 @@ public:
 
 private:
     EventDataManager() = default;
-
-    static inline EventDataManager* instance = nullptr;
+    friend class ServiceRegistry;
 
     MasterList<EventMasterInfo> eventMasterInfoList;
     MasterList<BonusEventMasterInfo> bonusEventMasterInfoList;

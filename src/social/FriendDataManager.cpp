@@ -1,6 +1,7 @@
 #include "social/FriendDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 FriendDataManager* FriendDataManager::Instance() {
-    static FriendDataManager instance;
-    return &instance;
+    return &ServiceRegistry::Get<FriendDataManager>();
 }

@@ -1,10 +1,11 @@
 #include "social/MissionDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 #include <utility>
 
 MissionDataManager* MissionDataManager::Instance() {
-    static MissionDataManager* s_instance = new MissionDataManager();
-    return s_instance;
+    return &ServiceRegistry::Get<MissionDataManager>();
 }
 
 void MissionDataManager::SetMissionTargetMasterInfoList(MasterList<MissionTargetMasterInfo> list) {

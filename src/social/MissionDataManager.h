@@ -39,6 +39,7 @@ public:
 
 private:
     MissionDataManager() = default;
+    friend class ServiceRegistry;
 
     MasterList<MissionTargetMasterInfo> missionTargetMasterInfoList;
     MasterList<MissionTargetRangeGuideMasterInfo> missionTargetRangeGuideMasterInfoList;

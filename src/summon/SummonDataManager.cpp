@@ -1,10 +1,11 @@
 #include "summon/SummonDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 #include <utility>
 
 SummonDataManager* SummonDataManager::Instance() {
-    if (!instance) instance = new SummonDataManager();
-    return instance;
+    return &ServiceRegistry::Get<SummonDataManager>();
 }
 
 void SummonDataManager::SetSummonMasterInfoList(MasterList<SummonMasterInfo> list) {

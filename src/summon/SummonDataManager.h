@@ -39,8 +39,7 @@ public:
 
 private:
     SummonDataManager() = default;
-
-    static inline SummonDataManager* instance = nullptr;
+    friend class ServiceRegistry;
 
     MasterList<SummonMasterInfo> summonMasterInfoList;
     MasterList<SummonPrizeMasterInfo> summonPrizeMasterInfoList;

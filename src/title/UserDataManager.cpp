@@ -1,10 +1,11 @@
 #include "title/UserDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 #include <utility>
 
 UserDataManager* UserDataManager::Instance() {
-    if (!instance) instance = new UserDataManager();
-    return instance;
+    return &ServiceRegistry::Get<UserDataManager>();
 }
 
 void UserDataManager::SetSecretQuestionMasterInfoList(MasterList<SecretQuestionMasterInfo> list) {

@@ -17,8 +17,7 @@ public:
 
 private:
     UserDataManager() = default;
-
-    static inline UserDataManager* instance = nullptr;
+    friend class ServiceRegistry;
 
     MasterList<SecretQuestionMasterInfo> secretQuestionMasterInfoList;
 };

@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "frame/Debug.h"
 #include "frame/JsonWrapper.h"
+#include "frame/ServiceRegistry.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ SoundDataManager::SoundDataManager()
       soundSEMasterInfoList(LoadPacked<SoundSEMasterInfo>("Test/Data/SoundSEMast")) {}
 
 SoundDataManager* SoundDataManager::Instance() {
-    if (!instance) instance = new SoundDataManager();
-    return instance;
+    return &ServiceRegistry::Get<SoundDataManager>();
 }
 
 void SoundDataManager::SetSoundBGMMasterInfoList(MasterList<SoundBGMMasterInfo> list) {

@@ -26,8 +26,7 @@ public:
 
 private:
     SoundDataManager();
-
-    static inline SoundDataManager* instance = nullptr;
+    friend class ServiceRegistry;
 
     MasterList<SoundBGMMasterInfo> soundBGMMasterInfoList;
     MasterList<SoundSEMasterInfo> soundSEMasterInfoList;

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "frame/Debug.h"
 #include "frame/JsonWrapper.h"
+#include "frame/ServiceRegistry.h"
 
 TipsDataManager::TipsDataManager() {
     auto text = engine::Resources::LoadText("Test/Data/LoadingTipsMast");
@@ -16,8 +17,7 @@ TipsDataManager::TipsDataManager() {
 }
 
 TipsDataManager* TipsDataManager::Instance() {
-    if (!s_Inst) s_Inst = new TipsDataManager();
-    return s_Inst;
+    return &ServiceRegistry::Get<TipsDataManager>();
 }
 
 std::shared_ptr<const LoadingTipsMasterInfo> TipsDataManager::GetInfo(int index) const {

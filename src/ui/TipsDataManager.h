@@ -26,6 +26,6 @@ public:
 
 private:
     TipsDataManager();
-    static inline TipsDataManager* s_Inst = nullptr;
+    friend class ServiceRegistry;
     std::vector<std::shared_ptr<LoadingTipsMasterInfo>> m_LoadingTipsMasterInfoList;
 };

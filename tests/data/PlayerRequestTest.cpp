@@ -226,7 +226,6 @@ protected:
         RequestTest::SetUp();
         NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Offline);
         NetworkMgr::SetServerType(NetworkMgr::eServerType::Offline);
-        ResetFacades();
     }
 };
 

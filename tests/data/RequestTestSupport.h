@@ -70,19 +70,7 @@ protected:
 
     void SetUp() override {
         NetTest::SetUp();
-        ResetFacades();
         LoadMasters();
-    }
-    void TearDown() override {
-        ResetFacades();
-        PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
-        NetTest::TearDown();
-    }
-    static void ResetFacades() {
-        MonsterTransactionManager::ResetForTesting();
-        PlayerTransactionManager::ResetForTesting();
-        CommonTransactionManager::ResetForTesting();
-        VCTransactionManager::ResetForTesting();
     }
     static void LoadMasters() {
         LogCapture quiet;

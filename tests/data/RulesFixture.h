@@ -40,22 +40,7 @@ protected:
     }
     void TearDown() override {
         engine::DateTime::SetNowSource(nullptr);
-        monster_test::ClearMonsterData();
-        ClearItemAndEventTables();
-        PlayerDataManager::Instance()->SetPlayerRankMasterInfoList(nullptr);
-        AreaDataManager* area = AreaDataManager::Instance();
-        area->SetAreaMasterInfoList(nullptr);
-        area->SetAreaQuestMasterInfoList(nullptr);
-        area->SetAreaUnlockConditionMasterInfoList(nullptr);
-        area->SetAreaWorldMasterInfoList(nullptr);
-        area->SetWorldUnlockConditionMasterInfoList(nullptr);
-        QuestDataManager::Instance()->SetQuestMasterInfoList(nullptr);
-        QuestDataManager::Instance()->SetQuestUnlockConditionMasterInfoList(nullptr);
-        HomeDataManager::Instance()->SetFunctionUnlockConditionMasterInfoList(nullptr);
-        SummonDataManager::Instance()->SetSummonShopUnlockConditionMasterInfoList(nullptr);
-        MissionDataManager::Instance()->SetMissionUnlockConditionMasterInfoList(nullptr);
         EngineTest::TearDown();
-        GlobalMgr::ResetForTesting();
     }
 
     static MonsterMasterInfo Monster(int id, eMonsterCategory category,

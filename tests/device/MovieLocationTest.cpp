@@ -30,12 +30,7 @@ class MoviePlayerTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        FileVerMgr::ResetForTesting();
         MoviePlugin::ClearRequests();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        FileVerMgr::ResetForTesting();
     }
 };
 
@@ -162,7 +157,6 @@ protected:
                                   "https://community.example/game/{0}"});
     }
     void TearDown() override {
-        DeviceSettings::Reset();
         engine::AppIntents::Reset();
         engine::OpenURL::ClearRequests();
         EngineTest::TearDown();

@@ -19,13 +19,11 @@ class PushNotificationTest : public NetTest {
 protected:
     void SetUp() override {
         PushNotificationPlugin::Reset();
-        QZ3PushNotification::ResetForTesting();
         NetTest::SetUp();
         PushNotificationPlugin::Reset();
         QZ3PushNotification::SetTokenRegistrar([this](const std::string& t) { registered.push_back(t); });
     }
     void TearDown() override {
-        QZ3PushNotification::ResetForTesting();
         NetTest::TearDown();
         PushNotificationPlugin::Reset();
     }

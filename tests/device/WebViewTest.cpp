@@ -23,7 +23,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Screen::SetSize(1080, 1920);
-        NetworkSettings::Reset();
         NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, "https://127.0.0.1:8443/appli/qz3",
                                       "https://dl.vandrel.example/appli/qz3");
         engine::GameObject::Create("NetworkMgr")->AddComponent<NetworkMgr>();
@@ -31,7 +30,6 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        NetworkSettings::Reset();
         engine::Screen::SetSize(1080, 1920);
     }
     WebView* MakeView() {

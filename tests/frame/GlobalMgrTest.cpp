@@ -23,14 +23,12 @@ using eSceneID = GlobalMgr::eSceneID;
 class GlobalMgrTest : public EngineTest {
 protected:
     void SetUp() override {
-        GlobalMgr::ResetForTesting();
         DataStoreManager::Instance()->DeleteKey("SkipModeFlag");
         EngineTest::SetUp();
         RegisterScenes(app->Scenes(), {});
     }
     void TearDown() override {
         EngineTest::TearDown();
-        GlobalMgr::ResetForTesting();
         DateTime::SetNowSource(nullptr);
     }
     void Boot() {

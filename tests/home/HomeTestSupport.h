@@ -33,8 +33,6 @@ protected:
         options.backend = drawing ? engine::Graphics::eBackend::Offscreen : engine::Graphics::eBackend::None;
         options.audio = false;
         ASSERT_TRUE(presentation->Open(options).IsOk());
-        feature_endpoints::ResetFacades();
-        HomeMainController::ResetBadgesForTesting();
         ASSERT_TRUE(SetMastHomeInfo(ReadDevData("master/Home.json")));
         ASSERT_TRUE(SetMastItemInfo(ReadDevData("master/Item.json")));
         ASSERT_TRUE(SetMastPlayerInfo(ReadDevData("master/Player.json")));

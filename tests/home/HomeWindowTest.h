@@ -38,7 +38,6 @@ class HomeWindowTest : public NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        ResetFacades();
         engine::Tween::Clear();
         presentation = OpenOffscreenPresentation(*app, 270, 480);
         ASSERT_TRUE(presentation);
@@ -48,19 +47,8 @@ protected:
     }
     void TearDown() override {
         presentation.reset();
-        ResetFacades();
-        PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
-        PresentBoxDataManager::Instance()->SetPresentBoxInfoList({});
         NetTest::TearDown();
         engine::Tween::Clear();
-    }
-    static void ResetFacades() {
-        PlayerTransactionManager::ResetForTesting();
-        CommonTransactionManager::ResetForTesting();
-        VCTransactionManager::ResetForTesting();
-        HomeTransactionManager::ResetForTesting();
-        PresentBoxTransactionManager::ResetForTesting();
-        UserTransactionManager::ResetForTesting();
     }
     static void LoadMasters() {
         LogCapture quiet;

@@ -31,11 +31,6 @@ protected:
                                       "https://dl.example/appli/qz3");
         engine::GameObject::Create("NetworkMgr")->AddComponent<NetworkMgr>();
     }
-    void TearDown() override {
-        QuestDataManager::Instance()->SetQuestMotifMasterInfoList(nullptr);
-        EngineTest::TearDown();
-        NetworkSettings::Reset();
-    }
     static std::string PathOf(int loadId) {
         const FileLoadObj* obj = FileLoadMgr::GetLoadObj(loadId);
         std::string prefix = "https://dl.example/appli/qz3/res/android/";

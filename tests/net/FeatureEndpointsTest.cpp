@@ -25,15 +25,6 @@ using namespace feature_endpoints;
 
 class FeatureEndpointsTest : public NetTest {
 protected:
-    void SetUp() override {
-        NetTest::SetUp();
-        ResetFacades();
-    }
-    void TearDown() override {
-        ResetFacades();
-        NetTest::TearDown();
-    }
-
     // What the devserver received last from this user on `path`, the common fields included.
     Fields LastRequest(const std::string& path) {
         Fields fields;

@@ -33,7 +33,6 @@ protected:
     }
 
     void SetUp() override {
-        FileVerMgr::ResetForTesting();
         Cache().DeleteAll();
         std::filesystem::remove_all(s_DevData / "download");
         std::filesystem::create_directories(s_DevData / "download");

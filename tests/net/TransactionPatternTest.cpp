@@ -53,17 +53,7 @@ public:
     }
 };
 
-class TransactionPatternTest : public NetTest {
-protected:
-    void SetUp() override {
-        NetTest::SetUp();
-        EchoTransactionManager::ResetForTesting();
-    }
-    void TearDown() override {
-        EchoTransactionManager::ResetForTesting();
-        NetTest::TearDown();
-    }
-};
+class TransactionPatternTest : public NetTest {};
 
 TEST_F(TransactionPatternTest, ServerReplyIsMappedAppliedLoggedAndHandedToTheScreen) {
     ASSERT_TRUE(Login());

@@ -65,23 +65,12 @@ namespace {
 class OfflineTransactionTest : public EngineTest {
 protected:
     void SetUp() override {
-        GlobalMgr::ResetForTesting();
-        NetworkSettings::Reset();
         NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Offline);
         EngineTest::SetUp();
         RegisterScenes(app->Scenes(), {});
         app->Scenes().LoadScene("Boot");
         Frames(1);
         DataStoreManager::Instance()->DeleteAll();
-        feature_endpoints::ResetFacades();
-        PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
-    }
-    void TearDown() override {
-        feature_endpoints::ResetFacades();
-        PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
-        EngineTest::TearDown();
-        GlobalMgr::ResetForTesting();
-        NetworkSettings::Reset();
     }
 
     // A stored record with these values, also the one in memory.

@@ -6,11 +6,15 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "frame/ServiceRegistry.h"
 #include "support/LogCapture.h"
 
-// A fresh application on the virtual clock for each test, with an empty scene loaded.
+// A fresh application on the virtual clock for each test, with an empty scene loaded. Each test
+// starts as a new process would: every run-long service is back at its start, before the test's
+// own set-up runs (which may then change settings before the application starts).
 class EngineTest : public ::testing::Test {
 protected:
+    EngineTest() { ServiceRegistry::ResetAllForTesting(); }
     void SetUp() override {
         engine::ApplicationOptions options;
         options.fixedDt = true;
@@ -19,7 +23,10 @@ protected:
         app->Scenes().Register("Empty", nullptr);
         app->Start("Empty");
     }
-    void TearDown() override { app.reset(); }
+    void TearDown() override {
+        app.reset();
+        ServiceRegistry::ResetAllForTesting();
+    }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app->Step();

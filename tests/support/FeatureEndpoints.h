@@ -27,23 +27,6 @@ namespace feature_endpoints {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
-inline void ResetFacades() {
-    QuestTransactionManager::ResetForTesting();
-    RaidBossTransactionManager::ResetForTesting();
-    ArenaTransactionManager::ResetForTesting();
-    EventTransactionManager::ResetForTesting();
-    HomeTransactionManager::ResetForTesting();
-    MissionTransactionManager::ResetForTesting();
-    PresentBoxTransactionManager::ResetForTesting();
-    FriendTransactionManager::ResetForTesting();
-    ShopTransactionManager::ResetForTesting();
-    ItemExchangeTransactionManager::ResetForTesting();
-    SummonTransactionManager::ResetForTesting();
-    FarmTransactionManager::ResetForTesting();
-    UserTransactionManager::ResetForTesting();
-    BattleTransactionManager::ResetForTesting();
-}
-
 using Done = std::function<void(eNetworkError)>;
 struct Endpoint {
     std::string path;

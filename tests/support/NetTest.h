@@ -40,12 +40,10 @@ protected:
         StartRun();
     }
 
-    // A new run of the application on the same device.
+    // A new run of the application on the same device (after TearDown, when a test restarts).
     void StartRun() {
         ASSERT_TRUE(s_Server && s_Server->IsRunning());
         s_Server->ClearFaults();
-        GlobalMgr::ResetForTesting();
-        NetworkSettings::Reset();
         NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
         NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, s_Server->BaseUrl(),
                                       s_Server->BaseUrl());
@@ -67,11 +65,7 @@ protected:
             engine::GameObject::Create("GlobalMgr")->AddComponent<GlobalMgr>();
         });
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        GlobalMgr::ResetForTesting();
-        NetworkSettings::Reset();
-    }
+    void TearDown() override { EngineTest::TearDown(); }
 
     // Steps frames until `done` holds. Replies need real time while the virtual clock runs 1/30 s
     // a frame, so each frame also waits 2 ms: a reply may take 3.6 s of real time before the
@@ -101,7 +95,6 @@ protected:
     // Reads the server's file version list, as the start-up check does before anything is
     // downloaded; until then no picture or bundle loads.
     ::testing::AssertionResult ReadFileVersionList(int ver = 1) {
-        FileVerMgr::ResetForTesting();  // the one of an earlier run went with it
         FileVerMgr::Initialize(ver);
         if (!RunUntil([] { return FileVerMgr::isReady(); }))
             return ::testing::AssertionFailure() << "the file version list never came";

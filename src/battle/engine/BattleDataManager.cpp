@@ -1,10 +1,11 @@
 #include "battle/engine/BattleDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 #include <utility>
 
 BattleDataManager* BattleDataManager::Instance() {
-    if (!instance) instance = new BattleDataManager();
-    return instance;
+    return &ServiceRegistry::Get<BattleDataManager>();
 }
 
 void BattleDataManager::SetBattleEffectMasterInfoList(MasterList<BattleEffectMasterInfo> list) {

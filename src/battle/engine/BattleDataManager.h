@@ -43,8 +43,7 @@ public:
 
 private:
     BattleDataManager() = default;
-
-    static inline BattleDataManager* instance = nullptr;
+    friend class ServiceRegistry;
 
     MasterList<BattleEffectMasterInfo> battleEffectMasterInfoList;
     MasterList<EnemyMasterInfo> enemyMasterInfoList;

@@ -2,24 +2,27 @@
 
 #include "battle/engine/BattleTestParamLoader.h"
 #include "engine/assets/Resources.h"
+#include "frame/ServiceRegistry.h"
 
-void BattleTestParamMgr::Initialize() {
-    if (s_Instance) return;
-    s_Instance = std::make_unique<BattleTestParamMgr>();
+BattleTestParamMgr::BattleTestParamMgr() {
     if (auto text = engine::Resources::LoadText(kResourcePath)) {
-        s_Instance->m_PartyInfoList = BattleTestParamLoader::decodePartyData(*text);
-        s_Instance->m_HasList = true;
+        m_PartyInfoList = BattleTestParamLoader::decodePartyData(*text);
+        m_HasList = true;
     }
 }
 
+void BattleTestParamMgr::Initialize() {
+    ServiceRegistry::Get<BattleTestParamMgr>();
+}
+
 BattleTestParamMgr* BattleTestParamMgr::GetInstance() {
-    Initialize();
-    return s_Instance.get();
+    return &ServiceRegistry::Get<BattleTestParamMgr>();
 }
 
 const std::vector<BattlePartyInfo>* BattleTestParamMgr::GetPartyInfoList() {
-    if (!s_Instance || !s_Instance->m_HasList) return nullptr;
-    return &s_Instance->m_PartyInfoList;
+    const BattleTestParamMgr* self = ServiceRegistry::Find<BattleTestParamMgr>();
+    if (!self || !self->m_HasList) return nullptr;
+    return &self->m_PartyInfoList;
 }
 
 const BattlePartyInfo* BattleTestParamMgr::GetPartyInfo(int party_id) {
@@ -31,5 +34,5 @@ const BattlePartyInfo* BattleTestParamMgr::GetPartyInfo(int party_id) {
 }
 
 void BattleTestParamMgr::FinalizeEx() {
-    s_Instance.reset();
+    ServiceRegistry::Release<BattleTestParamMgr>();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "battle/engine/BattlePartyInfo.h"
 
-// The test parties of the packed text "Test/Battle/DoravazUzuroDataText", loaded once per process.
+// The test parties of the packed text "Test/Battle/DoravazUzuroDataText", loaded on first use.
 class BattleTestParamMgr {
 public:
     static constexpr const char* kResourcePath = "Test/Battle/DoravazUzuroDataText";
@@ -20,7 +19,9 @@ public:
     static void FinalizeEx();
 
 private:
-    static inline std::unique_ptr<BattleTestParamMgr> s_Instance;
+    BattleTestParamMgr();
+    friend class ServiceRegistry;
+
     bool m_HasList = false;
     std::vector<BattlePartyInfo> m_PartyInfoList;
 };

@@ -1,10 +1,11 @@
 #include "quest/runtime/AreaDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 #include <utility>
 
 AreaDataManager* AreaDataManager::Instance() {
-    static AreaDataManager* s_instance = new AreaDataManager();
-    return s_instance;
+    return &ServiceRegistry::Get<AreaDataManager>();
 }
 
 void AreaDataManager::SetAreaMasterInfoList(MasterList<AreaMasterInfo> list) {

@@ -43,6 +43,7 @@ public:
 
 private:
     AreaDataManager() = default;
+    friend class ServiceRegistry;
 
     MasterList<AreaMasterInfo> areaMasterInfoList;
     MasterList<AreaQuestMasterInfo> areaQuestMasterInfoList;

@@ -1,10 +1,11 @@
 #include "quest/runtime/QuestDataManager.h"
 
+#include "frame/ServiceRegistry.h"
+
 #include <utility>
 
 QuestDataManager* QuestDataManager::Instance() {
-    if (!instance) instance = new QuestDataManager();
-    return instance;
+    return &ServiceRegistry::Get<QuestDataManager>();
 }
 
 void QuestDataManager::SetQuestAcievementRewardMasterInfoList(MasterList<QuestRewardMasterInfo> list) {

@@ -86,8 +86,7 @@ public:
 
 private:
     QuestDataManager() = default;
-
-    static inline QuestDataManager* instance = nullptr;
+    friend class ServiceRegistry;
 
     MasterList<QuestRewardMasterInfo> questAchievementRewardMasterInfoList;
     MasterList<QuestCharaMasterInfo> questCharaMasterInfoList;

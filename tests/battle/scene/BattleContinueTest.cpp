@@ -19,7 +19,6 @@ class BattleContinueTest : public RequestTest {
 protected:
     void SetUp() override {
         RequestTest::SetUp();
-        BattleTransactionManager::ResetForTesting();
         ASSERT_TRUE(SetMastPayServiceInfo(ReadDevData("master/PayService.json")));
         ASSERT_EQ(PayServiceLogic::GetContinuePrice(), 3);
         LoadPlayer();
@@ -29,10 +28,6 @@ protected:
         ASSERT_TRUE(RunUntil([] { return VCMng::CheckEnd_ReqStone(); }));
         ASSERT_EQ(VCMng::GetStoneNum(), 7);
         root = engine::GameObject::Create("root");
-    }
-    void TearDown() override {
-        BattleTransactionManager::ResetForTesting();
-        RequestTest::TearDown();
     }
     BattleContinueController* Offer() {
         auto* c = engine::GameObject::Create("Continue", root->transform())

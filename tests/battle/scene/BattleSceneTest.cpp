@@ -25,6 +25,7 @@
 #include "engine/render/Presentation.h"
 #include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
+#include "frame/ServiceRegistry.h"
 #include "net/AssetBundleMgr.h"
 #include "net/NetworkMgr.h"
 #include "net/NetworkSettings.h"
@@ -60,9 +61,8 @@ protected:
     static void TearDownTestSuite() { s_Server.reset(); }
 
     void SetUp() override {
+        ServiceRegistry::ResetAllForTesting();
         DataStoreManager::Instance()->DeleteAll();
-        GlobalMgr::ResetForTesting();
-        NetworkSettings::Reset();
         NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
         NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, s_Server->BaseUrl(),
                                       s_Server->BaseUrl());
@@ -84,9 +84,8 @@ protected:
     void TearDown() override {
         presentation.reset();
         app.reset();
-        GlobalMgr::ResetForTesting();
-        NetworkSettings::Reset();
         DataStoreManager::Instance()->DeleteAll();
+        ServiceRegistry::ResetAllForTesting();
     }
 
     bool RunUntil(const std::function<bool()>& done, double wallSeconds = 30.0) {

@@ -27,15 +27,15 @@ using HPInfo = BattleActionInfo::eChangeHPAdditionalInfo;
 // system (effects live as long as their particles).
 class BattleStageTest : public EngineTest {
 protected:
-    static void SetUpTestSuite() {
-        LogCapture quiet;
-        std::string error;
-        ASSERT_TRUE(
-            HeadlessBattle::LoadMasterData(std::string(VANDREL_SOURCE_DIR) + "/devdata/master", error))
-            << error;
-    }
     void SetUp() override {
         EngineTest::SetUp();
+        {
+            LogCapture quiet;
+            std::string error;
+            ASSERT_TRUE(
+                HeadlessBattle::LoadMasterData(std::string(VANDREL_SOURCE_DIR) + "/devdata/master", error))
+                << error;
+        }
         app->AddSystem(&animation);
         top = engine::GameObject::Create("3D");
         engine::GameObject::Create("BattleEffectMgr")->AddComponent<BattleEffectMgr>();

@@ -17,7 +17,6 @@
 class ModelNetTest : public NetTest {
 protected:
     void SetUp() override {
-        FileVerMgr::ResetForTesting();
         NetTest::SetUp();
         // A scene of our own: the boot scene would move on to the title.
         app->Scenes().LoadScene("Empty");

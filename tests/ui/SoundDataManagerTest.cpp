@@ -8,15 +8,17 @@
 #include "engine/assets/Resources.h"
 #include "frame/JsonWrapper.h"
 #include "net/master/GetMastSoundInfoResponse.h"
+#include "support/EngineTest.h"
 #include "ui/SoundDataManager.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The manager is made once per process, so this test has a program of its own: it reads the
-// packed lists of the content root it finds on first use.
-TEST(SoundDataManagerTest, FirstUseStartsFromThePackedListsAndTheSoundSetReplacesThem) {
+// A new run's manager reads the packed lists of the content root it finds on first use.
+using SoundDataManagerTest = EngineTest;
+
+TEST_F(SoundDataManagerTest, FirstUseStartsFromThePackedListsAndTheSoundSetReplacesThem) {
     const fs::path root = fs::temp_directory_path() / ("vandrel-sound-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Test" / "Data");
