@@ -213,17 +213,24 @@ protected:
         PlayerDataManager::Instance()->SetPlayerInfo(std::make_shared<PlayerInfo>());
         GlobalMgr::ChangeScene(Scene::CharaMake);
         ASSERT_TRUE(WaitStep(MakeStep::Gender));
-        CharaMake()->OnMaleSelect();
+        ASSERT_TRUE(TapOn(View()->maleButton.Get()->gameObject()));
         for (MakeStep next :
              {MakeStep::HairColor, MakeStep::Face, MakeStep::SkinColor, MakeStep::EyeColor, MakeStep::Name}) {
             Frames(1);
-            CharaMake()->windowController.Get()->onPartsDecide();
+            ASSERT_TRUE(TapOn(View()->partsDecideButton.Get()->gameObject()));
             ASSERT_TRUE(WaitStep(next));
         }
     }
+    static CharaMakeWindowView* View() { return CharaMake()->windowController.Get()->view.Get(); }
+    // The name as typed into the field, then the decide button tapped. Names the keyboard cannot
+    // type (an emoji, blanks around) go into the field's text.
+    void DecideName(const std::string& name) {
+        View()->nameInputField.Get()->text = name;
+        EXPECT_TRUE(TapOn(View()->nameDecideButton.Get()->gameObject()));
+    }
     void ExpectRefused(const std::string& name, const char* key) {
         SCOPED_TRACE(name);
-        CharaMake()->OnNameDecide(name);
+        DecideName(name);
         Frames(1);
         ASSERT_TRUE(Message());
         EXPECT_EQ(Message()->text, TextManager::GetText(key));
@@ -234,7 +241,7 @@ protected:
     void Confirm() {
         ASSERT_TRUE(WaitStep(MakeStep::Confirm));
         Frames(8);
-        CharaMake()->dialogController.Get()->yesButtonDelegate();
+        EXPECT_TRUE(TapOn(CharaMake()->dialogController.Get()->view.Get()->yesButton.Get()->gameObject()));
     }
 };
 
@@ -243,7 +250,7 @@ TEST_F(CharaMakeNameTest, BlankAndUnsupportedNamesAreRefusedAndBlanksAroundAreKe
     ExpectRefused("    ", "CharaNoNameMessage");
     ExpectRefused("\xE3\x80\x80\xE3\x80\x80", "CharaNoNameMessage");  // ideographic spaces
     ExpectRefused("ゆう\xF0\x9F\x98\x80", "CommonErrorMessage_UnsupportedCharacter");
-    CharaMake()->OnNameDecide(" ゆう ");
+    DecideName(" ゆう ");
     ASSERT_TRUE(WaitStep(MakeStep::Confirm));
     EXPECT_EQ(CharaMake()->GetWorkingCopy().name, " ゆう ");
 }
@@ -269,7 +276,7 @@ TEST_F(CharaMakeNameTest, RefusedAndFailedRequestsReturnToTheNameAndAGoodOneGoes
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         s_Server->SetFaults({{"Game/Player/MakePlayer.php", c.fault}});
-        CharaMake()->OnNameDecide("ゆうしゃ");
+        DecideName("ゆうしゃ");
         Confirm();
         ASSERT_TRUE(RunUntil([] { return Message() != nullptr; }));
         EXPECT_EQ(Message()->text, TextManager::GetText(c.key));
@@ -278,7 +285,7 @@ TEST_F(CharaMakeNameTest, RefusedAndFailedRequestsReturnToTheNameAndAGoodOneGoes
         EXPECT_TRUE(BackBtnMgr::Instance()->IsKeyEnable());
     }
     s_Server->ClearFaults();
-    CharaMake()->OnNameDecide("ゆうしゃ");
+    DecideName("ゆうしゃ");
     Confirm();
     ASSERT_TRUE(WaitStep(MakeStep::ChangeScene));
     EXPECT_FALSE(BackBtnMgr::Instance()->IsKeyEnable());
@@ -288,7 +295,7 @@ TEST_F(CharaMakeNameTest, RefusedAndFailedRequestsReturnToTheNameAndAGoodOneGoes
 }
 
 TEST_F(CharaMakeNameTest, TheBackKeyWalksTheStepsBackToGenderAndStops) {
-    CharaMake()->OnNameDecide("ゆう");
+    DecideName("ゆう");
     ASSERT_TRUE(WaitStep(MakeStep::Confirm));
     Back();  // the confirmation
     ASSERT_TRUE(WaitStep(MakeStep::Name));
