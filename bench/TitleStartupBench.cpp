@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,80 +103,63 @@ Marks RunClient(const DevServer& server, const std::filesystem::path& home, eClo
     return marks;
 }
 
-void BM_ProcessStartToTitle(benchmark::State& state) {
+// Runs the client once to warm the caches, then once per iteration; the marks averaged over the
+// runs, or none when a run never reached the title (the bench then reports the error).
+std::optional<Marks> MeasureStarts(benchmark::State& state, eClock clock, bool (*complete)(const Marks&)) {
     DevServer server;
     if (!server.Start()) {
         state.SkipWithError("devserver did not start");
-        return;
+        return std::nullopt;
     }
     const auto home =
-        std::filesystem::temp_directory_path() / ("vandrel-title-bench-" + std::to_string(getpid()));
+        std::filesystem::temp_directory_path() /
+        ("vandrel-title-bench-" + std::to_string(getpid()) + (clock == eClock::Real ? "-real" : ""));
     std::filesystem::remove_all(home);
-    // Warm: one run before the measured ones.
-    if (RunClient(server, home).idleMs < 0) {
-        state.SkipWithError("the client never reached the title");
-        return;
-    }
-    double frame = 0, idle = 0;
+    Marks sum{0, 0, 0, 0};
     int runs = 0;
+    bool reached = complete(RunClient(server, home, clock));
     for (auto _ : state) {
-        Marks m = RunClient(server, home);
-        if (m.frameMs < 0 || m.idleMs < 0) {
-            state.SkipWithError("the client never reached the title");
-            break;
-        }
-        frame += m.frameMs;
-        idle += m.idleMs;
-        ++runs;
-    }
-    if (runs) {
-        state.counters["first_title_frame_ms"] = frame / runs;
-        state.counters["interactive_title_ms"] = idle / runs;
-    }
-    std::filesystem::remove_all(home);
-}
-BENCHMARK(BM_ProcessStartToTitle)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
-
-// Process start to the first frame drawn (the boot screen) and to the interactive title on the
-// real clock. "beyond_waits_ms" is the interactive title less the screens' own waits.
-void BM_RealClockStartToTitle(benchmark::State& state) {
-    DevServer server;
-    if (!server.Start()) {
-        state.SkipWithError("devserver did not start");
-        return;
-    }
-    const auto home =
-        std::filesystem::temp_directory_path() / ("vandrel-title-real-bench-" + std::to_string(getpid()));
-    std::filesystem::remove_all(home);
-    if (RunClient(server, home, eClock::Real).idleMs < 0) {
-        state.SkipWithError("the client never reached the title");
-        return;
-    }
-    Marks sum;
-    sum.firstFrameMs = sum.bootTapMs = sum.frameMs = sum.idleMs = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        Marks m = RunClient(server, home, eClock::Real);
-        if (m.firstFrameMs < 0 || m.bootTapMs < 0 || m.frameMs < 0 || m.idleMs < 0) {
-            state.SkipWithError("the client never reached the title");
-            break;
-        }
+        if (!reached) break;
+        Marks m = RunClient(server, home, clock);
+        reached = complete(m);
+        if (!reached) break;
         sum.firstFrameMs += m.firstFrameMs;
         sum.bootTapMs += m.bootTapMs;
         sum.frameMs += m.frameMs;
         sum.idleMs += m.idleMs;
         ++runs;
     }
-    if (runs) {
-        state.counters["first_frame_ms"] = sum.firstFrameMs / runs;
-        state.counters["boot_tap_ms"] = sum.bootTapMs / runs;
-        state.counters["first_title_frame_ms"] = sum.frameMs / runs;
-        state.counters["interactive_title_ms"] = sum.idleMs / runs;
-        state.counters["wait_boot_tap_ms"] = kBootTapWaitMs;
-        state.counters["wait_title_fade_in_ms"] = kTitleFadeInMs;
-        state.counters["beyond_waits_ms"] = sum.idleMs / runs - kBootTapWaitMs - kTitleFadeInMs;
-    }
     std::filesystem::remove_all(home);
+    if (!reached || runs == 0) {
+        state.SkipWithError("the client never reached the title");
+        return std::nullopt;
+    }
+    return Marks{sum.firstFrameMs / runs, sum.bootTapMs / runs, sum.frameMs / runs, sum.idleMs / runs};
+}
+
+void BM_ProcessStartToTitle(benchmark::State& state) {
+    auto marks =
+        MeasureStarts(state, eClock::Virtual, [](const Marks& m) { return m.frameMs >= 0 && m.idleMs >= 0; });
+    if (!marks) return;
+    state.counters["first_title_frame_ms"] = marks->frameMs;
+    state.counters["interactive_title_ms"] = marks->idleMs;
+}
+BENCHMARK(BM_ProcessStartToTitle)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// Process start to the first frame drawn (the boot screen) and to the interactive title on the
+// real clock. "beyond_waits_ms" is the interactive title less the screens' own waits.
+void BM_RealClockStartToTitle(benchmark::State& state) {
+    auto marks = MeasureStarts(state, eClock::Real, [](const Marks& m) {
+        return m.firstFrameMs >= 0 && m.bootTapMs >= 0 && m.frameMs >= 0 && m.idleMs >= 0;
+    });
+    if (!marks) return;
+    state.counters["first_frame_ms"] = marks->firstFrameMs;
+    state.counters["boot_tap_ms"] = marks->bootTapMs;
+    state.counters["first_title_frame_ms"] = marks->frameMs;
+    state.counters["interactive_title_ms"] = marks->idleMs;
+    state.counters["wait_boot_tap_ms"] = kBootTapWaitMs;
+    state.counters["wait_title_fade_in_ms"] = kTitleFadeInMs;
+    state.counters["beyond_waits_ms"] = marks->idleMs - kBootTapWaitMs - kTitleFadeInMs;
 }
 BENCHMARK(BM_RealClockStartToTitle)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 

@@ -10,7 +10,10 @@
 #include "engine/render/Presentation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Widgets.h"
 #include "support/EngineTest.h"
 #include "support/OffscreenPresentation.h"
 
@@ -46,6 +49,14 @@ protected:
         rt->anchoredPosition = {x, y};
         rt->sizeDelta = {w, h};
         return rt;
+    }
+    // A button with its picture, placed as Place does.
+    static engine::Button* MakeButton(engine::GameObject* parent, const char* name, float x, float y,
+                                      float w = 40, float h = 40) {
+        auto* go = engine::GameObject::Create(name, parent->transform());
+        Place(go, x, y, w, h);
+        go->AddComponent<engine::Image>();
+        return go->AddComponent<engine::Button>();
     }
     void Down(engine::Vector2 p, int id = 0) {
         presentation->Input().Queue([p, id] { engine::Input::PointerDown(id, p); });

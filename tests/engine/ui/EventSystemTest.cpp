@@ -12,15 +12,7 @@
 using namespace engine;
 
 namespace {
-class EventSystemTest : public PresentationTest {
-protected:
-    Button* MakeButton(GameObject* parent, const char* name, float x, float y, float w = 40, float h = 40) {
-        auto* go = GameObject::Create(name, parent->transform());
-        Place(go, x, y, w, h);
-        go->AddComponent<Image>();
-        return go->AddComponent<Button>();
-    }
-};
+class EventSystemTest : public PresentationTest {};
 
 enum class eVictim { Self, Parent, Siblings };
 }  // namespace

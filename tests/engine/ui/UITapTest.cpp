@@ -16,12 +16,6 @@ using namespace engine;
 namespace {
 class UITapTest : public PresentationTest {
 protected:
-    Button* MakeButton(GameObject* parent, const char* name, float x, float y, float w = 40, float h = 40) {
-        auto* go = GameObject::Create(name, parent->transform());
-        Place(go, x, y, w, h);
-        go->AddComponent<Image>();
-        return go->AddComponent<Button>();
-    }
     ::testing::AssertionResult TapOn(GameObject* go) { return UITap(*presentation).Tap(go); }
 };
 }  // namespace
