@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <memory>
@@ -9,12 +10,23 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
 
-// Helpers sleep between draws; a frame's draws come in quick succession, so they spin a little
-// before they sleep.
+inline void Pause() {
+#if defined(__SSE2__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// Helpers spin a little after each draw, then sleep until the next.
 class Pool {
 public:
     explicit Pool(int helpers) {
@@ -44,7 +56,7 @@ public:
         }
         m_Wake.notify_all();
         Band(0);
-        while (m_Pending.load(std::memory_order_acquire) != 0) std::this_thread::yield();
+        while (m_Pending.load(std::memory_order_acquire) != 0) Pause();
     }
 
 private:
@@ -57,8 +69,11 @@ private:
     void Work(int index) {
         uint64_t seen = 0;
         for (;;) {
-            for (int spin = 0; m_Generation.load(std::memory_order_acquire) == seen && spin < 200; ++spin)
-                std::this_thread::yield();
+            // A frame's draws come a few microseconds apart: waking from sleep would cost more.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
+            while (m_Generation.load(std::memory_order_acquire) == seen &&
+                   std::chrono::steady_clock::now() < until)
+                Pause();
             int bands = 0;
             {
                 std::unique_lock<std::mutex> lock(m_Mutex);
@@ -87,7 +102,9 @@ private:
 
 int DefaultThreads() {
     if (const char* env = std::getenv("VANDREL_FILL_THREADS")) return std::clamp(std::atoi(env), 1, 16);
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    // Shared out, a frame's draws gained little over one thread (each band sets up every
+    // triangle again, and the waits cost as much as the rows), so sharing is asked for.
+    return 1;
 }
 
 constexpr int64_t kDefaultMinPixels = 64 * 1024;
