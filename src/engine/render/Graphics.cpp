@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -14,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/TextureCopy.h"
 #include "engine/render/TriangleFill.h"
 
@@ -157,9 +159,53 @@ void Graphics::SetTarget(const std::shared_ptr<RenderTexture>& target) {
     SDL_SetRenderTarget(m_Renderer, target ? TargetOf(target) : nullptr);
 }
 
+void Graphics::BeginFrame(bool hideCovered) {
+    m_InFrame = true;
+    m_Draw = 0;
+    m_ExpectedCover = hideCovered ? m_LastCover : 0;
+    m_LastCover = 0;
+    m_CoverMissed = false;
+}
+
+bool Graphics::EndFrame() {
+    m_InFrame = false;
+    // A frame that ended before the guessed cover hid draws nothing covers.
+    const bool held = !m_CoverMissed && m_Draw >= m_ExpectedCover;
+    if (!held) m_LastCover = 0;
+    m_ExpectedCover = 0;
+    return held;
+}
+
+bool Graphics::Hidden(bool hideable) {
+    if (!m_InFrame) return false;
+    ++m_Draw;
+    if (m_Draw == m_ExpectedCover && !hideable) m_CoverMissed = true;
+    if (!hideable || m_Draw >= m_ExpectedCover || m_CoverMissed) return false;
+    SDL_Rect area;
+    // Draws into render textures are shown later, so they are always made.
+    if (!SurfaceWritable(area)) return false;
+    ++s_HiddenDraws;
+    return true;
+}
+
 void Graphics::FillRect(float x, float y, float w, float h, Color32 color, bool blend) {
-    if (!m_Renderer) return;
-    if (FillSurface(x, y, w, h, color, blend)) return;
+    if (!m_Renderer || Hidden(true)) return;
+    const uint64_t draw = m_Draw;
+    if (FillSurface(x, y, w, h, color, blend)) {
+        if (m_InFrame && draw == m_Draw) {
+            // Whether this fill replaced every pixel of the screen whatever was under it.
+            SDL_Rect area;
+            const bool covers = (!blend || color.a == 255) && SurfaceWritable(area) && area.x == 0 &&
+                                area.y == 0 && area.w == m_Surface->w && area.h == m_Surface->h &&
+                                static_cast<int>(x) <= 0 && static_cast<int>(y) <= 0 &&
+                                static_cast<int>(x) + static_cast<int>(w) >= m_Surface->w &&
+                                static_cast<int>(y) + static_cast<int>(h) >= m_Surface->h;
+            if (covers) m_LastCover = draw;
+            if (draw == m_ExpectedCover && !covers) m_CoverMissed = true;
+        }
+        return;
+    }
+    if (m_InFrame && draw == m_ExpectedCover) m_CoverMissed = true;
     SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
     SDL_SetRenderDrawBlendMode(m_Renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     const SDL_FRect rect{x, y, w, h};
@@ -237,24 +283,31 @@ bool Graphics::FillSurface(float x, float y, float w, float h, Color32 color, bo
     if (!blend || color.a == 255) {
         const uint32_t px = (uint32_t{color.a} << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) |
                             uint32_t{color.b};
-        for (int j = 0; j < rect.h; ++j) {
-            auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(rect.y + j) * pitch) + rect.x;
-            std::fill(row, row + rect.w, px);
-        }
+        auto fill = [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + rect.x;
+                std::fill(row, row + rect.w, px);
+            }
+        };
+        RowBands::Run(rect.y, rect.y + rect.h, int64_t{rect.w} * rect.h, fill);
         return true;
     }
     const uint32_t a = color.a;
     const uint32_t add = (a << 24) | (Div255(uint32_t{color.r} * a) << 16) |
                          (Div255(uint32_t{color.g} * a) << 8) | Div255(uint32_t{color.b} * a);
-    for (int j = 0; j < rect.h; ++j) {
-        auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(rect.y + j) * pitch) + rect.x;
-        BlendRow(row, rect.w, add, 255 - a);
-    }
+    auto blendRows = [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + rect.x;
+            BlendRow(row, rect.w, add, 255 - a);
+        }
+    };
+    RowBands::Run(rect.y, rect.y + rect.h, int64_t{rect.w} * rect.h, blendRows);
     return true;
 }
 
 void Graphics::CopyTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst) {
-    if (!m_Renderer || !texture) return;
+    if (!m_Renderer || !texture || Hidden(true)) return;
+    if (m_InFrame && m_Draw == m_ExpectedCover) m_CoverMissed = true;
     if (CopySurface(texture, src, dst)) return;
     SDL_RenderCopyF(m_Renderer, texture, src, dst);
 }
@@ -311,6 +364,9 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
                             const int* indices, int indexCount) {
     // SDL draws nothing from fewer than three corners.
     if (!m_Renderer || vertexCount < 3 || indexCount < 3) return;
+    // Textured ones leave colour and alpha mods on the texture, so they are always made.
+    if (Hidden(!texture)) return;
+    if (m_InFrame && m_Draw == m_ExpectedCover) m_CoverMissed = true;
     // SDL refuses the whole call for a stray index or a partial triangle; so does the fill.
     if (indexCount % 3 != 0 ||
         std::any_of(indices, indices + indexCount, [&](int k) { return k < 0 || k >= vertexCount; }))
@@ -349,6 +405,37 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
     target.clipY = area.y;
     target.clipW = area.w;
     target.clipH = area.h;
+    // Every triangle within the fill's reach: bands of rows take the whole list each, in order.
+    bool inReach = true;
+    int64_t pixels = 0;  // the triangles' boxes on the screen: whether the bands pay off
+    float top = static_cast<float>(area.y + area.h), bottom = static_cast<float>(area.y);
+    for (int t = 0; t + 2 < indexCount && inReach; t += 3) {
+        const SDL_FPoint a = vertices[indices[t]].position, b = vertices[indices[t + 1]].position,
+                         c = vertices[indices[t + 2]].position;
+        inReach = TriangleInReach(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
+        if (!inReach) break;
+        const float w = std::clamp(std::max({a.x, b.x, c.x}), 0.0f, static_cast<float>(area.x + area.w)) -
+                        std::clamp(std::min({a.x, b.x, c.x}), 0.0f, static_cast<float>(area.x + area.w));
+        const float h = std::clamp(std::max({a.y, b.y, c.y}), 0.0f, static_cast<float>(area.y + area.h)) -
+                        std::clamp(std::min({a.y, b.y, c.y}), 0.0f, static_cast<float>(area.y + area.h));
+        pixels += static_cast<int64_t>(w * h);
+        top = std::min({top, a.y, b.y, c.y});
+        bottom = std::max({bottom, a.y, b.y, c.y});
+    }
+    if (inReach) {
+        auto band = [&](int first, int end) {
+            FillSurface32 rows = target;
+            rows.clipY = first;
+            rows.clipH = end - first;
+            for (int t = 0; t + 2 < indexCount; t += 3)
+                FillTriangle(rows, vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
+        };
+        // Only the rows the triangles reach are shared out.
+        const int first = std::max(area.y, static_cast<int>(std::floor(top)));
+        const int end = std::min(area.y + area.h, static_cast<int>(std::ceil(bottom)) + 1);
+        RowBands::Run(first, end, pixels, band);
+        return;
+    }
     for (int t = 0; t + 2 < indexCount; t += 3) {
         const int i[3] = {indices[t], indices[t + 1], indices[t + 2]};
         if (FillTriangle(target, vertices[i[0]], vertices[i[1]], vertices[i[2]])) continue;

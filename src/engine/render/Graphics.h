@@ -69,6 +69,14 @@ public:
     void DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount);
 
+    // A frame drawn to the offscreen surface may leave out the draws its last opaque full-screen
+    // fill hides, guessing that fill's place from the frame before. EndFrame tells whether the
+    // guess held; where it did not, the frame must be drawn again with `hideCovered` off.
+    void BeginFrame(bool hideCovered);
+    bool EndFrame();
+    // Draws left out so far, by every device.
+    static uint64_t HiddenDraws() { return s_HiddenDraws; }
+
     // The screen's pixels as RGBA rows from the top.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
     Result<> SavePng(const std::string& path);
@@ -97,6 +105,8 @@ private:
     // Textured triangles as the software renderer draws them, its upright rects copied in place.
     void DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                               const int* indices, int indexCount);
+    // Counts a draw of the frame; true where it may be left out, its pixels hidden by the cover to come.
+    bool Hidden(bool hideable);
     // Whether draws may write the offscreen surface directly (no target, scale or viewport in the
     // way), and the part of it they may change.
     bool SurfaceWritable(SDL_Rect& area) const;
@@ -126,6 +136,13 @@ private:
     std::unordered_map<const RenderTexture*, Target> m_Targets;
     std::unordered_map<const SDL_Texture*, bool> m_Opaque;
     bool m_VideoInit = false;
+    // Draws are numbered from 1 in a frame; the one that fills the whole screen opaquely last.
+    bool m_InFrame = false;
+    uint64_t m_Draw = 0;
+    uint64_t m_LastCover = 0;      // in this frame
+    uint64_t m_ExpectedCover = 0;  // guessed from the frame before; 0: nothing hidden
+    bool m_CoverMissed = false;    // the guessed draw did not cover the screen
+    static inline uint64_t s_HiddenDraws = 0;
 };
 
 }  // namespace engine

@@ -38,9 +38,26 @@ void RenderSystem::OnRender() {
 }
 
 void RenderSystem::Render() {
-    SDL_Renderer* r = m_Graphics.Renderer();
-    if (!r) return;
+    if (!m_Graphics.Renderer()) return;
     m_Graphics.Collect();
+    // Effects read the picture back while it is drawn, so their frames are drawn whole.
+    bool effects = false;
+    for (Camera* c : Camera::allCameras())
+        for (auto* effect : c->gameObject()->GetComponents<ImageEffect>())
+            effects = effects || (effect->IsActiveAndEnabled() && effect->material);
+    m_Graphics.BeginFrame(!effects);
+    DrawFrame();
+    if (!m_Graphics.EndFrame()) {
+        // The draws left out were not hidden after all: the frame again, whole.
+        m_Graphics.BeginFrame(false);
+        DrawFrame();
+        m_Graphics.EndFrame();
+    }
+    ++m_FramesDrawn;
+}
+
+void RenderSystem::DrawFrame() {
+    SDL_Renderer* r = m_Graphics.Renderer();
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderSetViewport(r, nullptr);
@@ -61,7 +78,6 @@ void RenderSystem::Render() {
     m_Graphics.SetTarget(nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     if (m_Overlay) m_Overlay->DrawOverlay(m_Graphics);
-    ++m_FramesDrawn;
 }
 
 void RenderSystem::ApplyEffects(Camera& camera, const SDL_Rect& clip) {

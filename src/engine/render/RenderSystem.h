@@ -41,6 +41,7 @@ public:
     int64_t FramesDrawn() const { return m_FramesDrawn; }
 
 private:
+    void DrawFrame();
     void RenderCamera(Camera& camera);
     void ApplyEffects(Camera& camera, const SDL_Rect& clip);
 

@@ -12,6 +12,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/render/RowBands.h"
+
 namespace engine {
 
 namespace {
@@ -216,29 +218,34 @@ void StraightBlit(const FillSurface32& t, int srcW, int srcH, int sx, int sy, in
 thread_local std::vector<uint32_t> t_Row;
 thread_local std::vector<int> t_Cols;
 
-// Stretched rows, each from one source row through the column map (t_Cols) from 16.16 steps down
-// the source. A row that replaces the target from the same source row as the one above it is a
-// copy of that one.
+// Stretched rows first..end of h, each from one source row through the column map `cols` from
+// 16.16 steps down the source. A row that replaces the target from the same source row as the one
+// above it is a copy of that one. Bands of rows share the work out among threads: every row is
+// worked out on its own, so the bands give the same pixels.
 template <typename SrcRow, typename OutRow>
-void StretchRows(const Kernel& k, int w, int h, uint32_t posY, uint32_t incY, SrcRow&& srcRow,
-                 OutRow&& outRow) {
+void StretchRows(const Kernel& k, int w, int h, uint32_t posY, uint32_t incY, const int* cols,
+                 SrcRow&& srcRow, OutRow&& outRow) {
     const bool replaces = k.op == eOp::Copy || k.op == eOp::Modulate;
-    t_Row.resize(static_cast<size_t>(w));
-    int lastY = -1;
-    const uint32_t* last = nullptr;
-    for (int j = 0; j < h; ++j, posY += incY) {
-        const auto y = static_cast<int>(posY >> 16);
-        uint32_t* o = outRow(j);
-        if (replaces && y == lastY) {
-            std::memcpy(o, last, static_cast<size_t>(w) * 4);
-            continue;
+    auto band = [&](int first, int end) {
+        t_Row.resize(static_cast<size_t>(w));
+        int lastY = -1;
+        const uint32_t* last = nullptr;
+        uint32_t pos = posY + static_cast<uint32_t>(first) * incY;
+        for (int j = first; j < end; ++j, pos += incY) {
+            const auto y = static_cast<int>(pos >> 16);
+            uint32_t* o = outRow(j);
+            if (replaces && y == lastY) {
+                std::memcpy(o, last, static_cast<size_t>(w) * 4);
+                continue;
+            }
+            const uint32_t* s = srcRow(y);
+            for (int i = 0; i < w; ++i) t_Row[static_cast<size_t>(i)] = s[cols[i]];
+            RunRow(k, o, t_Row.data(), w);
+            lastY = y;
+            last = o;
         }
-        const uint32_t* s = srcRow(y);
-        for (int i = 0; i < w; ++i) t_Row[static_cast<size_t>(i)] = s[t_Cols[static_cast<size_t>(i)]];
-        RunRow(k, o, t_Row.data(), w);
-        lastY = y;
-        last = o;
-    }
+    };
+    RowBands::Run(0, h, int64_t{w} * h, band);
 }
 
 }  // namespace
@@ -266,7 +273,11 @@ bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySour
         k.op = straightOp;
         StraightBlit(t, src.width, src.height, srcX, srcY, dstX, dstY, srcW, srcH, k,
                      [&](int sx, int sy, int w, int h, int dx, int dy, const Kernel& kk) {
-                         for (int j = 0; j < h; ++j) RunRow(kk, out(dx, dy + j), row(sy + j) + sx, w);
+                         auto band = [&](int first, int end) {
+                             for (int j = first; j < end; ++j)
+                                 RunRow(kk, out(dx, dy + j), row(sy + j) + sx, w);
+                         };
+                         RowBands::Run(0, h, int64_t{w} * h, band);
                      });
         return true;
     }
@@ -281,7 +292,7 @@ bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySour
                      [&](int sx, int sy, int w, int h, int dx, int dy, const Kernel& kk) {
                          StretchColumns(t_Cols, sx, w, srcX, incX);
                          StretchRows(
-                             kk, w, h, incY / 2 + static_cast<uint32_t>(sy) * incY, incY,
+                             kk, w, h, incY / 2 + static_cast<uint32_t>(sy) * incY, incY, t_Cols.data(),
                              [&](int y) { return row(srcY + y); }, [&](int j) { return out(dx, dy + j); });
                      });
         return true;
@@ -344,7 +355,7 @@ bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySour
     const auto stepY = static_cast<uint32_t>((fs.h << 16) / fd.h);
     StretchColumns(t_Cols, 0, fd.w, fs.x, stepX);
     StretchRows(
-        k, fd.w, fd.h, stepY / 2, stepY, [&](int y) { return row(fs.y + y); },
+        k, fd.w, fd.h, stepY / 2, stepY, t_Cols.data(), [&](int y) { return row(fs.y + y); },
         [&](int j) { return out(fd.x, fd.y + j); });
     return true;
 }

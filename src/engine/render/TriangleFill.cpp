@@ -92,9 +92,13 @@ bool InReach(const SDL_Vertex& v) {
 
 }  // namespace
 
+bool TriangleInReach(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    return InReach(a) && InReach(b) && InReach(c);
+}
+
 bool FillTriangle(const FillSurface32& target, const SDL_Vertex& va, const SDL_Vertex& vb,
                   const SDL_Vertex& vc) {
-    if (!InReach(va) || !InReach(vb) || !InReach(vc)) return false;
+    if (!TriangleInReach(va, vb, vc)) return false;
     const SDL_Vertex* v[3] = {&va, &vb, &vc};
     Point p[3];
     for (int i = 0; i < 3; ++i)

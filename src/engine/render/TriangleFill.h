@@ -19,5 +19,7 @@ struct FillSurface32 {
 // 8000 pixels out SDL's 32-bit steps overflow and its picture breaks up, this one stays whole.
 // False, with nothing drawn, for a triangle too far out even for these steps: SDL draws that one.
 bool FillTriangle(const FillSurface32& target, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+// Whether FillTriangle draws the triangle with these corners (rather than leave it to SDL).
+bool TriangleInReach(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/SoftwareReference.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::vector<uint32_t> Noise(uint32_t seed) {
     return px;
 }
 
-TEST(FillRectTest, BlendedAndOpaqueFillsMatchSdlPixelForPixel) {
+void ExpectRandomFillsMatchSdl() {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
     Reference ref;
@@ -71,6 +72,20 @@ TEST(FillRectTest, BlendedAndOpaqueFillsMatchSdlPixelForPixel) {
             << " alpha " << int{c.a} << " clipped " << clipped;
     }
     SDL_DestroyTexture(noiseTex);
+}
+
+TEST(FillRectTest, BlendedAndOpaqueFillsMatchSdlPixelForPixel) {
+    ExpectRandomFillsMatchSdl();
+}
+
+// Rows shared out among threads, even for the smallest fills, give the same picture.
+TEST(FillRectTest, BandsOfRowsOnSeveralThreadsMatchSdl) {
+    for (int threads : {2, 3, 7}) {
+        SCOPED_TRACE(threads);
+        engine::RowBands::Configure(threads, 0);
+        ExpectRandomFillsMatchSdl();
+    }
+    engine::RowBands::ConfigureDefault();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/SoftwareReference.h"
 
 namespace {
@@ -112,7 +113,7 @@ SDL_Texture* MakeTexture(SDL_Renderer* r, int access, const Copy& c, const std::
     return t;
 }
 
-TEST(TextureCopyTest, StraightAndStretchedCopiesMatchSdlPixelForPixel) {
+void ExpectRandomCopiesMatchSdl() {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
     Reference ref;
@@ -150,6 +151,20 @@ TEST(TextureCopyTest, StraightAndStretchedCopiesMatchSdlPixelForPixel) {
 // Textured quads as sprites and images give them: upright rects SDL reads as copies (flipped or
 // not, one colour or shaded), turned and skewed ones it draws as triangles, and texture corners
 // outside the texture, which make SDL refuse the whole call.
+TEST(TextureCopyTest, StraightAndStretchedCopiesMatchSdlPixelForPixel) {
+    ExpectRandomCopiesMatchSdl();
+}
+
+// Rows shared out among threads, even for the smallest copies, give the same picture.
+TEST(TextureCopyTest, BandsOfRowsOnSeveralThreadsMatchSdl) {
+    for (int threads : {2, 3, 6}) {
+        SCOPED_TRACE(threads);
+        engine::RowBands::Configure(threads, 0);
+        ExpectRandomCopiesMatchSdl();
+    }
+    engine::RowBands::ConfigureDefault();
+}
+
 TEST(TextureCopyTest, TexturedQuadsMatchSdlPixelForPixel) {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/RowBands.h"
 #include "engine/render/SoftwareReference.h"
 
 namespace {
@@ -70,7 +71,7 @@ Batch RandomBatch(std::mt19937& gen, int round) {
     return b;
 }
 
-TEST(TriangleFillTest, FlatAndShadedTrianglesMatchSdlPixelForPixel) {
+void ExpectRandomBatchesMatchSdl() {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
     Reference ref;
@@ -103,6 +104,20 @@ TEST(TriangleFillTest, FlatAndShadedTrianglesMatchSdlPixelForPixel) {
                << first / kW << ": " << std::hex << mine[first] << " vs SDL " << sdl[first];
     }
     SDL_DestroyTexture(noise);
+}
+
+TEST(TriangleFillTest, FlatAndShadedTrianglesMatchSdlPixelForPixel) {
+    ExpectRandomBatchesMatchSdl();
+}
+
+// Rows shared out among threads, even for the smallest draws, give the same picture.
+TEST(TriangleFillTest, BandsOfRowsOnSeveralThreadsMatchSdl) {
+    for (int threads : {2, 3, 5}) {
+        SCOPED_TRACE(threads);
+        engine::RowBands::Configure(threads, 0);
+        ExpectRandomBatchesMatchSdl();
+    }
+    engine::RowBands::ConfigureDefault();
 }
 
 // Corners far beyond the fill's integer reach, and batches SDL may read as rects, are left to SDL.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Splits the rows of a draw into bands filled at once by a small fixed set of threads. Every
+// pixel a band writes lies in its own rows, so the picture is the same as one thread would give.
+class RowBands {
+public:
+    using BandFn = void (*)(void* job, int firstRow, int endRow);
+
+    // Calls fn(job, first, end) over [firstRow, endRow) in bands, the caller's thread taking one;
+    // returns when every band is done. Draws of fewer than the threshold's pixels stay on one band.
+    static void Run(int firstRow, int endRow, int64_t pixels, BandFn fn, void* job);
+
+    template <class F>
+    static void Run(int firstRow, int endRow, int64_t pixels, F& f) {
+        Run(
+            firstRow, endRow, pixels, [](void* j, int a, int b) { (*static_cast<F*>(j))(a, b); }, &f);
+    }
+
+    // Threads in all, the caller's included (1: no helpers), and the smallest draw worth sharing.
+    static void Configure(int threads, int64_t minPixels);
+    static int Threads();
+    // Back to one thread (or VANDREL_FILL_THREADS) and large draws only.
+    static void ConfigureDefault();
+};
+
+}  // namespace engine
