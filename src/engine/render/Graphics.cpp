@@ -21,6 +21,34 @@
 
 namespace engine {
 
+namespace {
+
+// The surface as the in-place fills and copies write it, clipped to `area`.
+FillSurface32 SurfaceTarget(SDL_Surface* surface, const SDL_Rect& area) {
+    FillSurface32 target;
+    target.pixels = static_cast<uint32_t*>(surface->pixels);
+    target.pitch = surface->pitch / 4;
+    target.clipX = area.x;
+    target.clipY = area.y;
+    target.clipW = area.w;
+    target.clipH = area.h;
+    return target;
+}
+
+// A streaming texture's pixels, locked for reading until SDL_UnlockTexture.
+bool LockSource(SDL_Texture* texture, int width, int height, CopySource& source) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    source.pixels = static_cast<const uint32_t*>(pixels);
+    source.pitch = pitch / 4;
+    source.width = width;
+    source.height = height;
+    return true;
+}
+
+}  // namespace
+
 Graphics::~Graphics() {
     Close();
 }
@@ -335,22 +363,10 @@ bool Graphics::CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_
     SDL_GetTextureColorMod(texture, &how.r, &how.g, &how.b);
     SDL_GetTextureAlphaMod(texture, &how.a);
     how.blend = mode == SDL_BLENDMODE_BLEND;
-    void* pixels = nullptr;
-    int pitch = 0;
     SDL_RenderFlush(m_Renderer);
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
     CopySource source;
-    source.pixels = static_cast<const uint32_t*>(pixels);
-    source.pitch = pitch / 4;
-    source.width = tw;
-    source.height = th;
-    FillSurface32 target;
-    target.pixels = static_cast<uint32_t*>(m_Surface->pixels);
-    target.pitch = m_Surface->pitch / 4;
-    target.clipX = area.x;
-    target.clipY = area.y;
-    target.clipW = area.w;
-    target.clipH = area.h;
+    if (!LockSource(texture, tw, th, source)) return false;
+    const FillSurface32 target = SurfaceTarget(m_Surface, area);
     // The software renderer truncates each of the target rect's numbers on its own.
     const bool done = CopyRect(target, m_Surface->w, m_Surface->h, source, from.x, from.y, from.w, from.h,
                                static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
@@ -398,13 +414,7 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
     }
     if (area.w <= 0 || area.h <= 0) return;
     SDL_RenderFlush(m_Renderer);
-    FillSurface32 target;
-    target.pixels = static_cast<uint32_t*>(m_Surface->pixels);
-    target.pitch = m_Surface->pitch / 4;
-    target.clipX = area.x;
-    target.clipY = area.y;
-    target.clipW = area.w;
-    target.clipH = area.h;
+    const FillSurface32 target = SurfaceTarget(m_Surface, area);
     // Every triangle within the fill's reach: bands of rows take the whole list each, in order.
     bool inReach = true;
     int64_t pixels = 0;  // the triangles' boxes on the screen: whether the bands pay off
@@ -459,22 +469,10 @@ bool Graphics::CopyTriangleSurface(SDL_Texture* texture, const SDL_Vertex& a, co
         (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND))
         return false;
     if (area.w <= 0 || area.h <= 0) return true;
-    void* pixels = nullptr;
-    int pitch = 0;
     SDL_RenderFlush(m_Renderer);
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
     CopySource source;
-    source.pixels = static_cast<const uint32_t*>(pixels);
-    source.pitch = pitch / 4;
-    source.width = tw;
-    source.height = th;
-    FillSurface32 target;
-    target.pixels = static_cast<uint32_t*>(m_Surface->pixels);
-    target.pitch = m_Surface->pitch / 4;
-    target.clipX = area.x;
-    target.clipY = area.y;
-    target.clipW = area.w;
-    target.clipH = area.h;
+    if (!LockSource(texture, tw, th, source)) return false;
+    const FillSurface32 target = SurfaceTarget(m_Surface, area);
     const bool done =
         CopyTriangle(target, m_Surface->w, m_Surface->h, source, a, b, c, mode == SDL_BLENDMODE_BLEND);
     SDL_UnlockTexture(texture);
