@@ -1,6 +1,7 @@
 #include "app/ServiceTable.h"
 
 #include "battle/engine/BattleDataManager.h"
+#include "battle/engine/BattleMgrInfo.h"
 #include "battle/engine/BattleTestParamMgr.h"
 #include "battle/scene/BattleTransactionManager.h"
 #include "data/CommonTransactionManager.h"
@@ -66,6 +67,7 @@ void RegisterServices(ServiceRegistry& r) {
     r.Own<TipsDataManager>("TipsDataManager");
     r.Own<BattleDataManager>("BattleDataManager");
     r.Own<BattleTestParamMgr>("BattleTestParamMgr");
+    r.Own<BattleMgrInfo>("BattleMgrInfo");
     r.Own<QuestDataManager>("QuestDataManager");
     r.Own<AreaDataManager>("AreaDataManager");
     r.Own<UserDataManager>("UserDataManager");

@@ -3,11 +3,13 @@
 #include "frame/Debug.h"
 #include "frame/GlobalMgr.h"
 #include "frame/JsonWrapper.h"
+#include "frame/ServiceRegistry.h"
 
 BattleMgrInfo* BattleMgrInfo::Shared() {
     if (BattleMgrInfo* info = GlobalMgr::GetBattleMgrInfo()) return info;
-    static BattleMgrInfo s_Process;
-    return &s_Process;
+    // Without a scene owner (headless runs, the devserver) the registry keeps one, so a test's
+    // battle record never reaches the next test.
+    return &ServiceRegistry::Get<BattleMgrInfo>();
 }
 
 void BattleMgrInfo::OnBattleEnd(bool isWin) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,25 @@ std::vector<uint32_t> Noise(std::mt19937& gen, int count) {
         if (k == 1) p |= 0xff000000u;
     }
     return px;
+}
+
+// The texture PutBackground fills, copied unblended.
+SDL_Texture* MakeBackground(Graphics& g) {
+    SDL_Texture* background =
+        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+    return background;
+}
+
+// Where two different screens first part, for a failure message.
+std::string FirstDifference(const std::vector<uint32_t>& ours, const std::vector<uint32_t>& sdl) {
+    size_t first = 0;
+    while (first < ours.size() && first < sdl.size() && ours[first] == sdl[first]) ++first;
+    if (first >= ours.size() || first >= sdl.size()) return "sizes differ";
+    std::ostringstream text;
+    text << "first at " << first % kW << "," << first / kW << ": " << std::hex << ours[first] << " vs SDL "
+         << sdl[first];
+    return text.str();
 }
 
 // The same background under both, drawn unblended.
@@ -117,9 +137,7 @@ void ExpectRandomCopiesMatchSdl() {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
     Reference ref;
-    SDL_Texture* background =
-        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-    SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+    SDL_Texture* background = MakeBackground(g);
     std::mt19937 gen(5);
     constexpr int kRounds = 3000;
     const uint64_t before = Graphics::SurfaceCopies();
@@ -138,10 +156,7 @@ void ExpectRandomCopiesMatchSdl() {
         SDL_DestroyTexture(theirs);
         const auto a = rendertest::ScreenPixels(g), b = ref.Pixels();
         if (a == b) continue;
-        size_t first = 0;
-        while (a[first] == b[first]) ++first;
-        FAIL() << "round " << round << " " << c.Describe() << "; first at " << first % kW << "," << first / kW
-               << ": " << std::hex << a[first] << " vs SDL " << b[first];
+        FAIL() << "round " << round << " " << c.Describe() << "; " << FirstDifference(a, b);
     }
     // Nearly all of them were drawn in place (the rest missed the screen or the clip).
     EXPECT_GT(Graphics::SurfaceCopies() - before, static_cast<uint64_t>(kRounds) / 2);
@@ -169,9 +184,7 @@ TEST(TextureCopyTest, TexturedQuadsMatchSdlPixelForPixel) {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
     Reference ref;
-    SDL_Texture* background =
-        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-    SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+    SDL_Texture* background = MakeBackground(g);
     std::mt19937 gen(3);
     std::uniform_int_distribution<int> size(1, 40), byte(0, 255), kind(0, 9);
     std::uniform_real_distribution<float> pos(-30.0f, kW + 10.0f), ext(-5.0f, 80.0f), uv(0.0f, 1.0f);
@@ -221,12 +234,9 @@ TEST(TextureCopyTest, TexturedQuadsMatchSdlPixelForPixel) {
         for (auto* tex : t) SDL_DestroyTexture(tex);
         const auto a = rendertest::ScreenPixels(g), b = ref.Pixels();
         if (a == b) continue;
-        size_t first = 0;
-        while (a[first] == b[first]) ++first;
         FAIL() << "round " << round << " kind " << k << " texture " << tw << "x" << th << " at " << x << ","
-               << y << " " << w << "x" << h << " uv " << u0 << "," << v0 << " " << u1 << "," << v1
-               << "; first at " << first % kW << "," << first / kW << ": " << std::hex << a[first]
-               << " vs SDL " << b[first];
+               << y << " " << w << "x" << h << " uv " << u0 << "," << v0 << " " << u1 << "," << v1 << "; "
+               << FirstDifference(a, b);
     }
     EXPECT_GT(Graphics::SurfaceCopies() - before, 100u);
     SDL_DestroyTexture(background);
@@ -239,9 +249,7 @@ TEST(TextureCopyTest, TexturedTrianglesMatchSdlPixelForPixel) {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
     Reference ref;
-    SDL_Texture* background =
-        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-    SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+    SDL_Texture* background = MakeBackground(g);
     std::mt19937 gen(13);
     std::uniform_int_distribution<int> size(1, 40), byte(0, 255), count(1, 5);
     std::uniform_real_distribution<float> uv(0.0f, 1.0f);
@@ -300,11 +308,8 @@ TEST(TextureCopyTest, TexturedTrianglesMatchSdlPixelForPixel) {
         for (const auto& x : v)
             corners += " (" + std::to_string(x.position.x) + "," + std::to_string(x.position.y) + " uv " +
                        std::to_string(x.tex_coord.x) + "," + std::to_string(x.tex_coord.y) + ")";
-        size_t first = 0;
-        while (a[first] == b[first]) ++first;
         FAIL() << "round " << round << " texture " << tw << "x" << th << " clipped " << clipped << corners
-               << "; first at " << first % kW << "," << first / kW << ": " << std::hex << a[first]
-               << " vs SDL " << b[first];
+               << "; " << FirstDifference(a, b);
     }
     EXPECT_GT(Graphics::SurfaceCopies() - before, 2000u);
     SDL_DestroyTexture(background);
@@ -315,9 +320,7 @@ TEST(TextureCopyTest, TexturesItCannotFollowAreCopiedBySdl) {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
     Reference ref;
-    SDL_Texture* background =
-        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-    SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+    SDL_Texture* background = MakeBackground(g);
     std::mt19937 gen(9);
     struct Case {
         const char* what;
