@@ -137,8 +137,9 @@ void LoginMgr::StartRequest(const char* path, const std::string& uuid) {
     // A login the server answers with an unknown user cannot succeed on a later start either:
     // the player is told so and where the account can be brought back.
     if (std::string_view(path) == kLoginPath)
-        web->SetDialogText(eNetworkError::UUID, engine::Format(TextManager::GetText(AllText::NetError_UnknownUser),
-                                                               TextManager::GetText(AllText::UserAccountMenu_TransferButton)));
+        web->SetDialogText(eNetworkError::UUID,
+                           engine::Format(TextManager::GetText(AllText::NetError_UnknownUser),
+                                          TextManager::GetText(AllText::UserAccountMenu_TransferButton)));
     web->StartAccess(nullptr);
     m_Web = web;
 }

@@ -86,10 +86,11 @@ void NetworkMgr::ReleaseWebAct(WebAct* act) {
 bool NetworkMgr::IsAnyRequestInFlight() {
     NetworkMgr* inst = GetInstance();
     if (!inst) return false;
-    return std::any_of(inst->m_WebActList.begin(), inst->m_WebActList.end(), [](const engine::Ref<WebAct>& a) {
-        const WebAct* act = a.Get();
-        return act && act->IsInFlight();
-    });
+    return std::any_of(inst->m_WebActList.begin(), inst->m_WebActList.end(),
+                       [](const engine::Ref<WebAct>& a) {
+                           const WebAct* act = a.Get();
+                           return act && act->IsInFlight();
+                       });
 }
 
 size_t NetworkMgr::WebActCount() {

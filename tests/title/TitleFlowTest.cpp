@@ -138,6 +138,7 @@ TEST_F(TitleRoadTest, StoreAndStoneRequestsLeftInTheirDialogAreSentAgainOnTheNex
         EXPECT_TRUE(TapStart());
         EXPECT_EQ(RoadEnd(), Scene::CharaMake);
         EXPECT_EQ(CountInLog(path), before + 1) << "the next start did not ask again";
+        ReloadTitle();
     }
 }
 
@@ -187,6 +188,7 @@ protected:
     void SetUp() override {
         engine::CacheFolder::Temporary().DeleteAll();  // the pre-download has to fetch
         TitleRoadTest::SetUp();
+        LoginMgr::Logout();  // so that start runs the server check
         Title()->replyTimeLimitSec = kLimitSec;
     }
     static constexpr float kLimitSec = 2.0f;
@@ -194,8 +196,8 @@ protected:
     static nlohmann::json DownloadFaults(const std::string& fault) {
         nlohmann::json faults = nlohmann::json::object();
         std::ifstream in(std::filesystem::path(VANDREL_SOURCE_DIR) / "devdata/version.json");
-        for (const auto& asb : nlohmann::json::parse(in)["asbList"])
-            faults["res/android/" + asb.get<std::string>()] = fault;
+        const nlohmann::json versions = nlohmann::json::parse(in);
+        for (const auto& asb : versions["asbList"]) faults["res/android/" + asb.get<std::string>()] = fault;
         return faults;
     }
 };
@@ -217,6 +219,7 @@ TEST_F(TitleRoadRealClockTest, ARoadThatStandsStillIsGivenUpWithOneDialog) {
     EXPECT_FALSE(RoadEnd(30.0).has_value());
     AcknowledgeFailure();
     s_Server->ClearFaults();
+    Title()->replyTimeLimitSec = kLimitSec;
     EXPECT_TRUE(TapStart());
     EXPECT_EQ(RoadEnd(30.0), Scene::CharaMake);
 }
