@@ -46,8 +46,17 @@ void VCMng::ReqStone() {
     VCMng* self = Instance();
     if (!self || !self->mVCStone || self->m_ReqStone) return;
     self->m_ReqStone = true;
-    self->mVCStone->ReqVC(self->VCReqURL,
-                          engine::IfAlive(self, [](VCMng& mng, int, int) { mng.m_ReqStone = false; }));
+    const int serial = ++self->m_ReqStoneSerial;
+    self->mVCStone->ReqVC(self->VCReqURL, engine::IfAlive(self, [serial](VCMng& mng, int, int) {
+                              if (serial == mng.m_ReqStoneSerial) mng.m_ReqStone = false;
+                          }));
+}
+
+void VCMng::AbandonReqStone() {
+    VCMng* self = Instance();
+    if (!self || !self->m_ReqStone) return;
+    self->m_ReqStone = false;
+    ++self->m_ReqStoneSerial;
 }
 
 bool VCMng::CheckEnd_ReqStone() {

@@ -47,6 +47,9 @@ public:
 
     static void ReqStone();
     static bool CheckEnd_ReqStone();
+    // Forgets a balance request that will not be answered here (its failure led back to the
+    // title), so that the next ReqStone sends again; a late reply to it still sets the balance.
+    static void AbandonReqStone();
     static int GetStoneNum();
     static int GetPayStoneNum();
     static int GetFreeStoneNum();
@@ -121,6 +124,8 @@ private:
     EStoneStoreType mStoneStoreType = EStoneStoreType::GACHA;
     bool mIsBuyStone = false;
     bool m_ReqStone = false;
+    // Grows with every balance request, so a reply to an abandoned one does not end the next.
+    int m_ReqStoneSerial = 0;
 
     std::string RingReqURL;
     std::unique_ptr<VCRing> mVCRing;

@@ -7,16 +7,18 @@
 #include "shop/ShopTransactionManager.h"
 
 void VCStone::ReqVC(const std::string&, ReqEvent e) {
-    m_ReqEvent = std::move(e);
-    VCTransactionManager::Instance().GetCoinRest([this](const VCResponse& response) {
+    m_ReqEvent = e;
+    // Each reply goes to the event of its own request: one given up on may still answer after a
+    // new request has replaced the stored event.
+    VCTransactionManager::Instance().GetCoinRest([this, e = std::move(e)](const VCResponse& response) {
         if (response.Error == eNetworkError::Success) {
             m_PayVC = response.Coin;
             m_FreeVC = response.Free;
             m_VC = response.Coin + response.Free;
-            if (m_ReqEvent) m_ReqEvent(0, m_VC);
+            if (e) e(0, m_VC);
             Debug::Log(engine::Format("vc : {0}", m_VC));
-        } else if (m_ReqEvent) {
-            m_ReqEvent(static_cast<int>(response.Error), m_VC);
+        } else if (e) {
+            e(static_cast<int>(response.Error), m_VC);
         }
     });
 }

@@ -702,6 +702,7 @@
     X(NetError_Default)                                                                                      \
     X(NetError_QuestFinishError)                                                                             \
     X(NetError_RetryBtn)                                                                                     \
+    X(NetError_UnknownUser)                                                                                  \
     /* Feed status texts, local notifications, shop details */                                               \
     X(FeedStatusText_HP_A)                                                                                   \
     X(FeedStatusText_HP_B)                                                                                   \
@@ -870,7 +871,7 @@ public:
 #undef VANDREL_ALLTEXT_DECLARE
 
     // The 828 keys of the table and those the home hub and its windows add.
-    static constexpr int c_keyCount = 834;
+    static constexpr int c_keyCount = 835;
     // Every key, in declaration order.
     static std::span<const char* const> Keys();
 };

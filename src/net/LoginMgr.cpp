@@ -1,14 +1,19 @@
 #include "net/LoginMgr.h"
 
+#include <string_view>
+
 #include "backup/LocalBackup.h"
 #include "device/QZ3AppsFlyer.h"
 #include "engine/core/GameObject.h"
 #include "engine/crypto/Guid.h"
 #include "engine/data/Fields.h"
+#include "engine/text/Format.h"
+#include "frame/AllText.h"
 #include "frame/Crypt.h"
 #include "frame/DataStoreManager.h"
 #include "frame/Debug.h"
 #include "frame/JsonWrapper.h"
+#include "frame/TextManager.h"
 #include "net/LoginSaveData.h"
 #include "net/NetworkMgr.h"
 #include "net/WebAct.h"
@@ -31,6 +36,7 @@ struct WebResponseLogin : WebResponseBase {
 };
 
 constexpr const char* kZeroUUID = "00000000-0000-0000-0000-000000000000";
+constexpr const char* kLoginPath = "Game/Login.php";
 
 }  // namespace
 
@@ -128,6 +134,12 @@ void LoginMgr::StartRequest(const char* path, const std::string& uuid) {
     web->SetAppendInfo(false);
     web->SetURL(path);
     web->AddField("UUID", uuid);
+    // A login the server answers with an unknown user cannot succeed on a later start either:
+    // the player is told so and where the account can be brought back.
+    if (std::string_view(path) == kLoginPath)
+        web->SetDialogText(eNetworkError::UUID,
+                           engine::Format(TextManager::GetText(AllText::NetError_UnknownUser),
+                                          TextManager::GetText(AllText::UserAccountMenu_TransferButton)));
     web->StartAccess(nullptr);
     m_Web = web;
 }
@@ -150,7 +162,7 @@ void LoginMgr::Update() {
             if (m_Web && m_Web->IsEnd()) OnUserCreated();
             return;
         case eState::StartUserLogin:
-            StartRequest("Game/Login.php", m_UUID);
+            StartRequest(kLoginPath, m_UUID);
             m_State = eState::WaitUserLogin;
             return;
         case eState::WaitUserLogin:

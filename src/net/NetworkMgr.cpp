@@ -83,6 +83,16 @@ void NetworkMgr::ReleaseWebAct(WebAct* act) {
                       [act](const engine::Ref<WebAct>& a) { return a.Get() == act || !a; });
 }
 
+bool NetworkMgr::IsAnyRequestInFlight() {
+    NetworkMgr* inst = GetInstance();
+    if (!inst) return false;
+    return std::any_of(inst->m_WebActList.begin(), inst->m_WebActList.end(),
+                       [](const engine::Ref<WebAct>& a) {
+                           const WebAct* act = a.Get();
+                           return act && act->IsInFlight();
+                       });
+}
+
 size_t NetworkMgr::WebActCount() {
     NetworkMgr* inst = GetInstance();
     return inst ? inst->m_WebActList.size() : 0;

@@ -51,6 +51,9 @@ public:
     static void EntryWebAct(WebAct* act);
     static void ReleaseWebAct(WebAct* act);
     static size_t WebActCount();
+    // Whether a request is on its way or about to go. Each such request ends by itself: its
+    // reply, its time-out or its own dialog.
+    static bool IsAnyRequestInFlight();
 
     eServerType serverType = eServerType::Release;
 

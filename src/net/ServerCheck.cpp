@@ -29,6 +29,8 @@ void Describe(const char* key) {
 void Progress(float value) {
     LoadingUIMgr::SetProgress(value);
 }
+// The steps in their order, as the progress mark counts them.
+enum StepNumber : int { kInfoStep = 1, kAppVerStep, kMasterStep, kFileVerStep, kDownloadStep, kEndStep };
 }  // namespace
 
 std::string ServerCheck::GetVerUpText() {
@@ -52,6 +54,15 @@ bool ServerCheck::isReady() {
     return self->m_End;
 }
 
+double ServerCheck::GetProgressMark() {
+    ServerCheck* self = s_Inst.Get();
+    if (!self) return 0.0;
+    double within = 0.0;
+    if (self->m_Step == kMasterStep) within = MasterUpdateMgr::GetProgress();
+    if (self->m_Step == kDownloadStep) within = DownloadMgr::GetProgress();
+    return self->m_Step + within;
+}
+
 void ServerCheck::Awake() {
     if (!s_Inst) s_Inst = this;
 }
@@ -67,6 +78,7 @@ void ServerCheck::Update() {
 
 void ServerCheck::ServerCheckState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
+    m_Step = kInfoStep;
     WebAct* web = WebAct::Create();
     web->SetAppendInfo(false);
     web->SetURL("Game/Version/ServerCheck.php");
@@ -112,6 +124,7 @@ void ServerCheck::CheckAppVerState(FSM::Case c) {
     const bool tooOld = GlobalMgr::GetPHPVer() < m_Info->verApp;
     switch (c) {
         case FSM::Case::Init:
+            m_Step = kAppVerStep;
             if (tooOld) {
                 LoadingUIMgr::Close(LoadingUIMgr::eType::ProgressBar);
                 engine::GameObject* winObject = UIController::GetMsgWinObject();
@@ -152,6 +165,7 @@ void ServerCheck::ApplyCacheVersion() {
 void ServerCheck::CheckMasterState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init:
+            m_Step = kMasterStep;
             MasterUpdateMgr::Initialize(m_Info->verMaster);
             Describe(AllText::ServerCheck_CheckMaster);
             Progress(0.0f);
@@ -173,6 +187,7 @@ void ServerCheck::CheckMasterState(FSM::Case c) {
 void ServerCheck::CheckFileVerState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init:
+            m_Step = kFileVerStep;
             FileVerMgr::Initialize(m_Info->verFile);
             Describe(AllText::ServerCheck_CheckFile);
             Progress(0.0f);
@@ -191,6 +206,7 @@ void ServerCheck::CheckFileVerState(FSM::Case c) {
 void ServerCheck::DownloadState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init:
+            m_Step = kDownloadStep;
             DownloadMgr::AddList(m_Info->fileList);
             DownloadMgr::AddList_Asb(m_Info->asbList);
             Describe(AllText::ServerCheck_Download);
@@ -208,5 +224,7 @@ void ServerCheck::DownloadState(FSM::Case c) {
 }
 
 void ServerCheck::EndState(FSM::Case c) {
-    if (c == FSM::Case::Init) m_End = true;
+    if (c != FSM::Case::Init) return;
+    m_Step = kEndStep;
+    m_End = true;
 }

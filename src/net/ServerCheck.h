@@ -45,6 +45,9 @@ public:
     // first step's Init runs inside this call.
     static void Initialize();
     static bool isReady();
+    // Grows whenever the check moves on: one for each step begun, and within the master and
+    // download steps the share of their work done. 0 without a check.
+    static double GetProgressMark();
     // The text of NetError_Version with {0} = the store's name.
     static std::string GetVerUpText();
     static ServerCheck* GetInstance() { return s_Inst.Get(); }
@@ -72,4 +75,5 @@ private:
     std::unique_ptr<Info> m_Info;
     engine::Ref<WebAct> m_Web;
     bool m_End = false;
+    int m_Step = 0;
 };

@@ -231,8 +231,10 @@ void WebAct::OnAccessEnd(eNetworkError errorCode, const std::string& response) {
             break;
         }
         default:
-            OpenWarnDialog(engine::Format(TextManager::GetText(AllText::NetError_Default), code), "",
-                           backToTitle);
+            OpenWarnDialog(errorCode == m_DialogTextCode && !m_DialogText.empty()
+                               ? m_DialogText
+                               : engine::Format(TextManager::GetText(AllText::NetError_Default), code),
+                           "", backToTitle);
             break;
     }
 }

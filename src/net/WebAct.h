@@ -26,6 +26,12 @@ public:
     void AddField(std::string field_name, std::string value);
     void AddField(std::string field_name, int value);
     void SetAppendInfo(bool flg) { m_AppendInfoFlag = flg; }
+    // The text this request's general error dialog shows for `code` (one of the codes that lead
+    // back to the title) in place of the one with the number; the button stays as it is.
+    void SetDialogText(eNetworkError code, std::string text) {
+        m_DialogTextCode = code;
+        m_DialogText = std::move(text);
+    }
 
     // Sends on the next update; ignored while a request is in flight.
     void StartAccess(std::function<void()> end_action);
@@ -33,6 +39,8 @@ public:
     eMode GetMode() const { return m_Mode; }
     bool IsAccess() const { return m_Mode == eMode::Access; }
     bool IsEnd() const { return m_Mode == eMode::End; }
+    // Sent and not answered yet, or about to be sent.
+    bool IsInFlight() const { return m_Mode == eMode::Access || (m_Mode == eMode::None && m_StartReq); }
     bool IsError() const { return m_ErrorGameCode != eNetworkError::Success; }
     eNetworkError GetError() const { return m_ErrorGameCode; }
     const std::string& GetText() const { return m_ResponseBodyText; }
@@ -69,5 +77,7 @@ private:
     float m_WaitSec = 0.0f;
     bool m_AppendInfoFlag = true;
     std::string m_ResponseBodyText;
+    eNetworkError m_DialogTextCode = eNetworkError::Success;
+    std::string m_DialogText;
     bool m_OverlayOpen = false;  // this attempt holds one count of the Simple overlay
 };

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "frame/Debug.h"
+#include "net/TransactionPattern.h"
 #include "shop/RealShopTransactionManager.h"
 
 void RStoreMng::On(engine::GameObject*, UIAction uiaction, UIAction payact) {
@@ -23,6 +25,8 @@ void RStoreMng::GetProductIDList() {
     const int request = ++s_ProductIDRequest;
     RealShopTransactionManager::Instance().GetProductIDList([request](const GetProductIDListResponse& reply) {
         if (request != s_ProductIDRequest) return;
+        if (reply.Error != eNetworkError::Success)
+            DebugMgr::Log("GetProductIDList errorCode:" + transaction::ErrorText(reply.Error));
         // A reply without ids (an error carries none) changes nothing.
         if (reply.id && !reply.id->empty()) s_ProductList = *reply.id;
         s_ReqProductIDList = false;

@@ -27,8 +27,9 @@ public:
     // True while no product id request is out.
     static bool ChecKEnd_GetProductIDList() { return !s_ReqProductIDList; }
     static const std::vector<std::string>& GetProductList() { return s_ProductList; }
-    // Forgets an outstanding product id request that its caller gave up on, so that the next
-    // GetProductIDList sends again; a late reply to it is ignored.
+    // Forgets an outstanding product id request that will not be answered here (its caller gave
+    // up on it, or its failure led back to the title), so that the next GetProductIDList sends
+    // again; a late reply to it is ignored.
     static void AbandonProductIDList();
     // Tests: a fresh run.
     static void ResetForTesting();

@@ -22,6 +22,7 @@
 #include "frame/TextManager.h"
 #include "frame/Util.h"
 #include "net/LoginMgr.h"
+#include "net/NetworkMgr.h"
 #include "net/ServerCheck.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestFader.h"
@@ -178,7 +179,7 @@ void TitleMainController::ChangeScene(GlobalMgr::eSceneID id) {
     SetStateFunc(State<&TitleMainController::ChangeSceneState>());
 }
 
-// Failures: every one is shown and leaves the player on the idle title, where start tries again.
+// Failures: every one is shown and leads back to the title, where start tries again.
 
 void TitleMainController::Fail(const std::string& log) {
     m_ErrorLog = log;
@@ -187,28 +188,51 @@ void TitleMainController::Fail(const std::string& log) {
     SetStateFunc(State<&TitleMainController::ErrorState>());
 }
 
-bool TitleMainController::TimedOut() {
+bool TitleMainController::DialogOpen() {
+    UICommonMessageWindow* win = SharedMessageWindow();
+    return win && win->IsOpen();
+}
+
+bool TitleMainController::StandsStillTooLong(double mark) {
+    // A request on its way ends by itself (reply, time-out or its own dialog), and a shown dialog
+    // leads on by its button: neither is the road standing still.
+    if (mark != m_ProgressMark || NetworkMgr::IsAnyRequestInFlight() || DialogOpen()) {
+        m_ProgressMark = mark;
+        m_WaitSec = 0.0f;
+        return false;
+    }
     m_WaitSec += GlobalMgr::GetUnscaledDeltaTime();
     return m_WaitSec >= replyTimeLimitSec;
 }
 
+void TitleMainController::StartWaiting() {
+    m_WaitSec = 0.0f;
+    m_ProgressMark = -1.0;
+}
+
 void TitleMainController::ErrorState(Case c) {
-    if (c != Case::Init) return;
-    DebugMgr::Log(m_ErrorLog);
-    CloseProgressBar();
-    UICommonMessageWindow* win = SharedMessageWindow();
-    if (!win) {
-        SetStateFunc(State<&TitleMainController::DefaultState>());
-        return;
+    if (c == Case::Init) {
+        DebugMgr::Log(m_ErrorLog);
+        CloseProgressBar();
+        m_ErrorShown = false;
+        if (!SharedMessageWindow()) {
+            SetStateFunc(State<&TitleMainController::DefaultState>());
+            return;
+        }
     }
-    // The window is closed even when the title has gone meanwhile.
-    auto backToTitle = engine::IfAlive(
-        this, [](TitleMainController& s) { s.SetStateFunc(s.State<&TitleMainController::DefaultState>()); });
+    if (c == Case::Exit || m_ErrorShown) return;
+    // A dialog of a request that is open already leads back to the title by itself; this one
+    // waits rather than stack on it.
+    if (DialogOpen()) return;
+    UICommonMessageWindow* win = SharedMessageWindow();
+    if (!win) return;
+    m_ErrorShown = true;
+    // Back to the title anew, so nothing of the abandoned road goes on behind the next one.
     win->Open_OK(
         TextManager::GetText("CommonError_Network"), UICommonMessageWindow::Size::LINE2,
-        [backToTitle, win = engine::Ref<UICommonMessageWindow>(win)] {
+        [win = engine::Ref<UICommonMessageWindow>(win)] {
             if (UICommonMessageWindow* w = win.Get()) w->Close();
-            backToTitle();
+            GlobalMgr::BackToTitle();
         },
         "", UICommonMessageWindow::BGMode::Normal);
 }
@@ -282,19 +306,19 @@ void TitleMainController::InitDataMgrState(Case c) {
 
 void TitleMainController::ServerCheckState(Case c) {
     if (c == Case::Init) {
-        m_WaitSec = 0.0f;
+        StartWaiting();
         ServerCheck::Initialize();
     } else if (c == Case::Exec) {
         if (ServerCheck::isReady())
             SetStateFunc(State<&TitleMainController::LoginState>());
-        else if (TimedOut())
-            Fail("Server check timed out");
+        else if (StandsStillTooLong(ServerCheck::GetProgressMark()))
+            Fail("Server check stands still");
     }
 }
 
 void TitleMainController::LoginState(Case c) {
     if (c == Case::Init) {
-        m_WaitSec = 0.0f;
+        StartWaiting();
         // From an ended login the login machine takes the new request up on its next frame.
         m_LoginRestarting = LoginMgr::IsEnd();
         LoginMgr::StartLogin();
@@ -325,14 +349,14 @@ void TitleMainController::LoginState(Case c) {
             Fail("Login Error");
             return;
         default:
-            if (TimedOut()) Fail("Login timed out");
+            if (StandsStillTooLong(static_cast<double>(LoginMgr::GetState()))) Fail("Login stands still");
             return;
     }
 }
 
 void TitleMainController::GetPlayerInfoState(Case c) {
     if (c == Case::Init) {
-        m_WaitSec = 0.0f;
+        StartWaiting();
         LoadingUIMgr::SetProgressBarDesc("開始準備中");
         LoadingUIMgr::SetProgress(0.0f);
         const int serial = ++m_RequestSerial;
@@ -347,7 +371,7 @@ void TitleMainController::GetPlayerInfoState(Case c) {
                     s.SetStateFunc(s.State<&TitleMainController::GetVCInfoState>());
             }));
     } else if (c == Case::Exec) {
-        if (TimedOut()) Fail("GetPlayerInfo timed out");
+        if (StandsStillTooLong(0.0)) Fail("GetPlayerInfo stands still");
     } else {
         LoadingUIMgr::SetProgress(1.0f);
     }
@@ -355,19 +379,26 @@ void TitleMainController::GetPlayerInfoState(Case c) {
 
 void TitleMainController::GetVCInfoState(Case c) {
     if (c == Case::Init) {
-        m_WaitSec = 0.0f;
+        StartWaiting();
         LoadingUIMgr::SetProgressBarDesc("開始準備中");
         LoadingUIMgr::SetProgress(0.0f);
+        // A request still counted as out from before this start will not be answered here (its
+        // failure led back to the title): this start asks anew.
+        RStoreMng::AbandonProductIDList();
+        VCMng::AbandonReqStone();
         RStoreMng::GetProductIDList();
         VCMng::ReqStone();
     } else if (c == Case::Exec) {
-        if (RStoreMng::ChecKEnd_GetProductIDList() && VCMng::CheckEnd_ReqStone())
+        const bool products = RStoreMng::ChecKEnd_GetProductIDList();
+        const bool stones = VCMng::CheckEnd_ReqStone();
+        if (products && stones) {
             ChangeSceneToGame();
-        else if (TimedOut()) {
-            // A reply that will not come (the store offline, a lost request): give up on it, so
-            // that the next start asks again.
+        } else if (StandsStillTooLong((products ? 1.0 : 0.0) + (stones ? 1.0 : 0.0))) {
+            // A reply that will not come (the store offline): give up on it, so that the next
+            // start asks again.
             RStoreMng::AbandonProductIDList();
-            Fail("Store or stone information timed out");
+            VCMng::AbandonReqStone();
+            Fail("Store or stone information stands still");
         }
     } else {
         LoadingUIMgr::SetProgress(1.0f);
@@ -376,9 +407,9 @@ void TitleMainController::GetVCInfoState(Case c) {
 
 void TitleMainController::WaitTransactionResponseState(Case c) {
     if (c == Case::Init) {
-        m_WaitSec = 0.0f;
+        StartWaiting();
     } else if (c == Case::Exec) {
-        if (TimedOut()) Fail("Resume timed out");
+        if (StandsStillTooLong(0.0)) Fail("Resume stands still");
     }
 }
 

@@ -35,7 +35,8 @@ public:
     std::string prefFader = "Templates/Title/Fader";
     std::string prefTitle = "Templates/Title/Title";
     std::string prefTerms = "Templates/Title/TermsOfService";
-    // How long a state of the road waits for a reply before it gives up and offers a retry.
+    // How long the road may stand still (nothing moves, no request on its way, no dialog shown)
+    // before it gives up and offers a retry.
     float replyTimeLimitSec = 90.0f;
 
     FIELDS(prefFader, prefTitle, prefTerms, replyTimeLimitSec)
@@ -90,7 +91,7 @@ public:
     void HelpMenu(FSM::Case c);
     void UserAccountMenuState(FSM::Case c);
     void ApplicationCloseWindowState(FSM::Case c);
-    // A failed step: its error shown, then the idle title for a retry.
+    // A failed step: its error shown, then the title again for a retry.
     void ErrorState(FSM::Case c);
 
 protected:
@@ -100,9 +101,14 @@ protected:
 
 private:
     void RegisterPushNotificationToken();
-    // Shows the network error and goes back to the idle title; `log` goes to the development log.
+    // Shows the network error, which leads back to the title; `log` goes to the development log.
     void Fail(const std::string& log);
-    bool TimedOut();
+    // The wait of a state begins.
+    void StartWaiting();
+    // Counts the time the road stands still; `mark` is the state's progress, and any change of
+    // it starts the count again. True once the limit is reached.
+    bool StandsStillTooLong(double mark);
+    static bool DialogOpen();
     static void ClearBackupIfResumable();
     void CloseProgressBar();
 
@@ -115,6 +121,8 @@ private:
     engine::Ref<UICommonMessageWindow> m_MsgWindow;
     bool m_ProgressBarOpen = false;
     float m_WaitSec = 0.0f;
+    double m_ProgressMark = -1.0;
+    bool m_ErrorShown = false;
     bool m_LoginRestarting = false;
     std::string m_ErrorLog;
     // Grows with every request the road sends, so a late reply to an abandoned one is ignored.

@@ -17,7 +17,7 @@ protected:
     EngineTest() { ServiceRegistry::ResetAllForTesting(); }
     void SetUp() override {
         engine::ApplicationOptions options;
-        options.fixedDt = true;
+        options.fixedDt = !realClock;
         options.headless = true;
         app = std::make_unique<engine::Application>(options);
         app->Scenes().Register("Empty", nullptr);
@@ -33,4 +33,7 @@ protected:
     }
 
     std::unique_ptr<engine::Application> app;
+    // Frames last as long as they take, as on a device, instead of 1/30 s each. Read when the
+    // application starts.
+    bool realClock = false;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +10,8 @@
 
 #include "backup/LocalBackup.h"
 #include "data/PlayerDataManager.h"
+#include "engine/io/CacheFolder.h"
+#include "engine/text/Format.h"
 #include "frame/TextManager.h"
 #include "monster/MonsterMessageDialogCController.h"
 #include "net/LoginMgr.h"
@@ -40,15 +45,24 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Title() && Title()->GetStep() == Step::Default; }));
     }
     // Waits for the road to end in a scene change (its id) or in a shown failure (none).
-    std::optional<Scene> RoadEnd() {
+    std::optional<Scene> RoadEnd(double wall = 10.0) {
         std::optional<Scene> out;
-        bool ended = RunUntil([&] {
-            TitleMainController* t = Title();
-            if (t && t->GetStep() == Step::ChangeScene) out = t->GetNextSceneID();
-            return out.has_value() || Message() != nullptr;
-        });
+        bool ended = RunUntil(
+            [&] {
+                TitleMainController* t = Title();
+                if (t && t->GetStep() == Step::ChangeScene) out = t->GetNextSceneID();
+                return out.has_value() || Message() != nullptr;
+            },
+            wall);
         EXPECT_TRUE(ended) << "the road neither changed scene nor showed an error";
         return out;
+    }
+    // How often the devserver has logged a request to `path` so far.
+    static size_t CountInLog(const std::string& path) {
+        const std::string log = s_Server->Log();
+        size_t n = 0;
+        for (size_t at = log.find(path); at != std::string::npos; at = log.find(path, at + 1)) ++n;
+        return n;
     }
     static bool ProgressBarOpen() {
         return LoadingUIMgr::Instance()->GetOpenNum(LoadingUIMgr::eType::ProgressBar) > 0;
@@ -110,18 +124,104 @@ TEST_F(TitleRoadTest, PlayerRecordAndResumeErrorsAreShownNotRouted) {
     }
 }
 
-TEST_F(TitleRoadTest, AStoreReplyThatNeverComesIsGivenUpAndAskedAgain) {
-    s_Server->SetFaults({{"Game/Purchase/GetProductIDList.php", "hang"}});
-    Title()->replyTimeLimitSec = 3.0f;
+TEST_F(TitleRoadTest, StoreAndStoneRequestsLeftInTheirDialogAreSentAgainOnTheNextStart) {
+    for (const char* path : {"Game/Purchase/GetProductIDList.php", "Game/Purchase/GetCoinRest.php"}) {
+        SCOPED_TRACE(path);
+        s_Server->SetFaults({{path, "drop"}});
+        EXPECT_TRUE(TapStart());
+        EXPECT_FALSE(RoadEnd().has_value());
+        ASSERT_TRUE(Message());
+        EXPECT_TRUE(TapOK());  // back to the title; the request is never answered
+        ASSERT_TRUE(WaitStep(Step::Default));
+        s_Server->ClearFaults();
+        const size_t before = CountInLog(path);
+        EXPECT_TRUE(TapStart());
+        EXPECT_EQ(RoadEnd(), Scene::CharaMake);
+        EXPECT_EQ(CountInLog(path), before + 1) << "the next start did not ask again";
+        ReloadTitle();
+    }
+}
+
+TEST_F(TitleRoadTest, AFeatureErrorOfTheStoreOrTheStonesLetsTheRoadGoOn) {
+    for (const char* path : {"Game/Purchase/GetProductIDList.php", "Game/Purchase/GetCoinRest.php"}) {
+        SCOPED_TRACE(path);
+        s_Server->SetFaults({{path, "error=10001"}});
+        EXPECT_TRUE(TapStart());
+        EXPECT_EQ(RoadEnd(), Scene::CharaMake);
+        ReloadTitle();
+    }
+}
+
+TEST_F(TitleRoadTest, ARequestsDialogOpenPastTheLimitGetsNoSecondDialog) {
+    Title()->replyTimeLimitSec = 1.0f;
+    s_Server->SetFaults({{"Game/Player/GetPlayerInfo.php", "drop"}});
     EXPECT_TRUE(TapStart());
     EXPECT_FALSE(RoadEnd().has_value());
-    AcknowledgeFailure();
-    // The next start sends the request again rather than waiting for the lost one. Pressed through
-    // its handler: the given-up request's loading overlay still covers the title until that
-    // request's own time-out, so a tap does not reach the button yet.
+    Frames(3 * 30);  // three times the limit
+    ASSERT_TRUE(Message());
+    EXPECT_EQ(MessageWindow()->Windows().size(), 1u);
+    EXPECT_NE(Message()->text, TextManager::GetText("CommonError_Network"));  // the request's own
     s_Server->ClearFaults();
-    Title()->OnStartButtonClick();
+    EXPECT_TRUE(TapOK());
+    ASSERT_TRUE(WaitStep(Step::Default));
+    EXPECT_TRUE(TapStart());
     EXPECT_EQ(RoadEnd(), Scene::CharaMake);
+}
+
+TEST_F(TitleRoadTest, ALoginOfAUserTheServerNoLongerKnowsSaysSoAndPointsToTheTakeOver) {
+    LoginMgr::Logout();
+    s_Server->SetFaults({{"Game/Login.php", "error=101"}});
+    EXPECT_TRUE(TapStart());
+    EXPECT_FALSE(RoadEnd().has_value());
+    ASSERT_TRUE(Message());
+    EXPECT_EQ(Message()->text, engine::Format(TextManager::GetText("NetError_UnknownUser"),
+                                              TextManager::GetText("UserAccountMenu_TransferButton")));
+    EXPECT_TRUE(TapOK());
+    ASSERT_TRUE(WaitStep(Step::Default));
+    EXPECT_EQ(GlobalMgr::GetCurrentSceneID(), Scene::Title);
+}
+
+// The road on the real clock, with the title's limit cut down to a few seconds.
+class TitleRoadRealClockTest : public TitleRoadTest {
+protected:
+    TitleRoadRealClockTest() { realClock = true; }
+    void SetUp() override {
+        engine::CacheFolder::Temporary().DeleteAll();  // the pre-download has to fetch
+        TitleRoadTest::SetUp();
+        LoginMgr::Logout();  // so that start runs the server check
+        Title()->replyTimeLimitSec = kLimitSec;
+    }
+    static constexpr float kLimitSec = 2.0f;
+    // Every pre-download file of the server check.
+    static nlohmann::json DownloadFaults(const std::string& fault) {
+        nlohmann::json faults = nlohmann::json::object();
+        std::ifstream in(std::filesystem::path(VANDREL_SOURCE_DIR) / "devdata/version.json");
+        const nlohmann::json versions = nlohmann::json::parse(in);
+        for (const auto& asb : versions["asbList"]) faults["res/android/" + asb.get<std::string>()] = fault;
+        return faults;
+    }
+};
+
+TEST_F(TitleRoadRealClockTest, DownloadsThatKeepMovingAreNotAbandoned) {
+    // 24 files at one second each, four at a time: the download step lasts three times the limit.
+    const nlohmann::json faults = DownloadFaults("delay=1000");
+    ASSERT_EQ(faults.size(), 24u);
+    s_Server->SetFaults(faults);
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_TRUE(TapStart());
+    EXPECT_EQ(RoadEnd(30.0), Scene::CharaMake);
+    EXPECT_GT(std::chrono::steady_clock::now() - began, std::chrono::duration<double>(3 * kLimitSec));
+}
+
+TEST_F(TitleRoadRealClockTest, ARoadThatStandsStillIsGivenUpWithOneDialog) {
+    s_Server->SetFaults(DownloadFaults("hang"));
+    EXPECT_TRUE(TapStart());
+    EXPECT_FALSE(RoadEnd(30.0).has_value());
+    AcknowledgeFailure();
+    s_Server->ClearFaults();
+    Title()->replyTimeLimitSec = kLimitSec;
+    EXPECT_TRUE(TapStart());
+    EXPECT_EQ(RoadEnd(30.0), Scene::CharaMake);
 }
 
 // The routing of a loaded record.
