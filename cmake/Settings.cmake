@@ -3,11 +3,14 @@
 set(VANDREL_PHP_VER 1 CACHE STRING "Server-interface and application version sent as ServerVer")
 set(VANDREL_CACHE_MGR_VER 1 CACHE STRING "Cache version; a change empties the download cache")
 
+include(${CMAKE_CURRENT_LIST_DIR}/ShippingCheck.cmake)
+option(VANDREL_SHIPPING_BUILD "Shipping build: refuses the committed development keys below" OFF)
+
 # Cipher of the master cache and the login save data (32 ASCII characters each),
 # and the integrity key of the login save data (11 ASCII characters).
-set(VANDREL_CRYPT_KEY "vandrel-master-cache-key-0000001" CACHE STRING "Cipher key (32 ASCII characters)")
-set(VANDREL_CRYPT_IV "vandrel-master-cache-iv-00000001" CACHE STRING "Cipher IV (32 ASCII characters)")
-set(VANDREL_SAVEDATA_HASH_KEY "vandrel-lsd" CACHE STRING "Login save data integrity key (11 ASCII characters)")
+set(VANDREL_CRYPT_KEY "${VANDREL_DEVELOPMENT_CRYPT_KEY}" CACHE STRING "Cipher key (32 ASCII characters)")
+set(VANDREL_CRYPT_IV "${VANDREL_DEVELOPMENT_CRYPT_IV}" CACHE STRING "Cipher IV (32 ASCII characters)")
+set(VANDREL_SAVEDATA_HASH_KEY "${VANDREL_DEVELOPMENT_SAVEDATA_HASH_KEY}" CACHE STRING "Login save data integrity key (11 ASCII characters)")
 
 foreach(setting KEY IV)
   string(LENGTH "${VANDREL_CRYPT_${setting}}" len)
@@ -22,13 +25,17 @@ endif()
 
 # Seed mixed into the integrity hash of every backed-up home and quest value (14 lower-case
 # letters and digits).
-set(VANDREL_BACKUP_HASH_SEED "vandrelbackup1" CACHE STRING "Backup integrity seed (14 lower-case letters and digits)")
+set(VANDREL_BACKUP_HASH_SEED "${VANDREL_DEVELOPMENT_BACKUP_HASH_SEED}" CACHE STRING "Backup integrity seed (14 lower-case letters and digits)")
 if(NOT VANDREL_BACKUP_HASH_SEED MATCHES "^[a-z0-9]+$")
   message(FATAL_ERROR "VANDREL_BACKUP_HASH_SEED must be lower-case letters and digits")
 endif()
 string(LENGTH "${VANDREL_BACKUP_HASH_SEED}" len)
 if(NOT len EQUAL 14)
   message(FATAL_ERROR "VANDREL_BACKUP_HASH_SEED must be 14 characters, got ${len}")
+endif()
+
+if(VANDREL_SHIPPING_BUILD)
+  vandrel_check_shipping_settings()
 endif()
 
 if(VANDREL_DEVELOPMENT_BUILD)

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "engine/io/PrivateFiles.h"
 #include "server/SecureRandom.h"
 #include "server/ServerLog.h"
 
@@ -51,6 +52,9 @@ private:
 
 Database::Database(const std::filesystem::path& file, nlohmann::json newPlayer)
     : m_NewPlayer(std::move(newPlayer)) {
+    // Users' ids and certification codes: the owner's alone. The journals take the file's mode.
+    if (engine::Result<> prepared = engine::PrivateFiles::PrepareDatabase(file); !prepared)
+        throw DatabaseError(prepared.Error());
     int rc = sqlite3_open_v2(file.c_str(), &m_Db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {

@@ -15,6 +15,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include "engine/io/PrivateFiles.h"
 #include "server/ServerLog.h"
 
 namespace {
@@ -160,10 +161,8 @@ TlsFiles TlsFiles::In(const std::filesystem::path& dataDir) {
 }
 
 engine::Result<> TlsFiles::Ensure() const {
-    std::error_code ec;
-    std::filesystem::create_directories(caCert.parent_path(), ec);
-    if (ec)
-        return engine::Result<>::Fail("cannot make " + caCert.parent_path().string() + ": " + ec.message());
+    // The folder also holds the users' database: the owner's alone when it is made here.
+    if (engine::Result<> made = engine::PrivateFiles::CreateFolders(caCert.parent_path()); !made) return made;
     std::string error;
 
     KeyPtr caKeyPair = ReadKey(caKey);

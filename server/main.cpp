@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/io/Paths.h"
 #include "server/GameServer.h"
 #include "server/ServerLog.h"
 #include "server/ServerOptions.h"
@@ -31,6 +32,11 @@ int main(int argc, char** argv) {
         options->faultsFile = std::filesystem::absolute(options->faultsFile, ec);
 
     engine::Log::SetTimeStamps(true);
+    // The game code the server runs keeps its device files (the key-value store among them) in
+    // the user's data folder; pointed there, it would hold the player's own store open and write it.
+    for (auto folder :
+         {engine::Paths::eFolder::Data, engine::Paths::eFolder::Cache, engine::Paths::eFolder::Config})
+        engine::Paths::SetOverride(folder, options->dataDir / "device");
 
     // A client that goes away mid-answer must not end the process.
     ::signal(SIGPIPE, SIG_IGN);

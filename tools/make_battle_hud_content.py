@@ -358,9 +358,10 @@ def write_widgets():
         node("arrowP", rect(-86, 30, 20, 20), img("#7fb2ff", DISC)),
         node("arrowE", rect(-86, 30, 20, 20), img("#ff7f7f", DISC)),
         node("command_type", rect(-62, 20, 40, 40), img("#c8d2ea", DISC)),
-        # The name's local x of 194 is the start of the visible area.
-        node("textmask", rect(30, 20, 130, 44), {"component": "Mask"}, img("#00000001"), children=[
-            node("textholder", rect(-65 - 194, 0, 0, 44), children=[
+        # The name's own label, clear of the skill icon and the button's edge; its local x of 194
+        # is the label's left edge (plus a small margin), and the label clips the scrolling name.
+        node("textmask", rect(28, 20, 116, 44), {"component": "Mask"}, img("#00000030"), children=[
+            node("textholder", rect(-58 + 4 - 194, 0, 0, 44), children=[
                 node("Text_command", rect(194, 0, 520, 44, pivot=(0, 0.5)), txt("", 30, INK, 3, 1))])]),
         node("target_one", rect(60, -24, 50, 50), children=[
             node("monster", stretch(), img("#ffffff", PANEL, True), active=False),
@@ -452,10 +453,14 @@ def write_hud():
             specials.append(node("link_battle_special%s%02d" % (side, pos), rect(x, 420 - pos * 84, 520, 76)))
     status = node("battle2", rect(0, 0, 1080, 560, amin=(0.5, 0), pivot=(0.5, 0)), anim("StatusPanel"), children=[
         node("battle2_anim", stretch(), children=[player_panel(i) for i in range(5)] + [
+            # A dark plate under the yellow guide keeps it readable on a bright stage.
             node("boost_guide", rect(0, 190, 600, 40), children=[
-                node("Text_guide", stretch(), txt("スキルボタン長押しでスキルブースト", 26, GOLD), active=False)]),
+                node("plate", stretch(-10, -4, -10, -4), img("#0c1020d8", PANEL, True), children=[
+                    node("Text_guide", stretch(10, 4, 10, 4), txt("スキルボタン長押しでスキルブースト", 26, GOLD))],
+                     active=False)]),
             node("btn_02", rect(-430, 190, 190, 64), img("#3a3f5a", PANEL, True, True),
-                 {"component": "Toggle", "isOn": False, "graphic": "battle2_anim/btn_02/check"},
+                 {"component": "Toggle", "isOn": False,
+                  "graphic": "Canvas/Panel_BG/battle_root/battle2/battle2_anim/btn_02/check"},
                  children=[node("check", stretch(), img("#4d7fe0", PANEL, True)),
                            node("label", stretch(), txt("SKIP ▶▶", 30, INK))], active=False),
             node("btn_reset", rect(430, 190, 190, 64), img("#3a3f5a", PANEL, True, True),
@@ -532,6 +537,7 @@ def write_hud():
                         node("bg", rect(0, 0, 900, 90), img("#101830e0", PANEL, True)),
                         node("Text", stretch(), txt("", 30, GOLD, 4, 0))], active=False),
                     node("battle_boost_fin_bonus", rect(0, -120, 900, 80), children=[
+                        node("bg", stretch(), img("#101830e0", PANEL, True)),
                         node("Text", stretch(), txt("SKILL BOOST FINISH BONUS", 40, GOLD))], active=False),
                     node("encount_out", stretch(), anim("Encounter"),
                          {"component": "CanvasGroup", "blocksRaycasts": False}, children=[
@@ -541,6 +547,9 @@ def write_hud():
                     result("arena_win", "WIN", GOLD), result("arena_lose", "LOSE", "#8fa0c8"),
                 ])])
     save("BattleUICommandSelect", root)
+    # The continue offer: its dialogs and the store are the stone service's, so the screen is the
+    # controller alone.
+    save("Continue", node("Continue", stretch(), {"component": "BattleContinueController"}))
 
 
 def write_result():

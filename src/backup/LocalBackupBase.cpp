@@ -1,5 +1,8 @@
 #include "backup/LocalBackupBase.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +11,7 @@
 #include <system_error>
 
 #include "engine/io/Paths.h"
+#include "engine/io/PrivateFiles.h"
 #include "frame/Debug.h"
 #include "frame/Hash.h"
 
@@ -248,11 +252,11 @@ bool LocalBackupBase::LoadLocal(const std::string&, const std::string&) {
 }
 
 bool LocalBackupBase::WriteFile(const std::string& fname, const LocalBackupWriter& w) {
-    std::ofstream out(fname, std::ios::binary | std::ios::trunc);
-    if (!out) return true;
-    out.write(w.Bytes().data(), static_cast<std::streamsize>(w.Bytes().size()));
-    out.close();
-    return out.fail();
+    // The player's own file: made 0600, and an older file readable by others is closed too.
+    const int fd = engine::PrivateFiles::OpenForWriting(fname, O_TRUNC);
+    if (fd < 0) return true;
+    const bool failed = engine::PrivateFiles::WriteAll(fd, w.Bytes().data(), w.Bytes().size()) != 0;
+    return ::close(fd) != 0 || failed;
 }
 
 bool LocalBackupBase::ReadWholeFile(const std::string& fname, std::string& bytes) {

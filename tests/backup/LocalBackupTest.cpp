@@ -8,6 +8,7 @@
 #include "backup/LocalBackup.h"
 #include "engine/io/Paths.h"
 #include "frame/Hash.h"
+#include "support/FileModes.h"
 
 namespace {
 
@@ -281,6 +282,20 @@ TEST_F(LocalBackupSetTest, ClearingWithoutSavingChangesNothingOnDisk) {
     EXPECT_EQ(LocalBackup::HomeFile.WorldID, 1);
     Restart();
     EXPECT_EQ(LocalBackup::HomeFile.WorldID, 2);
+}
+
+TEST_F(LocalBackupSetTest, FilesAreTheOwnersAloneEvenUnderAnOpenUmask) {
+    OpenUmask open;
+    LocalBackup::Load();
+    // A file an older build left open to others is closed by the next save.
+    fs::permissions(PathOf(LocalBackup::mainFileName), fs::perms(0644));
+    SaveHome(eQuestDifficulty::Hard, 2, 1);
+    EXPECT_EQ(PermissionBits(engine::Paths::UserDataFolder()), 0700);
+    for (const char* name :
+         {LocalBackup::mainFileName, LocalBackup::homeFileName, LocalBackup::questFileName}) {
+        EXPECT_EQ(PermissionBits(PathOf(name)), 0600) << name;
+        EXPECT_EQ(PermissionBits(PathOf(Copy(name))), 0600) << name;
+    }
 }
 
 TEST_F(LocalBackupSetTest, AFailedSaveKeepsThePreviousSaveInTheCopyAndStopsTheSet) {

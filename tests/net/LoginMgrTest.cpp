@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include <sqlite3.h>
+
 #include "backup/LocalBackup.h"
 #include "device/QZ3AppsFlyer.h"
+#include "engine/io/KeyValueStore.h"
 #include "frame/Crypt.h"
 #include "frame/DataStoreManager.h"
 #include "frame/Debug.h"
@@ -11,6 +14,7 @@
 #include "net/LoginMgr.h"
 #include "net/LoginSaveData.h"
 #include "support/NetTest.h"
+#include "support/StoreDamage.h"
 
 namespace {
 
@@ -21,6 +25,30 @@ protected:
     void Restart() {
         TearDown();
         StartRun();
+    }
+    // A new run that finds the store file damaged as `damage` says.
+    void RestartWithDamagedStore(const StoreDamage& damage) {
+        TearDown();
+        engine::KeyValueStore& store = engine::KeyValueStore::Default();
+        const std::filesystem::path path = store.Path();
+        store.Close();
+        damage.apply(path);
+        ASSERT_TRUE(engine::KeyValueStore::OpenDefault(path));
+        StartRun();
+    }
+    // Accounts on the server.
+    static int Users() {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* count = nullptr;
+        int users = -1;
+        const std::string file = (s_Server->DataDir() / "devserver.db").string();
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM users", -1, &count, nullptr) == SQLITE_OK &&
+            sqlite3_step(count) == SQLITE_ROW)
+            users = sqlite3_column_int(count, 0);
+        sqlite3_finalize(count);
+        sqlite3_close(db);
+        return users;
     }
     // An earlier user's backups: a quest left to resume and a world chosen on the home map.
     static void TouchBackup() {
@@ -68,6 +96,29 @@ TEST_F(LoginMgrTest, FirstRunCreatesAUserAndLaterRunsLogInAsIt) {
     EXPECT_EQ(LoginMgr::GetUserID(), userID);
     EXPECT_NE(NetworkMgr::GetNonce(), firstNonce);
     EXPECT_TRUE(BackupExists());  // a login keeps the backups
+}
+
+TEST_F(LoginMgrTest, ADamagedStoreKeepsThePlayerAndNoLaunchMakesAnotherAccount) {
+    for (const StoreDamage& damage : kStoreDamages) {
+        SCOPED_TRACE(damage.name);
+        Store()->DeleteAll();  // a new device
+        ASSERT_TRUE(Login());
+        const int userID = LoginMgr::GetUserID();
+        const int users = Users();
+        ASSERT_GT(users, 0);
+        TouchBackup();
+
+        RestartWithDamagedStore(damage);
+        EXPECT_TRUE(LoginMgr::IsUserCreated());
+        ASSERT_TRUE(Login());
+        EXPECT_EQ(LoginMgr::GetUserID(), userID);
+        EXPECT_TRUE(BackupExists()) << "no new user, so the backups stay";
+
+        Restart();  // and the launch after that
+        ASSERT_TRUE(Login());
+        EXPECT_EQ(LoginMgr::GetUserID(), userID);
+        EXPECT_EQ(Users(), users);
+    }
 }
 
 TEST_F(LoginMgrTest, TamperedSaveDataIsKeptAsideAndANewUserIsMade) {

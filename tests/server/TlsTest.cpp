@@ -12,6 +12,7 @@
 #include <openssl/x509v3.h>
 
 #include "server/ServerClient.h"
+#include "support/FileModes.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ using CertPtr = std::unique_ptr<X509, decltype(&X509_free)>;
 CertPtr LoadCert(const fs::path& file) {
     std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_file(file.c_str(), "r"), BIO_free);
     return CertPtr(bio ? PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr) : nullptr, X509_free);
-}
-
-int PermissionBits(const fs::path& file) {
-    struct stat st {};
-    return ::stat(file.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
 class TlsTest : public ::testing::Test {
@@ -86,14 +82,21 @@ TEST_F(TlsTest, AClientWithoutTheCaIsRefused) {
     EXPECT_TRUE(trusting.Post("v1/Test/Echo.php", {{"Platform", "android"}}));
 }
 
-TEST(TlsKeyFiles, KeysAreOwnerOnlyEvenUnderAnOpenUmask) {
-    mode_t previous = ::umask(0);  // the server inherits it
+TEST(TlsKeyFiles, KeysAndUsersAreOwnerOnlyEvenUnderAnOpenUmask) {
+    bool started = false;
     DevServer server;
-    bool started = server.Start();
-    ::umask(previous);
+    {
+        OpenUmask open;  // the server inherits it
+        started = server.Start();
+    }
     ASSERT_TRUE(started);
+    EXPECT_EQ(PermissionBits(server.DataDir()), 0700);
     EXPECT_EQ(PermissionBits(server.DataDir() / "ca-key.pem"), 0600);
     EXPECT_EQ(PermissionBits(server.DataDir() / "server-key.pem"), 0600);
+    ServerClient client(server);
+    ASSERT_GT(CreateAndLogin(client).userID, 0);
+    for (const char* file : {"devserver.db", "devserver.db-wal", "devserver.db-shm"})
+        EXPECT_EQ(PermissionBits(server.DataDir() / file), 0600) << file;
     EXPECT_EQ(PermissionBits(server.DataDir() / "ca.pem") & 0022, 0)
         << "certificates are readable, not writable";
     EXPECT_EQ(PermissionBits(server.DataDir() / "ca.pem") & 0444, 0444);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace placeholder {
 
@@ -99,6 +100,46 @@ float ShapeMeasure(eShape shape, float x, float y) {
     return 2.0f;
 }
 
+// One flat part of a drawing: a shape centred at (cx, cy) with half sizes (rx, ry), in units of
+// the picture's half size. A hole clears what the parts before it drew.
+struct Part {
+    eShape shape;
+    float cx, cy, rx, ry;
+    Rgb fill;
+    bool hole = false;
+};
+
+Rgb Lighter(Rgb c, float amount) {
+    auto mix = [&](std::uint8_t x) { return static_cast<std::uint8_t>(std::lround(x + (255 - x) * amount)); };
+    return {mix(c.r), mix(c.g), mix(c.b)};
+}
+
+// Paints the parts in order, each with a dark rim, on a transparent ground.
+engine::Texture Paint(int size, std::initializer_list<Part> parts) {
+    engine::Texture texture(size, size);
+    Canvas canvas(texture);
+    const float half = static_cast<float>(size) / 2.0f;
+    const float radius = half * 0.92f;
+    for (const Part& part : parts) {
+        const float rimWidth = 2.5f / (radius * std::min(part.rx, part.ry));
+        const Rgb rim = Darker(part.fill, 0.55f);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float u = ((x + 0.5f - half) / radius - part.cx) / part.rx;
+                const float v = ((y + 0.5f - half) / radius - part.cy) / part.ry;
+                const float m = ShapeMeasure(part.shape, u, v);
+                if (part.hole) {
+                    if (m <= 1.0f) canvas.Put(x, y, Rgb{}, 0);
+                } else if (m <= 1.0f - rimWidth) {
+                    canvas.Put(x, y, part.fill);
+                } else if (m <= 1.0f) {
+                    canvas.Put(x, y, rim);
+                }
+            }
+    }
+    return texture;
+}
+
 }  // namespace
 
 Rgb Hue(int index, int count) {
@@ -156,6 +197,43 @@ engine::Texture Draw(int size, eShape shape, Rgb fill, Rgb rim, std::string_view
     const int scale = std::max(1, size / 64);
     canvas.Text(label, size / 2, size / 2 - 4 * scale, scale, Darker(rim, 0.45f));
     return texture;
+}
+
+engine::Texture DrawItem(int size, eItemKind kind, Rgb colour) {
+    const Rgb shine = Lighter(colour, 0.7f);
+    const Rgb brown{150, 100, 60};
+    const Rgb gold{240, 196, 64};
+    switch (kind) {
+        case eItemKind::Potion:  // a round flask with its cork
+            return Paint(size, {{eShape::RoundedSquare, 0.0f, -0.58f, 0.22f, 0.24f, Rgb{215, 232, 242}},
+                                {eShape::RoundedSquare, 0.0f, -0.84f, 0.17f, 0.12f, brown},
+                                {eShape::Circle, 0.0f, 0.22f, 0.66f, 0.66f, colour},
+                                {eShape::Circle, -0.26f, 0.02f, 0.12f, 0.17f, shine}});
+        case eItemKind::Fruit:  // a round fruit with a stem and a leaf
+            return Paint(size, {{eShape::RoundedSquare, 0.02f, -0.7f, 0.07f, 0.2f, brown},
+                                {eShape::Circle, 0.3f, -0.7f, 0.26f, 0.12f, Rgb{90, 180, 80}},
+                                {eShape::Circle, 0.0f, 0.12f, 0.74f, 0.68f, colour},
+                                {eShape::Circle, -0.32f, -0.1f, 0.13f, 0.16f, shine}});
+        case eItemKind::Ticket:  // a ticket with notched ends, a tear line and a star
+            return Paint(size, {{eShape::RoundedSquare, 0.0f, 0.0f, 0.94f, 0.54f, colour},
+                                {eShape::Circle, -0.94f, 0.0f, 0.17f, 0.17f, Rgb{}, true},
+                                {eShape::Circle, 0.94f, 0.0f, 0.17f, 0.17f, Rgb{}, true},
+                                {eShape::RoundedSquare, 0.46f, 0.0f, 0.035f, 0.4f, Darker(colour, 0.6f)},
+                                {eShape::Diamond, -0.2f, 0.0f, 0.26f, 0.3f, shine}});
+        case eItemKind::Coin:  // a coin with a raised face and a slot
+            return Paint(size, {{eShape::Circle, 0.0f, 0.0f, 0.88f, 0.88f, colour},
+                                {eShape::Circle, 0.0f, 0.0f, 0.64f, 0.64f, Lighter(colour, 0.25f)},
+                                {eShape::RoundedSquare, 0.0f, 0.0f, 0.11f, 0.36f, Darker(colour, 0.75f)}});
+        case eItemKind::Gem:  // a cut stone: an outline and its table
+            return Paint(size, {{eShape::Diamond, 0.0f, 0.0f, 0.72f, 0.9f, colour},
+                                {eShape::Diamond, 0.0f, -0.12f, 0.36f, 0.42f, Lighter(colour, 0.35f)},
+                                {eShape::Circle, -0.18f, -0.3f, 0.08f, 0.1f, shine}});
+        case eItemKind::Ring:  // a gold band with a stone on top
+            return Paint(size, {{eShape::Circle, 0.0f, 0.18f, 0.72f, 0.7f, gold},
+                                {eShape::Circle, 0.0f, 0.18f, 0.5f, 0.48f, Rgb{}, true},
+                                {eShape::Diamond, 0.0f, -0.58f, 0.3f, 0.3f, colour}});
+    }
+    return engine::Texture(size, size);
 }
 
 }  // namespace placeholder

@@ -23,4 +23,8 @@ Rgb Darker(Rgb colour, float factor);
 // label in dark pixels across the lower part (cut to what fits).
 engine::Texture Draw(int size, eShape shape, Rgb fill, Rgb rim, std::string_view label);
 
+// Item pictures: a small drawing of the item's kind in `colour`, with no text on it.
+enum class eItemKind { Potion, Fruit, Ticket, Coin, Gem, Ring };
+engine::Texture DrawItem(int size, eItemKind kind, Rgb colour);
+
 }  // namespace placeholder

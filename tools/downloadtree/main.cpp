@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -186,27 +187,44 @@ void AddFoods(Tree& tree, const json& itemSet) {
     tree.AddBundle("Food/ob_f.asb", bundle);
 }
 
-void AddItemIcons(Tree& tree, const json& itemSet) {
-    std::map<int, int> categories;  // category -> its index among those present
-    for (const json& item : List(itemSet, "itemMasterInfoList")) categories.emplace(Int(item, "category"), 0);
-    int index = 0;
-    for (auto& [category, n] : categories) n = index++;
+// What an item's picture shows: by the item's category, and for the special items by what they are.
+placeholder::eItemKind ItemKind(int category) {
+    switch (category) {
+        case 1:
+            return placeholder::eItemKind::Fruit;  // crops and seeds of the farm
+        case 2:
+            return placeholder::eItemKind::Potion;
+        case 10:
+            return placeholder::eItemKind::Ticket;
+        default:
+            return placeholder::eItemKind::Gem;
+    }
+}
 
+placeholder::eItemKind SpecialItemKind(const std::string& name) {
+    if (name.find("チケット") != std::string::npos) return placeholder::eItemKind::Ticket;
+    if (name.find("コイン") != std::string::npos || name.find("メダル") != std::string::npos)
+        return placeholder::eItemKind::Coin;
+    return placeholder::eItemKind::Gem;
+}
+
+void AddItemIcons(Tree& tree, const json& itemSet) {
     std::set<std::string> done;
-    auto icon = [&](const std::string& name, placeholder::eShape shape, placeholder::Rgb fill) {
+    std::map<placeholder::eItemKind, int> drawn;  // each kind cycles through the hues
+    auto icon = [&](const std::string& name, placeholder::eItemKind kind,
+                    std::optional<placeholder::Rgb> colour) {
         if (!IsPlainName(name) || !done.insert(name).second) return;
-        tree.AddPng("ItemIcon/" + name + ".png",
-                    placeholder::Draw(96, shape, fill, placeholder::Darker(fill, 0.6f), name));
+        const placeholder::Rgb fill = colour ? *colour : placeholder::Hue(drawn[kind]++ * 5, 12);
+        tree.AddPng("ItemIcon/" + name + ".png", placeholder::DrawItem(96, kind, fill));
     };
     for (const json& item : List(itemSet, "itemMasterInfoList"))
-        icon(Text(item, "itemIconFileName"), placeholder::eShape::Diamond,
-             placeholder::Hue(categories[Int(item, "category")], static_cast<int>(categories.size()) + 1));
+        icon(Text(item, "itemIconFileName"), ItemKind(Int(item, "category")), std::nullopt);
     for (const json& item : List(itemSet, "specialItemMasterInfoList"))
-        icon(Text(item, "itemIconFileName"), placeholder::eShape::Hexagon, placeholder::Rgb{236, 200, 80});
+        icon(Text(item, "itemIconFileName"), SpecialItemKind(Text(item, "name")), std::nullopt);
     // The fixed pictures of the three currencies, which no master names.
-    icon("item_coin", placeholder::eShape::Circle, placeholder::Rgb{240, 196, 64});
-    icon("item_gem", placeholder::eShape::Diamond, placeholder::Rgb{120, 200, 250});
-    icon("item_ring", placeholder::eShape::Circle, placeholder::Rgb{230, 150, 220});
+    icon("item_coin", placeholder::eItemKind::Coin, placeholder::Rgb{240, 196, 64});
+    icon("item_gem", placeholder::eItemKind::Gem, placeholder::Rgb{120, 200, 250});
+    icon("item_ring", placeholder::eItemKind::Ring, placeholder::Rgb{230, 110, 200});
 }
 
 // The home banner pictures the devserver's banner list names (devdata/replies/Game/Home/Banners.json).

@@ -7,6 +7,7 @@
 #include "battle/scene/BattleUICommandSelect.h"
 #include "data/VCMng.h"
 #include "engine/assets/Template.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/GlobalMgr.h"
@@ -17,18 +18,28 @@
 using eActID = ActModeBase::eActID;
 
 void BattleScene::Build() {
-    BuildStage();
+    // Made before the HUD, so its start clears the back-key stack before the HUD pushes its handler.
     engine::GameObject::Create("BattleScene")->AddComponent<BattleScene>();
+    BuildStage();
 }
 
 void BattleScene::BuildStage() {
     if (!VCMng::Instance()) engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
     engine::GameObject::Create("3D");
     engine::GameObject* ui = engine::GameObject::Create("2D");
+    // The battle's interface draws on a camera of its own, above the stage and below the UI
+    // root's popups, so the continue offer and request dialogs show (and take taps) over the HUD.
+    engine::GameObject* uiCameraObj = engine::GameObject::Create(kUICameraName, ui->transform());
+    auto* uiCamera = uiCameraObj->AddComponent<engine::Camera>();
+    uiCamera->depth = kUICameraDepth;
+    uiCamera->clearFlags = engine::Camera::eClearFlags::Depth;
+    uiCamera->cullingMask = 0;
     engine::GameObject* canvasObj = engine::GameObject::Create("Canvas", ui->transform());
     canvasObj->AddComponent<engine::RectTransform>();
     auto* canvas = canvasObj->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = 10;
+    canvas->renderMode = engine::Canvas::eRenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = uiCamera;
+    canvas->sortingOrder = -1;
     canvasObj->AddComponent<engine::CanvasScaler>();
     BattleCamera::Create(engine::GameObject::Create("BattleCamera"));
     engine::GameObject::Create("BattleBG")->AddComponent<BattleBG>();

@@ -27,6 +27,9 @@ public:
     // The HUD's template; a bare HUD is made when it is missing.
     static constexpr const char* kHudTemplate = "Templates/Battle/BattleUICommandSelect";
     static constexpr const char* kContinueTemplate = "Templates/Battle/Continue";
+    // The camera of the battle's interface: above the stage's camera, below the UI root's (100).
+    static constexpr const char* kUICameraName = "BattleUICamera";
+    static constexpr float kUICameraDepth = 50.0f;
 
 protected:
     void Start() override;

@@ -191,16 +191,30 @@ void BattleUICommandButton::MoveText(float x, float seconds, void (BattleUIComma
     m_TextTween = h.id;
 }
 
+// The whole name, repeated with a gap for as far as the scroll and the slide carry it, so the label
+// is never left empty while the name moves out of it.
+std::string BattleUICommandButton::ScrollingName() const {
+    if (!m_CommandText) return m_SkillName;
+    const size_t perCopy = engine::Utf8::Utf16Length(m_SkillName) + 1;
+    // The narrowest glyphs are half the font size wide.
+    const float copyWidth = static_cast<float>(perCopy) * static_cast<float>(m_CommandText->fontSize) * 0.5f;
+    const float needed = (kTextX - kTextEndX) + kScrollLabelWidth;
+    std::string out = m_SkillName;
+    for (float w = copyWidth; w < needed + copyWidth && copyWidth > 0.0f; w += copyWidth)
+        out += kScrollGap + m_SkillName;
+    return out;
+}
+
 void BattleUICommandButton::OnCommandTextStartAnimationComplete() {
     if (!m_CommandText) return;
-    m_CommandText->text = m_SkillName;
+    m_CommandText->text = ScrollingName();
     const float l = static_cast<float>(engine::Utf8::Utf16Length(m_SkillName));
     MoveText(kTextX - 520.0f * (l / 13.0f), 5.0f * (l / 13.0f),
              &BattleUICommandButton::OnCommandTextScrollAnimationComplete);
 }
 
 void BattleUICommandButton::OnCommandTextScrollAnimationComplete() {
-    MoveText(-326.0f, 1.0f, &BattleUICommandButton::OnCommandTextEndAnimationComplete);
+    MoveText(kTextEndX, 1.0f, &BattleUICommandButton::OnCommandTextEndAnimationComplete);
 }
 
 void BattleUICommandButton::OnCommandTextEndAnimationComplete() {

@@ -23,6 +23,10 @@ class BattleUICommandButton : public engine::Behaviour {
 public:
     static constexpr int DisplayableCommandNameTextLength = 3;
     static constexpr float kTextX = 194.0f;
+    static constexpr float kTextEndX = -326.0f;
+    // Wider than any name label, so the repeated name covers the label wherever the scroll is.
+    static constexpr float kScrollLabelWidth = 520.0f;
+    static constexpr const char* kScrollGap = "\u3000";
     static constexpr engine::Color kBoostTextColor{1.0f, 0.19607843f, 0.19607843f, 1.0f};
 
     ~BattleUICommandButton() override;
@@ -50,6 +54,7 @@ protected:
     void Update() override;
 
 private:
+    std::string ScrollingName() const;
     void OnCommandTextStartAnimationComplete();
     void OnCommandTextScrollAnimationComplete();
     void OnCommandTextEndAnimationComplete();

@@ -6,6 +6,7 @@
 #include "battle/engine/BattleDefine.h"
 #include "battle/engine/BattleMonsterInfo.h"
 #include "battle/engine/BattleSkillInfo.h"
+#include "battle/scene/BattleContinueController.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleUIBar.h"
 #include "battle/scene/BattleUIEnemyInfo.h"
@@ -514,6 +515,7 @@ void BattleUICommandSelect::RegisterComponents() {
     engine::ComponentRegistry::Register<BattleUIFactory>();
     engine::ComponentRegistry::Register<BattleTimeLimitedObject>();
     engine::ComponentRegistry::Register<BattleUIBackgroundTouch>();
+    engine::ComponentRegistry::Register<BattleContinueController>();
 }
 
 BattleUICommandSelect* BattleUICommandSelect::Create(engine::Transform* parent) {

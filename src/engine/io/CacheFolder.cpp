@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "engine/io/Paths.h"
+#include "engine/io/PrivateFiles.h"
 
 namespace engine {
 
@@ -71,8 +72,7 @@ std::string TempName() {
 
 CacheFolder CacheFolder::Temporary() {
     std::filesystem::path root = Paths::UserCacheFolder() / "temp";
-    std::error_code ec;
-    std::filesystem::create_directories(root, ec);
+    PrivateFiles::CreateFolders(root);
     return CacheFolder(std::move(root));
 }
 
@@ -117,11 +117,10 @@ Result<> CacheFolder::WriteText(std::string_view name, std::string_view text) {
 Result<> CacheFolder::WriteWhole(std::string_view name, const void* data, size_t size) {
     std::filesystem::path target = PathOf(name);
     if (target.empty()) return Refuse(name);
-    std::error_code ec;
-    std::filesystem::create_directories(m_Root, ec);
+    PrivateFiles::CreateFolders(m_Root);  // a failure shows in the open below
     std::filesystem::path temp = m_Root / TempName();
 
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = PrivateFiles::OpenForWriting(temp, O_EXCL);
     if (fd < 0) return Result<>::Fail(ErrnoText("Couldn't create", temp, errno));
     auto fail = [&](const char* what, int error) {
         ::close(fd);
@@ -129,17 +128,7 @@ Result<> CacheFolder::WriteWhole(std::string_view name, const void* data, size_t
         std::filesystem::remove(temp, ignored);
         return Result<>::Fail(ErrnoText(what, target, error));
     };
-    const char* p = static_cast<const char*>(data);
-    size_t left = size;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail("Couldn't write", errno);
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
+    if (int error = PrivateFiles::WriteAll(fd, data, size); error != 0) return fail("Couldn't write", error);
     // On disk before the rename, so a crash cannot leave the new name on an empty file.
     if (::fdatasync(fd) != 0) return fail("Couldn't write", errno);
     if (::close(fd) != 0) {

@@ -40,7 +40,8 @@ public:
     Result<Bytes> ReadBytes(std::string_view name) const;
     Result<std::string> ReadText(std::string_view name) const;
 
-    // Replaces the file (or creates it, and the folder) with exactly these bytes.
+    // Replaces the file (or creates it, and the folder) with exactly these bytes. Files are made 0600
+    // and folders 0700: a cache holds the player's downloads and master data.
     Result<> WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes);
     Result<> WriteText(std::string_view name, std::string_view text);
 

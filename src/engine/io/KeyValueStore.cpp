@@ -1,5 +1,11 @@
 #include "engine/io/KeyValueStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -8,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
+#include "engine/io/PrivateFiles.h"
 
 namespace engine {
 
@@ -43,9 +50,85 @@ Result<> PrepareFolder(const std::filesystem::path& path) {
     // The system would cut the name at the NUL and open some other file.
     if (path.native().find('\0') != std::string::npos) return Result<>::Fail("path contains a NUL character");
     if (!path.has_parent_path()) return Result<>::Ok();
+    return PrivateFiles::CreateFolders(path.parent_path());
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    std::filesystem::path out = path;
+    out += std::string(suffix);
+    return out;
+}
+
+// The files SQLite keeps beside a database in WAL mode; they belong to that one file.
+constexpr std::string_view c_journalSuffixes[] = {"-wal", "-shm"};
+
+void RemoveJournals(const std::filesystem::path& path) {
+    for (std::string_view suffix : c_journalSuffixes) {
+        std::error_code ignored;
+        std::filesystem::remove(WithSuffix(path, suffix), ignored);
+    }
+}
+
+// Whether a failure means the file's contents are broken (rather than the file being out of reach).
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// SQLITE_OK when the database's structure checks out, else the code saying why not.
+int QuickCheck(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr) != SQLITE_OK)
+        return sqlite3_errcode(db);
+    int code = sqlite3_step(statement);
+    if (code == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        code = text != nullptr && std::string_view(text) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+    }
+    sqlite3_finalize(statement);
+    return code;
+}
+
+bool HasEntries(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM entries LIMIT 1", -1, &statement, nullptr) != SQLITE_OK)
+        return false;
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
+// Writes a consistent copy of the database behind `from` to `target`, which it replaces only once
+// the copy is complete and on disk. The copy is 0600 like the store.
+Result<> CopyDatabase(sqlite3* from, const std::filesystem::path& target) {
+    const std::filesystem::path temp = WithSuffix(target, ".tmp");
     std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    return ec ? Result<>::Fail("cannot create folder: " + ec.message()) : Result<>::Ok();
+    std::filesystem::remove(temp, ec);  // a crash's leftover; the copy needs an empty file
+    RemoveJournals(temp);
+    if (Result<> prepared = PrivateFiles::Prepare(temp); !prepared) return prepared;
+    auto fail = [&](std::string why) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return Result<>::Fail("copy to " + target.string() + ": " + why);
+    };
+    sqlite3_stmt* vacuum = nullptr;
+    int code = sqlite3_prepare_v2(from, "VACUUM INTO ?1", -1, &vacuum, nullptr);
+    if (code == SQLITE_OK) {
+        BindText(vacuum, 1, temp.native());
+        code = sqlite3_step(vacuum);
+        if (code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    sqlite3_finalize(vacuum);
+    if (code != SQLITE_OK) return fail(sqlite3_errmsg(from));
+    // VACUUM INTO does not sync its output; the rename below must not get ahead of the data.
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!synced) return fail(std::strerror(errno));
+    // Journals of an earlier file at the target would be read as part of the new one.
+    RemoveJournals(target);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(std::strerror(errno));
+    return Result<>::Ok();
 }
 
 }  // namespace
@@ -75,22 +158,64 @@ KeyValueStore::~KeyValueStore() {
 Result<> KeyValueStore::Open(const std::filesystem::path& path) {
     Close();
     m_path = path;
+    m_recovery = eRecovery::None;
+    int failure = SQLITE_OK;
     Result<> result = PrepareFolder(path);
-    if (result) result = OpenAt(path.string());
-    if (result) {
-        m_persistent = true;
+    if (result) result = OpenFile(path, failure);
+    const bool damaged = !result && IsDamage(failure);
+    if (!result && !damaged) {
+        Release();
+        Log::Warning("KeyValueStore: cannot open " + path.string() + " (" + result.Error() +
+                     "); nothing is stored this run");
         return result;
     }
-    Release();
-    Log::Warning("KeyValueStore: cannot open " + path.string() + " (" + result.Error() +
-                 "); values are kept in memory for this run only");
-    OpenInMemory();
+    if (!damaged && !IsEmpty()) return result;
+
+    // Damaged or without entries: bring back the last good copy when it holds any.
+    if (damaged) {
+        Release();
+        Log::Warning("KeyValueStore: " + path.string() + " is damaged (" + result.Error() + "); moved aside");
+        if (Result<> moved = MoveAside(); !moved) {
+            Log::Error("KeyValueStore: " + moved.Error());
+            return moved;
+        }
+    }
+    if (Result<> restored = RestoreGoodCopy(); restored) {
+        result = OpenFile(path, failure);
+        if (result) {
+            m_recovery = eRecovery::FromLastGoodCopy;
+            Log::Warning("KeyValueStore: " + path.string() + " was filled from its last good copy");
+            return result;
+        }
+        Release();
+        Log::Error("KeyValueStore: the restored " + path.string() + " cannot be opened: " + result.Error());
+        // A copy that checked out yet fails here is damaged itself: start over with a new store.
+        if (Result<> moved = MoveAside(); !moved) return moved;
+    }
+    if (IsOpen()) return result;
+    result = OpenFile(path, failure);
+    if (!result) {
+        Release();
+        Log::Error("KeyValueStore: no new store at " + path.string() + " either: " + result.Error());
+        return result;
+    }
+    m_recovery = eRecovery::NewStore;
     return result;
 }
 
-Result<> KeyValueStore::OpenAt(const std::string& location) {
-    int code = sqlite3_open_v2(location.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+std::filesystem::path KeyValueStore::GoodCopyPath() const {
+    return WithSuffix(m_path, c_goodCopySuffix);
+}
+
+// Opens (creating it 0600 if missing) and checks the database file. `failure` receives the SQLite
+// code of a failure, or SQLITE_CANTOPEN for one outside SQLite.
+Result<> KeyValueStore::OpenFile(const std::filesystem::path& path, int& failure) {
+    failure = SQLITE_CANTOPEN;
+    if (Result<> prepared = PrivateFiles::PrepareDatabase(path); !prepared) return prepared;
+
+    int code = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
     if (code != SQLITE_OK) {
+        failure = code;
         // A failed open may still hand back a handle that carries the message.
         std::string message = m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
         return Result<>::Fail(message);
@@ -98,12 +223,17 @@ Result<> KeyValueStore::OpenAt(const std::string& location) {
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, c_busyTimeoutMs);
 
-    const bool inMemory = location == ":memory:";
     // The first statement reads the file: a file that is no database fails here, not at open.
-    const char* setup = inMemory ? "" : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
-    if (sqlite3_exec(m_db, setup, nullptr, nullptr, nullptr) != SQLITE_OK ||
+    if (sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
+                     nullptr) != SQLITE_OK ||
         sqlite3_exec(m_db, c_schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failure = sqlite3_extended_errcode(m_db);
         return Result<>::Fail(sqlite3_errmsg(m_db));
+    }
+    // A cut or overwritten file may still read as a database until a page it lost is needed.
+    if (code = QuickCheck(m_db); code != SQLITE_OK) {
+        failure = code;
+        return Result<>::Fail(std::string("failed its check: ") + sqlite3_errstr(code));
     }
 
     struct {
@@ -124,18 +254,52 @@ Result<> KeyValueStore::OpenAt(const std::string& location) {
     for (const auto& statement : statements) {
         if (sqlite3_prepare_v3(m_db, statement.sql, -1, SQLITE_PREPARE_PERSISTENT, statement.target,
                                nullptr) != SQLITE_OK) {
+            failure = sqlite3_extended_errcode(m_db);
             return Result<>::Fail(sqlite3_errmsg(m_db));
         }
     }
+    failure = SQLITE_OK;
     return Result<>::Ok();
 }
 
-void KeyValueStore::OpenInMemory() {
-    if (Result<> result = OpenAt(":memory:"); !result) {
-        Log::Error("KeyValueStore: no in-memory store either: " + result.Error());
+bool KeyValueStore::IsEmpty() {
+    return m_db == nullptr || !HasEntries(m_db);
+}
+
+// Keeps the damaged file (and its journal) for a look later, replacing an older damaged one.
+Result<> KeyValueStore::MoveAside() {
+    const std::filesystem::path aside = WithSuffix(m_path, c_damagedSuffix);
+    RemoveJournals(aside);
+    std::error_code ec;
+    std::filesystem::rename(m_path, aside, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        return Result<>::Fail("cannot move " + m_path.string() + " aside: " + ec.message());
+    std::filesystem::rename(WithSuffix(m_path, "-wal"), WithSuffix(aside, "-wal"), ec);
+    RemoveJournals(m_path);
+    return Result<>::Ok();
+}
+
+// Replaces the (closed) store file with the last good copy, when that checks out and holds entries.
+Result<> KeyValueStore::RestoreGoodCopy() {
+    const std::filesystem::path good = GoodCopyPath();
+    std::error_code ec;
+    // None yet is the usual first run, not worth a warning.
+    if (!std::filesystem::is_regular_file(good, ec)) return Result<>::Fail("no last good copy");
+    sqlite3* copy = nullptr;
+    Result<> result = Result<>::Ok();
+    if (sqlite3_open_v2(good.c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        QuickCheck(copy) != SQLITE_OK) {
+        result = Result<>::Fail("the last good copy is damaged too");
+        Log::Warning("KeyValueStore: " + result.Error());
+    } else if (!HasEntries(copy)) {
+        result = Result<>::Fail("the last good copy is empty");  // a store flushed before its first entry
+    } else {
         Release();
+        result = CopyDatabase(copy, m_path);
+        if (!result) Log::Warning("KeyValueStore: " + result.Error());
     }
-    m_persistent = false;
+    sqlite3_close(copy);
+    return result;
 }
 
 void KeyValueStore::Release() {
@@ -146,7 +310,6 @@ void KeyValueStore::Release() {
     }
     if (m_db != nullptr) sqlite3_close(m_db);
     m_db = nullptr;
-    m_persistent = false;
 }
 
 Result<> KeyValueStore::Fail(std::string_view what, int code) const {
@@ -230,6 +393,12 @@ Result<> KeyValueStore::DeleteKey(std::string_view key) {
 
 Result<> KeyValueStore::DeleteAll() {
     if (m_db == nullptr) return Fail("delete of all entries");
+    // The copy goes first: were the process to die in between, the entries would still be here.
+    const std::filesystem::path good = GoodCopyPath();
+    std::error_code ec;
+    std::filesystem::remove(good, ec);
+    if (ec) return Fail("delete of " + good.string() + ": " + ec.message());
+    RemoveJournals(good);
     Statement statement(m_deleteAll);
     return Write(statement.Get(), "delete of all entries", std::nullopt);
 }
@@ -265,10 +434,11 @@ Result<> KeyValueStore::Write(sqlite3_stmt* statement, std::string_view what,
 
 Result<> KeyValueStore::Flush() {
     if (m_db == nullptr) return Fail("flush");
-    if (!m_persistent) return Result<>::Ok();
     const int code = sqlite3_wal_checkpoint_v2(m_db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (code != SQLITE_OK) return Fail("flush of " + m_path.string(), code);
-    return Result<>::Ok();
+    Result<> copied = CopyDatabase(m_db, GoodCopyPath());
+    if (!copied) Log::Error("KeyValueStore: no last good copy: " + copied.Error());
+    return copied;
 }
 
 void KeyValueStore::Close() {

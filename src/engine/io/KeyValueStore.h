@@ -20,25 +20,34 @@ namespace engine {
 // Reading an entry as the other type gives the default, as a game engine's prefs do: GetString of
 // an integer entry is empty text, GetInt of a text entry is 0. HasKey is true for both.
 //
-// A database that cannot be opened is replaced by an in-memory one for the rest of the run, with
-// one warning; the game keeps working but nothing outlives the process. No call throws.
-// Main thread only.
+// Flush also leaves a last good copy beside the file (name + ".good"). A file that is no database
+// or fails its check at Open is moved aside (name + ".damaged") and a new file takes its place; a
+// damaged or empty store is then filled again from the last good copy when that holds entries, so
+// the player's login survives a broken file. The store never falls back to memory: a path where
+// no file can be made leaves it closed (reads give defaults, writes fail). The files are the
+// owner's alone (0600). No call throws. Main thread only.
 class KeyValueStore {
 public:
     static constexpr std::string_view c_defaultFileName = "prefs.sqlite";
+    static constexpr std::string_view c_goodCopySuffix = ".good";
+    static constexpr std::string_view c_damagedSuffix = ".damaged";
+
+    // What the last Open had to do beyond opening the file.
+    enum class eRecovery { None, FromLastGoodCopy, NewStore };
 
     KeyValueStore() = default;
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    // Closes what is open, then opens (creating it and its folder if needed) the database at path.
-    // On failure the store is usable in memory and the result says why.
+    // Closes what is open, then opens (creating it and its folder if needed) the database at path,
+    // recovering a damaged or emptied one as above. On failure the store is closed and the result
+    // says why.
     Result<> Open(const std::filesystem::path& path);
     bool IsOpen() const { return m_db != nullptr; }
-    // False while the store lives in memory only (after a failed Open).
-    bool IsPersistent() const { return m_db != nullptr && m_persistent; }
+    eRecovery Recovery() const { return m_recovery; }
     const std::filesystem::path& Path() const { return m_path; }
+    std::filesystem::path GoodCopyPath() const;
 
     bool HasKey(std::string_view key);
     // Empty text when missing or an integer entry.
@@ -49,9 +58,11 @@ public:
     Result<> SetInt(std::string_view key, int32_t value);
     // Nothing to delete is a success.
     Result<> DeleteKey(std::string_view key);
+    // Also removes the last good copy, so a reset device stays reset.
     Result<> DeleteAll();
 
-    // Moves everything committed from the journal into the database file and syncs it.
+    // Moves everything committed from the journal into the database file and syncs it, then
+    // replaces the last good copy with the store as it is now.
     Result<> Flush();
     // Flushes and closes. Later calls read as missing and fail to write until the next Open.
     void Close();
@@ -65,14 +76,16 @@ public:
 private:
     class Statement;
 
-    Result<> OpenAt(const std::string& location);
-    void OpenInMemory();
+    Result<> OpenFile(const std::filesystem::path& path, int& failure);
+    bool IsEmpty();
+    Result<> MoveAside();
+    Result<> RestoreGoodCopy();
     void Release();
     Result<> Write(sqlite3_stmt* statement, std::string_view what, std::optional<std::string_view> key);
     Result<> Fail(std::string_view what, int code = 0) const;
 
     sqlite3* m_db = nullptr;
-    bool m_persistent = false;
+    eRecovery m_recovery = eRecovery::None;
     std::filesystem::path m_path;
     sqlite3_stmt* m_select = nullptr;
     sqlite3_stmt* m_exists = nullptr;

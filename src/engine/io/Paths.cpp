@@ -7,9 +7,11 @@
 #include <system_error>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/PrivateFiles.h"
 
 namespace engine {
 
@@ -63,9 +65,13 @@ std::filesystem::path Root(Paths::eFolder folder) {
 
 std::filesystem::path Paths::Folder(eFolder folder) {
     std::filesystem::path path = Root(folder) / c_applicationFolder;
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-    if (ec) Log::Warning("Paths: cannot create " + path.string() + ": " + ec.message());
+    if (Result<> made = PrivateFiles::CreateFolders(path); !made) {
+        Log::Warning("Paths: " + made.Error());
+        return path;
+    }
+    // The application's own folder holds the player's data: closed to others even when an older
+    // build made it open.
+    ::chmod(path.c_str(), PrivateFiles::kFolderMode);
     return path;
 }
 

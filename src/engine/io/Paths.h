@@ -6,7 +6,8 @@
 namespace engine {
 
 // The user's folders, after the XDG base directory rules, each with the application's own folder
-// appended. A folder is created when it is asked for.
+// appended. A folder is created when it is asked for; the application's own folder is the owner's
+// alone (0700).
 class Paths {
 public:
     enum class eFolder { Data, Cache, Config };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -7,10 +8,14 @@
 #include "battle/BattleTestSupport.h"
 #include "battle/engine/BattleActionInfo.h"
 #include "battle/scene/BattleHUDTestSupport.h"
+#include "battle/scene/BattleUICommandButton.h"
 #include "battle/scene/BattleUICommandSelect.h"
 #include "battle/scene/BattleUITargetSelect.h"
 #include "engine/assets/Template.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "frame/Util.h"
 #include "monster/MonsterThumbnailController.h"
 #include "support/GoldenFrame.h"
 #include "support/PresentationTest.h"
@@ -153,6 +158,134 @@ TEST_F(BattleHUDGoldenTest, TheTargetWindowOffersTheLivingEnemies) {
     EXPECT_TRUE(UITap(*presentation).Tap(thumb->view->selectButton.Get()));
     EXPECT_TRUE(w->IsDecided());
     EXPECT_EQ(w->GetButtonIdx(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// One command button alone, at the layout's own size, so its name label fills many pixels.
+class BattleCommandNameTest : public PresentationTest {
+protected:
+    void SetUp() override {
+        width = 220;
+        height = 110;
+        PresentationTest::SetUp();
+        engine::GameObject* canvas = MakeCanvas();
+        RegisterUIComponents();
+        engine::Template::Instantiate("Templates/UI/UIFactory");
+        BattleUICommandSelect::RegisterComponents();
+        engine::GameObject* obj =
+            engine::Template::Instantiate("Templates/Battle/CommandButton", canvas->transform());
+        ASSERT_NE(obj, nullptr);
+        auto* rt = dynamic_cast<engine::RectTransform*>(obj->transform());
+        rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+        rt->anchoredPosition = {0, 0};
+        button = obj->AddComponent<BattleUICommandButton>();
+        Frames(1);
+    }
+    void Show(const std::string& name) {
+        battletest::Masters m;
+        m.Skill(100, eActiveSkillActionType::Attack, 4).name = name;
+        m.Effect(100, eActiveSkillEffectType::Damage, eActiveSkillTarget::AllEnemy,
+                 battletest::DamageParams(100));
+        m.Install();
+        battletest::UnitSpec spec;
+        spec.skills = {100};
+        unit = battletest::MakeUnit(spec);
+        button->UpdateInfo(unit.get(), unit->GetSkillInfo(0), nullptr, -1, false);
+    }
+    // The label's pixels, top-down, from its world corners (screen pixels on this canvas).
+    struct Box {
+        int x0, y0, x1, y1;
+        bool Holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+    };
+    Box Label() const {
+        engine::Vector3 c[4];
+        dynamic_cast<engine::RectTransform*>(Util::FindChild(button->transform(), "textmask"))
+            ->GetWorldCorners(c);
+        return {static_cast<int>(c[0].x), height - static_cast<int>(c[1].y), static_cast<int>(c[2].x),
+                height - static_cast<int>(c[0].y)};
+    }
+    std::vector<uint8_t> Pixels() {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(presentation->GetGraphics().ReadPixels(rgba, w, h));
+        return rgba;
+    }
+    // Light pixels (the name is drawn near white on the dark button) inside the box.
+    int Ink(const std::vector<uint8_t>& rgba, const Box& b) const {
+        int n = 0;
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x) {
+                const uint8_t* p = &rgba[static_cast<size_t>((y * width + x) * 4)];
+                if (std::min({p[0], p[1], p[2]}) > 150) ++n;
+            }
+        return n;
+    }
+    std::unique_ptr<BattleMonsterInfo> unit;
+    BattleUICommandButton* button = nullptr;
+};
+
+// Through a whole loop of each name: something of the name is always in its label, and nothing
+// of it is drawn anywhere else on the button.
+TEST_F(BattleCommandNameTest, TheNameStaysInsideItsLabelAndTheLabelIsNeverEmpty) {
+    const char* names[] = {"ヒール", "かみつく", "ファイアボール", "サンダーストームブレイク"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        Show(name);
+        Frames(1);
+        const Box label = Label();
+        const std::vector<uint8_t> first = Pixels();
+        const float l = static_cast<float>(engine::Utf8::Utf16Length(name));
+        const int loopFrames = static_cast<int>((3.0f + 5.0f * l / 13.0f + 1.0f) * 30.0f) + 6;
+        int emptiest = 1 << 30;
+        for (int f = 0; f < loopFrames; f += 2) {
+            Frames(2);
+            const std::vector<uint8_t> now = Pixels();
+            emptiest = std::min(emptiest, Ink(now, label));
+            size_t outside = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    if (!label.Holds(x, y))
+                        for (size_t c = 0; c < 3; ++c) {
+                            const size_t i = static_cast<size_t>((y * width + x) * 4) + c;
+                            if (std::abs(int(now[i]) - int(first[i])) > 16) {
+                                ++outside;
+                                break;
+                            }
+                        }
+            ASSERT_EQ(outside, 0u) << "the name showed outside its label at frame " << f;
+        }
+        EXPECT_GE(emptiest, 20) << "the label was (nearly) empty";
+    }
+}
+
+// A long name: the shortened form for 3 s, then the whole name scrolls 40 units a character over
+// 5 s per 13 characters, slides to -326 in 1 s, and the loop starts again.
+TEST_F(BattleCommandNameTest, ALongNameIsShortenedThenScrolledThenSlidOut) {
+    Show("ファイアボール");  // 7 characters
+    engine::Text* text = button->GetCommandText();
+    auto x = [text] { return text->transform()->localPosition().x; };
+    Frames(30);
+    EXPECT_EQ(text->text, "ファ…");
+    EXPECT_FLOAT_EQ(x(), 194.0f);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "battle_hud_command_name_shortened"));
+    Frames(60 + 40);  // into the scroll: 3 s + 1.33 s of 2.69 s
+    EXPECT_EQ(text->text.rfind("ファイアボール", 0), 0u) << text->text;
+    EXPECT_LT(x(), 194.0f);
+    EXPECT_GT(x(), 194.0f - 280.0f);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "battle_hud_command_name_scrolled"));
+    Frames(41 + 15);  // the scroll has ended; half-way through the slide
+    EXPECT_LT(x(), 194.0f - 280.0f);
+    EXPECT_GT(x(), -326.0f);
+    Frames(20);  // the loop again
+    EXPECT_EQ(text->text, "ファ…");
+    // Three characters or fewer show whole, unmoved.
+    Show("ヒール");
+    Frames(200);
+    EXPECT_EQ(text->text, "ヒール");
+    EXPECT_FLOAT_EQ(x(), 194.0f);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/SceneTable.h"
 #include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleMgrInfo.h"
+#include "battle/engine/BattleSkillInfo.h"
 #include "battle/engine/HeadlessBattle.h"
 #include "battle/scene/BattleBG.h"
 #include "battle/scene/BattleCamera.h"
@@ -22,7 +23,9 @@
 #include "data/MonsterDataManager.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Presentation.h"
+#include "engine/ui/Widgets.h"
 #include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
 #include "frame/ServiceRegistry.h"
@@ -31,8 +34,13 @@
 #include "net/NetworkSettings.h"
 #include "support/DevServer.h"
 #include "support/GoldenFrame.h"
+#include "support/LogCapture.h"
+#include "support/MessageTaps.h"
+#include "support/UITap.h"
 #include "ui/MonsterCharaModel.h"
 #include "ui/SEManager.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -262,6 +270,110 @@ TEST_F(BattleSceneTest, TheOpeningJudgesTheBattleStartPassivesAsTheHeadlessStart
     for (const auto& [slot, id, enabled] : onScreen)
         if (enabled) ++inForce;
     EXPECT_GE(inForce, 2) << "the battle-start passives are in force once the battle has begun";
+}
+
+// The HUD on the brightest stage with skip on and the skill-boost guide up, then a lost battle:
+// the continue offer over the LOSE banner. Nothing the HUD asks for is missing on the way.
+TEST_F(BattleSceneTest, SkipOnTheGuideOnABrightStageAndTheContinueOfferOverTheLoseBanner) {
+    LogCapture log;
+    BattleMgrInfo* info = BattleMgr::GetBattleMgrInfo();
+    info->m_TestMapIdxBase = 0;  // the meadow under a light sky
+    ASSERT_TRUE(RunUntil([] { return BattleMgr::GetInstance() != nullptr; }, 60.0));
+    engine::Random::InitState(7);
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }, 60.0));
+    for (const char* missing : {"no template", "nothing of the right kind", "cannot load"})
+        EXPECT_FALSE(log.Contains(missing)) << missing;
+
+    BattleUICommandSelect* hud = BattleUICommandSelect::Instantiate();
+    engine::Toggle* skip = hud->GetSkipToggle();
+    ASSERT_NE(skip, nullptr);
+    ASSERT_NE(skip->graphic.Get(), nullptr) << "the toggle has its check";
+    EXPECT_FALSE(skip->graphic->IsEnabled()) << "off shows no check";
+    skip->SetIsOn(true);
+    EXPECT_TRUE(skip->graphic->IsEnabled());
+    BattleUICommandSelect::SetSkillBoostGuideVisible(true);
+    for (int i = 0; i < 40; ++i) {
+        app->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    EXPECT_TRUE(BattleMgr::GetInstance()->m_BattleSkipFlag);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "skip_on_guide_bright_stage"));
+
+    // Every player unit falls before the turn is played: the battle is lost.
+    BattleMain* m = Main();
+    for (int i = 0; i < BattleRules::kSideNum; ++i)
+        for (BattleMonsterInfoList* table : {&m->m_MonsterInfoBuf, &m->m_CalcMonsterInfoBuf})
+            if (BattleMonsterInfo* u = (*table)[i]) u->AddHP(-u->m_CurrentStatus.m_HP);
+    Press(eBattleButton::Go);
+    auto window = [] { return UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>(); };
+    ASSERT_TRUE(RunUntil([&] { return window()->IsOpen(); }, 60.0)) << "no continue was offered";
+    EXPECT_TRUE(InMode(eMode::Result));
+    for (int i = 0; i < 30; ++i) app->Step();
+    EXPECT_FALSE(log.Contains("no template")) << "the continue screen has its template";
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "lose_continue_offer"));
+    // The dialog answers taps over the HUD: No ends the battle as lost.
+    UITap taps(*presentation);
+    EXPECT_TRUE(message_taps::TapNo(taps));
+    ASSERT_TRUE(RunUntil([] { return BattleMgr::IsEnd(); }, 30.0));
+    EXPECT_FALSE(BattleMgr::IsWin());
+}
+
+// Escape is the back key: it closes each panel of the command view as the HUD's back button does.
+TEST_F(BattleSceneTest, EscapeClosesTheSkillListTheTargetWindowAndTheStatusSheet) {
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }, 60.0));
+    BattleMain* m = Main();
+    ASSERT_GE(m->m_MonsterInfoBuf.GetAliveEnemyNum(), 2) << "the target window opens for two enemies or more";
+    auto hud = [] { return BattleUICommandSelect::Instantiate(); };
+    using UIMode = BattleUICommandSelect::eUIMode;
+    using Target = BattleUICommandSelect::eTargetSelectMode;
+    // Slot 0's first skill aimed at one enemy opens the target window.
+    int enemySkill = -1;
+    for (int i = 0; i < 6 && enemySkill < 0; ++i)
+        if (const BattleSkillInfo* s = m->m_MonsterInfoBuf[0]->GetSkillInfo(i);
+            s && s->m_FirstEffectTargetType() == eActiveSkillTarget::Enemy &&
+            s->m_Cost() <= m->m_MonsterInfoBuf[0]->m_CurrentStatus.m_AP)
+            enemySkill = i;
+    ASSERT_GE(enemySkill, 0);
+    auto skillList = [] {
+        return InMode(eMode::CommandSelect) && Main()->m_SubMode == 2 &&
+               BattleUICommandSelect::Instantiate()->GetUIMode() == UIMode::Select &&
+               BattleUICommandSelect::Instantiate()->GetTargetSelectMode() == Target::None;
+    };
+    struct Case {
+        const char* panel;
+        std::function<void()> open;
+        std::function<bool()> opened;
+        std::function<bool()> closed;
+    };
+    const Case cases[] = {
+        {"skill list", [] { Press(eBattleButton::Command_0); }, skillList,
+         [] { return InMode(eMode::CommandConfirm); }},
+        {"target window",
+         [&] {
+             Press(eBattleButton::Command_0);
+             ASSERT_TRUE(RunUntil(skillList));
+             Press(static_cast<eBattleButton>(static_cast<int>(eBattleButton::Skill_0) + enemySkill));
+         },
+         [hud] { return hud()->GetTargetSelectMode() == Target::Enemy; }, skillList},
+        {"status sheet", [] { Press(eBattleButton::Player_0); },
+         [hud] { return InMode(eMode::MonsterInfo) && hud()->GetUIMode() == UIMode::MonsterInfo; },
+         [] { return InMode(eMode::CommandConfirm); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); })) << c.panel;
+        c.open();
+        ASSERT_TRUE(RunUntil(c.opened)) << c.panel << " did not open";
+        for (int i = 0; i < 3; ++i) app->Step();
+        presentation->Input().Queue([] {
+            engine::Input::KeyDown(engine::eKeyCode::Escape);
+            engine::Input::KeyUp(engine::eKeyCode::Escape);
+        });
+        EXPECT_TRUE(RunUntil(c.closed, 10.0)) << "Escape left the " << c.panel << " open";
+        if (InMode(eMode::CommandSelect)) {
+            Press(eBattleButton::Close);
+            ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }));
+        }
+    }
 }
 
 }  // namespace

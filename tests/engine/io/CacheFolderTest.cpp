@@ -10,6 +10,7 @@
 
 #include "engine/io/CacheFolder.h"
 #include "engine/io/Paths.h"
+#include "support/FileModes.h"
 
 namespace {
 
@@ -157,6 +158,28 @@ TEST_F(CacheFolderTest, TemporaryIsTheTempFolderUnderTheUserCache) {
     engine::Paths::ClearOverrides();
     EXPECT_EQ(cache.Root(), m_Root / "vandrel" / "temp");
     EXPECT_TRUE(fs::is_directory(cache.Root()));
+}
+
+TEST_F(CacheFolderTest, FilesAndFoldersAreTheOwnersAloneEvenUnderAnOpenUmask) {
+    OpenUmask open;
+    engine::Paths::SetOverride(engine::Paths::eFolder::Cache, m_Root / "cache");
+    CacheFolder cache = CacheFolder::Temporary();
+    engine::Paths::ClearOverrides();
+    ASSERT_TRUE(cache.WriteText("master.bin", "data"));
+    for (const fs::path& folder : {m_Root, m_Root / "cache", m_Root / "cache" / "vandrel", cache.Root()})
+        EXPECT_EQ(PermissionBits(folder), 0700) << folder;
+    EXPECT_EQ(PermissionBits(cache.PathOf("master.bin")), 0600);
+
+    // A file an older build left open to others is closed by its next write.
+    fs::permissions(cache.PathOf("master.bin"), fs::perms(0644));
+    ASSERT_TRUE(cache.WriteText("master.bin", "new data"));
+    EXPECT_EQ(PermissionBits(cache.PathOf("master.bin")), 0600);
+    // Only folders made here are changed.
+    CacheFolder inside(m_Root / "cache" / "vandrel" / "temp" / "sub");
+    fs::permissions(cache.Root(), fs::perms(0755));
+    ASSERT_TRUE(inside.WriteText("f", "x"));
+    EXPECT_EQ(PermissionBits(cache.Root()), 0755);
+    EXPECT_EQ(PermissionBits(inside.Root()), 0700);
 }
 
 }  // namespace

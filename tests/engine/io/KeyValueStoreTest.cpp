@@ -17,6 +17,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
+#include "support/FileModes.h"
+#include "support/StoreDamage.h"
 
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
@@ -61,7 +63,7 @@ protected:
         fs::remove_all(m_folder);
         m_path = m_folder / "prefs.sqlite";
         ASSERT_TRUE(m_store.Open(m_path)) << "first open creates the folder and the file";
-        ASSERT_TRUE(m_store.IsPersistent());
+        ASSERT_TRUE(m_store.IsOpen());
     }
     void TearDown() override {
         m_store.Close();
@@ -200,7 +202,7 @@ TEST_F(KeyValueStoreTest, SqlLikeAndOddKeysAreStoredLiterally) {
     EXPECT_TRUE(m_store.HasKey("entries"));
 }
 
-TEST_F(KeyValueStoreTest, UnopenablePathFallsBackToMemoryWithOneWarning) {
+TEST_F(KeyValueStoreTest, UnopenablePathLeavesTheStoreClosedWithOneWarning) {
     const fs::path regularFile = m_folder / "plain-file";
     std::ofstream(regularFile) << "x";
     const fs::path badPaths[] = {
@@ -216,38 +218,105 @@ TEST_F(KeyValueStoreTest, UnopenablePathFallsBackToMemoryWithOneWarning) {
         EXPECT_FALSE(result);
         EXPECT_FALSE(result.Error().empty());
         EXPECT_EQ(log.Count(Log::eLevel::Warning), 1);
-        EXPECT_TRUE(store.IsOpen());
-        EXPECT_FALSE(store.IsPersistent());
-
-        EXPECT_TRUE(store.SetString("k", "in memory"));
-        EXPECT_TRUE(store.SetInt("i", 7));
-        EXPECT_EQ(store.GetString("k"), "in memory");
-        EXPECT_EQ(store.GetInt("i"), 7);
-        EXPECT_TRUE(store.Flush());
-        EXPECT_TRUE(store.DeleteAll());
-        EXPECT_FALSE(store.HasKey("k"));
-        EXPECT_EQ(log.Count(Log::eLevel::Warning), 1);
-        EXPECT_EQ(log.Count(Log::eLevel::Error), 0);
+        EXPECT_FALSE(store.IsOpen()) << "no store in memory that would forget the player";
+        EXPECT_FALSE(store.SetString("k", "v"));
+        EXPECT_EQ(store.GetString("k"), "");
     }
     EXPECT_EQ(ReadFile(regularFile), "x");
+    EXPECT_TRUE(fs::is_directory(m_folder));
     EXPECT_FALSE(fs::exists(m_folder / "missing")) << "nothing is made at a path cut short by its NUL";
 }
 
-TEST_F(KeyValueStoreTest, FileThatIsNoDatabaseIsLeftAlone) {
-    const fs::path foreign = m_folder / "foreign.sqlite";
+TEST_F(KeyValueStoreTest, ADamagedStoreIsFilledFromItsLastGoodCopy) {
+    for (const StoreDamage& damage : kStoreDamages) {
+        SCOPED_TRACE(damage.name);
+        ASSERT_TRUE(m_store.DeleteAll());
+        // Enough entries for several pages, so a cut loses some of them.
+        for (int i = 0; i < 40; ++i)
+            ASSERT_TRUE(m_store.SetString("filler" + std::to_string(i), std::string(900, 'f')));
+        ASSERT_TRUE(m_store.SetString("LoginSaveData", "the player"));
+        ASSERT_TRUE(m_store.Flush());
+        m_store.Close();
+        damage.apply(m_path);
+
+        ASSERT_TRUE(m_store.Open(m_path));
+        EXPECT_EQ(m_store.Recovery(), KeyValueStore::eRecovery::FromLastGoodCopy);
+        EXPECT_EQ(m_store.GetString("LoginSaveData"), "the player");
+        EXPECT_EQ(m_store.GetString("filler39"), std::string(900, 'f'));
+        ASSERT_TRUE(m_store.SetString("after the restore", "kept"));
+
+        // The restored store is an ordinary one at the next start.
+        Reopen();
+        EXPECT_EQ(m_store.Recovery(), KeyValueStore::eRecovery::None);
+        EXPECT_EQ(m_store.GetString("LoginSaveData"), "the player");
+        EXPECT_EQ(m_store.GetString("after the restore"), "kept");
+    }
+}
+
+TEST_F(KeyValueStoreTest, ADamagedStoreWithoutACopyIsMovedAsideAndANewOneMadeOnDisk) {
+    m_store.Close();
     const std::string bytes =
         "this is not a database file, but it is somebody's data\n" + std::string(8192, 'z');
-    std::ofstream(foreign, std::ios::binary) << bytes;
+    std::ofstream(m_path, std::ios::binary) << bytes;
 
     LogCapture log;
-    KeyValueStore store;
-    EXPECT_FALSE(store.Open(foreign));
+    ASSERT_TRUE(m_store.Open(m_path));
+    EXPECT_EQ(m_store.Recovery(), KeyValueStore::eRecovery::NewStore);
     EXPECT_EQ(log.Count(Log::eLevel::Warning), 1);
-    EXPECT_FALSE(store.IsPersistent());
-    EXPECT_TRUE(store.SetString("k", "v"));
-    EXPECT_EQ(store.GetString("k"), "v");
-    store.Close();
-    EXPECT_EQ(ReadFile(foreign), bytes);
+    EXPECT_EQ(ReadFile(m_path.string() + ".damaged"), bytes) << "kept for a look later";
+    ASSERT_TRUE(m_store.SetString("LoginSaveData", "a new player"));
+
+    // On disk, not in memory: the next start finds the new player and makes no other.
+    Reopen();
+    EXPECT_EQ(m_store.Recovery(), KeyValueStore::eRecovery::None);
+    EXPECT_EQ(m_store.GetString("LoginSaveData"), "a new player");
+}
+
+TEST_F(KeyValueStoreTest, AnUnusableCopyIsNotRestoredAndAResetDeviceStaysReset) {
+    ASSERT_TRUE(m_store.SetString("LoginSaveData", "the player"));
+    ASSERT_TRUE(m_store.Flush());
+    const fs::path good = m_store.GoodCopyPath();
+    EXPECT_EQ(good, m_path.string() + ".good");
+    ASSERT_TRUE(fs::exists(good));
+
+    // A damaged copy: the store starts empty and the copy is left as it is.
+    m_store.Close();
+    std::ofstream(good, std::ios::binary | std::ios::trunc) << std::string(4096, '#');
+    fs::remove(m_path);
+    ASSERT_TRUE(m_store.Open(m_path));
+    EXPECT_NE(m_store.Recovery(), KeyValueStore::eRecovery::FromLastGoodCopy);
+    EXPECT_FALSE(m_store.HasKey("LoginSaveData"));
+
+    // A reset takes the copy with it.
+    ASSERT_TRUE(m_store.SetString("LoginSaveData", "the player"));
+    ASSERT_TRUE(m_store.Flush());
+    ASSERT_TRUE(m_store.DeleteAll());
+    EXPECT_FALSE(fs::exists(good));
+    Reopen();
+    EXPECT_FALSE(m_store.HasKey("LoginSaveData"));
+}
+
+TEST_F(KeyValueStoreTest, FilesAndFoldersAreTheOwnersAloneEvenUnderAnOpenUmask) {
+    m_store.Close();
+    fs::remove_all(m_folder);
+    OpenUmask open;
+    const fs::path path = m_folder / "made" / "prefs.sqlite";
+    ASSERT_TRUE(m_store.Open(path));
+    ASSERT_TRUE(m_store.SetString("k", "v"));
+    EXPECT_EQ(PermissionBits(m_folder), 0700);
+    EXPECT_EQ(PermissionBits(m_folder / "made"), 0700);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        EXPECT_EQ(PermissionBits(path.string() + suffix), 0600) << suffix;
+    ASSERT_TRUE(m_store.Flush());
+    EXPECT_EQ(PermissionBits(m_store.GoodCopyPath()), 0600);
+
+    // Files an older build left open to others are closed at the next open.
+    m_store.Close();
+    fs::permissions(path, fs::perms(0644));
+    ASSERT_TRUE(m_store.Open(path));
+    EXPECT_EQ(PermissionBits(path), 0600);
+    m_store.Close();
+    m_path = path;  // so TearDown closes the right one
 }
 
 TEST_F(KeyValueStoreTest, FlushMovesTheJournalIntoTheDatabase) {
