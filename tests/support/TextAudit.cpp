@@ -98,7 +98,9 @@ std::vector<std::string> TextAudit::Faults() const {
         const std::string where = PathOf(go) + " \"" + text->text + "\"";
         if (fit.hiddenLines > 0)
             faults.push_back(where + ": " + std::to_string(fit.hiddenLines) + " line(s) cut off by the rect");
-        if (fit.glyphs.width > fit.rect.width + kSlack) {
+        // Under a mask that cuts it, a wide text is a ticker scrolled through its label.
+        const bool masked = d.clip.width + kSlack < fit.glyphs.width;
+        if (!masked && fit.glyphs.width > fit.rect.width + kSlack) {
             std::ostringstream s;
             s << where << ": " << fit.glyphs.width << " px wide in a rect of " << fit.rect.width;
             faults.push_back(s.str());
