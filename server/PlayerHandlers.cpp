@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/ItemLogic.h"
+#include "data/PlayerDataManager.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerTransactionResponses.h"
 #include "engine/text/Utf8.h"
@@ -84,6 +85,10 @@ std::string MakePlayer(const ApiRequest& request, Session& session) {
             auto lock = LockGenerator();  // each starting monster's favourite feed is drawn
             LocalPlayerTransaction::BuildStartingPlayer(player);
         }
+        // Dressed as the character making preview showed: the client sends no clothes.
+        const auto* parts = PlayerDataManager::Instance();
+        if (int top = parts->GetBaseTopsID(player.gender)) player.tops = top;
+        if (int bottom = parts->GetBaseAvatarPartID(player.gender, ePart::Lower)) player.bottoms = bottom;
         made = std::make_shared<PlayerInfo>(
             JsonWrapper::ToObject<PlayerInfo>(JsonWrapper::ToJson(player)).Value());
         return 0;

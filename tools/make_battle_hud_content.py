@@ -580,11 +580,13 @@ def write_result():
         node("battleInfo", stretch(), children=[
             node("battleMonsterName", rect(-60, 40, 400, 44), txt("", 34, INK, 3)),
             node("battleExpInfo", stretch(), children=[
-                node("battleBeforeLevel", rect(250, 40, 160, 40), txt("", 28, INK, 5)),
+                # A level up reads "LEVEL UP! Lv.3 ▶ Lv.5": the new level beside the old, not over it.
+                node("battleBeforeLevel", rect(225, 40, 100, 40), txt("", 28, INK, 5)),
                 node("battleLevelUpInfo", rect(250, 40, 160, 40), children=[
                     node("lvup", rect(-150, 0, 140, 40), txt("LEVEL UP!", 26, GOLD, 5)),
-                    node("battleAfterLevel", stretch(), img("#101830"), txt("", 28, GOLD, 5))], active=False),
-                node("battleLevelUpEffect", rect(390, 40, 24, 24), img(GOLD, DISC), active=False),
+                    node("arrow", rect(38, 0, 20, 40), txt("▶", 20, GOLD)),
+                    node("battleAfterLevel", rect(92, 0, 80, 40), txt("", 28, GOLD, 3))], active=False),
+                node("battleLevelUpEffect", rect(410, 40, 24, 24), img(GOLD, DISC), active=False),
                 node("expbase", rect(40, -14, 600, 22), img("#0c1020"), children=[
                     node("battleAfterExpBar", bar_rect(0, 0, 600, 22), img("#5a86d6")),
                     node("battleExpBar", bar_rect(0, 0, 600, 22), img("#9fd0ff"))]),

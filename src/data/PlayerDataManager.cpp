@@ -79,6 +79,13 @@ MasterRef<PlayerAvatarPartMasterInfo> PlayerDataManager::GetPlayerAvatarPartMast
         [avatarPartID](const PlayerAvatarPartMasterInfo& r) { return r.avatarPartID == avatarPartID; });
 }
 
+int PlayerDataManager::GetBaseAvatarPartID(eGender gender, ePart partType) const {
+    auto part = master::FindFirst(playerAvatarPartMasterInfoList, [&](const PlayerAvatarPartMasterInfo& r) {
+        return r.dataID == 0 && r.gender == gender && r.partType == partType;
+    });
+    return part ? part->avatarPartID : 0;
+}
+
 void PlayerDataManager::SetPlayerAvatarEyeColorMasterInfoList(
     MasterList<PlayerAvatarEyeColorMasterInfo> list) {
     playerAvatarEyeColorMasterInfoList = std::move(list);

@@ -48,6 +48,13 @@ public:
         return playerAvatarPartMasterInfoList;
     }
     MasterRef<PlayerAvatarPartMasterInfo> GetPlayerAvatarPartMasterInfo(int avatarPartID) const;
+    // The base part a new character of the gender wears: the first record in master order with
+    // dataID 0 of that gender and part type; 0 when the master has none.
+    int GetBaseAvatarPartID(eGender gender, ePart partType) const;
+    // The base top: a shirt for men, a one-piece for women.
+    int GetBaseTopsID(eGender gender) const {
+        return GetBaseAvatarPartID(gender, gender == eGender::Female ? ePart::OnePiece : ePart::Upper);
+    }
 
     void SetPlayerAvatarEyeColorMasterInfoList(MasterList<PlayerAvatarEyeColorMasterInfo> list);
     const MasterList<PlayerAvatarEyeColorMasterInfo>& GetPlayerAvatarEyeColorMasterInfoList() const {

@@ -97,12 +97,7 @@ int Self::IndexOfEyeColor(int id) const {
 }
 
 int Self::GetTopsID(eGender g) const {
-    const ePart type = g == eGender::Female ? ePart::OnePiece : ePart::Upper;
-    if (const auto& list = PlayerDataManager::Instance()->GetPlayerAvatarPartMasterInfoList())
-        for (const auto& part : *list)
-            if (part && part->dataID == 0 && part->gender == g && part->partType == type)
-                return part->avatarPartID;
-    return 0;
+    return PlayerDataManager::Instance()->GetBaseTopsID(g);
 }
 
 void Self::SetGender(eGender g) {

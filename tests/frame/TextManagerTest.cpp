@@ -16,6 +16,7 @@
 #include "BuildSettings.h"
 #include "engine/assets/Resources.h"
 #include "engine/text/Format.h"
+#include "engine/ui/LineBreaker.h"
 #include "frame/AllText.h"
 #include "frame/Debug.h"
 #include "support/LogCapture.h"
@@ -120,6 +121,31 @@ TEST_F(ShippedTextTest, TextsAreReturnedExactlyAsStored) {
     const std::string key = engine::Format(TextManager::GetText(AllText::ActiveSkillEffectTargetFormat), 3);
     EXPECT_EQ(TextManager::GetText(key), TextManager::GetText(AllText::ActiveSkillEffectTarget_03));
     EXPECT_EQ(TextManager::GetText(key), list.at("ActiveSkillEffectTarget_03").get<std::string>());
+}
+
+// Wherever a shipped text wraps, no line starts with closing punctuation, a small kana or the
+// long-vowel mark (widths in em; half-width signs take half an em).
+TEST_F(ShippedTextTest, EveryShippedTextWrapsByTheJapaneseLineRules) {
+    std::ifstream file(fs::path(build_settings::kSourceDir) / "content/Text/JP/AllText.json");
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    const nlohmann::json json = nlohmann::json::parse(buffer.str());
+    auto advance = [](char32_t c) { return c < 0x80 ? 0.5f : 1.0f; };
+    size_t wrapped = 0;
+    for (const auto& [key, value] : json.at("textList").items()) {
+        const std::string text = value.get<std::string>();
+        if (text.find('{') != std::string::npos) continue;  // a pattern, wrapped once filled in
+        for (float width = 8; width <= 24; width += 1) {
+            const auto lines = engine::LineBreaker::BreakUtf8(text, width, advance);
+            wrapped += lines.size() > 1;
+            for (size_t i = 1; i < lines.size(); ++i) {
+                const std::u32string line = engine::DecodeUtf8(lines[i]);
+                EXPECT_FALSE(!line.empty() && engine::LineBreaker::IsLineStartForbidden(line[0]))
+                    << key << " at " << width << " em, line " << i + 1 << ": " << lines[i];
+            }
+        }
+    }
+    EXPECT_GT(wrapped, 500u);  // the table really was wrapped
 }
 
 // Tables written by the test into a content root of its own.

@@ -49,6 +49,18 @@ protected:
     int closeRequests = 0;
 };
 
+// The six category buttons with their icons, and a category's tabbed list.
+TEST_F(HomeMenuItemTest, TheMenuAndACategoryListShowTheirLabelsWhole) {
+    HomeMenuItemController* menu = OpenMenu();
+    ASSERT_TRUE(menu->IsOpen());
+    Frames(20);
+    EXPECT_TRUE(Golden("item_menu"));
+    EXPECT_TRUE(TapBound(menu->MainMenuLayout(), "1"));  // the fruits, with a tab per kind
+    ASSERT_TRUE(menu->IsItemListOpen());
+    Frames(20);
+    EXPECT_TRUE(Golden("item_list"));
+}
+
 TEST_F(HomeMenuItemTest, AnItemIsSoldInTheChosenQuantity) {
     HomeMenuItemController* menu = OpenMenu();
     ASSERT_TRUE(menu->IsOpen());

@@ -15,11 +15,12 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/render/Graphics.h"
+#include "support/TextAudit.h"
 
 // Compares the frame drawn last with the committed picture DIR/NAME.png: a pixel differs when a
 // channel is off by more than 16, and up to 0.5% of the pixels may differ (font rasterizers round
 // differently). A failing run writes NAME.actual.png beside it; VANDREL_UPDATE_GOLDEN=1 rewrites
-// the pictures.
+// the pictures. Every text the frame drew must also be whole and uncovered (support/TextAudit.h).
 inline ::testing::AssertionResult MatchesGolden(engine::Graphics& graphics, const std::filesystem::path& dir,
                                                 const std::string& name) {
     auto write = [](const std::filesystem::path& path, const std::vector<uint8_t>& rgba, int w, int h) {
@@ -28,6 +29,10 @@ inline ::testing::AssertionResult MatchesGolden(engine::Graphics& graphics, cons
         IMG_SavePNG(s, path.c_str());
         SDL_FreeSurface(s);
     };
+    // A screen worth a golden picture shows every text whole.
+    std::string unreadable;
+    if (const TextAudit* audit = TextAudit::Current())
+        for (const auto& fault : audit->Faults()) unreadable += "\n  " + fault;
     std::vector<uint8_t> actual;
     int w = 0, h = 0;
     if (!graphics.ReadPixels(actual, w, h)) return ::testing::AssertionFailure() << "no frame to read";
@@ -35,6 +40,8 @@ inline ::testing::AssertionResult MatchesGolden(engine::Graphics& graphics, cons
     const auto actualPath = dir / (name + ".actual.png");
     if (std::getenv("VANDREL_UPDATE_GOLDEN")) {
         write(expectedPath, actual, w, h);
+        if (!unreadable.empty())
+            return ::testing::AssertionFailure() << name << " shows text a player cannot read:" << unreadable;
         return ::testing::AssertionSuccess();
     }
     std::ifstream in(expectedPath, std::ios::binary);
@@ -61,5 +68,7 @@ inline ::testing::AssertionResult MatchesGolden(engine::Graphics& graphics, cons
     }
     std::error_code ec;
     std::filesystem::remove(actualPath, ec);
+    if (!unreadable.empty())
+        return ::testing::AssertionFailure() << name << " shows text a player cannot read:" << unreadable;
     return ::testing::AssertionSuccess();
 }

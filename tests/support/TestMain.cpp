@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "support/TextAudit.h"
+
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("vandrel-test-" + std::to_string(::getpid()));
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
+    TextAudit audit;
     int rc = RUN_ALL_TESTS();
     std::error_code ec;
     fs::remove_all(root, ec);

@@ -67,7 +67,18 @@ TEST_F(TitlePlaythroughTest, FirstRunMakesACharacterAndASecondRunGoesHome) {
     TapAt(kAgree);
     ASSERT_TRUE(WaitScene(Scene::CharaMake, 30.0)) << "the road never reached character making";
     EXPECT_TRUE(LoginMgr::IsUserCreated());
+    // Through the opening fades the window shows no step's controls, and a tap there is lost.
+    ASSERT_TRUE(WaitStep(MakeStep::Init));
+    {
+        CharaMakeWindowController* win = CharaMake()->windowController.Get();
+        ASSERT_TRUE(win && win->view.Get());
+        const CharaMakeWindowView& v = *win->view.Get();
+        for (const auto& root : {v.genderRoot, v.partsRoot, v.nameRoot})
+            EXPECT_FALSE(root.Get()->activeInHierarchy()) << root.Get()->GetName();
+    }
+    TapAt(kFemale);
     ASSERT_TRUE(WaitStep(MakeStep::Gender));
+    EXPECT_EQ(CharaMake()->GetWorkingCopy().gender, eGender::Male);
     ASSERT_TRUE(RunUntil([] { return CharaMake()->playerViewController.Get()->GetModel()->IsLoaded(); }));
     Frames(2);
     EXPECT_TRUE(Golden("charamake_gender"));
@@ -111,6 +122,10 @@ TEST_F(TitlePlaythroughTest, FirstRunMakesACharacterAndASecondRunGoesHome) {
     EXPECT_EQ(stored->gender, eGender::Female);
     EXPECT_EQ(stored->hairStyle, hairStyle);
     EXPECT_EQ(stored->hairColor, hairColor);
+    // Dressed as the preview showed, in the base one-piece (the request carries no clothes).
+    EXPECT_EQ(stored->tops, PlayerDataManager::Instance()->GetBaseTopsID(eGender::Female));
+    EXPECT_EQ(stored->bottoms,
+              PlayerDataManager::Instance()->GetBaseAvatarPartID(eGender::Female, ePart::Lower));
 
     // A second launch: no terms, no character making, straight on to Home.
     Relaunch();

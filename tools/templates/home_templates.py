@@ -286,14 +286,15 @@ def home_map(world):
         nn = "%02d" % (n + 1)
         areas.append(node(nn, [rect((0.5, 0.5), (0.5, 0.5), (x, y), (300, 180))], [
             node("marker", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (300, 180))], [
+                # The glow goes first, as a halo behind the name and the badge.
+                node("new_effect", [rect((0.5, 0.5), (0.5, 0.5), (0, -20), (300, 120)),
+                                    image("#fff2a0aa", FRAME, True, False)], active=False),
                 # Pivot on the top edge: the avatar stands there, above the name.
                 node("btn", [rect((0.5, 0.5), (0.5, 0.5), (0, 30), (280, 100), (0.5, 1)), image("#fff8e8", FRAME, True),
                              {"component": "Button", "targetGraphic": "scroll/image/%s/marker/btn" % nn}],
                      [label("Text_name", "", 34, full())]),
                 node("new", [rect((0.5, 0.5), (0.5, 0.5), (-110, 50), (110, 56)), image("#e0443c", FRAME, True, False)],
                      [label("Text_new", "NEW", 30, full(), "#ffffff")], active=False),
-                node("new_effect", [rect((0.5, 0.5), (0.5, 0.5), (0, -20), (300, 120)),
-                                    image("#fff2a0aa", FRAME, True, False)], active=False),
             ]),
             node("new_arrivals", [rect((0.5, 0.5), (0.5, 0.5), (130, 50), (64, 64)), image("#e0443c", DISC, raycast=False)],
                  [label("Text_no", "0", 34, full(), "#ffffff")], active=False),

@@ -44,11 +44,15 @@ def write(name, tree, folder='Home'):
     genlib.write_json(os.path.join(ROOT,folder,name+'.json'),tree)
 def six_buttons(font_size, icon_x, icon_size):
     # Two columns of three, each with an icon left of its caption.
+    # The caption keeps to the right of the icon and wraps there; the top row clears the title.
     btns=[]
+    left,right=icon_x+icon_size//2+10,14
     for i in range(6):
         x=-230 if i%2==0 else 230
-        y=300-(i//2)*230
+        y=250-(i//2)*230
         b=button('btn_%02d'%i,(x,y),(420,190),"",font_size)
+        caption=b['children'][0]['children'][0]
+        caption['components'][0]=rect(amin=(0,0),amax=(1,1),pos=((left-right)/2,0),size=(-(left+right),0))
         b['children'][0]['children'].append(node('icon',[rect(amin=(0,0.5),pos=(icon_x,0),size=(icon_size,icon_size)),image("#ffffff",None)]))
         btns.append(b)
     return btns

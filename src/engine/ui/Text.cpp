@@ -146,6 +146,7 @@ float Text::PreferredHeight(float width, float scale) {
 }
 
 void Text::Draw(UIDrawContext& ctx, const Matrix4x4& world, const Rect& rect) {
+    m_LastFit = {};
     if (text.empty()) return;
     // Pixels per layout unit here: the canvas scale times this element's own scale.
     const float unit = std::fabs(world(0, 0)) > 0 ? std::fabs(world(0, 0)) : ctx.scale;
@@ -169,6 +170,12 @@ void Text::Draw(UIDrawContext& ctx, const Matrix4x4& world, const Rect& rect) {
     }
     const float blockH = static_cast<float>(count) * lineH * k;
     float y = top + (height - blockH) * ay;
+    float widest = 0;
+    for (size_t li = 0; li < count; ++li) widest = std::max(widest, m_Lines[li].width * k);
+    m_LastFit.drawn = true;
+    m_LastFit.rect = Rect(left, top, width, height);
+    m_LastFit.glyphs = Rect(left + (width - widest) * ax, y, widest, blockH);
+    m_LastFit.hiddenLines = m_Lines.size() - count;
     const Color tinted = color * ctx.tint;
     const Color32 base(Color(tinted.r, tinted.g, tinted.b, 1.0f));
     const float alpha = std::clamp(tinted.a * ctx.alpha, 0.0f, 1.0f);

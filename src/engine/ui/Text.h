@@ -39,6 +39,16 @@ public:
     // Size of the laid-out text in layout units, for the given rect width (wrap) and scale.
     float PreferredHeight(float width, float scale = 1.0f);
 
+    // How the last draw fitted its rect, in target pixels from the top-left: the box the glyphs
+    // covered, the rect, and the lines the rect's height left out.
+    struct DrawnFit {
+        bool drawn = false;
+        Rect glyphs;
+        Rect rect;
+        size_t hiddenLines = 0;
+    };
+    const DrawnFit& LastFit() const { return m_LastFit; }
+
     struct Run {
         std::string utf8;
         bool hasColor = false;
@@ -61,6 +71,7 @@ private:
     bool m_LaidRich = false;
     bool m_LaidWrap = false;
     std::vector<LaidLine> m_Lines;
+    DrawnFit m_LastFit;
 };
 
 }  // namespace engine

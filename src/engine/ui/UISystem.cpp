@@ -101,6 +101,8 @@ void Canvas::ForceUpdateCanvases() {
 // ---- Walking a canvas ------------------------------------------------------------------------
 
 namespace {
+std::vector<UISystem::DrawnGraphic>* s_DrawRecord = nullptr;
+
 struct Clip {
     bool on = false;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // target pixels, y down
@@ -196,6 +198,16 @@ void DrawNode(GameObject& go, const Matrix4x4& parent, WalkState st, UIDrawConte
         }
         ctx.tint = g->stateTint;
         g->Draw(ctx, m, rect);
+        if (s_DrawRecord) {
+            const Clip box = Narrow(Clip{}, m, rect, ctx.targetHeight);
+            const Clip seen = Narrow(st.clip, m, rect, ctx.targetHeight);
+            const int64_t frame = Time::frameCount();
+            if (!s_DrawRecord->empty() && s_DrawRecord->back().frame != frame) s_DrawRecord->clear();
+            s_DrawRecord->push_back(
+                {frame, g, Rect(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0),
+                 Rect(seen.x0, seen.y0, std::max(0.0f, seen.x1 - seen.x0), std::max(0.0f, seen.y1 - seen.y0)),
+                 st.alpha});
+        }
     }
     for (auto& child : go.Children()) DrawNode(*child, m, st, ctx, applied);
 }
@@ -228,6 +240,10 @@ void HitNode(GameObject& go, const Matrix4x4& parent, WalkState st, Vector2 canv
     for (auto& child : go.Children()) HitNode(*child, m, st, canvasPoint, targetH, hit);
 }
 }  // namespace
+
+void UISystem::RecordDraws(std::vector<DrawnGraphic>* record) {
+    s_DrawRecord = record;
+}
 
 void UISystem::UpdateLayout() {
     for (Canvas* c : RootCanvases()) {
