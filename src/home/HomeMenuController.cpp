@@ -5,6 +5,7 @@
 #include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "home/HomeFeature.h"
+#include "home/HomeMenuOptionController.h"
 #include "home/HomeMenuPresentController.h"
 #include "home/HomeWebViewPage.h"
 #include "home/PresentBoxDataManager.h"
@@ -88,7 +89,12 @@ void HomeMenuController::OnClick_MainMenu(const std::string& value) {
         engine::GameObject* go = engine::GameObject::Create("HomeMenuPresent", transform());
         m_Present = go->AddComponent<HomeMenuPresentController>();
         m_Present->Init(m_TextRoot.Get(), 0, m_PopupStacker.Get());
-    } else if (value == "friend" || value == "mission" || value == "option") {
+    } else if (value == "option") {
+        if (m_Option) return;
+        engine::GameObject* go = engine::GameObject::Create("HomeMenuOption", transform());
+        m_Option = go->AddComponent<HomeMenuOptionController>();
+        m_Option->Init(m_PopupStacker.Get());
+    } else if (value == "friend" || value == "mission") {
         // Their screens are not in the game yet.
         HomeFeatureShowNotYetAvailable(nullptr);
     } else if (value == "help") {

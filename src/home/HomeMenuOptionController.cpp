@@ -208,11 +208,7 @@ void HomeMenuOptionController::OnClick_Sound(const std::string& name) {
 
 void HomeMenuOptionController::OpenAccountMenu() {
     if (m_AccountWindow) return;
-    RegisterHomeWindowComponents();
-    engine::GameObject* go = engine::Template::Instantiate(prefWindowAccount, transform());
-    if (!go) go = engine::GameObject::Create("UserAccountMenu", transform());
-    UserAccountMenuController* menu = go->GetComponent<UserAccountMenuController>();
-    if (!menu) menu = go->AddComponent<UserAccountMenuController>();
+    UserAccountMenuController* menu = UserAccountMenuController::Create(prefWindowAccount, transform());
     m_AccountWindow = menu;
     menu->Init(engine::IfAlive(this, &HomeMenuOptionController::CloseAccountMenu),
                engine::IfAlive(this, &HomeMenuOptionController::OnTransferUserAccount));
@@ -223,10 +219,7 @@ void HomeMenuOptionController::CloseAccountMenu() {
     UserAccountMenuController* menu = m_AccountWindow.Get();
     if (!menu) return;
     m_AccountWindow = nullptr;
-    engine::Ref<engine::GameObject> go(menu->gameObject());
-    menu->Close([go] {
-        if (engine::GameObject* g = go.Get()) engine::Object::Destroy(g);
-    });
+    menu->CloseAndDestroy();
 }
 
 void HomeMenuOptionController::OnTransferUserAccount() {

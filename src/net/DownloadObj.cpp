@@ -73,7 +73,8 @@ void DownloadObj::Update() {
     if (m_State != eState::Load) return;
     engine::HttpClient& http = engine::HttpClient::Default();
     const engine::HttpResult* result = http.Result(m_Www);
-    std::string error;
+    std::string error;   // for the player
+    std::string logged;  // for the log: the transfer library's words when it has them
     if (!result) {
         // A transfer that receives nothing for as long as a request may take counts as failed, so
         // it is retried like any other.
@@ -88,6 +89,7 @@ void DownloadObj::Update() {
         error = "no data received for 60 seconds";
     } else if (!result->IsOk()) {
         error = result->error;
+        logged = result->detail;
     } else {
         FileCacheMgr::Save(m_Url, m_Ver, engine::AsBytes(result->body));
         Dispose();
@@ -96,7 +98,8 @@ void DownloadObj::Update() {
         return;
     }
     m_ErrorText = error;
-    Debug::LogWarning("download is error: " + error + "www url: " + m_Url + " obj url: " + m_Url);
+    if (logged.empty()) logged = error;
+    Debug::LogWarning("download is error: " + logged + "www url: " + m_Url + " obj url: " + m_Url);
     Debug::LogWarning(m_Url);
     Dispose();
     m_State = eState::Error;

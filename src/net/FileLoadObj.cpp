@@ -100,7 +100,7 @@ bool FileLoadObj::Exec() {
         if (m_StallSec < NetworkMgr::TIMEOUT_SEC) return false;
         transferError = "no data received for 60 seconds";
     } else if (!result->IsOk()) {
-        transferError = result->error;
+        transferError = result->detail.empty() ? result->error : result->detail;  // for the log
     }
     if (!transferError.empty()) {
         Debug::LogWarning("download is error: " + transferError + " url: " + address);

@@ -36,6 +36,15 @@ std::vector<std::string> SplitCaret(const std::string& text) {
     }
 }
 
+// The request error dialog on screen, if any; while it waits for its button no other is stacked
+// on it.
+engine::Ref<engine::GameObject> s_WarnDialog;
+
+UICommonMessageWindow* SharedMessageWindow() {
+    engine::GameObject* winObject = UIController::GetMsgWinObject();
+    return winObject ? winObject->GetComponent<UICommonMessageWindow>() : nullptr;
+}
+
 }  // namespace
 
 WebAct* WebAct::Create() {
@@ -136,7 +145,7 @@ void WebAct::Poll() {
         code = eNetworkError::Timeout;
         m_ErrorStatusCode.clear();
     } else if (!result->IsOk()) {
-        m_ErrorStatusCode = result->error.empty() ? "unknown HTTP error" : result->error;
+        m_ErrorStatusCode = result->error.empty() ? "通信に失敗しました" : result->error;
         code = eNetworkError::HTTP;
     } else {
         m_ErrorStatusCode.clear();
@@ -239,15 +248,29 @@ void WebAct::OnAccessEnd(eNetworkError errorCode, const std::string& response) {
     }
 }
 
+bool WebAct::IsWarnDialogOpen() {
+    engine::GameObject* shown = s_WarnDialog.Get();
+    UICommonMessageWindow* window = shown ? SharedMessageWindow() : nullptr;
+    if (!window) return false;
+    for (const UICommonMessageWindow::Window& w : window->Windows())
+        if (w.object.Get() == shown) return !w.answered;
+    return false;
+}
+
 void WebAct::OpenWarnDialog(const std::string& text, const std::string& textBtn,
                             std::function<void()> closeFunc) {
-    engine::GameObject* winObject = UIController::GetMsgWinObject();
-    auto* window = winObject ? winObject->GetComponent<UICommonMessageWindow>() : nullptr;
+    // Every such dialog leads away from the screen, so the one on screen answers for the
+    // requests that fail after it (a button tapped again while its request was out).
+    if (IsWarnDialogOpen()) {
+        Debug::LogWarning("request error while its dialog is open: " + text);
+        return;
+    }
+    UICommonMessageWindow* window = SharedMessageWindow();
     if (!window) {
         engine::Log::Error("no message window for: " + text);
         return;
     }
-    winObject->transform()->SetAsLastSibling();
+    window->transform()->SetAsLastSibling();
 
     size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
     if (engine::Utf8::Utf16Length(text) > 17) ++lines;
@@ -262,4 +285,5 @@ void WebAct::OpenWarnDialog(const std::string& text, const std::string& textBtn,
             if (closeFunc) closeFunc();
         },
         textBtn, UICommonMessageWindow::BGMode::Normal);
+    s_WarnDialog = window->IsOpen() ? window->Windows().back().object : engine::Ref<engine::GameObject>();
 }

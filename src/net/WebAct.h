@@ -52,8 +52,11 @@ public:
 
     static eNetworkError CheckServerError(const std::string& response);
     // Opens the shared message window with one OK button; the button closes it, then calls closeFunc.
+    // Its height follows the text. While such a dialog waits for its button, a further one is not
+    // opened: each leads away from the screen, so the first answers for all.
     static void OpenWarnDialog(const std::string& text, const std::string& textBtn,
                                std::function<void()> closeFunc);
+    static bool IsWarnDialogOpen();
 
 protected:
     void Awake() override;

@@ -30,6 +30,7 @@
 #include "shop/RStoreMng.h"
 #include "title/StartupMarks.h"
 #include "title/TermsOfServiceController.h"
+#include "title/UserAccountMenuController.h"
 #include "title/UserTransactionManager.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/LoadingUIMgr.h"
@@ -430,8 +431,37 @@ void TitleMainController::HelpMenu(Case c) {
 }
 
 void TitleMainController::UserAccountMenuState(Case c) {
-    // The account menu is not part of this build: the login is done, the idle title comes back.
-    if (c == Case::Init) SetStateFunc(State<&TitleMainController::DefaultState>());
+    if (c == Case::Init) {
+        engine::GameObject* canvas = UIController::GetUICanvas();
+        UserAccountMenuController* menu =
+            UserAccountMenuController::Create(prefAccountMenu, canvas ? canvas->transform() : transform());
+        accountMenu = menu;
+        menu->Init(engine::IfAlive(this, &TitleMainController::OnUserAccountMenuCloseRequest),
+                   engine::IfAlive(this, &TitleMainController::OnTransferUserAccount));
+        menu->Open(false);
+    } else if (c == Case::Exit) {
+        CloseUserAccountMenu();
+    }
+}
+
+void TitleMainController::CloseUserAccountMenu() {
+    UserAccountMenuController* menu = accountMenu.Get();
+    accountMenu = nullptr;
+    if (menu) menu->CloseAndDestroy();
+}
+
+void TitleMainController::OnUserAccountMenuCloseRequest() {
+    SetStateFunc(State<&TitleMainController::DefaultState>());
+}
+
+void TitleMainController::OnTransferUserAccount() {
+    // The account now lives on another device: nothing of this one's backups may be resumed.
+    LocalBackup::Init();
+    LocalBackup::Load();
+    LocalBackup::DataClr();
+    LocalBackup::Save();
+    CloseUserAccountMenu();
+    GlobalMgr::BackToTitle();
 }
 
 void TitleMainController::ApplicationCloseWindowState(Case c) {

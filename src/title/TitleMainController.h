@@ -13,6 +13,7 @@
 class QuestFader;
 class TermsOfServiceController;
 class UICommonMessageWindow;
+class UserAccountMenuController;
 struct PlayerInfo;
 
 // The title scene: the title picture with start, account and help, and the start-up road behind
@@ -30,21 +31,26 @@ public:
           prefFader(other.prefFader),
           prefTitle(other.prefTitle),
           prefTerms(other.prefTerms),
+          prefAccountMenu(other.prefAccountMenu),
           replyTimeLimitSec(other.replyTimeLimitSec) {}
 
     std::string prefFader = "Templates/Title/Fader";
     std::string prefTitle = "Templates/Title/Title";
     std::string prefTerms = "Templates/Title/TermsOfService";
+    std::string prefAccountMenu = "Templates/Title/UserAccountMenu";
     // How long the road may stand still (nothing moves, no request on its way, no dialog shown)
     // before it gives up and offers a retry.
     float replyTimeLimitSec = 90.0f;
 
-    FIELDS(prefFader, prefTitle, prefTerms, replyTimeLimitSec)
+    FIELDS(prefFader, prefTitle, prefTerms, prefAccountMenu, replyTimeLimitSec)
 
     void OnStartButtonClick();
     void OnUserAccountMenuButtonClick();
     void OnHelpMenuButtonClick();
     void OnCloseApplicationBackRequest();
+    // The account menu's requests: close it; the account was moved to another device.
+    void OnUserAccountMenuCloseRequest();
+    void OnTransferUserAccount();
     void OnApplicationCloseWinowBackRequest();
     void RequestCommonInitialization(std::function<void()> onComplete);
     void ChangeScene(GlobalMgr::eSceneID id);
@@ -77,6 +83,7 @@ public:
     engine::GameObject* GetTitleObject() const { return m_TitleObject.Get(); }
     QuestFader* GetFader() const { return fader.Get(); }
     UICommonMessageWindow* GetQuitWindow() const { return m_MsgWindow.Get(); }
+    UserAccountMenuController* GetUserAccountMenu() const { return accountMenu.Get(); }
 
     void EnterState(FSM::Case c);
     void DefaultState(FSM::Case c);
@@ -111,12 +118,14 @@ private:
     static bool DialogOpen();
     static void ClearBackupIfResumable();
     void CloseProgressBar();
+    void CloseUserAccountMenu();
 
     engine::Ref<QuestFader> fader;
     GlobalMgr::eSceneID sceneID = GlobalMgr::eSceneID::Home;
     FSM stateMachine;
     std::function<void()> onInitializationComplete;
     engine::Ref<TermsOfServiceController> m_TermsCtrl;
+    engine::Ref<UserAccountMenuController> accountMenu;
     engine::Ref<engine::GameObject> m_TitleObject;
     engine::Ref<UICommonMessageWindow> m_MsgWindow;
     bool m_ProgressBarOpen = false;

@@ -1,5 +1,6 @@
 #include "title/UserAccountMenuController.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
@@ -277,6 +278,23 @@ void UserAccountMenuController::Awake() {
 
 void UserAccountMenuController::Update() {
     superStateMachine.Update();
+}
+
+UserAccountMenuController* UserAccountMenuController::Create(const std::string& pref,
+                                                             engine::Transform* parent) {
+    RegisterUIComponents();
+    engine::ComponentRegistry::Register<UserAccountMenuController>();
+    engine::GameObject* go = engine::Template::Instantiate(pref, parent);
+    if (!go) go = engine::GameObject::Create("UserAccountMenu", parent);
+    UserAccountMenuController* menu = go->GetComponent<UserAccountMenuController>();
+    return menu ? menu : go->AddComponent<UserAccountMenuController>();
+}
+
+void UserAccountMenuController::CloseAndDestroy() {
+    engine::Ref<engine::GameObject> go(gameObject());
+    Close([go] {
+        if (engine::GameObject* g = go.Get()) engine::Object::Destroy(g);
+    });
 }
 
 void UserAccountMenuController::Init(Action closeRequest, Action transfer) {

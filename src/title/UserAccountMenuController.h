@@ -157,9 +157,14 @@ public:
 
     FIELDS(prefRegister, prefChangeMailAddress, prefChangePassword, prefChangeSecretQuestion, prefTransfer)
 
+    // The menu from its template under `parent`; a bare menu when the template is missing.
+    static UserAccountMenuController* Create(const std::string& pref, engine::Transform* parent);
+
     void Init(Action onCloseRequest, Action onTransferUserAccount);
     void Open(bool startsFromRegisterMenu);
     void Close(Action onClose);
+    // Closes the menu and destroys its object once its window has gone.
+    void CloseAndDestroy();
 
     const std::shared_ptr<UserAccountInfo>& AccountInfo() const { return accountInfo; }
     UserAccountMainMenuController* MainMenu() const { return mainMenu.Get(); }

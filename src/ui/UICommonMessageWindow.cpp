@@ -1,8 +1,11 @@
 #include "ui/UICommonMessageWindow.h"
 
+#include <algorithm>
+
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -31,6 +34,27 @@ void SetCaption(engine::GameObject* root, const std::string& path, const std::st
     if (!text.empty()) SetText(root, path, text);
 }
 
+// Layout units to pixels where `go` is drawn: the scale of its root canvas.
+float DrawScale(engine::GameObject* go) {
+    float scale = 1.0f;
+    for (engine::GameObject* p = go; p; p = p->GetParent())
+        if (auto* canvas = p->GetComponent<engine::Canvas>()) scale = canvas->scaleFactor();
+    return scale;
+}
+
+// The height the message text needs beyond what its rect gives, in layout units; 0 when every
+// line shows. Measured as drawn, so a long text that wraps counts all its lines.
+float MissingTextHeight(engine::GameObject* layout) {
+    engine::GameObject* go = Child(layout, "dummy/Text_02");
+    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    auto* rect = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+    if (!text || !rect || text->text.empty()) return 0.0f;
+    const float scale = DrawScale(go);
+    const engine::Rect r = rect->rect();
+    // Half a pixel of slack, as the text's own truncation allows.
+    return std::max(0.0f, text->PreferredHeight(r.width, scale) - r.height - 0.5f / scale);
+}
+
 }  // namespace
 
 void UICommonMessageWindow::Awake() {
@@ -41,6 +65,20 @@ void UICommonMessageWindow::Awake() {
         stacker->AddComponent<UIPopupWindowStacker>()->prefBG = "Templates/UI/PopupBG";
     }
     m_UIPopupStacker = stacker->GetComponent<UIPopupWindowStacker>();
+}
+
+void UICommonMessageWindow::LateUpdate() {
+    // A shown message stays over the panels made after it (loading overlays, screens opened in
+    // the meantime); another shown message box keeps its place above it.
+    engine::Transform* parent = transform()->parent();
+    if (!IsOpen() || !parent) return;
+    for (int i = transform()->GetSiblingIndex() + 1; i < parent->childCount(); ++i) {
+        auto* other = parent->GetChild(i)->gameObject()->GetComponent<UICommonMessageWindow>();
+        if (!other || !other->IsOpen()) {
+            transform()->SetAsLastSibling();
+            return;
+        }
+    }
 }
 
 UISetupObject* UICommonMessageWindow::PushWindow(const std::string& text, Size size, eVariant variant) {
@@ -66,7 +104,17 @@ UISetupObject* UICommonMessageWindow::PushWindow(const std::string& text, Size s
     for (const char* group : c_Groups)
         if (engine::GameObject* go = Child(layout, group)) go->SetActive(group == shown);
     SetText(layout, "dummy/Text_02", text);
-    if (layout) CalcHeight(size, dynamic_cast<engine::RectTransform*>(layout->transform()));
+    if (auto* rect = layout ? dynamic_cast<engine::RectTransform*>(layout->transform()) : nullptr) {
+        // The window follows its text: the asked height, or the next that shows every line;
+        // past the largest it grows to the text.
+        CalcHeight(size, rect);
+        while (size != Size::LINE8 && MissingTextHeight(layout) > 0.0f) {
+            size = static_cast<Size>(static_cast<int>(size) + 1);
+            CalcHeight(size, rect);
+        }
+        rect->sizeDelta.y += MissingTextHeight(layout);
+        m_Windows.back().size = size;
+    }
     return setup;
 }
 

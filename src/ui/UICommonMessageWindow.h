@@ -18,8 +18,10 @@ class UIPopupWindowStacker;
 class UISetupObject;
 
 // The common message box: one OK button, a no/yes pair or three choices, in three heights and two
-// background colours. Windows stack on the box's own popup stacker; a click never closes a window,
-// the caller's callback decides and calls Close().
+// background colours. A window is never lower than its text: a text that needs more lines than the
+// asked height shows gets the next height that holds it (or more than the largest). Windows stack
+// on the box's own popup stacker; a click never closes a window, the caller's callback decides and
+// calls Close().
 class UICommonMessageWindow : public engine::Behaviour {
     ENGINE_COMPONENT(UICommonMessageWindow)
 public:
@@ -35,6 +37,7 @@ public:
     // What a window was opened with, for the screens and tests that look at the open windows.
     struct Window {
         std::string text;
+        // The height shown: the one asked for, or a larger one when the text needs it.
         Size size = Size::LINE2;
         BGMode mode = BGMode::Normal;
         eVariant variant = eVariant::OK;
@@ -80,6 +83,7 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
 
 private:
     UISetupObject* PushWindow(const std::string& text, Size size, eVariant variant);

@@ -4,12 +4,16 @@
 #include "device/WebViewController.h"
 #include "home/HomeBannerController.h"
 #include "home/HomeMapViewController.h"
+#include "home/HomeMenuController.h"
+#include "home/HomeMenuOptionController.h"
 #include "home/HomeTestSupport.h"
+#include "home/HomeTopController.h"
 #include "home/LoginBonusController.h"
 #include "net/TextureLoadMgr.h"
 #include "support/GoldenFrame.h"
 #include "title/PlayerAvatarModel.h"
 #include "title/PlayerViewController.h"
+#include "title/UserAccountMenuController.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -83,4 +87,44 @@ TEST_F(HomeGoldenTest, TheAvatarOnItsMarkerAndTheQuitDialogOverIt) {
     ASSERT_TRUE(RunUntilState<&HomeMainController::ApplicationCloseWindowState>());
     Frames(10);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "home_quit_dialog"));
+}
+
+// The options reached as a player reaches them: the top bar's menu button, then the home menu's
+// option button; from there the stone balance and the account menu, each tapped through hit
+// testing and drawn above the window it came from.
+TEST_F(HomeGoldenTest, TheOptionsMenuFromTheHomeMenuLeadsToStonesAndTheAccountMenu) {
+    EnterHome();
+    PassNoticesToIdleHub();
+    ASSERT_TRUE(Taps().Tap(Home()->topController->view().menuButton.Get()));
+    ASSERT_TRUE(RunUntilState<&HomeMainController::HomeMenuState>());
+    HomeMenuController* menu = Home()->GetHomeMenu();
+    ASSERT_TRUE(menu && menu->MainMenuUI());
+    Frames(10);
+    // A button answered by a message, tapped five times: one message, which takes the later taps.
+    for (int i = 0; i < 5; ++i) Taps().Tap(menu->MainMenuUI(), "window/btn_02/btn");
+    EXPECT_EQ(MessageWindow()->Windows().size(), 1u);
+    EXPECT_TRUE(TapOK());
+    Frames(10);
+
+    ASSERT_TRUE(Click(menu->MainMenuUI(), "window/btn_04/btn"));
+    HomeMenuOptionController* options = menu->OptionMenu();
+    ASSERT_TRUE(options && options->Layout());
+    EXPECT_FALSE(MessageWindow()->IsOpen()) << "the option button still answers with a message";
+    Frames(10);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "home_options"));
+
+    ASSERT_TRUE(Click(options->Layout(), "window/btn_01/btn"));
+    auto* stone = options->gameObject()->GetComponentInChildren<HomeMenuStone>(true);
+    ASSERT_TRUE(stone && stone->IsOpen());
+    Frames(10);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "home_options_stone"));
+    ASSERT_TRUE(Click(stone->Layout(), "window/btn_close/btn"));
+    EXPECT_FALSE(stone->IsOpen());
+
+    ASSERT_TRUE(Click(options->Layout(), "window/btn_02/btn"));
+    UserAccountMenuController* account = options->AccountWindow();
+    ASSERT_TRUE(account);
+    ASSERT_TRUE(RunUntil([&] { return account->IsInMainMenuState() && account->MainMenu(); }));
+    Frames(12);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "home_account_menu"));
 }

@@ -162,8 +162,8 @@ TEST_F(DownloadMgrTest, AFileThatFailsEveryTryShowsTheErrorDialogAndLeadsToTheTi
     s_Server->SetFaults({{"res/a.txt", {{"fault", "status=503"}, {"times", 6}}}});
     DownloadMgr::AddList({"a.txt", "b.txt"});
     ASSERT_TRUE(RunUntil([&] { return Dialog() != nullptr; }));
-    EXPECT_EQ(Dialog()->text,
-              engine::Format(TextManager::GetText(AllText::NetError_Network), "503 Service Unavailable"));
+    EXPECT_EQ(Dialog()->text, engine::Format(TextManager::GetText(AllText::NetError_Network),
+                                             "サーバーでエラーが発生しました。HTTP 503"));
     EXPECT_EQ(FileRequests("a.txt", 6), 6);
     EXPECT_FALSE(DownloadMgr::isEnd());
     Frames(10);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -206,7 +207,36 @@ TEST_F(WebActTest, ConnectionRefusedIsAnHttpError) {
     WebAct* web = Send("Test/Echo.php");
     ASSERT_NE(web, nullptr);
     EXPECT_EQ(web->GetError(), eNetworkError::HTTP);
-    EXPECT_NE(web->GetErrorStatusText().find("onnect"), std::string::npos) << web->GetErrorStatusText();
+    // The client's own short text with curl's code, as a phone's platform would give it.
+    EXPECT_EQ(web->GetErrorStatusText(), "サーバーに接続できませんでした。コード：7");
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(Dialog()->text, engine::Format(Text(AllText::NetError_Network), web->GetErrorStatusText()));
+}
+
+TEST_F(WebActTest, RequestsThatFailWhileAnErrorDialogIsOpenStackNoFurtherDialog) {
+    ASSERT_TRUE(Login());
+    s_Server->SetFaults({{"Test/Echo.php", "error=100"}});
+    std::vector<engine::Ref<WebAct>> requests;
+    for (int i = 0; i < 5; ++i) {
+        WebAct* web = WebAct::Create();
+        web->SetURL("Test/Echo.php");
+        web->StartAccess(nullptr);
+        requests.emplace_back(web);
+        Frames(1);
+    }
+    ASSERT_TRUE(RunUntil([&] {
+        return std::all_of(requests.begin(), requests.end(), [](const engine::Ref<WebAct>& r) {
+            return r && r->GetMode() == eMode::WaitDialogClose;
+        });
+    }));
+    EXPECT_EQ(MessageWindow()->Windows().size(), 1u);
+    EXPECT_TRUE(TapOK());
+    Frames(1);
+    EXPECT_EQ(app->Scenes().GetActiveScene().GetName(), "Title");
+    // Once answered, the next failure has its own dialog again.
+    EXPECT_TRUE(Send("Test/Echo.php"));
+    EXPECT_EQ(MessageWindow()->Windows().size(), 1u);
+    EXPECT_TRUE(MessageWindow()->IsOpen());
 }
 
 TEST_F(WebActTest, NoReplyWithinSixtySecondsOfFrameTimeIsATimeout) {
@@ -239,12 +269,15 @@ TEST_F(WebActTest, DialogHeightFollowsTheLineCount) {
         {"短い", UICommonMessageWindow::Size::LINE2},
         {"あいうえおかきくけこさしすせそたち", UICommonMessageWindow::Size::LINE2},    // 17 units
         {"あいうえおかきくけこさしすせそたちつ", UICommonMessageWindow::Size::LINE2},  // 18 units: 1 line
-        {"一\n二", UICommonMessageWindow::Size::LINE2},
         {"一\n二\nあいうえおかきくけこさしすせそたち", UICommonMessageWindow::Size::LINE4},
-        // Line breaks are counted, not lines: two breaks in a short text still count as two.
-        {"一\n二\n三", UICommonMessageWindow::Size::LINE2},
-        {"一\n二\n三\n四", UICommonMessageWindow::Size::LINE4},
         {"一\n二\n三\nあいうえおかきくけこさしすせそたち", UICommonMessageWindow::Size::LINE8},
+        // The count asks for a height; the window takes a larger one when the lines as drawn need
+        // it (the lowest shows one line of the font, the middle three, the highest six).
+        {"一\n二", UICommonMessageWindow::Size::LINE4},
+        {"一\n二\n三", UICommonMessageWindow::Size::LINE4},
+        {"一\n二\n三\n四", UICommonMessageWindow::Size::LINE8},
+        {"通信エラーが発生しました。\nタイトルに戻ります。\n（サーバーに接続できませんでした。コード：7）",
+         UICommonMessageWindow::Size::LINE8},
     };
     for (const Case& c : cases) {
         WebAct::OpenWarnDialog(c.text, "", nullptr);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "frame/DataStoreManager.h"
 #include "support/GoldenFrame.h"
@@ -211,3 +214,31 @@ TEST_F(UIGoldenTest, ListWindowScrolledIntoALongList) {
 }
 
 }  // namespace
+
+// A screen made while a message shows (a loading overlay, a panel opened meanwhile) goes under
+// the message: the message is drawn over it and takes the taps.
+TEST_F(UIRootGoldenTest, AShownMessageStaysAbovePanelsMadeAfterIt) {
+    int answers = 0, panelClicks = 0;
+    Win()->Open_OK("通信に失敗しました。", UICommonMessageWindow::Size::LINE2, [&] { ++answers; });
+    engine::GameObject* panel =
+        engine::GameObject::Create("LaterPanel", UIController::GetUICanvas()->transform());
+    auto rect = std::make_unique<engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    panel->ReplaceTransform(std::move(rect));
+    panel->AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.6f, 0.2f, 1.0f);
+    panel->AddComponent<engine::Button>()->onClick.AddListener([&] { ++panelClicks; });
+    Frames(12);
+    EXPECT_EQ(UIController::GetMsgWinObject()->transform()->GetSiblingIndex(),
+              UIController::GetUICanvas()->transform()->childCount() - 1);
+    Compare("message_line2_over_panel");
+
+    engine::Transform* ok = Win()->GetUISetup()->UIObject()->transform()->Find("dummy/btn_ok/btn_00/btn");
+    ASSERT_TRUE(ok);
+    engine::Vector3 corners[4];
+    dynamic_cast<engine::RectTransform*>(ok)->GetWorldCorners(corners);
+    Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(panelClicks, 0);
+}

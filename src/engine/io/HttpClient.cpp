@@ -71,6 +71,71 @@ std::string StatusError(long status, const std::string& statusLine) {
     return std::to_string(status);
 }
 
+// What the player reads of a failed transfer: short, in the game's language, with the code.
+const char* Describe(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return "接続先が見つかりませんでした";
+        case CURLE_COULDNT_CONNECT:
+            return "サーバーに接続できませんでした";
+        case CURLE_OPERATION_TIMEDOUT:
+            return "通信がタイムアウトしました";
+        case CURLE_PEER_FAILED_VERIFICATION:
+            return "サーバーの証明書を確認できませんでした";
+        case CURLE_SSL_CACERT_BADFILE:
+            return "証明書を読み込めませんでした";
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_ENGINE_NOTFOUND:
+        case CURLE_SSL_ENGINE_SETFAILED:
+            return "安全な接続を確立できませんでした";
+        case CURLE_GOT_NOTHING:
+            return "サーバーから応答がありませんでした";
+        case CURLE_SEND_ERROR:
+            return "データを送信できませんでした";
+        case CURLE_RECV_ERROR:
+        case CURLE_PARTIAL_FILE:
+            return "通信が途中で切れました";
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_BAD_CONTENT_ENCODING:
+            return "サーバーの応答を読み取れませんでした";
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+            return "接続先のアドレスが正しくありません";
+        case CURLE_FILE_COULDNT_READ_FILE:
+            return "ファイルを読み込めませんでした";
+        case CURLE_WRITE_ERROR:
+            return "受信したデータを保存できませんでした";
+        case CURLE_OUT_OF_MEMORY:
+            return "メモリが不足しています";
+        case CURLE_FAILED_INIT:
+            return "通信を開始できませんでした";
+        default:
+            return "通信に失敗しました";
+    }
+}
+
+// The player's text goes into the result, the library's words into the log.
+void SetFailure(HttpResult& result, std::string error, std::string detail) {
+    Log::Warning("HttpClient: " + detail);
+    result.error = std::move(error);
+    result.detail = std::move(detail);
+}
+
+void SetTransferFailure(HttpResult& result, CURLcode code, std::string detail) {
+    SetFailure(result, std::string(Describe(code)) + "。コード：" + std::to_string(static_cast<int>(code)),
+               std::move(detail));
+}
+
+void SetStatusFailure(HttpResult& result, long status, const std::string& statusLine) {
+    const char* text =
+        status >= 500 ? "サーバーでエラーが発生しました" : "サーバーが要求を受け付けませんでした";
+    SetFailure(result, std::string(text) + "。HTTP " + std::to_string(status),
+               StatusError(status, statusLine));
+}
+
 }  // namespace
 
 float HttpProgress::Fraction() const {
@@ -150,27 +215,29 @@ HttpRequestId HttpClient::Start(const std::string& url, std::string postBody, bo
     Request& r = *m_Requests.emplace(id.value, std::make_unique<Request>()).first->second;
     r.postBody = std::move(postBody);
 
-    auto fail = [&](std::string error) {
+    auto fail = [&](CURLcode code, std::string detail) {
         Detach(r);
-        r.result.error = std::move(error);
+        SetTransferFailure(r.result, code, std::move(detail));
         r.done = true;
         return id;
     };
-    if (!m_Multi || !m_NoExpect) return fail("The HTTP client could not be set up");
+    if (!m_Multi || !m_NoExpect) return fail(CURLE_FAILED_INIT, "The HTTP client could not be set up");
     r.easy = curl_easy_init();
-    if (!r.easy) return fail("Out of memory");
+    if (!r.easy) return fail(CURLE_OUT_OF_MEMORY, "Out of memory");
     if (!options.saveTo.empty()) {
         r.saveTo = options.saveTo;
         r.partPath = options.saveTo;
         r.partPath += Format(".{0}.part", id.value);
         r.file = std::fopen(r.partPath.c_str(), "wb");
         if (!r.file) {
-            return fail("Couldn't open " + r.partPath.string() + " for writing: " + std::strerror(errno));
+            return fail(CURLE_WRITE_ERROR,
+                        "Couldn't open " + r.partPath.string() + " for writing: " + std::strerror(errno));
         }
     }
-    if (!Configure(r, url, post, options)) return fail("Couldn't set up the transfer of " + url);
+    if (!Configure(r, url, post, options))
+        return fail(CURLE_FAILED_INIT, "Couldn't set up the transfer of " + url);
     if (curl_multi_add_handle(static_cast<CURLM*>(m_Multi), r.easy) != CURLM_OK)
-        return fail("Couldn't start the transfer of " + url);
+        return fail(CURLE_FAILED_INIT, "Couldn't start the transfer of " + url);
     r.attached = true;
     ++m_Running;
     JoinFrame();
@@ -273,31 +340,36 @@ void HttpClient::Finish(Request& r, int curlCode) {
     r.total = length >= 0 ? static_cast<std::int64_t>(length) : -1;
     r.result.status = static_cast<int>(status);
 
-    std::string& error = r.result.error;
+    HttpResult& result = r.result;
     if (r.outOfMemory) {
-        error = "Out of memory";
+        SetTransferFailure(result, CURLE_OUT_OF_MEMORY, "Out of memory");
     } else if (r.writeErrno != 0) {
-        error = "Couldn't write " + r.partPath.string() + ": " + std::strerror(r.writeErrno);
+        SetTransferFailure(result, CURLE_WRITE_ERROR,
+                           "Couldn't write " + r.partPath.string() + ": " + std::strerror(r.writeErrno));
     } else if (curlCode != CURLE_OK) {
-        error = TransportError(static_cast<CURLcode>(curlCode), r.errorBuffer);
+        SetTransferFailure(result, static_cast<CURLcode>(curlCode),
+                           TransportError(static_cast<CURLcode>(curlCode), r.errorBuffer));
     } else if (status >= 400) {
-        error = StatusError(status, r.statusLine);
+        SetStatusFailure(result, status, r.statusLine);
     }
     // A cut-off body is not handed on as if it were the reply.
-    if (curlCode != CURLE_OK || r.outOfMemory) r.result.body.clear();
+    if (curlCode != CURLE_OK || r.outOfMemory) result.body.clear();
 
     if (r.file) {
         bool closed = std::fclose(r.file) == 0;
         int closeErrno = errno;
         r.file = nullptr;
         std::error_code ec;
-        if (error.empty() && !closed)
-            error = "Couldn't write " + r.partPath.string() + ": " + std::strerror(closeErrno);
-        if (error.empty()) {
+        if (result.IsOk() && !closed)
+            SetTransferFailure(result, CURLE_WRITE_ERROR,
+                               "Couldn't write " + r.partPath.string() + ": " + std::strerror(closeErrno));
+        if (result.IsOk()) {
             std::filesystem::rename(r.partPath, r.saveTo, ec);
-            if (ec) error = "Couldn't save " + r.saveTo.string() + ": " + ec.message();
+            if (ec)
+                SetTransferFailure(result, CURLE_WRITE_ERROR,
+                                   "Couldn't save " + r.saveTo.string() + ": " + ec.message());
         }
-        if (!error.empty()) std::filesystem::remove(r.partPath, ec);
+        if (!result.IsOk()) std::filesystem::remove(r.partPath, ec);
     }
     Detach(r);
     r.done = true;

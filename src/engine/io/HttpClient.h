@@ -37,14 +37,19 @@ struct HttpRequestOptions {
 };
 
 struct HttpResult {
-    // Empty on success. A transport failure reads as curl's text and its detail ("Couldn't
-    // connect to server: Failed to connect to 127.0.0.1 port 9 ..."); an HTTP status of 400 or
-    // more as the status and its reason from the reply ("503 Service Unavailable").
+    // Empty on success. Otherwise a short description of the failure for the player, in Japanese
+    // and with the code that names it, as a phone's HTTP client reports a localised text:
+    // "サーバーに接続できませんでした。コード：7" (the transfer library's code) or
+    // "サーバーでエラーが発生しました。HTTP 503".
     std::string error;
     // The HTTP status of the reply; 0 for file:// and when no reply came.
     int status = 0;
     // The body as received (also after an HTTP error status); empty when saved to a file.
     std::string body;
+    // The failure in the transfer library's own words, for the log (the client writes it there):
+    // curl's text and its detail ("Couldn't connect to server: Failed to connect to 127.0.0.1
+    // port 9 ..."), or the status and its reason from the reply ("503 Service Unavailable").
+    std::string detail;
 
     bool IsOk() const { return error.empty(); }
 };

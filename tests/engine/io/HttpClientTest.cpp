@@ -23,6 +23,7 @@
 
 #include "engine/io/HttpForm.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 #include "support/TestTls.h"
 
 namespace fs = std::filesystem;
@@ -68,7 +69,7 @@ bool PollUntil(HttpClient& client, const std::function<bool()>& done, std::chron
 }
 
 const HttpResult& Await(HttpClient& client, HttpRequestId id) {
-    static const HttpResult s_NotDone{"test: not done in time", -1, {}};
+    static const HttpResult s_NotDone{"test: not done in time", -1, {}, {}};
     if (!PollUntil(client, [&] { return client.IsDone(id); })) return s_NotDone;
     return *client.Result(id);
 }
@@ -293,20 +294,65 @@ TEST_F(HttpClientTest, HttpErrorStatusIsAnErrorWithStatusText) {
         {404, "404 Not Found"}, {500, "500 Internal Server Error"}, {503, "503 Service Unavailable"}};
     for (const auto& [status, text] : cases) {
         const HttpResult& get = Await(client, client.Get(Url("/status/" + std::to_string(status))));
-        EXPECT_EQ(get.error, text);
+        EXPECT_EQ(get.detail, text);
+        EXPECT_FALSE(get.IsOk());
         EXPECT_EQ(get.status, status);
         EXPECT_EQ(get.body, "failure body");
         const HttpResult& post = Await(client, client.PostForm(Url("/status/" + std::to_string(status)), {}));
-        EXPECT_EQ(post.error, text);
+        EXPECT_EQ(post.detail, text);
     }
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsAReadableError) {
     int port = ClosedPort();
     const HttpResult& result = Await(client, client.Get("http://127.0.0.1:" + std::to_string(port) + "/"));
-    EXPECT_EQ(result.error.rfind("Couldn't connect to server: ", 0), 0u) << result.error;
-    EXPECT_NE(result.error.find(std::to_string(port)), std::string::npos) << result.error;
+    EXPECT_EQ(result.detail.rfind("Couldn't connect to server: ", 0), 0u) << result.detail;
+    EXPECT_NE(result.detail.find(std::to_string(port)), std::string::npos) << result.detail;
     EXPECT_EQ(result.status, 0);
+}
+
+// A failure reads as the player's short Japanese text with the code that names it, the way a
+// phone's HTTP client reports one; curl's own words go to the log.
+TEST_F(HttpClientTest, FailuresReadAsShortJapaneseTextsWithTheirCode) {
+    SilentServer silent;
+    ASSERT_GT(silent.Port(), 0);
+    HttpRequestOptions quickTimeout;
+    quickTimeout.timeoutMs = 100;
+    HttpRequestOptions bounded;  // a resolver that cannot answer still ends the test
+    bounded.timeoutMs = 5000;
+    const struct {
+        const char* label;
+        std::function<HttpRequestId()> start;
+        std::string shown;
+        const char* logged;  // part of curl's text in the log
+    } cases[] = {
+        {"refused",
+         [&] { return client.PostForm("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", {}); },
+         "サーバーに接続できませんでした。コード：7", "Couldn't connect to server"},
+        {"time-out",
+         [&] {
+             return client.PostForm("http://127.0.0.1:" + std::to_string(silent.Port()) + "/", {},
+                                    quickTimeout);
+         },
+         "通信がタイムアウトしました。コード：28", "Timeout was reached"},
+        {"unknown host", [&] { return client.Get("http://vandrel-test.invalid/", bounded); },
+         "接続先が見つかりませんでした。コード：6", "Couldn't resolve host name"},
+        {"server error", [&] { return client.PostForm(Url("/status/503"), {}); },
+         "サーバーでエラーが発生しました。HTTP 503", "503 Service Unavailable"},
+        {"refused request", [&] { return client.Get(Url("/status/404")); },
+         "サーバーが要求を受け付けませんでした。HTTP 404", "404 Not Found"},
+        {"missing file",
+         [&] { return client.Get("file://" + (TestFolder("files") / "none_1.asb").string()); },
+         "ファイルを読み込めませんでした。コード：37", "Couldn't read a file:// file"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        const HttpResult& result = Await(client, c.start());
+        EXPECT_EQ(result.error, c.shown) << c.label;
+        EXPECT_NE(result.detail.find(c.logged), std::string::npos) << c.label << ": " << result.detail;
+        EXPECT_TRUE(log.Contains(result.detail)) << c.label;
+        EXPECT_FALSE(log.Contains(result.error)) << c.label;
+    }
 }
 
 TEST_F(HttpClientTest, UnansweredRequestRunsOnUntilReleasedWhileOthersFinish) {
@@ -335,7 +381,7 @@ TEST_F(HttpClientTest, UnansweredRequestRunsOnUntilReleasedWhileOthersFinish) {
     HttpRequestOptions options;
     options.timeoutMs = 100;
     const HttpResult& timedOut = Await(client, client.Get(silentUrl, options));
-    EXPECT_EQ(timedOut.error.rfind("Timeout was reached", 0), 0u) << timedOut.error;
+    EXPECT_EQ(timedOut.detail.rfind("Timeout was reached", 0), 0u) << timedOut.detail;
 }
 
 TEST_F(HttpClientTest, ReleasedRequestNeverShowsItsLateReply) {
@@ -411,7 +457,7 @@ TEST_F(HttpClientTest, SaveToFileReplacesTheFileOnlyOnSuccess) {
     HttpRequestOptions options;
     options.saveTo = target;
     const HttpResult& failed = Await(client, client.Get(Url("/status/404"), options));
-    EXPECT_EQ(failed.error, "404 Not Found");
+    EXPECT_EQ(failed.detail, "404 Not Found");
     EXPECT_EQ(ReadFile(target), "old content");
 
     HttpRequestId id = client.Get(Url("/big"), options);
@@ -429,7 +475,8 @@ TEST_F(HttpClientTest, SaveToFileReplacesTheFileOnlyOnSuccess) {
 
     options.saveTo = dir / "missing-folder" / "x.bin";
     const HttpResult& unwritable = Await(client, client.Get(Url("/hello"), options));
-    EXPECT_EQ(unwritable.error.rfind("Couldn't open ", 0), 0u) << unwritable.error;
+    EXPECT_EQ(unwritable.detail.rfind("Couldn't open ", 0), 0u) << unwritable.detail;
+    EXPECT_EQ(unwritable.error, "受信したデータを保存できませんでした。コード：23");
 
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
@@ -450,8 +497,8 @@ TEST_F(HttpClientTest, FileUrlsReadLocalFiles) {
     EXPECT_EQ(client.Progress(id).received, 14);
 
     const HttpResult& missing = Await(client, client.Get("file://" + (dir / "missing_1.asb").string()));
-    EXPECT_EQ(missing.error.rfind("Couldn't read a file:// file", 0), 0u) << missing.error;
-    EXPECT_NE(missing.error.find("missing_1.asb"), std::string::npos) << missing.error;
+    EXPECT_EQ(missing.detail.rfind("Couldn't read a file:// file", 0), 0u) << missing.detail;
+    EXPECT_NE(missing.detail.find("missing_1.asb"), std::string::npos) << missing.detail;
     EXPECT_TRUE(missing.body.empty());
 }
 
@@ -528,22 +575,27 @@ TEST_F(HttpClientTlsTest, UntrustedPeerOrWrongHostFails) {
 
     // First a verified connection, so that a later request cannot get by on it.
     ASSERT_EQ(Await(client, client.Get(Url("/hello"), Trusting(s_Good->caCert))).error, "");
+    // What the player reads: the refusal in short, with curl's code.
+    const std::string kCertificateRefused = "サーバーの証明書を確認できませんでした。コード：60";
     const struct {
         const char* label;
         std::string url;
         fs::path ca;
+        std::string shown;
     } cases[] = {
-        {"system authorities only", Url("/hello"), {}},
-        {"another authority", Url("/hello"), s_Other->caCert},
-        {"the right authority, another host name", misnamedUrl, s_WrongName->caCert},
-        {"a CA file that does not exist", Url("/hello"), TestFolder("tls") / "none.pem"},
+        {"system authorities only", Url("/hello"), {}, kCertificateRefused},
+        {"another authority", Url("/hello"), s_Other->caCert, kCertificateRefused},
+        {"the right authority, another host name", misnamedUrl, s_WrongName->caCert, kCertificateRefused},
+        {"a CA file that does not exist", Url("/hello"), TestFolder("tls") / "none.pem",
+         "証明書を読み込めませんでした。コード：77"},
     };
     for (const auto& c : cases) {
         const HttpResult& result = Await(client, client.Get(c.url, Trusting(c.ca)));
         EXPECT_FALSE(result.IsOk()) << c.label;
         EXPECT_EQ(result.status, 0) << c.label;
         EXPECT_TRUE(result.body.empty()) << c.label;
-        EXPECT_NE(result.error.find("SSL"), std::string::npos) << c.label << ": " << result.error;
+        EXPECT_NE(result.detail.find("SSL"), std::string::npos) << c.label << ": " << result.detail;
+        EXPECT_EQ(result.error, c.shown) << c.label;
     }
     EXPECT_EQ(server->SeenRequests().size(), 1u);
 }
