@@ -23,8 +23,19 @@ namespace {
 
 constexpr const char* c_host = "127.0.0.1";
 constexpr const char* c_json = "application/json";
-// Hanging requests each hold a worker, so there are more than the library's default.
-constexpr size_t c_workers = 32;
+// Every connection holds a worker while it is open, idle ones included, and hanging requests
+// hold theirs until the client leaves: far more workers than the client ever opens connections,
+// so a few idle or hanging ones never keep a request waiting.
+constexpr size_t c_workers = 128;
+// A connection that sends nothing (no handshake, no request, no body) lets go of its worker after
+// this; the client sends each request whole.
+constexpr time_t c_readTimeoutSec = 3;
+constexpr time_t c_writeTimeoutSec = 5;
+// The largest body of any request: the client's biggest forms (a quest finish with its whole
+// result) stay far below it. A longer body is refused with 413 before a handler sees it.
+constexpr size_t c_maxBody = 256 * 1024;
+// A download posts only "abc=def".
+constexpr size_t c_maxDownloadBody = 64;
 
 }  // namespace
 
@@ -88,6 +99,9 @@ engine::Result<> GameServer::Open() {
     // An idle kept-alive connection holds back shutdown until this runs out.
     m_Http->set_keep_alive_timeout(2);
     m_Http->set_keep_alive_max_count(1000000);
+    m_Http->set_read_timeout(c_readTimeoutSec, 0);
+    m_Http->set_write_timeout(c_writeTimeoutSec, 0);
+    m_Http->set_payload_max_length(c_maxBody);
     // Replies are small: without this, delayed acknowledgements hold each one back ~40 ms.
     m_Http->set_tcp_nodelay(true);
     // The library's default asks for SO_REUSEPORT, which would let a second server share the port.
@@ -169,7 +183,9 @@ void GameServer::HangUntilGone(const httplib::Request& req) {
     }
 }
 
-bool GameServer::ApplyFault(const std::string& key, const httplib::Request& req, httplib::Response& res) {
+bool GameServer::ApplyFault(const std::string& key, const httplib::Request& req, httplib::Response& res,
+                            bool& dropReply) {
+    dropReply = false;
     auto fault = m_Faults->Take(key);
     if (!fault) return false;
     ServerLog::Info(std::string("fault ") + Fault::KindName(fault->kind) + " on " + key);
@@ -199,6 +215,10 @@ bool GameServer::ApplyFault(const std::string& key, const httplib::Request& req,
         case Fault::eKind::Error:
             res.set_content(reply::Error(fault->number), c_json);
             return true;
+        case Fault::eKind::DropReply:
+            // The handler runs, then the answer is lost on the way.
+            dropReply = true;
+            return false;
     }
     return false;
 }
@@ -208,7 +228,8 @@ void GameServer::HandleApi(const httplib::Request& req, httplib::Response& res) 
         const std::string versionText = req.matches[1];
         const std::string path = req.matches[2];
         RecordRequest(path, req.body);
-        if (ApplyFault(path, req, res)) return;
+        bool dropReply = false;
+        if (ApplyFault(path, req, res, dropReply)) return;
 
         int version = 0;
         auto [end, ec] =
@@ -222,6 +243,7 @@ void GameServer::HandleApi(const httplib::Request& req, httplib::Response& res) 
         }
         bool serverError = answer->rfind("game_server_error", 0) == 0;
         res.set_content(*answer, serverError ? "text/plain; charset=utf-8" : c_json);
+        if (dropReply) DropConnection(req);
     } catch (const std::exception& e) {
         ServerLog::Error(req.path + ": " + e.what());
         res.headers.clear();
@@ -238,7 +260,12 @@ void GameServer::HandleApi(const httplib::Request& req, httplib::Response& res) 
 void GameServer::HandleDownload(const httplib::Request& req, httplib::Response& res) {
     try {
         const std::string path = req.matches[1];
-        if (ApplyFault("res/" + path, req, res)) return;
+        bool dropReply = false;
+        if (ApplyFault("res/" + path, req, res, dropReply)) return;
+        if (req.body.size() > c_maxDownloadBody) {
+            res.status = 413;
+            return;
+        }
         // The client posts the one field its downloads carry.
         auto form = Form::Parse(req.body);
         const std::string* field = form ? form->Last("abc") : nullptr;
@@ -250,6 +277,7 @@ void GameServer::HandleDownload(const httplib::Request& req, httplib::Response& 
         switch (m_Downloads.Read(path, body)) {
             case DownloadTree::eResult::Ok:
                 res.set_content(std::move(body), "application/octet-stream");
+                if (dropReply) DropConnection(req);
                 return;
             case DownloadTree::eResult::Refused:
                 ServerLog::Warning("download refused: " + req.path);

@@ -42,7 +42,16 @@ std::optional<std::string> Router::Dispatch(int urlVersion, const std::string& p
         } else if (!HasPlatform(request.form)) {
             return reply::Error(reply::c_request);
         }
-        return route.handler(request, session);
+        // The test paths are instruments and answer every request as it comes.
+        const bool replayable = route.fields == eFields::Common && session.user && !path.starts_with("Test/");
+        if (!replayable) return route.handler(request, session);
+        if (auto first = m_Replays.Find(session.user->userID, path, body)) {
+            ServerLog::Info("repeated request to " + path + " answered with its first reply");
+            return first;
+        }
+        std::string answer = route.handler(request, session);
+        m_Replays.Store(session.user->userID, path, std::string(body), answer);
+        return answer;
     } catch (const DatabaseError& e) {
         ServerLog::Error(path + ": " + e.what());
         return reply::Error(reply::c_db);

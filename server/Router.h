@@ -8,6 +8,7 @@
 #include "server/Database.h"
 #include "server/Envelope.h"
 #include "server/Form.h"
+#include "server/ReplayCache.h"
 
 // One game API request, parsed: the version of its URL ("v<ver>"), the path after it and the form.
 struct ApiRequest {
@@ -40,6 +41,11 @@ public:
         CommonBeforeLogin,
     };
 
+    // How long a user's request posted again unchanged is answered with its first reply instead
+    // of being applied twice. Long enough for a transfer library's own re-send, short enough
+    // that a player never repeats an action within it.
+    static constexpr std::chrono::milliseconds c_replayWindow{2000};
+
     explicit Router(int minServerVer) : m_MinServerVer(minServerVer) {}
 
     void Register(std::string path, eFields fields, Handler handler);
@@ -62,5 +68,6 @@ private:
 
     int m_MinServerVer;
     std::map<std::string, Route> m_Routes;
+    mutable ReplayCache m_Replays{c_replayWindow};
     VersionCheck m_VersionCheck;
 };
