@@ -32,7 +32,7 @@ constexpr size_t c_workers = 128;
 constexpr time_t c_readTimeoutSec = 3;
 constexpr time_t c_writeTimeoutSec = 5;
 // The largest body of any request: the client's biggest forms (a quest finish with its whole
-// result) stay far below it. A longer body is refused with 413 before a handler sees it.
+// result, past 8 KB) stay far below it. A longer body is refused with 413 before a handler sees it.
 constexpr size_t c_maxBody = 256 * 1024;
 // A download posts only "abc=def".
 constexpr size_t c_maxDownloadBody = 64;
@@ -112,10 +112,25 @@ engine::Result<> GameServer::Open() {
     m_Http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
         ServerLog::Info(req.method + " " + req.path + " " + std::to_string(res.status));
     });
-    m_Http->Post(std::string(c_apiPrefix) + R"(/v(\d+)/(.+))",
-                 [this](const httplib::Request& req, httplib::Response& res) { HandleApi(req, res); });
-    m_Http->Post(std::string(c_apiPrefix) + "/res/(.+)",
-                 [this](const httplib::Request& req, httplib::Response& res) { HandleDownload(req, res); });
+    // The body is read here rather than by the library, which refuses every form body past 8 KB.
+    using Handle = void (GameServer::*)(const httplib::Request&, const std::string&, httplib::Response&);
+    auto withBody = [this](Handle handle) {
+        return [this, handle](const httplib::Request& req, httplib::Response& res,
+                              const httplib::ContentReader& reader) {
+            std::string body;
+            bool read = reader([&](const char* data, size_t length) {
+                body.append(data, length);
+                return body.size() <= c_maxBody;
+            });
+            if (!read) {
+                res.status = body.size() > c_maxBody || res.status == 413 ? 413 : 400;
+                return;
+            }
+            (this->*handle)(req, body, res);
+        };
+    };
+    m_Http->Post(std::string(c_apiPrefix) + R"(/v(\d+)/(.+))", withBody(&GameServer::HandleApi));
+    m_Http->Post(std::string(c_apiPrefix) + "/res/(.+)", withBody(&GameServer::HandleDownload));
     // The game's web pages, opened by GET or by a form POST.
     auto page = [](const httplib::Request& req, httplib::Response& res) {
         auto html = pages::GamePage(req.matches[1]);
@@ -223,11 +238,11 @@ bool GameServer::ApplyFault(const std::string& key, const httplib::Request& req,
     return false;
 }
 
-void GameServer::HandleApi(const httplib::Request& req, httplib::Response& res) {
+void GameServer::HandleApi(const httplib::Request& req, const std::string& body, httplib::Response& res) {
     try {
         const std::string versionText = req.matches[1];
         const std::string path = req.matches[2];
-        RecordRequest(path, req.body);
+        RecordRequest(path, body);
         bool dropReply = false;
         if (ApplyFault(path, req, res, dropReply)) return;
 
@@ -236,7 +251,7 @@ void GameServer::HandleApi(const httplib::Request& req, httplib::Response& res) 
             std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
         std::optional<std::string> answer;
         if (ec == std::errc() && end == versionText.data() + versionText.size())
-            answer = m_Router.Dispatch(version, path, req.body, *m_Db);
+            answer = m_Router.Dispatch(version, path, body, *m_Db);
         if (!answer) {
             res.status = 404;
             return;
@@ -257,17 +272,18 @@ void GameServer::HandleApi(const httplib::Request& req, httplib::Response& res) 
     }
 }
 
-void GameServer::HandleDownload(const httplib::Request& req, httplib::Response& res) {
+void GameServer::HandleDownload(const httplib::Request& req, const std::string& body,
+                                httplib::Response& res) {
     try {
         const std::string path = req.matches[1];
         bool dropReply = false;
         if (ApplyFault("res/" + path, req, res, dropReply)) return;
-        if (req.body.size() > c_maxDownloadBody) {
+        if (body.size() > c_maxDownloadBody) {
             res.status = 413;
             return;
         }
         // The client posts the one field its downloads carry.
-        auto form = Form::Parse(req.body);
+        auto form = Form::Parse(body);
         const std::string* field = form ? form->Last("abc") : nullptr;
         if (!field || *field != "def") {
             res.status = 400;

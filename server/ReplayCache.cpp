@@ -21,3 +21,8 @@ void ReplayCache::Store(int userID, std::string path, std::string body, std::str
     m_Last[userID] =
         Entry{std::move(path), std::move(body), std::move(reply), std::chrono::steady_clock::now()};
 }
+
+void ReplayCache::Forget(int userID) {
+    std::lock_guard lock(m_Mutex);
+    m_Last.erase(userID);
+}

@@ -49,8 +49,10 @@ std::optional<std::string> Router::Dispatch(int urlVersion, const std::string& p
             ServerLog::Info("repeated request to " + path + " answered with its first reply");
             return first;
         }
+        m_Replays.Forget(session.user->userID);
+        const std::uint64_t updates = db.Updates();
         std::string answer = route.handler(request, session);
-        m_Replays.Store(session.user->userID, path, std::string(body), answer);
+        if (db.Updates() != updates) m_Replays.Store(session.user->userID, path, std::string(body), answer);
         return answer;
     } catch (const DatabaseError& e) {
         ServerLog::Error(path + ": " + e.what());

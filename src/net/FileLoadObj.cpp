@@ -133,10 +133,10 @@ bool FileLoadObj::Exec() {
         if (engine::Result<> decoded = m_Texture->LoadImage(bytes); !decoded)
             damage = "no picture: " + decoded.Error();
     } else {
-        const DownloadCheck::eKind kind = m_Type == FileLoadMgr::eType::Texture
-                                              ? DownloadCheck::eKind::Picture
-                                          : m_Type == FileLoadMgr::eType::Bgm ? DownloadCheck::eKind::Sound
-                                                                              : DownloadCheck::KindOf(m_Url);
+        // The address names the kind (a texture load of a ".png" is a picture); streamed music
+        // is a sound whatever its name.
+        const DownloadCheck::eKind kind =
+            m_Type == FileLoadMgr::eType::Bgm ? DownloadCheck::eKind::Sound : DownloadCheck::KindOf(m_Url);
         damage = DownloadCheck::CheckBytes(kind, bytes);
     }
     if (!damage.empty()) return FailOrRefetch(damage, address);

@@ -272,7 +272,7 @@ TEST_F(FileLoadMgrTest, AnswersThatAreNoFileOfTheLoadsKindFailItAndAreNotCached)
     PutFile("android/Sound/s.mp3", TestSound::Mpeg());
     PutFile("android/b.asb", Bundle("b"));
     const std::string maintenance = "text=game_server_error^maintenance^本日メンテナンス中です";
-    for (const std::string fault : {maintenance, std::string("error=100"), std::string("status=304")}) {
+    for (const std::string& fault : {maintenance, std::string("error=100"), std::string("status=304")}) {
         SCOPED_TRACE(fault);
         s_Server->SetFaults(
             {{"res/p.png", fault}, {"res/android/Sound/s.mp3", fault}, {"res/android/b.asb", fault}});

@@ -78,6 +78,8 @@ TEST_F(FeatureHandlersTest, PresentsAreReceivedIntoTheRecordOnceAndLeaveTheBox) 
 TEST_F(FeatureHandlersTest, AMissionRewardIsReceivedOnce) {
     LoggedInUser user = CreateAndLogin(m_Client);
     EXPECT_EQ(Post(user, "Game/Mission/AchieveMission.php", {{"MissionID", "7"}})["Error"], 0);
+    // Posted again at once it would be taken for a re-post of the first and get its reply.
+    Post(user, "Game/Player/GetPlayerInfo.php");
     EXPECT_EQ(Post(user, "Game/Mission/AchieveMission.php", {{"MissionID", "7"}})["Error"], 10001);
     Json home = Post(user, "Game/Home/GetHomeMainInfo.php");
     ASSERT_EQ(home["homeMainInfo"]["missionInfoList"].size(), 1u);
@@ -91,6 +93,7 @@ TEST_F(FeatureHandlersTest, FriendRequestsReachTheOtherSideAndBecomeFriendsWhenA
     const std::string aID = std::to_string(a.userID), bID = std::to_string(b.userID);
 
     EXPECT_EQ(Post(a, "Game/Friend/RequestFriend.php", {{"RequestUserID", bID}})["result"], 0);
+    Post(a, "Game/Friend/GetFriendRequestList.php");  // not a re-post of the first
     EXPECT_EQ(Post(a, "Game/Friend/RequestFriend.php", {{"RequestUserID", bID}})["result"],
               3);  // already sent
     EXPECT_EQ(Post(a, "Game/Friend/RequestFriend.php", {{"RequestUserID", aID}})["Error"], 103);  // oneself
@@ -105,6 +108,7 @@ TEST_F(FeatureHandlersTest, FriendRequestsReachTheOtherSideAndBecomeFriendsWhenA
     Json accepted = Post(b, "Game/Friend/AcceptFriendRequest.php", {{"RequestUserID", aID}});
     EXPECT_EQ(accepted["errorCode"], 0);
     EXPECT_TRUE(accepted["friendRequestTheirs"].empty());
+    Post(b, "Game/Friend/GetFriendList.php");  // not a re-post of the first
     EXPECT_EQ(Post(b, "Game/Friend/AcceptFriendRequest.php", {{"RequestUserID", aID}})["errorCode"], 1);
     EXPECT_EQ(Post(a, "Game/Friend/GetFriendList.php")["friendList"][0]["userID"], b.userID);
 

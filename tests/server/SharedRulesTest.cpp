@@ -254,8 +254,10 @@ TEST_F(SharedRulesTest, AHarvestAddsItemsAsTheGameDoesAndPlantTimesMustBeTimes) 
     });
     const ServerClient::Fields plant = {
         {"FarmID", "2"}, {"ItemID", "100001"}, {"Num", "1"}, {"LocalPlantTime", "2017-03-05 14:07:09"}};
+    ServerClient::Fields later = plant;
+    later.back().second = "2017-03-05 14:07:10";  // the same post again would be a re-post of the first
     ASSERT_EQ(Post(m_User, "Game/Farm/UpdateFarmPlant.php", plant)["Error"], 0);
-    ASSERT_EQ(Post(m_User, "Game/Farm/UpdateFarmPlant.php", plant)["Error"], 0);  // 95 held, two planted
+    ASSERT_EQ(Post(m_User, "Game/Farm/UpdateFarmPlant.php", later)["Error"], 0);  // 95 held, two planted
     Edit(m_User, [](PlayerInfo& player) { player.GetItemInfoByItemID(100001)->num = 98; });
 
     Json harvest = Post(m_User, "Game/Farm/HarvestFarmPlant.php", {{"FarmID", "2"}});
@@ -271,6 +273,22 @@ TEST_F(SharedRulesTest, AHarvestAddsItemsAsTheGameDoesAndPlantTimesMustBeTimes) 
     notATime.back().second = "soon";
     EXPECT_EQ(Post(m_User, "Game/Farm/UpdateFarmPlant.php", notATime)["Error"], 103);
     EXPECT_EQ(Post(m_User, "Game/Farm/HarvestFarmPlant.php", {{"FarmID", "2"}})["Error"], 0);
+}
+
+TEST_F(SharedRulesTest, ManureThatWouldPassThirtyTwoBitsIsRefused) {
+    Edit(m_User, [](PlayerInfo& player) {
+        auto farm = std::make_shared<PlayerFarmInfo>();
+        farm->farmID = 2;
+        player.AddFarmInfo(farm);
+    });
+    auto manure = [&](const char* num) {
+        return Post(m_User, "Game/Farm/AddManureNormal.php", {{"FarmID", "2"}, {"Num", num}})["Error"];
+    };
+    EXPECT_EQ(manure("2147483000"), 0);
+    EXPECT_EQ(manure("648"), 10001);  // one past the largest: refused, nothing added
+    EXPECT_EQ(manure("2147483648"), 103);
+    EXPECT_EQ(manure("647"), 0);
+    EXPECT_EQ(Record(m_User)["farmList"][0]["manureExp"], 2147483647);
 }
 
 // No lock is held around the rules: requests of several users at once each keep their record whole.
