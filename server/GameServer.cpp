@@ -251,7 +251,7 @@ void GameServer::HandleApi(const httplib::Request& req, const std::string& body,
             std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
         std::optional<std::string> answer;
         if (ec == std::errc() && end == versionText.data() + versionText.size())
-            answer = m_Router.Dispatch(version, path, body, *m_Db);
+            answer = m_Router.Dispatch(version, path, body, *m_Db, dropReply);
         if (!answer) {
             res.status = 404;
             return;

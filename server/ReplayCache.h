@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-// Each user's last request, when it changed the server's state, and the reply it got. A request
+// Each user's last request, when it changed the server's state and its reply was lost on the
+// way, and that reply. A request
 // posted again as it was (same path and body, so also the same nonce) within the window is a
 // re-post of one the server has already applied, such as one a client's transfer library sent
 // again on a fresh connection: it gets the stored reply and changes nothing. Any other request of

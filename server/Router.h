@@ -41,9 +41,8 @@ public:
         CommonBeforeLogin,
     };
 
-    // How long a user's request posted again unchanged is answered with its first reply instead
-    // of being applied twice. Long enough for a transfer library's own re-send, short enough
-    // that a player never repeats an action within it.
+    // How long a user's request whose answer was lost, posted again unchanged, is answered with
+    // that reply instead of being applied twice: long enough for a transfer library's own re-send.
     static constexpr std::chrono::milliseconds c_replayWindow{2000};
 
     explicit Router(int minServerVer) : m_MinServerVer(minServerVer) {}
@@ -55,8 +54,10 @@ public:
 
     // The reply text, or none for a path that is not registered. A failure of the store answers
     // {"Error":100}; any other exception passes to the caller.
+    // `answerLost`: the reply will not reach the client (the connection closes before it), so an
+    // identical re-post of this request is answered with it rather than applied again.
     std::optional<std::string> Dispatch(int urlVersion, const std::string& path, std::string_view body,
-                                        Database& db) const;
+                                        Database& db, bool answerLost = false) const;
 
 private:
     struct Route {

@@ -78,8 +78,6 @@ TEST_F(FeatureHandlersTest, PresentsAreReceivedIntoTheRecordOnceAndLeaveTheBox) 
 TEST_F(FeatureHandlersTest, AMissionRewardIsReceivedOnce) {
     LoggedInUser user = CreateAndLogin(m_Client);
     EXPECT_EQ(Post(user, "Game/Mission/AchieveMission.php", {{"MissionID", "7"}})["Error"], 0);
-    // Posted again at once it would be taken for a re-post of the first and get its reply.
-    Post(user, "Game/Player/GetPlayerInfo.php");
     EXPECT_EQ(Post(user, "Game/Mission/AchieveMission.php", {{"MissionID", "7"}})["Error"], 10001);
     Json home = Post(user, "Game/Home/GetHomeMainInfo.php");
     ASSERT_EQ(home["homeMainInfo"]["missionInfoList"].size(), 1u);
@@ -93,7 +91,6 @@ TEST_F(FeatureHandlersTest, FriendRequestsReachTheOtherSideAndBecomeFriendsWhenA
     const std::string aID = std::to_string(a.userID), bID = std::to_string(b.userID);
 
     EXPECT_EQ(Post(a, "Game/Friend/RequestFriend.php", {{"RequestUserID", bID}})["result"], 0);
-    Post(a, "Game/Friend/GetFriendRequestList.php");  // not a re-post of the first
     EXPECT_EQ(Post(a, "Game/Friend/RequestFriend.php", {{"RequestUserID", bID}})["result"],
               3);  // already sent
     EXPECT_EQ(Post(a, "Game/Friend/RequestFriend.php", {{"RequestUserID", aID}})["Error"], 103);  // oneself
@@ -108,7 +105,6 @@ TEST_F(FeatureHandlersTest, FriendRequestsReachTheOtherSideAndBecomeFriendsWhenA
     Json accepted = Post(b, "Game/Friend/AcceptFriendRequest.php", {{"RequestUserID", aID}});
     EXPECT_EQ(accepted["errorCode"], 0);
     EXPECT_TRUE(accepted["friendRequestTheirs"].empty());
-    Post(b, "Game/Friend/GetFriendList.php");  // not a re-post of the first
     EXPECT_EQ(Post(b, "Game/Friend/AcceptFriendRequest.php", {{"RequestUserID", aID}})["errorCode"], 1);
     EXPECT_EQ(Post(a, "Game/Friend/GetFriendList.php")["friendList"][0]["userID"], b.userID);
 
@@ -147,9 +143,7 @@ TEST_F(FeatureHandlersTest, PurchasesAndSummonsPayAndAreKept) {
                                 {"Price", "300"},  {"Num", "1"},        {"Sale", "0"},
                                 {"ID", "8"},       {"PurchaseID", "p"}, {"BuyNum", "2"}};
     EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", buy)["Error"], 0);  // 1000 - 600 gold
-    ServerClient::Fields dearer = buy;
-    dearer[3].second = "250";  // 500 of 400
-    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", dearer)["Error"], 10001);
+    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", buy)["Error"], 10001);
     Json purchases = Post(user, "Game/Player/GetPlayerGoldShopInfo.php");
     ASSERT_EQ(purchases["info"].size(), 1u);
     EXPECT_EQ(purchases["info"][0]["SyouhinID"], 5);

@@ -72,13 +72,12 @@ TEST_F(RequestLimitsTest, ARequestPostedAgainUnchangedIsAnsweredWithoutApplyingI
                   "repeated request to Game/Shop/BuyGoldShopItem.php answered with its first reply"),
               std::string::npos);
 
-    // With another request in between, the same purchase is a new one; so is one of other fields.
+    // With another request in between, the same purchase is a new one; and a repeat whose answer
+    // was delivered is applied again (a player may buy twice), here refused for too little gold.
     EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", c_buy)["Error"], 0);
     EXPECT_EQ(Player(user)["gm"], 400);
-    ServerClient::Fields two = c_buy;
-    two.back().second = "2";
-    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", two)["Error"], 10001);  // 600 of 400
     EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", c_buy)["Error"], 0);
+    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", c_buy)["Error"], 10001);
     EXPECT_EQ(Player(user)["gm"], 100);
 
     // Another user's identical request is its own.

@@ -254,10 +254,8 @@ TEST_F(SharedRulesTest, AHarvestAddsItemsAsTheGameDoesAndPlantTimesMustBeTimes) 
     });
     const ServerClient::Fields plant = {
         {"FarmID", "2"}, {"ItemID", "100001"}, {"Num", "1"}, {"LocalPlantTime", "2017-03-05 14:07:09"}};
-    ServerClient::Fields later = plant;
-    later.back().second = "2017-03-05 14:07:10";  // the same post again would be a re-post of the first
     ASSERT_EQ(Post(m_User, "Game/Farm/UpdateFarmPlant.php", plant)["Error"], 0);
-    ASSERT_EQ(Post(m_User, "Game/Farm/UpdateFarmPlant.php", later)["Error"], 0);  // 95 held, two planted
+    ASSERT_EQ(Post(m_User, "Game/Farm/UpdateFarmPlant.php", plant)["Error"], 0);  // 95 held, two planted
     Edit(m_User, [](PlayerInfo& player) { player.GetItemInfoByItemID(100001)->num = 98; });
 
     Json harvest = Post(m_User, "Game/Farm/HarvestFarmPlant.php", {{"FarmID", "2"}});
