@@ -194,5 +194,6 @@ bool Database::UpdatePlayer(int userID, const std::function<bool(nlohmann::json&
     update.Bind(1, record->dump());
     update.Bind(2, userID);
     update.Step();
+    ++m_Updates;
     return true;
 }

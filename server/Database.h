@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -51,6 +53,8 @@ public:
     // the store's lock, so two requests of one user never interleave. `change` must not call the
     // Database. False for an unknown user or when `change` declined (nothing stored).
     bool UpdatePlayer(int userID, const std::function<bool(nlohmann::json&)>& change);
+    // Records stored by UpdatePlayer so far, of every user: a request that moved it changed state.
+    std::uint64_t Updates() const { return m_Updates; }
 
 private:
     class Statement;
@@ -64,4 +68,5 @@ private:
     nlohmann::json m_NewPlayer;
     std::mutex m_Mutex;
     sqlite3* m_Db = nullptr;
+    std::atomic<std::uint64_t> m_Updates{0};
 };

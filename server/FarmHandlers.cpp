@@ -109,6 +109,7 @@ void RegisterFarmHandlers(Router& router, const std::filesystem::path& devData) 
                         auto num = feature::IntField(r, "Num");
                         if (!num || *num < 1) return reply::Error(reply::c_request);
                         return FarmReply(r, s, [&](PlayerInfo&, PlayerFarmInfo& farm) {
+                            if (farm.manureExp > INT32_MAX - *num) return false;
                             farm.manureExp += *num;
                             return true;
                         });

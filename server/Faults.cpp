@@ -35,6 +35,8 @@ const char* Fault::KindName(eKind kind) {
             return "text";
         case eKind::Error:
             return "error";
+        case eKind::DropReply:
+            return "dropreply";
     }
     return "?";
 }
@@ -47,12 +49,15 @@ engine::Result<Fault> Fault::Parse(std::string_view kindAndValue) {
     std::string_view value = hasValue ? kindAndValue.substr(eq + 1) : std::string_view();
 
     Fault f;
-    if (kind == "drop" || kind == "hang" || kind == "malformed") {
+    if (kind == "drop" || kind == "hang" || kind == "malformed" || kind == "dropreply") {
         if (hasValue) {
             error = std::string(kind) + " takes no value";
             return engine::Result<Fault>::Fail(error);
         }
-        f.kind = kind == "drop" ? eKind::Drop : kind == "hang" ? eKind::Hang : eKind::Malformed;
+        f.kind = kind == "drop"        ? eKind::Drop
+                 : kind == "hang"      ? eKind::Hang
+                 : kind == "dropreply" ? eKind::DropReply
+                                       : eKind::Malformed;
         return engine::Result<Fault>::Ok(std::move(f));
     }
     if (kind == "text") {

@@ -1,6 +1,7 @@
 #include "server/FeatureReplies.h"
 
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -51,6 +52,19 @@ std::optional<std::vector<int>> IntFields(const ApiRequest& request, const std::
         values.push_back(*number);
     }
     return values;
+}
+
+std::optional<int> IntMember(const Json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer()) return std::nullopt;
+    if (it->is_number_unsigned()) {
+        auto value = it->get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(INT32_MAX)) return std::nullopt;
+        return static_cast<int>(value);
+    }
+    auto value = it->get<std::int64_t>();
+    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 std::optional<Json> RequestObject(const ApiRequest& request) {

@@ -31,6 +31,9 @@ void RegisterFixture(Router& router, const std::filesystem::path& devData, const
 std::optional<int> IntField(const ApiRequest& request, const std::string& name);
 // Every field of that name, in order, as integers; none when one is not a whole number.
 std::optional<std::vector<int>> IntFields(const ApiRequest& request, const std::string& name);
+// A member of a JSON object as a 32-bit integer; none when missing, no whole number or out of
+// range (never cut down to 32 bits).
+std::optional<int> IntMember(const Json& object, const char* key);
 // The "Request" field read as a JSON object; none when missing or not an object.
 std::optional<Json> RequestObject(const ApiRequest& request);
 

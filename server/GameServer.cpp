@@ -23,8 +23,19 @@ namespace {
 
 constexpr const char* c_host = "127.0.0.1";
 constexpr const char* c_json = "application/json";
-// Hanging requests each hold a worker, so there are more than the library's default.
-constexpr size_t c_workers = 32;
+// Every connection holds a worker while it is open, idle ones included, and hanging requests
+// hold theirs until the client leaves: far more workers than the client ever opens connections,
+// so a few idle or hanging ones never keep a request waiting.
+constexpr size_t c_workers = 128;
+// A connection that sends nothing (no handshake, no request, no body) lets go of its worker after
+// this; the client sends each request whole.
+constexpr time_t c_readTimeoutSec = 3;
+constexpr time_t c_writeTimeoutSec = 5;
+// The largest body of any request: the client's biggest forms (a quest finish with its whole
+// result, past 8 KB) stay far below it. A longer body is refused with 413 before a handler sees it.
+constexpr size_t c_maxBody = 256 * 1024;
+// A download posts only "abc=def".
+constexpr size_t c_maxDownloadBody = 64;
 
 }  // namespace
 
@@ -88,6 +99,9 @@ engine::Result<> GameServer::Open() {
     // An idle kept-alive connection holds back shutdown until this runs out.
     m_Http->set_keep_alive_timeout(2);
     m_Http->set_keep_alive_max_count(1000000);
+    m_Http->set_read_timeout(c_readTimeoutSec, 0);
+    m_Http->set_write_timeout(c_writeTimeoutSec, 0);
+    m_Http->set_payload_max_length(c_maxBody);
     // Replies are small: without this, delayed acknowledgements hold each one back ~40 ms.
     m_Http->set_tcp_nodelay(true);
     // The library's default asks for SO_REUSEPORT, which would let a second server share the port.
@@ -98,10 +112,25 @@ engine::Result<> GameServer::Open() {
     m_Http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
         ServerLog::Info(req.method + " " + req.path + " " + std::to_string(res.status));
     });
-    m_Http->Post(std::string(c_apiPrefix) + R"(/v(\d+)/(.+))",
-                 [this](const httplib::Request& req, httplib::Response& res) { HandleApi(req, res); });
-    m_Http->Post(std::string(c_apiPrefix) + "/res/(.+)",
-                 [this](const httplib::Request& req, httplib::Response& res) { HandleDownload(req, res); });
+    // The body is read here rather than by the library, which refuses every form body past 8 KB.
+    using Handle = void (GameServer::*)(const httplib::Request&, const std::string&, httplib::Response&);
+    auto withBody = [this](Handle handle) {
+        return [this, handle](const httplib::Request& req, httplib::Response& res,
+                              const httplib::ContentReader& reader) {
+            std::string body;
+            bool read = reader([&](const char* data, size_t length) {
+                body.append(data, length);
+                return body.size() <= c_maxBody;
+            });
+            if (!read) {
+                res.status = body.size() > c_maxBody || res.status == 413 ? 413 : 400;
+                return;
+            }
+            (this->*handle)(req, body, res);
+        };
+    };
+    m_Http->Post(std::string(c_apiPrefix) + R"(/v(\d+)/(.+))", withBody(&GameServer::HandleApi));
+    m_Http->Post(std::string(c_apiPrefix) + "/res/(.+)", withBody(&GameServer::HandleDownload));
     // The game's web pages, opened by GET or by a form POST.
     auto page = [](const httplib::Request& req, httplib::Response& res) {
         auto html = pages::GamePage(req.matches[1]);
@@ -169,7 +198,9 @@ void GameServer::HangUntilGone(const httplib::Request& req) {
     }
 }
 
-bool GameServer::ApplyFault(const std::string& key, const httplib::Request& req, httplib::Response& res) {
+bool GameServer::ApplyFault(const std::string& key, const httplib::Request& req, httplib::Response& res,
+                            bool& dropReply) {
+    dropReply = false;
     auto fault = m_Faults->Take(key);
     if (!fault) return false;
     ServerLog::Info(std::string("fault ") + Fault::KindName(fault->kind) + " on " + key);
@@ -199,29 +230,35 @@ bool GameServer::ApplyFault(const std::string& key, const httplib::Request& req,
         case Fault::eKind::Error:
             res.set_content(reply::Error(fault->number), c_json);
             return true;
+        case Fault::eKind::DropReply:
+            // The handler runs, then the answer is lost on the way.
+            dropReply = true;
+            return false;
     }
     return false;
 }
 
-void GameServer::HandleApi(const httplib::Request& req, httplib::Response& res) {
+void GameServer::HandleApi(const httplib::Request& req, const std::string& body, httplib::Response& res) {
     try {
         const std::string versionText = req.matches[1];
         const std::string path = req.matches[2];
-        RecordRequest(path, req.body);
-        if (ApplyFault(path, req, res)) return;
+        RecordRequest(path, body);
+        bool dropReply = false;
+        if (ApplyFault(path, req, res, dropReply)) return;
 
         int version = 0;
         auto [end, ec] =
             std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
         std::optional<std::string> answer;
         if (ec == std::errc() && end == versionText.data() + versionText.size())
-            answer = m_Router.Dispatch(version, path, req.body, *m_Db);
+            answer = m_Router.Dispatch(version, path, body, *m_Db, dropReply);
         if (!answer) {
             res.status = 404;
             return;
         }
         bool serverError = answer->rfind("game_server_error", 0) == 0;
         res.set_content(*answer, serverError ? "text/plain; charset=utf-8" : c_json);
+        if (dropReply) DropConnection(req);
     } catch (const std::exception& e) {
         ServerLog::Error(req.path + ": " + e.what());
         res.headers.clear();
@@ -235,12 +272,18 @@ void GameServer::HandleApi(const httplib::Request& req, httplib::Response& res) 
     }
 }
 
-void GameServer::HandleDownload(const httplib::Request& req, httplib::Response& res) {
+void GameServer::HandleDownload(const httplib::Request& req, const std::string& body,
+                                httplib::Response& res) {
     try {
         const std::string path = req.matches[1];
-        if (ApplyFault("res/" + path, req, res)) return;
+        bool dropReply = false;
+        if (ApplyFault("res/" + path, req, res, dropReply)) return;
+        if (body.size() > c_maxDownloadBody) {
+            res.status = 413;
+            return;
+        }
         // The client posts the one field its downloads carry.
-        auto form = Form::Parse(req.body);
+        auto form = Form::Parse(body);
         const std::string* field = form ? form->Last("abc") : nullptr;
         if (!field || *field != "def") {
             res.status = 400;
@@ -250,6 +293,7 @@ void GameServer::HandleDownload(const httplib::Request& req, httplib::Response& 
         switch (m_Downloads.Read(path, body)) {
             case DownloadTree::eResult::Ok:
                 res.set_content(std::move(body), "application/octet-stream");
+                if (dropReply) DropConnection(req);
                 return;
             case DownloadTree::eResult::Refused:
                 ServerLog::Warning("download refused: " + req.path);

@@ -46,11 +46,13 @@ public:
 private:
     // devdata/player/NewPlayer.json: the record every new user starts from.
     nlohmann::json ReadNewPlayer() const;
-    void HandleApi(const httplib::Request& req, httplib::Response& res);
+    void HandleApi(const httplib::Request& req, const std::string& body, httplib::Response& res);
     // The download server: POST "/appli/qz3/res/<path>" answers the file <devdata>/download/<path>.
-    void HandleDownload(const httplib::Request& req, httplib::Response& res);
-    // Answers with the path's fault, if it has one; true when the answer is done.
-    bool ApplyFault(const std::string& key, const httplib::Request& req, httplib::Response& res);
+    void HandleDownload(const httplib::Request& req, const std::string& body, httplib::Response& res);
+    // Answers with the path's fault, if it has one; true when the answer is done. `dropReply`:
+    // the request is to be handled, then its connection closed before the answer.
+    bool ApplyFault(const std::string& key, const httplib::Request& req, httplib::Response& res,
+                    bool& dropReply);
     // Waits up to the time; true when the server is stopping.
     bool WaitForStop(std::chrono::milliseconds time);
     // Holds the request until the client closes its side or the server stops.

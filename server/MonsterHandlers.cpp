@@ -8,6 +8,7 @@
 #include "data/MonsterRequestRules.h"
 #include "data/PlayerLogic.h"
 #include "frame/ConstData.h"
+#include "server/FeatureReplies.h"
 #include "server/GameRules.h"
 #include "server/Reply.h"
 
@@ -17,11 +18,7 @@ using nlohmann::json;
 using namespace game_rules;
 
 std::optional<int> Int(const json& object, const char* key) {
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer()) return std::nullopt;
-    auto value = it->get<long long>();
-    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-    return static_cast<int>(value);
+    return feature::IntMember(object, key);
 }
 
 std::optional<std::vector<int>> Ints(const json& object, const char* key, size_t maxSize) {

@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <charconv>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -20,8 +20,11 @@ void RecordRequest(const std::string& path, const std::string& body) {
     if (!form) return;
     const std::string* user = form->Last("UserID");
     if (!user) return;
+    int userID = 0;
+    auto [end, ec] = std::from_chars(user->data(), user->data() + user->size(), userID);
+    if (ec != std::errc() || end != user->data() + user->size()) return;
     std::lock_guard lock(s_RecordMutex);
-    s_LastRequests[{std::atoi(user->c_str()), path}] = body;
+    s_LastRequests[{userID, path}] = body;
 }
 
 void RegisterRequestRecorder(Router& router) {

@@ -26,7 +26,7 @@ std::optional<std::string> Router::CheckEnvelope(const ApiRequest& request, Sess
 }
 
 std::optional<std::string> Router::Dispatch(int urlVersion, const std::string& path, std::string_view body,
-                                            Database& db) const {
+                                            Database& db, bool answerLost) const {
     auto it = m_Routes.find(path);
     if (it == m_Routes.end()) return std::nullopt;
     const Route& route = it->second;
@@ -42,7 +42,21 @@ std::optional<std::string> Router::Dispatch(int urlVersion, const std::string& p
         } else if (!HasPlatform(request.form)) {
             return reply::Error(reply::c_request);
         }
-        return route.handler(request, session);
+        // The test paths are instruments and answer every request as it comes.
+        const bool replayable = route.fields == eFields::Common && session.user && !path.starts_with("Test/");
+        if (!replayable) return route.handler(request, session);
+        if (auto first = m_Replays.Find(session.user->userID, path, body)) {
+            ServerLog::Info("repeated request to " + path + " answered with its first reply");
+            return first;
+        }
+        m_Replays.Forget(session.user->userID);
+        const std::uint64_t updates = db.Updates();
+        std::string answer = route.handler(request, session);
+        // A player may well repeat an action at once (a lock toggled twice): only a request
+        // whose answer never left is taken for a re-post.
+        if (answerLost && db.Updates() != updates)
+            m_Replays.Store(session.user->userID, path, std::string(body), answer);
+        return answer;
     } catch (const DatabaseError& e) {
         ServerLog::Error(path + ": " + e.what());
         return reply::Error(reply::c_db);

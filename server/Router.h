@@ -8,6 +8,7 @@
 #include "server/Database.h"
 #include "server/Envelope.h"
 #include "server/Form.h"
+#include "server/ReplayCache.h"
 
 // One game API request, parsed: the version of its URL ("v<ver>"), the path after it and the form.
 struct ApiRequest {
@@ -40,6 +41,10 @@ public:
         CommonBeforeLogin,
     };
 
+    // How long a user's request whose answer was lost, posted again unchanged, is answered with
+    // that reply instead of being applied twice: long enough for a transfer library's own re-send.
+    static constexpr std::chrono::milliseconds c_replayWindow{2000};
+
     explicit Router(int minServerVer) : m_MinServerVer(minServerVer) {}
 
     void Register(std::string path, eFields fields, Handler handler);
@@ -49,8 +54,10 @@ public:
 
     // The reply text, or none for a path that is not registered. A failure of the store answers
     // {"Error":100}; any other exception passes to the caller.
+    // `answerLost`: the reply will not reach the client (the connection closes before it), so an
+    // identical re-post of this request is answered with it rather than applied again.
     std::optional<std::string> Dispatch(int urlVersion, const std::string& path, std::string_view body,
-                                        Database& db) const;
+                                        Database& db, bool answerLost = false) const;
 
 private:
     struct Route {
@@ -62,5 +69,6 @@ private:
 
     int m_MinServerVer;
     std::map<std::string, Route> m_Routes;
+    mutable ReplayCache m_Replays{c_replayWindow};
     VersionCheck m_VersionCheck;
 };

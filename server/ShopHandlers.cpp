@@ -76,12 +76,9 @@ struct SummonPool {
 std::string Summon(const ApiRequest& request, Session& session, const std::filesystem::path& devData) {
     auto summon = feature::RequestObject(request);
     if (!summon) return reply::Error(reply::c_request);
-    auto intAt = [&](const char* key, int fallback) {
-        auto it = summon->find(key);
-        return it != summon->end() && it->is_number_integer() ? it->get<int>() : fallback;
-    };
-    const int summonID = intAt("summonID", -1);
-    const int count = intAt("summonCount", 0);
+    // Out of 32 bits is refused, never cut down: 2^32 + 1 monsters is not one.
+    const int summonID = feature::IntMember(*summon, "summonID").value_or(-1);
+    const int count = feature::IntMember(*summon, "summonCount").value_or(0);
     if (summonID < 0 || count < 1 || count > 11 || !summon->contains("weekIndex"))
         return reply::Error(reply::c_request);
     std::vector<int> pool;
@@ -97,7 +94,8 @@ std::string Summon(const ApiRequest& request, Session& session, const std::files
         for (const auto& monster : player.monsterList)
             if (monster) nextID = std::max(nextID, monster->playerMonsterID + 1);
         for (int i = 0; i < count; ++i) {
-            const int monsterID = pool[static_cast<size_t>(summonID + i) % pool.size()];
+            const int monsterID =
+                pool[(static_cast<size_t>(summonID) + static_cast<size_t>(i)) % pool.size()];
             auto master = MonsterLogic::GetMonsterMasterInfo(monsterID);
             if (!master) return c_refused;
             auto rarity = MonsterLogic::GetMonsterRarityMasterInfo(master->rarity, master->subRarity);

@@ -3,6 +3,7 @@
 #include "engine/crypto/Bytes.h"
 #include "engine/io/HttpForm.h"
 #include "frame/Debug.h"
+#include "net/DownloadCheck.h"
 #include "net/FileCacheMgr.h"
 #include "net/FileVerMgr.h"
 #include "net/NetworkMgr.h"
@@ -87,16 +88,15 @@ void DownloadObj::Update() {
         m_StallSec += NetworkMgr::GetDeltaTime();
         if (m_StallSec < NetworkMgr::TIMEOUT_SEC) return;
         error = "no data received for 60 seconds";
-    } else if (!result->IsOk()) {
-        error = result->error;
-        logged = result->detail;
-    } else {
+    } else if (error = DownloadCheck::Check(m_Url, *result, false); error.empty()) {
+        // Only a file that reads back as its kind is cached; anything else is a failed try.
         FileCacheMgr::Save(m_Url, m_Ver, engine::AsBytes(result->body));
         Dispose();
         m_Url.clear();
         m_State = eState::End;
         return;
     }
+    if (result && !result->IsOk()) logged = result->detail;
     m_ErrorText = error;
     if (logged.empty()) logged = error;
     Debug::LogWarning("download is error: " + logged + "www url: " + m_Url + " obj url: " + m_Url);

@@ -3,6 +3,7 @@
 #include "engine/crypto/Bytes.h"
 #include "engine/io/HttpForm.h"
 #include "frame/Debug.h"
+#include "net/DownloadCheck.h"
 #include "net/FileCacheMgr.h"
 #include "net/FileVerMgr.h"
 #include "net/NetworkMgr.h"
@@ -62,6 +63,14 @@ void FileLoadObj::DropTransfer() {
     }
 }
 
+bool FileLoadObj::FailOrRefetch(const std::string& reason, const std::string& address) {
+    Debug::LogWarning("download is error: " + reason + " url: " + address);
+    if (RefetchDamaged(address)) return false;
+    DropTransfer();
+    Finish(true);
+    return true;
+}
+
 void FileLoadObj::Finish(bool error) {
     m_isError = error;
     m_State = eState::End;
@@ -78,11 +87,6 @@ bool FileLoadObj::RefetchDamaged(const std::string& warning) {
 
 bool FileLoadObj::Exec() {
     if (m_State != eState::Load) return m_State == eState::End;
-    // Streamed music plays from the cached file itself.
-    if (m_Type == FileLoadMgr::eType::Bgm && m_FromCache) {
-        Finish(false);
-        return true;
-    }
 
     engine::HttpClient& http = engine::HttpClient::Default();
     const std::string address = m_FromCache ? "file://" + FileCacheMgr::GetPath(m_Url, m_Ver) : m_Url;
@@ -99,33 +103,20 @@ bool FileLoadObj::Exec() {
         }
         if (m_StallSec < NetworkMgr::TIMEOUT_SEC) return false;
         transferError = "no data received for 60 seconds";
-    } else if (!result->IsOk()) {
-        transferError = result->detail.empty() ? result->error : result->detail;  // for the log
+    } else {
+        transferError = DownloadCheck::CheckReply(*result, m_FromCache);
+        if (!result->IsOk() && !result->detail.empty()) transferError = result->detail;  // for the log
     }
-    if (!transferError.empty()) {
-        Debug::LogWarning("download is error: " + transferError + " url: " + address);
-        if (RefetchDamaged(address)) return false;
-        DropTransfer();
-        Finish(true);
-        return true;
-    }
+    if (!transferError.empty()) return FailOrRefetch(transferError, address);
 
     const std::string& bytes = result->body;
-    if (bytes.size() < c_minimumBytes) {
-        Debug::LogWarning("download is error: byte lendth is invalid url: " + address);
-        if (RefetchDamaged(address)) return false;
-        Finish(true);
-        return true;
-    }
+    if (bytes.size() < c_minimumBytes) return FailOrRefetch("byte lendth is invalid", address);
 
     if (m_Type == FileLoadMgr::eType::Asb) {
         auto bundle = engine::AssetBundle::LoadFromMemory(std::string_view(bytes));
         if (!bundle) {
-            Debug::LogWarning("download is error: asseBundle is null url: " + address);
             Debug::LogWarning(bundle.Error());
-            if (RefetchDamaged(address)) return false;
-            Finish(true);
-            return true;
+            return FailOrRefetch("asseBundle is null", address);
         }
         // Only what reads back as a bundle is cached.
         if (!m_FromCache) FileCacheMgr::Save(m_Url, m_Ver, engine::AsBytes(bytes));
@@ -136,6 +127,26 @@ bool FileLoadObj::Exec() {
         return true;
     }
 
+    // A picture decodes and streamed music reads as a sound before either is cached or used; a
+    // cached copy that does not is fetched again.
+    std::string damage;
+    if (m_Type == FileLoadMgr::eType::Texture && m_Texture) {
+        if (engine::Result<> decoded = m_Texture->LoadImage(bytes); !decoded)
+            damage = "no picture: " + decoded.Error();
+    } else {
+        // The address names the kind (a texture load of a ".png" is a picture); streamed music
+        // is a sound whatever its name.
+        const DownloadCheck::eKind kind =
+            m_Type == FileLoadMgr::eType::Bgm ? DownloadCheck::eKind::Sound : DownloadCheck::KindOf(m_Url);
+        damage = DownloadCheck::CheckBytes(kind, bytes);
+    }
+    if (!damage.empty()) return FailOrRefetch(damage, address);
+
+    // Streamed music plays from the cached file itself.
+    if (m_Type == FileLoadMgr::eType::Bgm && m_FromCache) {
+        Finish(false);
+        return true;
+    }
     if (!m_FromCache) FileCacheMgr::Save(m_Url, m_Ver, engine::AsBytes(bytes));
     if (m_Type == FileLoadMgr::eType::Bgm) {
         // Start over from the cache, once: without a cached file the stream has nothing to play
@@ -151,11 +162,6 @@ bool FileLoadObj::Exec() {
         m_Restarted = true;
         Load();
         return false;
-    }
-    if (m_Texture) {
-        // The load itself has its bytes either way; a file that is no image leaves the texture as it was.
-        if (engine::Result<> decoded = m_Texture->LoadImage(bytes); !decoded)
-            Debug::LogWarning(decoded.Error() + " url: " + address);
     }
     Finish(false);
     return true;

@@ -52,6 +52,9 @@ private:
     void DropTransfer();
     // The cached copy did not serve: delete it and fetch the file once more, once.
     bool RefetchDamaged(const std::string& warning);
+    // Logs why the load failed, then fetches a damaged cached copy again or ends the load as
+    // failed; true when it has ended.
+    bool FailOrRefetch(const std::string& reason, const std::string& address);
     void Finish(bool error);
 
     engine::HttpRequestId m_Www;

@@ -119,6 +119,8 @@ void WebAct::Send() {
     std::string url = NetworkMgr::ConvertFullURL(engine::Format("v{0}/{1}", GlobalMgr::GetPHPVer(), m_URL));
     engine::HttpRequestOptions options;
     options.caFile = NetworkSettings::CAFile();
+    // Any game request may change the player's record: it must not be posted twice.
+    options.freshConnection = true;
     DropRequest();
     m_Request = engine::HttpClient::Default().PostForm(url, m_Form, options);
 

@@ -14,6 +14,9 @@
 #include "net/FileCacheMgr.h"
 #include "net/FileNetTest.h"
 #include "support/LogCapture.h"
+#include "support/TestBundle.h"
+#include "support/TestImage.h"
+#include "support/TestSound.h"
 
 namespace {
 
@@ -36,8 +39,10 @@ protected:
 
 TEST_F(DownloadMgrTest, DownloadsWhatIsNotCachedAtItsListedVersion) {
     ReadList({{"a", 3}, {"b", 1}, {"c", 2}});
-    PutFile("texture/a.png", "picture a");
-    PutFile("android/Monster/b.asb", "bundle b");
+    const std::string pictureA = TestImage::Make(2, 2);
+    const std::string bundleB = TestBundle::Make({{"b", "text", "bundle b"}});
+    PutFile("texture/a.png", pictureA);
+    PutFile("android/Monster/b.asb", bundleB);
     PutFile("sound/c.ogg", "sound c");
     // Cached at its listed version already: not listed. At another version: downloaded.
     FileCacheMgr::Save("sound/c.ogg", 2, engine::AsBytes(std::string("sound c")));
@@ -53,8 +58,8 @@ TEST_F(DownloadMgrTest, DownloadsWhatIsNotCachedAtItsListedVersion) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(DownloadMgr::GetDoneNum(), 3);
     EXPECT_EQ(DownloadMgr::GetProgress(), 1.0f);
-    EXPECT_EQ(Cached("texture/a.png", 3), "picture a");
-    EXPECT_EQ(Cached("android/Monster/b.asb", 1), "bundle b");
+    EXPECT_EQ(Cached("texture/a.png", 3), pictureA);
+    EXPECT_EQ(Cached("android/Monster/b.asb", 1), bundleB);
     EXPECT_EQ(Cached("unlisted.txt", -1), "no version");  // a name the list lacks is version -1
     EXPECT_EQ(FileRequests("texture/a.png", 1), 1);
     EXPECT_EQ(FileRequests("android/Monster/b.asb", 1), 1);
@@ -143,12 +148,13 @@ TEST_F(DownloadMgrTest, NothingStartsBeforeTheVersionListIsRead) {
 
 TEST_F(DownloadMgrTest, AFileThatFailsFiveTimesIsFetchedOnTheSixthTry) {
     ReadList({{"a", 1}});
-    PutFile("android/a.asb", "bundle");
+    const std::string bundle = TestBundle::Make({{"a", "text", "bundle"}});
+    PutFile("android/a.asb", bundle);
     s_Server->SetFaults({{"res/android/a.asb", {{"fault", "status=503"}, {"times", 5}}}});
     LogCapture log;
     DownloadMgr::AddList_Asb({"a.asb"});
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(Cached("android/a.asb", 1), "bundle");
+    EXPECT_EQ(Cached("android/a.asb", 1), bundle);
     EXPECT_EQ(FileRequests("android/a.asb", 6), 6);
     EXPECT_TRUE(log.ContainsGameLog("download is error: 503 Service Unavailablewww url: " +
                                     DownloadMgr::CreateURL("android/a.asb")));
@@ -210,13 +216,72 @@ TEST_F(DownloadMgrTest, PathsThatCouldLeaveTheirFolderAreRefused) {
 
 TEST_F(DownloadMgrTest, FilesOfOneNameInDifferentFoldersAreCachedApart) {
     ReadList({{"same", 1}});
-    PutFile("android/Monster/same.asb", "monster");
-    PutFile("android/Map/same.asb", "map");
+    const std::string monster = TestBundle::Make({{"same", "text", "monster"}});
+    const std::string map = TestBundle::Make({{"same", "text", "map"}});
+    PutFile("android/Monster/same.asb", monster);
+    PutFile("android/Map/same.asb", map);
     DownloadMgr::AddList_Asb({"Monster/same.asb", "Map/same.asb"});
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(Cached("android/Monster/same.asb", 1), "monster");
-    EXPECT_EQ(Cached("android/Map/same.asb", 1), "map");
+    EXPECT_EQ(Cached("android/Monster/same.asb", 1), monster);
+    EXPECT_EQ(Cached("android/Map/same.asb", 1), map);
     EXPECT_EQ(Cache().List("*same*").size(), 2u);
+}
+
+TEST_F(DownloadMgrTest, BodiesThatAreNoFileOfTheirKindAreRetriedAndNeverCached) {
+    const std::string maintenance = "text=game_server_error^maintenance^本日メンテナンス中です";
+    const std::vector<std::string> noFile = {maintenance,  "error=100", "malformed", "text=<html>502</html>",
+                                             "status=204", "status=304"};
+    struct Kind {
+        std::string folder, extension, file;
+        std::vector<std::string> faults;
+    };
+    const Kind kinds[] = {
+        {"android/Monster/", ".asb", TestBundle::Make({{"m", "text", "a model"}}), noFile},
+        {"texture/ItemIcon/", ".png", TestImage::Make(3, 3), noFile},
+        {"android/Sound/", ".wav", TestSound::Wav(0.1f), noFile},
+        {"android/Sound/", ".mp3", TestSound::Mpeg(), noFile},
+        // Of a file of no known kind the client knows the status and the server's own error line.
+        {"movie/", ".usm", "any bytes at all", {maintenance, "status=304"}},
+    };
+    // One file per kind and wrong answer: it gets that answer twice, then the file.
+    struct Case {
+        std::string path, file, fault;
+    };
+    std::vector<Case> cases;
+    nlohmann::json list = nlohmann::json::object();
+    nlohmann::json faults = nlohmann::json::object();
+    std::vector<std::string> paths;
+    for (const Kind& kind : kinds) {
+        for (const std::string& fault : kind.faults) {
+            const std::string stem = engine::Format("f{0}", cases.size());
+            cases.push_back({kind.folder + stem + kind.extension, kind.file, fault});
+            PutFile(cases.back().path, kind.file);
+            list[stem] = 2;
+            faults["res/" + cases.back().path] = {{"fault", fault}, {"times", 2}};
+            paths.push_back(cases.back().path);
+        }
+    }
+    s_Server->SetFaults(faults);
+    ReadList(list);
+    DownloadMgr::AddList(paths);
+    ASSERT_TRUE(RunToEnd());
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cached(c.path, 2), c.file) << c.path << " " << c.fault;
+        EXPECT_EQ(FileRequests(c.path, 3), 3) << c.path << " " << c.fault;
+    }
+    EXPECT_EQ(Dialog(), nullptr);
+}
+
+TEST_F(DownloadMgrTest, ABodyThatIsNeverAFileEndsInTheErrorDialogWithNothingCached) {
+    ReadList({{"m", 1}});
+    PutFile("android/Monster/m.asb", TestBundle::Make({{"m", "text", "a model"}}));
+    s_Server->SetFaults(
+        {{"res/android/Monster/m.asb", "text=game_server_error^maintenance^本日メンテナンス中です"}});
+    DownloadMgr::AddList_Asb({"Monster/m.asb"});
+    ASSERT_TRUE(RunUntil([&] { return Dialog() != nullptr; }));
+    EXPECT_EQ(FileRequests("android/Monster/m.asb", 6), 6);
+    EXPECT_FALSE(DownloadMgr::isEnd());
+    EXPECT_TRUE(Cache().List("*m_1*").empty());
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "net/FileNetTest.h"
 #include "support/LogCapture.h"
 #include "support/TestBundle.h"
+#include "support/TestImage.h"
+#include "support/TestSound.h"
 #include "ui/MonsterModelIDMasterInfo.h"
 
 namespace {
@@ -213,24 +215,45 @@ TEST_F(FileLoadMgrTest, ADamagedBundleFromTheNetworkFailsAndIsNotCached) {
 }
 
 TEST_F(FileLoadMgrTest, ADamagedCacheFileIsDeletedAndFetchedAgainOnce) {
-    ReadList({{"m", 4}, {"t", 4}});
+    ReadList({{"m", 4}, {"t", 4}, {"p", 4}, {"i", 4}, {"s", 4}});
     const std::string good = Bundle("m");
+    const std::string picture = TestImage::Make(4, 2);
+    const std::string music = TestSound::Mpeg();
     PutFile("android/m.asb", good);
     PutFile("t.txt", "a whole text file");
+    PutFile("p.png", picture);
+    PutFile("i.png", picture);
+    PutFile("android/Sound/s.mp3", music);
+    // Cut off, or what a server in maintenance answered in place of the file.
+    const std::string maintenance = "game_server_error^maintenance^本日メンテナンス中です";
     FileCacheMgr::Save("android/m.asb", 4, engine::AsBytes(good.substr(0, good.size() - 10)));
     FileCacheMgr::Save("t.txt", 4, engine::AsBytes(std::string("cut")));
+    FileCacheMgr::Save("p.png", 4, engine::AsBytes(maintenance));
+    FileCacheMgr::Save("i.png", 4, engine::AsBytes(picture.substr(0, picture.size() / 2)));
+    FileCacheMgr::Save("android/Sound/s.mp3", 4, engine::AsBytes(maintenance));
 
     const int bundle = AssetBundleMgr::LoadReq("m.asb");
-    const int text = FileLoadMgr::LoadReq(Url("t.txt"), eType::Texture);
-    ASSERT_TRUE(WaitLoaded(bundle));
-    ASSERT_TRUE(WaitLoaded(text));
-    EXPECT_FALSE(FileLoadMgr::isError(bundle));
+    const int text = FileLoadMgr::LoadReq(Url("t.txt"), eType::None);
+    const int image = FileLoadMgr::LoadReq(Url("p.png"), eType::Texture);
+    auto target = std::make_shared<engine::Texture>(1, 1);
+    const int into = FileLoadMgr::LoadReq_ImageIntoTexture(target, Url("i.png"));
+    const int stream = FileLoadMgr::LoadReq(AssetBundleMgr::CreateURL("Sound/s.mp3"), eType::Bgm);
+    for (int id : {bundle, text, image, into, stream}) {
+        ASSERT_TRUE(WaitLoaded(id));
+        EXPECT_FALSE(FileLoadMgr::isError(id)) << FileLoadMgr::GetLoadObj(id)->GetUrl();
+    }
     EXPECT_NE(AssetBundleMgr::GetAsset(bundle), nullptr);
     EXPECT_EQ(Cached("android/m.asb", 4), good);
-    EXPECT_FALSE(FileLoadMgr::isError(text));
     EXPECT_EQ(Cached("t.txt", 4), "a whole text file");
+    EXPECT_EQ(Cached("p.png", 4), picture);
+    EXPECT_EQ(Cached("i.png", 4), picture);
+    EXPECT_EQ(target->GetWidth(), 4);
+    EXPECT_EQ(Cached("android/Sound/s.mp3", 4), music);
     EXPECT_EQ(FileRequests("android/m.asb", 1), 1);
     EXPECT_EQ(FileRequests("t.txt", 1), 1);
+    EXPECT_EQ(FileRequests("p.png", 1), 1);
+    EXPECT_EQ(FileRequests("i.png", 1), 1);
+    EXPECT_EQ(FileRequests("android/Sound/s.mp3", 1), 1);
 
     // When the server's copy is damaged too, the load fails after that one fetch.
     AssetBundleMgr::UnloadAll(true);
@@ -241,6 +264,30 @@ TEST_F(FileLoadMgrTest, ADamagedCacheFileIsDeletedAndFetchedAgainOnce) {
     EXPECT_TRUE(FileLoadMgr::isError(again));
     EXPECT_EQ(FileRequests("android/m.asb", 2), 2);
     EXPECT_FALSE(FileCacheMgr::isExist(AssetBundleMgr::CreateURL("m.asb"), 4));
+}
+
+TEST_F(FileLoadMgrTest, AnswersThatAreNoFileOfTheLoadsKindFailItAndAreNotCached) {
+    ReadList({{"p", 1}, {"s", 1}, {"b", 1}});
+    PutFile("p.png", TestImage::Make(2, 2));
+    PutFile("android/Sound/s.mp3", TestSound::Mpeg());
+    PutFile("android/b.asb", Bundle("b"));
+    const std::string maintenance = "text=game_server_error^maintenance^本日メンテナンス中です";
+    for (const std::string& fault : {maintenance, std::string("error=100"), std::string("status=304")}) {
+        SCOPED_TRACE(fault);
+        s_Server->SetFaults(
+            {{"res/p.png", fault}, {"res/android/Sound/s.mp3", fault}, {"res/android/b.asb", fault}});
+        const int image = FileLoadMgr::LoadReq(Url("p.png"), eType::Texture);
+        const int stream = FileLoadMgr::LoadReq(AssetBundleMgr::CreateURL("Sound/s.mp3"), eType::Bgm);
+        const int bundle = AssetBundleMgr::LoadReq("b.asb");
+        for (int id : {image, stream, bundle}) {
+            ASSERT_TRUE(WaitLoaded(id));
+            EXPECT_TRUE(FileLoadMgr::isError(id)) << FileLoadMgr::GetLoadObj(id)->GetUrl();
+        }
+        EXPECT_FALSE(FileCacheMgr::isExist(Url("p.png"), 1));
+        EXPECT_FALSE(FileCacheMgr::isExist(AssetBundleMgr::CreateURL("Sound/s.mp3"), 1));
+        EXPECT_FALSE(FileCacheMgr::isExist(AssetBundleMgr::CreateURL("b.asb"), 1));
+        FileLoadMgr::UnloadAll(true);
+    }
 }
 
 TEST_F(FileLoadMgrTest, AddressesThatCouldLeaveTheirFolderAreRefused) {
@@ -290,12 +337,13 @@ TEST_F(FileLoadMgrTest, FilesOfOneNameInDifferentFoldersAreKeptApart) {
 
 TEST_F(FileLoadMgrTest, StreamedMusicIsFetchedOnceAndThenPlaysFromTheCache) {
     ReadList({{"bgm01", 2}});
-    PutFile("android/Sound/bgm01.ogg", std::string(5000, 'm'));
+    const std::string music = TestSound::Wav(0.5f);
+    PutFile("android/Sound/bgm01.ogg", music);
     const int id = FileLoadMgr::LoadReq(AssetBundleMgr::CreateURL("Sound/bgm01.ogg"), eType::Bgm);
     ASSERT_TRUE(WaitLoaded(id));
     EXPECT_FALSE(FileLoadMgr::isError(id));
     EXPECT_TRUE(FileLoadMgr::GetLoadObj(id)->isFromCache());
-    EXPECT_EQ(Cached("android/Sound/bgm01.ogg", 2), std::string(5000, 'm'));
+    EXPECT_EQ(Cached("android/Sound/bgm01.ogg", 2), music);
     FileLoadMgr::Unload(id, true);
 
     const int again = FileLoadMgr::LoadReq(AssetBundleMgr::CreateURL("Sound/bgm01.ogg"), eType::Bgm);

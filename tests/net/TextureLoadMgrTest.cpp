@@ -15,6 +15,7 @@
 #include "net/TextureLoadMgr.h"
 #include "support/TestBundle.h"
 #include "support/TestImage.h"
+#include "support/TestSound.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST_F(TextureLoadMgrTest, SoundBanksGiveTheirSoundAssetsAsClips) {
 
 TEST_F(TextureLoadMgrTest, StreamedMusicIsReadBackFromTheCacheTheSecondTime) {
     ReadList({{"bgm01", 3}});
-    const std::string music(6000, 'm');
+    const std::string music = TestSound::Mpeg(10);
     PutFile("android/Sound/bgm01.mp3", music);
     const int id = SoundLoadMgr::LoadReqStream("bgm01.mp3");
     EXPECT_EQ(FileLoadMgr::GetLoadObj(id)->GetType(), FileLoadMgr::eType::Bgm);

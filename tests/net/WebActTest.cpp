@@ -6,6 +6,8 @@
 
 #include "engine/core/ObjectQueries.h"
 #include "engine/device/OpenURL.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/HttpForm.h"
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/JsonWrapper.h"
@@ -195,6 +197,54 @@ TEST_F(WebActTest, TransportFailuresShowTheClientsErrorText) {
         EXPECT_EQ(Dialog()->text, engine::Format(Text(AllText::NetError_Network), web->GetErrorStatusText()));
         EXPECT_TRUE(TapOK());
     }
+}
+
+TEST_F(WebActTest, ARequestWhoseAnswerIsLostIsNotPostedAgain) {
+    ASSERT_TRUE(Login());
+    VersionInfoManager::SetVerMaster(1);  // the devserver's current master data
+    engine::HttpClient& http = engine::HttpClient::Default();
+    engine::HttpForm form;
+    form.AddField("UserID", NetworkMgr::GetUserID());
+    form.AddField("Nonce", NetworkMgr::GetNonce());
+    form.AddField("ServerVer", GlobalMgr::GetPHPVer());
+    form.AddField("FileVerVer", -1);
+    form.AddField("MasterVer", -1);
+    form.AddField("Platform", "android");
+    const std::string url =
+        NetworkMgr::ConvertFullURL(engine::Format("v{0}/Test/Echo.php", GlobalMgr::GetPHPVer()));
+    auto post = [&](bool fresh) {
+        engine::HttpRequestOptions options;
+        options.caFile = NetworkSettings::CAFile();
+        options.freshConnection = fresh;
+        engine::HttpRequestId id = http.PostForm(url, form, options);
+        EXPECT_TRUE(RunUntil([&] { return http.IsDone(id); }));
+        engine::HttpResult result = http.Result(id) ? *http.Result(id) : engine::HttpResult{};
+        http.Release(id);
+        return result;
+    };
+    const nlohmann::json lostOnce = {{"Test/Echo.php", {{"fault", "dropreply"}, {"once", true}}}};
+
+    // The server handles the request and the connection closes before the answer. On a
+    // kept-alive connection the transfer library posts it again on a new one by itself: the
+    // answer then arrives, from a second handling.
+    ASSERT_TRUE(post(false).IsOk());
+    s_Server->SetFaults(lostOnce);
+    EXPECT_TRUE(post(false).IsOk());
+    // On a fresh connection it is sent once, and the loss is the result.
+    ASSERT_TRUE(post(false).IsOk());
+    s_Server->SetFaults(lostOnce);
+    engine::HttpResult lost = post(true);
+    EXPECT_FALSE(lost.IsOk());
+
+    // Game requests go out that way.
+    WebAct* warm = Send("Test/Echo.php");
+    ASSERT_TRUE(warm && warm->IsEnd());
+    warm->Dispose();
+    s_Server->SetFaults(lostOnce);
+    WebAct* web = Send("Test/Echo.php");
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->GetError(), eNetworkError::HTTP);
+    EXPECT_NE(Dialog(), nullptr);
 }
 
 TEST_F(WebActTest, ConnectionRefusedIsAnHttpError) {

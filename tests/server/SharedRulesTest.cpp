@@ -273,6 +273,22 @@ TEST_F(SharedRulesTest, AHarvestAddsItemsAsTheGameDoesAndPlantTimesMustBeTimes) 
     EXPECT_EQ(Post(m_User, "Game/Farm/HarvestFarmPlant.php", {{"FarmID", "2"}})["Error"], 0);
 }
 
+TEST_F(SharedRulesTest, ManureThatWouldPassThirtyTwoBitsIsRefused) {
+    Edit(m_User, [](PlayerInfo& player) {
+        auto farm = std::make_shared<PlayerFarmInfo>();
+        farm->farmID = 2;
+        player.AddFarmInfo(farm);
+    });
+    auto manure = [&](const char* num) {
+        return Post(m_User, "Game/Farm/AddManureNormal.php", {{"FarmID", "2"}, {"Num", num}})["Error"];
+    };
+    EXPECT_EQ(manure("2147483000"), 0);
+    EXPECT_EQ(manure("648"), 10001);  // one past the largest: refused, nothing added
+    EXPECT_EQ(manure("2147483648"), 103);
+    EXPECT_EQ(manure("647"), 0);
+    EXPECT_EQ(Record(m_User)["farmList"][0]["manureExp"], 2147483647);
+}
+
 // No lock is held around the rules: requests of several users at once each keep their record whole.
 TEST_F(SharedRulesTest, RequestsOfSeveralUsersAtOnceKeepEachRecordWhole) {
     constexpr int kUsers = 6, kSummons = 8;

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -26,6 +29,12 @@ struct AudioClip {
 
 // Seconds of sound in a RIFF WAVE file; 0 for anything else.
 float WavLength(const std::string& bytes);
+
+// Whether the bytes read as a sound file the mixer plays: RIFF WAVE with its format and data,
+// an Ogg stream's first page, or MPEG audio whose first frame is followed by another (or ends the
+// file). Without an audio device the mixer cannot be asked, so the structure is read here.
+// Fails with the reason.
+Result<> CheckSoundData(std::string_view bytes);
 
 }  // namespace engine
 

@@ -297,6 +297,10 @@ bool HttpClient::Configure(Request& r, const std::string& url, bool post, const 
     ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
     if (!caFile.empty()) ok = ok && curl_easy_setopt(e, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK;
+    if (options.freshConnection) {
+        ok = ok && curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L) == CURLE_OK;
+        ok = ok && curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L) == CURLE_OK;
+    }
     if (options.timeoutMs > 0)
         ok = ok && curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, options.timeoutMs) == CURLE_OK;
     if (post) {

@@ -34,6 +34,11 @@ struct HttpRequestOptions {
     // temporary name and only replaces the file when the transfer succeeds, so a failure never
     // leaves a partial file or harms an existing one.
     std::filesystem::path saveTo;
+    // Sends the request on a new connection of its own, closed after the reply. A request sent on
+    // a kept-alive connection that the server has closed meanwhile is sent again by the transfer
+    // library, unseen; a request that changes state on the server must go out once, so it never
+    // rides a reused one.
+    bool freshConnection = false;
 };
 
 struct HttpResult {
@@ -82,7 +87,8 @@ struct HttpProgress {
 // bytes need no escaping); a missing file is an error.
 //
 // TLS verification of the peer and of the host name is always on. Connections are kept alive and
-// reused across requests (HTTP/1.1). Main thread only; no call throws.
+// reused across requests (HTTP/1.1), except by requests that ask for a fresh connection. Main
+// thread only; no call throws.
 class HttpClient {
 public:
     enum class eState { Unknown, Running, Done };

@@ -7,30 +7,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "support/PresentationTest.h"
+#include "support/TestSound.h"
 
 using namespace engine;
 
 namespace {
-// A RIFF WAVE file of `seconds` of 16-bit mono silence at `rate`.
-std::string Wav(float seconds, uint32_t rate = 8000) {
-    auto le = [](std::string& s, uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    uint32_t data = static_cast<uint32_t>(seconds * static_cast<float>(rate)) * 2;
-    std::string s = "RIFF";
-    le(s, 36 + data, 4);
-    s += "WAVEfmt ";
-    le(s, 16, 4);
-    le(s, 1, 2);
-    le(s, 1, 2);
-    le(s, rate, 4);
-    le(s, rate * 2, 4);
-    le(s, 2, 2);
-    le(s, 16, 2);
-    s += "data";
-    le(s, data, 4);
-    s.append(data, '\0');
-    return s;
+std::string Wav(float seconds) {
+    return TestSound::Wav(seconds);
 }
 
 using AudioTest = PresentationTest;
@@ -42,6 +25,33 @@ TEST_F(AudioTest, ClipLengthFromTheFile) {
     // A data size past the end of the file counts only what is there.
     std::string cut = Wav(1.0f).substr(0, 44 + 8000);
     EXPECT_NEAR(AudioClip::Create("c", cut)->length, 0.5f, 1e-4f);
+}
+
+TEST(SoundData, FilesThatReadAsASoundPassAndOthersFail) {
+    const std::string wav = Wav(0.2f);
+    const std::string mpeg = TestSound::Mpeg();
+    std::string ogg("OggS\0\x02", 6);
+    ogg += std::string(20, '\0') + '\x01' + '\x05' + "vorbi";  // one segment of 5 bytes
+    const std::string bareMpeg = mpeg.substr(10);
+    for (const std::string& good : {wav, mpeg, ogg, bareMpeg, bareMpeg.substr(0, 417)})
+        EXPECT_TRUE(CheckSoundData(good)) << good.substr(0, 4);
+
+    std::string noData = wav.substr(0, 36);
+    std::string badRate = wav;
+    badRate[24] = badRate[25] = badRate[26] = badRate[27] = '\0';
+    std::string badFrame = mpeg;
+    badFrame[10 + 2] = '\xF0';  // bitrate index 15
+    const std::string bad[] = {"",
+                               "game_server_error^maintenance^本日メンテナンス中です",
+                               "{\"Error\":100}",
+                               std::string(5000, 'm'),
+                               wav.substr(0, wav.size() - 10),  // cut off
+                               noData,
+                               badRate,
+                               badFrame,
+                               mpeg.substr(0, 10 + 417 + 2),  // a frame followed by no other
+                               ogg.substr(0, 30)};
+    for (const std::string& b : bad) EXPECT_FALSE(CheckSoundData(b)) << b.substr(0, 20);
 }
 
 TEST_F(AudioTest, NullBackendRecordsPlaysAndEnds) {
