@@ -12,6 +12,7 @@ namespace {
 
 // One look for every page: the game's warm paper colours, sized for the phone's 540-wide layout.
 constexpr const char* kStyle = R"css(
+html { background: #fbf7ee; }
 body { margin: 0; padding: 12px 14px 24px; background: #fbf7ee; color: #3a3040; font-size: 15px; line-height: 1.6; }
 h1 { font-size: 20px; color: #8a5a3a; border-bottom: 2px solid #c8a07a; padding-bottom: 4px; margin: 0 0 12px; }
 h2 { font-size: 16px; color: #ffffff; background: #8a5a3a; padding: 4px 8px; margin: 18px 0 8px; }
@@ -100,7 +101,7 @@ std::string Help() {
 <h2>召喚</h2>
 <p>魔石を使って新しいモンスターを召喚できます。提供割合は召喚画面から確認できます。</p>
 <h2>困ったときは</h2>
-<ul><li><a href="../faq/index.php">よくある質問</a></li><li><a href="../contact/contact.php">お問い合わせ</a></li></ul>
+<ul><li><a id="faq" href="../faq/index.php">よくある質問</a></li><li><a href="../contact/contact.php">お問い合わせ</a></li></ul>
 <p class="nav"><a href="vandrel-app:close">閉じる</a></p>)");
 }
 
@@ -138,7 +139,7 @@ std::string Ranking() {
                               "<th>ポイント</th></tr>\n" +
                                  rows +
                                  "</table>\n<p class=\"nav\"><a href=\"vandrel-app:prev?page=0\">前へ</a>"
-                                 "<a href=\"vandrel-app:next?page=2\">次へ</a><a href=\"vandrel-app:close\">閉じる</a></p>");
+                                 "<a id=\"next\" href=\"vandrel-app:next?page=2\">次へ</a><a href=\"vandrel-app:close\">閉じる</a></p>");
 }
 
 const std::map<std::string, std::string>& Table() {

@@ -12,6 +12,7 @@
 #include "frame/Debug.h"
 #include "net/FileCacheMgr.h"
 #include "net/NetworkMgr.h"
+#include "net/NetworkSettings.h"
 
 namespace {
 
@@ -48,6 +49,11 @@ std::optional<std::string> Origin(const std::string& address) {
 void WebView::Awake() {
     // Pages and their pictures come from the game's own servers only.
     engine::WebViewObject::SetAddressPolicy(&WebView::MayFetch);
+    engine::WebViewObject::SetRequestOptions([] {
+        engine::HttpRequestOptions options;
+        options.caFile = NetworkSettings::CAFile();
+        return options;
+    });
     webViewObject = GetComponent<engine::WebViewObject>();
     if (!webViewObject) webViewObject = gameObject()->AddComponent<engine::WebViewObject>();
     webViewObject->Init(engine::IfAlive(this, &WebView::OnPageMessage), false);

@@ -83,7 +83,7 @@ protected:
 
 TEST_F(WebPageTest, EveryClickSendsClickedAndAMessageLinkSendsItsMessage) {
     ASSERT_TRUE(Open("html/Game/event/ranking.php"));
-    Taps().TapAt(PointOf("a[href^='vandrel-app:next']"));
+    Taps().TapAt(PointOf("#next"));
     Frames(2);
     EXPECT_EQ(messages, (std::vector<Message>{{"clicked", {}}, {"next", {{"page", "2"}}}}));
     messages.clear();
@@ -96,7 +96,7 @@ TEST_F(WebPageTest, EveryClickSendsClickedAndAMessageLinkSendsItsMessage) {
 
 TEST_F(WebPageTest, ALinkOfTheGameServerOpensInPlace) {
     ASSERT_TRUE(Open("html/Game/help/help.php"));
-    Taps().TapAt(PointOf("a[href='../faq/index.php']"));
+    Taps().TapAt(PointOf("#faq"));
     Frames(1);
     EXPECT_EQ(Native()->PageUrl(), NetworkMgr::ConvertFullURL("html/Game/faq/index.php"));
     ASSERT_TRUE(RunUntil([this] { return Native()->PageState() == ePage::Shown; }));

@@ -125,7 +125,8 @@ void WebViewObject::Navigate(const std::string& url, const HttpForm* form, bool 
         m_State = ePage::Refused;
     } else {
         HttpClient& http = HttpClient::Default();
-        m_PageRequest = form ? http.PostForm(url, *form) : http.Get(url);
+        const HttpRequestOptions options = RequestOptions();
+        m_PageRequest = form ? http.PostForm(url, *form, options) : http.Get(url, options);
         m_State = ePage::Loading;
     }
     Changed();
@@ -137,7 +138,7 @@ void WebViewObject::RequestImage(const std::string& url) {
         m_Refused.push_back(url);
         return;
     }
-    if (HttpRequestId id = HttpClient::Default().Get(url)) m_ImageRequests[id.value] = url;
+    if (HttpRequestId id = HttpClient::Default().Get(url, RequestOptions())) m_ImageRequests[id.value] = url;
 }
 
 void WebViewObject::Update() {
@@ -233,6 +234,12 @@ void WebViewObject::Click(int x, int y) {
         return;
     }
     FollowLink(href);
+}
+
+HttpRequestOptions WebViewObject::RequestOptions() {
+    HttpRequestOptions options = s_Options ? s_Options() : HttpRequestOptions{};
+    if (options.timeoutMs <= 0) options.timeoutMs = kRequestTimeoutMs;
+    return options;
 }
 
 void WebViewObject::ReleaseRequests() {

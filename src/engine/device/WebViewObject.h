@@ -105,6 +105,10 @@ public:
 
     static void SetPresenter(WebViewPresenter* presenter) { s_Presenter = presenter; }
     static void SetAddressPolicy(AddressPolicy policy) { s_Policy = std::move(policy); }
+    // The options of every page and picture request (the authorities the game's hosts use); a
+    // request without a time limit of its own gets kRequestTimeoutMs.
+    static void SetRequestOptions(std::function<HttpRequestOptions()> source) { s_Options = std::move(source); }
+    static constexpr long kRequestTimeoutMs = 30000;
     // Whether the scheme is allowed (http(s); file only for the game's own loads) and the policy
     // accepts the address.
     static bool IsFetchable(const std::string& url, bool fromPage);
@@ -119,6 +123,7 @@ private:
     void Poll();
     void Laid();
     void ReleaseRequests();
+    static HttpRequestOptions RequestOptions();
     void Changed();
 
     MessageHandler m_Handler;
@@ -143,6 +148,7 @@ private:
 
     static inline WebViewPresenter* s_Presenter = nullptr;
     static inline AddressPolicy s_Policy;
+    static inline std::function<HttpRequestOptions()> s_Options;
 };
 
 }  // namespace engine

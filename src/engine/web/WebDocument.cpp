@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 #include <litehtml/litehtml.h>
-#include <litehtml/url.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -94,6 +94,63 @@ bool IsCjk(char32_t c) {
 
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\f';
+}
+
+// An inline element has no box of its own: the one around what it holds.
+litehtml::position InlineBox(const litehtml::element::ptr& el) {
+    litehtml::position box;
+    bool any = false;
+    for (size_t i = 0; i < el->get_children_count(); ++i) {
+        const litehtml::element::ptr child = el->get_child(static_cast<int>(i));
+        litehtml::position p = child->get_placement();
+        if (p.width == 0 && p.height == 0) p = InlineBox(child);
+        if (p.width == 0 && p.height == 0) continue;
+        if (!any) {
+            box = p;
+            any = true;
+            continue;
+        }
+        const int right = std::max(box.right(), p.right()), bottom = std::max(box.bottom(), p.bottom());
+        box.x = std::min(box.x, p.x);
+        box.y = std::min(box.y, p.y);
+        box.width = right - box.x;
+        box.height = bottom - box.y;
+    }
+    return box;
+}
+
+// Removes "." and ".." segments from an absolute path.
+std::string RemoveDots(const std::string& path) {
+    std::vector<std::string> out;
+    size_t pos = 1;
+    while (pos <= path.size()) {
+        size_t slash = path.find('/', pos);
+        if (slash == std::string::npos) slash = path.size();
+        const std::string seg = path.substr(pos, slash - pos);
+        const bool last = slash == path.size();
+        if (seg == "..") {
+            if (!out.empty()) out.pop_back();
+            if (last) out.emplace_back();
+        } else if (seg == ".") {
+            if (last) out.emplace_back();
+        } else {
+            out.push_back(seg);
+        }
+        pos = slash + 1;
+    }
+    std::string result;
+    for (const std::string& seg : out) result += "/" + seg;
+    return result.empty() ? "/" : result;
+}
+
+bool HasScheme(const std::string& s) {
+    const size_t colon = s.find(':');
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
+    for (size_t i = 1; i < colon; ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -242,10 +299,11 @@ public:
     void draw_background(litehtml::uint_ptr, const litehtml::background_paint& bg) override {
         if (!m_Graphics) return;
         const SDL_Rect clip = ToScreen(bg.clip_box);
-        SDL_Rect inter;
-        if (!SDL_IntersectRect(&clip, &m_Clips.back(), &inter)) return;
+        SDL_Rect inter{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&clip, &m_Clips.back(), &inter) && !bg.is_root) return;
         if (bg.image.empty()) {
-            Fill(inter, ToColor(bg.color));
+            // The root's colour is the whole view's, as a browser paints its canvas.
+            Fill(bg.is_root ? m_Clips.front() : inter, ToColor(bg.color));
             return;
         }
         auto it = m_Images.find(Key(bg.image.c_str(), bg.baseurl.c_str()));
@@ -443,7 +501,8 @@ bool WebDocument::Find(const std::string& selector, int& x, int& y, int& width, 
     if (!c.m_Doc || !c.m_Doc->root()) return false;
     litehtml::element::ptr el = c.m_Doc->root()->select_one(selector);
     if (!el) return false;
-    const litehtml::position p = el->get_placement();
+    litehtml::position p = el->get_placement();
+    if (p.width == 0 && p.height == 0) p = InlineBox(el);
     x = p.x;
     y = p.y;
     width = p.width;
@@ -465,8 +524,27 @@ std::string WebDocument::Click(int x, int y, int scrollY) {
 
 std::string WebDocument::Resolve(const std::string& base, const std::string& href) {
     if (href.empty()) return base;
-    if (base.empty()) return href;
-    return litehtml::resolve(litehtml::url(base), litehtml::url(href)).string();
+    if (HasScheme(href) || base.empty() || !HasScheme(base)) return href;
+    const size_t schemeEnd = base.find(':');
+    const std::string scheme = base.substr(0, schemeEnd + 1);
+    if (href.rfind("//", 0) == 0) return scheme + href;
+    // The base's authority ("//host:port") and path, without its query and fragment.
+    size_t pathStart = schemeEnd + 1;
+    if (base.compare(pathStart, 2, "//") == 0) pathStart = base.find_first_of("/?#", pathStart + 2);
+    if (pathStart == std::string::npos) pathStart = base.size();
+    const std::string origin = base.substr(0, pathStart);
+    const size_t pathEnd = base.find_first_of("?#", pathStart);
+    const std::string basePath = base.substr(pathStart, pathEnd == std::string::npos ? std::string::npos : pathEnd - pathStart);
+    if (href[0] == '#') return base.substr(0, base.find('#')) + href;
+    if (href[0] == '?') return origin + basePath + href;
+    const size_t tailAt = href.find_first_of("?#");
+    const std::string refPath = href.substr(0, tailAt);
+    const std::string tail = tailAt == std::string::npos ? std::string() : href.substr(tailAt);
+    if (refPath.empty()) return origin + basePath + tail;
+    if (refPath[0] == '/') return origin + RemoveDots(refPath) + tail;
+    const size_t dir = basePath.rfind('/');
+    const std::string merged = (dir == std::string::npos ? std::string("/") : basePath.substr(0, dir + 1)) + refPath;
+    return origin + RemoveDots(merged) + tail;
 }
 
 }  // namespace engine
