@@ -60,9 +60,7 @@ void BM_PageLaidOutAndDrawn(benchmark::State& state) {
     }
     state.SetLabel(path + (coldText ? " (text not cached)" : ""));
 }
-BENCHMARK(BM_PageLaidOutAndDrawn)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageLaidOutAndDrawn)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void BM_PageScrolledFrame(benchmark::State& state) {
     OffscreenWorld world(540, 960);

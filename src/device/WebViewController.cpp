@@ -22,7 +22,8 @@ void WebViewController::Open(const std::string& url, WebView::CallFromJS webDele
 void WebViewController::LateUpdate() {
     // Held in place while the nodes above it move (a window still opening).
     if (WebView* view = webView.Get())
-        if (engine::WebViewObject* native = view->GetWebViewObject(); native && native->IsVisible()) PlaceCloseButton();
+        if (engine::WebViewObject* native = view->GetWebViewObject(); native && native->IsVisible())
+            PlaceCloseButton();
 }
 
 void WebViewController::PlaceCloseButton() {

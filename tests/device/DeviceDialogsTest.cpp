@@ -7,7 +7,6 @@
 #include "device/AndroidDatePicker.h"
 #include "device/DeviceDialogs.h"
 #include "device/WebView.h"
-#include "engine/web/WebPageView.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -15,6 +14,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
+#include "engine/web/WebPageView.h"
 #include "support/PresentationTest.h"
 
 namespace {

@@ -52,7 +52,7 @@ TEST_F(WebPageGoldenTest, TheMenuNewsAndHelpPagesLeaveTheirCloseButtonFree) {
     ASSERT_TRUE(menu && menu->MainMenuUI());
 
     const std::pair<const char*, const char*> pages[] = {{"window/btn_00/btn", "menu_news_page"},
-                                                          {"window/btn_05/btn", "menu_help_page"}};
+                                                         {"window/btn_05/btn", "menu_help_page"}};
     for (const auto& [button, golden] : pages) {
         SCOPED_TRACE(golden);
         ASSERT_TRUE(Click(menu->MainMenuUI(), button));
@@ -72,7 +72,8 @@ TEST_F(WebPageGoldenTest, TheTermsPageWindowKeepsItsTitleAndCloseButtonInView) {
     EnterHome();
     PassNoticesToIdleHub();
     RegisterHomeWindowComponents();
-    engine::GameObject* go = engine::Template::Instantiate("Templates/Home/NewsPage", UIController::GetUICanvas()->transform());
+    engine::GameObject* go =
+        engine::Template::Instantiate("Templates/Home/NewsPage", UIController::GetUICanvas()->transform());
     ASSERT_TRUE(go);
     engine::Ref<HomeMenuNewsController> window = go->GetComponent<HomeMenuNewsController>();
     ASSERT_TRUE(window);

@@ -30,10 +30,10 @@ protected:
 
 TEST_F(PageHandlersTest, EveryPageIsAJapaneseDocumentWithItsTitle) {
     const std::pair<const char*, const char*> cases[] = {
-        {"info/index.php", "お知らせ"},        {"info/index_first.php", "お知らせ"},
-        {"help/help.php", "ヘルプ"},           {"faq/index.php", "よくある質問"},
-        {"legal/userpolicy.php", "利用規約"},  {"license/index.php", "ライセンス"},
-        {"event/ranking.php", "ランキング"},   {"contact/contact.php", "お問い合わせ"},
+        {"info/index.php", "お知らせ"},       {"info/index_first.php", "お知らせ"},
+        {"help/help.php", "ヘルプ"},          {"faq/index.php", "よくある質問"},
+        {"legal/userpolicy.php", "利用規約"}, {"license/index.php", "ライセンス"},
+        {"event/ranking.php", "ランキング"},  {"contact/contact.php", "お問い合わせ"},
     };
     for (const auto& [path, title] : cases) {
         auto html = pages::GamePage(path);

@@ -225,8 +225,7 @@ void WebViewObject::Click(int x, int y) {
     WebDocument* page = Page();
     if (!page) return;
     const float scale = PixelScale();
-    const std::string href =
-        page->Click(static_cast<int>(x / scale), static_cast<int>(y / scale), m_ScrollY);
+    const std::string href = page->Click(static_cast<int>(x / scale), static_cast<int>(y / scale), m_ScrollY);
     if (!m_ClickMessage.empty()) SendFromPage(m_ClickMessage);
     if (href.empty()) return;
     if (StartsWithNoCase(href, kMessageScheme)) {

@@ -27,11 +27,11 @@ public:
 
 // Host stand-in of the platform web view on a scene object. Pages and their pictures are fetched
 // through the game's HTTP client from addresses the address policy accepts: a page's links and
-// pictures over http(s) only, the game's own loads also from local files (file://), then laid out and drawn by WebDocument at the view's pixel margins. The view scrolls,
-// follows links, and sends page messages: a link of the message scheme ("vandrel-app:select?id=3")
-// sends what follows the scheme, and, once the click reporter is on, every click sends its
-// message. Messages reach the handler on a later frame. There is no script engine: scripts are
-// kept, not run.
+// pictures over http(s) only, the game's own loads also from local files (file://), then laid out and drawn
+// by WebDocument at the view's pixel margins. The view scrolls, follows links, and sends page messages: a
+// link of the message scheme ("vandrel-app:select?id=3") sends what follows the scheme, and, once the click
+// reporter is on, every click sends its message. Messages reach the handler on a later frame. There is no
+// script engine: scripts are kept, not run.
 class WebViewObject : public Behaviour {
     ENGINE_COMPONENT_NOCOPY(WebViewObject)
 public:
@@ -107,7 +107,9 @@ public:
     static void SetAddressPolicy(AddressPolicy policy) { s_Policy = std::move(policy); }
     // The options of every page and picture request (the authorities the game's hosts use); a
     // request without a time limit of its own gets kRequestTimeoutMs.
-    static void SetRequestOptions(std::function<HttpRequestOptions()> source) { s_Options = std::move(source); }
+    static void SetRequestOptions(std::function<HttpRequestOptions()> source) {
+        s_Options = std::move(source);
+    }
     static constexpr long kRequestTimeoutMs = 30000;
     // Whether the scheme is allowed (http(s); file only for the game's own loads) and the policy
     // accepts the address.

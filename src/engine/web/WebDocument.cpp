@@ -145,7 +145,8 @@ std::string RemoveDots(const std::string& path) {
 
 bool HasScheme(const std::string& s) {
     const size_t colon = s.find(':');
-    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(s[0])))
+        return false;
     for (size_t i = 1; i < colon; ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
@@ -185,9 +186,7 @@ public:
         return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
     }
 
-    void ApplyClip() {
-        SDL_RenderSetClipRect(m_Graphics->Renderer(), &m_Clips.back());
-    }
+    void ApplyClip() { SDL_RenderSetClipRect(m_Graphics->Renderer(), &m_Clips.back()); }
 
     void Fill(const SDL_Rect& r, Color32 color) {
         if (r.w <= 0 || r.h <= 0 || color.a == 0) return;
@@ -200,8 +199,8 @@ public:
     }
 
     // Fonts ---------------------------------------------------------------------------------------
-    litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style, unsigned int decoration,
-                                   litehtml::font_metrics* fm) override {
+    litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style,
+                                   unsigned int decoration, litehtml::font_metrics* fm) override {
         auto* font = new WebFont;
         font->size = std::max(1, size);
         font->bold = weight >= 600;
@@ -240,8 +239,8 @@ public:
             Font::Line line = Font::Render(*m_Graphics, s, px, c);
             if (line.texture) {
                 SDL_SetTextureAlphaMod(line.texture, c.a);
-                SDL_FRect dst{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(line.width),
-                              static_cast<float>(line.height)};
+                SDL_FRect dst{static_cast<float>(at.x), static_cast<float>(at.y),
+                              static_cast<float>(line.width), static_cast<float>(line.height)};
                 m_Graphics->CopyTexture(line.texture, nullptr, &dst);
                 if (font->bold) {
                     dst.x += 1;
@@ -256,7 +255,8 @@ public:
             Fill(SDL_Rect{at.x, baseline + thickness, at.w, thickness}, c);
         if (font->decoration & litehtml::font_decoration_linethrough)
             Fill(SDL_Rect{at.x, baseline - px * 3 / 10, at.w, thickness}, c);
-        if (font->decoration & litehtml::font_decoration_overline) Fill(SDL_Rect{at.x, at.y, at.w, thickness}, c);
+        if (font->decoration & litehtml::font_decoration_overline)
+            Fill(SDL_Rect{at.x, at.y, at.w, thickness}, c);
     }
 
     int pt_to_px(int pt) const override { return pt * 96 / 72; }
@@ -319,7 +319,8 @@ public:
         ApplyClip();
     }
 
-    void draw_borders(litehtml::uint_ptr, const litehtml::borders& b, const litehtml::position& pos, bool) override {
+    void draw_borders(litehtml::uint_ptr, const litehtml::borders& b, const litehtml::position& pos,
+                      bool) override {
         if (!m_Graphics) return;
         const SDL_Rect r = ToScreen(pos);
         auto width = [this](const litehtml::border& side) {
@@ -429,7 +430,8 @@ private:
     ImageRequest m_Request;
 };
 
-WebDocument::WebDocument(ImageRequest requestImage) : m_Container(std::make_unique<Container>(std::move(requestImage))) {}
+WebDocument::WebDocument(ImageRequest requestImage)
+    : m_Container(std::make_unique<Container>(std::move(requestImage))) {}
 
 WebDocument::~WebDocument() = default;
 
@@ -534,7 +536,8 @@ std::string WebDocument::Resolve(const std::string& base, const std::string& hre
     if (pathStart == std::string::npos) pathStart = base.size();
     const std::string origin = base.substr(0, pathStart);
     const size_t pathEnd = base.find_first_of("?#", pathStart);
-    const std::string basePath = base.substr(pathStart, pathEnd == std::string::npos ? std::string::npos : pathEnd - pathStart);
+    const std::string basePath =
+        base.substr(pathStart, pathEnd == std::string::npos ? std::string::npos : pathEnd - pathStart);
     if (href[0] == '#') return base.substr(0, base.find('#')) + href;
     if (href[0] == '?') return origin + basePath + href;
     const size_t tailAt = href.find_first_of("?#");
@@ -543,7 +546,8 @@ std::string WebDocument::Resolve(const std::string& base, const std::string& hre
     if (refPath.empty()) return origin + basePath + tail;
     if (refPath[0] == '/') return origin + RemoveDots(refPath) + tail;
     const size_t dir = basePath.rfind('/');
-    const std::string merged = (dir == std::string::npos ? std::string("/") : basePath.substr(0, dir + 1)) + refPath;
+    const std::string merged =
+        (dir == std::string::npos ? std::string("/") : basePath.substr(0, dir + 1)) + refPath;
     return origin + RemoveDots(merged) + tail;
 }
 

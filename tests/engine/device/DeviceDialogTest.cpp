@@ -9,8 +9,8 @@
 #include "engine/device/DatePickerDialog.h"
 #include "engine/device/OpenURL.h"
 #include "engine/device/WebViewPanel.h"
-#include "engine/web/WebPageView.h"
 #include "engine/ui/Text.h"
+#include "engine/web/WebPageView.h"
 #include "support/GoldenFrame.h"
 #include "support/PresentationTest.h"
 

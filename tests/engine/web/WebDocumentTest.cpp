@@ -25,9 +25,10 @@ struct Page {
 
 TEST(WebDocumentTest, JapaneseTextBreaksBetweenItsCharactersToFitTheWidth) {
     // No spaces anywhere: a browser still breaks the line between the characters.
-    Page page("<p style=\"margin:0;font-size:16px;line-height:20px\">"
-              "これは改行の確認のための長い日本語の文章です。句読点は行の先頭に来ません。"
-              "ひらがなとカタカナとカンジが混ざっていても、幅に合わせて折り返されます。</p>");
+    Page page(
+        "<p style=\"margin:0;font-size:16px;line-height:20px\">"
+        "これは改行の確認のための長い日本語の文章です。句読点は行の先頭に来ません。"
+        "ひらがなとカタカナとカンジが混ざっていても、幅に合わせて折り返されます。</p>");
     page.doc.Layout(2000, 400);
     const int oneLine = page.doc.ContentHeight();
     EXPECT_GE(oneLine, 20);
@@ -41,9 +42,11 @@ TEST(WebDocumentTest, JapaneseTextBreaksBetweenItsCharactersToFitTheWidth) {
 }
 
 TEST(WebDocumentTest, AClickGivesTheResolvedAddressOfTheLinkUnderIt) {
-    Page page("<p style=\"margin:0;line-height:40px\"><a id=\"msg\" href=\"vandrel-app:select?id=3&amp;tab=a\">選ぶ</a></p>"
-              "<p style=\"margin:0;line-height:40px\"><a id=\"rel\" href=\"../help/help.php\">ヘルプ</a></p>"
-              "<p style=\"margin:0;height:400px\">本文</p>");
+    Page page(
+        "<p style=\"margin:0;line-height:40px\"><a id=\"msg\" "
+        "href=\"vandrel-app:select?id=3&amp;tab=a\">選ぶ</a></p>"
+        "<p style=\"margin:0;line-height:40px\"><a id=\"rel\" href=\"../help/help.php\">ヘルプ</a></p>"
+        "<p style=\"margin:0;height:400px\">本文</p>");
     page.doc.Layout(300, 200);
     int x = 0, y = 0, w = 0, h = 0;
     ASSERT_TRUE(page.doc.Find("#msg", x, y, w, h));
