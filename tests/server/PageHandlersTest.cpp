@@ -19,7 +19,7 @@ protected:
     static void TearDownTestSuite() { s_Server.reset(); }
 
     httplib::Result Get(const std::string& path) {
-        httplib::Client client("127.0.0.1", s_Server->Port());
+        httplib::SSLClient client("127.0.0.1", s_Server->Port());
         client.set_ca_cert_path(s_Server->CaFile().c_str());
         client.enable_server_certificate_verification(true);
         return client.Get(("/appli/qz3/" + path).c_str());
