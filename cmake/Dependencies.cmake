@@ -6,6 +6,7 @@ find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(pugixml REQUIRED)
+find_package(litehtml REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

@@ -131,17 +131,8 @@ engine::Result<> GameServer::Open() {
     };
     m_Http->Post(std::string(c_apiPrefix) + R"(/v(\d+)/(.+))", withBody(&GameServer::HandleApi));
     m_Http->Post(std::string(c_apiPrefix) + "/res/(.+)", withBody(&GameServer::HandleDownload));
-    // The game's web pages, opened by GET or by a form POST.
-    auto page = [](const httplib::Request& req, httplib::Response& res) {
-        auto html = pages::GamePage(req.matches[1]);
-        if (!html) {
-            res.status = 404;
-            return;
-        }
-        res.set_content(*html, "text/html; charset=utf-8");
-    };
-    m_Http->Get(std::string(c_apiPrefix) + "/html/Game/(.+)", page);
-    m_Http->Post(std::string(c_apiPrefix) + "/html/Game/(.+)", page);
+    // The game's web pages and the pictures they show.
+    pages::RegisterRoutes(*m_Http, c_apiPrefix, m_Downloads);
 
     if (m_Options.port == 0) {
         m_Port = m_Http->bind_to_any_port(c_host);

@@ -4,8 +4,7 @@
 #include "frame/TextManager.h"
 
 DeviceDialogs::DeviceDialogs()
-    : m_DatePicker(TextManager::GetText(AllText::CommonOK), TextManager::GetText(AllText::CommonCancel)),
-      m_WebView(TextManager::GetText(c_openInBrowserKey)) {
+    : m_DatePicker(TextManager::GetText(AllText::CommonOK), TextManager::GetText(AllText::CommonCancel)) {
     engine::DatePickerPlugin::SetPresenter(&m_DatePicker);
     engine::WebViewObject::SetPresenter(&m_WebView);
 }

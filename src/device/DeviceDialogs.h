@@ -8,9 +8,6 @@
 // answered by script there.
 class DeviceDialogs {
 public:
-    // The key of the web panel's browser button; the table has no older key for it.
-    static constexpr const char* c_openInBrowserKey = "WebViewOpenInBrowser";
-
     DeviceDialogs();
     ~DeviceDialogs();
     DeviceDialogs(const DeviceDialogs&) = delete;

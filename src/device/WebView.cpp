@@ -2,21 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/IfAlive.h"
 #include "engine/core/Screen.h"
+#include "engine/io/Paths.h"
 #include "frame/Debug.h"
+#include "net/FileCacheMgr.h"
 #include "net/NetworkMgr.h"
+#include "net/NetworkSettings.h"
 
 namespace {
-
-// Sends "clicked" through the bridge on any click in the page, once it has loaded.
-constexpr const char* kClickReporter =
-    "window.addEventListener('load', function() {"
-    " document.addEventListener('click', function() { VandrelBridge.call('clicked'); });"
-    " });";
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -49,6 +47,13 @@ std::optional<std::string> Origin(const std::string& address) {
 }  // namespace
 
 void WebView::Awake() {
+    // Pages and their pictures come from the game's own servers only.
+    engine::WebViewObject::SetAddressPolicy(&WebView::MayFetch);
+    engine::WebViewObject::SetRequestOptions([] {
+        engine::HttpRequestOptions options;
+        options.caFile = NetworkSettings::CAFile();
+        return options;
+    });
     webViewObject = GetComponent<engine::WebViewObject>();
     if (!webViewObject) webViewObject = gameObject()->AddComponent<engine::WebViewObject>();
     webViewObject->Init(engine::IfAlive(this, &WebView::OnPageMessage), false);
@@ -77,10 +82,11 @@ void WebView::Open(const std::string& address, CallFromJS cb, const engine::Http
     url = address;
     callback = std::move(cb);
     if (form)
-        view->LoadURLPost(address, form->Encode());
+        view->LoadURLPost(address, *form);
     else
         view->LoadURL(address);
-    view->EvaluateJS(kClickReporter);
+    // The host web view runs no scripts; its click reporter is built in.
+    view->ReportClicks(CLICKED_MESSAGE);
 }
 
 void WebView::Close() {
@@ -123,6 +129,16 @@ bool WebView::IsGamePage(const std::string& pageUrl) {
         if (auto host = Origin(top); host && *host == *page) return true;
     }
     return false;
+}
+
+bool WebView::MayFetch(const std::string& address, bool fromPage) {
+    if (IsGamePage(address)) return true;
+    if (fromPage || Lower(address.substr(0, 7)) != "file://") return false;
+    // Only a file directly in the cache folder, named without any way out of it.
+    const std::filesystem::path file(address.substr(7));
+    const std::filesystem::path folder = std::filesystem::path(FileCacheMgr::CachePath()).parent_path();
+    if (folder.empty() || !file.is_absolute() || file.parent_path() != folder) return false;
+    return engine::Paths::IsSafeFileName(file.filename().string());
 }
 
 void WebView::OnPageMessage(const std::string& message, const std::string& pageUrl) {

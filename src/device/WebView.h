@@ -38,6 +38,9 @@ public:
     // Whether a page address belongs to the game server or the download server of the server type
     // in use (same scheme, host and port).
     static bool IsGamePage(const std::string& pageUrl);
+    // What the web view may fetch: pages and pictures of the game's hosts, and, for the game's own
+    // loads, files of the game's cache folder (the licence text).
+    static bool MayFetch(const std::string& address, bool fromPage);
 
     engine::WebViewObject* GetWebViewObject() const { return webViewObject.Get(); }
     int GetMarginLeft() const { return m_Left; }

@@ -24,5 +24,9 @@ public:
     void OnCloseButtonClick();
 
 protected:
+    void LateUpdate() override;
     void OnDestroy() override;
+
+private:
+    void PlaceCloseButton();
 };

@@ -14,6 +14,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
+#include "engine/web/WebPageView.h"
 #include "support/PresentationTest.h"
 
 namespace {
@@ -119,26 +120,22 @@ TEST_F(DeviceDialogsTest, AQueuedAnswerStillClosesTheDialog) {
     EXPECT_EQ(AndroidDatePicker::GetYear(), 1988);
 }
 
-TEST_F(DeviceDialogsTest, WebPanelNamesThePageAndItsButtonAsksForTheBrowser) {
+TEST_F(DeviceDialogsTest, AnOpenWebViewGetsAPanelThatDrawsItsPage) {
     engine::GameObject* go = engine::GameObject::Create("WebView");
     go->AddComponent<engine::WebViewObject>();
     WebView* view = go->AddComponent<WebView>();
     view->SetMargins(47, 112, 47, 112);
     view->Open("https://game.example/html/Game/news.html", nullptr);
     Frames(1);
-    engine::GameObject* panel = dialogs->WebView().PanelOf(*go->GetComponent<engine::WebViewObject>());
+    engine::WebViewObject* native = go->GetComponent<engine::WebViewObject>();
+    engine::GameObject* panel = dialogs->WebView().PanelOf(*native);
     ASSERT_NE(panel, nullptr);
-    auto text = [&](const char* path) {
-        return panel->transform()->Find(path)->gameObject()->GetComponent<engine::Text>()->text;
-    };
-    EXPECT_EQ(text("frame/address"), "https://game.example/html/Game/news.html");
-    EXPECT_EQ(text("frame/btn_browser/label"), "ブラウザで開く");
-    Run(TapLine(1, panel, "frame/btn_browser"));
-    Frames(3);
-    EXPECT_EQ(engine::OpenURL::Requests(),
-              std::vector<std::string>{"https://game.example/html/Game/news.html"});
+    auto* drawn = panel->transform()->Find("frame/page")->gameObject()->GetComponent<engine::WebPageView>();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->view.Get(), native);
     view->Close();
-    EXPECT_EQ(dialogs->WebView().PanelOf(*go->GetComponent<engine::WebViewObject>()), nullptr);
+    EXPECT_EQ(dialogs->WebView().PanelOf(*native), nullptr);
+    EXPECT_TRUE(engine::OpenURL::Requests().empty());  // pages stay in the game
 }
 
 }  // namespace

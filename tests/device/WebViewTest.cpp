@@ -101,8 +101,7 @@ TEST_F(WebViewTest, OpenShowsTheViewAndLoadsByGetOrPost) {
     EXPECT_EQ(view->GetURL(), "https://127.0.0.1:8443/html/Game/news.html");
     ASSERT_EQ(native->Loads().size(), 1u);
     EXPECT_EQ(native->Loads()[0].method, engine::WebViewObject::eMethod::Get);
-    ASSERT_EQ(native->Scripts().size(), 1u);
-    EXPECT_NE(native->Scripts()[0].find("'clicked'"), std::string::npos);
+    EXPECT_EQ(native->ClickMessage(), "clicked");  // the host view's click reporter
 
     engine::HttpForm form;
     form.AddField("UserID", 12);

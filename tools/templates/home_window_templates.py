@@ -139,12 +139,14 @@ def build_item():
 def build_news():
     win=node('window_news',[rect(**STRETCH),{"component":"CanvasGroup"},{"component":"Animator","runtimeAnimatorController":"Controllers/Home/Window"},
        {"component":"UIPopupWindowCloser","stateNameClose":"window_out"}],[
-       node('window',[rect(size=(1000,1640))],[
+       # The web view lies over the window 224 px from the top and the bottom of the 1920 layout
+       # (its margins of 112 layout units): title and close button sit in the bands it leaves.
+       node('window',[rect(size=(1000,1800))],[
          node('base',[rect(**STRETCH),image("#e7d8be")]),
-         node('base_title',[rect(amin=(0.5,1),pivot=(0.5,1),pos=(0,-20),size=(920,110)),image("#8a5a3a")],[
+         node('base_title',[rect(amin=(0.5,1),pivot=(0.5,1),pos=(0,-27),size=(920,110)),image("#8a5a3a")],[
             textnode('Text_01',(0,0),(880,100),"",50,"#ffffff")]),
-         node('page',[rect(amin=(0,0),amax=(1,1),pos=(0,10),size=(-80,-340)),image("#fbf7ee")]),
-         button('btn_close',(0,90),(360,110),"閉じる",44,"#c8c0b8",amin=(0.5,0)),
+         node('page',[rect(amin=(0,0),amax=(1,1),pos=(0,0),size=(-108,-328)),image("#fbf7ee")]),
+         button('btn_close',(0,82),(360,110),"閉じる",44,"#c8c0b8",amin=(0.5,0)),
        ])])
     write('window_news',win)
     write('NewsPage',node('NewsPage',[rect(**STRETCH),{"component":"HomeMenuNewsController"}]))

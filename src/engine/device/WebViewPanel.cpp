@@ -1,19 +1,14 @@
 #include "engine/device/WebViewPanel.h"
 
-#include <utility>
-
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/device/DeviceWindow.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
+#include "engine/web/WebPageView.h"
 
 namespace engine {
-
-WebViewPanel::WebViewPanel(std::string browserCaption) : m_Caption(std::move(browserCaption)) {}
 
 WebViewPanel::~WebViewPanel() {
     for (auto& [view, panel] : m_Panels)
@@ -34,13 +29,8 @@ void WebViewPanel::Show(WebViewObject& view) {
             return;
         }
         m_Panels[&view] = panel;
-        if (auto* caption = panel->transform()->Find("frame/btn_browser/label"))
-            if (auto* text = caption->gameObject()->GetComponent<Text>()) text->text = m_Caption;
-        if (auto* button = panel->transform()->Find("frame/btn_browser"))
-            if (auto* b = button->gameObject()->GetComponent<Button>())
-                b->onClick.AddListener([target = Ref<WebViewObject>(&view)] {
-                    if (WebViewObject* v = target.Get()) v->OpenInBrowser();
-                });
+        if (auto* page = panel->transform()->Find("frame/page"))
+            page->gameObject()->AddComponent<WebPageView>()->view = &view;
     }
     // The margins are screen pixels; the panel's canvas works in layout units.
     float scale = 1.0f;
@@ -52,8 +42,6 @@ void WebViewPanel::Show(WebViewObject& view) {
         frame->SetOffsetMin(Vector2(float(view.MarginLeft()), float(view.MarginBottom())) / scale);
         frame->SetOffsetMax(Vector2(-float(view.MarginRight()), -float(view.MarginTop())) / scale);
     }
-    if (auto* address = panel->transform()->Find("frame/address"))
-        if (auto* text = address->gameObject()->GetComponent<Text>()) text->text = view.PageUrl();
 }
 
 void WebViewPanel::Hide(WebViewObject& view) {

@@ -10,6 +10,7 @@
 #include "engine/device/OpenURL.h"
 #include "engine/device/WebViewPanel.h"
 #include "engine/ui/Text.h"
+#include "engine/web/WebPageView.h"
 #include "support/GoldenFrame.h"
 #include "support/PresentationTest.h"
 
@@ -129,8 +130,8 @@ TEST_F(DeviceDialogTest, DateDialogGolden) {
     dialog.Answer(DatePickerPlugin::kButtonCancel, {});
 }
 
-TEST_F(DeviceDialogTest, WebPanelSitsAtTheViewsMarginsAndItsButtonOpensTheBrowser) {
-    engine::WebViewPanel presenter("ブラウザで開く");
+TEST_F(DeviceDialogTest, WebPanelSitsAtTheViewsMarginsAndDrawsItsPage) {
+    engine::WebViewPanel presenter;
     engine::WebViewObject::SetPresenter(&presenter);
     auto* view = engine::GameObject::Create("WebView")->AddComponent<engine::WebViewObject>();
     view->SetMargins(24, 56, 24, 57);  // pixels
@@ -140,8 +141,11 @@ TEST_F(DeviceDialogTest, WebPanelSitsAtTheViewsMarginsAndItsButtonOpensTheBrowse
     engine::GameObject* panel = presenter.PanelOf(*view);
     ASSERT_NE(panel, nullptr);
     Frames(1);
-    EXPECT_EQ(TextAt(panel, "frame/address"), "https://game.example/html/Game/news.html");
-    EXPECT_EQ(TextAt(panel, "frame/btn_browser/label"), "ブラウザで開く");
+    auto* page = panel->transform()->Find("frame/page");
+    ASSERT_NE(page, nullptr);
+    auto* drawn = page->gameObject()->GetComponent<engine::WebPageView>();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->view.Get(), view);
     auto* frame = dynamic_cast<engine::RectTransform*>(panel->transform()->Find("frame"));
     ASSERT_NE(frame, nullptr);
     engine::Vector3 corners[4];
@@ -151,31 +155,15 @@ TEST_F(DeviceDialogTest, WebPanelSitsAtTheViewsMarginsAndItsButtonOpensTheBrowse
     EXPECT_NEAR(corners[2].x, 270 - 24, 0.5f);
     EXPECT_NEAR(corners[2].y, 480 - 56, 0.5f);
 
-    // A link followed inside the page: the panel names the new address.
+    // A link followed inside the page keeps the panel.
     view->FollowLink("https://game.example/html/Game/news.html?id=3");
     EXPECT_EQ(presenter.PanelOf(*view), panel);
-    EXPECT_EQ(TextAt(panel, "frame/address"), "https://game.example/html/Game/news.html?id=3");
-
-    TapOn(panel, "frame/btn_browser");
-    EXPECT_EQ(engine::OpenURL::Requests(),
-              std::vector<std::string>{"https://game.example/html/Game/news.html?id=3"});
 
     const engine::Ref<engine::GameObject> shown(panel);
     view->SetVisibility(false);
     EXPECT_EQ(presenter.PanelOf(*view), nullptr);
     Frames(1);
     EXPECT_EQ(shown.Get(), nullptr);
-}
-
-TEST_F(DeviceDialogTest, WebPanelGolden) {
-    engine::WebViewPanel presenter("ブラウザで開く");
-    engine::WebViewObject::SetPresenter(&presenter);
-    auto* view = engine::GameObject::Create("WebView")->AddComponent<engine::WebViewObject>();
-    view->SetMargins(24, 56, 24, 57);
-    view->LoadURL("https://game.example/html/Game/news.html?page=notice&id=12");
-    view->SetVisibility(true);
-    Frames(2);
-    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "web_panel"));
 }
 
 }  // namespace

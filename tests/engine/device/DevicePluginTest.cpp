@@ -16,6 +16,7 @@
 #include "engine/device/PluginHost.h"
 #include "engine/device/PushNotificationPlugin.h"
 #include "engine/device/WebViewObject.h"
+#include "engine/io/HttpForm.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -249,7 +250,7 @@ TEST_F(WebViewObjectTest, PageMessagesArriveLaterTaggedWithThePageThatSentThem) 
     EXPECT_EQ(got.size(), 2u);
 }
 
-TEST_F(WebViewObjectTest, PresenterFollowsVisibilityAndTheBrowserGetsThePageShown) {
+TEST_F(WebViewObjectTest, PresenterFollowsVisibilityAndThePageShown) {
     struct Presenter : engine::WebViewPresenter {
         std::vector<std::string> events;
         void Show(engine::WebViewObject& v) override { events.push_back("show " + v.PageUrl()); }
@@ -257,7 +258,9 @@ TEST_F(WebViewObjectTest, PresenterFollowsVisibilityAndTheBrowserGetsThePageShow
     } presenter;
     engine::WebViewObject::SetPresenter(&presenter);
     auto* view = engine::GameObject::Create("WebView")->AddComponent<engine::WebViewObject>();
-    view->LoadURLPost("https://game.example/rank", "a=1");
+    engine::HttpForm form;
+    form.AddField("a", 1);
+    view->LoadURLPost("https://game.example/rank", form);
     EXPECT_TRUE(presenter.events.empty());  // not visible yet
     view->SetVisibility(true);
     view->FollowLink("https://game.example/rank?page=2");
@@ -267,8 +270,9 @@ TEST_F(WebViewObjectTest, PresenterFollowsVisibilityAndTheBrowserGetsThePageShow
     ASSERT_EQ(view->Loads().size(), 1u);
     EXPECT_EQ(view->Loads()[0].method, engine::WebViewObject::eMethod::Post);
     EXPECT_EQ(view->Loads()[0].body, "a=1");
-    view->OpenInBrowser();
-    EXPECT_EQ(engine::OpenURL::Requests(), std::vector<std::string>{"https://game.example/rank?page=2"});
+    // Without an address policy nothing is fetched, and nothing goes to the desktop's browser.
+    EXPECT_EQ(view->PageState(), engine::WebViewObject::ePage::Refused);
+    EXPECT_TRUE(engine::OpenURL::Requests().empty());
 }
 
 TEST(OpenURLTest, OnlyPlainWebAddressesMayReachTheDesktopOpener) {
