@@ -60,12 +60,11 @@ struct Stepped {
         dr = step - dq * d;
     }
     void Next(int64_t d) {
-        q += dq;
+        // Without a branch: whether the remainder carries changes from step to step.
         r += dr;
-        if (r >= d) {
-            r -= d;
-            ++q;
-        }
+        const int64_t carry = -static_cast<int64_t>(r >= d);
+        r -= d & carry;
+        q += dq - carry;
     }
 };
 
