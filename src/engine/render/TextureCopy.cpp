@@ -157,9 +157,11 @@ void OverRow(uint32_t* dst, const uint32_t* pre, int n) {
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         const __m128i plo = _mm_unpacklo_epi8(p, zero), phi = _mm_unpackhi_epi8(p, zero);
         const __m128i lo = _mm_add_epi16(
-            plo, Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, SpreadAlpha(plo)))));
+            plo,
+            Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, SpreadAlpha(plo)))));
         const __m128i hi = _mm_add_epi16(
-            phi, Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, SpreadAlpha(phi)))));
+            phi,
+            Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, SpreadAlpha(phi)))));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
     }
 #endif
@@ -283,6 +285,7 @@ void StraightBlit(const FillSurface32& t, int srcW, int srcH, int sx, int sy, in
 
 thread_local std::vector<uint32_t> t_Row;
 thread_local std::vector<int> t_Cols;
+thread_local std::vector<uint32_t> t_Span;
 
 // Stretched rows first..end of h, each from one source row through the column map `cols` from
 // 16.16 steps down the source. A row that replaces the target from the same source row as the one
@@ -293,6 +296,9 @@ void StretchRows(const Kernel& k, int w, int h, uint32_t posY, uint32_t incY, co
                  SrcRow&& srcRow, OutRow&& outRow) {
     const bool replaces = k.op == eOp::Copy || k.op == eOp::Modulate;
     const bool premultiplied = k.op == eOp::ModulateBlend;
+    // The source columns a row reads.
+    const auto [firstCol, lastCol] = std::minmax_element(cols, cols + w);
+    const int from = w > 0 ? *firstCol : 0, span = w > 0 ? *lastCol - from + 1 : 0;
     auto band = [&](int first, int end) {
         t_Row.resize(static_cast<size_t>(w));
         int lastY = -1;
@@ -309,8 +315,16 @@ void StretchRows(const Kernel& k, int w, int h, uint32_t posY, uint32_t incY, co
                 // The source row modulated and premultiplied once for every target row it lands on.
                 if (y != lastY) {
                     const uint32_t* s = srcRow(y);
-                    for (int i = 0; i < w; ++i) t_Row[static_cast<size_t>(i)] = s[cols[i]];
-                    PremultiplyRow(k, t_Row.data(), w);
+                    if (span <= w) {
+                        // Widened: each source pixel once, then picked.
+                        t_Span.assign(s + from, s + from + span);
+                        PremultiplyRow(k, t_Span.data(), span);
+                        for (int i = 0; i < w; ++i)
+                            t_Row[static_cast<size_t>(i)] = t_Span[static_cast<size_t>(cols[i] - from)];
+                    } else {
+                        for (int i = 0; i < w; ++i) t_Row[static_cast<size_t>(i)] = s[cols[i]];
+                        PremultiplyRow(k, t_Row.data(), w);
+                    }
                     lastY = y;
                 }
                 OverRow(o, t_Row.data(), w);

@@ -144,7 +144,6 @@ bool TriangleInReach(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex&
     return InReach(a) && InReach(b) && InReach(c);
 }
 
-
 namespace {
 
 #if defined(__SSE2__)
@@ -225,13 +224,15 @@ void FlatBlendRun(uint32_t* px, uint32_t* end, SDL_Color c) {
 #if defined(__SSE2__)
     const uint32_t a = c.a;
     const auto add = [&](uint32_t v) { return static_cast<short>((v * a) >> 8); };
-    const __m128i over = _mm_set_epi16(add(255), add(c.r), add(c.g), add(c.b), add(255), add(c.r),
-                                       add(c.g), add(c.b));
+    const __m128i over =
+        _mm_set_epi16(add(255), add(c.r), add(c.g), add(c.b), add(255), add(c.r), add(c.g), add(c.b));
     const __m128i inv = _mm_set1_epi16(static_cast<short>(255 - a)), zero = _mm_setzero_si128();
     for (; end - px >= 4; px += 4) {
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
-        const __m128i lo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inv), 8), over);
-        const __m128i hi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inv), 8), over);
+        const __m128i lo =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inv), 8), over);
+        const __m128i hi =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inv), 8), over);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(lo, hi));
     }
 #endif

@@ -145,7 +145,9 @@ TEST(TriangleFillTest, ShadedMeshesSharingEdgesMatchSdl) {
                 SDL_Vertex v{};
                 v.position = SDL_FPoint{ox + static_cast<float>(x) * size + jitter(gen),
                                         oy + static_cast<float>(y) * size * 0.7f + jitter(gen)};
-                const uint8_t a = alphaKind == 1 ? see : alphaKind == 2 ? static_cast<uint8_t>(byte(gen)) : 255;
+                const uint8_t a = alphaKind == 1   ? see
+                                  : alphaKind == 2 ? static_cast<uint8_t>(byte(gen))
+                                                   : 255;
                 v.color = SDL_Color{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
                                     static_cast<uint8_t>(byte(gen)), a};
                 grid.push_back(v);
