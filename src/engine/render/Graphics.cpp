@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -415,15 +416,22 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
     if (area.w <= 0 || area.h <= 0) return;
     SDL_RenderFlush(m_Renderer);
     const FillSurface32 target = SurfaceTarget(m_Surface, area);
-    // Every triangle within the fill's reach: bands of rows take the whole list each, in order.
+    // Every triangle within the fill's reach: bands of rows take the triangles that reach their
+    // rows, in order.
     bool inReach = true;
     int64_t pixels = 0;  // the triangles' boxes on the screen: whether the bands pay off
     float top = static_cast<float>(area.y + area.h), bottom = static_cast<float>(area.y);
+    // Each triangle's rows as the fill snaps them (the helpers read the drawing thread's list).
+    static thread_local std::vector<std::pair<int, int>> t_Rows;
+    std::vector<std::pair<int, int>>& triangleRows = t_Rows;
+    triangleRows.clear();
     for (int t = 0; t + 2 < indexCount && inReach; t += 3) {
         const SDL_FPoint a = vertices[indices[t]].position, b = vertices[indices[t + 1]].position,
                          c = vertices[indices[t + 2]].position;
         inReach = TriangleInReach(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
         if (!inReach) break;
+        const int ya = static_cast<int>(a.y), yb = static_cast<int>(b.y), yc = static_cast<int>(c.y);
+        triangleRows.emplace_back(std::min({ya, yb, yc}), std::max({ya, yb, yc}));
         const float w = std::clamp(std::max({a.x, b.x, c.x}), 0.0f, static_cast<float>(area.x + area.w)) -
                         std::clamp(std::min({a.x, b.x, c.x}), 0.0f, static_cast<float>(area.x + area.w));
         const float h = std::clamp(std::max({a.y, b.y, c.y}), 0.0f, static_cast<float>(area.y + area.h)) -
@@ -437,8 +445,11 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
             FillSurface32 rows = target;
             rows.clipY = first;
             rows.clipH = end - first;
-            for (int t = 0; t + 2 < indexCount; t += 3)
+            for (int t = 0; t + 2 < indexCount; t += 3) {
+                const auto [from, to] = triangleRows[static_cast<size_t>(t / 3)];
+                if (to <= first || from >= end) continue;
                 FillTriangle(rows, vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
+            }
         };
         // Only the rows the triangles reach are shared out.
         const int first = std::max(area.y, static_cast<int>(std::floor(top)));

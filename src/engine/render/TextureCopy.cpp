@@ -100,6 +100,74 @@ inline __m128i PixelAlphaTwo(__m128i s, __m128i d) {
 }
 #endif
 
+// The generated blit's blend in two halves: a source pixel modulated and premultiplied by its
+// alpha (kept), then laid over the target. Rows stretched from one source row share the first.
+inline uint32_t PremultiplyOne(const Kernel& k, uint32_t s) {
+    s = ModulateOne(k, s);
+    const uint32_t a = s >> 24;
+    return (a << 24) | (Div255(((s >> 16) & 0xffu) * a) << 16) | (Div255(((s >> 8) & 0xffu) * a) << 8) |
+           Div255((s & 0xffu) * a);
+}
+
+inline uint32_t OverOne(uint32_t p, uint32_t d) {
+    const uint32_t inv = 255 - (p >> 24);
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= (((p >> shift) & 0xffu) + Div255(((d >> shift) & 0xffu) * inv)) << shift;
+    return out;
+}
+
+void PremultiplyRow(const Kernel& k, uint32_t* row, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i mod =
+        _mm_set_epi16(static_cast<short>(k.ma), static_cast<short>(k.mr), static_cast<short>(k.mg),
+                      static_cast<short>(k.mb), static_cast<short>(k.ma), static_cast<short>(k.mr),
+                      static_cast<short>(k.mg), static_cast<short>(k.mb));
+    const __m128i alphaMask = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    auto two = [&](__m128i s) {
+        s = Div255x8(_mm_mullo_epi16(s, mod));
+        const __m128i premul = _mm_or_si128(_mm_andnot_si128(alphaMask, SpreadAlpha(s)), alphaLane);
+        return Div255x8(_mm_mullo_epi16(s, premul));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i),
+                         _mm_packus_epi16(two(_mm_unpacklo_epi8(s, zero)), two(_mm_unpackhi_epi8(s, zero))));
+    }
+#endif
+    for (; i < n; ++i) row[i] = PremultiplyOne(k, row[i]);
+}
+
+// Premultiplied pixels over the target: clear ones leave it, opaque ones replace it.
+void OverRow(uint32_t* dst, const uint32_t* pre, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pre + i));
+        const int alpha = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(p, 24), zero));
+        if (alpha == 0xffff) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(p, 24), _mm_set1_epi32(255))) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), p);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i plo = _mm_unpacklo_epi8(p, zero), phi = _mm_unpackhi_epi8(p, zero);
+        const __m128i lo = _mm_add_epi16(
+            plo,
+            Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, SpreadAlpha(plo)))));
+        const __m128i hi = _mm_add_epi16(
+            phi,
+            Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, SpreadAlpha(phi)))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = OverOne(pre[i], dst[i]);
+}
+
 // One row: n source pixels onto n target pixels.
 void RunRow(const Kernel& k, uint32_t* dst, const uint32_t* src, int n) {
     if (k.op == eOp::Copy) {
@@ -217,6 +285,7 @@ void StraightBlit(const FillSurface32& t, int srcW, int srcH, int sx, int sy, in
 
 thread_local std::vector<uint32_t> t_Row;
 thread_local std::vector<int> t_Cols;
+thread_local std::vector<uint32_t> t_Span;
 
 // Stretched rows first..end of h, each from one source row through the column map `cols` from
 // 16.16 steps down the source. A row that replaces the target from the same source row as the one
@@ -226,6 +295,10 @@ template <typename SrcRow, typename OutRow>
 void StretchRows(const Kernel& k, int w, int h, uint32_t posY, uint32_t incY, const int* cols,
                  SrcRow&& srcRow, OutRow&& outRow) {
     const bool replaces = k.op == eOp::Copy || k.op == eOp::Modulate;
+    const bool premultiplied = k.op == eOp::ModulateBlend;
+    // The source columns a row reads.
+    const auto [firstCol, lastCol] = std::minmax_element(cols, cols + w);
+    const int from = w > 0 ? *firstCol : 0, span = w > 0 ? *lastCol - from + 1 : 0;
     auto band = [&](int first, int end) {
         t_Row.resize(static_cast<size_t>(w));
         int lastY = -1;
@@ -236,6 +309,25 @@ void StretchRows(const Kernel& k, int w, int h, uint32_t posY, uint32_t incY, co
             uint32_t* o = outRow(j);
             if (replaces && y == lastY) {
                 std::memcpy(o, last, static_cast<size_t>(w) * 4);
+                continue;
+            }
+            if (premultiplied) {
+                // The source row modulated and premultiplied once for every target row it lands on.
+                if (y != lastY) {
+                    const uint32_t* s = srcRow(y);
+                    if (span <= w) {
+                        // Widened: each source pixel once, then picked.
+                        t_Span.assign(s + from, s + from + span);
+                        PremultiplyRow(k, t_Span.data(), span);
+                        for (int i = 0; i < w; ++i)
+                            t_Row[static_cast<size_t>(i)] = t_Span[static_cast<size_t>(cols[i] - from)];
+                    } else {
+                        for (int i = 0; i < w; ++i) t_Row[static_cast<size_t>(i)] = s[cols[i]];
+                        PremultiplyRow(k, t_Row.data(), w);
+                    }
+                    lastY = y;
+                }
+                OverRow(o, t_Row.data(), w);
                 continue;
             }
             const uint32_t* s = srcRow(y);

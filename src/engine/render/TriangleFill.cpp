@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -44,33 +48,77 @@ inline int64_t FloorDivBy(int64_t n, int64_t d, double inv) {
     return q;
 }
 
+// floor(n / d) for d > 0 of a value that grows by a fixed step: quotient and remainder stepped,
+// so each step costs adds instead of a division.
+struct Stepped {
+    int64_t q = 0, r = 0, dq = 0, dr = 0;
+
+    void Start(int64_t n, int64_t step, int64_t d) {
+        q = FloorDiv(n, d);
+        r = n - q * d;
+        dq = FloorDiv(step, d);
+        dr = step - dq * d;
+    }
+    void Next(int64_t d) {
+        // Without a branch: whether the remainder carries changes from step to step.
+        r += dr;
+        const int64_t carry = -static_cast<int64_t>(r >= d);
+        r -= d & carry;
+        q += dq - carry;
+    }
+};
+
 // One colour channel: the corner values weighted by the edge values, over the area, truncated.
 // Along a run it is kept as quotient and remainder, so each pixel costs adds instead of a division.
 struct Channel {
-    int64_t rowSum = 0, stepX = 0, stepY = 0;  // weighted sums at the run's left and their steps
-    int64_t dq = 0, dr = 0;                    // the x step over the area
-    int64_t q = 0, r = 0;
+    int64_t rowSum = 0, stepX = 0, stepY = 0;  // weighted sums at the row's left and their steps
+    Stepped run;
 
     void Setup(const int64_t row[3], const int64_t sx[3], const int64_t sy[3], const uint8_t c[3],
                int64_t area) {
         rowSum = row[0] * c[0] + row[1] * c[1] + row[2] * c[2];
         stepX = sx[0] * c[0] + sx[1] * c[1] + sx[2] * c[2];
         stepY = sy[0] * c[0] + sy[1] * c[1] + sy[2] * c[2];
-        dq = FloorDiv(stepX, area);
-        dr = stepX - dq * area;
+        run.dq = FloorDiv(stepX, area);
+        run.dr = stepX - run.dq * area;
     }
     void Start(int64_t lo, int64_t area, double inv) {
         const int64_t n = rowSum + lo * stepX;
-        q = FloorDivBy(n, area, inv);
-        r = n - q * area;
+        run.q = FloorDivBy(n, area, inv);
+        run.r = n - run.q * area;
     }
-    void Next(int64_t area) {
-        q += dq;
-        r += dr;
-        if (r >= area) {
-            r -= area;
-            ++q;
-        }
+    uint32_t Value() const { return static_cast<uint32_t>(run.q); }
+    void Next(int64_t area) { run.Next(area); }
+};
+
+// Where an edge cuts the rows: its value at a row's left, less the least it must reach, over its
+// step along x, floored and stepped from row to row. Edges along x keep the bare value instead.
+struct EdgeCut {
+    int side = 0;  // +1: bounds the run on the left, -1: on the right, 0: the whole row in or out
+    Stepped cut;
+    int64_t value = 0, stepY = 0, step = 1;
+
+    void Setup(int64_t rowValue, int64_t least, int64_t stepX, int64_t stepYIn) {
+        value = rowValue - least;
+        stepY = stepYIn;
+        side = stepX > 0 ? 1 : stepX < 0 ? -1 : 0;
+        step = std::llabs(stepX);
+        if (side != 0) cut.Start(value, stepY, step);
+    }
+    // Narrows the row's run [lo, hi]: x * step >= least - value at the left.
+    void Clip(int64_t& lo, int64_t& hi) const {
+        if (side > 0)
+            lo = std::max(lo, -cut.q);
+        else if (side < 0)
+            hi = std::min(hi, cut.q);
+        else if (value < 0)
+            hi = -1;
+    }
+    void NextRow() {
+        if (side != 0)
+            cut.Next(step);
+        else
+            value += stepY;
     }
 };
 
@@ -96,6 +144,103 @@ bool TriangleInReach(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex&
     return InReach(a) && InReach(b) && InReach(c);
 }
 
+namespace {
+
+#if defined(__SSE2__)
+// The four channels of a shaded run in 32-bit lanes, blue lowest as in the pixel, stepped all at
+// once; exact while the remainders plus a step stay within 31 bits.
+constexpr int64_t c_LaneArea = int64_t{1} << 30;
+
+struct Lanes {
+    __m128i q, r, dq, dr, area, areaLess1;
+
+    Lanes(const Channel ch[4], int64_t area64) {
+        q = _mm_set_epi32(static_cast<int>(ch[3].run.q), static_cast<int>(ch[0].run.q),
+                          static_cast<int>(ch[1].run.q), static_cast<int>(ch[2].run.q));
+        r = _mm_set_epi32(static_cast<int>(ch[3].run.r), static_cast<int>(ch[0].run.r),
+                          static_cast<int>(ch[1].run.r), static_cast<int>(ch[2].run.r));
+        dq = _mm_set_epi32(static_cast<int>(ch[3].run.dq), static_cast<int>(ch[0].run.dq),
+                           static_cast<int>(ch[1].run.dq), static_cast<int>(ch[2].run.dq));
+        dr = _mm_set_epi32(static_cast<int>(ch[3].run.dr), static_cast<int>(ch[0].run.dr),
+                           static_cast<int>(ch[1].run.dr), static_cast<int>(ch[2].run.dr));
+        area = _mm_set1_epi32(static_cast<int>(area64));
+        areaLess1 = _mm_set1_epi32(static_cast<int>(area64 - 1));
+    }
+    // The pixel's channels in 16-bit lanes (twice over).
+    __m128i Words() const { return _mm_packs_epi32(q, q); }
+    void Next() {
+        r = _mm_add_epi32(r, dr);
+        const __m128i over = _mm_cmpgt_epi32(r, areaLess1);
+        r = _mm_sub_epi32(r, _mm_and_si128(over, area));
+        q = _mm_sub_epi32(_mm_add_epi32(q, dq), over);
+    }
+};
+
+// A shaded, opaque run.
+void ShadedRun(uint32_t* px, uint32_t* end, Lanes& l) {
+    for (; end - px >= 4; px += 4) {
+        const __m128i a = l.q;
+        l.Next();
+        const __m128i b = l.q;
+        l.Next();
+        const __m128i c = l.q;
+        l.Next();
+        const __m128i d = l.q;
+        l.Next();
+        const __m128i four = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px), four);
+    }
+    for (; px != end; ++px) {
+        const __m128i w = l.Words();
+        *px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(w, w)));
+        l.Next();
+    }
+}
+
+// A shaded run with alpha, blended as Blend does.
+void ShadedBlendRun(uint32_t* px, uint32_t* end, Lanes& l) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i alphaLane = _mm_set_epi16(0, 0, 0, 0, -1, 0, 0, 0);
+    for (; px != end; ++px, l.Next()) {
+        const __m128i s = l.Words();
+        const int a = _mm_extract_epi16(s, 3);
+        if (a == 0) continue;
+        if (a == 255) {
+            *px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(s, s)));
+            continue;
+        }
+        const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*px)), zero);
+        const __m128i as = _mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i mult = _mm_or_si128(_mm_andnot_si128(alphaLane, as), _mm_and_si128(alphaLane, full));
+        const __m128i out = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, mult), 8),
+                                          _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, as)), 8));
+        *px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
+    }
+}
+#endif
+
+// A run of one colour with alpha (neither clear nor opaque), blended as Blend does.
+void FlatBlendRun(uint32_t* px, uint32_t* end, SDL_Color c) {
+#if defined(__SSE2__)
+    const uint32_t a = c.a;
+    const auto add = [&](uint32_t v) { return static_cast<short>((v * a) >> 8); };
+    const __m128i over =
+        _mm_set_epi16(add(255), add(c.r), add(c.g), add(c.b), add(255), add(c.r), add(c.g), add(c.b));
+    const __m128i inv = _mm_set1_epi16(static_cast<short>(255 - a)), zero = _mm_setzero_si128();
+    for (; end - px >= 4; px += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+        const __m128i lo =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inv), 8), over);
+        const __m128i hi =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inv), 8), over);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; px != end; ++px) *px = Blend(*px, c.r, c.g, c.b, c.a);
+}
+
+}  // namespace
+
 bool FillTriangle(const FillSurface32& target, const SDL_Vertex& va, const SDL_Vertex& vb,
                   const SDL_Vertex& vc) {
     if (!TriangleInReach(va, vb, vc)) return false;
@@ -117,6 +262,12 @@ bool FillTriangle(const FillSurface32& target, const SDL_Vertex& va, const SDL_V
                   y1 = std::min<int64_t>(maxY, target.clipY + target.clipH);
     if (x1 <= x0 || y1 <= y0) return true;
 
+    const SDL_Color c[3] = {va.color, vb.color, vc.color};
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    const bool uniform = same(c[0], c[1]) && same(c[1], c[2]);
+    const bool opaque = c[0].a == 255 && c[1].a == 255 && c[2].a == 255;
+    if (uniform && c[0].a == 0) return true;  // SDL's blit skips clear pixels
+
     const bool clockwise = area > 0;
     const int64_t sign = clockwise ? 1 : -1;
     area *= sign;
@@ -124,21 +275,16 @@ bool FillTriangle(const FillSurface32& target, const SDL_Vertex& va, const SDL_V
     const Point& p0 = p[0];
     const Point& p1 = p[1];
     const Point& p2 = p[2];
-    int64_t stepX[3] = {(p1.y - p2.y) * 2 * sign, (p2.y - p0.y) * 2 * sign, (p0.y - p1.y) * 2 * sign};
-    int64_t stepY[3] = {(p2.x - p1.x) * 2 * sign, (p0.x - p2.x) * 2 * sign, (p1.x - p0.x) * 2 * sign};
+    const int64_t stepX[3] = {(p1.y - p2.y) * 2 * sign, (p2.y - p0.y) * 2 * sign, (p0.y - p1.y) * 2 * sign};
+    const int64_t stepY[3] = {(p2.x - p1.x) * 2 * sign, (p0.x - p2.x) * 2 * sign, (p1.x - p0.x) * 2 * sign};
     const int64_t sx = x0 * 2 + 1, sy = y0 * 2 + 1;  // pixel centres
-    int64_t row[3] = {Cross(p1, p2, sx, sy) * sign, Cross(p2, p0, sx, sy) * sign,
-                      Cross(p0, p1, sx, sy) * sign};
-    const int64_t least[3] = {IsTopLeft(p1, p2, clockwise) ? 0 : 1, IsTopLeft(p2, p0, clockwise) ? 0 : 1,
-                              IsTopLeft(p0, p1, clockwise) ? 0 : 1};
+    const int64_t row[3] = {Cross(p1, p2, sx, sy) * sign, Cross(p2, p0, sx, sy) * sign,
+                            Cross(p0, p1, sx, sy) * sign};
+    EdgeCut edge[3];
+    edge[0].Setup(row[0], IsTopLeft(p1, p2, clockwise) ? 0 : 1, stepX[0], stepY[0]);
+    edge[1].Setup(row[1], IsTopLeft(p2, p0, clockwise) ? 0 : 1, stepX[1], stepY[1]);
+    edge[2].Setup(row[2], IsTopLeft(p0, p1, clockwise) ? 0 : 1, stepX[2], stepY[2]);
 
-    const SDL_Color c[3] = {va.color, vb.color, vc.color};
-    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-    const bool uniform = same(c[0], c[1]) && same(c[1], c[2]);
-    const bool opaque = c[0].a == 255 && c[1].a == 255 && c[2].a == 255;
-    if (uniform && c[0].a == 0) return true;  // SDL's blit skips clear pixels
-    const uint32_t flat =
-        (uint32_t{c[0].a} << 24) | (uint32_t{c[0].r} << 16) | (uint32_t{c[0].g} << 8) | c[0].b;
     Channel ch[4];
     if (!uniform) {
         const uint8_t rs[3] = {c[0].r, c[1].r, c[2].r}, gs[3] = {c[0].g, c[1].g, c[2].g};
@@ -148,53 +294,48 @@ bool FillTriangle(const FillSurface32& target, const SDL_Vertex& va, const SDL_V
         ch[2].Setup(row, stepX, stepY, bs, area);
         ch[3].Setup(row, stepX, stepY, as, area);
     }
+    const uint32_t flat =
+        (uint32_t{c[0].a} << 24) | (uint32_t{c[0].r} << 16) | (uint32_t{c[0].g} << 8) | c[0].b;
     const double invArea = 1.0 / static_cast<double>(area);
-    double invStep[3];
-    for (int k = 0; k < 3; ++k)
-        invStep[k] = stepX[k] != 0 ? 1.0 / static_cast<double>(std::llabs(stepX[k])) : 0.0;
+#if defined(__SSE2__)
+    const bool lanes = area < c_LaneArea;
+#endif
 
     const int64_t width = x1 - x0;
     uint32_t* line = target.pixels + y0 * target.pitch + x0;
     for (int64_t y = y0; y < y1; ++y, line += target.pitch) {
-        // The row's run inside all three edges: x * step >= least - value at the left.
         int64_t lo = 0, hi = width - 1;
-        for (int k = 0; k < 3 && lo <= hi; ++k) {
-            const int64_t need = least[k] - row[k];
-            if (stepX[k] > 0)
-                lo = std::max(lo, -FloorDivBy(-need, stepX[k], invStep[k]));
-            else if (stepX[k] < 0)
-                hi = std::min(hi, FloorDivBy(-need, -stepX[k], invStep[k]));
-            else if (need > 0)
-                hi = -1;
-        }
+        for (const EdgeCut& e : edge) e.Clip(lo, hi);
+        for (EdgeCut& e : edge) e.NextRow();
         if (lo <= hi) {
             uint32_t* px = line + lo;
             uint32_t* const end = line + hi + 1;
-            if (uniform && opaque) {
-                std::fill(px, end, flat);
-            } else if (uniform) {
-                for (; px != end; ++px) *px = Blend(*px, c[0].r, c[0].g, c[0].b, c[0].a);
-            } else if (opaque) {
-                for (int i = 0; i < 3; ++i) ch[i].Start(lo, area, invArea);
-                for (; px != end; ++px) {
-                    *px = 0xff000000u | static_cast<uint32_t>(ch[0].q << 16) |
-                          static_cast<uint32_t>(ch[1].q << 8) | static_cast<uint32_t>(ch[2].q);
-                    ch[0].Next(area);
-                    ch[1].Next(area);
-                    ch[2].Next(area);
-                }
+            if (uniform) {
+                if (opaque)
+                    std::fill(px, end, flat);
+                else
+                    FlatBlendRun(px, end, c[0]);
             } else {
                 for (auto& k : ch) k.Start(lo, area, invArea);
-                for (; px != end; ++px) {
-                    const auto a = static_cast<uint32_t>(ch[3].q);
-                    if (a != 0)
-                        *px = Blend(*px, static_cast<uint32_t>(ch[0].q), static_cast<uint32_t>(ch[1].q),
-                                    static_cast<uint32_t>(ch[2].q), a);
-                    for (auto& k : ch) k.Next(area);
-                }
+#if defined(__SSE2__)
+                if (lanes) {
+                    Lanes l(ch, area);
+                    if (opaque)
+                        ShadedRun(px, end, l);
+                    else
+                        ShadedBlendRun(px, end, l);
+                } else
+#endif
+                    for (; px != end; ++px) {
+                        const uint32_t a = ch[3].Value();
+                        if (opaque)
+                            *px = 0xff000000u | (ch[0].Value() << 16) | (ch[1].Value() << 8) | ch[2].Value();
+                        else if (a != 0)
+                            *px = Blend(*px, ch[0].Value(), ch[1].Value(), ch[2].Value(), a);
+                        for (auto& k : ch) k.Next(area);
+                    }
             }
         }
-        for (int k = 0; k < 3; ++k) row[k] += stepY[k];
         if (!uniform)
             for (auto& k : ch) k.rowSum += k.stepY;
     }

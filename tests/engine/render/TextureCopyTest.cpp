@@ -22,13 +22,17 @@ struct Reference : rendertest::SoftwareReference {
     Reference() : SoftwareReference(kW, kH) {}
 };
 
-std::vector<uint32_t> Noise(std::mt19937& gen, int count) {
+// Random pixels; with `run` above 1, clear, opaque and see-through ones come in runs of that many,
+// as in drawn art.
+std::vector<uint32_t> Noise(std::mt19937& gen, int count, int run = 1) {
     std::vector<uint32_t> px(static_cast<size_t>(count));
     std::uniform_int_distribution<int> kind(0, 3);
-    for (auto& p : px) {
+    int k = 0;
+    for (size_t i = 0; i < px.size(); ++i) {
+        uint32_t& p = px[i];
         p = gen();
         // Clear and opaque pixels take their own branches in SDL's blits.
-        const int k = kind(gen);
+        if (i % static_cast<size_t>(run) == 0) k = kind(gen);
         if (k == 0) p &= 0x00ffffffu;
         if (k == 1) p |= 0xff000000u;
     }
@@ -144,7 +148,7 @@ void ExpectRandomCopiesMatchSdl() {
     for (int round = 0; round < kRounds; ++round) {
         PutBackground(g, background, ref, gen);
         const Copy c = RandomCopy(gen, round);
-        const auto px = Noise(gen, c.tw * c.th);
+        const auto px = Noise(gen, c.tw * c.th, round % 2 == 0 ? 1 : 7);
         SDL_Texture* mine = MakeTexture(g.Renderer(), SDL_TEXTUREACCESS_STREAMING, c, px);
         SDL_Texture* theirs = MakeTexture(ref.renderer, SDL_TEXTUREACCESS_STATIC, c, px);
         for (SDL_Renderer* r : {g.Renderer(), ref.renderer})

@@ -120,6 +120,65 @@ TEST(TriangleFillTest, BandsOfRowsOnSeveralThreadsMatchSdl) {
     engine::RowBands::ConfigureDefault();
 }
 
+// Meshes as the models give them: grids of triangles sharing their edges, shaded corner by corner,
+// opaque or fading, drawn back to front in one batch. Shared edges must be filled exactly once.
+TEST(TriangleFillTest, ShadedMeshesSharingEdgesMatchSdl) {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* noise =
+        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_SetTextureBlendMode(noise, SDL_BLENDMODE_NONE);
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<float> jitter(-2.5f, 2.5f);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 200; ++round) {
+        PutNoise(g, noise, ref, static_cast<uint32_t>(round));
+        const int cells = 2 + round % 7;
+        const float size = (round % 3 == 0 ? 90.0f : 70.0f) / static_cast<float>(cells);
+        const float ox = jitter(gen) * 4 - 8, oy = jitter(gen) * 4 - 8;
+        const int alphaKind = round % 4;  // opaque, one see-through, fading corners, opaque
+        const uint8_t see = static_cast<uint8_t>(byte(gen));
+        std::vector<SDL_Vertex> grid;
+        for (int y = 0; y <= cells; ++y)
+            for (int x = 0; x <= cells; ++x) {
+                SDL_Vertex v{};
+                v.position = SDL_FPoint{ox + static_cast<float>(x) * size + jitter(gen),
+                                        oy + static_cast<float>(y) * size * 0.7f + jitter(gen)};
+                const uint8_t a = alphaKind == 1   ? see
+                                  : alphaKind == 2 ? static_cast<uint8_t>(byte(gen))
+                                                   : 255;
+                v.color = SDL_Color{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                                    static_cast<uint8_t>(byte(gen)), a};
+                grid.push_back(v);
+            }
+        std::vector<int> faces;
+        const int stride = cells + 1;
+        for (int y = 0; y < cells; ++y)
+            for (int x = 0; x < cells; ++x) {
+                const int k = y * stride + x;
+                // Alternate windings and diagonals, as a mesh's faces come.
+                if ((x + y) % 2 == 0)
+                    faces.insert(faces.end(), {k, k + 1, k + stride + 1, k, k + stride + 1, k + stride});
+                else
+                    faces.insert(faces.end(), {k + 1, k, k + stride, k + stride, k + stride + 1, k + 1});
+            }
+        // Every face on corners of its own, as the mesh renderer hands them over.
+        Batch b;
+        for (int k : faces) {
+            b.indices.push_back(static_cast<int>(b.vertices.size()));
+            b.vertices.push_back(grid[static_cast<size_t>(k)]);
+        }
+        g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                       static_cast<int>(b.indices.size()));
+        SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                           b.indices.data(), static_cast<int>(b.indices.size()));
+        SDL_RenderFlush(ref.renderer);
+        ASSERT_EQ(rendertest::ScreenPixels(g), ref.Pixels()) << "round " << round;
+    }
+    SDL_DestroyTexture(noise);
+}
+
 // Corners far beyond the fill's integer reach, and batches SDL may read as rects, are left to SDL.
 TEST(TriangleFillTest, FarCornersAndSharedCornersAreDrawnBySdl) {
     Graphics g;
