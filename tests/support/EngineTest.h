@@ -19,6 +19,7 @@ protected:
         engine::ApplicationOptions options;
         options.fixedDt = true;
         options.headless = true;
+        options.transferWaitSec = transferWaitSec;
         app = std::make_unique<engine::Application>(options);
         app->Scenes().Register("Empty", nullptr);
         app->Start("Empty");
@@ -33,4 +34,7 @@ protected:
     }
 
     std::unique_ptr<engine::Application> app;
+    // How long a frame waits for a transfer to the devserver (ApplicationOptions). Fault tests
+    // with delays and hangs set 0 in their constructor: those transfers then take real time.
+    double transferWaitSec = engine::ApplicationOptions{}.transferWaitSec;
 };
