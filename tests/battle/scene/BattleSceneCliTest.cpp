@@ -95,53 +95,51 @@ TEST(BattleSceneCliTest, AScriptedHeadlessRunPlaysABattleToItsResult) {
     EXPECT_NE(run.output.find("\"battleCount\":1"), std::string::npos) << run.output.substr(0, 2000);
 }
 
+constexpr size_t kReplayFrames = 600;
+constexpr const char* kHeadless = "--headless --renderer offscreen";
+
+// The frame-hash lines of one run from a fresh device against a fresh devserver (both seeded), or
+// none when the run failed.
+std::vector<std::string> RecordFrames(const std::string& args, const std::string& prefix = {},
+                                      bool busyMachine = false) {
+    DevServer server;
+    if (!server.Start({"--seed", "7"})) return {};
+    const fs::path file = server.DataDir() / "frames.txt";
+    const std::string all =
+        args + " --frames " + std::to_string(kReplayFrames) + " --frame-hashes '" + file.string() + "'";
+    ClientRun run;
+    if (busyMachine) {
+        BusyMachine busy;
+        run = RunClient(server, "device", all, prefix);
+    } else {
+        run = RunClient(server, "device", all, prefix);
+    }
+    EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
+    return ReadLines(file);
+}
+
+void ExpectSameFrames(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
+    ASSERT_EQ(expected.size(), kReplayFrames);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(actual[i], expected[i]) << "first different frame: " << i + 1;
+}
+
 // The same script from a fresh device lands on the same frames whatever the machine's load: the
 // transfers (server check, master sets, pictures and bundles) end at frames the requests fix.
 TEST(BattleSceneCliTest, AReplayGivesTheSameFramesOnABusyMachine) {
-    constexpr const char* kArgs = "--headless --renderer offscreen --frames 600 --frame-hashes ";
-    std::vector<std::string> hashes[2];
-    for (int pass = 0; pass < 2; ++pass) {
-        DevServer server;
-        ASSERT_TRUE(server.Start({"--seed", "7"}));
-        const fs::path file = server.DataDir() / "frames.txt";
-        ClientRun run;
-        if (pass == 0) {
-            run = RunClient(server, "device", kArgs + file.string());
-        } else {
-            BusyMachine busy;
-            run = RunClient(server, "device", kArgs + file.string());
-        }
-        ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
-        hashes[pass] = ReadLines(file);
-    }
-    ASSERT_EQ(hashes[0].size(), 600u);
-    ASSERT_EQ(hashes[1].size(), hashes[0].size());
-    for (size_t i = 0; i < hashes[0].size(); ++i)
-        ASSERT_EQ(hashes[1][i], hashes[0][i]) << "first different frame: " << i + 1;
+    const std::vector<std::string> quiet = RecordFrames(kHeadless);
+    ExpectSameFrames(quiet, RecordFrames(kHeadless, {}, true));
 }
 
 // A window (under a virtual X server) and a headless run of the same script reach the same
 // states; only the pictures of the window's own renderer may differ.
 TEST(BattleSceneCliTest, AWindowAndAHeadlessRunReachTheSameStates) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    constexpr const char* kArgs = "--frames 600 --frame-hashes ";
-    std::vector<std::string> states[2];
-    for (int pass = 0; pass < 2; ++pass) {
-        DevServer server;
-        ASSERT_TRUE(server.Start({"--seed", "7"}));
-        const fs::path file = server.DataDir() / "frames.txt";
-        const ClientRun run =
-            pass == 0 ? RunClient(server, "device",
-                                  std::string("--headless --renderer offscreen ") + kArgs + file.string())
-                      : RunClient(server, "device", std::string("--renderer window ") + kArgs + file.string(),
-                                  "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 640x1024x24'");
-        ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
-        states[pass] = StateColumn(ReadLines(file));
-    }
-    ASSERT_EQ(states[0].size(), 600u);
-    ASSERT_EQ(states[1].size(), states[0].size());
-    for (size_t i = 0; i < states[0].size(); ++i)
-        ASSERT_EQ(states[1][i], states[0][i]) << "first different frame: " << i + 1;
+    const std::vector<std::string> headless = StateColumn(RecordFrames(kHeadless));
+    ExpectSameFrames(
+        headless, StateColumn(RecordFrames("--renderer window",
+                                           "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 640x1024x24'")));
 }
 
 }  // namespace
