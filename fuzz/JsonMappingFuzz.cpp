@@ -1,6 +1,6 @@
 // Arbitrary bytes into the JSON mapping of a record with nested lists, straight and through the
 // master-cache road (deciphered first). Whatever maps must write out and map back to the same text.
-// Seeds: fuzz/corpus/json.
+// Seeds: fuzz/corpus/JsonMapping.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -41,6 +41,7 @@ const char* Flags::Usage() {
            "  --screenshot FILE    save a PNG of the screen once frame --at is drawn\n"
            "  --at FRAME           frame of the screenshot (default 1)\n"
            "  --input-script FILE  replay the input of FILE (see engine/input/InputScript.h)\n"
+           "  --frame-hashes FILE  write the frame number, state hash and picture hash of each frame\n"
            "  --startup-marks      print when the title first draws and takes input, then quit\n";
 }
 
@@ -117,6 +118,9 @@ engine::Result<Flags> Flags::Parse(int argc, const char* const* argv) {
         } else if (arg == "--input-script") {
             if (!value(v)) return engine::Result<Flags>::Fail(error);
             flags.inputScript = std::string(v);
+        } else if (arg == "--frame-hashes") {
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
+            flags.frameHashes = std::string(v);
         } else if (arg == "--startup-marks") {
             flags.startupMarks = true;
         } else if (arg == "--help" || arg == "-h") {

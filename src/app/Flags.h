@@ -32,6 +32,8 @@ struct Flags {
     std::optional<std::string> screenshot;
     int64_t screenshotAt = 1;
     std::optional<std::string> inputScript;
+    // A file that gets one line of hashes per frame (app/FrameHashes.h), to compare runs.
+    std::optional<std::string> frameHashes;
 
     // Parses argv; on a bad argument, the reason.
     static engine::Result<Flags> Parse(int argc, const char* const* argv);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Flags.h"
+#include "app/FrameHashes.h"
 #include "app/SceneTable.h"
 #include "device/DeviceDialogs.h"
 #include "engine/core/Application.h"
@@ -79,6 +80,14 @@ int main(int argc, char** argv) {
     startup_marks::SetEnabled(flags->startupMarks);
     FirstFrameMark firstFrameMark;
     if (flags->startupMarks) app.AddSystem(&firstFrameMark);
+    FrameHashes frameHashes;
+    if (flags->frameHashes) {
+        if (auto opened = frameHashes.Open(*flags->frameHashes); !opened) {
+            std::fprintf(stderr, "vandrel: %s\n", opened.Error().c_str());
+            return 1;
+        }
+        app.AddSystem(&frameHashes);
+    }
     RegisterScenes(app.Scenes(), flags->scene ? std::vector<int>{} : flags->walk);
     if (!app.Start(flags->scene ? *flags->scene : "Boot")) return 1;
     return app.Run();

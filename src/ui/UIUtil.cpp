@@ -21,7 +21,7 @@ engine::Routine UIUtil::PlayAnimationAndWaitEnd(engine::Ref<engine::Animator> an
             if (onAnimationEnd) onAnimationEnd();
             co_return;
         }
-        co_await engine::WaitForSeconds(wait);
+        co_await engine::WaitForSeconds{wait};
     }
 }
 

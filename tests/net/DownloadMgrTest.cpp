@@ -22,6 +22,8 @@ namespace {
 
 class DownloadMgrTest : public FileNetTest {
 protected:
+    // Delays and hangs of the server take their real time.
+    DownloadMgrTest() { transferWaitSec = 0.0; }
     // Requests for a file below "/res/", once the server has logged at least `atLeast` of them.
     int FileRequests(const std::string& path, int atLeast = 0) {
         for (int i = 0; i < 200 && Requests("res/" + path) < atLeast; ++i)

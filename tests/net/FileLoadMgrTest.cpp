@@ -25,6 +25,8 @@ using eType = FileLoadMgr::eType;
 
 class FileLoadMgrTest : public FileNetTest {
 protected:
+    // Delays and hangs of the server take their real time.
+    FileLoadMgrTest() { transferWaitSec = 0.0; }
     int FileRequests(const std::string& path, int atLeast = 0) {
         for (int i = 0; i < 200 && Requests("res/" + path) < atLeast; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -18,6 +18,8 @@ using eState = FileVerMgr::eState;
 
 class FileVerMgrTest : public FileNetTest {
 protected:
+    // Delays and hangs of the server take their real time.
+    FileVerMgrTest() { transferWaitSec = 0.0; }
     static std::string ListPath() {
         return engine::Format("v{0}/{1}", GlobalMgr::GetPHPVer(), FileVerMgr::c_path);
     }

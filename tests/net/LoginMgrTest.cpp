@@ -20,6 +20,8 @@ namespace {
 
 class LoginMgrTest : public NetTest {
 protected:
+    // Delays and hangs of the server take their real time.
+    LoginMgrTest() { transferWaitSec = 0.0; }
     IDataStorable* Store() { return DataStoreManager::Instance(); }
     // A new run of the application on the same device.
     void Restart() {

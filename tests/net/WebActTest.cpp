@@ -23,6 +23,8 @@ using eMode = WebAct::eMode;
 
 class WebActTest : public NetTest {
 protected:
+    // Delays and hangs of the server take their real time.
+    WebActTest() { transferWaitSec = 0.0; }
     // Sends one request to `path` and steps until it ends or opens a dialog.
     WebAct* Send(const std::string& path, std::function<void()> onEnd = nullptr) {
         WebAct* web = WebAct::Create();

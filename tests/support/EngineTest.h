@@ -19,6 +19,7 @@ protected:
         engine::ApplicationOptions options;
         options.fixedDt = !realClock;
         options.headless = true;
+        options.transferWaitSec = transferWaitSec;
         app = std::make_unique<engine::Application>(options);
         app->Scenes().Register("Empty", nullptr);
         app->Start("Empty");
@@ -36,4 +37,7 @@ protected:
     // Frames last as long as they take, as on a device, instead of 1/30 s each. Read when the
     // application starts.
     bool realClock = false;
+    // How long a frame waits for a transfer to the devserver (ApplicationOptions). Fault tests
+    // with delays and hangs set 0 in their constructor: those transfers then take real time.
+    double transferWaitSec = engine::ApplicationOptions{}.transferWaitSec;
 };

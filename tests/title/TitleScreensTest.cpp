@@ -42,6 +42,8 @@ TEST_F(BootSceneTest, ATapCountsFromHalfASecond) {
 TEST_F(BootSceneTest, WithoutATapTheTitleComesAfterFourSeconds) {
     BootScene* boot = engine::FindObjectOfType<BootScene>();
     ASSERT_TRUE(boot);
+    // The scene goes with the change, and its component with it.
+    const float waitSec = boot->waitSec;
     int frames = 0;
     float countAtChange = 0;
     while (GlobalMgr::GetCurrentSceneID() == Scene::Boot && frames < 200) {
@@ -50,8 +52,8 @@ TEST_F(BootSceneTest, WithoutATapTheTitleComesAfterFourSeconds) {
         ++frames;
     }
     EXPECT_EQ(GlobalMgr::GetCurrentSceneID(), Scene::Title);
-    EXPECT_GT(countAtChange, boot->waitSec);
-    EXPECT_LE(countAtChange, boot->waitSec + 1.0f / 30.0f + 1e-4f);
+    EXPECT_GT(countAtChange, waitSec);
+    EXPECT_LE(countAtChange, waitSec + 1.0f / 30.0f + 1e-4f);
 }
 
 class TitleWidgetTest : public EngineTest {

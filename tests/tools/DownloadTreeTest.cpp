@@ -80,7 +80,9 @@ protected:
 
 TEST_F(DownloadTreeTest, EveryFileTheDemoMastersNameIsThere) {
     ASSERT_EQ(s_Exit, 0);
-    for (const auto& m : Master("Monster")["monsterMasterInfoList"]) {
+    // Kept in a local: a range loop over a part of a temporary reads it after it is gone.
+    const auto monsters = Master("Monster");
+    for (const auto& m : monsters["monsterMasterInfoList"]) {
         const std::string model = m["modelName"];
         EXPECT_TRUE(Has("Monster/" + model + ".asb")) << model;
         EXPECT_TRUE(HasPicture("MonsterThumbnail/" + model + ".png")) << model;

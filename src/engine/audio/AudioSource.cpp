@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 
 namespace engine {
 
@@ -112,6 +113,10 @@ void AudioSource::Apply() {
 
 void AudioSource::Tick(float dt) {
     AudioSystem* a = AudioSystem::Current();
+    // On the fixed-step clock the device plays in real time while frames do not: the clip's length
+    // on frame time says when it ends, as without a device, so a run does not depend on the machine.
+    const Application* app = Application::Current();
+    const bool deviceSays = a && a->HasDevice() && !(app && app->Options().fixedDt);
     if (m_FadeLeft > 0) {
         m_FadeLeft = std::max(0.0f, m_FadeLeft - dt);
         float t = m_FadeTotal > 0 ? 1.0f - m_FadeLeft / m_FadeTotal : 1.0f;
@@ -121,10 +126,10 @@ void AudioSource::Tick(float dt) {
     }
     if (m_Playing && !m_Paused) {
         m_Time += dt;
-        // The end of a clip played once: the device says, or the clip's length on the null backend.
+        // The end of a clip played once: the device says, or the clip's length on frame time.
         bool ended = false;
         if (!loop) {
-            if (a && a->HasDevice())
+            if (deviceSays)
                 ended = !a->ChannelPlaying(m_Channel);
             else
                 ended = !clip || m_Time >= clip->length;
@@ -135,8 +140,8 @@ void AudioSource::Tick(float dt) {
         }
     }
     for (auto& shot : m_OneShots) shot.second -= dt;
-    std::erase_if(m_OneShots, [a](const std::pair<int, float>& s) {
-        return a && a->HasDevice() ? !a->ChannelPlaying(s.first) : s.second <= 0;
+    std::erase_if(m_OneShots, [a, deviceSays](const std::pair<int, float>& s) {
+        return deviceSays ? !a->ChannelPlaying(s.first) : s.second <= 0;
     });
 }
 

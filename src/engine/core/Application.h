@@ -21,6 +21,10 @@ struct ApplicationOptions {
     bool headless = false;
     // Stop after this many frames; 0 runs until Quit.
     int64_t maxFrames = 0;
+    // With fixedDt: how long, in real seconds, a frame waits for a transfer that stays on this
+    // machine before it goes on without it (once per transfer), so that a run lands on the same
+    // frames however loaded the machine is. 0 never waits: a delay counts in real time.
+    double transferWaitSec = 5.0;
 };
 
 // Engine services that take part in the frame (input, animation, rendering, audio...).

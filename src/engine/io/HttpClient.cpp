@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -136,6 +138,20 @@ void SetStatusFailure(HttpResult& result, long status, const std::string& status
                StatusError(status, statusLine));
 }
 
+// file:// and the loopback hosts: transfers whose end depends on this machine alone.
+bool IsLoopbackUrl(std::string_view url) {
+    static constexpr std::string_view kScheme = "://";
+    const size_t scheme = url.find(kScheme);
+    if (scheme == std::string_view::npos) return false;
+    if (url.substr(0, scheme) == "file") return true;
+    std::string_view host = url.substr(scheme + kScheme.size());
+    host = host.substr(0, host.find_first_of("/?#"));
+    if (size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
+    if (host.starts_with("[")) return host.starts_with("[::1]");
+    host = host.substr(0, host.find(':'));
+    return host == "localhost" || host.starts_with("127.");
+}
+
 }  // namespace
 
 float HttpProgress::Fraction() const {
@@ -160,6 +176,10 @@ struct HttpClient::Request {
     int writeErrno = 0;
     bool outOfMemory = false;
     HttpResult result;
+    // Waiting for it in Poll(): -1 not yet asked, 0 never (not on this machine), 1 while its wait
+    // lasts, 2 once the wait is spent.
+    int loopbackWait = -1;
+    std::chrono::steady_clock::time_point waitUntil;
 };
 
 class HttpClient::FramePoller : public FrameSystem {
@@ -316,17 +336,8 @@ bool HttpClient::Configure(Request& r, const std::string& url, bool post, const 
 void HttpClient::Poll() {
     try {
         if (m_Running > 0) {
-            auto* multi = static_cast<CURLM*>(m_Multi);
-            int stillRunning = 0;
-            curl_multi_perform(multi, &stillRunning);
-            int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-                if (msg->msg != CURLMSG_DONE) continue;
-                CURLcode code = msg->data.result;
-                char* priv = nullptr;
-                curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
-                if (priv) Finish(*reinterpret_cast<Request*>(priv), code);
-            }
+            Perform();
+            WaitForLoopback();
         }
     } catch (const std::exception& e) {
         // Only an allocation can fail here; the transfers stay as they are and the next poll
@@ -334,6 +345,57 @@ void HttpClient::Poll() {
         Log::Error(std::string("HttpClient: a poll failed and is tried again: ") + e.what());
     }
     if (m_Running == 0) LeaveFrame();
+}
+
+void HttpClient::Perform() {
+    auto* multi = static_cast<CURLM*>(m_Multi);
+    int stillRunning = 0;
+    curl_multi_perform(multi, &stillRunning);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURLcode code = msg->data.result;
+        char* priv = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+        if (priv) Finish(*reinterpret_cast<Request*>(priv), code);
+    }
+}
+
+// On a fixed-step clock a frame lasts as long as the machine takes, so a transfer that ends "when
+// it is ready" would end at a different frame on every run. Transfers that never leave the machine
+// are waited for instead, each for a bounded time in all; one still out after that stays unfinished
+// and the caller's own time-out, on frame time, goes on.
+void HttpClient::WaitForLoopback() {
+    using Clock = std::chrono::steady_clock;
+    const Application* app = Application::Current();
+    if (!app || app != m_App || !app->Options().fixedDt || app->Options().transferWaitSec <= 0.0) return;
+    const auto bound = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(app->Options().transferWaitSec));
+    auto* multi = static_cast<CURLM*>(m_Multi);
+    while (m_Running > 0) {
+        const auto now = Clock::now();
+        std::optional<Clock::time_point> nearest;
+        for (auto& [id, request] : m_Requests) {
+            Request& r = *request;
+            if (r.done || !r.easy) continue;
+            if (r.loopbackWait < 0) {
+                char* url = nullptr;
+                curl_easy_getinfo(r.easy, CURLINFO_EFFECTIVE_URL, &url);
+                r.loopbackWait = url && IsLoopbackUrl(url) ? 1 : 0;
+                r.waitUntil = now + bound;
+            }
+            if (r.loopbackWait != 1) continue;
+            if (now >= r.waitUntil) {
+                r.loopbackWait = 2;
+                continue;
+            }
+            if (!nearest || r.waitUntil < *nearest) nearest = r.waitUntil;
+        }
+        if (!nearest) return;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*nearest - now).count();
+        curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::clamp<long long>(left, 1, 100)), nullptr);
+        Perform();
+    }
 }
 
 void HttpClient::Finish(Request& r, int curlCode) {

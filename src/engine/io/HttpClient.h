@@ -71,7 +71,8 @@ struct HttpProgress {
 
 // The platform's HTTP client: form POSTs, GETs and file:// reads on one libcurl multi handle.
 //
-// Nothing here blocks. Transfers advance in Poll(), which a running client gets once per frame on
+// Nothing here blocks, except the bounded wait for local transfers on a fixed-step clock (Poll).
+// Transfers advance in Poll(), which a running client gets once per frame on
 // its own: while at least one transfer runs, the client is a frame system of
 // Application::Current() and polls in the input phase, so a reply that arrives is seen by the
 // same frame's updates. Poll() may also be called directly (tools and tests without a frame loop);
@@ -122,7 +123,9 @@ public:
     // Drops the request, running or done. Unknown ids are ignored.
     void Release(HttpRequestId id);
 
-    // Advances every running transfer as far as it can without waiting.
+    // Advances every running transfer as far as it can. Under a fixed-step Application, it first
+    // waits for transfers that stay on this machine (file:// and loopback hosts), each for at most
+    // ApplicationOptions::transferWaitSec of real time in all.
     void Poll();
 
     size_t RunningCount() const { return m_Running; }
@@ -135,6 +138,8 @@ private:
     HttpRequestId Start(const std::string& url, std::string postBody, bool post,
                         const HttpRequestOptions& options);
     bool Configure(Request& r, const std::string& url, bool post, const HttpRequestOptions& options);
+    void Perform();
+    void WaitForLoopback();
     void Finish(Request& r, int curlCode);
     void Detach(Request& r);
     void JoinFrame();

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -24,6 +22,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/io/HttpClient.h"
 #include "engine/render/Presentation.h"
 #include "engine/ui/Widgets.h"
 #include "frame/DataStoreManager.h"
@@ -96,12 +95,13 @@ protected:
         ServiceRegistry::ResetAllForTesting();
     }
 
-    bool RunUntil(const std::function<bool()>& done, double wallSeconds = 30.0) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+    // Steps frames until `done` holds, for at most `seconds` of game time. Transfers to the
+    // devserver end on the frame after they start (the fixed-step clock waits for them), so no
+    // real time is needed between frames.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 120.0) {
+        for (int frame = 0; !done(); ++frame) {
+            if (frame > seconds * 30.0) return false;
             app->Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         return true;
     }
@@ -186,7 +186,7 @@ bool AVoiceWasPlayed(const BattleMain& m) {
 }
 
 TEST_F(BattleSceneTest, PlaysATestBattleToItsEndWithTheEngineRecordsShownOneByOne) {
-    ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }, 60.0))
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }))
         << "the battle never asked for commands";
     BattleMain* m = Main();
     ASSERT_TRUE(m->m_TestModeFlag);
@@ -245,13 +245,13 @@ TEST_F(BattleSceneTest, PlaysATestBattleToItsEndWithTheEngineRecordsShownOneByOn
             EXPECT_EQ(info->m_TestMonsterInfoBuf[static_cast<size_t>(i)].m_Level, u->m_Level);
         }
     // The scene loads again for the next battle.
-    ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }, 60.0));
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }));
     EXPECT_EQ(BattleMgr::GetBattleMgrInfo()->m_TestBattleCount, 1);
 }
 
 // The first test battle meets test party 1, whose enemies 1013 and 1033 carry battle-start passives.
 TEST_F(BattleSceneTest, TheOpeningJudgesTheBattleStartPassivesAsTheHeadlessStartDoes) {
-    ASSERT_TRUE(RunUntil([] { return InMode(eMode::Start); }, 60.0)) << "the battle never began";
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::Start); })) << "the battle never began";
     BattleMain* m = Main();
     const auto onScreen = JudgedPassives(m->m_MonsterInfoBuf);
 
@@ -386,15 +386,13 @@ TEST_F(BattleSceneTest, GoldenFrames) {
     // The first stage of the table, whatever was drawn before.
     BattleMgr::GetBattleMgrInfo()->m_TestMapIdxBase = 0;
     // The same draws from the battle's start on, however many the start-up took.
-    ASSERT_TRUE(RunUntil([] { return BattleMgr::GetInstance() != nullptr; }, 60.0));
+    ASSERT_TRUE(RunUntil([] { return BattleMgr::GetInstance() != nullptr; }));
     engine::Random::InitState(7);
-    ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }, 60.0));
-    // A fixed number of frames, slow enough for every picture the HUD asked for to have arrived
-    // (or failed) by the end.
-    for (int i = 0; i < 40; ++i) {
-        app->Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    }
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }));
+    // A fixed number of frames; every picture the HUD asked for arrives (or fails) on the frame
+    // after it was asked for.
+    for (int i = 0; i < 40; ++i) app->Step();
+    ASSERT_EQ(engine::HttpClient::Default().RunningCount(), 0u) << "a picture is still on its way";
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "command_select"));
     Press(eBattleButton::Go);
     ASSERT_TRUE(RunUntil([] { return InMode(eMode::PlayAction); }));

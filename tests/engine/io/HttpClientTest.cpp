@@ -614,6 +614,9 @@ TEST_F(HttpClientTlsTest, DefaultAuthorityAppliesUnlessARequestNamesItsOwn) {
 
 class HttpClientFrameTest : public EngineTest {
 protected:
+    // Polling as such: frames do not wait for transfers (see the test of the wait below).
+    HttpClientFrameTest() { transferWaitSec = 0.0; }
+
     bool StepUntil(const std::function<bool()>& done) {
         auto end = std::chrono::steady_clock::now() + 5s;
         while (!done()) {
@@ -665,6 +668,56 @@ TEST_F(HttpClientFrameTest, ClientDestroyedMidTransferLeavesTheFrameLoop) {
     EXPECT_EQ(client->Result(id)->body, "hello");
     client.reset();
     Frames(2);
+}
+
+// On the fixed-step clock a frame waits for transfers that stay on the machine, for a bounded
+// time each: a reply that takes real time is there on the frame after its request, whatever the
+// machine's speed; one still out after the bound stays unfinished and is not waited for again.
+TEST_F(HttpClientFrameTest, OnTheFixedClockALoopbackTransferEndsOnTheFrameAfterItsRequest) {
+    app.reset();
+    engine::ApplicationOptions options;
+    options.fixedDt = true;
+    options.headless = true;
+    options.transferWaitSec = 1.0;
+    app = std::make_unique<engine::Application>(options);
+    app->Scenes().Register("Empty", nullptr);
+    app->Start("Empty");
+
+    HttpClient client;
+    HttpForm form;
+    form.AddField("a", "1");
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.Port());
+    HttpRequestId slow = client.PostForm(base + "/echo?delay=300", form);
+    const fs::path file = TestFolder("wait") / "local.txt";
+    WriteFile(file, "local");
+    HttpRequestId local = client.Get("file://" + file.string());
+    Frames(1);
+    ASSERT_TRUE(client.IsDone(slow));
+    EXPECT_EQ(client.Result(slow)->body, "a=1");
+    ASSERT_TRUE(client.IsDone(local));
+    EXPECT_EQ(client.Result(local)->body, "local");
+
+    SilentServer silent;
+    HttpRequestId hung = client.Get("http://127.0.0.1:" + std::to_string(silent.Port()) + "/");
+    auto start = std::chrono::steady_clock::now();
+    Frames(1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 900ms);
+    EXPECT_TRUE(client.IsRunning(hung));
+    start = std::chrono::steady_clock::now();
+    Frames(3);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+    EXPECT_TRUE(client.IsRunning(hung));
+    // Without the wait the same reply takes its real time, past the next frame.
+    client.Release(hung);
+    app.reset();
+    options.transferWaitSec = 0.0;
+    app = std::make_unique<engine::Application>(options);
+    app->Scenes().Register("Empty", nullptr);
+    app->Start("Empty");
+    slow = client.PostForm(base + "/echo?delay=300", form);
+    Frames(1);
+    EXPECT_TRUE(client.IsRunning(slow));
+    EXPECT_TRUE(StepUntil([&] { return client.IsDone(slow); }));
 }
 
 }  // namespace
