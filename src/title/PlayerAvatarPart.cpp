@@ -111,32 +111,118 @@ Piece Plain(Vector3 center, Vector2 size, Color color) {
     return Piece{center, size, color, 0, "", false};
 }
 
+// A hair piece: centre and size from the head bone, and a shade of the hair colour.
+struct Lock {
+    float x, y, z, w, h, shade = 1.0f;
+};
+
+// The hair styles by part number, each its own outline: the back of the hair behind the face, the
+// fringe and whatever sticks out in front of it.
+const std::vector<Lock>& HairStyle(int dataID, bool female) {
+    static const std::vector<Lock> c_male[] = {
+        // short
+        {{0, 0.19f, -0.03f, 0.38f, 0.38f}, {0, 0.30f, 0.03f, 0.34f, 0.06f}},
+        // two-block: a full top over close-cut sides
+        {{0, 0.17f, -0.03f, 0.34f, 0.34f, 0.6f},
+         {0, 0.34f, 0.0f, 0.42f, 0.12f},
+         {0.07f, 0.28f, 0.03f, 0.22f, 0.06f}},
+        // shaved
+        {{0, 0.18f, -0.03f, 0.32f, 0.32f, 0.7f}, {0, 0.31f, 0.01f, 0.30f, 0.03f, 0.7f}},
+        // slicked back: the forehead free, the hair swept up and back
+        {{0, 0.20f, -0.03f, 0.36f, 0.40f},
+         {0, 0.37f, 0.0f, 0.32f, 0.10f},
+         {0, 0.33f, -0.01f, 0.40f, 0.06f, 0.8f}},
+        // curly: tufts all over the top
+        {{0, 0.18f, -0.03f, 0.40f, 0.40f},
+         {-0.15f, 0.33f, 0.02f, 0.11f, 0.11f},
+         {-0.05f, 0.36f, 0.02f, 0.11f, 0.11f},
+         {0.05f, 0.33f, 0.02f, 0.11f, 0.11f},
+         {0.15f, 0.36f, 0.02f, 0.11f, 0.11f},
+         {-0.21f, 0.22f, 0.01f, 0.09f, 0.11f},
+         {0.21f, 0.22f, 0.01f, 0.09f, 0.11f}},
+        // wolf: layered, long at the nape
+        {{0, 0.14f, -0.03f, 0.42f, 0.48f},
+         {-0.18f, -0.06f, -0.02f, 0.08f, 0.18f},
+         {0.18f, -0.06f, -0.02f, 0.08f, 0.18f},
+         {-0.09f, 0.28f, 0.03f, 0.10f, 0.10f},
+         {0.03f, 0.29f, 0.03f, 0.10f, 0.08f},
+         {0.12f, 0.27f, 0.03f, 0.08f, 0.12f}},
+        // mushroom: a round bowl down to the brows
+        {{0, 0.22f, -0.03f, 0.42f, 0.36f},
+         {0, 0.29f, 0.03f, 0.40f, 0.10f},
+         {-0.19f, 0.18f, 0.02f, 0.08f, 0.14f},
+         {0.19f, 0.18f, 0.02f, 0.08f, 0.14f}},
+        // long: down to the shoulders
+        {{0, 0.05f, -0.03f, 0.42f, 0.62f},
+         {0, 0.30f, 0.03f, 0.34f, 0.06f},
+         {-0.18f, 0.06f, 0.02f, 0.06f, 0.40f},
+         {0.18f, 0.06f, 0.02f, 0.06f, 0.40f}},
+    };
+    static const std::vector<Lock> c_female[] = {
+        // bob: a full fringe, cut straight at the chin
+        {{0, 0.14f, -0.03f, 0.42f, 0.40f},
+         {0, 0.29f, 0.03f, 0.34f, 0.08f},
+         {-0.18f, 0.10f, 0.02f, 0.08f, 0.26f},
+         {0.18f, 0.10f, 0.02f, 0.08f, 0.26f}},
+        // long: down the back
+        {{0, -0.04f, -0.03f, 0.42f, 0.76f},
+         {0, 0.30f, 0.03f, 0.34f, 0.06f},
+         {-0.18f, 0.0f, 0.02f, 0.07f, 0.52f},
+         {0.18f, 0.0f, 0.02f, 0.07f, 0.52f}},
+        // ponytail: tied high, the tail to one side
+        {{0, 0.19f, -0.03f, 0.38f, 0.38f},
+         {0, 0.30f, 0.03f, 0.34f, 0.06f},
+         {0.25f, 0.10f, -0.04f, 0.10f, 0.38f},
+         {0.21f, 0.30f, -0.035f, 0.08f, 0.08f, 0.5f}},
+        // twin tails: one on each side
+        {{0, 0.19f, -0.03f, 0.38f, 0.38f},
+         {0, 0.30f, 0.03f, 0.34f, 0.06f},
+         {-0.27f, 0.06f, -0.02f, 0.10f, 0.40f},
+         {0.27f, 0.06f, -0.02f, 0.10f, 0.40f},
+         {-0.22f, 0.26f, -0.015f, 0.07f, 0.07f, 0.5f},
+         {0.22f, 0.26f, -0.015f, 0.07f, 0.07f, 0.5f}},
+        // bun: a knot on top
+        {{0, 0.19f, -0.03f, 0.38f, 0.38f},
+         {0, 0.30f, 0.03f, 0.34f, 0.06f},
+         {0, 0.44f, -0.02f, 0.18f, 0.14f},
+         {0, 0.38f, -0.015f, 0.10f, 0.03f, 0.5f}},
+        // short: close to the head, a side-swept fringe
+        {{0, 0.19f, -0.03f, 0.36f, 0.36f},
+         {-0.06f, 0.29f, 0.03f, 0.24f, 0.07f},
+         {0.11f, 0.31f, 0.03f, 0.12f, 0.04f}},
+        // braids: two plaits in front of the shoulders
+        {{0, 0.19f, -0.03f, 0.38f, 0.38f},
+         {0, 0.30f, 0.03f, 0.34f, 0.06f},
+         {-0.17f, 0.04f, 0.025f, 0.07f, 0.10f},
+         {0.17f, 0.04f, 0.025f, 0.07f, 0.10f},
+         {-0.17f, -0.06f, 0.025f, 0.06f, 0.10f, 0.8f},
+         {0.17f, -0.06f, 0.025f, 0.06f, 0.10f, 0.8f},
+         {-0.17f, -0.15f, 0.025f, 0.05f, 0.08f},
+         {0.17f, -0.15f, 0.025f, 0.05f, 0.08f},
+         {-0.17f, -0.20f, 0.026f, 0.06f, 0.03f, 0.5f},
+         {0.17f, -0.20f, 0.026f, 0.06f, 0.03f, 0.5f}},
+        // fluffy: wide soft waves
+        {{0, 0.12f, -0.03f, 0.50f, 0.48f},
+         {0, 0.30f, 0.03f, 0.36f, 0.07f},
+         {-0.25f, 0.16f, -0.02f, 0.10f, 0.12f},
+         {0.25f, 0.16f, -0.02f, 0.10f, 0.12f},
+         {-0.27f, 0.0f, -0.02f, 0.10f, 0.12f},
+         {0.27f, 0.0f, -0.02f, 0.10f, 0.12f},
+         {-0.22f, -0.14f, -0.02f, 0.10f, 0.10f},
+         {0.22f, -0.14f, -0.02f, 0.10f, 0.10f}},
+    };
+    const size_t style = static_cast<size_t>(dataID < 0 ? 0 : dataID % 8);
+    return female ? c_female[style] : c_male[style];
+}
+
 void Head(PlayerAvatarPartRenderer& r, int dataID, bool female) {
     // Pieces are placed from the head bone; the front of the avatar is +z.
-    auto hair = [&](Vector3 c, Vector2 s) {
-        r.pieces.push_back(Piece{c, s, Color::white, 0, "_col", false});
-    };
-    const float length =
-        female ? 0.12f + 0.05f * static_cast<float>(dataID % 4) : 0.03f * static_cast<float>(dataID % 4);
-    hair({0, 0.17f - length / 2, -0.03f}, {0.40f, 0.40f + length});
     r.pieces.push_back(Piece{{0, 0.14f, 0}, {0.30f, 0.32f}, Color::white, 0, "_skincol", true});
     for (float x : {-0.07f, 0.07f})
         r.pieces.push_back(Piece{{x, 0.16f, 0.02f}, {0.05f, 0.06f}, Color::white, 0, "_eyecol", false});
-    // The fringe and the style's own mark: side tails, a bun or spikes by part number.
-    hair({0, 0.31f, 0.03f}, {0.36f, 0.06f + 0.02f * static_cast<float>(dataID % 3)});
-    switch (dataID % 4) {
-        case 1:
-            for (float x : {-0.22f, 0.22f}) hair({x, 0.05f, -0.02f}, {0.08f, 0.3f});
-            break;
-        case 2:
-            hair({0, 0.42f, -0.02f}, {0.14f, 0.12f});
-            break;
-        case 3:
-            for (float x : {-0.12f, 0.0f, 0.12f}) hair({x, 0.40f, -0.01f}, {0.07f, 0.1f});
-            break;
-        default:
-            break;
-    }
+    for (const Lock& l : HairStyle(dataID, female))
+        r.pieces.push_back(
+            Piece{{l.x, l.y, l.z}, {l.w, l.h}, {l.shade, l.shade, l.shade, 1.0f}, 0, "_col", false});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "title/TitleScenes.h"
 
 #include <memory>
+#include <utility>
 
 #include "app/CommonServices.h"
 #include "data/PlayerDataManager.h"
@@ -89,9 +90,17 @@ void BuildCharaMake() {
                 (part->gender == eGender::Female ? scene->femaleHairStylePartsDataList
                                                  : scene->maleHairStylePartsDataList)
                     .push_back(entry(part->avatarPartID));
+    // A face choice shows the face itself in a light skin tone.
     for (int face = 1; face <= PlayerAvatarModel::FACE_MAX; ++face) {
-        scene->maleFacePartsDataList.push_back(entry(face));
-        scene->femaleFacePartsDataList.push_back(entry(face));
+        const auto index = static_cast<size_t>(face - 1);
+        const engine::Color skin(1.0f, 0.86f, 0.74f, 1.0f);
+        for (auto [list, table] :
+             {std::pair{&scene->maleFacePartsDataList, &PlayerAvatarModel::face_tex_m},
+              std::pair{&scene->femaleFacePartsDataList, &PlayerAvatarModel::face_tex_f}}) {
+            std::shared_ptr<engine::Sprite> picture;
+            engine::LoadAsset((*table)[index], picture);
+            list->push_back(picture ? PartsData{picture, skin, face} : entry(face));
+        }
     }
     if (const auto& list = pdm->GetPlayerAvatarHairColorMasterInfoList())
         for (const auto& c : *list) scene->hairColorPartsDataList.push_back(colour(c->hairColorID));

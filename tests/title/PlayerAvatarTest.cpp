@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/PlayerDataManager.h"
 #include "engine/assets/AssetBundleWriter.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Json.h"
 #include "net/FileNetTest.h"
 #include "net/FileVerMgr.h"
 #include "support/MakeList.h"
@@ -238,3 +241,25 @@ TEST_F(PlayerAvatarModelTest, ViewRunsToItsTargetAndFollowsTheFrame) {
 }
 
 }  // namespace
+
+// Each hair style of a gender is its own outline, so no two choices look alike.
+TEST(PlayerAvatarPartLook, EveryHairStyleOfAGenderHasItsOwnOutline) {
+    for (int gender : {0, 1}) {
+        std::vector<std::vector<float>> outlines;
+        for (int dataID = 0; dataID < 8; ++dataID) {
+            const std::string descriptor =
+                nlohmann::json{{"part", 3}, {"gender", gender}, {"dataID", dataID}}.dump();
+            engine::GameObject* head = PlayerAvatarPart::Build(descriptor, nullptr);
+            ASSERT_NE(head, nullptr);
+            std::vector<float> outline;
+            for (const auto& p : head->GetComponent<PlayerAvatarPartRenderer>()->pieces)
+                if (p.colorName == "_col")
+                    outline.insert(outline.end(), {p.center.x, p.center.y, p.size.x, p.size.y});
+            engine::Object::DestroyImmediate(head);
+            for (size_t other = 0; other < outlines.size(); ++other)
+                EXPECT_NE(outline, outlines[other])
+                    << "gender " << gender << ": " << dataID << " and " << other;
+            outlines.push_back(outline);
+        }
+    }
+}

@@ -152,3 +152,51 @@ TEST_F(DownloadTreeTest, ASecondRunGivesTheSameBytesAndDropsFilesTheMastersDoNot
     EXPECT_EQ(ReadTree(s_Out / "download"), s_Files);
     EXPECT_EQ(ReadFile(s_Out / "files" / "FileVersionList.json"), listBefore);
 }
+
+TEST_F(DownloadTreeTest, ThumbnailsShowTheFamilyInTheMonstersColoursAndBannersCarryACaption) {
+    ASSERT_EQ(s_Exit, 0);
+    auto picture = [](const std::string& path) {
+        auto it = s_Files.find("texture/" + path);
+        return it == s_Files.end() ? nullptr : engine::Texture::FromImage(it->second).ValueOr(nullptr);
+    };
+    auto outline = [](const engine::Texture& t) {
+        std::string mask;
+        for (size_t i = 3; i < t.GetPixels().size(); i += 4) mask += t.GetPixels()[i] ? '#' : '.';
+        return mask;
+    };
+    // One grown model of each family: no two share an outline.
+    std::map<std::string, std::string> outlines;
+    for (const char* model : {"wo_ad0001", "bd_ad0001", "hr_ad0001", "bf_ad0001", "dr_ad0001", "wv_ad0001",
+                              "hf_ad0001", "wo_ch0001"}) {
+        auto t = picture("MonsterThumbnail/" + std::string(model) + ".png");
+        ASSERT_TRUE(t) << model;
+        for (const auto& [other, mask] : outlines) EXPECT_NE(outline(*t), mask) << model << " and " << other;
+        outlines[model] = outline(*t);
+    }
+    // Monsters of one family and different elements: the same outline in other colours.
+    std::map<int, std::string> byElement;
+    const auto monsters = Master("Monster");
+    for (const auto& m : monsters["monsterMasterInfoList"])
+        if (m["monsterCategory"] == 0 && m["modelName"].get<std::string>().find("_ad") != std::string::npos)
+            byElement.emplace(m["element"].get<int>(), m["modelName"].get<std::string>());
+    ASSERT_GE(byElement.size(), 2u);
+    auto first = picture("MonsterThumbnail/" + byElement.begin()->second + ".png");
+    auto last = picture("MonsterThumbnail/" + byElement.rbegin()->second + ".png");
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(outline(*first), outline(*last));
+    EXPECT_NE(first->GetPixels(), last->GetPixels());
+
+    // The caption: light letters right of the picture on every banner.
+    for (const char* banner : {"banner_01", "banner_02", "banner_03"}) {
+        auto t = picture("Banner/" + std::string(banner) + ".png");
+        ASSERT_TRUE(t) << banner;
+        int light = 0;
+        const auto& px = t->GetPixels();
+        for (int y = 0; y < t->GetHeight(); ++y)
+            for (int x = t->GetWidth() / 2; x < t->GetWidth(); ++x) {
+                const size_t i = (static_cast<size_t>(y) * t->GetWidth() + x) * 4u;
+                light += px[i] > 240 && px[i + 1] > 240 && px[i + 2] > 240;
+            }
+        EXPECT_GT(light, 100) << banner;
+    }
+}

@@ -1,9 +1,15 @@
 #include "tools/downloadtree/PlaceholderArt.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
+
+#include "engine/ui/Font.h"
 
 namespace placeholder {
 
@@ -115,7 +121,7 @@ Rgb Lighter(Rgb c, float amount) {
 }
 
 // Paints the parts in order, each with a dark rim, on a transparent ground.
-engine::Texture Paint(int size, std::initializer_list<Part> parts) {
+engine::Texture Paint(int size, const std::vector<Part>& parts) {
     engine::Texture texture(size, size);
     Canvas canvas(texture);
     const float half = static_cast<float>(size) / 2.0f;
@@ -234,6 +240,224 @@ engine::Texture DrawItem(int size, eItemKind kind, Rgb colour) {
                                 {eShape::Diamond, 0.0f, -0.58f, 0.3f, 0.3f, colour}});
     }
     return engine::Texture(size, size);
+}
+
+namespace {
+
+// A creature seen from the side, facing left, in its body colour with its accent colour on the
+// family's mark (mane, wing, belly, cloak).
+std::vector<Part> Creature(eFamily family, Rgb body, Rgb accent) {
+    const Rgb horn{240, 230, 195};
+    const Rgb eye{30, 25, 30};
+    const Rgb belly = Lighter(body, 0.5f);
+    using S = eShape;
+    switch (family) {
+        case eFamily::Wolf:
+            return {{S::Diamond, 0.72f, -0.12f, 0.3f, 0.1f, accent},
+                    {S::RoundedSquare, -0.25f, 0.52f, 0.08f, 0.3f, body},
+                    {S::RoundedSquare, 0.4f, 0.52f, 0.08f, 0.3f, body},
+                    {S::Circle, 0.1f, 0.15f, 0.55f, 0.3f, body},
+                    {S::Diamond, -0.62f, -0.5f, 0.09f, 0.2f, accent},
+                    {S::Diamond, -0.4f, -0.52f, 0.09f, 0.2f, accent},
+                    {S::Circle, -0.5f, -0.22f, 0.27f, 0.24f, body},
+                    {S::RoundedSquare, -0.78f, -0.12f, 0.17f, 0.1f, belly},
+                    {S::Circle, -0.55f, -0.28f, 0.05f, 0.05f, eye}};
+        case eFamily::Cat:
+            return {{S::RoundedSquare, 0.68f, -0.22f, 0.06f, 0.38f, accent},
+                    {S::RoundedSquare, -0.25f, 0.55f, 0.08f, 0.25f, body},
+                    {S::RoundedSquare, 0.35f, 0.55f, 0.08f, 0.25f, body},
+                    {S::Circle, 0.05f, 0.22f, 0.5f, 0.3f, body},
+                    {S::Diamond, -0.7f, -0.55f, 0.1f, 0.22f, accent},
+                    {S::Diamond, -0.3f, -0.55f, 0.1f, 0.22f, accent},
+                    {S::Circle, -0.5f, -0.2f, 0.32f, 0.3f, body},
+                    {S::Circle, -0.62f, -0.25f, 0.05f, 0.06f, eye},
+                    {S::Circle, -0.38f, -0.25f, 0.05f, 0.06f, eye},
+                    {S::Diamond, -0.5f, -0.08f, 0.05f, 0.04f, belly}};
+        case eFamily::Bird:
+            return {{S::Diamond, 0.6f, 0.25f, 0.3f, 0.14f, accent},
+                    {S::RoundedSquare, -0.1f, 0.62f, 0.04f, 0.2f, horn},
+                    {S::RoundedSquare, 0.15f, 0.62f, 0.04f, 0.2f, horn},
+                    {S::Circle, 0.05f, 0.1f, 0.5f, 0.38f, body},
+                    {S::Circle, 0.15f, 0.0f, 0.38f, 0.2f, accent},
+                    {S::Diamond, -0.68f, -0.36f, 0.18f, 0.07f, horn},
+                    {S::Circle, -0.4f, -0.4f, 0.25f, 0.24f, body},
+                    {S::Circle, -0.45f, -0.46f, 0.05f, 0.05f, eye}};
+        case eFamily::Horse:
+            return {{S::Diamond, 0.7f, 0.05f, 0.12f, 0.35f, accent},
+                    {S::RoundedSquare, -0.3f, 0.5f, 0.07f, 0.38f, body},
+                    {S::RoundedSquare, 0.45f, 0.5f, 0.07f, 0.38f, body},
+                    {S::Circle, 0.1f, 0.02f, 0.58f, 0.28f, body},
+                    {S::RoundedSquare, -0.38f, -0.32f, 0.14f, 0.32f, body},
+                    {S::RoundedSquare, -0.26f, -0.42f, 0.06f, 0.3f, accent},
+                    {S::RoundedSquare, -0.6f, -0.58f, 0.24f, 0.14f, body},
+                    {S::Diamond, -0.42f, -0.78f, 0.06f, 0.1f, body},
+                    {S::Circle, -0.55f, -0.62f, 0.04f, 0.04f, eye}};
+        case eFamily::Buffalo:
+            return {{S::RoundedSquare, -0.28f, 0.58f, 0.12f, 0.22f, body},
+                    {S::RoundedSquare, 0.42f, 0.58f, 0.12f, 0.22f, body},
+                    {S::Circle, 0.12f, 0.05f, 0.62f, 0.45f, body},
+                    {S::Circle, 0.2f, -0.2f, 0.4f, 0.2f, accent},
+                    {S::Diamond, -0.78f, -0.32f, 0.1f, 0.22f, horn},
+                    {S::Diamond, -0.3f, -0.34f, 0.1f, 0.22f, horn},
+                    {S::Circle, -0.55f, 0.02f, 0.28f, 0.28f, body},
+                    {S::RoundedSquare, -0.62f, 0.2f, 0.16f, 0.1f, belly},
+                    {S::Circle, -0.6f, -0.06f, 0.05f, 0.05f, eye}};
+        case eFamily::Serpent:
+            return {{S::Circle, 0.62f, 0.55f, 0.16f, 0.14f, body},
+                    {S::Circle, 0.35f, 0.45f, 0.22f, 0.2f, body},
+                    {S::Circle, 0.05f, 0.5f, 0.26f, 0.22f, body},
+                    {S::Circle, -0.2f, 0.3f, 0.26f, 0.24f, accent},
+                    {S::Circle, -0.3f, 0.0f, 0.24f, 0.24f, body},
+                    {S::Circle, -0.2f, -0.28f, 0.22f, 0.22f, body},
+                    {S::Diamond, -0.1f, -0.62f, 0.07f, 0.18f, horn},
+                    {S::Circle, -0.45f, -0.5f, 0.3f, 0.2f, body},
+                    {S::Circle, -0.52f, -0.56f, 0.05f, 0.05f, eye}};
+        case eFamily::Dragon:
+            return {{S::Diamond, 0.7f, 0.35f, 0.3f, 0.1f, body},
+                    {S::Diamond, 0.25f, -0.4f, 0.45f, 0.4f, accent},
+                    {S::RoundedSquare, -0.15f, 0.55f, 0.09f, 0.28f, body},
+                    {S::RoundedSquare, 0.3f, 0.55f, 0.09f, 0.28f, body},
+                    {S::Circle, 0.1f, 0.2f, 0.45f, 0.3f, body},
+                    {S::Circle, 0.05f, 0.3f, 0.3f, 0.16f, belly},
+                    {S::RoundedSquare, -0.38f, -0.15f, 0.12f, 0.3f, body},
+                    {S::Diamond, -0.4f, -0.72f, 0.06f, 0.16f, horn},
+                    {S::RoundedSquare, -0.58f, -0.48f, 0.26f, 0.15f, body},
+                    {S::Circle, -0.58f, -0.52f, 0.05f, 0.05f, eye}};
+        case eFamily::DemiHuman:
+            return {{S::RoundedSquare, -0.15f, 0.62f, 0.1f, 0.28f, body},
+                    {S::RoundedSquare, 0.15f, 0.62f, 0.1f, 0.28f, body},
+                    {S::RoundedSquare, -0.38f, 0.05f, 0.08f, 0.32f, body},
+                    {S::RoundedSquare, 0.38f, 0.05f, 0.08f, 0.32f, body},
+                    {S::RoundedSquare, 0.0f, 0.1f, 0.3f, 0.38f, accent},
+                    {S::Circle, 0.0f, -0.5f, 0.26f, 0.26f, body},
+                    {S::Diamond, 0.0f, -0.84f, 0.22f, 0.12f, accent},
+                    {S::Circle, -0.1f, -0.5f, 0.045f, 0.05f, eye},
+                    {S::Circle, 0.1f, -0.5f, 0.045f, 0.05f, eye}};
+    }
+    return {};
+}
+
+}  // namespace
+
+engine::Texture DrawMonster(int size, eFamily family, Rgb body, Rgb accent, bool child) {
+    std::vector<Part> parts = Creature(family, body, accent);
+    // A child is the same creature, smaller and standing on the same ground.
+    if (child)
+        for (Part& p : parts) {
+            p.cx *= 0.72f;
+            p.cy = p.cy * 0.72f + 0.22f;
+            p.rx *= 0.72f;
+            p.ry *= 0.72f;
+        }
+    return Paint(size, parts);
+}
+
+namespace {
+
+// Lays `top` over `ground` with its top left corner at (x, y), mixing by `top`'s alpha.
+void Blend(engine::Texture& ground, const engine::Texture& top, int x, int y) {
+    for (int ty = 0; ty < top.GetHeight(); ++ty)
+        for (int tx = 0; tx < top.GetWidth(); ++tx) {
+            const int gx = x + tx, gy = y + ty;
+            if (gx < 0 || gy < 0 || gx >= ground.GetWidth() || gy >= ground.GetHeight()) continue;
+            const std::uint8_t* s =
+                top.GetPixels().data() + (static_cast<size_t>(ty) * top.GetWidth() + tx) * 4u;
+            std::uint8_t* d =
+                ground.GetPixels().data() + (static_cast<size_t>(gy) * ground.GetWidth() + gx) * 4u;
+            const int a = s[3];
+            for (int i = 0; i < 3; ++i) d[i] = static_cast<std::uint8_t>((s[i] * a + d[i] * (255 - a)) / 255);
+            d[3] = static_cast<std::uint8_t>(a + d[3] * (255 - a) / 255);
+        }
+}
+
+// The caption as a picture: white letters with a dark edge, so they read on any ground.
+engine::Texture Caption(const std::string& text, int pixelSize, Rgb edge) {
+    TTF_Font* font = engine::Font::Get(pixelSize);
+    SDL_Surface* rendered =
+        font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Surface* surface =
+        rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    if (rendered) SDL_FreeSurface(rendered);
+    if (!surface) return engine::Texture(1, 1);
+    const int pad = 2;
+    engine::Texture out(surface->w + 2 * pad, surface->h + 2 * pad);
+    auto alphaAt = [surface](int x, int y) -> int {
+        if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
+        return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3];
+    };
+    for (int y = 0; y < out.GetHeight(); ++y)
+        for (int x = 0; x < out.GetWidth(); ++x) {
+            int around = 0;
+            for (int dy = -pad; dy <= pad; ++dy)
+                for (int dx = -pad; dx <= pad; ++dx)
+                    around = std::max(around, alphaAt(x - pad + dx, y - pad + dy));
+            const int a = alphaAt(x - pad, y - pad);
+            std::uint8_t* p = out.GetPixels().data() + (static_cast<size_t>(y) * out.GetWidth() + x) * 4u;
+            p[0] = static_cast<std::uint8_t>((255 * a + edge.r * (255 - a)) / 255);
+            p[1] = static_cast<std::uint8_t>((255 * a + edge.g * (255 - a)) / 255);
+            p[2] = static_cast<std::uint8_t>((255 * a + edge.b * (255 - a)) / 255);
+            p[3] = static_cast<std::uint8_t>(std::max(a, around));
+        }
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+}  // namespace
+
+engine::Texture DrawBanner(int width, int height, eBannerKind kind, Rgb colour, const std::string& caption) {
+    engine::Texture banner(width, height);
+    Canvas canvas(banner);
+    // The ground: the colour, lighter to the top, with a dark frame.
+    const Rgb frame = Darker(colour, 0.5f);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool edge = x < 3 || y < 3 || x >= width - 3 || y >= height - 3;
+            const float light = 0.45f * (1.0f - static_cast<float>(y) / static_cast<float>(height));
+            canvas.Put(x, y, edge ? frame : Lighter(colour, light));
+        }
+    // Rays behind the picture.
+    const float cx = height * 0.6f, cy = height * 0.5f;
+    for (int y = 3; y < height - 3; ++y)
+        for (int x = 3; x < width - 3; ++x) {
+            const float angle = std::atan2(y - cy, x - cx);
+            if (std::fmod(angle + 7.0f * 3.14159265f, 3.14159265f / 6.0f) < 3.14159265f / 12.0f)
+                canvas.Put(x, y, Lighter(colour, 0.3f));
+        }
+    const int pictureSize = height * 3 / 4;
+    engine::Texture picture(1, 1);
+    switch (kind) {
+        case eBannerKind::News:  // a letter in its envelope
+            picture = Paint(pictureSize, {{eShape::RoundedSquare, 0.0f, 0.1f, 0.9f, 0.6f, Rgb{250, 246, 232}},
+                                          {eShape::Diamond, 0.0f, -0.25f, 0.9f, 0.45f, Rgb{236, 226, 200}},
+                                          {eShape::Circle, 0.0f, 0.12f, 0.16f, 0.16f, Rgb{220, 70, 70}}});
+            break;
+        case eBannerKind::Summon:  // a shining egg on a gem
+            picture = Paint(pictureSize, {{eShape::Diamond, 0.0f, 0.55f, 0.7f, 0.35f, Rgb{120, 200, 250}},
+                                          {eShape::Circle, 0.0f, -0.1f, 0.5f, 0.65f, Rgb{252, 240, 210}},
+                                          {eShape::Diamond, -0.14f, -0.15f, 0.12f, 0.12f, Rgb{240, 196, 64}},
+                                          {eShape::Diamond, 0.18f, 0.12f, 0.1f, 0.1f, Rgb{240, 120, 160}},
+                                          {eShape::Diamond, 0.72f, -0.7f, 0.14f, 0.2f, Rgb{255, 250, 200}}});
+            break;
+        case eBannerKind::Link:  // a globe
+            picture =
+                Paint(pictureSize, {{eShape::Circle, 0.0f, 0.0f, 0.85f, 0.85f, Rgb{90, 160, 230}},
+                                    {eShape::Circle, -0.25f, -0.2f, 0.3f, 0.25f, Rgb{110, 190, 90}},
+                                    {eShape::Circle, 0.3f, 0.3f, 0.28f, 0.22f, Rgb{110, 190, 90}},
+                                    {eShape::RoundedSquare, 0.0f, 0.0f, 0.85f, 0.02f, Rgb{220, 240, 250}}});
+            break;
+    }
+    Blend(banner, picture, static_cast<int>(cx) - pictureSize / 2, static_cast<int>(cy) - pictureSize / 2);
+    // The caption right of the picture, at the largest size that keeps it clear of the frame.
+    const int left = height * 6 / 5, room = width - left - 12;
+    int pixelSize = std::max(10, height / 4);
+    for (int w = 0; pixelSize > 10; --pixelSize)
+        if (TTF_Font* font = engine::Font::Get(pixelSize);
+            !font || (TTF_SizeUTF8(font, caption.c_str(), &w, nullptr) == 0 && w <= room))
+            break;
+    const engine::Texture text = Caption(caption, pixelSize, Darker(colour, 0.35f));
+    if (text.GetWidth() > 1)
+        Blend(banner, text, left + (room - text.GetWidth()) / 2, (height - text.GetHeight()) / 2);
+    return banner;
 }
 
 }  // namespace placeholder

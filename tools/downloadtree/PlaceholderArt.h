@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/assets/Texture.h"
@@ -26,5 +27,15 @@ engine::Texture Draw(int size, eShape shape, Rgb fill, Rgb rim, std::string_view
 // Item pictures: a small drawing of the item's kind in `colour`, with no text on it.
 enum class eItemKind { Potion, Fruit, Ticket, Coin, Gem, Ring };
 engine::Texture DrawItem(int size, eItemKind kind, Rgb colour);
+
+// Monster thumbnails: the family's silhouette in the monster's body colour with its accent colour;
+// a child is drawn smaller.
+enum class eFamily { Wolf, Bird, Horse, Buffalo, Serpent, Dragon, Cat, DemiHuman };
+engine::Texture DrawMonster(int size, eFamily family, Rgb body, Rgb accent, bool child);
+
+// Home banners (wide): a picture of what the banner leads to on the left on a ground of `colour`,
+// with `caption` in the UI font beside it (left out where the font cannot be opened).
+enum class eBannerKind { News, Summon, Link };
+engine::Texture DrawBanner(int width, int height, eBannerKind kind, Rgb colour, const std::string& caption);
 
 }  // namespace placeholder

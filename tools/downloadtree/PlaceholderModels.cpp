@@ -751,6 +751,13 @@ json MonsterModel(const std::string& modelName, int element) {
     return root;
 }
 
+std::pair<engine::Color, engine::Color> MonsterColors(const std::string& modelName, int element) {
+    int number = 0;
+    const int race = RaceOfName(modelName, number);
+    const Palette palette = PaletteOf(c_categoryOfRace[static_cast<size_t>(race % 9)], element, number);
+    return {palette.body, palette.accent};
+}
+
 json MonsterController(int race) {
     const Body body = BodyOfRace(race);
     const std::vector<Channel> channels = ChannelsOf(body);

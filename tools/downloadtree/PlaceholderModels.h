@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,9 @@ nlohmann::json MeshJson(const engine::Mesh& mesh);
 // The model of a monster, a template named `modelName`. The body's build comes from the name's
 // race ("wo_ad0001": a grown wolf), its colours from the element and the model number.
 nlohmann::json MonsterModel(const std::string& modelName, int element);
+
+// The body and accent colours of that model, for pictures of it.
+std::pair<engine::Color, engine::Color> MonsterColors(const std::string& modelName, int element);
 
 // The animator controller of a monster race (AssetBundleMgr::eRace 0 to 17).
 nlohmann::json MonsterController(int race);

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundleWriter.h"
+#include "engine/math/Color.h"
 #include "engine/text/Format.h"
 #include "frame/GlobalMgr.h"
 #include "net/AssetBundleMgr.h"
@@ -32,9 +33,6 @@ using engine::AssetBundle;
 using nlohmann::json;
 
 namespace {
-
-constexpr int c_monsterCategories = 9;
-constexpr int c_elements = 6;
 
 struct Tree {
     // Path below "download/" -> bytes: bundles and sounds in the platform folder "android/",
@@ -94,6 +92,11 @@ bool IsPlainName(const std::string& name) {
     return true;
 }
 
+placeholder::Rgb RgbOf(const engine::Color& c) {
+    const engine::Color32 bytes(c);
+    return {bytes.r, bytes.g, bytes.b};
+}
+
 void AddMonsters(Tree& tree, const json& monsterSet) {
     std::set<std::string> done;
     json models = List(monsterSet, "monsterMasterInfoList");
@@ -105,10 +108,11 @@ void AddMonsters(Tree& tree, const json& monsterSet) {
         const int category = Int(m, "monsterCategory");
         const int element = Int(m, "element");
         const bool child = model.find("_ch") != std::string::npos;
-        const placeholder::Rgb fill = placeholder::Hue(category, c_monsterCategories);
-        const placeholder::Rgb rim = placeholder::Darker(placeholder::Hue(element, c_elements), 0.7f);
-        const engine::Texture picture = placeholder::Draw(
-            128, child ? placeholder::eShape::Hexagon : placeholder::eShape::Circle, fill, rim, model);
+        const auto [body, accent] = placeholder::MonsterColors(model, element);
+        const auto family = static_cast<placeholder::eFamily>(
+            category >= 0 && category <= static_cast<int>(placeholder::eFamily::DemiHuman) ? category : 0);
+        const engine::Texture picture =
+            placeholder::DrawMonster(128, family, RgbOf(body), RgbOf(accent), child);
 
         tree.AddPng("MonsterThumbnail/" + model + ".png", picture);
         engine::AssetBundleWriter bundle;
@@ -227,15 +231,23 @@ void AddItemIcons(Tree& tree, const json& itemSet) {
     icon("item_ring", placeholder::eItemKind::Ring, placeholder::Rgb{230, 110, 200});
 }
 
-// The home banner pictures the devserver's banner list names (devdata/replies/Game/Home/Banners.json).
+// The home banner pictures the devserver's banner list names (devdata/replies/Game/Home/Banners.json):
+// the news page, a summon and the outside site.
 void AddHomeBanners(Tree& tree) {
-    for (int i = 1; i <= 3; ++i) {
-        const std::string name = "banner_0" + std::to_string(i);
-        const placeholder::Rgb fill = placeholder::Hue(i - 1, 3);
-        tree.AddPng("Banner/" + name + ".png",
-                    placeholder::Draw(240, placeholder::eShape::RoundedSquare, fill,
-                                      placeholder::Darker(fill, 0.6f), "BANNER " + std::to_string(i)));
-    }
+    struct Banner {
+        const char* name;
+        placeholder::eBannerKind kind;
+        placeholder::Rgb colour;
+        const char* caption;
+    };
+    static const Banner c_banners[] = {
+        {"banner_01", placeholder::eBannerKind::News, {120, 170, 230}, "お知らせ"},
+        {"banner_02", placeholder::eBannerKind::Summon, {230, 120, 170}, "召喚イベント開催中"},
+        {"banner_03", placeholder::eBannerKind::Link, {110, 190, 140}, "公式サイト"},
+    };
+    for (const Banner& b : c_banners)
+        tree.AddPng(std::string("Banner/") + b.name + ".png",
+                    placeholder::DrawBanner(480, 160, b.kind, b.colour, b.caption));
 }
 
 void AddAvatarParts(Tree& tree, const json& playerSet) {
