@@ -141,10 +141,9 @@ eEnd Expected(const PathCase& p, eFault f, bool once) {
                    : f == eFault::Maintenance                     ? eEnd::Quits
                                                                   : eEnd::ToTitle;
         case PathCase::eKind::Download:
-            // A failed transfer is tried again, up to six times; a file that arrives is kept.
-            if (f == eFault::Drop || f == eFault::Hang || f == eFault::Status500)
-                return once ? eEnd::GoesOn : eEnd::ToTitle;
-            return eEnd::GoesOn;
+            // A failed transfer, or a body that is no file of its kind, is tried again, up to six
+            // times; only a file that reads back as its kind is kept.
+            return once ? eEnd::GoesOn : eEnd::ToTitle;
         case PathCase::eKind::Request:
             break;
     }

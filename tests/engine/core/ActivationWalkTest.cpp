@@ -169,6 +169,8 @@ TEST_F(ActivationWalkTest, HandlersThatChangeTheTreeTheyAreWalkedIn) {
             make("before", parent);
             Actor* actor = make("actor", parent);
             Actor* grandchild = make("grandchild", actor->gameObject());
+            // Taken before the walk: the actor's handler may destroy the grandchild with it.
+            Ref<GameObject> grandchildBefore(grandchild ? grandchild->gameObject() : nullptr);
             make("next", parent);
             make("last", parent);
             actor->actOn = hook;
@@ -210,7 +212,7 @@ TEST_F(ActivationWalkTest, HandlersThatChangeTheTreeTheyAreWalkedIn) {
             }
             ASSERT_NE(parent, nullptr);
             engine::Transform* parentT = parent->transform();
-            Ref<GameObject> grandchildRef(prefab ? FindAnywhere("grandchild") : grandchild->gameObject());
+            Ref<GameObject> grandchildRef(prefab ? FindAnywhere("grandchild") : grandchildBefore);
 
             // Siblings after the actor got their hook once, and so did the untouched ones around it.
             const bool activating = walk != eWalk::OnDisable;
