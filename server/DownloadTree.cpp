@@ -50,3 +50,17 @@ DownloadTree::eResult DownloadTree::Read(std::string_view path, std::string& out
     }
     return eResult::Ok;
 }
+
+int DownloadTree::HttpStatus(eResult result) {
+    switch (result) {
+        case eResult::Ok:
+            return 200;
+        case eResult::Refused:
+            return 403;
+        case eResult::Missing:
+            return 404;
+        case eResult::Unreadable:
+            break;
+    }
+    return 500;
+}

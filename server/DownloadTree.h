@@ -18,6 +18,9 @@ public:
     // that symbolic links place outside the tree. Missing: no regular file there.
     eResult Read(std::string_view path, std::string& out) const;
 
+    // The HTTP status that answers a read: 200, 403, 404 or 500.
+    static int HttpStatus(eResult result);
+
     // Every segment may name a file inside its folder.
     static bool IsSafePath(std::string_view path);
 

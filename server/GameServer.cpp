@@ -281,22 +281,14 @@ void GameServer::HandleDownload(const httplib::Request& req, const std::string& 
             return;
         }
         std::string body;
-        switch (m_Downloads.Read(path, body)) {
-            case DownloadTree::eResult::Ok:
-                res.set_content(std::move(body), "application/octet-stream");
-                if (dropReply) DropConnection(req);
-                return;
-            case DownloadTree::eResult::Refused:
-                ServerLog::Warning("download refused: " + req.path);
-                res.status = 403;
-                return;
-            case DownloadTree::eResult::Missing:
-                res.status = 404;
-                return;
-            case DownloadTree::eResult::Unreadable:
-                res.status = 500;
-                return;
+        const DownloadTree::eResult read = m_Downloads.Read(path, body);
+        if (read == DownloadTree::eResult::Ok) {
+            res.set_content(std::move(body), "application/octet-stream");
+            if (dropReply) DropConnection(req);
+            return;
         }
+        if (read == DownloadTree::eResult::Refused) ServerLog::Warning("download refused: " + req.path);
+        res.status = DownloadTree::HttpStatus(read);
     } catch (const std::exception& e) {
         ServerLog::Error(req.path + ": " + e.what());
         res.status = 500;

@@ -215,20 +215,11 @@ void RegisterRoutes(httplib::Server& http, const std::string& prefix, const Down
             res.status = 404;
             return;
         }
-        switch (downloads.Read(path, body)) {
-            case DownloadTree::eResult::Ok:
-                res.set_content(std::move(body), "image/png");
-                return;
-            case DownloadTree::eResult::Refused:
-                res.status = 403;
-                return;
-            case DownloadTree::eResult::Missing:
-                res.status = 404;
-                return;
-            case DownloadTree::eResult::Unreadable:
-                res.status = 500;
-                return;
-        }
+        const DownloadTree::eResult read = downloads.Read(path, body);
+        if (read == DownloadTree::eResult::Ok)
+            res.set_content(std::move(body), "image/png");
+        else
+            res.status = DownloadTree::HttpStatus(read);
     });
 }
 
