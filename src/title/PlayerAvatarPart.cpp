@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "engine/assets/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Json.h"
@@ -215,13 +217,13 @@ const std::vector<Lock>& HairStyle(int dataID, bool female) {
     return female ? c_female[style] : c_male[style];
 }
 
-void Head(PlayerAvatarPartRenderer& r, int dataID, bool female) {
+void Head(std::vector<Piece>& pieces, int dataID, bool female) {
     // Pieces are placed from the head bone; the front of the avatar is +z.
-    r.pieces.push_back(Piece{{0, 0.14f, 0}, {0.30f, 0.32f}, Color::white, 0, "_skincol", true});
+    pieces.push_back(Piece{{0, 0.14f, 0}, {0.30f, 0.32f}, Color::white, 0, "_skincol", true});
     for (float x : {-0.07f, 0.07f})
-        r.pieces.push_back(Piece{{x, 0.16f, 0.02f}, {0.05f, 0.06f}, Color::white, 0, "_eyecol", false});
+        pieces.push_back(Piece{{x, 0.16f, 0.02f}, {0.05f, 0.06f}, Color::white, 0, "_eyecol", false});
     for (const Lock& l : HairStyle(dataID, female))
-        r.pieces.push_back(
+        pieces.push_back(
             Piece{{l.x, l.y, l.z}, {l.w, l.h}, {l.shade, l.shade, l.shade, 1.0f}, 0, "_col", false});
 }
 
@@ -277,7 +279,7 @@ engine::GameObject* Build(const std::string& descriptor, engine::Transform* pare
             break;
         case ePart::Head:
             material->name = "hd_me";
-            Head(*r, dataID, female);
+            Head(r->pieces, dataID, female);
             break;
         case ePart::Hat:
             material->name = "ht_body";
@@ -300,6 +302,41 @@ engine::GameObject* BuildShadow(engine::Transform* parent) {
     r->materials.push_back(std::make_shared<engine::Material>());
     r->pieces.push_back(Plain({0, 0, 0}, {0.6f, 0.3f}, {0, 0, 0, 0.35f}));
     return shadow;
+}
+
+std::shared_ptr<engine::Sprite> HairStyleIcon(int dataID, bool female) {
+    constexpr int kSize = 96;
+    // The part of the head bone's space the icon shows: a portrait, every style's top and sides
+    // whole, long hair running out at the bottom.
+    constexpr float kLeft = -0.36f, kTop = 0.54f, kPixelsPerUnit = kSize / 0.72f;
+    const Color hair(0.42f, 0.29f, 0.2f, 1.0f), skin(1.0f, 0.86f, 0.74f, 1.0f), eye(0.2f, 0.14f, 0.12f, 1.0f);
+
+    std::vector<Piece> pieces;
+    Head(pieces, dataID, female);
+    // Painted back to front, as the preview's depth sort draws them.
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const Piece& a, const Piece& b) { return a.center.z < b.center.z; });
+    auto texture = std::make_shared<engine::Texture>(kSize, kSize);
+    auto& px = texture->MutablePixels();
+    for (const Piece& p : pieces) {
+        const Color c = p.colorName == "_skincol" ? skin : p.colorName == "_eyecol" ? eye : p.color * hair;
+        const engine::Color32 c32(c);
+        // The preview shows the avatar's front, so its left is the icon's right.
+        const float x0 = -p.center.x - p.size.x / 2, y0 = p.center.y + p.size.y / 2;
+        const int left = std::max(0, static_cast<int>(std::lround((x0 - kLeft) * kPixelsPerUnit)));
+        const int right =
+            std::min(kSize, static_cast<int>(std::lround((x0 + p.size.x - kLeft) * kPixelsPerUnit)));
+        const int top = std::max(0, static_cast<int>(std::lround((kTop - y0) * kPixelsPerUnit)));
+        const int bottom =
+            std::min(kSize, static_cast<int>(std::lround((kTop - y0 + p.size.y) * kPixelsPerUnit)));
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                auto* q = &px[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4];
+                q[0] = c32.r, q[1] = c32.g, q[2] = c32.b, q[3] = 255;
+            }
+    }
+    texture->Apply();
+    return engine::Sprite::Create(texture, engine::Rect(0, 0, kSize, kSize), {0.5f, 0.5f});
 }
 
 }  // namespace PlayerAvatarPart

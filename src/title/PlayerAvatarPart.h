@@ -13,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+struct Sprite;
 class Transform;
 }  // namespace engine
 
@@ -54,5 +55,7 @@ namespace PlayerAvatarPart {
 engine::GameObject* Build(const std::string& descriptor, engine::Transform* parent);
 // The ground shadow the avatar makes when no template is given.
 engine::GameObject* BuildShadow(engine::Transform* parent);
+// A choice icon of a hair style: the head drawn from the front in a plain brown.
+std::shared_ptr<engine::Sprite> HairStyleIcon(int dataID, bool female);
 
 }  // namespace PlayerAvatarPart

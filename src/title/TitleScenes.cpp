@@ -13,6 +13,7 @@
 #include "title/BootScene.h"
 #include "title/CharaMakeSceneController.h"
 #include "title/PlayerAvatarModel.h"
+#include "title/PlayerAvatarPart.h"
 #include "title/PlayerViewController.h"
 #include "title/TitleComponents.h"
 #include "title/TitleMainController.h"
@@ -82,14 +83,17 @@ void BuildCharaMake() {
     scene->bgRoot = bgRoot;
     scene->bgCamera = camera;
     scene->playerViewController = player;
-    // The choice lists: every hair style of a gender, the eight faces, every colour.
+    // The choice lists: every hair style of a gender, drawn as the head it gives, the eight
+    // faces, every colour.
     auto* pdm = PlayerDataManager::Instance();
     if (const auto& parts = pdm->GetPlayerAvatarPartMasterInfoList())
         for (const auto& part : *parts)
-            if (part && part->partType == ePart::Head)
-                (part->gender == eGender::Female ? scene->femaleHairStylePartsDataList
-                                                 : scene->maleHairStylePartsDataList)
-                    .push_back(entry(part->avatarPartID));
+            if (part && part->partType == ePart::Head) {
+                const bool female = part->gender == eGender::Female;
+                (female ? scene->femaleHairStylePartsDataList : scene->maleHairStylePartsDataList)
+                    .push_back(PartsData{PlayerAvatarPart::HairStyleIcon(part->dataID, female),
+                                         engine::Color::white, part->avatarPartID});
+            }
     // A face choice shows the face itself in a light skin tone.
     for (int face = 1; face <= PlayerAvatarModel::FACE_MAX; ++face) {
         const auto index = static_cast<size_t>(face - 1);

@@ -91,6 +91,10 @@ TEST_F(TitlePlaythroughTest, FirstRunMakesACharacterAndASecondRunGoesHome) {
     const int hairColor = make->GetHairColorPartsData(1).inGameID;
     TapToggle(2);
     EXPECT_EQ(make->GetWorkingCopy().hairStyle, hairStyle);
+    // Each style's choice shows the head it gives.
+    ASSERT_TRUE(RunUntil([&] { return make->playerViewController.Get()->GetModel()->IsLoaded(); }));
+    Frames(2);
+    EXPECT_TRUE(Golden("charamake_hair_style"));
     Decide(MakeStep::HairColor);
     TapToggle(1);
     EXPECT_EQ(make->GetWorkingCopy().hairColor, hairColor);
