@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -114,7 +115,9 @@ std::vector<std::string> RecordFrames(const std::string& args, const std::string
     } else {
         run = RunClient(server, "device", all, prefix);
     }
-    EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
+    // A failing run says why at its end.
+    EXPECT_EQ(run.status, 0) << run.output.substr(run.output.size() -
+                                                  std::min<size_t>(run.output.size(), 3000));
     return ReadLines(file);
 }
 

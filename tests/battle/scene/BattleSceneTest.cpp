@@ -82,12 +82,15 @@ protected:
         app = std::make_unique<engine::Application>(options);
         presentation = std::make_unique<engine::Presentation>(*app);
         engine::PresentationOptions present;
-        present.backend = engine::Graphics::eBackend::Offscreen;
+        present.backend = Backend();
         present.audio = false;
         ASSERT_TRUE(presentation->Open(present).IsOk());
         RegisterScenes(app->Scenes(), {});
         ASSERT_TRUE(app->Start("Battle"));
     }
+    // Whether frames are drawn; a test about states alone may leave it out (it is the slow part
+    // under the sanitizers).
+    virtual engine::Graphics::eBackend Backend() const { return engine::Graphics::eBackend::Offscreen; }
     void TearDown() override {
         presentation.reset();
         app.reset();
@@ -185,7 +188,12 @@ bool AVoiceWasPlayed(const BattleMain& m) {
     return false;
 }
 
-TEST_F(BattleSceneTest, PlaysATestBattleToItsEndWithTheEngineRecordsShownOneByOne) {
+class BattleSceneUndrawnTest : public BattleSceneTest {
+protected:
+    engine::Graphics::eBackend Backend() const override { return engine::Graphics::eBackend::None; }
+};
+
+TEST_F(BattleSceneUndrawnTest, PlaysATestBattleToItsEndWithTheEngineRecordsShownOneByOne) {
     ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }))
         << "the battle never asked for commands";
     BattleMain* m = Main();
