@@ -22,8 +22,7 @@ li { margin-bottom: 4px; }
 a { color: #2a62b8; }
 .date { color: #8a7a6a; font-size: 13px; }
 .item { background: #ffffff; border: 1px solid #e0d4bc; padding: 8px 10px; margin-bottom: 10px; }
-.item img { float: left; margin-right: 10px; }
-.clear { clear: both; }
+.item img { display: block; width: 100%; height: auto; margin-bottom: 6px; }
 .q { font-weight: bold; color: #8a5a3a; margin-bottom: 2px; }
 .a { margin: 0 0 12px 12px; }
 table { width: 100%; border-collapse: collapse; }
@@ -47,15 +46,15 @@ constexpr const char* kPictures = "../../../res/texture/";
 std::string News(bool first) {
     std::string body = first ? "<p>ようこそ！ 最新のお知らせをご確認ください。</p>\n" : "";
     body += std::string(R"(<div class="item"><img src=")") + kPictures +
-            R"(Banner/banner_01.png" width="96" height="96" alt="">
+            R"(Banner/banner_01.png" alt="">
 <p class="date">2026/12/18 15:00</p>
 <p><b>冬の大感謝祭を開催中！</b><br>期間中はクエストの獲得経験値が2倍になります。この機会にモンスターを育てましょう。</p>
-<div class="clear"></div></div>
+</div>
 <div class="item"><img src=")" +
-            kPictures + R"(Banner/banner_02.png" width="96" height="96" alt="">
+            kPictures + R"(Banner/banner_02.png" alt="">
 <p class="date">2026/12/15 12:00</p>
 <p><b>新モンスター登場</b><br>召喚に新しいモンスターが加わりました。提供割合は召喚画面の「提供割合」から確認できます。</p>
-<div class="clear"></div></div>
+</div>
 <div class="item"><p class="date">2026/12/10 10:00</p>
 <p><b>メンテナンス完了のお知らせ</b><br>12月10日のメンテナンスは予定どおり終了しました。ご協力ありがとうございました。</p></div>
 <div class="item"><p class="date">2026/12/01 00:00</p>

@@ -135,8 +135,9 @@ TEST_F(WebPageTest, PicturesComeFromTheDownloadServer) {
     EXPECT_TRUE(Native()->Refused().empty());
     int x = 0, y = 0, w = 0, h = 0;
     ASSERT_TRUE(Native()->Page()->Find("img", x, y, w, h));
-    EXPECT_EQ(w, 96);
-    EXPECT_EQ(h, 96);
+    // The 480 x 160 banner spans its item and keeps its proportions.
+    EXPECT_GT(w, 300);
+    EXPECT_EQ(w, 3 * h);
 }
 
 TEST_F(WebPageTest, LocalFilesAndForeignHostsAreNeverFetchedForAPage) {
