@@ -12,10 +12,17 @@ public:
     }
 };
 
-// Offline there is no store to ask: the request never answers.
+// Offline there is no game server to ask; the store's test products answer at once, so that a
+// caller waiting for the list (the title) goes on.
 class LocalRealShopTransaction : public IRealShopTransactable {
 public:
-    void GetProductIDList(TransactionResponseDelegate) override {}
+    void GetProductIDList(TransactionResponseDelegate responseDelegate) override {
+        if (responseDelegate)
+            responseDelegate(
+                R"({"Error":0,"id":["com.tevrin.paymenttest.item1","com.tevrin.paymenttest.item2",)"
+                R"("com.tevrin.paymenttest.item3","com.tevrin.paymenttest.item4",)"
+                R"("com.tevrin.paymenttest.item5"]})");
+    }
 };
 
 }  // namespace

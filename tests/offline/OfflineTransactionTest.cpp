@@ -28,6 +28,7 @@
 #include "net/master/MasterSets.h"
 #include "quest/runtime/QuestTransactionManager.h"
 #include "shop/ItemExchangeTransactionManager.h"
+#include "shop/RealShopTransactionManager.h"
 #include "shop/ShopTransactionManager.h"
 #include "social/EventTransactionManager.h"
 #include "social/FriendTransactionManager.h"
@@ -157,6 +158,7 @@ TEST_F(OfflineTransactionTest, EveryOperationAnswersWithinTheCallAndNoSocketIsOp
     EXPECT_ANSWERS(shop.GetPlayerGoldShopInfo(done), 0);
     EXPECT_ANSWERS(shop.GetPlayerStoneShopInfo(done), 0);
     EXPECT_ANSWERS(shop.DirectStonePurchase("p", done), c_na);
+    EXPECT_ANSWERS(RealShopTransactionManager::Instance().GetProductIDList(done), 0);
     EXPECT_ANSWERS(exchange.GetProductList(done), 0);
     EXPECT_ANSWERS(exchange.Exchange("e", 1, done), c_na);
     EXPECT_ANSWERS(summon.Summon(1, 1, 0, done), c_na);
@@ -284,6 +286,17 @@ TEST_F(OfflineTransactionTest, ListsAnsweredOfflineAreEmptyNotAbsent) {
     MissionTransactionManager::Instance().AchieveMission(9, [&](const auto& r) { mission = r; });
     ASSERT_TRUE(mission && mission->updatedMissionProgressDataList);
     EXPECT_TRUE(mission->updatedMissionProgressDataList->empty());
+}
+
+// The title waits for the product list before it goes on, so offline it must come.
+TEST_F(OfflineTransactionTest, TheProductListIsTheStoresFiveTestProducts) {
+    std::optional<GetProductIDListResponse> products;
+    RealShopTransactionManager::Instance().GetProductIDList([&](const auto& r) { products = r; });
+    ASSERT_TRUE(products && products->id);
+    EXPECT_EQ(static_cast<int>(products->Error), 0);
+    ASSERT_EQ(products->id->size(), 5u);
+    EXPECT_EQ(products->id->front(), "com.tevrin.paymenttest.item1");
+    EXPECT_EQ(products->id->back(), "com.tevrin.paymenttest.item5");
 }
 
 }  // namespace
