@@ -280,10 +280,10 @@ void GameServer::HandleDownload(const httplib::Request& req, const std::string& 
             res.status = 400;
             return;
         }
-        std::string body;
-        const DownloadTree::eResult read = m_Downloads.Read(path, body);
+        std::string file;
+        const DownloadTree::eResult read = m_Downloads.Read(path, file);
         if (read == DownloadTree::eResult::Ok) {
-            res.set_content(std::move(body), "application/octet-stream");
+            res.set_content(std::move(file), "application/octet-stream");
             if (dropReply) DropConnection(req);
             return;
         }
