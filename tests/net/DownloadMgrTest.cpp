@@ -98,8 +98,10 @@ TEST_F(DownloadMgrTest, FourSlotsStartFilesInListOrder) {
     }
     ReadList(list);
     nlohmann::json faults = nlohmann::json::object();
+    // The first file ends long before the other three, even on a loaded machine.
     for (int i = 0; i < 4; ++i)
-        faults["res/" + paths[static_cast<size_t>(i)]] = "delay=" + std::to_string(150 * (i + 1));
+        faults["res/" + paths[static_cast<size_t>(i)]] =
+            "delay=" + std::to_string(i == 0 ? 150 : 2000 + 150 * i);
     s_Server->SetFaults(faults);
 
     DownloadMgr::AddList(paths);

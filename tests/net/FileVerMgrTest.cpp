@@ -143,7 +143,12 @@ TEST_F(FileVerMgrTest, AReplyForAnEarlierVersionFillsOnlyItsOwnCacheFile) {
     PutList({{"a", 2}});
     s_Server->SetFaults({{FileVerMgr::c_path, {{"fault", R"(text={"a":1})"}, {"once", true}}}});
     FileVerMgr::Initialize(1);
-    Frames(2);  // the request for list 1 is on its way
+    // The request for list 1 reaches the server (and takes the fault) before list 2 is asked for.
+    for (int i = 0; i < 500 && Requests(ListPath()) < 1; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(Requests(ListPath()), 1);
     FileVerMgr::Initialize(2);
     ASSERT_TRUE(RunUntil([] { return FileVerMgr::isReady(); }));
     EXPECT_EQ(FileVerMgr::GetVersion("a"), 2);
