@@ -13,10 +13,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     TiledMapData map;
-    auto result = map.LoadXml(text, "fuzz.tmx", [&](const std::string&) { return std::optional<std::string>(text); });
+    auto result =
+        map.LoadXml(text, "fuzz.tmx", [&](const std::string&) { return std::optional<std::string>(text); });
     if (!result) return 0;
     for (const TiledMapData::Layer& layer : map.GetLayers()) {
-        if (layer.dataBin.size() != static_cast<std::size_t>(layer.width) * static_cast<std::size_t>(layer.height))
+        if (layer.dataBin.size() !=
+            static_cast<std::size_t>(layer.width) * static_cast<std::size_t>(layer.height))
             std::abort();
         std::uint32_t gid = 0, flip = 0;
         for (int y = -1; y <= layer.height; ++y)
@@ -41,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::Mesh mesh;
         mesh.vertices.resize(4 * 8);
         const TiledMapData::Layer* found = nullptr;
-        if (map.GetLayer(layer, found) >= 0) TiledMapRenderer::WriteLayerMesh(map, *found, image, -2, -2, mesh);
+        if (map.GetLayer(layer, found) >= 0)
+            TiledMapRenderer::WriteLayerMesh(map, *found, image, -2, -2, mesh);
     }
     return 0;
 }

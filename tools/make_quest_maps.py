@@ -166,7 +166,9 @@ def draw_tileset(name, columns, rows):
         if name == "deco":
             return deco_pixel(index, px, py)
         if name == "collide":
-            return flat_pixel(COLLIDE, index, px, py)
+            # Flat, without a border: where the ground's half-cell offset uncovers it, it reads as
+            # the ground's edge; the radar draws it alone.
+            return COLLIDE[index]
         if name == "object":
             return object_pixel(index, px, py)
         return flat_pixel(MARK, index, px, py)

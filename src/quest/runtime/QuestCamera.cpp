@@ -10,7 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffect.h"
 
-engine::Camera* QuestCamera::Cam() const { return GetComponent<engine::Camera>(); }
+engine::Camera* QuestCamera::Cam() const {
+    return GetComponent<engine::Camera>();
+}
 
 void QuestCamera::Init(engine::Vector3 target, float rate) {
     m_Offset = {0.0f, 64.0f, 0.0f};
@@ -61,7 +63,9 @@ float QuestCamera::GetAspectRatio() const {
            (static_cast<float>(engine::Screen::height()) * r.height);
 }
 
-engine::Vector2 QuestCamera::GetRadarRange() const { return {GetAspectRatio() * 10.0f, 10.0f}; }
+engine::Vector2 QuestCamera::GetRadarRange() const {
+    return {GetAspectRatio() * 10.0f, 10.0f};
+}
 
 bool QuestCamera::IsInRadarRange(engine::Vector2 p) const {
     const engine::Vector2 r = GetRadarRange();

@@ -33,6 +33,22 @@ void QuestSea::Awake() {
     }
 }
 
+QuestSea* QuestSea::CreateDefault(engine::GameObject* cam, engine::Transform* parent) {
+    engine::GameObject* prefab = engine::GameObject::CreatePrefab("QuestSea");
+    auto* setup = prefab->AddComponent<QuestSea>();
+    setup->prefWave01 = "Templates/Quest/Wave01";
+    setup->prefWave02 = "Templates/Quest/Wave02";
+    setup->prefWave03 = "Templates/Quest/Wave03";
+    engine::GameObject* go = engine::GameObject::Instantiate(*prefab, parent);
+    delete prefab;
+    // Tiles in the object's x-y plane: turned onto the ground, half a unit under the map.
+    go->transform()->SetLocalPosition({0.0f, -0.5f, 0.0f});
+    go->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    auto* sea = go->GetComponent<QuestSea>();
+    sea->objCam = cam;
+    return sea;
+}
+
 engine::Vector3 QuestSea::TilePosition(int i, float x, float z) {
     const int cx = static_cast<int>(x) / SIZE;
     const int cz = static_cast<int>(z) / SIZE;

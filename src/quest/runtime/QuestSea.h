@@ -9,7 +9,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 // The endless sea: two layers of 3x3 wave tiles of 64 units, kept centred under the camera.
 class QuestSea : public engine::Behaviour {
@@ -29,6 +30,10 @@ public:
     std::string prefWave03;
 
     FIELDS(prefWave01, prefWave02, prefWave03)
+
+    // A sea object with the packaged wave tiles, lying on the ground under the map and following
+    // `cam`'s object, as a scene without its own sea template sets it up.
+    static QuestSea* CreateDefault(engine::GameObject* cam, engine::Transform* parent = nullptr);
 
     void Awake() override;
     void LateUpdate() override;

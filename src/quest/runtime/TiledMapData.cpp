@@ -24,7 +24,9 @@ std::uint32_t CellValue(std::string_view piece) {
     return ec == std::errc() && end == piece.data() + piece.size() ? value : 0u;
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 }  // namespace
 
@@ -62,7 +64,8 @@ void TiledMapData::Layer::ReadDataElement(DataText data) {
         rest.remove_prefix(comma + 1);
     }
     if (pieces != expected)
-        m_DataError = "data holds " + std::to_string(pieces) + " values, " + std::to_string(expected) + " expected";
+        m_DataError =
+            "data holds " + std::to_string(pieces) + " values, " + std::to_string(expected) + " expected";
 }
 
 void TiledMapData::Layer::SetData(std::string_view csv) {
@@ -91,7 +94,8 @@ void TiledMapData::Layer::SetData(std::string_view csv) {
 
 std::uint32_t TiledMapData::Layer::GetGID(int x, int y) const {
     if (!Inside(x, y) || dataBin.empty()) return kNoCell;
-    return dataBin[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * static_cast<std::size_t>(width)] &
+    return dataBin[static_cast<std::size_t>(x) +
+                   static_cast<std::size_t>(y) * static_cast<std::size_t>(width)] &
            GID_MASK;
 }
 
@@ -126,15 +130,17 @@ engine::Result<void> TiledMapData::LoadXml(std::string_view tmx, std::string_vie
     });
 }
 
-engine::Result<void> TiledMapData::LoadXml(std::string_view tmx, std::string_view fileName, const TsxSource& tsx) {
+engine::Result<void> TiledMapData::LoadXml(std::string_view tmx, std::string_view fileName,
+                                           const TsxSource& tsx) {
     const std::string file(fileName);
     auto read = engine::FromXmlText<Map>(tmx, "map");
     if (!read) return engine::Result<void>::Fail(file + ": " + read.Error());
     Map map = std::move(read).Value();
 
     for (const Layer& layer : map.layer)
-        if (!layer.m_DataError.empty() || layer.dataBin.size() != static_cast<std::size_t>(std::max(layer.width, 0)) *
-                                                                      static_cast<std::size_t>(std::max(layer.height, 0)))
+        if (!layer.m_DataError.empty() ||
+            layer.dataBin.size() != static_cast<std::size_t>(std::max(layer.width, 0)) *
+                                        static_cast<std::size_t>(std::max(layer.height, 0)))
             return engine::Result<void>::Fail(
                 file + ": layer " + Quoted(layer.name) + ": " +
                 (layer.m_DataError.empty() ? std::string("no csv data of its size") : layer.m_DataError));
@@ -143,7 +149,8 @@ engine::Result<void> TiledMapData::LoadXml(std::string_view tmx, std::string_vie
         if (set.source.empty()) continue;
         const std::optional<std::string> name = ReducedFileName(set.source);
         if (!name)
-            return engine::Result<void>::Fail(file + ": tileset source " + Quoted(set.source) + " names no file");
+            return engine::Result<void>::Fail(file + ": tileset source " + Quoted(set.source) +
+                                              " names no file");
         const std::optional<std::string> text = tsx ? tsx(*name) : std::nullopt;
         if (!text)
             return engine::Result<void>::Fail(file + ": tileset " + Quoted(set.source) + ": no resource " +

@@ -112,7 +112,8 @@ public:
         std::string name;
         std::vector<ObjectElement> objElement;
         Properties properties;
-        FIELDS(FIELD(name, engine::XmlAttribute()), FIELD(objElement, engine::XmlElement("object")), properties)
+        FIELDS(FIELD(name, engine::XmlAttribute()), FIELD(objElement, engine::XmlElement("object")),
+               properties)
     };
 
     struct Map {
@@ -126,7 +127,8 @@ public:
         FIELDS(FIELD(width, engine::XmlAttribute()), FIELD(height, engine::XmlAttribute()),
                FIELD(tileWidth, engine::XmlAttribute("tilewidth")),
                FIELD(tileHeight, engine::XmlAttribute("tileheight")), layer,
-               FIELD(tileSet, engine::XmlElement("tileset")), FIELD(objGroup, engine::XmlElement("objectgroup")))
+               FIELD(tileSet, engine::XmlElement("tileset")),
+               FIELD(objGroup, engine::XmlElement("objectgroup")))
     };
 
     // The text of the TSX document of a reduced tile set name, or none when there is none.

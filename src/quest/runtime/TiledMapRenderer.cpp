@@ -63,15 +63,18 @@ engine::Result<void> TiledMapRenderer::Create(const TiledMapData& data) {
     if (!quad48x48) quad48x48 = MakeQuadMesh();
     const engine::Material none;
     for (const TiledMapData::TileSet& set : data.GetTileSets()) {
-        const std::shared_ptr<engine::Material>& mat = Contains(animationTileSet, set.name) ? materialAnim : material;
+        const std::shared_ptr<engine::Material>& mat =
+            Contains(animationTileSet, set.name) ? materialAnim : material;
         m_Image.push_back(std::make_unique<Image>(set.image.source, mat ? *mat : none));
     }
     m_LayerParent = engine::GameObject::Create("Layer", transform());
     const auto& layers = data.GetLayers();
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (Contains(ignoreLayer, layers[i].name)) continue;
-        m_LayerObject.push_back(CreateLayer(m_LayerParent->transform(), data, layers[i], static_cast<float>(i) * 0.1f));
-        if (m_Layer00 < 0 && layers[i].name == "Terrain00") m_Layer00 = static_cast<int>(m_LayerObject.size()) - 1;
+        m_LayerObject.push_back(
+            CreateLayer(m_LayerParent->transform(), data, layers[i], static_cast<float>(i) * 0.1f));
+        if (m_Layer00 < 0 && layers[i].name == "Terrain00")
+            m_Layer00 = static_cast<int>(m_LayerObject.size()) - 1;
     }
     if (m_Layer00 >= 0) {
         auto* coast = engine::GameObject::Create("Coast01", m_LayerParent->transform());
@@ -86,7 +89,8 @@ engine::Result<void> TiledMapRenderer::Create(const TiledMapData& data) {
     return engine::Result<void>::Ok();
 }
 
-TiledMapRenderer::LayerObject TiledMapRenderer::CreateLayer(engine::Transform* parent, const TiledMapData& data,
+TiledMapRenderer::LayerObject TiledMapRenderer::CreateLayer(engine::Transform* parent,
+                                                            const TiledMapData& data,
                                                             const TiledMapData::Layer& layer, float py) {
     LayerObject out;
     out.mesh = std::make_shared<engine::Mesh>(*quad48x48);
@@ -104,7 +108,7 @@ TiledMapRenderer::LayerObject TiledMapRenderer::CreateLayer(engine::Transform* p
     if (image < m_Image.size()) out.image = m_Image[image].get();
     auto* go = engine::GameObject::Create(layer.name, parent);
     go->transform()->SetLocalPosition(Contains(offsetLayer, layer.name) ? engine::Vector3{0.5f, py, -0.5f}
-                                                                         : engine::Vector3{0.0f, py, 0.0f});
+                                                                        : engine::Vector3{0.0f, py, 0.0f});
     go->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     go->AddComponent<engine::MeshFilter>()->mesh = out.mesh;
     go->AddComponent<engine::MeshRenderer>()->material = out.image ? out.image->material : nullptr;
@@ -140,18 +144,19 @@ void TiledMapRenderer::UpdateMap(const TiledMapData& data, int x, int y) {
         if (data.GetLayer(go->GetName(), layer) < 0) continue;
         UpdateUV(data, *layer, obj, origin.x, origin.y);
     }
-    if (m_Layer00 >= 0 && m_Coast01) m_Coast01->UpdateUV(*m_LayerObject[static_cast<std::size_t>(m_Layer00)].mesh);
+    if (m_Layer00 >= 0 && m_Coast01)
+        m_Coast01->UpdateUV(*m_LayerObject[static_cast<std::size_t>(m_Layer00)].mesh);
     engine::Log::Info("Update Map");
 }
 
-void TiledMapRenderer::UpdateUV(const TiledMapData& data, const TiledMapData::Layer& layer, LayerObject& layer_obj,
-                                int mx, int my) {
+void TiledMapRenderer::UpdateUV(const TiledMapData& data, const TiledMapData::Layer& layer,
+                                LayerObject& layer_obj, int mx, int my) {
     if (!layer_obj.image || !layer_obj.mesh) return;
     WriteLayerMesh(data, layer, *layer_obj.image, mx, my, *layer_obj.mesh);
 }
 
-void TiledMapRenderer::WriteLayerMesh(const TiledMapData& data, const TiledMapData::Layer& layer, const Image& image,
-                                      int mx, int my, engine::Mesh& mesh) {
+void TiledMapRenderer::WriteLayerMesh(const TiledMapData& data, const TiledMapData::Layer& layer,
+                                      const Image& image, int mx, int my, engine::Mesh& mesh) {
     using engine::Vector2;
     using engine::Vector3;
     const std::size_t count = mesh.vertices.size();
@@ -166,7 +171,8 @@ void TiledMapRenderer::WriteLayerMesh(const TiledMapData& data, const TiledMapDa
         Vector2* uv2 = &mesh.uv2[4 * q];
         std::uint32_t gid = 0, flip = 0;
         const TiledMapData::TileSet* set = nullptr;
-        if (!layer.GetGIDFlip(mx + a, my + r, gid, flip) || gid == 0 || data.GetTileSet(gid, set) < 0 || W <= 0) {
+        if (!layer.GetGIDFlip(mx + a, my + r, gid, flip) || gid == 0 || data.GetTileSet(gid, set) < 0 ||
+            W <= 0) {
             for (int i = 0; i < 4; ++i) v[i] = {}, uv[i] = {}, uv2[i] = {};
             continue;
         }
@@ -180,9 +186,9 @@ void TiledMapRenderer::WriteLayerMesh(const TiledMapData& data, const TiledMapDa
         const std::int64_t cx = t * step % W;
         const std::int64_t ry = t * step / W;
         const float x = image.invWidth * static_cast<float>(cx + set->margin);
-        const float y = 1.0f -
-                        image.invHeight * static_cast<float>(set->margin + (set->tileHeight + set->spacing) * ry) -
-                        image.invHeight * static_cast<float>(set->tileHeight);
+        const float y =
+            1.0f - image.invHeight * static_cast<float>(set->margin + (set->tileHeight + set->spacing) * ry) -
+            image.invHeight * static_cast<float>(set->tileHeight);
         const float w = static_cast<float>(set->tileWidth) * image.invWidth;
         const float h = static_cast<float>(set->tileHeight) * image.invHeight;
         uv[0] = {x, y};

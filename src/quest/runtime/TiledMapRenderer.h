@@ -68,8 +68,8 @@ public:
     engine::Vector2 coastUvOffset{0.0f, 0.0f};
     std::vector<std::string> animationTileSet{"animc_001"};
     std::vector<std::string> ignoreLayer{"__Encounter", "__UniqueCollision", "Motif", "Ward"};
-    std::vector<std::string> offsetLayer{"Terrain00", "Terrain01", "Terrain02", "Terrain03",
-                                         "Terrain04", "Terrain05", "Terrain06", "Terrain07",
+    std::vector<std::string> offsetLayer{"Terrain00", "Terrain01", "Terrain02",    "Terrain03",
+                                         "Terrain04", "Terrain05", "Terrain06",    "Terrain07",
                                          "Terrain08", "Terrain09", "__TerrainAnim"};
 
     FIELDS(quad48x48, material, materialAnim, coastMaterial, coastUvOffset, animationTileSet, ignoreLayer,
@@ -80,8 +80,8 @@ public:
     bool IsLoadTexture();
     void UpdateMap(const TiledMapData& data, int x, int y);
 
-    LayerObject CreateLayer(engine::Transform* parent, const TiledMapData& data, const TiledMapData::Layer& layer,
-                            float py);
+    LayerObject CreateLayer(engine::Transform* parent, const TiledMapData& data,
+                            const TiledMapData::Layer& layer, float py);
     void UpdateUV(const TiledMapData& data, const TiledMapData::Layer& layer, LayerObject& layer_obj, int mx,
                   int my);
 

@@ -24,7 +24,8 @@ TEST_F(QuestSeaTest, NineTilesAroundTheCameraBlock) {
         int i;
         float x, y;
     };
-    for (const Case& c : {Case{0, 0, -64}, Case{4, 64, 0}, Case{8, 128, 64}, Case{2, 128, -64}, Case{6, 0, 64}}) {
+    for (const Case& c :
+         {Case{0, 0, -64}, Case{4, 64, 0}, Case{8, 128, 64}, Case{2, 128, -64}, Case{6, 0, 64}}) {
         SCOPED_TRACE(c.i);
         const engine::Vector3 p = QuestSea::TilePosition(c.i, 100.7f, -10.2f);
         EXPECT_EQ(p.x, c.x);
@@ -50,15 +51,8 @@ TEST_F(QuestSeaTest, SecondLayerBySeaTypeAndFollowing) {
 
         auto* cam = engine::GameObject::Create("Cam");
         cam->transform()->SetPosition({100.7f, 64.0f, -10.2f});
-        engine::GameObject* prefab = engine::GameObject::CreatePrefab("Sea");
-        auto* setup = prefab->AddComponent<QuestSea>();
-        setup->prefWave01 = "Templates/Quest/Wave01";
-        setup->prefWave02 = "Templates/Quest/Wave02";
-        setup->prefWave03 = "Templates/Quest/Wave03";
-        auto* go = engine::GameObject::Instantiate(*prefab);
-        delete prefab;
-        auto* sea = go->GetComponent<QuestSea>();
-        sea->objCam = cam;
+        QuestSea* sea = QuestSea::CreateDefault(cam);
+        engine::GameObject* go = sea->gameObject();
         ASSERT_EQ(sea->GetWave1()->transform()->childCount(), 9);
         ASSERT_EQ(sea->GetWave2()->transform()->childCount(), 9);
         EXPECT_EQ(sea->GetWave2()->transform()->localPosition().z, 1.0f);
@@ -77,8 +71,9 @@ TEST_F(QuestSeaTest, TextureDriftWraps) {
     struct Case {
         engine::Vector2 offset, add, result;
     };
-    for (const Case& c : {Case{{0.999f, 0.5f}, {0.002f, 0}, {0.001f, 0.5f}}, Case{{1.0f, 0}, {0, 0}, {1.0f, 0}},
-                          Case{{0.0f, 0.001f}, {-0.002f, -0.002f}, {0.998f, 0.999f}}}) {
+    for (const Case& c :
+         {Case{{0.999f, 0.5f}, {0.002f, 0}, {0.001f, 0.5f}}, Case{{1.0f, 0}, {0, 0}, {1.0f, 0}},
+          Case{{0.0f, 0.001f}, {-0.002f, -0.002f}, {0.998f, 0.999f}}}) {
         const engine::Vector2 v = QuestSeaUVScroll::Step(c.offset, c.add);
         EXPECT_NEAR(v.x, c.result.x, 1e-5f);
         EXPECT_NEAR(v.y, c.result.y, 1e-5f);

@@ -15,14 +15,17 @@ using TileSet = TiledMapData::TileSet;
 // A TMX text of one layer; `extra` goes inside the map element.
 std::string Tmx(int w, int h, const std::string& csv, const std::string& extra = "",
                 const std::string& encoding = "csv") {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" orientation=\"orthogonal\" width=\"" +
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" orientation=\"orthogonal\" "
+           "width=\"" +
            std::to_string(w) + "\" height=\"" + std::to_string(h) +
-           "\" tilewidth=\"16\" tileheight=\"16\">\n" + extra + "<layer id=\"1\" name=\"Terrain00\" width=\"" +
-           std::to_string(w) + "\" height=\"" + std::to_string(h) + "\">\n<data encoding=\"" + encoding +
-           "\">\n" + csv + "\n</data>\n</layer>\n</map>\n";
+           "\" tilewidth=\"16\" tileheight=\"16\">\n" + extra +
+           "<layer id=\"1\" name=\"Terrain00\" width=\"" + std::to_string(w) + "\" height=\"" +
+           std::to_string(h) + "\">\n<data encoding=\"" + encoding + "\">\n" + csv +
+           "\n</data>\n</layer>\n</map>\n";
 }
 
-TiledMapData::TsxSource Tsx(std::map<std::string, std::string> files, std::vector<std::string>* asked = nullptr) {
+TiledMapData::TsxSource Tsx(std::map<std::string, std::string> files,
+                            std::vector<std::string>* asked = nullptr) {
     return [files, asked](const std::string& name) -> std::optional<std::string> {
         if (asked) asked->push_back(name);
         auto it = files.find(name);
@@ -76,7 +79,8 @@ TEST(TiledMapDataTest, PiecesThatAreNoNumberReadZero) {
 // Tile sets in any file order are sorted; a GID belongs to the last set starting at or below it.
 TEST(TiledMapDataTest, TileSetOfAGid) {
     const std::string sets =
-        "<tileset firstgid=\"33\" name=\"c\" tilewidth=\"16\" tileheight=\"16\"><image source=\"c.png\"/></tileset>"
+        "<tileset firstgid=\"33\" name=\"c\" tilewidth=\"16\" tileheight=\"16\"><image "
+        "source=\"c.png\"/></tileset>"
         "<tileset firstgid=\"1\" name=\"a\" tilewidth=\"16\" tileheight=\"16\"/>"
         "<tileset firstgid=\"17\" name=\"b\" tilewidth=\"8\" tileheight=\"8\" spacing=\"1\" margin=\"2\"/>";
     TiledMapData map = Load(Tmx(1, 1, "0", sets));
@@ -100,7 +104,8 @@ TEST(TiledMapDataTest, TileSetOfAGid) {
 }
 
 TEST(TiledMapDataTest, NormalizingMakesIndexesOfOneSet) {
-    const std::string sets = "<tileset firstgid=\"1\" name=\"a\"/><tileset firstgid=\"17\" name=\"collide\"/>";
+    const std::string sets =
+        "<tileset firstgid=\"1\" name=\"a\"/><tileset firstgid=\"17\" name=\"collide\"/>";
     TiledMapData map = Load(Tmx(4, 1, "0,17,20,2147483665", sets));
     map.NormalizeLayer("Terrain00", "missing");
     map.NormalizeLayer("missing", "collide");
@@ -124,8 +129,8 @@ TEST(TiledMapDataTest, ExternalTileSetComesFromItsReducedName) {
         "<image source=\"../Tileset/collide.png\" width=\"68\" height=\"52\"/>"
         "<tile id=\"0\"><properties><property name=\"x\" value=\"1\"/></properties></tile></tileset>";
     std::vector<std::string> asked;
-    TiledMapData map =
-        Load(Tmx(1, 1, "5", "<tileset firstgid=\"5\" source=\"../Tsx/collide.tsx\"/>"), Tsx({{"collide", tsx}}, &asked));
+    TiledMapData map = Load(Tmx(1, 1, "5", "<tileset firstgid=\"5\" source=\"../Tsx/collide.tsx\"/>"),
+                            Tsx({{"collide", tsx}}, &asked));
     EXPECT_EQ(asked, std::vector<std::string>{"collide"});
     const TileSet& set = map.GetTileSets()[0];
     EXPECT_EQ(set.firstGID, 5);
@@ -142,7 +147,8 @@ TEST(TiledMapDataTest, ExternalTileSetComesFromItsReducedName) {
 TEST(TiledMapDataTest, ObjectGroupsAndProperties) {
     const std::string groups =
         "<objectgroup id=\"3\" name=\"Object\"><properties><property name=\"g\" value=\"1\"/></properties>"
-        "<object id=\"1\" name=\"player\" gid=\"2147483651\" x=\"16.5\" y=\"-3.2e1\" width=\"16\" height=\"16\">"
+        "<object id=\"1\" name=\"player\" gid=\"2147483651\" x=\"16.5\" y=\"-3.2e1\" width=\"16\" "
+        "height=\"16\">"
         "<properties><property name=\"Order\" type=\"int\" value=\"0\"/><property name=\"AI\" value=\"1\"/>"
         "</properties></object><object id=\"2\" name=\"enemy\" type=\"4\" x=\"0\" y=\"0\"/></objectgroup>";
     TiledMapData map = Load(Tmx(1, 1, "0", groups));
@@ -178,18 +184,21 @@ TEST(TiledMapDataTest, BadDocumentsAreRefusedWithTheirPlace) {
         {"base64 layer", Tmx(2, 1, "AQAAAAIAAAA=", "", "base64"), "encoding \"base64\""},
         {"short csv", Tmx(2, 2, "1,2,3"), "3 values, 4 expected"},
         {"long csv", Tmx(1, 1, "1,2"), "2 values, 1 expected"},
-        {"chunked infinite layer",
-         Tmx(2, 1, "<chunk x=\"0\" y=\"0\" width=\"2\" height=\"1\">1,2</chunk>"), "Terrain00"},
+        {"chunked infinite layer", Tmx(2, 1, "<chunk x=\"0\" y=\"0\" width=\"2\" height=\"1\">1,2</chunk>"),
+         "Terrain00"},
         {"layer without data",
          "<map width=\"1\" height=\"1\"><layer name=\"L\" width=\"1\" height=\"1\"/></map>", "layer \"L\""},
         {"huge layer", Tmx(100000, 100000, "1"), "out of range"},
         {"negative layer", Tmx(-1, 2, "1"), "out of range"},
         {"missing tile set resource", Tmx(1, 1, "1", "<tileset firstgid=\"1\" source=\"../Tsx/gone.tsx\"/>"),
          "Quest/Map/Xml/Tsx/gone"},
-        {"tile set naming a folder", Tmx(1, 1, "1", "<tileset firstgid=\"1\" source=\"../Tsx/\"/>"), "../Tsx/"},
+        {"tile set naming a folder", Tmx(1, 1, "1", "<tileset firstgid=\"1\" source=\"../Tsx/\"/>"),
+         "../Tsx/"},
         {"tile set naming the parent", Tmx(1, 1, "1", "<tileset firstgid=\"1\" source=\"..\"/>"), "tileset"},
-        {"tile set with a backslash", Tmx(1, 1, "1", "<tileset firstgid=\"1\" source=\"..\\x.tsx\"/>"), "tileset"},
-        {"broken tile set", Tmx(1, 1, "1", "<tileset firstgid=\"1\" source=\"bad.tsx\"/>"), "tileset \"bad\""},
+        {"tile set with a backslash", Tmx(1, 1, "1", "<tileset firstgid=\"1\" source=\"..\\x.tsx\"/>"),
+         "tileset"},
+        {"broken tile set", Tmx(1, 1, "1", "<tileset firstgid=\"1\" source=\"bad.tsx\"/>"),
+         "tileset \"bad\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,9 +15,9 @@ using engine::Vector2;
 TiledMapData Map(const std::string& sets, int w, int h, const std::string& csv) {
     TiledMapData map;
     const std::string tmx = "<map width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                            "\" tilewidth=\"16\" tileheight=\"16\">" + sets + "<layer name=\"Terrain00\" width=\"" +
-                            std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"><data encoding=\"csv\">" +
-                            csv + "</data></layer></map>";
+                            "\" tilewidth=\"16\" tileheight=\"16\">" + sets +
+                            "<layer name=\"Terrain00\" width=\"" + std::to_string(w) + "\" height=\"" +
+                            std::to_string(h) + "\"><data encoding=\"csv\">" + csv + "</data></layer></map>";
     auto result = map.LoadXml(tmx, "t.tmx", [](const std::string&) { return std::nullopt; });
     EXPECT_TRUE(result) << result.Error();
     return map;
@@ -47,8 +47,8 @@ TEST(TiledMapRendererTest, WindowOriginMovesInBlocks) {
     struct Case {
         int x, y, ox, oy;
     };
-    for (const Case& c : {Case{40, 5, 16, -16}, Case{47, 15, 16, -16}, Case{48, 15, 32, -16}, Case{-5, 0, -16, -16},
-                          Case{0, 16, -16, 0}, Case{-17, -17, -32, -32}}) {
+    for (const Case& c : {Case{40, 5, 16, -16}, Case{47, 15, 16, -16}, Case{48, 15, 32, -16},
+                          Case{-5, 0, -16, -16}, Case{0, 16, -16, 0}, Case{-17, -17, -32, -32}}) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         const QuestVector2Int o = TiledMapRenderer::WindowOrigin(c.x, c.y);
         EXPECT_EQ(o.x, c.ox);
@@ -58,7 +58,8 @@ TEST(TiledMapRendererTest, WindowOriginMovesInBlocks) {
 
 // Tile 17 of a 256-pixel-wide set of 16-pixel tiles is column 16 px of picture row 1.
 TEST(TiledMapRendererTest, TileRectangleAndQuadPlacement) {
-    const TiledMapData map = Map("<tileset firstgid=\"1\" name=\"a\" tilewidth=\"16\" tileheight=\"16\"/>", 2, 1, "18,0");
+    const TiledMapData map =
+        Map("<tileset firstgid=\"1\" name=\"a\" tilewidth=\"16\" tileheight=\"16\"/>", 2, 1, "18,0");
     const float H = 128.0f;
     const engine::Mesh mesh = Written(map, ImageOf(256, 128), 0, 0);
     ExpectNear(mesh.uv[0], {16.0f / 256, 1 - 32.0f / H});
@@ -85,9 +86,9 @@ TEST(TiledMapRendererTest, TileRectangleAndQuadPlacement) {
 }
 
 TEST(TiledMapRendererTest, SpacingAndMarginShiftTheRectangle) {
-    const TiledMapData map =
-        Map("<tileset firstgid=\"1\" name=\"a\" tilewidth=\"16\" tileheight=\"16\" spacing=\"2\" margin=\"1\"/>", 1, 1,
-            "5");
+    const TiledMapData map = Map(
+        "<tileset firstgid=\"1\" name=\"a\" tilewidth=\"16\" tileheight=\"16\" spacing=\"2\" margin=\"1\"/>",
+        1, 1, "5");
     const engine::Mesh mesh = Written(map, ImageOf(64, 64), 0, 0);
     // Tile 4, step 18: 72 px into a 64 px row is column offset 8 of picture row 1.
     ExpectNear(mesh.uv[0], {9.0f / 64, 1 - (1 + 18.0f) / 64 - 16.0f / 64});
@@ -106,9 +107,11 @@ TEST(TiledMapRendererTest, FlipsSwapCorners) {
                           Case{"vertical", 0x40000000u, "CDAB"}, Case{"diagonal", 0x20000000u, "DBCA"},
                           Case{"half turn", 0xC0000000u, "DCBA"}, Case{"all", 0xE0000000u, "ACBD"}}) {
         SCOPED_TRACE(c.what);
-        const TiledMapData map = Map("<tileset firstgid=\"1\" name=\"a\" tilewidth=\"16\" tileheight=\"16\"/>", 1, 1,
-                                     std::to_string(c.flags | 1u));
-        const TiledMapData flat = Map("<tileset firstgid=\"1\" name=\"a\" tilewidth=\"16\" tileheight=\"16\"/>", 1, 1, "1");
+        const TiledMapData map =
+            Map("<tileset firstgid=\"1\" name=\"a\" tilewidth=\"16\" tileheight=\"16\"/>", 1, 1,
+                std::to_string(c.flags | 1u));
+        const TiledMapData flat =
+            Map("<tileset firstgid=\"1\" name=\"a\" tilewidth=\"16\" tileheight=\"16\"/>", 1, 1, "1");
         const engine::Mesh mesh = Written(map, ImageOf(64, 64), 0, 0);
         const engine::Mesh base = Written(flat, ImageOf(64, 64), 0, 0);
         for (int i = 0; i < 4; ++i) {
@@ -120,9 +123,10 @@ TEST(TiledMapRendererTest, FlipsSwapCorners) {
 
 // Cells of another tile set keep their own set's sizes in the one picture of the layer.
 TEST(TiledMapRendererTest, CellsOfAnotherSetUseTheirOwnSizes) {
-    const TiledMapData map = Map("<tileset firstgid=\"1\" name=\"a\" tilewidth=\"16\" tileheight=\"16\"/>"
-                                 "<tileset firstgid=\"101\" name=\"b\" tilewidth=\"32\" tileheight=\"8\"/>",
-                                 2, 1, "102,2");
+    const TiledMapData map =
+        Map("<tileset firstgid=\"1\" name=\"a\" tilewidth=\"16\" tileheight=\"16\"/>"
+            "<tileset firstgid=\"101\" name=\"b\" tilewidth=\"32\" tileheight=\"8\"/>",
+            2, 1, "102,2");
     const engine::Mesh mesh = Written(map, ImageOf(64, 64), 0, 0);
     ExpectNear(mesh.uv[0], {32.0f / 64, 1 - 8.0f / 64});
     EXPECT_EQ(mesh.uv2[0].x, 1.0f);
@@ -135,9 +139,9 @@ TEST(TiledMapRendererTest, CoastDirectionsByGroundTile) {
         Vector2 corners[4];
     };
     const Case cases[] = {
-        {0, {{0, 1}, {-1, 1}, {0, 0}, {-1, 0}}},   {2, {{1, 1}, {0, 1}, {1, 0}, {0, 0}}},
-        {36, {{0, 1}, {-1, 1}, {0, 0}, {-1, 0}}},  {65, {{0, 0}, {0, 0}, {0, -1}, {0, -1}}},
-        {33, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},    {5, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+        {0, {{0, 1}, {-1, 1}, {0, 0}, {-1, 0}}},  {2, {{1, 1}, {0, 1}, {1, 0}, {0, 0}}},
+        {36, {{0, 1}, {-1, 1}, {0, 0}, {-1, 0}}}, {65, {{0, 0}, {0, 0}, {0, -1}, {0, -1}}},
+        {33, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},   {5, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k);
@@ -148,7 +152,8 @@ TEST(TiledMapRendererTest, CoastDirectionsByGroundTile) {
 }
 
 TEST(TiledMapRendererTest, CoastCopiesTheGroundWithDoubledUv) {
-    const TiledMapData map = Map("<tileset firstgid=\"1\" name=\"a\" tilewidth=\"16\" tileheight=\"16\"/>", 2, 1, "1,3");
+    const TiledMapData map =
+        Map("<tileset firstgid=\"1\" name=\"a\" tilewidth=\"16\" tileheight=\"16\"/>", 2, 1, "1,3");
     const engine::Mesh base = Written(map, ImageOf(64, 64), 0, 0);
     engine::Mesh coast;
     TiledMapRenderer_Coast::WriteCoastMesh(base, {0.25f, 0.5f}, coast);
