@@ -24,7 +24,9 @@
 
 namespace {
 
-std::string ReadSource(const std::string& relative) { return bench::ReadFile(bench::SourceRoot() / relative); }
+std::string ReadSource(const std::string& relative) {
+    return bench::ReadFile(bench::SourceRoot() / relative);
+}
 
 const char* const kLargestMap = "devdata/maps/Tmx/0048_quest.tmx";
 
@@ -42,14 +44,16 @@ BENCHMARK(BM_LoadMap64x64)->Unit(benchmark::kMillisecond);
 void BM_DrawMapView(benchmark::State& state) {
     OffscreenWorld world(540, 960);
     TiledMapData map;
-    if (!map.LoadXml(ReadSource(kLargestMap), kLargestMap)) return state.SkipWithError("the map did not read");
+    if (!map.LoadXml(ReadSource(kLargestMap), kLargestMap))
+        return state.SkipWithError("the map did not read");
 
     // The renderer's layer objects, with the tile set pictures given at once instead of downloaded.
     std::vector<std::unique_ptr<TiledMapRenderer::Image>> images;
     for (const TiledMapData::TileSet& set : map.GetTileSets()) {
         auto image = std::make_unique<TiledMapRenderer::Image>(engine::Material{});
         const auto name = TiledMapData::ReducedFileName(set.image.source);
-        auto tex = engine::Texture::FromImage(ReadSource("devdata/maps/Tileset/" + name.value_or("") + ".png"));
+        auto tex =
+            engine::Texture::FromImage(ReadSource("devdata/maps/Tileset/" + name.value_or("") + ".png"));
         if (!tex) return state.SkipWithError("no tile set picture");
         image->Init(tex.Value());
         images.push_back(std::move(image));
@@ -61,7 +65,8 @@ void BM_DrawMapView(benchmark::State& state) {
     std::shared_ptr<engine::Mesh> ground;
     for (std::size_t i = 0; i < map.GetLayers().size(); ++i) {
         const TiledMapData::Layer& layer = map.GetLayers()[i];
-        if (std::find(defaults.ignoreLayer.begin(), defaults.ignoreLayer.end(), layer.name) != defaults.ignoreLayer.end())
+        if (std::find(defaults.ignoreLayer.begin(), defaults.ignoreLayer.end(), layer.name) !=
+            defaults.ignoreLayer.end())
             continue;
         std::size_t pick = 0;
         for (std::uint32_t v : layer.dataBin) {

@@ -16,7 +16,8 @@
 
 namespace {
 
-const std::filesystem::path kGoldenDir = std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/quest/runtime/golden";
+const std::filesystem::path kGoldenDir =
+    std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/quest/runtime/golden";
 
 class QuestMapGoldenTest : public ModelNetTest {
 protected:
@@ -63,7 +64,8 @@ protected:
 
 // An island with its shore and surf, the sea around it; a cave of rock walls; a large forest.
 TEST_F(QuestMapGoldenTest, DemoMapsThroughTheQuestCamera) {
-    for (const auto& [scriptId, golden] : {std::pair{1, "Island"}, std::pair{2, "Cave"}, std::pair{48, "Forest"}}) {
+    for (const auto& [scriptId, golden] :
+         {std::pair{1, "Island"}, std::pair{2, "Cave"}, std::pair{48, "Forest"}}) {
         SCOPED_TRACE(golden);
         DrawDemoMap(scriptId);
         EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, golden));

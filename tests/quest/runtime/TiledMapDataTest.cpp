@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "quest/runtime/TiledMapData.h"
+#include "support/DevData.h"
 
 namespace {
 
@@ -227,5 +228,36 @@ TEST(TiledMapDataTest, ReducedFileNames) {
              {std::string("a\0b.png", 7), std::nullopt}}) {
         SCOPED_TRACE(source);
         EXPECT_EQ(TiledMapData::ReducedFileName(source), reduced);
+    }
+}
+
+// Every demo map reads with its packaged tile sets and has what the quest rules look for: the
+// data layers over their sets, a drawn ground, and exactly one player among its objects.
+TEST(TiledMapDataTest, DemoMapsHoldWhatQuestsNeed) {
+    for (int id = 1; id <= 48; ++id) {
+        const std::string digits = std::to_string(id);
+        const std::string name = "maps/Tmx/" + std::string(4 - digits.size(), '0') + digits + "_quest.tmx";
+        SCOPED_TRACE(name);
+        TiledMapData map;
+        auto result = map.LoadXml(ReadDevData(name), name);
+        ASSERT_TRUE(result) << result.Error();
+        EXPECT_GE(map.Width(), 20);
+        EXPECT_LE(map.Height(), 64);
+        const Layer* layer = nullptr;
+        for (const char* required : {"__Collision", "__Encounter", "Motif", "Ward", "Terrain00"})
+            EXPECT_GE(map.GetLayer(required, layer), 0) << required;
+        const TileSet* objects = nullptr;
+        ASSERT_GE(map.GetTileSet("object", objects), 0);
+        ASSERT_GE(map.GetTileSet("collide", objects), 0);
+        map.NormalizeLayer("__Encounter", "encounter");
+        map.GetLayer("__Encounter", layer);
+        for (std::uint32_t v : layer->dataBin) EXPECT_LE(v, 1u);
+        map.GetTileSet("object", objects);
+        int players = 0;
+        for (const auto& group : map.GetObjectGroups())
+            for (const auto& object : group.objElement)
+                if ((object.gid & TiledMapData::GID_MASK) == static_cast<std::uint32_t>(objects->firstGID))
+                    ++players;
+        EXPECT_EQ(players, 1);
     }
 }
