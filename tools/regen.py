@@ -25,6 +25,7 @@ GENERATORS = [
     "tools/make_ui_templates.py",
     "tools/make_battle_hud_content.py",
     "tools/make_avatar_faces.py",
+    "tools/make_quest_maps.py",
     "tools/templates/home_templates.py",
     "tools/templates/home_window_templates.py",
     "tools/devdata/monster_master.py",

@@ -27,6 +27,7 @@
 #include "tools/downloadtree/PlaceholderModels.h"
 #include "tools/downloadtree/PlaceholderSounds.h"
 #include "tools/downloadtree/PlaceholderStages.h"
+#include "tools/downloadtree/QuestMaps.h"
 
 namespace fs = std::filesystem;
 using engine::AssetBundle;
@@ -315,6 +316,23 @@ void AddMaps(Tree& tree, const json& questSet) {
     AddStage(tree, AssetBundleMgr::GetMapFilePrefix(1, AssetBundleMgr::eMapType::Farm), K::Farm, 0);
 }
 
+// The quest data bundles of the demo maps (devdata/maps, written by tools/make_quest_maps.py) and
+// the pictures of their tile sets.
+void AddQuestMaps(Tree& tree, const fs::path& mapsDir) {
+    questmaps::Files maps = questmaps::Read(mapsDir);
+    if (!maps.error.empty()) {
+        std::fprintf(stderr, "vandrel-download-tree: %s\n", maps.error.c_str());
+        tree.ok = false;
+        return;
+    }
+    for (auto& [path, tmx] : maps.bundles) {
+        engine::AssetBundleWriter bundle;
+        bundle.Add(fs::path(path).stem().string(), AssetBundle::eKind::Text, std::move(tmx));
+        tree.AddBundle(path, bundle);
+    }
+    for (auto& [path, png] : maps.pictures) tree.files["texture/" + path] = std::move(png);
+}
+
 // A tone for each sound effect and a tune for each piece of music, as WAV data under the names the
 // masters give (a music file keeps the name it is listed by).
 void AddSounds(Tree& tree, const json& soundSet) {
@@ -392,6 +410,7 @@ int main(int argc, char** argv) {
     AddInsetPaths(tree, ReadSet(masterDir, "Quest"));
     AddSounds(tree, ReadSet(masterDir, "Sound"));
     AddHomeBanners(tree);
+    AddQuestMaps(tree, (masterDir / ".." / "maps").lexically_normal());
     if (!tree.ok) return 1;
 
     const fs::path root = outDir / "download";

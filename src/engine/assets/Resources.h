@@ -12,8 +12,10 @@ namespace engine {
 // relative to it without extension ("Text/JP/AllText").
 class Resources {
 public:
-    // Tried in this order after the name; "" takes the name as written.
-    static constexpr std::array<std::string_view, 4> c_textExtensions = {".json", ".txt", ".xml", ""};
+    // Tried in this order after the name (".tsx" and ".tmx" are the map editor's XML); "" takes the
+    // name as written.
+    static constexpr std::array<std::string_view, 6> c_textExtensions = {".json", ".txt", ".xml",
+                                                                         ".tsx",  ".tmx", ""};
 
     // The whole file of the first extension that names a regular file, or none when there is no
     // such file. A path that could leave the root is refused with a logged error, as is a file

@@ -160,6 +160,12 @@ void MeshRenderer::Draw(const RenderView& view) {
             continue;  // a bad index is skipped, not read past the vertices
         const ClipVertex* v[3] = {&cv[static_cast<size_t>(ia)], &cv[static_cast<size_t>(ib)],
                                   &cv[static_cast<size_t>(ic)]};
+        // Nothing to draw: a clear triangle, or one collapsed to a point (tile meshes park the
+        // quads of empty cells that way).
+        if (v[0]->color.a <= 0.0f && v[1]->color.a <= 0.0f && v[2]->color.a <= 0.0f) continue;
+        if (mesh.vertices[static_cast<size_t>(ia)] == mesh.vertices[static_cast<size_t>(ib)] &&
+            mesh.vertices[static_cast<size_t>(ib)] == mesh.vertices[static_cast<size_t>(ic)])
+            continue;
         if (!perspective) {
             bool inside = true;
             for (const ClipVertex* p : v) inside = inside && p->c.z <= farPlane && p->c.z >= -farPlane;

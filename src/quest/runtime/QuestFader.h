@@ -1,35 +1,48 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 #include "engine/data/Fields.h"
+#include "engine/math/Color.h"
 
-// A full-screen fade over the object's picture: In goes from opaque to clear, Out from clear to
-// opaque. The owner advances it with Exec from its own update.
+namespace engine {
+class GameObject;
+}
+
+// A full-screen fade: the picture of `child` keeps its colour while its alpha runs from opaque to
+// clear (In) or from clear to opaque (Out). The progress is the square of the elapsed time times
+// 1 / the fade length, so a fade started with 0.25 lasts 0.5 s. The owner advances it with Exec.
 class QuestFader : public engine::Behaviour {
     ENGINE_COMPONENT(QuestFader)
 public:
+    enum class State { None = -1, In = 0, Out = 1 };
+
     QuestFader() = default;
     QuestFader(const QuestFader&) = default;
 
     FIELDS()
 
+    // The object that shows the colour: a UI picture or a mesh. Unset, the fader's own object.
+    engine::Ref<engine::GameObject> child;
+
+    void Awake() override;
+    void SetColor(engine::Color col);
     void In(float sec);
     void Out(float sec);
-    // Advances a running fade; false while one runs, true only when none runs (from the call
-    // after a fade completed).
+    // One step of the fade; true only when no fade runs (from the call after one completed).
     bool Exec(float dt);
-    bool IsRunning() const { return m_Running; }
-    float GetAlpha() const { return m_Alpha; }
+    bool IsEnd() const { return m_State == State::None; }
+
+    bool IsRunning() const { return !IsEnd(); }
+    float GetAlpha() const { return GetColor().a; }
+    engine::Color GetColor() const;
 
 private:
-    void Start(float from, float to, float sec);
-    void Apply();
+    engine::GameObject* Child() const;
+    void Begin(State state, float sec, float alpha);
+    void SetAlpha(float a);
 
-    bool m_Running = false;
-    float m_From = 0.0f;
-    float m_To = 0.0f;
-    float m_Sec = 1.0f;
-    float m_Elapsed = 0.0f;
-    float m_Alpha = 0.0f;
-    bool m_HideAtEnd = false;
+    float m_Cnt = 1.0f;
+    float m_InvMax = 1.0f;
+    State m_State = State::None;
 };
