@@ -26,78 +26,99 @@ inline void Pause() {
 #endif
 }
 
-// Helpers spin a little after each draw, then sleep until the next.
+// Helpers spin a little after each draw, then sleep until the next. A draw's rows are cut into
+// more chunks than threads and claimed one by one, so a helper that wakes late or is held up by
+// other work on its core leaves its share to the others instead of keeping everyone waiting.
 class Pool {
 public:
     explicit Pool(int helpers) {
-        for (int i = 0; i < helpers; ++i) m_Threads.emplace_back([this, i] { Work(i + 1); });
+        for (int i = 0; i < helpers; ++i) m_Threads.emplace_back([this] { Work(); });
     }
     ~Pool() {
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
             m_Stop = true;
-            ++m_Generation;
+            m_Claim.store(++m_Generation << kGenShift, std::memory_order_release);
         }
         m_Wake.notify_all();
         for (auto& t : m_Threads) t.join();
     }
     int Helpers() const { return static_cast<int>(m_Threads.size()); }
 
-    void Run(int first, int end, int bands, RowBands::BandFn fn, void* job) {
+    void Run(int first, int end, int chunks, RowBands::BandFn fn, void* job) {
+        // Read only while a chunk of this draw is unclaimed or running, so never changed under a helper.
+        m_Fn = fn;
+        m_Job = job;
+        m_First = first;
+        m_End = end;
+        m_Chunks = chunks;
+        m_Pending.store(chunks, std::memory_order_relaxed);
+        uint64_t generation = 0;
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
-            m_Fn = fn;
-            m_Job = job;
-            m_First = first;
-            m_End = end;
-            m_Bands = bands;
-            m_Pending.store(bands - 1, std::memory_order_relaxed);
-            m_Generation.fetch_add(1, std::memory_order_release);
+            generation = ++m_Generation;
+            m_Claim.store((generation << kGenShift) | (uint64_t(chunks) << kCountShift),
+                          std::memory_order_release);
         }
         m_Wake.notify_all();
-        Band(0);
+        Drain(generation);
         while (m_Pending.load(std::memory_order_acquire) != 0) Pause();
     }
 
 private:
-    void Band(int index) {
+    // The claim word: the draw's number, its chunk count and the next chunk to take, so a helper
+    // still busy with an earlier draw can never take a chunk of a later one.
+    static constexpr int kGenShift = 16, kCountShift = 8;
+    static constexpr uint64_t kByte = 0xff;
+
+    void Drain(uint64_t generation) {
+        uint64_t claim = m_Claim.load(std::memory_order_acquire);
+        for (;;) {
+            const uint64_t next = claim & kByte, count = (claim >> kCountShift) & kByte;
+            if ((claim >> kGenShift) != generation || next >= count) return;
+            if (!m_Claim.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel,
+                                               std::memory_order_acquire))
+                continue;
+            Chunk(static_cast<int>(next));
+            m_Pending.fetch_sub(1, std::memory_order_acq_rel);
+            claim = m_Claim.load(std::memory_order_acquire);
+        }
+    }
+    void Chunk(int index) {
         const int rows = m_End - m_First;
-        const int a = m_First + static_cast<int>(static_cast<int64_t>(rows) * index / m_Bands);
-        const int b = m_First + static_cast<int>(static_cast<int64_t>(rows) * (index + 1) / m_Bands);
+        const int a = m_First + static_cast<int>(static_cast<int64_t>(rows) * index / m_Chunks);
+        const int b = m_First + static_cast<int>(static_cast<int64_t>(rows) * (index + 1) / m_Chunks);
         if (a < b) m_Fn(m_Job, a, b);
     }
-    void Work(int index) {
+    void Work() {
         uint64_t seen = 0;
         for (;;) {
             // A frame's draws come a few microseconds apart: waking from sleep would cost more.
-            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
-            while (m_Generation.load(std::memory_order_acquire) == seen &&
-                   std::chrono::steady_clock::now() < until)
+            auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
+            for (int spins = 0; (m_Claim.load(std::memory_order_acquire) >> kGenShift) == seen; ++spins) {
+                if (spins % 64 == 63 && std::chrono::steady_clock::now() >= until) break;
                 Pause();
-            int bands = 0;
+            }
             {
                 std::unique_lock<std::mutex> lock(m_Mutex);
-                m_Wake.wait(lock, [&] { return m_Generation.load(std::memory_order_relaxed) != seen; });
+                m_Wake.wait(lock, [&] { return m_Generation != seen; });
                 if (m_Stop) return;
-                seen = m_Generation.load(std::memory_order_relaxed);
-                bands = m_Bands;
+                seen = m_Generation;
             }
-            if (index < bands) {
-                Band(index);
-                m_Pending.fetch_sub(1, std::memory_order_acq_rel);
-            }
+            Drain(seen);
         }
     }
 
     std::vector<std::thread> m_Threads;
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
-    std::atomic<uint64_t> m_Generation{0};
+    uint64_t m_Generation = 0;  // under the mutex
+    std::atomic<uint64_t> m_Claim{0};
     std::atomic<int> m_Pending{0};
     bool m_Stop = false;
     RowBands::BandFn m_Fn = nullptr;
     void* m_Job = nullptr;
-    int m_First = 0, m_End = 0, m_Bands = 1;
+    int m_First = 0, m_End = 0, m_Chunks = 1;
 };
 
 int DefaultThreads() {
@@ -108,6 +129,8 @@ int DefaultThreads() {
 }
 
 constexpr int64_t kDefaultMinPixels = 64 * 1024;
+// Each chunk sets up its draw again (every triangle reaching its rows), so not too many.
+constexpr int kChunksPerThread = 3;
 
 struct Settings {
     int threads = DefaultThreads();
@@ -142,13 +165,13 @@ void RowBands::Run(int firstRow, int endRow, int64_t pixels, BandFn fn, void* jo
     Settings& s = State();
     const int rows = endRow - firstRow;
     if (rows <= 0) return;
-    const int bands = std::min(s.threads, rows);
-    if (bands <= 1 || pixels < s.minPixels) {
+    if (s.threads <= 1 || rows <= 1 || pixels < s.minPixels) {
         fn(job, firstRow, endRow);
         return;
     }
     if (!s.pool) s.pool = std::make_unique<Pool>(s.threads - 1);
-    s.pool->Run(firstRow, endRow, bands, fn, job);
+    const int chunks = std::min({s.threads * kChunksPerThread, rows, 255});
+    s.pool->Run(firstRow, endRow, chunks, fn, job);
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/io/HttpClient.h"
 #include "engine/render/Presentation.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RowBands.h"
 #include "engine/ui/Widgets.h"
 #include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
@@ -419,6 +421,34 @@ TEST_F(BattleSceneTest, GoldenFrames) {
     ASSERT_TRUE(InMode(eMode::Result));
     for (int i = 0; i < 40; ++i) app->Step();
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "result"));
+}
+
+}  // namespace
+
+namespace {
+
+// A running battle (stage meshes, models, HUD copies and fills) drawn again with its rows shared
+// out among helper threads, even for the smallest draws, gives the one-thread picture.
+TEST_F(BattleSceneTest, FramesOnSeveralThreadsMatchOneThread) {
+    BattleMgr::GetBattleMgrInfo()->m_TestMapIdxBase = 0;
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }));
+    Press(eBattleButton::Go);
+    engine::Graphics& g = presentation->GetGraphics();
+    for (int frame = 0; frame < 24; ++frame) {
+        for (int i = 0; i < 3; ++i) app->Step();
+        engine::RowBands::Configure(1, 0);
+        presentation->Render().Render();
+        std::vector<uint8_t> one, shared;
+        int w = 0, h = 0;
+        ASSERT_TRUE(g.ReadPixels(one, w, h));
+        for (int threads : {2, 4}) {
+            engine::RowBands::Configure(threads, 0);
+            presentation->Render().Render();
+            ASSERT_TRUE(g.ReadPixels(shared, w, h));
+            EXPECT_TRUE(one == shared) << "frame " << frame << " on " << threads << " threads";
+        }
+    }
+    engine::RowBands::ConfigureDefault();
 }
 
 }  // namespace
