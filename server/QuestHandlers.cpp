@@ -229,6 +229,7 @@ std::string StartQuest(const ApiRequest& request, Session& session, const std::f
     int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
         auto quest = QuestDataManager::Instance()->GetQuestMasterInfo(form->questID);
         answer.bp = player.bp;
+        answer.bpRecvSec = SecondsUntilFullBP(player, state);
         if (!quest || !QuestInArea(*form)) {
             answer.result = StartQuestResponse::eResult::Unselectable;
             return 0;
@@ -243,6 +244,7 @@ std::string StartQuest(const ApiRequest& request, Session& session, const std::f
             answer.result = StartQuestResponse::eResult::BPShortage;
             return 0;
         }
+        const int bpBefore = player.bp;
         player.bp -= cost;
 
         auto lock = LockGenerator();
@@ -281,12 +283,10 @@ std::string StartQuest(const ApiRequest& request, Session& session, const std::f
         ++player.GetQuestInfo(form->questID)->playCount;
         state.questRun = std::move(run);
         state.lastFinishReply.clear();
+        answer.bpRecvSec = SecondsUntilFullBPAfterChange(player, state, bpBefore);
         return 0;
     });
     if (code != 0) return reply::Error(code);
-    ReadPlayer(session, session.user->userID, [&](PlayerInfo& player, DevServerState& state) {
-        answer.bpRecvSec = SecondsUntilFullBP(player, state);
-    });
     return feature::TypedReply(answer);
 }
 

@@ -26,8 +26,8 @@ protected:
 
     std::optional<StartQuestResponse> Start(int questID, int areaID = 1) {
         return Wait<StartQuestResponse>([&](auto cb) {
-            QuestTransactionManager::Instance().StartQuest(1, areaID, questID, eQuestDifficulty::Normal, 0, nullptr,
-                                                           std::move(cb));
+            QuestTransactionManager::Instance().StartQuest(1, areaID, questID, eQuestDifficulty::Normal, 0,
+                                                           nullptr, std::move(cb));
         });
     }
     std::optional<FinishQuestResponse> Finish() {
@@ -72,8 +72,10 @@ TEST_F(QuestRequestTest, StartSetsUpTheRunAndFinishWithARankUpRefillsBP) {
 
     // Win two battles and open a treasure, then clear.
     QuestTemporaryPlayerInfo::AddRandomBattleCount();
-    QuestTemporaryPlayerInfo::AddSymbolBattleInfo(QuestDataManager::Instance()->GetQuestSymbolBattleMasterInfoList(kQuest)[0]->questSymbolBattleID);
-    QuestTemporaryPlayerInfo::AddTreasure(QuestDataManager::Instance()->GetQuestTreasureMasterInfoList(kQuest)[0]->questTreasureID);
+    QuestTemporaryPlayerInfo::AddSymbolBattleInfo(
+        QuestDataManager::Instance()->GetQuestSymbolBattleMasterInfoList(kQuest)[0]->questSymbolBattleID);
+    QuestTemporaryPlayerInfo::AddTreasure(
+        QuestDataManager::Instance()->GetQuestTreasureMasterInfoList(kQuest)[0]->questTreasureID);
     QuestTemporaryPlayerInfo::SetQuestClear(true);
     Player()->bp = 1;  // as if spent meanwhile; the rank-up brings it back to the maximum
     const int gold = Player()->gm;

@@ -17,18 +17,17 @@ TEST_F(QuestRulesTest, FeedingCountWindowsOfSixteenPoints) {
         int random, symbol, extra, expected;
     };
     const Case cases[] = {
-        {11, 0, 0, 1},     // 14.63 rounds to 15
-        {12, 0, 0, 2},     // 15.96 rounds to 16, r = 0
-        {12, 0, 15, 2},    //
-        {0, 4, 7, 2},      // 16 exactly
-        {3, 3, 0, 2},      // 3.99 + 12 rounds to 16
-        {25, 0, 0, 3},     // 33.25 -> 33, r = 1 > 0
-        {25, 0, 1, 2},     // r = 1 is not above 1
-        {20, 1, 14, 3},    // 26.6 + 4 -> 31, r = 15
-        {20, 1, 15, 2},    //
-        {0, 0, 0, 1},      //
-        {100000, 50000, 0, 3},
-        {100000, 50000, 15, 2},
+        {11, 0, 0, 1},   // 14.63 rounds to 15
+        {12, 0, 0, 2},   // 15.96 rounds to 16, r = 0
+        {12, 0, 15, 2},  //
+        {0, 4, 7, 2},    // 16 exactly
+        {3, 3, 0, 2},    // 3.99 + 12 rounds to 16
+        {25, 0, 0, 3},   // 33.25 -> 33, r = 1 > 0
+        {25, 0, 1, 2},   // r = 1 is not above 1
+        {20, 1, 14, 3},  // 26.6 + 4 -> 31, r = 15
+        {20, 1, 15, 2},  //
+        {0, 0, 0, 1},    //
+        {100000, 50000, 0, 3}, {100000, 50000, 15, 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QuestLogic::CalcFeedingCount(c.random, c.symbol, c.extra), c.expected)
@@ -50,10 +49,10 @@ TEST_F(QuestRulesTest, PlayCostAddsHalfABPPerExcessCostRoundedUp) {
         int expected;
     };
     const Case cases[] = {
-        {{member(20), member(30)}, 5},                   // at the limit
-        {{member(20), nullptr, member(31)}, 6},          // excess 1: an empty slot is skipped
-        {{member(20), member(32)}, 6},                   // excess 2
-        {{member(20), member(30), member(3)}, 7},        // excess 3 = ceil(1.5)
+        {{member(20), member(30)}, 5},             // at the limit
+        {{member(20), nullptr, member(31)}, 6},    // excess 1: an empty slot is skipped
+        {{member(20), member(32)}, 6},             // excess 2
+        {{member(20), member(30), member(3)}, 7},  // excess 3 = ceil(1.5)
         {{}, 5},
     };
     for (const auto& c : cases) EXPECT_EQ(QuestLogic::CalcQuestPlayCost(quest, player, c.party), c.expected);
@@ -76,7 +75,8 @@ TEST_F(QuestRulesTest, TreasureDrawsWalkTheRatesAndMayYieldNothing) {
 
     // Through the masters: a treasure with no groups never yields, whatever is drawn.
     QuestDataManager::Instance()->SetQuestTreasureRewardGroupMasterInfoList(nullptr);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(QuestLogic::GetRandomTreasureRewardMasterInfoWithTreasureID(1), nullptr);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(QuestLogic::GetRandomTreasureRewardMasterInfoWithTreasureID(1), nullptr);
 }
 
 TEST_F(QuestRulesTest, WeightedRewardDrawNeverPicksAZeroRate) {
@@ -87,7 +87,8 @@ TEST_F(QuestRulesTest, WeightedRewardDrawNeverPicksAZeroRate) {
         return std::make_shared<const QuestRewardMasterInfo>(r);
     };
     const std::vector<MasterRef<QuestRewardMasterInfo>> rows{row(1, 3), row(2, 0), row(3, 5)};
-    for (int d = 0; d < 8; ++d) EXPECT_EQ(QuestLogic::PickQuestReward(rows, d)->questRewardID, d < 3 ? 1 : 3) << d;
+    for (int d = 0; d < 8; ++d)
+        EXPECT_EQ(QuestLogic::PickQuestReward(rows, d)->questRewardID, d < 3 ? 1 : 3) << d;
     EXPECT_EQ(QuestLogic::GetRandomQuestRewardMasterInfo({}), nullptr);
     EXPECT_EQ(QuestLogic::GetRandomQuestRewardMasterInfo({row(1, 0), row(2, 0)}), nullptr);
     // A negative rate weighs nothing rather than shifting the walk.
@@ -138,9 +139,10 @@ TEST_F(QuestRulesTest, LookupsTakeTheFirstMatchAndExactKeys) {
     quests->SetQuestMasterInfoList(MakeList({a, b, c}));
     EXPECT_EQ(quests->GetQuestMasterInfo(5)->questName, "first");
 
-    areas->SetAreaQuestMasterInfoList(MakeList<AreaQuestMasterInfo>(
-        {{1, 1, eQuestDifficulty::Normal, 5}, {1, 1, eQuestDifficulty::Normal, 9},
-         {1, 1, eQuestDifficulty::Normal, 7}, {1, 1, eQuestDifficulty::Hard, 7}}));
+    areas->SetAreaQuestMasterInfoList(MakeList<AreaQuestMasterInfo>({{1, 1, eQuestDifficulty::Normal, 5},
+                                                                     {1, 1, eQuestDifficulty::Normal, 9},
+                                                                     {1, 1, eQuestDifficulty::Normal, 7},
+                                                                     {1, 1, eQuestDifficulty::Hard, 7}}));
     auto listed = areas->GetQuestMasterInfoListOfArea(1, 1, eQuestDifficulty::Normal);
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0]->questID, 5);

@@ -2,18 +2,19 @@
 
 #include "quest/runtime/AreaDataManager.h"
 
-std::vector<MasterRef<AreaQuestMasterInfo>> AreaLogic::GetAreaQuestMasterInfoListOfArea(int worldID, int areaID,
-                                                                                         eQuestDifficulty difficulty) {
-    return master::FindAll(AreaDataManager::Instance()->GetAreaQuestMasterInfoList(),
-                           [&](const AreaQuestMasterInfo& r) {
-                               return r.worldID == worldID && r.areaID == areaID && r.difficulty == difficulty;
-                           });
+std::vector<MasterRef<AreaQuestMasterInfo>> AreaLogic::GetAreaQuestMasterInfoListOfArea(
+    int worldID, int areaID, eQuestDifficulty difficulty) {
+    return master::FindAll(
+        AreaDataManager::Instance()->GetAreaQuestMasterInfoList(), [&](const AreaQuestMasterInfo& r) {
+            return r.worldID == worldID && r.areaID == areaID && r.difficulty == difficulty;
+        });
 }
 
-std::vector<MasterRef<WorldUnlockConditionMasterInfo>> AreaLogic::GetWorldUnlockConditionMastListWithDifficulty(
-    eQuestDifficulty difficulty) {
-    return master::FindAll(AreaDataManager::Instance()->GetWorldUnlockConditionMasterInfoList(),
-                           [&](const WorldUnlockConditionMasterInfo& r) { return r.difficulty == difficulty; });
+std::vector<MasterRef<WorldUnlockConditionMasterInfo>>
+AreaLogic::GetWorldUnlockConditionMastListWithDifficulty(eQuestDifficulty difficulty) {
+    return master::FindAll(
+        AreaDataManager::Instance()->GetWorldUnlockConditionMasterInfoList(),
+        [&](const WorldUnlockConditionMasterInfo& r) { return r.difficulty == difficulty; });
 }
 
 std::vector<MasterRef<WorldUnlockConditionMasterInfo>> AreaLogic::GetWorldUnlockConditionMastListOfWorld(

@@ -10,7 +10,9 @@
 
 namespace {
 
-const QuestDataManager& Quests() { return *QuestDataManager::Instance(); }
+const QuestDataManager& Quests() {
+    return *QuestDataManager::Instance();
+}
 
 // Subtracts each rate from r in order; the first entry that brings r to 0 or below wins.
 template <class T>
@@ -36,7 +38,8 @@ std::vector<MasterRef<QuestRandomBattleMasterInfo>> QuestLogic::GetRandomBattleM
 MasterRef<QuestRandomRewardMasterInfo> QuestLogic::GetQuestRandomRewardMasterInfo(int questRandomRewardID) {
     return Quests().GetQuestRandomRewardMasterInfo(questRandomRewardID);
 }
-std::vector<MasterRef<QuestRandomRewardMasterInfo>> QuestLogic::GetQuestRandomRewardMasterInfoList(int questID) {
+std::vector<MasterRef<QuestRandomRewardMasterInfo>> QuestLogic::GetQuestRandomRewardMasterInfoList(
+    int questID) {
     return Quests().GetQuestRandomRewardMasterInfoList(questID);
 }
 MasterRef<QuestSymbolBattleMasterInfo> QuestLogic::GetSymbolBattleMasterInfo(int questSymbolBattleID) {
@@ -73,7 +76,7 @@ MasterRef<QuestRewardMasterInfo> QuestLogic::GetFriendRewardMasterInfo(int quest
 }
 
 MasterRef<QuestEventBattleMasterInfo> QuestLogic::GetEventBattleMasterInfoWithTag(int questID,
-                                                                                   const std::string& tag) {
+                                                                                  const std::string& tag) {
     for (const auto& battle : Quests().GetQuestEventBattleMasterInfoList(questID))
         if (!battle->tag.empty() && battle->tag == tag) return battle;
     return nullptr;
@@ -142,12 +145,15 @@ int QuestLogic::CalcQuestPlayCost(const QuestMasterInfo& questMast, const Player
     for (const auto& member : partyMemberList)
         if (member) sum += member->cost;
     if (sum <= playerInfo.maxPartyCost) return questMast.questPlayCost;
-    const float penalty = static_cast<float>(sum - playerInfo.maxPartyCost) * PlayCostPenaltyPerExcessMonsterCost;
+    const float penalty =
+        static_cast<float>(sum - playerInfo.maxPartyCost) * PlayCostPenaltyPerExcessMonsterCost;
     return questMast.questPlayCost + static_cast<int>(std::ceil(penalty));
 }
 
-int QuestLogic::CalcFeedingCount(int randomBattleCount, int symbolBattleCount, int additionalFeedingRandomNumber) {
-    const float points = static_cast<float>(randomBattleCount) * 1.33f + static_cast<float>(symbolBattleCount) * 4.0f;
+int QuestLogic::CalcFeedingCount(int randomBattleCount, int symbolBattleCount,
+                                 int additionalFeedingRandomNumber) {
+    const float points =
+        static_cast<float>(randomBattleCount) * 1.33f + static_cast<float>(symbolBattleCount) * 4.0f;
     const int a = CommonLogic::RoundToInt(points);
     if (a < AdditionalFeedingRandomNumberWidth) return 1;
     const int r = a % AdditionalFeedingRandomNumberWidth;
@@ -160,8 +166,9 @@ bool QuestLogic::IsGoodJob(const std::vector<int>& feedItemIDList) {
     return true;
 }
 
-std::string QuestLogic::GetQuestRandomRewardCategoryText(eQuestRandomRewardCategory category, int subCategory) {
-    const std::string key =
-        engine::Format(TextManager::GetText("RandomRewardCategoryNameFormat"), static_cast<int>(category), subCategory);
+std::string QuestLogic::GetQuestRandomRewardCategoryText(eQuestRandomRewardCategory category,
+                                                         int subCategory) {
+    const std::string key = engine::Format(TextManager::GetText("RandomRewardCategoryNameFormat"),
+                                           static_cast<int>(category), subCategory);
     return TextManager::GetText(key);
 }

@@ -25,7 +25,8 @@ public:
     static MasterRef<QuestRandomBattleMasterInfo> GetRandomBattleMasterInfo(int questRandomBattleID);
     static std::vector<MasterRef<QuestRandomBattleMasterInfo>> GetRandomBattleMasterInfoList(int questID);
     static MasterRef<QuestRandomRewardMasterInfo> GetQuestRandomRewardMasterInfo(int questRandomRewardID);
-    static std::vector<MasterRef<QuestRandomRewardMasterInfo>> GetQuestRandomRewardMasterInfoList(int questID);
+    static std::vector<MasterRef<QuestRandomRewardMasterInfo>> GetQuestRandomRewardMasterInfoList(
+        int questID);
     static MasterRef<QuestSymbolBattleMasterInfo> GetSymbolBattleMasterInfo(int questSymbolBattleID);
     static std::vector<MasterRef<QuestSymbolBattleMasterInfo>> GetSymbolBattleMasterInfoList(int questID);
     static MasterRef<QuestEventBattleMasterInfo> GetEventBattleMasterInfo(int questEventBattleID);
@@ -34,15 +35,18 @@ public:
     static std::vector<MasterRef<QuestTreasureRewardGroupMasterInfo>> GetTreasureRewardGroupMasterInfoList(
         int questTreasureID);
     static MasterRef<QuestTreasureRewardMasterInfo> GetTreasureRewardMasterInfo(int questTreasureRewardID);
-    static std::vector<MasterRef<QuestTreasureRewardMasterInfo>> GetTreasureRewardMasterInfoList(int rewardGroupID);
+    static std::vector<MasterRef<QuestTreasureRewardMasterInfo>> GetTreasureRewardMasterInfoList(
+        int rewardGroupID);
     static MasterRef<QuestRewardMasterInfo> GetAchievementRewardMasterInfo(int questRewardID);
     static MasterRef<QuestRewardMasterInfo> GetFriendRewardMasterInfo(int questRewardID);
 
     // The first event battle of the quest with exactly this tag.
-    static MasterRef<QuestEventBattleMasterInfo> GetEventBattleMasterInfoWithTag(int questID, const std::string& tag);
+    static MasterRef<QuestEventBattleMasterInfo> GetEventBattleMasterInfoWithTag(int questID,
+                                                                                 const std::string& tag);
 
     // Draws by dropRate, a fraction of 1 each; what the rates leave below 1 is the chance of none.
-    static MasterRef<QuestTreasureRewardGroupMasterInfo> GetRandomTreasureRewardGroupMasterInfo(int questTreasureID);
+    static MasterRef<QuestTreasureRewardGroupMasterInfo> GetRandomTreasureRewardGroupMasterInfo(
+        int questTreasureID);
     static MasterRef<QuestTreasureRewardMasterInfo> GetRandomTreasureRewardMasterInfo(int rewardGroupID);
     static MasterRef<QuestTreasureRewardMasterInfo> GetRandomTreasureRewardMasterInfoWithTreasureID(
         int questTreasureID);
@@ -66,7 +70,8 @@ public:
     static int CalcQuestPlayCost(const QuestMasterInfo& questMast, const PlayerInfo& playerInfo,
                                  std::span<const std::shared_ptr<PlayerMonsterInfo>> partyMemberList);
     // 1, 2 or 3.
-    static int CalcFeedingCount(int randomBattleCount, int symbolBattleCount, int additionalFeedingRandomNumber);
+    static int CalcFeedingCount(int randomBattleCount, int symbolBattleCount,
+                                int additionalFeedingRandomNumber);
     // True when every slot of the feeding is empty.
     static bool IsGoodJob(const std::vector<int>& feedItemIDList);
     static std::string GetQuestRandomRewardCategoryText(eQuestRandomRewardCategory category, int subCategory);

@@ -72,9 +72,13 @@ void QuestTemporaryPlayerInfo::InitSelf() {
     m_RaidBossInfo = nullptr;
 }
 
-void QuestTemporaryPlayerInfo::Init() { Instance()->InitSelf(); }
+void QuestTemporaryPlayerInfo::Init() {
+    Instance()->InitSelf();
+}
 
-void QuestTemporaryPlayerInfo::Clear() { Init(); }
+void QuestTemporaryPlayerInfo::Clear() {
+    Init();
+}
 
 void QuestTemporaryPlayerInfo::SetItemInfo(const RecordList<PlayerItemInfo>& player_item_list) {
     auto& carried = Instance()->m_PortableItemInfo;
@@ -90,7 +94,8 @@ void QuestTemporaryPlayerInfo::SetItemInfo(const RecordList<PlayerItemInfo>& pla
     }
 }
 
-void QuestTemporaryPlayerInfo::SetRaidBossInfo(std::shared_ptr<StartQuestResponse::RaidBossInfo> raid_boss_info) {
+void QuestTemporaryPlayerInfo::SetRaidBossInfo(
+    std::shared_ptr<StartQuestResponse::RaidBossInfo> raid_boss_info) {
     auto* self = Instance();
     self->m_RaidBossInfo = std::move(raid_boss_info);
     if (!self->m_RaidBossInfo) {
@@ -100,16 +105,19 @@ void QuestTemporaryPlayerInfo::SetRaidBossInfo(std::shared_ptr<StartQuestRespons
     }
     self->m_RaidBossMast = RaidBossLogic::GetRaidBossMasterInfo(self->m_RaidBossInfo->raidBossID);
     // A boss without its master has no monster to look up.
-    self->m_RaidBossMonsterMast = self->m_RaidBossMast
-                                      ? RaidBossLogic::GetRaidBossMonsterMasterInfo(self->m_RaidBossMast->raidBossMonsterID)
-                                      : nullptr;
+    self->m_RaidBossMonsterMast =
+        self->m_RaidBossMast
+            ? RaidBossLogic::GetRaidBossMonsterMasterInfo(self->m_RaidBossMast->raidBossMonsterID)
+            : nullptr;
 }
 
-void QuestTemporaryPlayerInfo::SetPlayerQuestRandomRewardInfo(const RecordList<PlayerQuestRandomRewardInfo>& src) {
+void QuestTemporaryPlayerInfo::SetPlayerQuestRandomRewardInfo(
+    const RecordList<PlayerQuestRandomRewardInfo>& src) {
     auto& lists = Instance()->m_PlayerQuestRandomRewardInfo;
     for (const auto& entry : src) {
         if (!entry) continue;
-        auto master = QuestDataManager::Instance()->GetQuestRandomRewardMasterInfo(entry->questRandomRewardID);
+        auto master =
+            QuestDataManager::Instance()->GetQuestRandomRewardMasterInfo(entry->questRandomRewardID);
         // An entry whose master is gone or out of range has no list to go in.
         if (!master) continue;
         const int type = static_cast<int>(master->conditionType);
@@ -118,7 +126,9 @@ void QuestTemporaryPlayerInfo::SetPlayerQuestRandomRewardInfo(const RecordList<P
     }
 }
 
-void QuestTemporaryPlayerInfo::AddRandomBattleCount() { ++Instance()->m_FinishQuestRequest.randomBattleCount; }
+void QuestTemporaryPlayerInfo::AddRandomBattleCount() {
+    ++Instance()->m_FinishQuestRequest.randomBattleCount;
+}
 
 void QuestTemporaryPlayerInfo::AddSymbolBattleInfo(int symbol_battle_id) {
     auto& request = Instance()->m_FinishQuestRequest;
@@ -170,7 +180,9 @@ void QuestTemporaryPlayerInfo::AddResultRewardInfo(const QuestTreasureRewardMast
     Instance()->m_ResultRewardInfo.emplace_back().Init(*master);
 }
 
-void QuestTemporaryPlayerInfo::SetEncounterRaidBoss() { Instance()->m_FinishQuestRequest.isEncounterRaidBoss = true; }
+void QuestTemporaryPlayerInfo::SetEncounterRaidBoss() {
+    Instance()->m_FinishQuestRequest.isEncounterRaidBoss = true;
+}
 
 void QuestTemporaryPlayerInfo::UseItem(int item_id, int num) {
     auto& list = Ensure(Instance()->m_FinishQuestRequest.useItemList);
@@ -191,7 +203,9 @@ void QuestTemporaryPlayerInfo::SetQuestClear(bool is_clear) {
     if (is_clear) InitFeedItem(CalcFeedingCount());
 }
 
-FinishQuestRequest& QuestTemporaryPlayerInfo::GetFinishQuestRequest() { return Instance()->m_FinishQuestRequest; }
+FinishQuestRequest& QuestTemporaryPlayerInfo::GetFinishQuestRequest() {
+    return Instance()->m_FinishQuestRequest;
+}
 
 int QuestTemporaryPlayerInfo::GetItemNum(int item_id) {
     auto* self = Instance();
@@ -242,7 +256,9 @@ int QuestTemporaryPlayerInfo::GetQuestRewardNum_TreasureGold() {
 int QuestTemporaryPlayerInfo::GetQuestRewardNum_TreasureSilver() {
     return GetQuestRewardNum(eQuestRandomRewardCategory::TreasureBox, 0);
 }
-int QuestTemporaryPlayerInfo::GetQuestRewardNum_Egg() { return GetQuestRewardNum(eQuestRandomRewardCategory::Egg, 0); }
+int QuestTemporaryPlayerInfo::GetQuestRewardNum_Egg() {
+    return GetQuestRewardNum(eQuestRandomRewardCategory::Egg, 0);
+}
 
 const std::shared_ptr<StartQuestResponse::RaidBossInfo>& QuestTemporaryPlayerInfo::GetRaidBossInfo() {
     return Instance()->m_RaidBossInfo;

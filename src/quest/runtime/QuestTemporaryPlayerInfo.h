@@ -86,13 +86,19 @@ public:
     // The snapshot's accessors.
     static FinishQuestRequest& LBFinishQuestRequest() { return Instance()->m_FinishQuestRequest; }
     static std::vector<ResultRewardInfo>& LBResultRewardInfo() { return Instance()->m_ResultRewardInfo; }
-    static RandomRewardLists& LBPlayerQuestRandomRewardInfo() { return Instance()->m_PlayerQuestRandomRewardInfo; }
-    static std::shared_ptr<StartQuestResponse::RaidBossInfo>& LBRaidBossInfo() { return Instance()->m_RaidBossInfo; }
+    static RandomRewardLists& LBPlayerQuestRandomRewardInfo() {
+        return Instance()->m_PlayerQuestRandomRewardInfo;
+    }
+    static std::shared_ptr<StartQuestResponse::RaidBossInfo>& LBRaidBossInfo() {
+        return Instance()->m_RaidBossInfo;
+    }
     static MasterRef<RaidBossMasterInfo>& LBRaidBossMasterInfo() { return Instance()->m_RaidBossMast; }
     static MasterRef<RaidBossMonsterMasterInfo>& LBRaidBossMonsterMasterInfo() {
         return Instance()->m_RaidBossMonsterMast;
     }
-    static std::vector<FinishQuestRequest::ItemInfo>& LBPortableItemInfo() { return Instance()->m_PortableItemInfo; }
+    static std::vector<FinishQuestRequest::ItemInfo>& LBPortableItemInfo() {
+        return Instance()->m_PortableItemInfo;
+    }
 
 protected:
     void Awake() override;
