@@ -42,23 +42,26 @@ struct Session {
         RegisterScenes(app->Scenes(), {});
         app->Start("Boot");
         using Set = bool (*)(std::string_view);
-        const std::pair<const char*, Set> sets[] = {{"Monster", SetMastMonsterInfo}, {"Item", SetMastItemInfo},
-                                                    {"Player", SetMastPlayerInfo},   {"Quest", SetMastQuestInfo},
-                                                    {"Area", SetMastAreaInfo},       {"Battle", SetMastBattleInfo}};
+        const std::pair<const char*, Set> sets[] = {
+            {"Monster", SetMastMonsterInfo}, {"Item", SetMastItemInfo}, {"Player", SetMastPlayerInfo},
+            {"Quest", SetMastQuestInfo},     {"Area", SetMastAreaInfo}, {"Battle", SetMastBattleInfo}};
         for (auto [set, load] : sets) load(Read(set));
         LoginMgr::StartLogin();
         for (int i = 0; i < 100000 && !LoginMgr::IsEnd(); ++i) app->Step();
         bool loaded = false;
-        CommonTransactionManager::Instance().GetPlayerInfo([&](const GetPlayerInfoResponse&) { loaded = true; });
+        CommonTransactionManager::Instance().GetPlayerInfo(
+            [&](const GetPlayerInfoResponse&) { loaded = true; });
         for (int i = 0; i < 100000 && !loaded; ++i) app->Step();
         return loaded;
     }
     bool Start() {
         std::optional<StartQuestResponse> reply;
-        QuestTransactionManager::Instance().StartQuest(kWorld, kArea, kQuest, eQuestDifficulty::Normal, 0, nullptr,
+        QuestTransactionManager::Instance().StartQuest(kWorld, kArea, kQuest, eQuestDifficulty::Normal, 0,
+                                                       nullptr,
                                                        [&](const StartQuestResponse& r) { reply = r; });
         while (!reply) app->Step();
-        return reply->Error == eNetworkError::Success && reply->result == StartQuestResponse::eResult::Success;
+        return reply->Error == eNetworkError::Success &&
+               reply->result == StartQuestResponse::eResult::Success;
     }
     bool Finish() {
         QuestTemporaryPlayerInfo::AddRandomBattleCount();

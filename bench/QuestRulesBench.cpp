@@ -45,8 +45,10 @@ void BM_CalcQuestPlayCost(benchmark::State& state) {
 
 void BM_TreasureRewardDraw(benchmark::State& state) {
     LoadMasters();
-    const int treasure = QuestDataManager::Instance()->GetQuestTreasureMasterInfoList(kQuest).front()->questTreasureID;
-    for (auto _ : state) benchmark::DoNotOptimize(QuestLogic::GetRandomTreasureRewardMasterInfoWithTreasureID(treasure));
+    const int treasure =
+        QuestDataManager::Instance()->GetQuestTreasureMasterInfoList(kQuest).front()->questTreasureID;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QuestLogic::GetRandomTreasureRewardMasterInfoWithTreasureID(treasure));
 }
 
 void BM_AchievementRewardDraw(benchmark::State& state) {
@@ -57,14 +59,17 @@ void BM_AchievementRewardDraw(benchmark::State& state) {
 
 void BM_EventBattleWithTag(benchmark::State& state) {
     LoadMasters();
-    for (auto _ : state) benchmark::DoNotOptimize(QuestLogic::GetEventBattleMasterInfoWithTag(kQuest, "boss"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QuestLogic::GetEventBattleMasterInfoWithTag(kQuest, "boss"));
 }
 
 void BM_QuestsOfArea(benchmark::State& state) {
     LoadMasters();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(AreaDataManager::Instance()->GetQuestMasterInfoListOfArea(3, 4, eQuestDifficulty::Normal));
-        benchmark::DoNotOptimize(AreaLogic::GetWorldUnlockConditionMastListOfWorld(3, eQuestDifficulty::Normal));
+        benchmark::DoNotOptimize(
+            AreaDataManager::Instance()->GetQuestMasterInfoListOfArea(3, 4, eQuestDifficulty::Normal));
+        benchmark::DoNotOptimize(
+            AreaLogic::GetWorldUnlockConditionMastListOfWorld(3, eQuestDifficulty::Normal));
     }
 }
 

@@ -56,7 +56,8 @@ TEST_F(DemoQuestDataTest, EveryQuestsScriptMotifBattlesTreasuresAndRewardsResolv
         for (const auto& t : treasures) {
             auto groups = quests->GetQuestTreasureRewardGroupMasterInfoList(t->questTreasureID);
             ASSERT_FALSE(groups.empty());
-            for (const auto& g : groups) EXPECT_FALSE(quests->GetQuestTreasureRewardMasterInfoList(g->rewardGroupID).empty());
+            for (const auto& g : groups)
+                EXPECT_FALSE(quests->GetQuestTreasureRewardMasterInfoList(g->rewardGroupID).empty());
         }
         EXPECT_FALSE(quests->GetQuestRandomRewardMasterInfoList(quest->questID).empty());
         EXPECT_FALSE(quests->GetQuestAchievementRewardMasterInfoList(quest->achievementRewardID, 1).empty());
@@ -84,7 +85,10 @@ TEST_F(DemoQuestDataTest, WorldsAreasAndLinksHoldEveryQuestAndTheFirstQuest) {
         auto list = areas->GetAreaMasterInfoList(world->worldID);
         EXPECT_GE(list.size(), 4u) << world->worldName;
         for (const auto& area : list)
-            EXPECT_GE(areas->GetQuestMasterInfoListOfArea(world->worldID, area->areaID, eQuestDifficulty::Normal).size(), 3u)
+            EXPECT_GE(
+                areas->GetQuestMasterInfoListOfArea(world->worldID, area->areaID, eQuestDifficulty::Normal)
+                    .size(),
+                3u)
                 << area->areaName;
     }
     std::set<int> linked;
