@@ -27,6 +27,25 @@ struct LoginBonusState {
     FIELDS(day, count)
 };
 
+// The quest the player is running, as its start drew it; runID counts the player's starts.
+struct QuestRunState {
+    int runID = 0;
+    int questID = 0;
+    int worldID = 0;
+    int areaID = 0;
+    int difficulty = 0;
+    int partyIndex = 0;
+    int supporterUserID = 0;
+    std::string supporterJson;
+    std::vector<int> randomBattleIDs;
+    std::string randomRewardsJson;
+    int achievementRewardID = 0;
+    int friendRewardID = 0;
+
+    FIELDS(runID, questID, worldID, areaID, difficulty, partyIndex, supporterUserID, supporterJson,
+           randomBattleIDs, randomRewardsJson, achievementRewardID, friendRewardID)
+};
+
 struct DevServerState {
     // None until the box is first read, when it is filled from the initial fixture.
     std::optional<RecordList<StoredPresent>> presentBox;
@@ -41,7 +60,13 @@ struct DevServerState {
     std::string comment;
     RecordList<PlayerShopInfo> goldShopPurchases;
     RecordList<PlayerShopInfo> stoneShopPurchases;
+    // The running quest, none between quests.
+    std::shared_ptr<QuestRunState> questRun;
+    int questRunCount = 0;
+    // The answer to the last finished run, given again to a repeated finish of that run.
+    std::string lastFinishReply;
 
     FIELDS(presentBox, loginBonus, bpRecoverySec, bpCountedAt, friends, friendRequestsSent,
-           friendRequestsReceived, comment, goldShopPurchases, stoneShopPurchases)
+           friendRequestsReceived, comment, goldShopPurchases, stoneShopPurchases, questRun, questRunCount,
+           lastFinishReply)
 };

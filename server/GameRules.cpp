@@ -247,3 +247,12 @@ std::optional<int> IntField(const ApiRequest& request, std::string_view name) {
 }
 
 }  // namespace game_rules
+
+namespace game_rules {
+
+int SecondsUntilFullBPAfterChange(const PlayerInfo& player, DevServerState state, int bpBefore) {
+    SettleBP(player, state, bpBefore);
+    return SecondsUntilFullBP(player, state);
+}
+
+}  // namespace game_rules

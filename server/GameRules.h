@@ -62,6 +62,8 @@ std::optional<int> ReadPlayer(Session& session, int userID,
 
 // Seconds until the player's BP is full, by the count the server keeps.
 int SecondsUntilFullBP(const PlayerInfo& player, const DevServerState& state);
+// The same as it will stand once a change that moved BP from `bpBefore` is stored.
+int SecondsUntilFullBPAfterChange(const PlayerInfo& player, DevServerState state, int bpBefore);
 
 // The "Request" field as a JSON object, or none.
 std::optional<nlohmann::json> RequestObject(const ApiRequest& request);

@@ -1,10 +1,28 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "battle/engine/BattleDataManager.h"
+#include "data/CommonLogic.h"
 #include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
 #include "net/ContinueBattleTransaction.h"
+#include "quest/runtime/AreaDataManager.h"
+#include "quest/runtime/QuestDataManager.h"
+#include "quest/runtime/QuestLogic.h"
+#include "quest/runtime/QuestTransactionRecords.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
 
 namespace {
+
+using nlohmann::json;
+using namespace game_rules;
+
+// Random battles drawn for a run: enough for a long walk; the client takes them in order.
+constexpr int kRandomBattlesPerRun = 12;
+constexpr int kPartyCount = 5;
 
 // A lost battle is continued for the price of the continue service, as the client's offline
 // continue takes it; with fewer stones the request is refused with the not-enough code and
@@ -12,21 +30,480 @@ namespace {
 std::string ContinueBattle(const ApiRequest& request, Session& session) {
     if (!feature::IntField(request, "QuestID")) return reply::Error(reply::c_request);
     const int price = ContinueBattleTransaction::Price();
-    return reply::Error(game_rules::ChangePlayer(session, [&](PlayerInfo& player) {
+    return reply::Error(ChangePlayer(session, [&](PlayerInfo& player) {
         if (player.rm < price) return ContinueBattleTransaction::StoneNotEnoughCode;
         player.AddRM(-price);
         return 0;
     }));
 }
 
-// The start fixture with the player's BP as it stands.
+// The candidates a quest may borrow from: the player's friends (stored players, lending their
+// support monster) and the fixture's strangers.
+RecordList<PlayerQuestSupporterInfo> SupporterCandidates(Session& session,
+                                                         const std::filesystem::path& devData) {
+    std::vector<int> friends;
+    ReadPlayer(session, session.user->userID,
+               [&](PlayerInfo&, DevServerState& state) { friends = state.friends; });
+    RecordList<PlayerQuestSupporterInfo> list;
+    for (int userID : friends) {
+        auto supporter = std::make_shared<PlayerQuestSupporterInfo>();
+        auto read = ReadPlayer(session, userID, [&](PlayerInfo& player, DevServerState& state) {
+            supporter->userID = userID;
+            supporter->name = player.name;
+            supporter->rank = player.rank;
+            supporter->isFriend = true;
+            supporter->comment = state.comment;
+            supporter->lastLoginTime = player.loginTime;
+            supporter->monsterInfo = PlayerLogic::GetPlayerMonsterInfo(player, player.supportPlayerMonsterID);
+        });
+        if (read && *read == 0 && supporter->monsterInfo) list.push_back(std::move(supporter));
+    }
+    if (auto fixture = feature::Fixture<GetSupporterInfoResponse>(devData, "Game/Quest/GetSupporterInfo.php"))
+        for (auto& stranger : fixture->supporterPlayerInfoList)
+            if (stranger && stranger->userID != session.user->userID &&
+                std::none_of(list.begin(), list.end(),
+                             [&](const auto& s) { return s->userID == stranger->userID; }))
+                list.push_back(stranger);
+    return list;
+}
+
+std::string GetSupporterInfo(const ApiRequest& request, Session& session,
+                             const std::filesystem::path& devData) {
+    if (!IntField(request, "WorldID") || !IntField(request, "Level")) return reply::Error(reply::c_request);
+    GetSupporterInfoResponse answer;
+    answer.supporterPlayerInfoList = SupporterCandidates(session, devData);
+    return feature::TypedReply(answer);
+}
+
+std::string RequestSupporter(const ApiRequest& request, Session& session,
+                             const std::filesystem::path& devData) {
+    auto friendID = IntField(request, "FriendID");
+    if (!friendID) return reply::Error(reply::c_request);
+    for (const auto& candidate : SupporterCandidates(session, devData))
+        if (candidate->userID == *friendID) return reply::Error(0);
+    return reply::Error(c_invalid);
+}
+
+struct StartForm {
+    int worldID, areaID, questID, difficulty, partyIndex, supporterUserID, supporterPlayerMonsterID;
+};
+
+std::optional<StartForm> ReadStartForm(const ApiRequest& request) {
+    auto object = RequestObject(request);
+    if (!object) return std::nullopt;
+    StartForm form{};
+    const std::pair<const char*, int*> fields[] = {
+        {"worldID", &form.worldID},
+        {"areaID", &form.areaID},
+        {"questID", &form.questID},
+        {"difficulty", &form.difficulty},
+        {"partyIndex", &form.partyIndex},
+        {"supporterUserID", &form.supporterUserID},
+        {"supporterPlayerMonsterID", &form.supporterPlayerMonsterID}};
+    for (auto [key, out] : fields) {
+        auto value = feature::IntMember(*object, key);
+        if (!value) return std::nullopt;
+        *out = *value;
+    }
+    if (form.partyIndex < 0 || form.partyIndex >= kPartyCount) return std::nullopt;
+    return form;
+}
+
+// Draws the run's random battles by encounterRate, in encounter order.
+std::vector<int> DrawRandomBattles(int questID) {
+    auto battles = QuestDataManager::Instance()->GetQuestRandomBattleMasterInfoList(questID);
+    long long total = 0;
+    for (const auto& b : battles) total += std::max(0, b->encounterRate);
+    std::vector<int> out;
+    if (total <= 0) return out;
+    for (int i = 0; i < kRandomBattlesPerRun; ++i) {
+        int d = CommonLogic::RandomRange(0, static_cast<int>(std::min<long long>(total, 0x7fffffff) - 1));
+        for (const auto& b : battles) {
+            if (b->encounterRate <= 0) continue;
+            if (d < b->encounterRate) {
+                out.push_back(b->questRandomBattleID);
+                break;
+            }
+            d -= b->encounterRate;
+        }
+    }
+    return out;
+}
+
+// A battle's reward row for an enemy party: a group by its dropRate, then a row of the group.
+int DrawBattleReward(int enemyPartyID) {
+    const auto* battle = BattleDataManager::Instance();
+    float r = CommonLogic::RandomFloat();
+    for (const auto& group : battle->GetEnemyPartyRewardGroupMasterInfoList(enemyPartyID)) {
+        r -= group->dropRate;
+        if (r > 0.0f) continue;
+        float q = CommonLogic::RandomFloat();
+        for (const auto& row : battle->GetEnemyPartyRewardMasterInfoList(group->rewardGroupID)) {
+            q -= row->dropRate;
+            if (q <= 0.0f) return row->enemyPartyRewardID;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+// One drawn slot per random reward master of the quest, bound to an event of this run; a slot
+// whose draw yields nothing is left out.
+std::vector<StartQuestResponse::RewardInfo> DrawRandomRewards(int questID,
+                                                              const std::vector<int>& randomBattles) {
+    const auto* quests = QuestDataManager::Instance();
+    std::vector<StartQuestResponse::RewardInfo> out;
+    for (const auto& slot : quests->GetQuestRandomRewardMasterInfoList(questID)) {
+        StartQuestResponse::RewardInfo info;
+        info.questRandomRewardID = slot->questRandomRewardID;
+        info.number = 1;
+        switch (slot->conditionType) {
+            case eQuestRandomRewardConditionType::RandomBattle: {
+                if (randomBattles.empty()) continue;
+                const int n = CommonLogic::RandomRange(1, static_cast<int>(randomBattles.size()));
+                auto master =
+                    quests->GetQuestRandomBattleMasterInfo(randomBattles[static_cast<size_t>(n - 1)]);
+                info.conditionParam = n;
+                info.rewardID = master ? DrawBattleReward(master->enemyPartyID) : 0;
+                break;
+            }
+            case eQuestRandomRewardConditionType::SymbolBattle: {
+                auto list = quests->GetQuestSymbolBattleMasterInfoList(questID);
+                if (list.empty()) continue;
+                const auto& pick =
+                    list[static_cast<size_t>(CommonLogic::RandomRange(0, static_cast<int>(list.size()) - 1))];
+                info.conditionParam = pick->questSymbolBattleID;
+                info.rewardID = DrawBattleReward(pick->enemyPartyID);
+                break;
+            }
+            case eQuestRandomRewardConditionType::EventBattle: {
+                auto list = quests->GetQuestEventBattleMasterInfoList(questID);
+                if (list.empty()) continue;
+                const auto& pick =
+                    list[static_cast<size_t>(CommonLogic::RandomRange(0, static_cast<int>(list.size()) - 1))];
+                info.conditionParam = pick->questEventBattleID;
+                info.rewardID = DrawBattleReward(pick->enemyPartyID);
+                break;
+            }
+            case eQuestRandomRewardConditionType::Treasure: {
+                auto list = quests->GetQuestTreasureMasterInfoList(questID);
+                if (list.empty()) continue;
+                const auto& pick =
+                    list[static_cast<size_t>(CommonLogic::RandomRange(0, static_cast<int>(list.size()) - 1))];
+                auto reward =
+                    QuestLogic::GetRandomTreasureRewardMasterInfoWithTreasureID(pick->questTreasureID);
+                info.conditionParam = pick->questTreasureID;
+                info.rewardID = reward ? reward->questTreasureRewardID : 0;
+                break;
+            }
+            default:
+                continue;
+        }
+        if (info.rewardID != 0) out.push_back(info);
+    }
+    return out;
+}
+
+bool QuestInArea(const StartForm& form) {
+    const auto& links = AreaDataManager::Instance()->GetAreaQuestMasterInfoList();
+    if (!links) return false;
+    for (const auto& link : *links)
+        if (link && link->worldID == form.worldID && link->areaID == form.areaID &&
+            static_cast<int>(link->difficulty) == form.difficulty && link->questID == form.questID)
+            return true;
+    return false;
+}
+
 std::string StartQuest(const ApiRequest& request, Session& session, const std::filesystem::path& devData) {
-    auto start = feature::RequestObject(request);
-    if (!start || !start->contains("questID")) return reply::Error(reply::c_request);
-    auto answer = reply::Json::parse(feature::FixtureReply(devData, "Game/Quest/StartQuest.php"));
-    game_rules::ReadPlayer(session, session.user->userID,
-                           [&](PlayerInfo& player) { answer["bp"] = player.bp; });
-    return reply::Text(answer);
+    auto form = ReadStartForm(request);
+    if (!form) return reply::Error(reply::c_request);
+    if (!session.user) return reply::Error(reply::c_uuid);
+    std::shared_ptr<PlayerQuestSupporterInfo> supporter;
+    if (form->supporterUserID > 0)
+        for (auto& candidate : SupporterCandidates(session, devData))
+            if (candidate->userID == form->supporterUserID && candidate->monsterInfo &&
+                candidate->monsterInfo->playerMonsterID == form->supporterPlayerMonsterID)
+                supporter = candidate;
+
+    StartQuestResponse answer;
+    int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+        auto quest = QuestDataManager::Instance()->GetQuestMasterInfo(form->questID);
+        answer.bp = player.bp;
+        answer.bpRecvSec = SecondsUntilFullBP(player, state);
+        if (!quest || !QuestInArea(*form)) {
+            answer.result = StartQuestResponse::eResult::Unselectable;
+            return 0;
+        }
+        if (form->supporterUserID > 0 && !supporter) {
+            answer.result = StartQuestResponse::eResult::InvalidSupporter;
+            return 0;
+        }
+        const auto party = player.GetPartyMonsterInfoList(form->partyIndex);
+        const int cost = QuestLogic::CalcQuestPlayCost(*quest, player, party);
+        if (player.bp < cost) {
+            answer.result = StartQuestResponse::eResult::BPShortage;
+            return 0;
+        }
+        const int bpBefore = player.bp;
+        player.bp -= cost;
+
+        auto lock = LockGenerator();
+        auto run = std::make_shared<QuestRunState>();
+        run->runID = ++state.questRunCount;
+        run->questID = form->questID;
+        run->worldID = form->worldID;
+        run->areaID = form->areaID;
+        run->difficulty = form->difficulty;
+        run->partyIndex = form->partyIndex;
+        run->supporterUserID = supporter ? supporter->userID : 0;
+        run->supporterJson = supporter ? JsonWrapper::ToJson(*supporter) : std::string();
+        run->randomBattleIDs = DrawRandomBattles(form->questID);
+        const auto rewards = DrawRandomRewards(form->questID, run->randomBattleIDs);
+        run->randomRewardsJson = JsonWrapper::ToJson(rewards);
+        run->achievementRewardID = quest->achievementRewardID;
+        auto friendRow = QuestLogic::GetRandomFriendRewardMasterInfo(quest->friendRewardID, player.rank);
+        run->friendRewardID = friendRow ? friendRow->questRewardID : 0;
+
+        answer.result = StartQuestResponse::eResult::Success;
+        answer.achievementRewardID = run->achievementRewardID;
+        answer.friendRewardID = run->friendRewardID;
+        answer.randomBattlePartyIDList = run->randomBattleIDs;
+        answer.randomRewardInfoList = rewards;
+        answer.additionalFeedingRandomNumber =
+            CommonLogic::RandomRange(0, QuestLogic::AdditionalFeedingRandomNumberWidth - 1);
+        answer.questMonsterExpRate = 1.0f;
+        answer.questBuddyExpRate = 1.0f;
+        answer.bp = player.bp;
+
+        player.questID = form->questID;
+        player.partyIndex = form->partyIndex;
+        player.questAchievementRewardID = answer.achievementRewardID;
+        player.questFriendRewardID = answer.friendRewardID;
+        player.questAdditionalFeedingRandomNumber = answer.additionalFeedingRandomNumber;
+        ++player.GetQuestInfo(form->questID)->playCount;
+        state.questRun = std::move(run);
+        state.lastFinishReply.clear();
+        answer.bpRecvSec = SecondsUntilFullBPAfterChange(player, state, bpBefore);
+        return 0;
+    });
+    if (code != 0) return reply::Error(code);
+    return feature::TypedReply(answer);
+}
+
+std::string ResumeQuest(const ApiRequest&, Session& session) {
+    if (!session.user) return reply::Error(reply::c_uuid);
+    ResumeQuestResponse answer;
+    answer.result = ResumeQuestResponse::eResult::Unselectable;
+    auto read = ReadPlayer(session, session.user->userID, [&](PlayerInfo& player, DevServerState& state) {
+        const auto& run = state.questRun;
+        if (!run || player.questID != run->questID) return;
+        answer.result = ResumeQuestResponse::eResult::Success;
+        if (!run->supporterJson.empty())
+            if (auto supporter = JsonWrapper::ToObject<PlayerQuestSupporterInfo>(run->supporterJson))
+                answer.supporterInfo = std::make_shared<PlayerQuestSupporterInfo>(std::move(*supporter));
+        answer.randomBattlePartyIDList = run->randomBattleIDs;
+        if (auto rewards =
+                JsonWrapper::ToObject<std::vector<StartQuestResponse::RewardInfo>>(run->randomRewardsJson))
+            answer.randomRewardInfoList = std::move(*rewards);
+    });
+    if (!read) return reply::Error(reply::c_uuid);
+    if (*read != 0) return reply::Error(*read);
+    return feature::TypedReply(answer);
+}
+
+// The reward of a drawn slot the run really earned, granted to the record.
+void GrantObject(PlayerInfo& player, eObjectType type, int id, int num) {
+    switch (type) {
+        case eObjectType::Item:
+            if (id > 0 && num > 0) player.AddItem(id, num);
+            break;
+        case eObjectType::GM:
+            player.gm += num;
+            break;
+        case eObjectType::RM:
+            player.AddRM(num);
+            break;
+        case eObjectType::Ring:
+            player.ring += num;
+            break;
+        default:
+            // Monsters and others come with the present box of a later build of this server.
+            break;
+    }
+}
+
+// The request names only what this quest holds and the player carries; else it is refused.
+bool FinishFits(const FinishQuestRequest& finish, const PlayerInfo& player, int questID) {
+    const auto* quests = QuestDataManager::Instance();
+    std::set<int> seen;
+    if (finish.randomBattleCount < 0 || finish.randomBattleCount > 10000) return false;
+    if (finish.symbolBattleInfoList)
+        for (const auto& b : *finish.symbolBattleInfoList) {
+            auto master = quests->GetQuestSymbolBattleMasterInfo(b.symbolBattleID);
+            if (!master || master->questID != questID || !seen.insert(b.symbolBattleID).second) return false;
+        }
+    seen.clear();
+    if (finish.eventBattleInfoList)
+        for (const auto& b : *finish.eventBattleInfoList) {
+            auto master = quests->GetQuestEventBattleMasterInfo(b.eventBattleID);
+            if (!master || master->questID != questID || !seen.insert(b.eventBattleID).second) return false;
+        }
+    seen.clear();
+    if (finish.treasureIDList)
+        for (int id : *finish.treasureIDList) {
+            auto master = quests->GetQuestTreasureMasterInfo(id);
+            if (!master || master->questID != questID || !seen.insert(id).second) return false;
+        }
+    std::map<int, int> needed;
+    if (finish.useItemList)
+        for (const auto& used : *finish.useItemList) {
+            if (used.itemNum < 0) return false;
+            needed[used.itemID] += used.itemNum;
+        }
+    if (finish.feedItemIDListList) {
+        if (finish.feedItemIDListList->size() > static_cast<size_t>(QuestLogic::FeedingCountMax))
+            return false;
+        for (const auto& slots : *finish.feedItemIDListList) {
+            if (slots.size() > static_cast<size_t>(QuestLogic::FeedItemNum)) return false;
+            for (int id : slots)
+                if (id != QuestLogic::GoodJobFeedItemID) ++needed[id];
+        }
+    }
+    for (const auto& [id, num] : needed) {
+        if (num == 0) continue;
+        auto owned = PlayerLogic::GetPlayerItemInfo(player, id);
+        if (!owned || owned->num < num) return false;
+    }
+    return true;
+}
+
+FinishQuestResponse GrantFinish(PlayerInfo& player, DevServerState& state, const FinishQuestRequest& finish) {
+    const QuestRunState& run = *state.questRun;
+    const auto* quests = QuestDataManager::Instance();
+    FinishQuestResponse answer;
+    std::set<int> touchedItems;
+    auto use = [&](int id, int num) {
+        if (num <= 0) return;
+        player.RemoveItem(id, num);
+        touchedItems.insert(id);
+    };
+    if (finish.useItemList)
+        for (const auto& used : *finish.useItemList) use(used.itemID, used.itemNum);
+    if (finish.feedItemIDListList)
+        for (const auto& slots : *finish.feedItemIDListList)
+            for (int id : slots)
+                if (id != QuestLogic::GoodJobFeedItemID) use(id, 1);
+
+    auto quest = quests->GetQuestMasterInfo(run.questID);
+    auto questInfo = player.GetQuestInfo(run.questID);
+    if (finish.isClear && quest) {
+        auto rewards =
+            JsonWrapper::ToObject<std::vector<StartQuestResponse::RewardInfo>>(run.randomRewardsJson);
+        auto grant = [&](eObjectType type, int id, int num) {
+            GrantObject(player, type, id, num);
+            if (type == eObjectType::Item) touchedItems.insert(id);
+        };
+        if (rewards)
+            for (const auto& slot : *rewards) {
+                auto master = quests->GetQuestRandomRewardMasterInfo(slot.questRandomRewardID);
+                if (!master) continue;
+                bool earned = false;
+                switch (master->conditionType) {
+                    case eQuestRandomRewardConditionType::RandomBattle:
+                        earned = slot.conditionParam <= finish.randomBattleCount;
+                        break;
+                    case eQuestRandomRewardConditionType::SymbolBattle:
+                        earned = finish.symbolBattleInfoList &&
+                                 std::any_of(
+                                     finish.symbolBattleInfoList->begin(), finish.symbolBattleInfoList->end(),
+                                     [&](const auto& b) { return b.symbolBattleID == slot.conditionParam; });
+                        break;
+                    case eQuestRandomRewardConditionType::EventBattle:
+                        earned = finish.eventBattleInfoList &&
+                                 std::any_of(
+                                     finish.eventBattleInfoList->begin(), finish.eventBattleInfoList->end(),
+                                     [&](const auto& b) { return b.eventBattleID == slot.conditionParam; });
+                        break;
+                    case eQuestRandomRewardConditionType::Treasure:
+                        if (finish.treasureIDList &&
+                            std::count(finish.treasureIDList->begin(), finish.treasureIDList->end(),
+                                       slot.conditionParam))
+                            if (auto row = quests->GetQuestTreasureRewardMasterInfo(slot.rewardID))
+                                grant(row->rewardType, row->rewardID, row->rewardNum);
+                        continue;
+                    default:
+                        continue;
+                }
+                if (earned)
+                    if (auto row =
+                            BattleDataManager::Instance()->GetEnemyPartyRewardMasterInfo(slot.rewardID))
+                        grant(row->rewardType, row->rewardID, row->rewardNum);
+            }
+        if (auto row = QuestLogic::GetRandomAchievementRewardMasterInfo(run.achievementRewardID, player.rank))
+            grant(row->objectType, row->objectID, row->objectNum);
+        if (run.supporterUserID > 0)
+            if (auto row = quests->GetQuestFriendRewardMasterInfo(run.friendRewardID))
+                grant(row->objectType, row->objectID, row->objectNum);
+
+        player.gm += quest->rewardGM;
+        const int rankBefore = player.rank;
+        player.rankExp += quest->rewardRankExp;
+        PlayerLogic::UpdatePlayerRank(player);
+        if (player.rank > rankBefore) player.bp = std::max(player.bp, player.maxBP);
+        ++questInfo->clearCount;
+        questInfo->clearTime = Now();
+        answer.dropManureInfoListList.emplace();
+        for (size_t i = 0; finish.feedItemIDListList && i < finish.feedItemIDListList->size(); ++i)
+            answer.dropManureInfoListList->emplace_back();
+    }
+    answer.updatedPlayerQuestInfo = std::make_shared<PlayerQuestInfo>(*questInfo);
+    auto updated = std::make_shared<FinishQuestResponse::PlayerUpdatedInfo>();
+    updated->rank = player.rank;
+    updated->rankExp = player.rankExp;
+    updated->gm = player.gm;
+    updated->rm = player.rm;
+    updated->ring = player.ring;
+    updated->maxPartyCost = player.maxPartyCost;
+    answer.playerUpdatedInfo = std::move(updated);
+    for (int id : touchedItems) {
+        auto item = PlayerLogic::GetPlayerItemInfo(player, id);
+        auto entry = std::make_shared<PlayerItemInfo>();
+        entry->itemID = id;
+        entry->num = item ? item->num : 0;
+        answer.updatedPlayerItemInfoList.push_back(std::move(entry));
+    }
+    answer.isSupporterFriendCandidate =
+        finish.isClear && run.supporterUserID > 0 &&
+        std::find(state.friends.begin(), state.friends.end(), run.supporterUserID) == state.friends.end();
+
+    player.questID = 0;
+    player.questAchievementRewardID = 0;
+    player.questFriendRewardID = 0;
+    return answer;
+}
+
+std::string FinishQuest(const ApiRequest& request, Session& session) {
+    const std::string* text = request.form.Last("Request");
+    if (!text) return reply::Error(reply::c_request);
+    auto finish = JsonWrapper::ToObject<FinishQuestRequest>(*text);
+    if (!finish) return reply::Error(reply::c_request);
+    std::string out;
+    int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+        if (!state.questRun) {
+            // The client retries a finish whose answer it lost: the same answer, nothing granted.
+            if (state.lastFinishReply.empty()) return c_invalid;
+            out = state.lastFinishReply;
+            return 0;
+        }
+        if (!FinishFits(*finish, player, state.questRun->questID)) return c_invalid;
+        auto lock = LockGenerator();
+        out = feature::TypedReply(GrantFinish(player, state, *finish));
+        state.questRun = nullptr;
+        state.lastFinishReply = out;
+        return 0;
+    });
+    if (code != 0) return reply::Error(code);
+    return out;
 }
 
 std::string RequestFixture(const ApiRequest& request, const std::filesystem::path& devData,
@@ -38,25 +515,33 @@ std::string RequestFixture(const ApiRequest& request, const std::filesystem::pat
 }  // namespace
 
 void RegisterQuestHandlers(Router& router, const std::filesystem::path& devData) {
-    for (const char* path : {"Game/Quest/GetSupporterInfo.php", "Game/Friend/FriendSupportRequest.php",
-                             "Game/Quest/ResumeQuest.php", "Game/RaidBoss/GetRaidBossBattleInfo.php",
-                             "Game/RaidBoss/ResumeRaidBossBattle.php", "Game/Arena/GetArenaEventState.php",
-                             "Game/Arena/GetPlayerArenaEventInfo.php", "Game/Arena/StartArenaBattle.php",
-                             "Game/Arena/StartArenaChainBattle.php", "Game/Arena/GradeDown.php",
-                             "Game/Event/GetPlayerClosedEventInfo.php"})
+    for (const char* path :
+         {"Game/RaidBoss/GetRaidBossBattleInfo.php", "Game/RaidBoss/ResumeRaidBossBattle.php",
+          "Game/Arena/GetArenaEventState.php", "Game/Arena/GetPlayerArenaEventInfo.php",
+          "Game/Arena/StartArenaBattle.php", "Game/Arena/StartArenaChainBattle.php",
+          "Game/Arena/GradeDown.php", "Game/Event/GetPlayerClosedEventInfo.php"})
         feature::RegisterFixture(router, devData, path);
     for (const char* path :
-         {"Game/Quest/FinishQuest.php", "Game/RaidBoss/GetRaidBossBattleEntryInfo.php",
-          "Game/RaidBoss/StartRaidBossBattle.php", "Game/RaidBoss/ReportRaidBossBattleProgress.php",
-          "Game/RaidBoss/RequestRaidBossBattleRescue.php", "Game/Arena/ReportArenaBattleResult.php",
-          "Game/Arena/FinishArenaBattle.php"})
+         {"Game/RaidBoss/GetRaidBossBattleEntryInfo.php", "Game/RaidBoss/StartRaidBossBattle.php",
+          "Game/RaidBoss/ReportRaidBossBattleProgress.php", "Game/RaidBoss/RequestRaidBossBattleRescue.php",
+          "Game/Arena/ReportArenaBattleResult.php", "Game/Arena/FinishArenaBattle.php"})
         router.Register(path, Router::eFields::Common,
                         [devData, p = std::string(path)](const ApiRequest& request, Session&) {
                             return RequestFixture(request, devData, p);
                         });
+    router.Register("Game/Quest/GetSupporterInfo.php", Router::eFields::Common,
+                    [devData](const ApiRequest& request, Session& session) {
+                        return GetSupporterInfo(request, session, devData);
+                    });
+    router.Register("Game/Friend/FriendSupportRequest.php", Router::eFields::Common,
+                    [devData](const ApiRequest& request, Session& session) {
+                        return RequestSupporter(request, session, devData);
+                    });
     router.Register("Game/Quest/StartQuest.php", Router::eFields::Common,
                     [devData](const ApiRequest& request, Session& session) {
                         return StartQuest(request, session, devData);
                     });
+    router.Register("Game/Quest/ResumeQuest.php", Router::eFields::Common, ResumeQuest);
+    router.Register("Game/Quest/FinishQuest.php", Router::eFields::Common, FinishQuest);
     router.Register("Game/Battle/ContinueBattle.php", Router::eFields::Common, ContinueBattle);
 }

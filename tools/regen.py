@@ -32,6 +32,7 @@ GENERATORS = [
     "tools/devdata/item_master.py",
     "tools/devdata/player_master.py",
     "tools/devdata/master_sets.py",
+    "tools/devdata/quest_master.py",
     "tools/devdata/pay_service_master.py",
     "tools/devdata/tutorial_master.py",
     "tools/devdata/battle_master.py",

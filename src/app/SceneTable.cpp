@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "frame/GlobalMgr.h"
 #include "home/HomeScene.h"
+#include "quest/scene/QuestScene.h"
 #include "title/TitleScenes.h"
 
 namespace {
@@ -51,6 +52,8 @@ void RegisterScenes(engine::SceneManager& scenes, std::vector<int> walk) {
                     [](engine::Scene&) { TitleScenes::BuildCharaMake(); });
     scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Home),
                     [](engine::Scene&) { HomeScene::Build(); });
+    scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Quest),
+                    [](engine::Scene&) { QuestScene::Build(); });
 
     // The battle test loop; started on its own it makes the scene owner Boot would have made.
     scenes.Register("Battle", [](engine::Scene&) {

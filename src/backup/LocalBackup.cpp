@@ -153,6 +153,8 @@ bool LocalBackupQuest::SaveLocal(const std::string& fname, const std::string& ha
         WriteBool(w, m_QueatMainBk.bgmPlaying);
         WriteInt(w, m_QueatMainBk.bgmSoundID);
         WriteInt(w, m_QuestSupportOrgLv, hashseed);
+        for (const SectionIO& section : s_Sections)
+            if (section.write) section.write(w, hashseed);
     }
     return WriteFile(fname, w);
 }
@@ -168,6 +170,8 @@ bool LocalBackupQuest::LoadLocal(const std::string& fname, const std::string& ha
         m_QueatMainBk.bgmPlaying = ReadBool(r, error, "", false, 100);
         m_QueatMainBk.bgmSoundID = ReadInt(r, error, "", 0, 100);
         m_QuestSupportOrgLv = ReadInt(r, error, hashseed, 0, 100);
+        for (const SectionIO& section : s_Sections)
+            if (section.read && section.read(*this, r, hashseed)) error = true;
         return error;
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 
 #include "backup/LocalBackupBase.h"
@@ -17,12 +19,29 @@ struct SQuestMainBk {
 };
 
 // The quest snapshot file: whether an unfinished quest waits to be resumed and what it needs to
-// go on. The map, script, player, temporary and master sections belong to the quest runtime and
-// are not kept yet; a pending snapshot holds the turn record, the supporter's level and, in
-// memory, the quest it belongs to.
+// go on. After the turn record and the supporter's level come the map, script, player, temporary
+// and master sections, in that order; the quest runtime gives their readers and writers. A
+// section without them is not in the file. In memory the snapshot also knows its quest.
 class LocalBackupQuest : public LocalBackupBase {
 public:
     enum class FinishErrorCode : int { SUCCESS = 0, RETRY = 1, APPQUIT = 2, ERROR = 3 };
+
+    enum class eSection : int { MapObjects = 0, EventScript, Player, QuestTemporary, QuestMasters, Num };
+    // One section's writer and reader; the reader answers true when a hashed value failed its
+    // check, and knows its own length from the counts inside it.
+    struct SectionIO {
+        std::function<void(LocalBackupWriter&, const std::string& hashseed)> write;
+        std::function<bool(const LocalBackupBase& file, LocalBackupReader&, const std::string& hashseed)>
+            read;
+    };
+    static void SetSection(eSection section, SectionIO io) {
+        s_Sections[static_cast<size_t>(section)] = std::move(io);
+    }
+    // Whether the saved master copies equal the current masters, asked while a resume is
+    // pending; without a check the snapshot's own mark (SetResume) decides.
+    static void SetQuestDataCheck(std::function<bool()> mastersMatch) {
+        s_QuestDataCheck = std::move(mastersMatch);
+    }
 
     LocalBackupQuest(int version, std::string file) : LocalBackupBase(version, std::move(file)) {}
 
@@ -38,7 +57,10 @@ public:
     void SetQuestSupportOrgLv(int lv) { m_QuestSupportOrgLv = lv; }
 
     // True with no resume pending, or when the saved quest masters equal the current ones.
-    bool QuestDataVerify() const { return !m_ResumeFlg || m_MastersMatch; }
+    bool QuestDataVerify() const {
+        if (!m_ResumeFlg) return true;
+        return s_QuestDataCheck ? s_QuestDataCheck() : m_MastersMatch;
+    }
     // With a resume pending, the record's quest becomes the saved one.
     void ResumeTitle(PlayerInfo& info) const;
     // With a resume pending and music playing at the snapshot, plays that music again.
@@ -59,6 +81,9 @@ protected:
     bool LoadLocal(const std::string& fname, const std::string& hashseed) override;
 
 private:
+    static inline std::array<SectionIO, static_cast<size_t>(eSection::Num)> s_Sections;
+    static inline std::function<bool()> s_QuestDataCheck;
+
     bool m_ResumeFlg = false;
     SQuestMainBk m_QueatMainBk;
     int m_QuestSupportOrgLv = 0;

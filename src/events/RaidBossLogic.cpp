@@ -6,6 +6,11 @@
 #include "data/CommonLogic.h"
 #include "events/RaidBossDataManager.h"
 
+MasterRef<RaidBossMasterInfo> RaidBossLogic::GetRaidBossMasterInfo(int raidBossID) {
+    return master::FindFirst(RaidBossDataManager::Instance()->GetRaidBossMasterInfoList(),
+                             [&](const RaidBossMasterInfo& r) { return r.raidBossID == raidBossID; });
+}
+
 MasterRef<RaidBossMonsterMasterInfo> RaidBossLogic::GetRaidBossMonsterMasterInfo(int raidBossMonsterID) {
     return master::FindFirst(
         RaidBossDataManager::Instance()->GetRaidBossMonsterMasterInfoList(),

@@ -6,6 +6,8 @@
 // Raid boss rules the battle's unit factory reads.
 class RaidBossLogic {
 public:
+    // None when there is no such boss.
+    static MasterRef<RaidBossMasterInfo> GetRaidBossMasterInfo(int raidBossID);
     // None when there is no such boss monster.
     static MasterRef<RaidBossMonsterMasterInfo> GetRaidBossMonsterMasterInfo(int raidBossMonsterID);
     // The rate of the growth record at the level, else the straight line between the records

@@ -588,16 +588,12 @@ void Self::StartFirstQuest() {
         toHome();
         return;
     }
-    StartQuestRequest request;
-    request.worldID = first->worldID;
-    request.areaID = first->areaID;
-    request.questID = FIRST_QUEST_ID;
-    request.difficulty = static_cast<int>(first->difficulty);
-    request.partyIndex = 0;
-    QuestTransactionManager::Instance().StartQuest(request, [toHome](const StartQuestResponse& reply) {
-        if (reply.Error == eNetworkError::Success && reply.result == StartQuestResponse::eResult::Success)
-            GlobalMgr::ChangeScene(GlobalMgr::eSceneID::Quest, false);
-        else
-            toHome();
-    });
+    QuestTransactionManager::Instance().StartQuest(
+        first->worldID, first->areaID, FIRST_QUEST_ID, first->difficulty, 0, nullptr,
+        [toHome](const StartQuestResponse& reply) {
+            if (reply.Error == eNetworkError::Success && reply.result == StartQuestResponse::eResult::Success)
+                GlobalMgr::ChangeScene(GlobalMgr::eSceneID::Quest, false);
+            else
+                toHome();
+        });
 }

@@ -225,6 +225,50 @@ TEST_F(LocalBackupSetTest, TheHomeSelectionAndAQuestSnapshotSurviveARestart) {
     EXPECT_FALSE(LocalBackup::QuestFile.GetResumeFlg());
 }
 
+TEST_F(LocalBackupSetTest, QuestSectionsFollowInOrderAndAFailedSectionCountsAsNotLoaded) {
+    using Section = LocalBackupQuest::eSection;
+    std::vector<int> read;
+    bool failPlayer = false;
+    auto section = [&](int value) {
+        return LocalBackupQuest::SectionIO{
+            [value](LocalBackupWriter& w, const std::string& seed) {
+                LocalBackupBase::WriteInt(w, value, seed);
+            },
+            [&, value](const LocalBackupBase& file, LocalBackupReader& r, const std::string& seed) {
+                bool error = false;
+                read.push_back(file.ReadInt(r, error, seed, -1, 100));
+                return error || (value == 3 && failPlayer);
+            }};
+    };
+    const std::pair<Section, int> sections[] = {{Section::MapObjects, 1},
+                                                {Section::EventScript, 2},
+                                                {Section::Player, 3},
+                                                {Section::QuestTemporary, 4},
+                                                {Section::QuestMasters, 5}};
+    for (auto [which, value] : sections) LocalBackupQuest::SetSection(which, section(value));
+    bool mastersMatch = false;
+    LocalBackupQuest::SetQuestDataCheck([&] { return mastersMatch; });
+
+    LocalBackup::Load();
+    EXPECT_TRUE(LocalBackup::QuestFile.QuestDataVerify());  // nothing pending
+    LocalBackup::QuestFile.SetQuestMain(7, 2, 0);
+    LocalBackup::Save();
+    Restart();
+    EXPECT_TRUE(LocalBackup::QuestFile.GetResumeFlg());
+    EXPECT_EQ(read, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(LocalBackup::QuestFile.QuestDataVerify());
+    mastersMatch = true;
+    EXPECT_TRUE(LocalBackup::QuestFile.QuestDataVerify());
+
+    // A section that fails its check makes the file and its copy unusable: the set is reset.
+    failPlayer = true;
+    Restart();
+    EXPECT_FALSE(LocalBackup::QuestFile.GetResumeFlg());
+
+    for (auto [which, value] : sections) LocalBackupQuest::SetSection(which, {});
+    LocalBackupQuest::SetQuestDataCheck(nullptr);
+}
+
 TEST_F(LocalBackupSetTest, ADamagedFileFallsBackToItsCopyAndBothDamagedResetTheSet) {
     LocalBackup::Load();
     LocalBackup::QuestFile.SetQuestMain(4, 0, 0);

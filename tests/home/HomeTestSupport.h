@@ -87,6 +87,10 @@ protected:
         }
         QuestDataManager::Instance()->SetQuestMasterInfoList(quests);
         AreaDataManager::Instance()->SetAreaQuestMasterInfoList(links);
+        // Only these quests: no unlock condition of the demo quests applies to them.
+        QuestDataManager::Instance()->SetQuestUnlockConditionMasterInfoList(nullptr);
+        AreaDataManager::Instance()->SetAreaUnlockConditionMasterInfoList(nullptr);
+        AreaDataManager::Instance()->SetWorldUnlockConditionMasterInfoList(nullptr);
     }
 
     static void ClearAreaQuests() {

@@ -53,6 +53,9 @@ eNetworkError Expected(const std::string& path) {
     // Too few stones for the price of BP recovery and of the continue.
     if (path == "Game/Home/RecoverPlayerBP.php") return eNetworkError(40007);
     if (path == "Game/Battle/ContinueBattle.php") return eNetworkError(40007);
+    // No such supporter; no quest running (the start before it names a quest in no area).
+    if (path == "Game/Friend/FriendSupportRequest.php" || path == "Game/Quest/FinishQuest.php")
+        return eNetworkError(10001);
     return eNetworkError::Success;
 }
 
@@ -83,7 +86,8 @@ TEST_F(FeatureEndpointsTest, AFeatureCodeReachesTheScreenAsARecordWithOnlyThatCo
     s_Server->SetFaults({{"Game/Quest/StartQuest.php", "text={\"Error\":10001,\"result\":2,\"bp\":9}"},
                          {"Game/Shop/Buy_Exchange.php", "error=10000"}});
     std::optional<StartQuestResponse> started;
-    QuestTransactionManager::Instance().StartQuest({}, [&](const StartQuestResponse& r) { started = r; });
+    QuestTransactionManager::Instance().StartQuest(1, 1, 1, eQuestDifficulty::Normal, 0, nullptr,
+                                                   [&](const StartQuestResponse& r) { started = r; });
     std::optional<eNetworkError> exchanged;
     ItemExchangeTransactionManager::Instance().Exchange("x", 1, [&](const auto& r) { exchanged = r.Error; });
     ASSERT_TRUE(RunUntil([&] { return started && exchanged; }));
@@ -171,7 +175,8 @@ TEST_F(FeatureEndpointsTest, RepliesFillTheirRecords) {
     EventTransactionManager::Instance().GetPlayerClosedEventInfo(eEventType::Arena,
                                                                  [&](const auto& r) { events = r; });
     std::optional<StartQuestResponse> started;
-    QuestTransactionManager::Instance().StartQuest({}, [&](const auto& r) { started = r; });
+    QuestTransactionManager::Instance().StartQuest(1, 1, 1, eQuestDifficulty::Normal, 0, nullptr,
+                                                   [&](const auto& r) { started = r; });
     ASSERT_TRUE(RunUntil([&] { return supporters && events && started; }));
 
     ASSERT_EQ(supporters->supporterPlayerInfoList.size(), 1u);
@@ -184,8 +189,9 @@ TEST_F(FeatureEndpointsTest, RepliesFillTheirRecords) {
     ASSERT_EQ(events->playerEventInfoList->size(), 1u);
     EXPECT_EQ((*events->playerEventInfoList)[0].eventState, eEventPlayerState::Finished);
     EXPECT_EQ((*events->playerEventInfoList)[0].ranking, 3);
-    EXPECT_EQ(started->bp, 100);  // the new player's BP as the server holds it
-    EXPECT_FLOAT_EQ(started->questMonsterExpRate, 1.0f);
+    // Quest 1 is in no area: refused, with the new player's BP as the server holds it.
+    EXPECT_EQ(started->result, StartQuestResponse::eResult::Unselectable);
+    EXPECT_EQ(started->bp, 100);
     EXPECT_FALSE(started->raidBossInfo);
 }
 

@@ -117,10 +117,10 @@ TEST_F(OfflineTransactionTest, EveryOperationAnswersWithinTheCallAndNoSocketIsOp
     auto& event = EventTransactionManager::Instance();
 
     EXPECT_ANSWERS(quest.GetSupporterInfo(1, 1, done), 0);
-    EXPECT_ANSWERS(quest.ReqSupporter(3, done), 0);
-    EXPECT_ANSWERS(quest.StartQuest({}, done), 101);
+    EXPECT_ANSWERS(quest.RequestSupporter(3, done), 0);
+    EXPECT_ANSWERS(quest.StartQuest(1, 1, 1, eQuestDifficulty::Normal, 0, nullptr, done), 101);
     EXPECT_ANSWERS(quest.ResumeQuest(done), 0);
-    EXPECT_ANSWERS(quest.FinishQuest({}, done), 103);
+    EXPECT_ANSWERS(quest.FinishQuest(done), 103);
     EXPECT_ANSWERS(raid.GetRaidBossBattleInfo(done), 0);
     EXPECT_ANSWERS(raid.GetRaidBossBattleEntryInfo({}, done), 0);
     EXPECT_ANSWERS(raid.StartRaidBossBattle({}, done), 103);

@@ -14,6 +14,7 @@
 #include "farm/FarmTransactionManager.h"
 #include "home/HomeTransactionManager.h"
 #include "home/PresentBoxTransactionManager.h"
+#include "quest/runtime/QuestTemporaryPlayerInfo.h"
 #include "quest/runtime/QuestTransactionManager.h"
 #include "shop/ItemExchangeTransactionManager.h"
 #include "shop/ShopTransactionManager.h"
@@ -92,10 +93,13 @@ inline std::vector<Endpoint> Endpoints() {
          [=](Done done) { quest->GetSupporterInfo(2, -1, REPORT); }},
         {"Game/Friend/FriendSupportRequest.php",
          {{"FriendID", "77"}},
-         [=](Done done) { quest->ReqSupporter(77, REPORT); }},
+         [=](Done done) { quest->RequestSupporter(77, REPORT); }},
         {"Game/Quest/StartQuest.php",
          {{"Request", startJson}},
-         [=](Done done) { quest->StartQuest(start, REPORT); }},
+         [=](Done done) {
+             quest->StartQuest(start.worldID, start.areaID, start.questID, eQuestDifficulty::Normal, 0,
+                               nullptr, REPORT);
+         }},
         {"Game/Quest/ResumeQuest.php", {}, [=](Done done) { quest->ResumeQuest(REPORT); }},
         {"Game/Quest/FinishQuest.php",
          {{"Request",
@@ -103,7 +107,11 @@ inline std::vector<Endpoint> Endpoints() {
            R"("symbolBattleInfoList":[{"symbolBattleID":5,"battleCount":1},{"symbolBattleID":6,"battleCount":2},)"
            R"({"symbolBattleID":7,"battleCount":3}],"eventBattleInfoList":[{"eventBattleID":9,"battleCount":4}],)"
            R"("skillBoostUseBattleCountList":null,"treasureIDList":null,"battleMissionData":null,"isEncounterRaidBoss":false})"}},
-         [=](Done done) { quest->FinishQuest(finish, REPORT); }},
+         [=](Done done) {
+             QuestTemporaryPlayerInfo::GetFinishQuestRequest() = finish;
+             quest->FinishQuest(REPORT);
+             ;
+         }},
         {"Game/Battle/ContinueBattle.php",
          {{"QuestID", "3"}},
          [](Done done) { BattleTransactionManager::Instance().ContinueBattle(3, REPORT); }},

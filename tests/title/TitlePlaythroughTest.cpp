@@ -116,7 +116,10 @@ TEST_F(TitlePlaythroughTest, FirstRunMakesACharacterAndASecondRunGoesHome) {
     ASSERT_TRUE(WaitStep(MakeStep::Confirm));
     Frames(10);
     TapAt(kConfirmYes);
-    // The area master holds no first quest: the new player goes on to Home.
+    // The first quest starts; its scene is not built yet, so it says so and leads back to Home.
+    ASSERT_TRUE(WaitScene(Scene::Quest, 30.0));
+    ASSERT_TRUE(RunUntil([] { return Message() != nullptr; }, 30.0));
+    EXPECT_TRUE(TapOK());
     ASSERT_TRUE(WaitScene(Scene::Home, 30.0));
 
     // The record on the device and on the server.

@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
-"""Generates the devdata/master/*.json replies of the Area, Arena, Event, Farm, Home, Quest,
+"""Generates the devdata/master/*.json replies of the Arena, Event, Farm, Home,
 RaidBoss, Sound, Summon, Mission and User sets (Game/Version/GetMast<Set>Info.php). Every key is
-present; most lists are empty until their features bring demo records. Filled here: the worlds and
-areas of the home map, the home features' unlock conditions, the music and sound-effect masters
+present; most lists are empty until their features bring demo records. Filled here: the home features' unlock conditions, the music and sound-effect masters
 (those the client carries), the arena's common record and the secret questions (the Battle set has its own generator, battle_master.py). Deterministic; standard library only.
 """
 
@@ -37,50 +36,12 @@ SECRET_QUESTIONS = [
 ]
 
 
-# Stage file prefixes of the quest motifs (Grass 0 ... Arena 8): quest field, battle, village, town.
-MOTIFS = 9
-NO_SHADOW_MOTIFS = {6}  # under the sea
-
-
-def motifs():
-    return [
-        {"questMotifID": m, "modelNameFM": "fm%02d" % (m + 1), "modelNameVM": "vm%02d" % (m + 1),
-         "modelNameTM": "tm%02d" % (m + 1), "modelNameBM": "bm%02d" % (m + 1),
-         "isShadowVisible": 0 if m in NO_SHADOW_MOTIFS else 1}
-        for m in range(MOTIFS)
-    ]
-
-
-# Two worlds of four areas each; the areas open as their quests do (quests come with the quest data).
-WORLDS = [(1, "ヴァンドレル島", 0), (2, "霧の大陸", 1)]
-AREAS = {
-    1: ["はじまりの草原", "ささやきの森", "みずうみの村", "風見の丘"],
-    2: ["霧の港", "灰の峡谷", "古城の跡", "星見の塔"],
-}
-# Marker places on each world's map picture (the home map reads them from its template).
-AREA_PLACES = [(-250, 320), (220, 180), (-180, -140), (240, -330)]
-
-
-def area_set():
-    worlds = [{"worldID": w, "worldName": name, "open": True, "seaType": sea} for w, name, sea in WORLDS]
-    areas = []
-    for w, names in AREAS.items():
-        for n, name in enumerate(names):
-            x, y = AREA_PLACES[n]
-            areas.append({"worldID": w, "areaID": n + 1, "areaName": name, "locationX": float(x),
-                          "locationY": float(y), "locationZ": 0.0, "open": True})
-    return [("areaMasterInfoList", areas), ("areaQuestMasterInfoList", []),
-            ("areaUnlockConditionMasterInfoList", []), ("areaWorldMasterInfoList", worlds),
-            ("worldUnlockConditionMasterInfoList", [])]
-
-
 def empty(*keys):
     return [(key, []) for key in keys]
 
 
 def main():
     out = lambda name: genlib.out_path("devdata", "master", name + ".json")
-    genlib.write_master_set(out("Area"), area_set())
     genlib.write_master_set(out("Arena"), [
         ("arenaCommonMasterInfo",
          {"baseArenaPoint": 100, "arenaPointGradeParam": 0.5, "arenaPointBoostFinishBonusRate": 1.2}),
@@ -95,15 +56,6 @@ def main():
             for n, (function, quest_id) in enumerate(FUNCTION_UNLOCKS)
         ]),
     ])
-    genlib.write_master_set(out("Quest"), empty(
-        "questAchievementRewardMasterInfoList", "questCharaMasterInfoList", "questEventBattleMasterInfoList",
-        "questFriendRewardMasterInfoList", "questMasterInfoList", "questScriptMasterInfoList") + [
-        ("questMotifMasterInfoList", motifs()),
-    ] + empty("questRandomBattleMasterInfoList", "questRandomRewardMasterInfoList",
-        "questSymbolBattleMasterInfoList", "questTreasureMasterInfoList",
-        "questTreasureRewardGroupMasterInfoList", "questTreasureRewardMasterInfoList",
-        "questUnlockConditionMasterInfoList", "questPickupRewardMasterInfoList",
-        "questEventPictureMasterInfoList"))
     genlib.write_master_set(out("RaidBoss"), empty(
         "raidBossMasterInfoList", "raidBossEncounterRewardMasterInfoList", "raidBossWinRewardMasterInfoList",
         "raidBossBattleBonusMasterInfoList", "raidBossMonsterMasterInfoList",

@@ -1,6 +1,7 @@
 #include "quest/runtime/AreaDataManager.h"
 
 #include "frame/ServiceRegistry.h"
+#include "quest/runtime/QuestDataManager.h"
 
 #include <utility>
 
@@ -45,4 +46,34 @@ std::vector<MasterRef<WorldUnlockConditionMasterInfo>> AreaDataManager::GetWorld
     return master::FindAll(worldUnlockConditionMasterInfoList, [&](const WorldUnlockConditionMasterInfo& r) {
         return r.worldID == worldID && r.difficulty == difficulty;
     });
+}
+
+MasterRef<AreaMasterInfo> AreaDataManager::GetAreaMasterInfo(int worldID, int areaID) const {
+    return master::FindFirst(areaMasterInfoList, [&](const AreaMasterInfo& r) {
+        return r.worldID == worldID && r.areaID == areaID;
+    });
+}
+
+std::vector<MasterRef<QuestMasterInfo>> AreaDataManager::GetQuestMasterInfoListOfArea(
+    int worldID, int areaID, eQuestDifficulty difficulty) const {
+    std::vector<MasterRef<QuestMasterInfo>> out;
+    if (!areaQuestMasterInfoList) return out;
+    const QuestDataManager* quests = QuestDataManager::Instance();
+    for (const auto& link : *areaQuestMasterInfoList) {
+        if (!link || link->worldID != worldID || link->areaID != areaID || link->difficulty != difficulty)
+            continue;
+        if (auto quest = quests->GetQuestMasterInfo(link->questID)) out.push_back(std::move(quest));
+    }
+    return out;
+}
+
+MasterRef<AreaQuestMasterInfo> AreaDataManager::GetAreaOfQuestInfo(int worldID, int questID) const {
+    return master::FindFirst(areaQuestMasterInfoList, [&](const AreaQuestMasterInfo& r) {
+        return r.worldID == worldID && r.questID == questID;
+    });
+}
+
+MasterRef<AreaWorldMasterInfo> AreaDataManager::GetAreaWorldMasterInfo(int worldID) const {
+    return master::FindFirst(areaWorldMasterInfoList,
+                             [&](const AreaWorldMasterInfo& r) { return r.worldID == worldID; });
 }

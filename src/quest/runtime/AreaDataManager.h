@@ -5,6 +5,7 @@
 #include "data/MasterIndex.h"
 #include "data/MasterList.h"
 #include "quest/runtime/AreaMasterInfo.h"
+#include "quest/runtime/QuestMasterInfo.h"
 
 // The world, area and unlock condition masters of the Area master set, held for the whole run.
 // Each setter keeps the very list it is given (none stays none) and each getter hands that list
@@ -36,6 +37,14 @@ public:
 
     // The areas of the world.
     std::vector<MasterRef<AreaMasterInfo>> GetAreaMasterInfoList(int worldID) const;
+    MasterRef<AreaMasterInfo> GetAreaMasterInfo(int worldID, int areaID) const;
+    // The quests linked to the area at the difficulty, in link order; a link whose quest has no
+    // record is skipped.
+    std::vector<MasterRef<QuestMasterInfo>> GetQuestMasterInfoListOfArea(int worldID, int areaID,
+                                                                         eQuestDifficulty difficulty) const;
+    // The first link of the quest in the world: the area holding it.
+    MasterRef<AreaQuestMasterInfo> GetAreaOfQuestInfo(int worldID, int questID) const;
+    MasterRef<AreaWorldMasterInfo> GetAreaWorldMasterInfo(int worldID) const;
     std::vector<MasterRef<AreaUnlockConditionMasterInfo>> GetAreaUnlockConditionMasterInfoList(
         int worldID, int areaID, eQuestDifficulty difficulty) const;
     std::vector<MasterRef<WorldUnlockConditionMasterInfo>> GetWorldUnlockConditionMasterInfoList(

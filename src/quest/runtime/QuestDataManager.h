@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "data/MasterIndex.h"
@@ -83,6 +84,44 @@ public:
     // The unlock rows of the quest, in master order.
     std::vector<MasterRef<QuestUnlockConditionMasterInfo>> GetQuestUnlockConditionMasterInfoList(
         int questID) const;
+
+    MasterRef<QuestScriptMasterInfo> GetQuestScriptMasterInfo(int questScriptID) const;
+    MasterRef<QuestRewardMasterInfo> GetQuestAchievementRewardMasterInfo(int questRewardID) const;
+    std::vector<MasterRef<QuestRewardMasterInfo>> GetQuestAchievementRewardMasterInfoList(int rewardID) const;
+    // The rows of the group valid at the rank (rankMin <= rank <= rankMax).
+    std::vector<MasterRef<QuestRewardMasterInfo>> GetQuestAchievementRewardMasterInfoList(int rewardID,
+                                                                                          int rank) const;
+    MasterRef<QuestRewardMasterInfo> GetQuestFriendRewardMasterInfo(int questRewardID) const;
+    std::vector<MasterRef<QuestRewardMasterInfo>> GetQuestFriendRewardMasterInfoList(int rewardID) const;
+    std::vector<MasterRef<QuestRewardMasterInfo>> GetQuestFriendRewardMasterInfoList(int rewardID,
+                                                                                     int rank) const;
+    MasterRef<QuestRandomRewardMasterInfo> GetQuestRandomRewardMasterInfo(int questRandomRewardID) const;
+    std::vector<MasterRef<QuestRandomRewardMasterInfo>> GetQuestRandomRewardMasterInfoList(int questID) const;
+    MasterRef<QuestRandomBattleMasterInfo> GetQuestRandomBattleMasterInfo(int questRandomBattleID) const;
+    std::vector<MasterRef<QuestRandomBattleMasterInfo>> GetQuestRandomBattleMasterInfoList(int questID) const;
+    MasterRef<QuestSymbolBattleMasterInfo> GetQuestSymbolBattleMasterInfo(int questSymbolBattleID) const;
+    // Both must match; the name exactly, letter case included.
+    MasterRef<QuestSymbolBattleMasterInfo> GetQuestSymbolBattleMasterInfo(
+        int questID, const std::string& symbolName) const;
+    std::vector<MasterRef<QuestSymbolBattleMasterInfo>> GetQuestSymbolBattleMasterInfoList(int questID) const;
+    MasterRef<QuestEventBattleMasterInfo> GetQuestEventBattleMasterInfo(int questEventBattleID) const;
+    std::vector<MasterRef<QuestEventBattleMasterInfo>> GetQuestEventBattleMasterInfoList(int questID) const;
+    MasterRef<QuestTreasureMasterInfo> GetQuestTreasureMasterInfo(int questTreasureID) const;
+    MasterRef<QuestTreasureMasterInfo> GetQuestTreasureMasterInfo(int questID,
+                                                                  const std::string& symbolName) const;
+    std::vector<MasterRef<QuestTreasureMasterInfo>> GetQuestTreasureMasterInfoList(int questID) const;
+    MasterRef<QuestTreasureRewardGroupMasterInfo> GetQuestTreasureRewardGroupMasterInfo(
+        int questTreasureRewardGroupID) const;
+    std::vector<MasterRef<QuestTreasureRewardGroupMasterInfo>> GetQuestTreasureRewardGroupMasterInfoList(
+        int questTreasureID) const;
+    MasterRef<QuestTreasureRewardMasterInfo> GetQuestTreasureRewardMasterInfo(
+        int questTreasureRewardID) const;
+    std::vector<MasterRef<QuestTreasureRewardMasterInfo>> GetQuestTreasureRewardMasterInfoList(
+        int rewardGroupID) const;
+    MasterRef<QuestCharaMasterInfo> GetQuestCharaMasterInfo(int charaID) const;
+    MasterRef<QuestCharaMasterInfo> GetQuestCharaMasterInfo(const std::string& key) const;
+    MasterRef<QuestPickupRewardMasterInfo> GetQuestPickupRewardMasterInfo(int pickupID) const;
+    MasterRef<QuestEventPictureMasterInfo> GetQuestEventPictureMasterInfo(int picID) const;
 
 private:
     QuestDataManager() = default;

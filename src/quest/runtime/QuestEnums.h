@@ -42,3 +42,14 @@ enum class eAreaUnlockConditionType : int {
 enum class eWorldUnlockConditionType : int {
     ClearQuest = 0,
 };
+
+// Which entry rule of a quest the screens name.
+enum class eQuestOrderType : int {
+    None = 0,
+    MonsterCategory = 1,
+    PassiveSkill = 2,
+    PartyCost = 3,
+    PartyMemberNum = 4,
+    PlayerRank = 5,
+    Item = 6,
+};

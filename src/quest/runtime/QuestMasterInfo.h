@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "data/MonsterEnums.h"
@@ -47,6 +48,25 @@ struct QuestMasterInfo {
     int limitlevel = 0;
     int limitlevelNoFriend = 0;
 
+    // Retries by quest type: a main quest cannot be retried.
+    static constexpr std::array<bool, 6> RetryEnable{false, true, true, true, true, true};
+
+    bool IsRetryEnable() const {
+        const int type = static_cast<int>(questType);
+        return type >= 0 && type < static_cast<int>(RetryEnable.size()) && RetryEnable[type];
+    }
+
+    // The entry rule the screens name: the first of the rules that the quest sets.
+    eQuestOrderType orderType() const {
+        if (orderMonsterCategory != eMonsterCategory::Max) return eQuestOrderType::MonsterCategory;
+        if (orderMonsterPassiveSkillID > 0) return eQuestOrderType::PassiveSkill;
+        if (orderPartyCost > 0) return eQuestOrderType::PartyCost;
+        if (orderPartyMemberNum > 0) return eQuestOrderType::PartyMemberNum;
+        if (orderPlayerRankMin > 0 || orderPlayerRankMax > 0) return eQuestOrderType::PlayerRank;
+        if (orderItemID >= 1) return eQuestOrderType::Item;
+        return eQuestOrderType::None;
+    }
+
     FIELDS(questID, enable, questType, questPlayCost, questName, dispRadar, questScriptID, questMotifID,
            rewardGM, rewardRankExp, rewardRareManureExp, achievementRewardID, pickupID, friendRewardID,
            beginTime, endTime, playConditionParam, orderMonsterCategory, orderMonsterPassiveSkillID,
@@ -78,6 +98,49 @@ struct QuestRewardMasterInfo {
     int objectNum = 0;
 
     FIELDS(questRewardID, rewardID, rankMin, rankMax, rate, objectType, objectID, objectNum)
+};
+
+// The row layouts of the two reward tables as the master data sends them; both are read into
+// QuestRewardMasterInfo, which drops a friend row's userDistanceLevel.
+struct QuestAchievementRewardMasterInfo {
+    int questRewardID = 0;
+    int rewardID = 0;
+    int rankMin = 0;
+    int rankMax = 0;
+    int rate = 0;
+    int objectType = 0;
+    int objectID = 0;
+    int objectNum = 0;
+
+    FIELDS(questRewardID, rewardID, rankMin, rankMax, rate, objectType, objectID, objectNum)
+};
+
+struct QuestFriendRewardMasterInfo {
+    int questRewardID = 0;
+    int rewardID = 0;
+    int userDistanceLevel = 0;
+    int rankMin = 0;
+    int rankMax = 0;
+    int rate = 0;
+    int objectType = 0;
+    int objectID = 0;
+    int objectNum = 0;
+
+    FIELDS(questRewardID, rewardID, userDistanceLevel, rankMin, rankMax, rate, objectType, objectID,
+           objectNum)
+};
+
+// A random reward's condition parameter and the reward chosen for it.
+class QuestRandomRewardParam {
+public:
+    QuestRandomRewardParam(int conditionParam, int rewardID)
+        : m_ConditionParam(conditionParam), m_RewardID(rewardID) {}
+    int conditionParam() const { return m_ConditionParam; }
+    int rewardID() const { return m_RewardID; }
+
+private:
+    int m_ConditionParam;
+    int m_RewardID;
 };
 
 // ClearQuest: quest conditionParam must have been cleared before questID unlocks.
