@@ -2,44 +2,16 @@
 // the cost of one frame while 20 requests are waiting for their replies.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
-#include "app/SceneTable.h"
-#include "engine/core/Application.h"
-#include "frame/DataStoreManager.h"
-#include "net/LoginMgr.h"
-#include "net/NetworkSettings.h"
+#include "LoggedInGame.h"
 #include "net/WebAct.h"
-#include "support/DevServer.h"
 
 namespace {
 
-struct Game {
-    DevServer server;
-    std::unique_ptr<engine::Application> app;
-
-    bool Boot() {
-        if (!server.Start()) return false;
-        DataStoreManager::Instance()->DeleteAll();
-        NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
-        NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, server.BaseUrl(), server.BaseUrl());
-        NetworkSettings::OverrideCAFile(server.CaFile().string());
-        // Real frame time: the request time-out must count real seconds here.
-        engine::ApplicationOptions options;
-        options.headless = true;
-        app = std::make_unique<engine::Application>(options);
-        RegisterScenes(app->Scenes(), {});
-        app->Start("Boot");
-        LoginMgr::StartLogin();
-        for (int i = 0; i < 100000 && !LoginMgr::IsEnd(); ++i) app->Step();
-        return LoginMgr::GetState() == LoginMgr::eState::Completed;
-    }
-};
-
 void BM_RequestsThroughWebAct(benchmark::State& state) {
-    Game game;
-    if (!game.Boot()) {
+    bench::LoggedInGame game;
+    if (!game.Open({})) {
         state.SkipWithError("devserver or login failed");
         return;
     }
@@ -57,8 +29,8 @@ void BM_RequestsThroughWebAct(benchmark::State& state) {
 }
 
 void BM_FrameWithTwentyRequestsInFlight(benchmark::State& state) {
-    Game game;
-    if (!game.Boot()) {
+    bench::LoggedInGame game;
+    if (!game.Open({})) {
         state.SkipWithError("devserver or login failed");
         return;
     }

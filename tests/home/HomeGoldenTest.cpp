@@ -7,7 +7,6 @@
 #include "home/HomeMenuController.h"
 #include "home/HomeMenuOptionController.h"
 #include "home/HomeTestSupport.h"
-#include "home/HomeTopController.h"
 #include "home/LoginBonusController.h"
 #include "net/TextureLoadMgr.h"
 #include "support/GoldenFrame.h"
@@ -95,10 +94,8 @@ TEST_F(HomeGoldenTest, TheAvatarOnItsMarkerAndTheQuitDialogOverIt) {
 TEST_F(HomeGoldenTest, TheOptionsMenuFromTheHomeMenuLeadsToStonesAndTheAccountMenu) {
     EnterHome();
     PassNoticesToIdleHub();
-    ASSERT_TRUE(Taps().Tap(Home()->topController->view().menuButton.Get()));
-    ASSERT_TRUE(RunUntilState<&HomeMainController::HomeMenuState>());
-    HomeMenuController* menu = Home()->GetHomeMenu();
-    ASSERT_TRUE(menu && menu->MainMenuUI());
+    HomeMenuController* menu = OpenHomeMenu();
+    ASSERT_TRUE(menu);
     Frames(10);
     // A button answered by a message, tapped five times: one message, which takes the later taps.
     for (int i = 0; i < 5; ++i) Taps().Tap(menu->MainMenuUI(), "window/btn_02/btn");

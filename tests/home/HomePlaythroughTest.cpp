@@ -214,10 +214,8 @@ TEST_F(HomeSceneTest, PresentReceivedItemSoldAndBPRecoveredFromTheIdleHub) {
     const int gold = player->gm;
 
     // The home menu: its present badge counts the box, the present box receives the bonus.
-    ASSERT_TRUE(Taps().Tap(Home()->topController->view().menuButton.Get()));
-    ASSERT_TRUE(RunUntilState<&HomeMainController::HomeMenuState>());
-    HomeMenuController* menu = Home()->GetHomeMenu();
-    ASSERT_TRUE(menu && menu->MainMenuUI());
+    HomeMenuController* menu = OpenHomeMenu();
+    ASSERT_TRUE(menu);
     const int presents = static_cast<int>(PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size());
     EXPECT_EQ(menu->PresentBadgeCount(), presents);
     EXPECT_TRUE(menu->MainMenuUI()->transform()->Find("window/btn_01/btn/new")->gameObject()->activeSelf());

@@ -9,6 +9,8 @@
 #include "engine/render/Presentation.h"
 #include "engine/ui/Selectable.h"
 #include "home/HomeMainController.h"
+#include "home/HomeMenuController.h"
+#include "home/HomeTopController.h"
 #include "home/HomeTransactionManager.h"
 #include "home/LoginBonusController.h"
 #include "net/master/GetMastAreaInfoResponse.h"
@@ -62,6 +64,16 @@ protected:
         ASSERT_TRUE(RunUntilState<&HomeMainController::HomeNewsState>());
         ASSERT_TRUE(TapOn(Home()->GetNewsPage()->gameObject(), "btn_close"));
         ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    }
+
+    // The top bar's menu button tapped as a player taps it: the home menu once its window is up,
+    // or none.
+    HomeMenuController* OpenHomeMenu() {
+        if (!Taps().Tap(Home()->topController->view().menuButton.Get()) ||
+            !RunUntilState<&HomeMainController::HomeMenuState>())
+            return nullptr;
+        HomeMenuController* menu = Home()->GetHomeMenu();
+        return menu && menu->MainMenuUI() ? menu : nullptr;
     }
 
     void TearDown() override {

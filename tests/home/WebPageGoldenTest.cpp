@@ -7,7 +7,6 @@
 #include "home/HomeMenuController.h"
 #include "home/HomeMenuNewsController.h"
 #include "home/HomeTestSupport.h"
-#include "home/HomeTopController.h"
 #include "home/HomeWindowComponents.h"
 #include "support/GoldenFrame.h"
 #include "ui/UIController.h"
@@ -46,10 +45,8 @@ protected:
 TEST_F(WebPageGoldenTest, TheMenuNewsAndHelpPagesLeaveTheirCloseButtonFree) {
     EnterHome();
     PassNoticesToIdleHub();
-    ASSERT_TRUE(Taps().Tap(Home()->topController->view().menuButton.Get()));
-    ASSERT_TRUE(RunUntilState<&HomeMainController::HomeMenuState>());
-    HomeMenuController* menu = Home()->GetHomeMenu();
-    ASSERT_TRUE(menu && menu->MainMenuUI());
+    HomeMenuController* menu = OpenHomeMenu();
+    ASSERT_TRUE(menu);
 
     const std::pair<const char*, const char*> pages[] = {{"window/btn_00/btn", "menu_news_page"},
                                                          {"window/btn_05/btn", "menu_help_page"}};
