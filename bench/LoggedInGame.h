@@ -46,7 +46,8 @@ struct LoggedInGame {
         StepUntil([] { return LoginMgr::IsEnd(); });
         if (!loadPlayer) return LoginMgr::GetState() == LoginMgr::eState::Completed;
         bool loaded = false;
-        CommonTransactionManager::Instance().GetPlayerInfo([&](const GetPlayerInfoResponse&) { loaded = true; });
+        CommonTransactionManager::Instance().GetPlayerInfo(
+            [&](const GetPlayerInfoResponse&) { loaded = true; });
         return StepUntil([&] { return loaded; });
     }
 
