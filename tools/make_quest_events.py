@@ -190,8 +190,9 @@ def make_events(script_id, quest_name):
     taken = s.add(12, [line(merchant, "それじゃあ、目をつぶって……それっ！", "R", "Shout")])
     declined = s.add(13, [line(merchant, "気が変わったら、また声をかけておくれ。", "R")])
     labels.append((TALK_LABELS[0], [cmd("speech", offer), cmd("choice", shortcut, FLAG_SHORTCUT),
-                                    cmd("if", FLAG_SHORTCUT, "true", "Shortcut"),
-                                    cmd("if", FLAG_SHORTCUT, "false", "NoShortcut")]))
+                                    # The shortcut clears the answer for the next visit: ask "no" first.
+                                    cmd("if", FLAG_SHORTCUT, "false", "NoShortcut"),
+                                    cmd("if", FLAG_SHORTCUT, "true", "Shortcut")]))
     labels.append(("Shortcut", [cmd("speech", taken), cmd("flash", "white", "0.5", "QUEST_MOVE_FLY_1"),
                                 cmd("warp", way_column, way_row), cmd("flag", FLAG_SHORTCUT, "false")]))
     labels.append(("NoShortcut", [cmd("speech", declined)]))
