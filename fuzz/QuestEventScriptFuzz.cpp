@@ -45,8 +45,11 @@ void CheckScript(QuestEventScript& script) {
         for (const auto& t : triggers->trigger)
             if (!t || script.GetTrigger(t->type) == nullptr) std::abort();
     script.GetStartState();
+    // The document's own encounter label, when it has one, is the one updated; it may be empty.
     script.UpdateEncounterEvent(-12, 3);
-    if (script.GetLabel(QuestEventScript::ENCOUNTER_LABEL_NAME)->cmd.front()->prm.size() < 3) std::abort();
+    const auto& encounter = script.GetLabel(QuestEventScript::ENCOUNTER_LABEL_NAME)->cmd;
+    if (!encounter.empty() && (encounter.front()->prm.size() < 3 || encounter.front()->prm[1] != "-12"))
+        std::abort();
 }
 
 void CheckSpeech(const QuestEventSpeechData& speech) {
