@@ -3,7 +3,8 @@
 caves and forests, 20 to 64 cells a side, the same map for the same id every time), their tile
 sets as TSX under content/Quest/Map/Xml/Tsx/, the tile-set pictures under devdata/maps/Tileset/, and
 the sea's wave tile templates under content/Templates/Quest/.
-The download tree packs each TMX into "QuestData/NNNN_quest.asb" and serves the pictures under
+The download tree packs each TMX, with its event script and speech data (tools/make_quest_events.py),
+into "QuestData/NNNN_quest.asb" and serves the pictures under
 "Tileset/". The relative paths inside the files are the real ones in this checkout, so Tiled opens
 any map here and saves it back in place. Standard library only.
 """

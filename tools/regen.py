@@ -26,6 +26,7 @@ GENERATORS = [
     "tools/make_battle_hud_content.py",
     "tools/make_avatar_faces.py",
     "tools/make_quest_maps.py",
+    "tools/make_quest_events.py",
     "tools/templates/home_templates.py",
     "tools/templates/home_window_templates.py",
     "tools/devdata/monster_master.py",

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "battle/engine/BattleDataManager.h"
 #include "net/master/GetMastAreaInfoResponse.h"
@@ -8,6 +11,9 @@
 #include "net/master/GetMastQuestInfoResponse.h"
 #include "quest/runtime/AreaDataManager.h"
 #include "quest/runtime/QuestDataManager.h"
+#include "quest/runtime/QuestLogic.h"
+#include "quest/runtime/QuestMapData.h"
+#include "quest/runtime/QuestMasterInfo.h"
 #include "support/DevData.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -103,6 +109,129 @@ TEST_F(DemoQuestDataTest, WorldsAreasAndLinksHoldEveryQuestAndTheFirstQuest) {
         EXPECT_TRUE(quests->GetQuestMasterInfo(unlock->conditionParam));
     for (const auto& unlock : *areas->GetWorldUnlockConditionMasterInfoList())
         EXPECT_TRUE(quests->GetQuestMasterInfo(unlock->conditionParam));
+}
+
+std::string Digits4(int id) {
+    const std::string digits = std::to_string(id);
+    return std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits;
+}
+
+using Command = QuestEventScript::Script::Command;
+
+// Every command the label runs, the labels it jumps to included (each label once).
+void CollectCommands(const QuestEventScript& script, const std::string& name, std::set<std::string>& seen,
+                     std::vector<const Command*>& out) {
+    const auto* label = script.GetLabel(name);
+    if (!label || !seen.insert(name).second) return;
+    for (const auto& c : label->cmd) {
+        out.push_back(c.get());
+        if (c->type == "if" && c->prm.size() == 3) CollectCommands(script, c->prm[2], seen, out);
+    }
+}
+
+// Each quest's script and speech data read with the quest readers, and everything they name is
+// there: the labels the map objects and the triggers name, the flags, the talks and their
+// speakers, the battles and treasures of the objects that run them, and a warp inside the map.
+TEST_F(DemoQuestDataTest, EveryQuestsEventScriptAndSpeechResolveAgainstItsMapAndMasters) {
+    const auto* quests = QuestDataManager::Instance();
+    const auto* battles = BattleDataManager::Instance();
+    for (const auto& quest : *quests->GetQuestMasterInfoList()) {
+        SCOPED_TRACE("quest " + std::to_string(quest->questID));
+        auto names = quests->GetQuestScriptMasterInfo(quest->questScriptID);
+        ASSERT_TRUE(names);
+        const std::string folder = "maps/Event/" + Digits4(quest->questScriptID) + "/";
+        LogCapture quiet;
+        auto map = QuestMapData::LoadTiledMapData(
+            ReadDevData("maps/Tmx/" + Digits4(quest->questScriptID) + "_quest.tmx"), names->tmxName);
+        ASSERT_TRUE(map) << map.Error();
+        auto script =
+            QuestMapData::LoadEventScript(ReadDevData(folder + names->esxName + ".esx"), names->esxName);
+        ASSERT_TRUE(script) << script.Error();
+        auto speech =
+            QuestMapData::LoadEventSpeechData(ReadDevData(folder + names->etxName + ".etx"), names->etxName);
+        ASSERT_TRUE(speech) << speech.Error();
+
+        std::set<std::string> flags;
+        for (const auto& f : script->GetFlagList()) flags.insert(f.key);
+        ASSERT_NE(script->GetTriggers(), nullptr);
+        ASSERT_NE(script->GetTrigger("intro"), nullptr);
+        std::vector<std::pair<std::string, std::string>> runs;  // (object or trigger, label)
+        for (const auto& t : script->GetTriggers()->trigger) {
+            ASSERT_FALSE(t->prm.empty());
+            runs.push_back({"trigger " + t->type, t->prm.back()});
+        }
+        const TiledMapData::ObjectGroup* objects = map->GetObjectGroup("Object");
+        ASSERT_NE(objects, nullptr);
+        for (const auto& object : objects->objElement) {
+            if (const std::string* event = object.properties.Find("Event")) {
+                runs.push_back({object.name, *event});
+            }
+            if (const std::string* marker = object.properties.Find("Marker")) {
+                EXPECT_TRUE(flags.count(*marker));
+            }
+        }
+        for (const char* kind :
+             {"battle_symbol", "battle_event", "item", "speech", "choice", "warp", "goal"}) {
+            bool used = false;
+            for (const auto& [who, label] : runs) {
+                std::set<std::string> seen;
+                std::vector<const Command*> cmds;
+                CollectCommands(*script, label, seen, cmds);
+                for (const Command* c : cmds) used |= c->type == kind;
+            }
+            EXPECT_TRUE(used) << kind;
+        }
+        for (const auto& [who, label] : runs) {
+            SCOPED_TRACE(who + " runs " + label);
+            std::set<std::string> seen;
+            std::vector<const Command*> cmds;
+            CollectCommands(*script, label, seen, cmds);
+            ASSERT_FALSE(cmds.empty());
+            for (const Command* c : cmds) {
+                const auto& p = c->prm;
+                if (c->type == "speech" || c->type == "choice") {
+                    ASSERT_FALSE(p.empty());
+                    auto talks = speech->GetTalkList(std::stoi(p[0]));
+                    EXPECT_FALSE(talks.empty()) << p[0];
+                    for (const auto& talk : talks) {
+                        if (!talk.chara.empty()) {
+                            EXPECT_TRUE(quests->GetQuestCharaMasterInfo(talk.chara)) << talk.chara;
+                        }
+                    }
+                    if (c->type == "choice") {
+                        EXPECT_EQ(talks.size(), 3u) << p[0];
+                        EXPECT_TRUE(p.size() == 2 && flags.count(p[1]));
+                    }
+                } else if (c->type == "if" || c->type == "flag") {
+                    ASSERT_GE(p.size(), 2u);
+                    EXPECT_TRUE(flags.count(p[0])) << p[0];
+                    if (c->type == "if") {
+                        EXPECT_TRUE(p.size() == 3 && script->GetLabel(p[2]));
+                    }
+                } else if (c->type == "battle_symbol") {
+                    auto battle = quests->GetQuestSymbolBattleMasterInfo(quest->questID, who);
+                    ASSERT_TRUE(battle) << who;
+                    EXPECT_TRUE(battles->GetEnemyPartyMasterInfo(battle->enemyPartyID));
+                } else if (c->type == "battle_event") {
+                    ASSERT_EQ(p.size(), 2u);
+                    auto battle = QuestLogic::GetEventBattleMasterInfoWithTag(quest->questID, p[1]);
+                    ASSERT_TRUE(battle) << p[1];
+                    EXPECT_TRUE(battles->GetEnemyPartyMasterInfo(battle->enemyPartyID));
+                } else if (c->type == "item") {
+                    auto treasure = quests->GetQuestTreasureMasterInfo(quest->questID, who);
+                    ASSERT_TRUE(treasure) << who;
+                    EXPECT_FALSE(
+                        quests->GetQuestTreasureRewardGroupMasterInfoList(treasure->questTreasureID).empty());
+                } else if (c->type == "warp") {
+                    ASSERT_EQ(p.size(), 2u);
+                    EXPECT_GE(std::stoi(p[0]), 0);
+                    EXPECT_LT(std::stoi(p[0]), map->Width());
+                    EXPECT_GE(std::stoi(p[1]), 0);
+                    EXPECT_LT(std::stoi(p[1]), map->Height());
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Texture.h"
 #include "engine/audio/AudioClip.h"
+#include "quest/runtime/QuestMapData.h"
+#include "quest/runtime/QuestMasterInfo.h"
 
 extern char** environ;
 
@@ -128,6 +130,30 @@ TEST_F(DownloadTreeTest, BundlesLoadWithTheirMainAssetImagesDecodeAndMusicPlaysF
             EXPECT_EQ(bytes.substr(0, 4), "RIFF") << path;
             EXPECT_GE(engine::WavLength(bytes), 3.0f) << path;
         }
+    }
+}
+
+TEST_F(DownloadTreeTest, EachQuestDataBundleGivesItsMapScriptAndSpeechUnderTheScriptMastersNames) {
+    ASSERT_EQ(s_Exit, 0);
+    const auto quests = Master("Quest");
+    ASSERT_FALSE(quests["questScriptMasterInfoList"].empty());
+    for (const auto& row : quests["questScriptMasterInfoList"]) {
+        QuestScriptMasterInfo names;
+        names.questScriptID = row["questScriptID"];
+        names.esxName = row["esxName"];
+        names.etxName = row["etxName"];
+        SCOPED_TRACE(names.esxName);
+        const auto found = s_Files.find("android/QuestData/" +
+                                        std::string(4 - std::to_string(names.questScriptID).size(), '0') +
+                                        std::to_string(names.questScriptID) + "_quest.asb");
+        ASSERT_NE(found, s_Files.end());
+        auto bundle = engine::AssetBundle::LoadFromMemory(found->second);
+        ASSERT_TRUE(bundle) << bundle.Error();
+        auto data = QuestMapData::FromBundle(**bundle, names);
+        ASSERT_TRUE(data) << data.Error();
+        EXPECT_GE(data->data.Width(), 20);
+        EXPECT_NE(data->script.GetTrigger("intro"), nullptr);
+        EXPECT_FALSE(data->speech.GetTalkList(1).empty());
     }
 }
 

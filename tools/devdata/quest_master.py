@@ -60,6 +60,17 @@ CHARAS = [("hero", "主人公", "chara_hero"), ("guide", "案内人リコ", "cha
           ("rival", "ライバルのカイ", "chara_rival")]
 
 
+# Map objects the quests' battles and treasures belong to: the enemy symbols and treasure chests of
+# tools/make_quest_maps.py (at most this many of each on a map).
+SYMBOL_NAMES = ["Enemy%02d" % (k + 1) for k in range(8)]
+TREASURE_NAMES = ["Treasure%02d" % (k + 1) for k in range(4)]
+
+
+def script_file_names(script_id):
+    """The map, event script and speech data names of a quest script."""
+    return "quest%04d" % script_id, "event%04d" % script_id, "speech%04d" % script_id
+
+
 def quest_ids():
     """(quest id, world, area, index in area) of every demo quest, the first quest first."""
     out = [(FIRST_QUEST_ID, 1, 1, 0)]
@@ -95,17 +106,18 @@ def quest_set():
             "encounterMoveCount": 8 + q, "encounterLimitCount": 10, "limitlevel": -1,
             "limitlevelNoFriend": 10 * world + 20,
         })
-        scripts.append({"questScriptID": script_id, "tmxName": "quest%04d" % script_id,
-                        "esxName": "event%04d" % script_id, "etxName": "speech%04d" % script_id})
+        tmx_name, esx_name, etx_name = script_file_names(script_id)
+        scripts.append({"questScriptID": script_id, "tmxName": tmx_name, "esxName": esx_name, "etxName": etx_name})
         for k in range(2):
             randoms.append({"questRandomBattleID": n * 2 + k + 1, "questID": qid, "enemyPartyID": party(k),
                             "encounterRate": 60 if k == 0 else 40})
-        symbols.append({"questSymbolBattleID": n + 1, "questID": qid, "symbolName": "enemy01",
-                        "enemyPartyID": party(2)})
+        for k, symbol in enumerate(SYMBOL_NAMES):
+            symbols.append({"questSymbolBattleID": n * len(SYMBOL_NAMES) + k + 1, "questID": qid,
+                            "symbolName": symbol, "enemyPartyID": party(2 + k % 3)})
         events.append({"questEventBattleID": n + 1, "questID": qid, "tag": "boss", "enemyPartyID": party(1)})
-        for k in range(2):
-            tid = n * 2 + k + 1
-            treasures.append({"questTreasureID": tid, "questID": qid, "symbolName": "treasure%02d" % (k + 1)})
+        for k, symbol in enumerate(TREASURE_NAMES):
+            tid = n * len(TREASURE_NAMES) + k + 1
+            treasures.append({"questTreasureID": tid, "questID": qid, "symbolName": symbol})
             groups.append({"questTreasureRewardGroupID": tid, "questTreasureID": tid, "rewardGroupID": tid,
                            "dropRate": 1.0})
             item = PORTABLE_ITEMS[(n + k) % len(PORTABLE_ITEMS)]

@@ -43,7 +43,21 @@ Files Read(const fs::path& mapsDir) {
             files.error = "cannot read " + it->path().string();
             return files;
         }
-        files.bundles["QuestData/" + name.substr(0, name.size() - 4) + ".asb"] = std::move(text);
+        Bundle& bundle = files.bundles["QuestData/" + name.substr(0, name.size() - 4) + ".asb"];
+        bundle.tmx = std::move(text);
+        const fs::path events = mapsDir / "Event" / name.substr(0, 4);
+        for (auto e = fs::directory_iterator(events, ec); !ec && e != fs::directory_iterator();
+             e.increment(ec)) {
+            const fs::path& file = e->path();
+            if (!e->is_regular_file() || (file.extension() != ".esx" && file.extension() != ".etx")) continue;
+            std::string entry;
+            if (!ReadFile(file, entry)) {
+                files.error = "cannot read " + file.string();
+                return files;
+            }
+            bundle.texts[file.stem().string()] = std::move(entry);
+        }
+        ec.clear();
     }
     for (auto it = fs::directory_iterator(mapsDir / "Tileset", ec); !ec && it != fs::directory_iterator();
          it.increment(ec)) {

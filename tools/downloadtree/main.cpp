@@ -316,8 +316,9 @@ void AddMaps(Tree& tree, const json& questSet) {
     AddStage(tree, AssetBundleMgr::GetMapFilePrefix(1, AssetBundleMgr::eMapType::Farm), K::Farm, 0);
 }
 
-// The quest data bundles of the demo maps (devdata/maps, written by tools/make_quest_maps.py) and
-// the pictures of their tile sets.
+// The quest data bundles of the demo maps (devdata/maps, written by tools/make_quest_maps.py) with
+// their event scripts and speech data (tools/make_quest_events.py), and the pictures of their tile
+// sets.
 void AddQuestMaps(Tree& tree, const fs::path& mapsDir) {
     questmaps::Files maps = questmaps::Read(mapsDir);
     if (!maps.error.empty()) {
@@ -325,9 +326,10 @@ void AddQuestMaps(Tree& tree, const fs::path& mapsDir) {
         tree.ok = false;
         return;
     }
-    for (auto& [path, tmx] : maps.bundles) {
+    for (auto& [path, files] : maps.bundles) {
         engine::AssetBundleWriter bundle;
-        bundle.Add(fs::path(path).stem().string(), AssetBundle::eKind::Text, std::move(tmx));
+        bundle.Add(fs::path(path).stem().string(), AssetBundle::eKind::Text, std::move(files.tmx));
+        for (auto& [name, text] : files.texts) bundle.Add(name, AssetBundle::eKind::Text, std::move(text));
         tree.AddBundle(path, bundle);
     }
     for (auto& [path, png] : maps.pictures) tree.files["texture/" + path] = std::move(png);
