@@ -7,7 +7,6 @@
 
 #include "LoggedInGame.h"
 #include "net/master/MasterSets.h"
-#include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestTemporaryPlayerInfo.h"
 #include "quest/runtime/QuestTransactionManager.h"
 
@@ -35,14 +34,8 @@ struct Session : bench::LoggedInGame {
         return StepUntil([&] { return reply.has_value(); }) && reply->Error == eNetworkError::Success &&
                reply->result == StartQuestResponse::eResult::Success;
     }
-    // Three won battles, so the party's experience is reckoned battle by battle.
     bool Finish() {
-        const auto* quests = QuestDataManager::Instance();
         QuestTemporaryPlayerInfo::AddRandomBattleCount();
-        QuestTemporaryPlayerInfo::AddSymbolBattleInfo(
-            quests->GetQuestSymbolBattleMasterInfoList(kQuest)[0]->questSymbolBattleID);
-        QuestTemporaryPlayerInfo::AddEventBattleInfo(
-            quests->GetQuestEventBattleMasterInfoList(kQuest)[0]->questEventBattleID);
         QuestTemporaryPlayerInfo::SetQuestClear(true);
         std::optional<FinishQuestResponse> reply;
         QuestTransactionManager::Instance().FinishQuest([&](const FinishQuestResponse& r) { reply = r; });
