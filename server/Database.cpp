@@ -147,6 +147,19 @@ std::optional<UserRecord> Database::FindUser(int userID) {
     return FindUserLocked("user_id = ?1", [&](Statement& s) { s.Bind(1, userID); });
 }
 
+std::vector<int> Database::RecentUserIDs(int except, int limit) {
+    std::lock_guard lock(m_Mutex);
+    Statement select(
+        m_Db,
+        "SELECT user_id FROM users WHERE user_id <> ?1 AND user_id IN (SELECT user_id FROM players)"
+        " ORDER BY user_id DESC LIMIT ?2");
+    select.Bind(1, except);
+    select.Bind(2, limit);
+    std::vector<int> out;
+    while (select.Step()) out.push_back(select.Int(0));
+    return out;
+}
+
 std::optional<UserRecord> Database::RenewNonce(int userID) {
     std::lock_guard lock(m_Mutex);
     auto user = FindUserLocked("user_id = ?1", [&](Statement& s) { s.Bind(1, userID); });

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +46,8 @@ public:
     std::optional<UserRecord> FindUser(int userID);
     // Gives the user a new random nonce, different from the current one, and returns the user.
     std::optional<UserRecord> RenewNonce(int userID);
+    // Up to `limit` users with a stored player, newest first, leaving out `except`.
+    std::vector<int> RecentUserIDs(int except, int limit);
 
     // The user's player record: on first use a copy of the new-player record with its userID.
     // None for an unknown user.

@@ -41,9 +41,12 @@ struct QuestRunState {
     std::string randomRewardsJson;
     int achievementRewardID = 0;
     int friendRewardID = 0;
+    float monsterExpRate = 1.0f;
+    float buddyExpRate = 1.0f;
 
     FIELDS(runID, questID, worldID, areaID, difficulty, partyIndex, supporterUserID, supporterJson,
-           randomBattleIDs, randomRewardsJson, achievementRewardID, friendRewardID)
+           randomBattleIDs, randomRewardsJson, achievementRewardID, friendRewardID, monsterExpRate,
+           buddyExpRate)
 };
 
 struct DevServerState {

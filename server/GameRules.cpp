@@ -10,9 +10,11 @@
 #include "battle/engine/BattleDataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/MonsterDataManager.h"
+#include "data/MonsterLogic.h"
 #include "data/PayServiceDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
 #include "data/TutorialDataManager.h"
 #include "engine/core/Random.h"
 #include "events/ArenaDataManager.h"
@@ -253,6 +255,19 @@ namespace game_rules {
 int SecondsUntilFullBPAfterChange(const PlayerInfo& player, DevServerState state, int bpBefore) {
     SettleBP(player, state, bpBefore);
     return SecondsUntilFullBP(player, state);
+}
+
+std::shared_ptr<PlayerMonsterInfo> AddNewMonster(PlayerInfo& player, int monsterID) {
+    auto master = MonsterLogic::GetMonsterMasterInfo(monsterID);
+    if (!master) return nullptr;
+    auto rarity = MonsterLogic::GetMonsterRarityMasterInfo(master->rarity, master->subRarity);
+    if (!rarity) return nullptr;
+    int nextID = 1;
+    for (const auto& monster : player.monsterList)
+        if (monster) nextID = std::max(nextID, monster->playerMonsterID + 1);
+    auto monster = PlayerLogic::CreatePlayerMonsterInfo(player.userID, nextID, 1, *master, *rarity);
+    if (monster) player.AddMonsterInfo(monster);
+    return monster;
 }
 
 }  // namespace game_rules

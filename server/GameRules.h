@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "server/Router.h"
 
 class PlayerInfo;
+struct PlayerMonsterInfo;
 
 // The game's own rules on the server: the master sets of the devdata folder loaded once into the
 // game's data managers, the players' records read as the game's PlayerInfo, and the generator
@@ -69,6 +71,11 @@ int SecondsUntilFullBPAfterChange(const PlayerInfo& player, DevServerState state
 std::optional<nlohmann::json> RequestObject(const ApiRequest& request);
 // An int form field, or none when missing or not a whole number.
 std::optional<int> IntField(const ApiRequest& request, std::string_view name);
+
+// A new level-1 monster of `monsterID` added to the player's box under the next free id, made as
+// the game makes one; none, adding nothing, when its masters are missing. It draws its favourite
+// feed: hold LockGenerator().
+std::shared_ptr<PlayerMonsterInfo> AddNewMonster(PlayerInfo& player, int monsterID);
 
 // The record as JSON text and back, in the game's own mapping.
 nlohmann::json ToJson(const PlayerInfo& player);

@@ -14,6 +14,7 @@
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
+#include "server/QuestGrants.h"
 
 namespace {
 
@@ -37,33 +38,53 @@ std::string ContinueBattle(const ApiRequest& request, Session& session) {
     }));
 }
 
-// The candidates a quest may borrow from: the player's friends (stored players, lending their
-// support monster) and the fixture's strangers.
+// Strangers offered besides the friends: other stored players, newest first, looked for among
+// this many users.
+constexpr int kStrangerCount = 10;
+constexpr int kStrangerScan = 40;
+
+// A stored player lending its support monster; none without one.
+std::shared_ptr<PlayerQuestSupporterInfo> StoredSupporter(Session& session, int userID, bool isFriend) {
+    auto supporter = std::make_shared<PlayerQuestSupporterInfo>();
+    auto read = ReadPlayer(session, userID, [&](PlayerInfo& player, DevServerState& state) {
+        supporter->userID = userID;
+        supporter->name = player.name;
+        supporter->rank = player.rank;
+        supporter->isFriend = isFriend;
+        supporter->comment = state.comment;
+        supporter->lastLoginTime = player.loginTime;
+        supporter->monsterInfo = PlayerLogic::GetPlayerMonsterInfo(player, player.supportPlayerMonsterID);
+    });
+    if (!read || *read != 0 || !supporter->monsterInfo) return nullptr;
+    return supporter;
+}
+
+// The candidates a quest may borrow from: the player's friends, other stored players and the
+// fixture's strangers, each user once.
 RecordList<PlayerQuestSupporterInfo> SupporterCandidates(Session& session,
                                                          const std::filesystem::path& devData) {
+    const int self = session.user->userID;
     std::vector<int> friends;
-    ReadPlayer(session, session.user->userID,
-               [&](PlayerInfo&, DevServerState& state) { friends = state.friends; });
+    ReadPlayer(session, self, [&](PlayerInfo&, DevServerState& state) { friends = state.friends; });
     RecordList<PlayerQuestSupporterInfo> list;
-    for (int userID : friends) {
-        auto supporter = std::make_shared<PlayerQuestSupporterInfo>();
-        auto read = ReadPlayer(session, userID, [&](PlayerInfo& player, DevServerState& state) {
-            supporter->userID = userID;
-            supporter->name = player.name;
-            supporter->rank = player.rank;
-            supporter->isFriend = true;
-            supporter->comment = state.comment;
-            supporter->lastLoginTime = player.loginTime;
-            supporter->monsterInfo = PlayerLogic::GetPlayerMonsterInfo(player, player.supportPlayerMonsterID);
-        });
-        if (read && *read == 0 && supporter->monsterInfo) list.push_back(std::move(supporter));
+    auto listed = [&](int userID) {
+        return userID == self ||
+               std::any_of(list.begin(), list.end(), [&](const auto& s) { return s->userID == userID; });
+    };
+    for (int userID : friends)
+        if (auto supporter = StoredSupporter(session, userID, true)) list.push_back(std::move(supporter));
+    int strangers = 0;
+    for (int userID : session.db.RecentUserIDs(self, kStrangerScan)) {
+        if (strangers >= kStrangerCount) break;
+        if (listed(userID) || std::find(friends.begin(), friends.end(), userID) != friends.end()) continue;
+        if (auto supporter = StoredSupporter(session, userID, false)) {
+            list.push_back(std::move(supporter));
+            ++strangers;
+        }
     }
     if (auto fixture = feature::Fixture<GetSupporterInfoResponse>(devData, "Game/Quest/GetSupporterInfo.php"))
         for (auto& stranger : fixture->supporterPlayerInfoList)
-            if (stranger && stranger->userID != session.user->userID &&
-                std::none_of(list.begin(), list.end(),
-                             [&](const auto& s) { return s->userID == stranger->userID; }))
-                list.push_back(stranger);
+            if (stranger && !listed(stranger->userID)) list.push_back(stranger);
     return list;
 }
 
@@ -271,8 +292,8 @@ std::string StartQuest(const ApiRequest& request, Session& session, const std::f
         answer.randomRewardInfoList = rewards;
         answer.additionalFeedingRandomNumber =
             CommonLogic::RandomRange(0, QuestLogic::AdditionalFeedingRandomNumberWidth - 1);
-        answer.questMonsterExpRate = 1.0f;
-        answer.questBuddyExpRate = 1.0f;
+        answer.questMonsterExpRate = run->monsterExpRate;
+        answer.questBuddyExpRate = run->buddyExpRate;
         answer.bp = player.bp;
 
         player.questID = form->questID;
@@ -311,11 +332,20 @@ std::string ResumeQuest(const ApiRequest&, Session& session) {
     return feature::TypedReply(answer);
 }
 
-// The reward of a drawn slot the run really earned, granted to the record.
-void GrantObject(PlayerInfo& player, eObjectType type, int id, int num) {
+// Monsters a single reward row may give; a larger number in the masters is cut to it.
+constexpr int kMonstersPerReward = 10;
+
+// The reward of a drawn slot the run really earned, granted to the record; new monsters are
+// appended to `added`.
+void GrantObject(PlayerInfo& player, eObjectType type, int id, int num,
+                 RecordList<PlayerMonsterInfo>& added) {
     switch (type) {
         case eObjectType::Item:
             if (id > 0 && num > 0) player.AddItem(id, num);
+            break;
+        case eObjectType::Monster:
+            for (int i = 0; i < std::min(num, kMonstersPerReward); ++i)
+                if (auto monster = AddNewMonster(player, id)) added.push_back(std::move(monster));
             break;
         case eObjectType::GM:
             player.gm += num;
@@ -327,7 +357,6 @@ void GrantObject(PlayerInfo& player, eObjectType type, int id, int num) {
             player.ring += num;
             break;
         default:
-            // Monsters and others come with the present box of a later build of this server.
             break;
     }
 }
@@ -396,11 +425,25 @@ FinishQuestResponse GrantFinish(PlayerInfo& player, DevServerState& state, const
 
     auto quest = quests->GetQuestMasterInfo(run.questID);
     auto questInfo = player.GetQuestInfo(run.questID);
+    RecordList<PlayerMonsterInfo> addedMonsters;
+    std::vector<std::shared_ptr<PlayerMonsterInfo>> members;
+    std::vector<std::string> membersBefore;
+    for (auto& member : player.GetPartyMonsterInfoList(run.partyIndex))
+        if (member) {
+            members.push_back(member);
+            membersBefore.push_back(JsonWrapper::ToJson(*member));
+        }
+
+    // The party keeps what it won in battle; a run that ends without its goal may have ended on
+    // a lost battle, which gives nothing.
+    auto battles = quest_grants::FoughtBattles(finish, run.randomBattleIDs);
+    if (!finish.isClear && !battles.empty()) battles.pop_back();
+    quest_grants::GrantBattleExp(members, battles, run.monsterExpRate);
     if (finish.isClear && quest) {
         auto rewards =
             JsonWrapper::ToObject<std::vector<StartQuestResponse::RewardInfo>>(run.randomRewardsJson);
         auto grant = [&](eObjectType type, int id, int num) {
-            GrantObject(player, type, id, num);
+            GrantObject(player, type, id, num, addedMonsters);
             if (type == eObjectType::Item) touchedItems.insert(id);
         };
         if (rewards)
@@ -452,9 +495,15 @@ FinishQuestResponse GrantFinish(PlayerInfo& player, DevServerState& state, const
         if (player.rank > rankBefore) player.bp = std::max(player.bp, player.maxBP);
         ++questInfo->clearCount;
         questInfo->clearTime = Now();
-        answer.dropManureInfoListList.emplace();
-        for (size_t i = 0; finish.feedItemIDListList && i < finish.feedItemIDListList->size(); ++i)
-            answer.dropManureInfoListList->emplace_back();
+        std::shared_ptr<PlayerQuestSupporterInfo> supporter;
+        if (!run.supporterJson.empty())
+            if (auto read = JsonWrapper::ToObject<PlayerQuestSupporterInfo>(run.supporterJson))
+                supporter = std::make_shared<PlayerQuestSupporterInfo>(std::move(*read));
+        answer.dropManureInfoListList = quest_grants::Feed(
+            members, supporter ? supporter->monsterInfo.get() : nullptr,
+            finish.feedItemIDListList.value_or(std::vector<std::vector<int>>{}), run.buddyExpRate);
+        for (const auto& drops : *answer.dropManureInfoListList)
+            for (const auto& drop : drops) grant(eObjectType::Item, drop.itemID, drop.itemNum);
     }
     answer.updatedPlayerQuestInfo = std::make_shared<PlayerQuestInfo>(*questInfo);
     auto updated = std::make_shared<FinishQuestResponse::PlayerUpdatedInfo>();
@@ -472,6 +521,13 @@ FinishQuestResponse GrantFinish(PlayerInfo& player, DevServerState& state, const
         entry->num = item ? item->num : 0;
         answer.updatedPlayerItemInfoList.push_back(std::move(entry));
     }
+    for (size_t i = 0; i < members.size(); ++i)
+        if (JsonWrapper::ToJson(*members[i]) != membersBefore[i])
+            answer.updatedPlayerMonsterInfoList.push_back(members[i]);
+    for (auto& monster : addedMonsters) answer.updatedPlayerMonsterInfoList.push_back(std::move(monster));
+    // Stored as the client applies the list (a listed monster moves to the end), so both keep
+    // the same order.
+    PlayerLogic::SetUpdatedPlayerMonsterInfoList(player, answer.updatedPlayerMonsterInfoList);
     answer.isSupporterFriendCandidate =
         finish.isClear && run.supporterUserID > 0 &&
         std::find(state.friends.begin(), state.friends.end(), run.supporterUserID) == state.friends.end();

@@ -90,23 +90,15 @@ std::string Summon(const ApiRequest& request, Session& session, const std::files
     int code = ChangePlayer(session, [&](PlayerInfo& player) {
         if (!Pay(player, eObjectType::RM, static_cast<std::int64_t>(c_summonStones) * count))
             return feature::c_notAllowed;
-        int nextID = 1;
-        for (const auto& monster : player.monsterList)
-            if (monster) nextID = std::max(nextID, monster->playerMonsterID + 1);
         for (int i = 0; i < count; ++i) {
             const int monsterID =
                 pool[(static_cast<size_t>(summonID) + static_cast<size_t>(i)) % pool.size()];
-            auto master = MonsterLogic::GetMonsterMasterInfo(monsterID);
-            if (!master) return c_refused;
-            auto rarity = MonsterLogic::GetMonsterRarityMasterInfo(master->rarity, master->subRarity);
-            if (!rarity) return c_refused;
             std::shared_ptr<PlayerMonsterInfo> monster;
             {
                 auto lock = LockGenerator();  // the new monster's favourite feed is drawn
-                monster = PlayerLogic::CreatePlayerMonsterInfo(player.userID, nextID++, 1, *master, *rarity);
+                monster = AddNewMonster(player, monsterID);
             }
             if (!monster) return c_refused;
-            player.AddMonsterInfo(monster);
             answer.addPlayerMonsterInfoList.push_back(monster);
             answer.winPrizeInfoList->push_back(SummonResponse::PrizeInfo{monsterID, 0, false});
         }

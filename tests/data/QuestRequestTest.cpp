@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "battle/engine/BattleDataManager.h"
+#include "data/ItemLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/RequestTestSupport.h"
+#include "device/LocalNotificationMgr.h"
+#include "device/QZ3LocalNotification.h"
 #include "net/master/GetMastAreaInfoResponse.h"
 #include "net/master/GetMastQuestInfoResponse.h"
 #include "net/master/MasterSets.h"
@@ -156,6 +160,141 @@ TEST_F(QuestRequestTest, ResumeRebuildsTheRunsListsAndAFinishNamingOtherQuestsBa
     ASSERT_TRUE(refused);
     EXPECT_EQ(static_cast<int>(refused->Error), 10001);
     EXPECT_EQ(Player()->questID, kQuest);  // still running
+}
+
+TEST_F(QuestRequestTest, AWonEggJoinsTheBoxAndThePartyGrowsAndEatsAlikeOnBothSides) {
+    LoadPlayer();
+    const auto* quests = QuestDataManager::Instance();
+    // Quest 0 costs no BP: start until a run's drawn battle rewards hold an egg.
+    std::optional<StartQuestResponse::RewardInfo> egg;
+    for (int tries = 0; tries < 60 && !egg; ++tries) {
+        auto started = Start(0);
+        ASSERT_TRUE(started && started->result == StartQuestResponse::eResult::Success);
+        for (const auto& slot :
+             started->randomRewardInfoList.value_or(std::vector<StartQuestResponse::RewardInfo>{})) {
+            auto master = quests->GetQuestRandomRewardMasterInfo(slot.questRandomRewardID);
+            if (!master || master->conditionType == eQuestRandomRewardConditionType::Treasure) continue;
+            auto row = BattleDataManager::Instance()->GetEnemyPartyRewardMasterInfo(slot.rewardID);
+            if (row && row->rewardType == eObjectType::Monster) egg = slot;
+        }
+        if (!egg) {
+            ASSERT_TRUE(Finish());  // given up: nothing fought, nothing won
+        }
+    }
+    ASSERT_TRUE(egg) << "no egg in 60 runs";
+    const int eggMonster =
+        BattleDataManager::Instance()->GetEnemyPartyRewardMasterInfo(egg->rewardID)->rewardID;
+
+    // Earn the egg's slot and fight the symbol battle too.
+    switch (quests->GetQuestRandomRewardMasterInfo(egg->questRandomRewardID)->conditionType) {
+        case eQuestRandomRewardConditionType::RandomBattle:
+            for (int i = 0; i < egg->conditionParam; ++i) QuestTemporaryPlayerInfo::AddRandomBattleCount();
+            break;
+        case eQuestRandomRewardConditionType::EventBattle:
+            QuestTemporaryPlayerInfo::AddEventBattleInfo(egg->conditionParam);
+            break;
+        default:
+            break;
+    }
+    QuestTemporaryPlayerInfo::AddSymbolBattleInfo(
+        quests->GetQuestSymbolBattleMasterInfoList(0)[0]->questSymbolBattleID);
+    QuestTemporaryPlayerInfo::SetQuestClear(true);
+    // The first member eats the buddy feed in the first feeding.
+    QuestTemporaryPlayerInfo::SetFeedItemID(1, 0, 200001);
+
+    const auto party = Player()->GetPartyMonsterInfoList(0);
+    ASSERT_TRUE(party[0]);
+    const int firstID = party[0]->playerMonsterID;
+    const int levelBefore = party[0]->level, buddyBefore = party[0]->buddyExp;
+    const size_t boxBefore = Player()->monsterList.size();
+    const int feedsBefore = PlayerLogic::GetPlayerItemInfo(*Player(), 200001)->num;
+
+    auto finished = Finish();
+    ASSERT_TRUE(finished);
+    ASSERT_EQ(finished->Error, eNetworkError::Success);
+    // The egg is a new level-1 monster in the box, listed in the answer with the party.
+    ASSERT_EQ(Player()->monsterList.size(), boxBefore + 1);
+    const auto& added = Player()->monsterList.back();
+    EXPECT_EQ(added->monsterID, eggMonster);
+    EXPECT_EQ(added->level, 1);
+    EXPECT_TRUE(added->monsterMaster());
+    // The won battles gave the party experience; the fed member gained buddy experience.
+    auto first = Player()->GetMonsterInfoByPlayerMonsterID(firstID);
+    EXPECT_TRUE(first->level > levelBefore || first->exp > 0);
+    EXPECT_GT(first->buddyExp, buddyBefore);
+    EXPECT_EQ(PlayerLogic::GetPlayerItemInfo(*Player(), 200001)->num, feedsBefore - 1);
+    // One manure list per fed target; the fed one dropped normal manure, now in the item list.
+    ASSERT_TRUE(finished->dropManureInfoListList);
+    const auto& drops = *finished->dropManureInfoListList;
+    ASSERT_EQ(drops.size(), 4u);
+    ASSERT_FALSE(drops[0].empty());
+    const int normal = ItemLogic::GetNormalManureMasterInfo()->itemID;
+    EXPECT_EQ(drops[0][0].itemID, normal);
+    EXPECT_EQ(PlayerLogic::GetPlayerItemInfo(*Player(), normal)->num, drops[0][0].itemNum);
+    for (size_t i = 1; i < drops.size(); ++i) EXPECT_TRUE(drops[i].empty()) << i;
+    ExpectServerAgrees();
+
+    // The retried finish answers the same and adds no second egg, experience or manure.
+    const std::string after = RecordJson();
+    auto again = Finish();
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->Error, eNetworkError::Success);
+    EXPECT_EQ(again->updatedPlayerMonsterInfoList.size(), finished->updatedPlayerMonsterInfoList.size());
+    EXPECT_EQ(RecordJson(), after);
+    ExpectServerAgrees();
+}
+
+TEST_F(QuestRequestTest, ARetirementKeepsTheBattlesWonBeforeTheLastOne) {
+    LoadPlayer();
+    // Only the symbol battle, then the quest ends without its goal: it may have been lost.
+    ASSERT_TRUE(Start(0));
+    QuestTemporaryPlayerInfo::AddSymbolBattleInfo(
+        QuestDataManager::Instance()->GetQuestSymbolBattleMasterInfoList(0)[0]->questSymbolBattleID);
+    const std::string monsters = RecordJson();
+    auto lost = Finish();
+    ASSERT_TRUE(lost && lost->Error == eNetworkError::Success);
+    EXPECT_EQ(RecordJson(), monsters);
+
+    // Two battles and a retirement: the first one counts.
+    ASSERT_TRUE(Start(0));
+    QuestTemporaryPlayerInfo::AddRandomBattleCount();
+    QuestTemporaryPlayerInfo::AddSymbolBattleInfo(
+        QuestDataManager::Instance()->GetQuestSymbolBattleMasterInfoList(0)[0]->questSymbolBattleID);
+    const int firstID = Player()->GetPartyMonsterInfoList(0)[0]->playerMonsterID;
+    const int expBefore = Player()->GetMonsterInfoByPlayerMonsterID(firstID)->exp;
+    const int levelBefore = Player()->GetMonsterInfoByPlayerMonsterID(firstID)->level;
+    auto retired = Finish();
+    ASSERT_TRUE(retired && retired->Error == eNetworkError::Success);
+    auto first = Player()->GetMonsterInfoByPlayerMonsterID(firstID);
+    EXPECT_TRUE(first->level > levelBefore || first->exp > expBefore);
+    EXPECT_FALSE(retired->dropManureInfoListList);  // no feeding without the goal
+    ExpectServerAgrees();
+}
+
+TEST_F(QuestRequestTest, EveryStartAnswerSchedulesTheFullBPNotificationAndARankUpCancelsIt) {
+    QZ3LocalNotification::Initialize();
+    const int id = QZ3LocalNotification::ID_BP_MAX_;
+    auto fireTime = [&] { return LocalNotificationMgr::Instance()->GetFireTime(id); };
+    LoadPlayer();
+    auto started = Start(kQuest);
+    ASSERT_TRUE(started && started->result == StartQuestResponse::eResult::Success);
+    ASSERT_GT(started->bpRecvSec, 0);
+    EXPECT_NEAR(fireTime(), LocalNotificationMgr::UnixTime::Now() + started->bpRecvSec, 2);
+
+    // The clear ranks the player up: BP is full, nothing is left to announce.
+    QuestTemporaryPlayerInfo::SetQuestClear(true);
+    auto finished = Finish();
+    ASSERT_TRUE(finished && finished->Error == eNetworkError::Success);
+    ASSERT_GT(Player()->rank, 1);
+    EXPECT_EQ(fireTime(), 0);
+
+    // A refused start still schedules by its answer.
+    s_Server->SetFaults(
+        {{"Game/Quest/StartQuest.php", "text={\"Error\":0,\"result\":1,\"bp\":3,\"bpRecvSec\":600}"}});
+    auto shortage = Start(kQuest);
+    s_Server->ClearFaults();
+    ASSERT_TRUE(shortage && shortage->result == StartQuestResponse::eResult::BPShortage);
+    EXPECT_NEAR(fireTime(), LocalNotificationMgr::UnixTime::Now() + 600, 2);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "home/HomeLogic.h"
 #include "home/HomeTransactionRecords.h"
 #include "net/ContinueBattleTransaction.h"
+#include "quest/runtime/QuestTransactionRecords.h"
 #include "server/Database.h"
 #include "server/FeatureHandlers.h"
 #include "server/GameRules.h"
@@ -328,6 +329,47 @@ TEST_F(SharedRulesTest, RequestsOfSeveralUsersAtOnceKeepEachRecordWhole) {
         EXPECT_EQ(ids.size(), 4u + kSummons);
         EXPECT_EQ(record["monsterList"].size(), 4u + kSummons);
     }
+}
+
+TEST_F(SharedRulesTest, SupportersAreFriendsThenOtherStoredPlayersLendingAMonster) {
+    const UserRecord friendUser = NewUser(), stranger = NewUser(), lendsNothing = NewUser();
+    for (const auto* user : {&friendUser, &stranger})
+        Edit(*user, [](PlayerInfo& p) { p.supportPlayerMonsterID = p.monsterList.front()->playerMonsterID; });
+    Edit(lendsNothing, [](PlayerInfo&) {});
+    Edit(m_User, [](PlayerInfo& p) { p.supportPlayerMonsterID = p.monsterList.front()->playerMonsterID; });
+    Session session{*m_Db, std::nullopt, m_User};
+    ASSERT_EQ(game_rules::ChangePlayer(session,
+                                       [&](PlayerInfo&, DevServerState& state) {
+                                           state.friends = {friendUser.userID};
+                                           return 0;
+                                       }),
+              0);
+
+    auto list = Read<GetSupporterInfoResponse>(
+                    PostText(m_User, "Game/Quest/GetSupporterInfo.php", {{"WorldID", "1"}, {"Level", "0"}}))
+                    .supporterPlayerInfoList;
+    ASSERT_GE(list.size(), 3u);  // the fixture's strangers follow
+    EXPECT_EQ(list[0]->userID, friendUser.userID);
+    EXPECT_TRUE(list[0]->isFriend);
+    EXPECT_EQ(list[1]->userID, stranger.userID);
+    EXPECT_FALSE(list[1]->isFriend);
+    ASSERT_TRUE(list[1]->monsterInfo);
+    for (const auto& s : list) {
+        EXPECT_NE(s->userID, m_User.userID);
+        EXPECT_NE(s->userID, lendsNothing.userID);
+    }
+
+    // A stranger of the list may be taken along.
+    Json start = {{"worldID", 1},
+                  {"areaID", 1},
+                  {"questID", 1001},
+                  {"difficulty", 0},
+                  {"partyIndex", 0},
+                  {"supporterUserID", stranger.userID},
+                  {"supporterPlayerMonsterID", list[1]->monsterInfo->playerMonsterID}};
+    auto started =
+        Read<StartQuestResponse>(PostText(m_User, "Game/Quest/StartQuest.php", {{"Request", start.dump()}}));
+    EXPECT_EQ(started.result, StartQuestResponse::eResult::Success);
 }
 
 }  // namespace

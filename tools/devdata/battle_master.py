@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import genlib
 
 NORMAL, BOSS, RAIDBOSS = 0, 1, 2
-OBJ_ITEM, OBJ_GM = 0, 2
+OBJ_ITEM, OBJ_MONSTER, OBJ_GM = 0, 1, 2
 TREASURE_BOX, EGG = 0, 1
 CENTER, GROUND, MOVE_TO, BREATH = range(4)
 
@@ -150,9 +150,12 @@ def main():
                                     "category": TREASURE_BOX, "subCategory": 0, "rewardType": OBJ_GM,
                                     "rewardID": 0, "rewardNum": 50 * party_id, "dropRate": 0.6})
                 else:
+                    # The rarer group's second row is an egg: a wild monster joins the box.
                     rewards.append({"enemyPartyRewardID": reward_id, "rewardGroupID": group_id,
-                                    "category": EGG if g else TREASURE_BOX, "subCategory": g,
-                                    "rewardType": OBJ_ITEM, "rewardID": 100001 + (party_id % 7),
+                                    "category": EGG if g else TREASURE_BOX, "subCategory": 0 if g else g,
+                                    "rewardType": OBJ_MONSTER if g else OBJ_ITEM,
+                                    "rewardID": wild[party_id % len(wild)]["monsterID"] if g
+                                    else 100001 + (party_id % 7),
                                     "rewardNum": 1, "dropRate": 0.4})
 
     with open(genlib.source_path("content", "Test", "Data", "SoundSEMast.json"), encoding="utf-8") as f:
