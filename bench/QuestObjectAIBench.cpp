@@ -32,9 +32,10 @@ const char* const kLargestMap = "devdata/maps/Tmx/0048_quest.tmx";
 void InstallCosts() {
     auto m = std::make_shared<MonsterMoveCostMasterInfo>();
     m->moveCostID = 1;
-    int* f[] = {&m->moveCost01, &m->moveCost02, &m->moveCost03, &m->moveCost04, &m->moveCost05, &m->moveCost06,
-                &m->moveCost07, &m->moveCost08, &m->moveCost09, &m->moveCost10, &m->moveCost11, &m->moveCost12,
-                &m->moveCost13, &m->moveCost14, &m->moveCost15, &m->moveCost16, &m->moveCost17, &m->moveCost18};
+    int* f[] = {&m->moveCost01, &m->moveCost02, &m->moveCost03, &m->moveCost04, &m->moveCost05,
+                &m->moveCost06, &m->moveCost07, &m->moveCost08, &m->moveCost09, &m->moveCost10,
+                &m->moveCost11, &m->moveCost12, &m->moveCost13, &m->moveCost14, &m->moveCost15,
+                &m->moveCost16, &m->moveCost17, &m->moveCost18};
     const int costs[] = {10, 15, 15, 20, 15, 25, 30, 15};
     for (int i = 0; i < 18; ++i) *f[i] = i < 8 ? costs[i] : MonsterMoveCostMasterInfo::COST_MAX;
     auto list = std::make_shared<std::vector<std::shared_ptr<MonsterMoveCostMasterInfo>>>();
@@ -112,7 +113,8 @@ void BM_AStarChaseQuery(benchmark::State& state) {
     }
     std::nth_element(us.begin(), us.begin() + static_cast<std::ptrdiff_t>(us.size() / 2), us.end());
     state.counters["median_us"] = us.empty() ? 0.0 : us[us.size() / 2];
-    state.counters["expanded"] = benchmark::Counter(static_cast<double>(expansions), benchmark::Counter::kAvgIterations);
+    state.counters["expanded"] =
+        benchmark::Counter(static_cast<double>(expansions), benchmark::Counter::kAvgIterations);
     state.SetLabel("64x64, goal within 12 cells, power 30-45");
 }
 BENCHMARK(BM_AStarChaseQuery);
@@ -161,7 +163,8 @@ void BM_AITurn20Chasers10Patrollers(benchmark::State& state) {
         for (int x = 0; x < probe.GetWidth(); ++x)
             if (probe.GetCostData(x, y) < QuestMoveCostData::COST_MAX) cells.push_back({x, y});
     engine::Random::InitState(7);
-    auto object = [&](std::string name, int type, QuestVector2Int c, std::vector<TiledMapData::Property> props) {
+    auto object = [&](std::string name, int type, QuestVector2Int c,
+                      std::vector<TiledMapData::Property> props) {
         TiledMapData::ObjectElement e;
         e.name = std::move(name);
         e.gid = objectGID + static_cast<std::uint32_t>(type);
@@ -171,21 +174,26 @@ void BM_AITurn20Chasers10Patrollers(benchmark::State& state) {
         return e;
     };
     const QuestVector2Int player = cells[cells.size() / 2];
-    auto near = [&](int within) {
+    auto near = [&](QuestVector2Int to, int within) {
         for (;;) {
-            const QuestVector2Int c = cells[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(cells.size())))];
-            if (std::abs(c.x - player.x) + std::abs(c.y - player.y) <= within) return c;
+            const QuestVector2Int c =
+                cells[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(cells.size())))];
+            if (std::abs(c.x - to.x) + std::abs(c.y - to.y) <= within) return c;
         }
     };
     group.objElement.clear();
     group.objElement.push_back(object("Player", 0, player, {}));
     for (int i = 0; i < 20; ++i)
-        group.objElement.push_back(object("Chaser" + std::to_string(i), 1, near(12),
+        group.objElement.push_back(object("Chaser" + std::to_string(i), 1, near(player, 12),
                                           {{"Move", std::to_string(2 + i % 2)}, {"AI", "0"}}));
+    // Each patroller walks between two way points within 12 cells of it.
     for (int i = 0; i < 10; ++i) {
-        group.objElement.push_back(object("Way" + std::to_string(i), 4, near(20), {}));
-        group.objElement.push_back(object("Patrol" + std::to_string(i), 1, near(20),
-                                          {{"Move", "3"}, {"AI", "1,Way" + std::to_string(i) + ",Player"}}));
+        const std::string n = std::to_string(i);
+        const QuestVector2Int at = near(player, 20);
+        group.objElement.push_back(object("WayA" + n, 4, near(at, 12), {}));
+        group.objElement.push_back(object("WayB" + n, 4, near(at, 12), {}));
+        group.objElement.push_back(
+            object("Patrol" + n, 1, at, {{"Move", "3"}, {"AI", "1,WayA" + n + ",WayB" + n}}));
     }
     auto* gen = engine::GameObject::Create("Gen")->AddComponent<QuestObjectGenerator>();
     if (!gen->Create(world.map, nullptr)) {
@@ -201,7 +209,8 @@ void BM_AITurn20Chasers10Patrollers(benchmark::State& state) {
         for (auto* e : gen->All()) e->Prepare();
         for (auto* e : gen->Other()) e->Calc(info);
         state.PauseTiming();
-        for (std::size_t k = 0; k < gen->All().size(); ++k) gen->All()[k]->Mover().SetPosition(start[k].x, start[k].y);
+        for (std::size_t k = 0; k < gen->All().size(); ++k)
+            gen->All()[k]->Mover().SetPosition(start[k].x, start[k].y);
         state.ResumeTiming();
     }
     state.SetLabel("20 chasers (power 30-45), 10 patrollers, 64x64");

@@ -14,6 +14,7 @@ void QuestObjectAIWork::Init(const TiledMapData::Layer* layer, int first_gid,
     m_Height = layer ? layer->height : 0;
     m_Work.assign(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height), -1);
     m_Route.clear();
+    m_Touched.clear();
     RefreshCosts();
 }
 
@@ -31,19 +32,19 @@ int QuestObjectAIWork::CalcRouteCost(std::uint32_t gid) const {
 }
 
 void QuestObjectAIWork::Prepare(int pow, int x, int y) {
-    RefreshCosts();
-    std::fill(m_Work.begin(), m_Work.end(), -1);
+    // Only the cells the last fill reached hold a value: clearing those is clearing the map.
+    for (int i : m_Touched) m_Work[static_cast<std::size_t>(i)] = -1;
+    m_Touched.clear();
     PrepareWork(pow, x, y);
     m_Center = {x, y};
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
-    for (int cy = 0; cy < m_Height; ++cy)
-        for (int cx = 0; cx < m_Width; ++cx) {
-            if (GetData(cx, cy) < 0) continue;
-            minX = std::min(minX, cx);
-            maxX = std::max(maxX, cx);
-            minY = std::min(minY, cy);
-            maxY = std::max(maxY, cy);
-        }
+    for (int i : m_Touched) {
+        const int cx = i % m_Width, cy = i / m_Width;
+        minX = std::min(minX, cx);
+        maxX = std::max(maxX, cx);
+        minY = std::min(minY, cy);
+        maxY = std::max(maxY, cy);
+    }
     if (minX > maxX)
         m_MoveRange = {};  // nothing reachable: the object stands off the map
     else
@@ -58,6 +59,7 @@ void QuestObjectAIWork::PrepareWork(int n, int x, int y) {
         if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
         int& cell = m_Work[static_cast<std::size_t>(x + y * m_Width)];
         if (cell >= n) return;
+        if (cell < 0) m_Touched.push_back(x + y * m_Width);
         cell = n;
         PrepareWork(n - GetCostData(x - 1, y), x - 1, y);
         PrepareWork(n - GetCostData(x, y - 1), x, y - 1);
@@ -100,8 +102,10 @@ bool QuestObjectAIWork::TrimRoute(std::vector<QuestVector2Int>& route, int, int)
         std::size_t j = cells.size() - 1;
         while (j > i && cells[j] != cells[i]) --j;
         if (j == i) continue;
-        route.erase(route.begin() + static_cast<std::ptrdiff_t>(i + 1), route.begin() + static_cast<std::ptrdiff_t>(j + 1));
-        cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(i + 1), cells.begin() + static_cast<std::ptrdiff_t>(j + 1));
+        route.erase(route.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                    route.begin() + static_cast<std::ptrdiff_t>(j + 1));
+        cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                    cells.begin() + static_cast<std::ptrdiff_t>(j + 1));
     }
     return false;
 }

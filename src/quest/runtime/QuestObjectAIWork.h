@@ -13,7 +13,8 @@
 // the cheapest way, or -1 when it cannot be reached this turn.
 class QuestObjectAIWork {
 public:
-    void Init(const TiledMapData::Layer* layer, int first_gid, std::shared_ptr<QuestMoveCostData> move_cost_data);
+    void Init(const TiledMapData::Layer* layer, int first_gid,
+              std::shared_ptr<QuestMoveCostData> move_cost_data);
     void Prepare(int pow, int x, int y);
 
     int GetData(int x, int y) const {
@@ -37,7 +38,8 @@ public:
     int GetHeight() const { return m_Height; }
     engine::Rect GetMoveRange() const { return m_MoveRange; }
     const std::shared_ptr<QuestMoveCostData>& GetMoveCostData() const { return m_MoveCostData; }
-    // Rereads every cell's cost from the layer (Prepare does so each turn).
+    // Rereads every cell's cost from the layer and the table: Init does, and whoever changes
+    // either afterwards.
     void RefreshCosts();
 
 private:
@@ -48,7 +50,8 @@ private:
     int m_Width = 0;
     int m_Height = 0;
     std::vector<int> m_Work;
-    std::vector<int> m_Cost;  // cell costs read once per turn: the search asks for them often
+    std::vector<int> m_Cost;     // cell costs, read once: the fill and the search ask for them often
+    std::vector<int> m_Touched;  // the cells the last fill reached
     std::vector<QuestVector2Int> m_Route;
     QuestVector2Int m_Center;
     std::shared_ptr<QuestMoveCostData> m_MoveCostData;

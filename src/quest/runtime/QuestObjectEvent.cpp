@@ -13,7 +13,8 @@ void QuestObjectEvent::ChangeKey(std::string key) {
     m_Idx = 0;
 }
 
-bool QuestObjectEvent::GetNextEvent(std::optional<QuestEventCommandRef>& elem, const IQuestEventLabels& data) {
+bool QuestObjectEvent::GetNextEvent(std::optional<QuestEventCommandRef>& elem,
+                                    const IQuestEventLabels& data) {
     elem.reset();
     if (m_IsEnd) return false;
     for (;;) {

@@ -144,8 +144,8 @@ engine::Result<void> QuestObjectGenerator::CreateObjects(TiledMapData& data, con
             const TiledMapData::ObjectElement& object = group.objElement[i];
             auto fail = [&](std::string_view setting, std::string_view value, std::string_view why) {
                 return R::Fail(std::string(mapName) + ": object \"" + object.name + "\" setting \"" +
-                               std::string(setting) + "\" value \"" + std::string(value) + "\": " +
-                               std::string(why));
+                               std::string(setting) + "\" value \"" + std::string(value) +
+                               "\": " + std::string(why));
             };
             const int tw = std::max(data.TileWidth(), 1);
             const int th = std::max(data.TileHeight(), 1);
@@ -158,9 +158,8 @@ engine::Result<void> QuestObjectGenerator::CreateObjects(TiledMapData& data, con
             m_All.push_back(entity);
             const TiledMapData::TileSet* set = nullptr;
             const std::uint32_t gid = object.gid & TiledMapData::GID_MASK;
-            const int type = data.GetTileSet(gid, set) >= 0 && set
-                                 ? static_cast<int>(gid) - set->firstGID
-                                 : static_cast<int>(gid);
+            const int type = data.GetTileSet(gid, set) >= 0 && set ? static_cast<int>(gid) - set->firstGID
+                                                                   : static_cast<int>(gid);
             entity->Type(type);
 
             if (type == kTypePlayer) {
@@ -261,12 +260,14 @@ engine::Result<void> QuestObjectGenerator::CreateObjects(TiledMapData& data, con
                     CreateSymbolSprite(*entity, ToSprite(ST::Enemy), 1);
                 } else if (type == kTypeItem) {
                     int sprite = ToSprite(ST::Treasure);
-                    auto treasure = QuestDataManager::Instance()->GetQuestTreasureMasterInfo(questID, object.name);
+                    auto treasure =
+                        QuestDataManager::Instance()->GetQuestTreasureMasterInfo(questID, object.name);
                     if (treasure) {
                         auto reward = QuestTemporaryPlayerInfo::GetPlayerQuestRandomRewardInfo(
                             eQuestRandomRewardConditionType::Treasure, treasure->questTreasureID);
                         if (reward) {
-                            auto master = QuestDataManager::Instance()->GetQuestTreasureRewardMasterInfo(reward->rewardID);
+                            auto master = QuestDataManager::Instance()->GetQuestTreasureRewardMasterInfo(
+                                reward->rewardID);
                             if (!master)
                                 return fail("treasure reward", object.name,
                                             "no treasure reward master " + std::to_string(reward->rewardID));

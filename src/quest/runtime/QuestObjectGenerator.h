@@ -49,7 +49,8 @@ public:
     // The first entity of All with that name.
     QuestObjectEntity* Find(std::string_view name) const;
 
-    void CreateRadarMarker(QuestObjectEntity& entity, std::string key, QuestObjectRadarMarker::MarkerType type);
+    void CreateRadarMarker(QuestObjectEntity& entity, std::string key,
+                           QuestObjectRadarMarker::MarkerType type);
     void CreateSymbolSprite(QuestObjectEntity& entity, int id, int anim_id);
 
     // The sort key of an object: its first "Order" as a number, 0 when that is no number, 10000

@@ -16,9 +16,30 @@ class QuestObjectSpriteManager : public engine::Behaviour {
     ENGINE_COMPONENT(QuestObjectSpriteManager)
 public:
     enum class SpriteType {
-        Dummy = 0, Boss, CheckPoint, Door, Enemy, NPC, Player, Recovery, Rock, Switch, Treasure, Twinkle,
-        Marker_Player, Marker_Enemy, Marker_Target, Marker_Item, TreasureSV, TreasureGD, EggWH, EggSV, EggGD,
-        Tsubo, dosha, Max
+        Dummy = 0,
+        Boss,
+        CheckPoint,
+        Door,
+        Enemy,
+        NPC,
+        Player,
+        Recovery,
+        Rock,
+        Switch,
+        Treasure,
+        Twinkle,
+        Marker_Player,
+        Marker_Enemy,
+        Marker_Target,
+        Marker_Item,
+        TreasureSV,
+        TreasureGD,
+        EggWH,
+        EggSV,
+        EggGD,
+        Tsubo,
+        dosha,
+        Max
     };
     static constexpr float kHeight = 8.0f;
 

@@ -15,10 +15,10 @@
 namespace {
 
 constexpr const char* kSpriteTypeNames[] = {
-    "Dummy",      "Boss",       "CheckPoint",    "Door",          "Enemy",         "NPC",
-    "Player",     "Recovery",   "Rock",          "Switch",        "Treasure",      "Twinkle",
+    "Dummy",         "Boss",         "CheckPoint",    "Door",        "Enemy",      "NPC",
+    "Player",        "Recovery",     "Rock",          "Switch",      "Treasure",   "Twinkle",
     "Marker_Player", "Marker_Enemy", "Marker_Target", "Marker_Item", "TreasureSV", "TreasureGD",
-    "EggWH",      "EggSV",      "EggGD",         "Tsubo",         "dosha"};
+    "EggWH",         "EggSV",        "EggGD",         "Tsubo",       "dosha"};
 
 }  // namespace
 
@@ -123,7 +123,8 @@ bool QuestObjectRadarMarker::ShowMarker(const IQuestFlagSource& script) {
 
 void QuestObjectRadarMarker::ShowBalloon(bool enable, engine::Vector2 dir) {
     if (auto* obj = m_MarkerObj.Get())
-        obj->transform()->SetLocalScale(enable ? engine::Vector3{0.8f, 0.8f, 1.0f} : engine::Vector3{1, 1, 1});
+        obj->transform()->SetLocalScale(enable ? engine::Vector3{0.8f, 0.8f, 1.0f}
+                                               : engine::Vector3{1, 1, 1});
     if (auto* balloon = m_BalloonObj.Get()) {
         balloon->SetActive(enable);
         balloon->transform()->SetLocalEulerAngles({0.0f, 0.0f, std::atan2(dir.y, dir.x) * 57.29578f});

@@ -59,7 +59,7 @@ bool QuestObjectAICalc_UserInput::_Calc(const QuestMainInfo& info, QuestObjectMo
 bool QuestObjectAICalc_UserInput::CalcTouchPosition(const engine::Camera& cam, engine::Vector3& out) {
     const engine::Vector3 screen = engine::Input::mousePosition();
     const engine::Ray ray = cam.ScreenPointToRay(screen);
-    const float down = -ray.direction.y;  // d . (0, -1, 0)
+    const float down = -ray.direction.y;       // d . (0, -1, 0)
     if (std::abs(down) < 1e-6f) return false;  // looking along the ground: no point under it
     out = ray.origin + ray.direction * (ray.origin.y / down);
     return true;
@@ -75,7 +75,8 @@ bool QuestObjectAICalc_UserInput::InputMoveRoute(QuestCamera* quest_cam, QuestOb
     engine::Vector3 ground;
     // Without a camera, or with the pointer on no ground, nothing can be touched.
     const bool onGround = cam && CalcTouchPosition(*cam, ground);
-    const QuestVector2Int t{static_cast<int>(std::nearbyint(ground.x)), static_cast<int>(std::nearbyint(ground.z))};
+    const QuestVector2Int t{static_cast<int>(std::nearbyint(ground.x)),
+                            static_cast<int>(std::nearbyint(ground.z))};
     const QuestVector2Int c = m_Work->GetCenter();
 
     if (pressed) {
@@ -193,7 +194,8 @@ void QuestObjectMoveRangeDrawer::DrawMoveRange(const QuestObjectAIWork& work) {
     m_LerpCnt = 0.0f;
 }
 
-void QuestObjectMoveRangeDrawer::DrawMoveRoute(QuestVector2Int center, const std::vector<QuestVector2Int>& route) {
+void QuestObjectMoveRangeDrawer::DrawMoveRoute(QuestVector2Int center,
+                                               const std::vector<QuestVector2Int>& route) {
     QuestVector2Int p = center;
     std::size_t used = 0;
     for (const auto& s : route) {

@@ -4,9 +4,9 @@
 #include "data/MonsterLogic.h"
 #include "data/SkillEnums.h"
 
-engine::Result<QuestPartyData> QuestPartyData::Create(const PartyList& partyMonsterInfoList,
-                                                      const std::shared_ptr<PlayerMonsterInfo>& supporterMonsterInfo,
-                                                      eQuestMotifID motifID) {
+engine::Result<QuestPartyData> QuestPartyData::Create(
+    const PartyList& partyMonsterInfoList, const std::shared_ptr<PlayerMonsterInfo>& supporterMonsterInfo,
+    eQuestMotifID motifID) {
     using R = engine::Result<QuestPartyData>;
     const auto& leader = partyMonsterInfoList[0];
     if (!leader) return R::Fail("the party has no leader");
@@ -42,8 +42,8 @@ void QuestPartyData::ReflectMonsterPassiveSkillEffect(const PlayerMonsterInfo& m
                     break;
                 case eQuestPassiveSkillEffectType::EnvironmentalAptitude:
                     if (m_moveCostData)
-                        m_moveCostData->UpdateMinMoveCost(static_cast<std::uint32_t>(effect->enabledMoveCostID()),
-                                                          effect->moveCost());
+                        m_moveCostData->UpdateMinMoveCost(
+                            static_cast<std::uint32_t>(effect->enabledMoveCostID()), effect->moveCost());
                     break;
                 default:
                     break;

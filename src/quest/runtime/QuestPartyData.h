@@ -19,9 +19,9 @@ public:
 
     QuestPartyData() = default;
     // Fails when the leader slot is empty, has no master, or its move-cost master is missing.
-    static engine::Result<QuestPartyData> Create(const PartyList& partyMonsterInfoList,
-                                                 const std::shared_ptr<PlayerMonsterInfo>& supporterMonsterInfo,
-                                                 eQuestMotifID motifID);
+    static engine::Result<QuestPartyData> Create(
+        const PartyList& partyMonsterInfoList, const std::shared_ptr<PlayerMonsterInfo>& supporterMonsterInfo,
+        eQuestMotifID motifID);
 
     void ReflectMonsterPassiveSkillEffect(const PlayerMonsterInfo& monsterInfo, bool isLeader,
                                           const PassiveSkillData::QuestInfo& questInfo);

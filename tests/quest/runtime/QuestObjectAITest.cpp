@@ -14,9 +14,9 @@
 #include "quest/runtime/QuestObjectAICalc_Patrol.h"
 #include "quest/runtime/QuestObjectAIWork.h"
 #include "quest/runtime/QuestObjectEntity.h"
+#include "quest/runtime/QuestObjectFixture.h"
 #include "quest/runtime/QuestObjectGenerator.h"
 #include "quest/runtime/QuestObjectMover.h"
-#include "quest/runtime/QuestObjectFixture.h"
 
 namespace {
 
@@ -196,7 +196,8 @@ TEST_F(QuestObjectAITest, AStarRoutesAreWalkableAffordableAndCheapest) {
     astar.Init();
     for (int trial = 0; trial < 200; ++trial) {
         const int w = engine::Random::Range(3, 16), h = engine::Random::Range(3, 16);
-        std::vector<std::string> rows(static_cast<std::size_t>(h), std::string(static_cast<std::size_t>(w), '.'));
+        std::vector<std::string> rows(static_cast<std::size_t>(h),
+                                      std::string(static_cast<std::size_t>(w), '.'));
         for (auto& row : rows)
             for (auto& ch : row) ch = kinds[engine::Random::Range(0, 7)];
         TiledMapData map = MakeMap(rows);
@@ -266,12 +267,13 @@ TEST_F(QuestObjectAITest, ChaserHeadsForThePlayersDestinationWithinRange) {
     for (auto [range, gap, moves] : std::vector<std::tuple<int, int, bool>>{
              {12, 13, false}, {12, 12, true}, {5, 6, false}, {5, 5, true}}) {
         SCOPED_TRACE(std::to_string(range) + "/" + std::to_string(gap));
-        TiledMapData map = MakeMap(std::vector<std::string>(3, std::string(20, '.')),
-                                   {{"Player", 0, 0, 0, {}},
-                                    {"E", 1, 0, 1, {{"Move", "2"}, {"AI", range == 12 ? "0" : "3,5"}}}});
+        TiledMapData map = MakeMap(
+            std::vector<std::string>(3, std::string(20, '.')),
+            {{"Player", 0, 0, 0, {}}, {"E", 1, 0, 1, {{"Move", "2"}, {"AI", range == 12 ? "0" : "3,5"}}}});
         QuestObjectGenerator* gen = Build(map);
         Turn(*gen, {gap, 1});
-        EXPECT_EQ(gen->Find("E")->Mover().Position(), (moves ? QuestVector2Int{2, 1} : QuestVector2Int{0, 1}));
+        EXPECT_EQ(gen->Find("E")->Mover().Position(),
+                  (moves ? QuestVector2Int{2, 1} : QuestVector2Int{0, 1}));
         engine::Object::DestroyImmediate(gen->gameObject());
     }
 }

@@ -23,9 +23,10 @@ constexpr int kCollideFirstGID = 100;
 inline std::shared_ptr<MonsterMoveCostMasterInfo> CostMaster(int id, std::array<int, 18> c) {
     auto m = std::make_shared<MonsterMoveCostMasterInfo>();
     m->moveCostID = id;
-    int* f[] = {&m->moveCost01, &m->moveCost02, &m->moveCost03, &m->moveCost04, &m->moveCost05, &m->moveCost06,
-                &m->moveCost07, &m->moveCost08, &m->moveCost09, &m->moveCost10, &m->moveCost11, &m->moveCost12,
-                &m->moveCost13, &m->moveCost14, &m->moveCost15, &m->moveCost16, &m->moveCost17, &m->moveCost18};
+    int* f[] = {&m->moveCost01, &m->moveCost02, &m->moveCost03, &m->moveCost04, &m->moveCost05,
+                &m->moveCost06, &m->moveCost07, &m->moveCost08, &m->moveCost09, &m->moveCost10,
+                &m->moveCost11, &m->moveCost12, &m->moveCost13, &m->moveCost14, &m->moveCost15,
+                &m->moveCost16, &m->moveCost17, &m->moveCost18};
     for (int i = 0; i < 18; ++i) *f[i] = c[static_cast<std::size_t>(i)];
     return m;
 }

@@ -10,13 +10,13 @@
 #include "quest/runtime/QuestObjectAICalc_UserInput.h"
 #include "quest/runtime/QuestObjectEntity.h"
 #include "quest/runtime/QuestObjectEvent.h"
+#include "quest/runtime/QuestObjectFixture.h"
 #include "quest/runtime/QuestObjectGenerator.h"
 #include "quest/runtime/QuestObjectMover.h"
 #include "quest/runtime/QuestObjectRadarMarker.h"
 #include "quest/runtime/QuestObjectSymbolSprite.h"
 #include "quest/runtime/QuestPartyData.h"
 #include "support/DevData.h"
-#include "quest/runtime/QuestObjectFixture.h"
 
 namespace {
 
@@ -116,8 +116,8 @@ TEST_F(QuestObjectGeneratorTest, SettingsOfOneObject) {
 // naming map, object and setting; nothing is left half built.
 TEST_F(QuestObjectGeneratorTest, BadSettingsFailTheMap) {
     const std::vector<std::pair<std::string, std::string>> bad = {
-        {"Model", "x"}, {"Model", "5,a"}, {"Model", ""}, {"Model", " , "}, {"Move", "fast"},
-        {"Move", ""},   {"AI", "chase"},  {"AI", "3,far"}, {"AI", ","},   {"Move", "2,9"}};
+        {"Model", "x"}, {"Model", "5,a"}, {"Model", ""},   {"Model", " , "}, {"Move", "fast"},
+        {"Move", ""},   {"AI", "chase"},  {"AI", "3,far"}, {"AI", ","},      {"Move", "2,9"}};
     for (const auto& [setting, value] : bad) {
         SCOPED_TRACE(setting + "=" + value);
         TiledMapData map = MakeMap(kField, {{"P", 0, 0, 0, {}}, {"Enemy07", 1, 1, 1, {{setting, value}}}});
@@ -147,7 +147,8 @@ TEST_F(QuestObjectGeneratorTest, OrderCellsAndThePlayer) {
     QuestObjectGenerator* gen = NewGenerator();
     ASSERT_TRUE(gen->Create(map, nullptr));
     std::vector<std::string> names;
-    for (auto* e : gen->All()) names.push_back(e->gameObject()->GetName() + ":" + std::to_string(e->ElemIdx()));
+    for (auto* e : gen->All())
+        names.push_back(e->gameObject()->GetName() + ":" + std::to_string(e->ElemIdx()));
     EXPECT_EQ(names, (std::vector<std::string>{"Bad:0", "Player:1", "Late:2", "NoOrder:3"}));
     QuestObjectEntity* player = gen->Player();
     ASSERT_NE(player, nullptr);

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "quest/runtime/QuestMoveCostData.h"
-#include "quest/runtime/QuestObjectMover.h"
 #include "quest/runtime/QuestObjectFixture.h"
+#include "quest/runtime/QuestObjectMover.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ TEST_F(QuestObjectMoverTest, RoutesPositionsAndDirections) {
     EXPECT_FALSE(mover->Move());  // nothing queued: stands still
     EXPECT_EQ(mover->PrevPosition(), mover->Position());
     EXPECT_EQ(mover->Direction(), (QuestVector2Int{0, -1}));
-    for (QuestVector2Int s : {QuestVector2Int{1, 0}, QuestVector2Int{1, 0}, QuestVector2Int{0, 1}}) mover->AddRoute(s);
+    for (QuestVector2Int s : {QuestVector2Int{1, 0}, QuestVector2Int{1, 0}, QuestVector2Int{0, 1}})
+        mover->AddRoute(s);
     EXPECT_EQ(mover->CalcTargetPos(), (QuestVector2Int{6, 5}));
     EXPECT_TRUE(mover->Move());
     EXPECT_EQ(mover->PrevPosition(), (QuestVector2Int{4, 4}));

@@ -13,11 +13,11 @@
 #include "quest/runtime/QuestObjectAI.h"
 #include "quest/runtime/QuestObjectAICalc_UserInput.h"
 #include "quest/runtime/QuestObjectEntity.h"
+#include "quest/runtime/QuestObjectFixture.h"
 #include "quest/runtime/QuestObjectGenerator.h"
 #include "quest/runtime/QuestObjectMoveRangeDrawer.h"
 #include "quest/runtime/QuestObjectMover.h"
 #include "quest/runtime/QuestPartyData.h"
-#include "quest/runtime/QuestObjectFixture.h"
 
 namespace {
 
@@ -77,9 +77,7 @@ protected:
         for (std::size_t i = 1; i < cells.size(); ++i) Frame("move", cells[i]);
         return Frame("up", cells.back());
     }
-    Route Queued() const {
-        return Route(player->Mover().Route().begin(), player->Mover().Route().end());
-    }
+    Route Queued() const { return Route(player->Mover().Route().begin(), player->Mover().Route().end()); }
 
     TiledMapData map;
     QuestObjectGenerator* gen = nullptr;
@@ -105,7 +103,10 @@ TEST_F(QuestObjectRouteInputTest, DraggingBuildsTheRouteAndLiftingConfirmsIt) {
         {"out of reach changes nothing", {{5, 5}, {6, 5}, {9, 5}}, true, {R}},
         {"press outside the view starts nothing", {{5, 40}, {6, 5}}, false, {}},
         {"lift on the player: no route", {{5, 5}}, false, {}},
-        {"past the power: the cheapest route instead", {{5, 5}, {5, 6}, {6, 6}, {6, 5}, {7, 5}}, true, {R, R}},
+        {"past the power: the cheapest route instead",
+         {{5, 5}, {5, 6}, {6, 6}, {6, 5}, {7, 5}},
+         true,
+         {R, R}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -94,8 +94,8 @@ TEST_F(QuestObjectSpriteTest, MarkersByTypeFlagAndBalloon) {
         int sprite;
     };
     for (const Case& c : {Case{static_cast<int>(MT::Player), 12}, Case{static_cast<int>(MT::Target), 14},
-                          Case{static_cast<int>(MT::Item), 15}, Case{static_cast<int>(MT::Enemy), 13}, Case{7, 13},
-                          Case{-2, 12}}) {
+                          Case{static_cast<int>(MT::Item), 15}, Case{static_cast<int>(MT::Enemy), 13},
+                          Case{7, 13}, Case{-2, 12}}) {
         auto* m = obj->AddComponent<QuestObjectRadarMarker>();
         m->Init(*mgr, "Templates/Quest/Object/MarkerBalloon", "", c.type);
         EXPECT_EQ(m->SpriteType(), c.sprite);

@@ -5,8 +5,8 @@
 
 #include "data/MonsterDataManager.h"
 #include "data/PassiveSkillMasterInfo.h"
-#include "quest/runtime/QuestPartyData.h"
 #include "quest/runtime/QuestObjectFixture.h"
+#include "quest/runtime/QuestPartyData.h"
 
 namespace {
 
@@ -26,8 +26,9 @@ protected:
         auto* m = MonsterDataManager::Instance();
         auto skills = std::make_shared<std::vector<std::shared_ptr<PassiveSkillMasterInfo>>>();
         auto effects = std::make_shared<std::vector<std::shared_ptr<PassiveSkillEffectMasterInfo>>>();
-        auto skill = [&](int id, ePassiveSkillTargetType target, int effectType, int p0, int p1, int condition = 0,
-                         int motif = 0, ePassiveSkillSituationType situation = ePassiveSkillSituationType::Quest) {
+        auto skill = [&](int id, ePassiveSkillTargetType target, int effectType, int p0, int p1,
+                         int condition = 0, int motif = 0,
+                         ePassiveSkillSituationType situation = ePassiveSkillSituationType::Quest) {
             auto s = std::make_shared<PassiveSkillMasterInfo>();
             s->passiveSkillID = id;
             s->targetType = target;
@@ -81,12 +82,34 @@ TEST_F(QuestPartyDataTest, QuestSkillsOfThePartyAndTheSupporter) {
     };
     const std::vector<Case> cases = {
         {"none", {}, {}, {}, eQuestMotifID::Grass, 0, 15},
-        {"self skills count on the leader", {kSelfBonus10, kSelfCheapRoad8}, {}, {}, eQuestMotifID::Grass, 10, 8},
-        {"self skills of others do not", {}, {kSelfBonus10, kSelfCheapRoad8}, {kSelfBonus10}, eQuestMotifID::Grass, 0,
+        {"self skills count on the leader",
+         {kSelfBonus10, kSelfCheapRoad8},
+         {},
+         {},
+         eQuestMotifID::Grass,
+         10,
+         8},
+        {"self skills of others do not",
+         {},
+         {kSelfBonus10, kSelfCheapRoad8},
+         {kSelfBonus10},
+         eQuestMotifID::Grass,
+         0,
          15},
-        {"all-member skills of everyone add up", {kAllBonus5}, {kAllBonus5}, {kAllBonus5}, eQuestMotifID::Grass, 15,
+        {"all-member skills of everyone add up",
+         {kAllBonus5},
+         {kAllBonus5},
+         {kAllBonus5},
+         eQuestMotifID::Grass,
+         15,
          15},
-        {"the lowest cost wins", {kSelfCheapRoad8}, {kAllCheapRoad}, {kSelfCheapRoad8}, eQuestMotifID::Grass, 0, 4},
+        {"the lowest cost wins",
+         {kSelfCheapRoad8},
+         {kAllCheapRoad},
+         {kSelfCheapRoad8},
+         eQuestMotifID::Grass,
+         0,
+         4},
         {"motif skill in its motif", {}, {kIceOnly}, {}, eQuestMotifID::Ice, 100, 15},
         {"motif skill elsewhere", {}, {kIceOnly}, {}, eQuestMotifID::Cave, 0, 15},
         {"battle skills never", {kBattle}, {kBattle}, {}, eQuestMotifID::Grass, 0, 15},
