@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "quest/runtime/QuestCamera.h"
 #include "quest/runtime/QuestMainInfo.h"
@@ -169,4 +170,27 @@ TEST_F(QuestObjectRouteInputTest, HoldingNearTheEdgeScrollsWithinTheRange) {
     for (int i = 0; i < 6; ++i) Frame("move", {8, 5});
     EXPECT_FLOAT_EQ(cam->GetPosition().x, 5.0f);
     Frame("up", {8, 5});
+}
+
+// A headless run feeds the pointer from an input script, in layout pixels from the top-left: a
+// drag from the party two cells up is the route the player draws with the mouse in a window.
+TEST_F(QuestObjectRouteInputTest, AnInputScriptDrawsARoute) {
+    auto layout = [&](QuestVector2Int c) {
+        const engine::Vector2 s = Screen(c);
+        const float k = 1080.0f / static_cast<float>(engine::Screen::width());
+        return std::to_string(static_cast<int>(s.x * k)) + " " +
+               std::to_string(static_cast<int>((static_cast<float>(engine::Screen::height()) - s.y) * k));
+    };
+    engine::InputScript script;
+    ASSERT_TRUE(script.Parse("1 down " + layout({5, 5}) + "\n2 move " + layout({5, 6}) + "\n3 move " +
+                             layout({5, 7}) + "\n4 up " + layout({5, 7}) + "\n"));
+    bool done = false;
+    for (int frame = 1; frame <= 4 && !done; ++frame) {
+        app->Step();
+        engine::Input::BeginFrame();
+        script.Apply(frame);
+        done = player->Calc(info);
+    }
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Queued(), (Route{U, U}));
 }
