@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
+#include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestObjectAI.h"
 #include "quest/runtime/QuestObjectAICalc_ChaseTarget.h"
 #include "quest/runtime/QuestObjectAICalc_Patrol.h"
@@ -16,6 +18,7 @@
 #include "quest/runtime/QuestObjectRadarMarker.h"
 #include "quest/runtime/QuestObjectSymbolSprite.h"
 #include "quest/runtime/QuestPartyData.h"
+#include "quest/runtime/QuestTemporaryPlayerInfo.h"
 #include "support/DevData.h"
 
 namespace {
@@ -192,4 +195,67 @@ TEST_F(QuestObjectGeneratorTest, DemoMapsBuild) {
         EXPECT_NE(gen->Find("Goal"), nullptr);
         engine::Object::DestroyImmediate(gen->gameObject());
     }
+}
+
+// A treasure shows what the running quest drew for it: an egg, a gold or a silver box; one drawn
+// with no reward master stops the map; one without a treasure master is the plain chest.
+TEST_F(QuestObjectGeneratorTest, TreasureSpritesFollowTheDrawnReward) {
+    auto player = std::make_shared<PlayerInfo>();
+    player->questID = 9;
+    PlayerDataManager::Instance()->SetPlayerInfo(player);
+    auto treasures = std::make_shared<std::vector<std::shared_ptr<QuestTreasureMasterInfo>>>();
+    const char* names[] = {"Egg", "Gold", "Silver", "NoReward", "Broken"};
+    for (int i = 0; i < 5; ++i) {
+        auto t = std::make_shared<QuestTreasureMasterInfo>();
+        t->questTreasureID = 100 + i;
+        t->questID = 9;
+        t->symbolName = names[i];
+        treasures->push_back(t);
+    }
+    QuestDataManager::Instance()->SetQuestTreasureMasterInfoList(treasures);
+    auto rewards = std::make_shared<std::vector<std::shared_ptr<QuestTreasureRewardMasterInfo>>>();
+    auto reward = [&](int id, eQuestRandomRewardCategory category, int sub) {
+        auto r = std::make_shared<QuestTreasureRewardMasterInfo>();
+        r->questTreasureRewardID = id;
+        r->category = category;
+        r->subCategory = sub;
+        rewards->push_back(r);
+    };
+    reward(1, eQuestRandomRewardCategory::Egg, 0);
+    reward(2, eQuestRandomRewardCategory::TreasureBox, 1);
+    reward(3, eQuestRandomRewardCategory::TreasureBox, 0);
+    QuestDataManager::Instance()->SetQuestTreasureRewardMasterInfoList(rewards);
+    auto& drawn = QuestTemporaryPlayerInfo::GetPlayerQuestRandomRewardInfoList(
+        eQuestRandomRewardConditionType::Treasure);
+    drawn.clear();
+    for (auto [param, rewardID] : std::vector<std::pair<int, int>>{{100, 1}, {101, 2}, {102, 3}}) {
+        auto d = std::make_shared<PlayerQuestRandomRewardInfo>();
+        d->conditionParam = param;
+        d->rewardID = rewardID;
+        drawn.push_back(d);
+    }
+    TiledMapData map = MakeMap(kField, {{"P", 0, 0, 0, {}},
+                                        {"Egg", 2, 1, 0, {}},
+                                        {"Gold", 2, 2, 0, {}},
+                                        {"Silver", 2, 3, 0, {}},
+                                        {"NoReward", 2, 4, 0, {}},
+                                        {"Plain", 2, 5, 0, {}}});
+    QuestObjectGenerator* gen = NewGenerator();
+    ASSERT_TRUE(gen->Create(map, nullptr));
+    EXPECT_EQ(SpritesOf(*gen->Find("Egg")), (std::vector<int>{18}));
+    EXPECT_EQ(SpritesOf(*gen->Find("Gold")), (std::vector<int>{17}));
+    EXPECT_EQ(SpritesOf(*gen->Find("Silver")), (std::vector<int>{16}));
+    const int any = SpritesOf(*gen->Find("NoReward")).at(0);
+    EXPECT_TRUE(any >= 16 && any <= 18) << any;
+    EXPECT_EQ(SpritesOf(*gen->Find("Plain")), (std::vector<int>{10}));
+
+    auto broken = std::make_shared<PlayerQuestRandomRewardInfo>();
+    broken->conditionParam = 104;
+    broken->rewardID = 77;
+    drawn.push_back(broken);
+    TiledMapData bad = MakeMap(kField, {{"P", 0, 0, 0, {}}, {"Broken", 2, 1, 0, {}}});
+    auto result = NewGenerator()->Create(bad, nullptr, "t.tmx");
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.Error().find("\"Broken\""), std::string::npos) << result.Error();
+    drawn.clear();
 }
