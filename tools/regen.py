@@ -29,6 +29,7 @@ GENERATORS = [
     "tools/make_quest_events.py",
     "tools/templates/home_templates.py",
     "tools/templates/home_window_templates.py",
+    "tools/templates/quest_object_templates.py",
     "tools/devdata/monster_master.py",
     "tools/devdata/item_master.py",
     "tools/devdata/player_master.py",
