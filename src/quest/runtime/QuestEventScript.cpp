@@ -227,6 +227,12 @@ bool QuestEventScript::GetLabel(std::string_view key, const Script::Label*& labe
     return label != nullptr;
 }
 
+std::optional<std::size_t> QuestEventScript::GetLabelCommandCount(const std::string& key) const {
+    const Script::Label* label = GetLabel(key);
+    if (!label) return std::nullopt;
+    return label->cmd.size();
+}
+
 CommandPtr QuestEventScript::GetTrigger(std::string_view trgtype) const {
     if (!m_Script.triggers) return nullptr;
     for (const CommandPtr& t : m_Script.triggers->trigger)

@@ -7,11 +7,12 @@
 
 #include "engine/core/Result.h"
 #include "engine/data/Fields.h"
+#include "quest/runtime/QuestEventSources.h"
 
 // A quest's event script: its flags, labels (named command lists), triggers and start state, read
 // from an XML document whose root is `event`. Loading closes every talk run with a speech_close,
 // expands each gosub in place and appends the two built-in labels.
-class QuestEventScript {
+class QuestEventScript : public IQuestEventLabels, public IQuestFlagSource {
 public:
     static constexpr const char* ENCOUNTER_LABEL_NAME = "__encounter";
     static constexpr const char* MOVE_DAMAGE_LABEL_NAME = "__move_damage";
@@ -72,7 +73,7 @@ public:
     // or expands without bound are refused, and the object then holds no document.
     engine::Result<void> LoadXml(std::string_view esx, std::string_view scriptName = "event");
 
-    bool GetFlag(std::string_view key) const;
+    bool GetFlag(std::string_view key) const override;
     void SetFlag(std::string_view key, bool f);
     std::vector<Script::Flag>& GetFlagList() { return m_Script.flag; }
     const std::vector<Script::Flag>& GetFlagList() const { return m_Script.flag; }
@@ -80,6 +81,7 @@ public:
     // The first label of that name; null when there is none.
     const Script::Label* GetLabel(std::string_view key) const;
     bool GetLabel(std::string_view key, const Script::Label*& label) const;
+    std::optional<std::size_t> GetLabelCommandCount(const std::string& key) const override;
     // The first trigger of that type; null when there is none.
     Script::CommandPtr GetTrigger(std::string_view trgtype) const;
     // Null when the document has no triggers element.

@@ -6,21 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-
-// What the event cursor needs of the quest's event script: the number of commands of a label, or
-// none when the script has no such label. The script reader answers it; the executor fetches the
-// command at the place the cursor hands out.
-class IQuestEventLabels {
-public:
-    virtual ~IQuestEventLabels() = default;
-    virtual std::optional<std::size_t> GetLabelCommandCount(const std::string& key) const = 0;
-};
-
-// A command of the script, by its label and its index within that label.
-struct QuestEventCommandRef {
-    std::string key;
-    int idx = 0;
-};
+#include "quest/runtime/QuestEventSources.h"
 
 // What the quest snapshot keeps of an event cursor.
 struct SQuestObjectEventBk {

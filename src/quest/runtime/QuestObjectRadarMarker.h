@@ -5,18 +5,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
+#include "quest/runtime/QuestEventSources.h"
 
 namespace engine {
 class GameObject;
 }
 class QuestObjectSpriteManager;
-
-// What the radar shows the caller, so markers need not know the event script: whether a flag is set.
-class IQuestFlagSource {
-public:
-    virtual ~IQuestFlagSource() = default;
-    virtual bool GetFlag(const std::string& key) const = 0;
-};
 
 // A quest object's mark on the radar, with a balloon pointing at it from the radar's edge.
 class QuestObjectRadarMarker : public engine::Behaviour {

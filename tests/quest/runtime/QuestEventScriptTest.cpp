@@ -176,6 +176,25 @@ TEST(QuestEventScriptTest, FlagsAreDeclaredByTextOrListAndNeverCreatedBySetting)
     EXPECT_FALSE(replaced.GetFlag("X"));
 }
 
+// Quest objects see the script only through its label counts and flags; the counts are those of
+// the processed labels, so the cursor hands out every inserted speech_close and expanded command.
+TEST(QuestEventScriptTest, ObjectsSeeTheProcessedLabelsAndTheFlags) {
+    QuestEventScript script = Loaded(EventXml(
+        {{"Talk", "speech:1 speech:2 gosub:Give battle:3"}, {"Give", "item:5,1"}}, "<flags>SEEN</flags>"));
+    const IQuestEventLabels& labels = script;
+    EXPECT_EQ(labels.GetLabelCommandCount("Talk"), script.GetLabel("Talk")->cmd.size());
+    EXPECT_EQ(LabelAfterLoad(script, "Talk"), "speech:1 speech:2 speech_close item:5,1 battle:3");
+    EXPECT_EQ(labels.GetLabelCommandCount(QuestEventScript::ENCOUNTER_LABEL_NAME),
+              script.GetLabel(QuestEventScript::ENCOUNTER_LABEL_NAME)->cmd.size());
+    EXPECT_EQ(labels.GetLabelCommandCount("Missing"), std::nullopt);
+
+    const IQuestFlagSource& flags = script;
+    EXPECT_FALSE(flags.GetFlag("SEEN"));
+    script.SetFlag("SEEN", true);
+    EXPECT_TRUE(flags.GetFlag("SEEN"));
+    EXPECT_FALSE(flags.GetFlag("UNDECLARED"));
+}
+
 TEST(QuestEventScriptTest, TriggersAndTheStartStateAreReadAsWritten) {
     QuestEventScript none = Loaded(EventXml({{"A", ""}}));
     EXPECT_EQ(none.GetTriggers(), nullptr);

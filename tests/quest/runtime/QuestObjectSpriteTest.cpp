@@ -20,7 +20,7 @@ namespace {
 class Flags : public IQuestFlagSource {
 public:
     std::set<std::string> set;
-    bool GetFlag(const std::string& key) const override { return set.count(key) > 0; }
+    bool GetFlag(std::string_view key) const override { return set.count(std::string(key)) > 0; }
 };
 
 class QuestObjectSpriteTest : public EngineTest {
