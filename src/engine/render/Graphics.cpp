@@ -8,13 +8,10 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/assets/Texture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/render/PixelMath.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RowBands.h"
 #include "engine/render/TextureCopy.h"
@@ -244,26 +241,28 @@ void Graphics::FillRect(float x, float y, float w, float h, Color32 color, bool 
 
 namespace {
 
-// x / 255 rounded down, exact for every product of two bytes.
-inline uint32_t Div255(uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
-}
-
 // dst = dst * (255 - a) / 255 + premultiplied colour, per channel (alpha included), as SDL blends.
 void BlendRow(uint32_t* row, int n, uint32_t add, uint32_t inva) {
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i k = _mm_set1_epi16(static_cast<short>(inva));
     const __m128i addv = _mm_set1_epi32(static_cast<int>(add));
-    for (; i + 4 <= n; i += 4) {
-        __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), k);
-        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), k);
-        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
-        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(_mm_packus_epi16(lo, hi), addv));
+    if (inva == 254) {
+        // A byte times 254 over 255, rounded down, is the byte less one (zero stays zero).
+        const __m128i one = _mm_set1_epi8(1);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(_mm_subs_epu8(px, one), addv));
+        }
+    } else {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i k = _mm_set1_epi16(static_cast<short>(inva));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i lo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), k));
+            const __m128i hi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), k));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i),
+                             _mm_add_epi8(_mm_packus_epi16(lo, hi), addv));
+        }
     }
 #endif
     for (; i < n; ++i) {

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/render/PixelMath.h"
 
 namespace engine {
 
@@ -73,6 +71,7 @@ struct Stepped {
 struct Channel {
     int64_t rowSum = 0, stepX = 0, stepY = 0;  // weighted sums at the row's left and their steps
     Stepped run;
+    int64_t dq4 = 0, dr4 = 0;  // four pixels' step, as quotient and remainder
 
     void Setup(const int64_t row[3], const int64_t sx[3], const int64_t sy[3], const uint8_t c[3],
                int64_t area) {
@@ -81,6 +80,8 @@ struct Channel {
         stepY = sy[0] * c[0] + sy[1] * c[1] + sy[2] * c[2];
         run.dq = FloorDiv(stepX, area);
         run.dr = stepX - run.dq * area;
+        dq4 = FloorDiv(stepX * 4, area);
+        dr4 = stepX * 4 - dq4 * area;
     }
     void Start(int64_t lo, int64_t area, double inv) {
         const int64_t n = rowSum + lo * stepX;
@@ -151,70 +152,74 @@ namespace {
 // once; exact while the remainders plus a step stay within 31 bits.
 constexpr int64_t c_LaneArea = int64_t{1} << 30;
 
-struct Lanes {
-    __m128i q, r, dq, dr, area, areaLess1;
+// One step of quotients and remainders in the lanes: the remainder carries at most once.
+inline void LaneStep(__m128i& q, __m128i& r, __m128i dq, __m128i dr, __m128i area, __m128i areaLess1) {
+    r = _mm_add_epi32(r, dr);
+    const __m128i over = _mm_cmpgt_epi32(r, areaLess1);
+    r = _mm_sub_epi32(r, _mm_and_si128(over, area));
+    q = _mm_sub_epi32(_mm_add_epi32(q, dq), over);
+}
 
-    Lanes(const Channel ch[4], int64_t area64) {
-        q = _mm_set_epi32(static_cast<int>(ch[3].run.q), static_cast<int>(ch[0].run.q),
-                          static_cast<int>(ch[1].run.q), static_cast<int>(ch[2].run.q));
-        r = _mm_set_epi32(static_cast<int>(ch[3].run.r), static_cast<int>(ch[0].run.r),
-                          static_cast<int>(ch[1].run.r), static_cast<int>(ch[2].run.r));
-        dq = _mm_set_epi32(static_cast<int>(ch[3].run.dq), static_cast<int>(ch[0].run.dq),
-                           static_cast<int>(ch[1].run.dq), static_cast<int>(ch[2].run.dq));
-        dr = _mm_set_epi32(static_cast<int>(ch[3].run.dr), static_cast<int>(ch[0].run.dr),
-                           static_cast<int>(ch[1].run.dr), static_cast<int>(ch[2].run.dr));
+// The channels of a pixel in the lanes' order, blue lowest as in the pixel.
+template <typename F>
+__m128i InLanes(const Channel ch[4], F&& field) {
+    return _mm_set_epi32(static_cast<int>(field(ch[3])), static_cast<int>(field(ch[0])),
+                         static_cast<int>(field(ch[1])), static_cast<int>(field(ch[2])));
+}
+
+// A triangle's steps along a run, one pixel's and four pixels' (when they fit the lanes).
+struct LaneSteps {
+    __m128i dq{}, dr{}, dq4{}, dr4{}, area{}, areaLess1{};
+    bool four = false;
+
+    LaneSteps() = default;
+    LaneSteps(const Channel ch[4], int64_t area64) {
+        dq = InLanes(ch, [](const Channel& c) { return c.run.dq; });
+        dr = InLanes(ch, [](const Channel& c) { return c.run.dr; });
+        dq4 = InLanes(ch, [](const Channel& c) { return c.dq4; });
+        dr4 = InLanes(ch, [](const Channel& c) { return c.dr4; });
         area = _mm_set1_epi32(static_cast<int>(area64));
         areaLess1 = _mm_set1_epi32(static_cast<int>(area64 - 1));
-    }
-    // The pixel's channels in 16-bit lanes (twice over).
-    __m128i Words() const { return _mm_packs_epi32(q, q); }
-    void Next() {
-        r = _mm_add_epi32(r, dr);
-        const __m128i over = _mm_cmpgt_epi32(r, areaLess1);
-        r = _mm_sub_epi32(r, _mm_and_si128(over, area));
-        q = _mm_sub_epi32(_mm_add_epi32(q, dq), over);
+        four = true;
+        for (int i = 0; i < 4; ++i) four = four && std::llabs(ch[i].dq4) < (int64_t{1} << 28);
     }
 };
 
-// A shaded, opaque run.
-void ShadedRun(uint32_t* px, uint32_t* end, Lanes& l) {
-    for (; end - px >= 4; px += 4) {
-        const __m128i a = l.q;
-        l.Next();
-        const __m128i b = l.q;
-        l.Next();
-        const __m128i c = l.q;
-        l.Next();
-        const __m128i d = l.q;
-        l.Next();
-        const __m128i four = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(px), four);
-    }
-    for (; px != end; ++px) {
-        const __m128i w = l.Words();
-        *px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(w, w)));
-        l.Next();
-    }
-}
-
-// A shaded run with alpha, blended as Blend does.
-void ShadedBlendRun(uint32_t* px, uint32_t* end, Lanes& l) {
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-    const __m128i alphaLane = _mm_set_epi16(0, 0, 0, 0, -1, 0, 0, 0);
-    for (; px != end; ++px, l.Next()) {
-        const __m128i s = l.Words();
-        const int a = _mm_extract_epi16(s, 3);
-        if (a == 0) continue;
-        if (a == 255) {
-            *px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(s, s)));
-            continue;
+// A shaded run. Four pixels at a time where it is long enough: each of four lanes steps four
+// pixels on its own, so no pixel waits on the one before it.
+template <bool Blended>
+void ShadedRun(uint32_t* px, uint32_t* end, const Channel ch[4], const LaneSteps& k) {
+    __m128i q = InLanes(ch, [](const Channel& c) { return c.run.q; });
+    __m128i r = InLanes(ch, [](const Channel& c) { return c.run.r; });
+    if (k.four && end - px >= 8) {
+        __m128i q1 = q, r1 = r;
+        LaneStep(q1, r1, k.dq, k.dr, k.area, k.areaLess1);
+        __m128i q2 = q1, r2 = r1;
+        LaneStep(q2, r2, k.dq, k.dr, k.area, k.areaLess1);
+        __m128i q3 = q2, r3 = r2;
+        LaneStep(q3, r3, k.dq, k.dr, k.area, k.areaLess1);
+        for (; end - px >= 4; px += 4) {
+            const __m128i s = _mm_packus_epi16(_mm_packs_epi32(q, q1), _mm_packs_epi32(q2, q3));
+            auto* at = reinterpret_cast<__m128i*>(px);
+            if constexpr (Blended)
+                _mm_storeu_si128(at, PixelAlphaFour(s, _mm_loadu_si128(at)));
+            else
+                _mm_storeu_si128(at, s);
+            LaneStep(q, r, k.dq4, k.dr4, k.area, k.areaLess1);
+            LaneStep(q1, r1, k.dq4, k.dr4, k.area, k.areaLess1);
+            LaneStep(q2, r2, k.dq4, k.dr4, k.area, k.areaLess1);
+            LaneStep(q3, r3, k.dq4, k.dr4, k.area, k.areaLess1);
         }
-        const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*px)), zero);
-        const __m128i as = _mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3));
-        const __m128i mult = _mm_or_si128(_mm_andnot_si128(alphaLane, as), _mm_and_si128(alphaLane, full));
-        const __m128i out = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, mult), 8),
-                                          _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, as)), 8));
-        *px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
+    }
+    for (; px != end; ++px, LaneStep(q, r, k.dq, k.dr, k.area, k.areaLess1)) {
+        const __m128i w = _mm_packs_epi32(q, q);
+        const auto s = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(w, w)));
+        if constexpr (Blended) {
+            const uint32_t a = s >> 24;
+            if (a != 0) *px = Blend(*px, (s >> 16) & 0xffu, (s >> 8) & 0xffu, s & 0xffu, a);
+        } else {
+            *px = s;
+        }
     }
 }
 #endif
@@ -298,7 +303,8 @@ bool FillTriangle(const FillSurface32& target, const SDL_Vertex& va, const SDL_V
         (uint32_t{c[0].a} << 24) | (uint32_t{c[0].r} << 16) | (uint32_t{c[0].g} << 8) | c[0].b;
     const double invArea = 1.0 / static_cast<double>(area);
 #if defined(__SSE2__)
-    const bool lanes = area < c_LaneArea;
+    const bool lanes = !uniform && area < c_LaneArea;
+    const LaneSteps steps = lanes ? LaneSteps(ch, area) : LaneSteps();
 #endif
 
     const int64_t width = x1 - x0;
@@ -319,11 +325,10 @@ bool FillTriangle(const FillSurface32& target, const SDL_Vertex& va, const SDL_V
                 for (auto& k : ch) k.Start(lo, area, invArea);
 #if defined(__SSE2__)
                 if (lanes) {
-                    Lanes l(ch, area);
                     if (opaque)
-                        ShadedRun(px, end, l);
+                        ShadedRun<false>(px, end, ch, steps);
                     else
-                        ShadedBlendRun(px, end, l);
+                        ShadedRun<true>(px, end, ch, steps);
                 } else
 #endif
                     for (; px != end; ++px) {
