@@ -27,8 +27,8 @@ inline __m128i PixelAlphaFour(__m128i s, __m128i d) {
     const __m128i alphaMask = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
     const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0), full = _mm_set1_epi16(255);
     auto two = [&](__m128i s16, __m128i d16) {
-        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)),
-                                              _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i a =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
         const __m128i mult = _mm_or_si128(_mm_andnot_si128(alphaMask, a), alphaLane);
         return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, mult), 8),
                              _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a)), 8));

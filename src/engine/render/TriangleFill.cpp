@@ -41,15 +41,18 @@ inline int64_t FloorDivBy(int64_t n, int64_t d, double inv) {
     if (approx > 4e9) return 4000000000;
     if (approx < -4e9) return -4000000000;
     auto q = static_cast<int64_t>(approx);
-    while (q * d > n) --q;
-    while ((q + 1) * d <= n) ++q;
+    q -= static_cast<int64_t>(static_cast<double>(q) > approx);  // truncated toward minus infinity
+    // Within the quotients kept the product is off by far less than one: a step either way at most.
+    q -= static_cast<int64_t>(q * d > n);
+    q += static_cast<int64_t>((q + 1) * d <= n);
     return q;
 }
 
 // floor(n / d) for d > 0 of a value that grows by a fixed step: quotient and remainder stepped,
 // so each step costs adds instead of a division.
+// Left unset until Start: every triangle's channels would be cleared otherwise, shaded or not.
 struct Stepped {
-    int64_t q = 0, r = 0, dq = 0, dr = 0;
+    int64_t q, r, dq, dr;
 
     void Start(int64_t n, int64_t step, int64_t d) {
         q = FloorDiv(n, d);
@@ -69,9 +72,9 @@ struct Stepped {
 // One colour channel: the corner values weighted by the edge values, over the area, truncated.
 // Along a run it is kept as quotient and remainder, so each pixel costs adds instead of a division.
 struct Channel {
-    int64_t rowSum = 0, stepX = 0, stepY = 0;  // weighted sums at the row's left and their steps
+    int64_t rowSum, stepX, stepY;  // weighted sums at the row's left and their steps (set by Setup)
     Stepped run;
-    int64_t dq4 = 0, dr4 = 0;  // four pixels' step, as quotient and remainder
+    int64_t dq4, dr4;  // four pixels' step, as quotient and remainder
 
     void Setup(const int64_t row[3], const int64_t sx[3], const int64_t sy[3], const uint8_t c[3],
                int64_t area) {
@@ -80,8 +83,9 @@ struct Channel {
         stepY = sy[0] * c[0] + sy[1] * c[1] + sy[2] * c[2];
         run.dq = FloorDiv(stepX, area);
         run.dr = stepX - run.dq * area;
-        dq4 = FloorDiv(stepX * 4, area);
-        dr4 = stepX * 4 - dq4 * area;
+        dq4 = run.dq * 4;
+        dr4 = run.dr * 4;
+        for (; dr4 >= area; dr4 -= area) ++dq4;
     }
     void Start(int64_t lo, int64_t area, double inv) {
         const int64_t n = rowSum + lo * stepX;
@@ -96,7 +100,7 @@ struct Channel {
 // step along x, floored and stepped from row to row. Edges along x keep the bare value instead.
 struct EdgeCut {
     int side = 0;  // +1: bounds the run on the left, -1: on the right, 0: the whole row in or out
-    Stepped cut;
+    Stepped cut{};
     int64_t value = 0, stepY = 0, step = 1;
 
     void Setup(int64_t rowValue, int64_t least, int64_t stepX, int64_t stepYIn) {
