@@ -250,49 +250,98 @@ void FlatBlendRun(uint32_t* px, uint32_t* end, SDL_Color c) {
 
 }  // namespace
 
+namespace {
+
+// A triangle snapped and clipped as it is filled: its rows, and the edges that bound each row's run.
+struct Shape {
+    int64_t area = 0;  // twice the area in half pixels, positive
+    int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    int64_t stepX[3] = {}, stepY[3] = {}, row[3] = {};
+    EdgeCut edge[3];
+
+    // False: nothing of it lands in the clip.
+    bool Setup(const FillSurface32& target, const SDL_Vertex& va, const SDL_Vertex& vb,
+               const SDL_Vertex& vc) {
+        const SDL_Vertex* v[3] = {&va, &vb, &vc};
+        Point p[3];
+        for (int i = 0; i < 3; ++i)
+            p[i] = {int64_t{static_cast<int>(v[i]->position.x)} * 2,
+                    int64_t{static_cast<int>(v[i]->position.y)} * 2};
+        area = Cross(p[0], p[1], p[2].x, p[2].y);
+        if (area == 0) return false;
+
+        const int64_t minX = std::min({p[0].x, p[1].x, p[2].x}) / 2,
+                      maxX = std::max({p[0].x, p[1].x, p[2].x}) / 2;
+        const int64_t minY = std::min({p[0].y, p[1].y, p[2].y}) / 2,
+                      maxY = std::max({p[0].y, p[1].y, p[2].y}) / 2;
+        x0 = std::max<int64_t>(minX, target.clipX);
+        x1 = std::min<int64_t>(maxX, target.clipX + target.clipW);
+        y0 = std::max<int64_t>(minY, target.clipY);
+        y1 = std::min<int64_t>(maxY, target.clipY + target.clipH);
+        if (x1 <= x0 || y1 <= y0) return false;
+
+        const bool clockwise = area > 0;
+        const int64_t sign = clockwise ? 1 : -1;
+        area *= sign;
+        // Edge k is the one facing corner k; its value is corner k's weight times the area.
+        const Point& p0 = p[0];
+        const Point& p1 = p[1];
+        const Point& p2 = p[2];
+        const int64_t sx[3] = {(p1.y - p2.y) * 2 * sign, (p2.y - p0.y) * 2 * sign, (p0.y - p1.y) * 2 * sign};
+        const int64_t sy[3] = {(p2.x - p1.x) * 2 * sign, (p0.x - p2.x) * 2 * sign, (p1.x - p0.x) * 2 * sign};
+        const int64_t cx = x0 * 2 + 1, cy = y0 * 2 + 1;  // pixel centres
+        const int64_t r[3] = {Cross(p1, p2, cx, cy) * sign, Cross(p2, p0, cx, cy) * sign,
+                              Cross(p0, p1, cx, cy) * sign};
+        for (int k = 0; k < 3; ++k) {
+            stepX[k] = sx[k];
+            stepY[k] = sy[k];
+            row[k] = r[k];
+        }
+        edge[0].Setup(row[0], IsTopLeft(p1, p2, clockwise) ? 0 : 1, stepX[0], stepY[0]);
+        edge[1].Setup(row[1], IsTopLeft(p2, p0, clockwise) ? 0 : 1, stepX[1], stepY[1]);
+        edge[2].Setup(row[2], IsTopLeft(p0, p1, clockwise) ? 0 : 1, stepX[2], stepY[2]);
+        return true;
+    }
+    // The next row's run [lo, hi] from the clip's left column x0 (empty when lo > hi).
+    void NextRow(int64_t& lo, int64_t& hi) {
+        lo = 0;
+        hi = x1 - x0 - 1;
+        for (const EdgeCut& e : edge) e.Clip(lo, hi);
+        for (EdgeCut& e : edge) e.NextRow();
+    }
+};
+
+}  // namespace
+
+bool TriangleRuns(const FillSurface32& target, const SDL_Vertex& va, const SDL_Vertex& vb,
+                  const SDL_Vertex& vc, RunFn fn, void* ctx) {
+    if (!TriangleInReach(va, vb, vc)) return false;
+    Shape shape;
+    if (!shape.Setup(target, va, vb, vc)) return true;
+    for (int64_t y = shape.y0; y < shape.y1; ++y) {
+        int64_t lo = 0, hi = 0;
+        shape.NextRow(lo, hi);
+        if (lo <= hi)
+            fn(ctx, static_cast<int>(y), static_cast<int>(shape.x0 + lo), static_cast<int>(shape.x0 + hi));
+    }
+    return true;
+}
+
 bool FillTriangle(const FillSurface32& target, const SDL_Vertex& va, const SDL_Vertex& vb,
                   const SDL_Vertex& vc) {
     if (!TriangleInReach(va, vb, vc)) return false;
-    const SDL_Vertex* v[3] = {&va, &vb, &vc};
-    Point p[3];
-    for (int i = 0; i < 3; ++i)
-        p[i] = {int64_t{static_cast<int>(v[i]->position.x)} * 2,
-                int64_t{static_cast<int>(v[i]->position.y)} * 2};
-    int64_t area = Cross(p[0], p[1], p[2].x, p[2].y);
-    if (area == 0) return true;
-
-    const int64_t minX = std::min({p[0].x, p[1].x, p[2].x}) / 2,
-                  maxX = std::max({p[0].x, p[1].x, p[2].x}) / 2;
-    const int64_t minY = std::min({p[0].y, p[1].y, p[2].y}) / 2,
-                  maxY = std::max({p[0].y, p[1].y, p[2].y}) / 2;
-    const int64_t x0 = std::max<int64_t>(minX, target.clipX),
-                  x1 = std::min<int64_t>(maxX, target.clipX + target.clipW);
-    const int64_t y0 = std::max<int64_t>(minY, target.clipY),
-                  y1 = std::min<int64_t>(maxY, target.clipY + target.clipH);
-    if (x1 <= x0 || y1 <= y0) return true;
-
     const SDL_Color c[3] = {va.color, vb.color, vc.color};
     auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
     const bool uniform = same(c[0], c[1]) && same(c[1], c[2]);
     const bool opaque = c[0].a == 255 && c[1].a == 255 && c[2].a == 255;
     if (uniform && c[0].a == 0) return true;  // SDL's blit skips clear pixels
-
-    const bool clockwise = area > 0;
-    const int64_t sign = clockwise ? 1 : -1;
-    area *= sign;
-    // Edge k is the one facing corner k; its value is corner k's weight times the area.
-    const Point& p0 = p[0];
-    const Point& p1 = p[1];
-    const Point& p2 = p[2];
-    const int64_t stepX[3] = {(p1.y - p2.y) * 2 * sign, (p2.y - p0.y) * 2 * sign, (p0.y - p1.y) * 2 * sign};
-    const int64_t stepY[3] = {(p2.x - p1.x) * 2 * sign, (p0.x - p2.x) * 2 * sign, (p1.x - p0.x) * 2 * sign};
-    const int64_t sx = x0 * 2 + 1, sy = y0 * 2 + 1;  // pixel centres
-    const int64_t row[3] = {Cross(p1, p2, sx, sy) * sign, Cross(p2, p0, sx, sy) * sign,
-                            Cross(p0, p1, sx, sy) * sign};
-    EdgeCut edge[3];
-    edge[0].Setup(row[0], IsTopLeft(p1, p2, clockwise) ? 0 : 1, stepX[0], stepY[0]);
-    edge[1].Setup(row[1], IsTopLeft(p2, p0, clockwise) ? 0 : 1, stepX[1], stepY[1]);
-    edge[2].Setup(row[2], IsTopLeft(p0, p1, clockwise) ? 0 : 1, stepX[2], stepY[2]);
+    Shape shape;
+    if (!shape.Setup(target, va, vb, vc)) return true;
+    const int64_t area = shape.area;
+    const int64_t* const row = shape.row;
+    const int64_t* const stepX = shape.stepX;
+    const int64_t* const stepY = shape.stepY;
+    const int64_t x0 = shape.x0, y0 = shape.y0, y1 = shape.y1;
 
     Channel ch[4];
     if (!uniform) {
@@ -311,12 +360,10 @@ bool FillTriangle(const FillSurface32& target, const SDL_Vertex& va, const SDL_V
     const LaneSteps steps = lanes ? LaneSteps(ch, area) : LaneSteps();
 #endif
 
-    const int64_t width = x1 - x0;
     uint32_t* line = target.pixels + y0 * target.pitch + x0;
     for (int64_t y = y0; y < y1; ++y, line += target.pitch) {
-        int64_t lo = 0, hi = width - 1;
-        for (const EdgeCut& e : edge) e.Clip(lo, hi);
-        for (EdgeCut& e : edge) e.NextRow();
+        int64_t lo = 0, hi = 0;
+        shape.NextRow(lo, hi);
         if (lo <= hi) {
             uint32_t* px = line + lo;
             uint32_t* const end = line + hi + 1;
