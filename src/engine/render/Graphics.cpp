@@ -466,8 +466,15 @@ void Graphics::FillUncovered(const FillSurface32& rows, const PendingFill& under
         if (a.color.a != 255 || b.color.a != 255 || c.color.a != 255) continue;
         TriangleRuns(clip, a, b, c, &RowCover::Mark, &cover);
     }
-    for (int y = first; y < end; ++y)
-        if (!cover.Whole(y)) FillPendingRows(under, y, y + 1);
+    // Filled here rather than shared out again: this runs in a band already.
+    for (int y = first; y < end; ++y) {
+        if (cover.Whole(y)) continue;
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_Surface->pixels) +
+                                        static_cast<size_t>(y) * static_cast<size_t>(m_Surface->pitch)) +
+            under.x;
+        std::fill(row, row + under.w, under.pixel);
+    }
 }
 
 void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
