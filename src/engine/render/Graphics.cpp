@@ -8,13 +8,10 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/assets/Texture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/render/PixelMath.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RowBands.h"
 #include "engine/render/TextureCopy.h"
@@ -98,6 +95,7 @@ void Graphics::AddCloseHook(void (*hook)()) {
 }
 
 void Graphics::Close() {
+    m_Pending.active = false;
     if (m_Renderer)
         for (auto hook : s_CloseHooks) hook();
     for (auto& [key, up] : m_Uploads)
@@ -184,11 +182,13 @@ bool Graphics::IsOpaque(SDL_Texture* uploaded) const {
 }
 
 void Graphics::SetTarget(const std::shared_ptr<RenderTexture>& target) {
+    LandFill();
     if (!m_Renderer) return;
     SDL_SetRenderTarget(m_Renderer, target ? TargetOf(target) : nullptr);
 }
 
 void Graphics::BeginFrame(bool hideCovered) {
+    LandFill();
     m_InFrame = true;
     m_Draw = 0;
     m_ExpectedCover = hideCovered ? m_LastCover : 0;
@@ -197,6 +197,7 @@ void Graphics::BeginFrame(bool hideCovered) {
 }
 
 bool Graphics::EndFrame() {
+    LandFill();
     m_InFrame = false;
     // A frame that ended before the guessed cover hid draws nothing covers.
     const bool held = !m_CoverMissed && m_Draw >= m_ExpectedCover;
@@ -218,9 +219,38 @@ bool Graphics::Hidden(bool hideable) {
 }
 
 void Graphics::FillRect(float x, float y, float w, float h, Color32 color, bool blend) {
+    LandFill();
+    FillRectMade(x, y, w, h, color, blend, false);
+}
+
+void Graphics::FillRectUnder(float x, float y, float w, float h, Color32 color) {
+    LandFill();
+    FillRectMade(x, y, w, h, color, false, true);
+}
+
+void Graphics::LandFill() {
+    if (!m_Pending.active) return;
+    m_Pending.active = false;
+    FillPendingRows(m_Pending, m_Pending.y, m_Pending.y + m_Pending.h);
+}
+
+void Graphics::FillPendingRows(const PendingFill& fill, int first, int end) const {
+    if (first >= end) return;
+    auto* base = static_cast<uint8_t*>(m_Surface->pixels);
+    const auto pitch = static_cast<size_t>(m_Surface->pitch);
+    auto rows = [&](int a, int b) {
+        for (int y = a; y < b; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + fill.x;
+            std::fill(row, row + fill.w, fill.pixel);
+        }
+    };
+    RowBands::Run(first, end, int64_t{fill.w} * (end - first), rows);
+}
+
+void Graphics::FillRectMade(float x, float y, float w, float h, Color32 color, bool blend, bool defer) {
     if (!m_Renderer || Hidden(true)) return;
     const uint64_t draw = m_Draw;
-    if (FillSurface(x, y, w, h, color, blend)) {
+    if (FillSurface(x, y, w, h, color, blend, defer)) {
         if (m_InFrame && draw == m_Draw) {
             // Whether this fill replaced every pixel of the screen whatever was under it.
             SDL_Rect area;
@@ -244,26 +274,28 @@ void Graphics::FillRect(float x, float y, float w, float h, Color32 color, bool 
 
 namespace {
 
-// x / 255 rounded down, exact for every product of two bytes.
-inline uint32_t Div255(uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
-}
-
 // dst = dst * (255 - a) / 255 + premultiplied colour, per channel (alpha included), as SDL blends.
 void BlendRow(uint32_t* row, int n, uint32_t add, uint32_t inva) {
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i k = _mm_set1_epi16(static_cast<short>(inva));
     const __m128i addv = _mm_set1_epi32(static_cast<int>(add));
-    for (; i + 4 <= n; i += 4) {
-        __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), k);
-        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), k);
-        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
-        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(_mm_packus_epi16(lo, hi), addv));
+    if (inva == 254) {
+        // A byte times 254 over 255, rounded down, is the byte less one (zero stays zero).
+        const __m128i one = _mm_set1_epi8(1);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(_mm_subs_epu8(px, one), addv));
+        }
+    } else {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i k = _mm_set1_epi16(static_cast<short>(inva));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i lo = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), k));
+            const __m128i hi = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), k));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i),
+                             _mm_add_epi8(_mm_packus_epi16(lo, hi), addv));
+        }
     }
 #endif
     for (; i < n; ++i) {
@@ -295,7 +327,7 @@ bool Graphics::SurfaceWritable(SDL_Rect& area) const {
     return true;
 }
 
-bool Graphics::FillSurface(float x, float y, float w, float h, Color32 color, bool blend) {
+bool Graphics::FillSurface(float x, float y, float w, float h, Color32 color, bool blend, bool defer) {
     SDL_Rect area;
     if (!SurfaceWritable(area)) return false;
     if (area.w <= 0 || area.h <= 0) return true;
@@ -312,6 +344,10 @@ bool Graphics::FillSurface(float x, float y, float w, float h, Color32 color, bo
     if (!blend || color.a == 255) {
         const uint32_t px = (uint32_t{color.a} << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) |
                             uint32_t{color.b};
+        if (defer) {
+            m_Pending = PendingFill{true, rect.x, rect.y, rect.w, rect.h, px};
+            return true;
+        }
         auto fill = [&](int first, int end) {
             for (int y = first; y < end; ++y) {
                 auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + rect.x;
@@ -335,6 +371,7 @@ bool Graphics::FillSurface(float x, float y, float w, float h, Color32 color, bo
 }
 
 void Graphics::CopyTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst) {
+    LandFill();
     if (!m_Renderer || !texture || Hidden(true)) return;
     if (m_InFrame && m_Draw == m_ExpectedCover) m_CoverMissed = true;
     if (CopySurface(texture, src, dst)) return;
@@ -377,6 +414,69 @@ bool Graphics::CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_
     return done;
 }
 
+namespace {
+
+// Which columns of each row of a pending fill the opaque triangles of a draw replace, one bit each.
+struct RowCover {
+    std::vector<uint64_t>& bits;
+    int words, firstRow, x, w;
+
+    static void Mark(void* ctx, int row, int first, int last) {
+        auto& c = *static_cast<RowCover*>(ctx);
+        const int a = std::max(first, c.x) - c.x, b = std::min(last, c.x + c.w - 1) - c.x;
+        if (a > b) return;
+        uint64_t* bits = c.bits.data() + static_cast<size_t>(row - c.firstRow) * static_cast<size_t>(c.words);
+        const int wa = a >> 6, wb = b >> 6;
+        const uint64_t ma = ~uint64_t{0} << (a & 63), mb = ~uint64_t{0} >> (63 - (b & 63));
+        if (wa == wb) {
+            bits[wa] |= ma & mb;
+            return;
+        }
+        bits[wa] |= ma;
+        for (int k = wa + 1; k < wb; ++k) bits[k] = ~uint64_t{0};
+        bits[wb] |= mb;
+    }
+    bool Whole(int row) const {
+        const uint64_t* r = bits.data() + static_cast<size_t>(row - firstRow) * static_cast<size_t>(words);
+        for (int k = 0; k + 1 < words; ++k)
+            if (r[k] != ~uint64_t{0}) return false;
+        const int rest = w - (words - 1) * 64;
+        return r[words - 1] == (rest == 64 ? ~uint64_t{0} : (uint64_t{1} << rest) - 1);
+    }
+};
+
+}  // namespace
+
+void Graphics::FillUncovered(const FillSurface32& rows, const PendingFill& under, const SDL_Vertex* vertices,
+                             const int* indices, int indexCount, int first, int end) const {
+    first = std::max(first, under.y);
+    end = std::min(end, under.y + under.h);
+    if (first >= end) return;
+    static thread_local std::vector<uint64_t> t_Bits;
+    const int words = (under.w + 63) / 64;
+    t_Bits.assign(static_cast<size_t>(words) * static_cast<size_t>(end - first), 0);
+    RowCover cover{t_Bits, words, first, under.x, under.w};
+    FillSurface32 clip = rows;
+    clip.clipY = first;
+    clip.clipH = end - first;
+    for (int t = 0; t + 2 < indexCount; t += 3) {
+        const SDL_Vertex &a = vertices[indices[t]], &b = vertices[indices[t + 1]],
+                         &c = vertices[indices[t + 2]];
+        // Only triangles that replace what is under them.
+        if (a.color.a != 255 || b.color.a != 255 || c.color.a != 255) continue;
+        TriangleRuns(clip, a, b, c, &RowCover::Mark, &cover);
+    }
+    // Filled here rather than shared out again: this runs in a band already.
+    for (int y = first; y < end; ++y) {
+        if (cover.Whole(y)) continue;
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_Surface->pixels) +
+                                        static_cast<size_t>(y) * static_cast<size_t>(m_Surface->pitch)) +
+            under.x;
+        std::fill(row, row + under.w, under.pixel);
+    }
+}
+
 void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                             const int* indices, int indexCount) {
     // SDL draws nothing from fewer than three corners.
@@ -390,6 +490,7 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
         return;
     SDL_Rect area;
     if (texture) {
+        LandFill();
         if (s_CopyInPlace && SurfaceWritable(area))
             DrawTexturedGeometry(texture, vertices, vertexCount, indices, indexCount);
         else
@@ -410,10 +511,14 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
         shared = common == 2;
     }
     if (shared || mode != SDL_BLENDMODE_BLEND || !SurfaceWritable(area)) {
+        LandFill();
         SDL_RenderGeometry(m_Renderer, texture, vertices, vertexCount, indices, indexCount);
         return;
     }
-    if (area.w <= 0 || area.h <= 0) return;
+    if (area.w <= 0 || area.h <= 0) {
+        LandFill();
+        return;
+    }
     SDL_RenderFlush(m_Renderer);
     const FillSurface32 target = SurfaceTarget(m_Surface, area);
     // Every triangle within the fill's reach: bands of rows take the triangles that reach their
@@ -440,11 +545,15 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
         top = std::min({top, a.y, b.y, c.y});
         bottom = std::max({bottom, a.y, b.y, c.y});
     }
+    if (!inReach) LandFill();
     if (inReach) {
+        const PendingFill under = m_Pending;
+        m_Pending.active = false;
         auto band = [&](int first, int end) {
             FillSurface32 rows = target;
             rows.clipY = first;
             rows.clipH = end - first;
+            if (under.active) FillUncovered(rows, under, vertices, indices, indexCount, first, end);
             for (int t = 0; t + 2 < indexCount; t += 3) {
                 const auto [from, to] = triangleRows[static_cast<size_t>(t / 3)];
                 if (to <= first || from >= end) continue;
@@ -454,6 +563,12 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
         // Only the rows the triangles reach are shared out.
         const int first = std::max(area.y, static_cast<int>(std::floor(top)));
         const int end = std::min(area.y + area.h, static_cast<int>(std::ceil(bottom)) + 1);
+        if (under.active) {
+            // The fill's rows no triangle reaches are made whole; the bands see to the others.
+            const int below = under.y + under.h;
+            FillPendingRows(under, under.y, std::min(below, std::max(under.y, first)));
+            FillPendingRows(under, std::max(under.y, std::min(below, end)), below);
+        }
         RowBands::Run(first, end, pixels, band);
         return;
     }
@@ -600,6 +715,7 @@ void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, i
 }
 
 bool Graphics::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    LandFill();
     if (!m_Renderer) return false;
     SDL_SetRenderTarget(m_Renderer, nullptr);
     width = m_Width;
@@ -622,6 +738,7 @@ Result<> Graphics::SavePng(const std::string& path) {
 }
 
 void Graphics::Present() {
+    LandFill();
     if (m_Renderer && m_Window) SDL_RenderPresent(m_Renderer);
 }
 

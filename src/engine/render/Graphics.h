@@ -21,6 +21,7 @@ namespace engine {
 
 class Texture;
 class RenderTexture;
+struct FillSurface32;
 
 // The drawing device over SDL2's renderer: a window, an offscreen surface (headless runs and
 // screenshots, no video driver needed) or none (nothing is drawn). One at a time.
@@ -58,6 +59,11 @@ public:
     // Fills a rect of the current target with one colour, replacing the pixels or blended over
     // them, inside the renderer's clip rect; the same pixels as SDL_RenderFillRectF.
     void FillRect(float x, float y, float w, float h, Color32 color, bool blend);
+    // An opaque fill the next draw may partly leave unmade: where that draw is an untextured mesh
+    // whose opaque triangles replace whole rows of the fill, those rows are not filled first. Every
+    // other call makes the fill whole first; so does LandFill, called once that draw is made.
+    void FillRectUnder(float x, float y, float w, float h, Color32 color);
+    void LandFill();
 
     // Copies a rect of a texture (none: all of it) to a rect of the current target (none: all of
     // it), with the texture's colour and alpha mod and blend mode, as SDL_RenderCopyF does; on the
@@ -96,7 +102,11 @@ public:
 private:
     // The offscreen surface filled in place: SDL's own fill streams past the cache, so the blends
     // that follow read the frame back from memory.
-    bool FillSurface(float x, float y, float w, float h, Color32 color, bool blend);
+    bool FillSurface(float x, float y, float w, float h, Color32 color, bool blend, bool defer = false);
+    void FillRectMade(float x, float y, float w, float h, Color32 color, bool blend, bool defer);
+    struct PendingFill;
+    // Rows [first, end) of a fill left for the next draw.
+    void FillPendingRows(const PendingFill& fill, int first, int end) const;
     // The copy done in place; false where SDL must draw it.
     bool CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst);
     // One textured triangle drawn in place; false where SDL must draw it.
@@ -107,6 +117,9 @@ private:
                               const int* indices, int indexCount);
     // Counts a draw of the frame; true where it may be left out, its pixels hidden by the cover to come.
     bool Hidden(bool hideable);
+    // The rows [first, end) of a pending fill that the draw's opaque triangles leave partly showing.
+    void FillUncovered(const FillSurface32& rows, const PendingFill& under, const SDL_Vertex* vertices,
+                       const int* indices, int indexCount, int first, int end) const;
     // Whether draws may write the offscreen surface directly (no target, scale or viewport in the
     // way), and the part of it they may change.
     bool SurfaceWritable(SDL_Rect& area) const;
@@ -142,6 +155,12 @@ private:
     uint64_t m_LastCover = 0;      // in this frame
     uint64_t m_ExpectedCover = 0;  // guessed from the frame before; 0: nothing hidden
     bool m_CoverMissed = false;    // the guessed draw did not cover the screen
+    struct PendingFill {
+        bool active = false;
+        int x = 0, y = 0, w = 0, h = 0;
+        uint32_t pixel = 0;
+    };
+    PendingFill m_Pending;  // see FillRectUnder
     static inline uint64_t s_HiddenDraws = 0;
 };
 

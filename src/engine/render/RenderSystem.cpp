@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffect.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -110,12 +111,6 @@ void RenderSystem::RenderCamera(Camera& camera) {
                   static_cast<int>(std::lround(targetH - pr.y - pr.height)),
                   static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
     SDL_RenderSetClipRect(r, &clip);
-    if (camera.clearFlags == Camera::eClearFlags::SolidColor ||
-        camera.clearFlags == Camera::eClearFlags::Skybox) {
-        m_Graphics.FillRect(static_cast<float>(clip.x), static_cast<float>(clip.y),
-                            static_cast<float>(clip.w), static_cast<float>(clip.h),
-                            Color32(camera.backgroundColor), false);
-    }
 
     RenderView view;
     view.graphics = &m_Graphics;
@@ -141,7 +136,22 @@ void RenderSystem::RenderCamera(Camera& camera) {
             return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.depth > b.depth;
     });
-    for (auto& item : items) item.renderer->Draw(view);
+    size_t drawn = 0;
+    if (camera.clearFlags == Camera::eClearFlags::SolidColor ||
+        camera.clearFlags == Camera::eClearFlags::Skybox) {
+        const float x = static_cast<float>(clip.x), y = static_cast<float>(clip.y);
+        const float w = static_cast<float>(clip.w), h = static_cast<float>(clip.h);
+        // A mesh drawn first (a stage) draws through Graphics alone, so the rows it covers need no clear.
+        if (!items.empty() && dynamic_cast<MeshRenderer*>(items.front().renderer)) {
+            m_Graphics.FillRectUnder(x, y, w, h, Color32(camera.backgroundColor));
+            items.front().renderer->Draw(view);
+            m_Graphics.LandFill();
+            drawn = 1;
+        } else {
+            m_Graphics.FillRect(x, y, w, h, Color32(camera.backgroundColor), false);
+        }
+    }
+    for (; drawn < items.size(); ++drawn) items[drawn].renderer->Draw(view);
     ApplyEffects(camera, clip);
 
     if (m_Overlay) m_Overlay->DrawForCamera(camera, m_Graphics);

@@ -12,16 +12,12 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/render/PixelMath.h"
 #include "engine/render/RowBands.h"
 
 namespace engine {
 
 namespace {
-
-// x / 255 rounded down, exact for every product of two bytes.
-inline uint32_t Div255(uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
-}
 
 // The blits SDL picks for ARGB8888 onto ARGB8888.
 enum class eOp {
@@ -66,11 +62,6 @@ inline uint32_t PixelAlphaOne(uint32_t s, uint32_t d) {
 }
 
 #if defined(__SSE2__)
-inline __m128i Div255x8(__m128i x) {
-    const __m128i one = _mm_set1_epi16(1);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
-}
-
 // Each pixel's alpha in all four of its 16-bit lanes.
 inline __m128i SpreadAlpha(__m128i px16) {
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
@@ -88,16 +79,6 @@ inline __m128i BlendTwo(__m128i s, __m128i d, __m128i mod, bool blend) {
     return _mm_add_epi16(Div255x8(_mm_mullo_epi16(s, premul)), Div255x8(_mm_mullo_epi16(d, inv)));
 }
 
-// Two pixels in 16-bit lanes, as the MMX blit before its tests for clear and opaque pixels.
-inline __m128i PixelAlphaTwo(__m128i s, __m128i d) {
-    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
-    const __m128i a = SpreadAlpha(s);
-    const __m128i mult =
-        _mm_or_si128(_mm_andnot_si128(_mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0), a), alphaLane);
-    const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
-    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, mult), 8),
-                         _mm_srli_epi16(_mm_mullo_epi16(d, inv), 8));
-}
 #endif
 
 // The generated blit's blend in two halves: a source pixel modulated and premultiplied by its
@@ -180,17 +161,10 @@ void RunRow(const Kernel& k, uint32_t* dst, const uint32_t* src, int n) {
     if (k.op == eOp::PixelAlpha) {
         for (; i + 4 <= n; i += 4) {
             const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            // Clear source pixels leave the target unread.
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xffff) continue;
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-            const __m128i a = _mm_srli_epi32(s, 24);
-            const __m128i clear = _mm_cmpeq_epi32(a, zero);
-            const __m128i full = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
-            if (_mm_movemask_epi8(clear) == 0xffff) continue;
-            __m128i out =
-                _mm_packus_epi16(PixelAlphaTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
-                                 PixelAlphaTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
-            out = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, full), out),
-                               _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(full, s)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), PixelAlphaFour(s, d));
         }
     } else {
         const __m128i mod =

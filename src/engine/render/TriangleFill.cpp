@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/render/PixelMath.h"
 
 namespace engine {
 
@@ -43,15 +41,18 @@ inline int64_t FloorDivBy(int64_t n, int64_t d, double inv) {
     if (approx > 4e9) return 4000000000;
     if (approx < -4e9) return -4000000000;
     auto q = static_cast<int64_t>(approx);
-    while (q * d > n) --q;
-    while ((q + 1) * d <= n) ++q;
+    q -= static_cast<int64_t>(static_cast<double>(q) > approx);  // truncated toward minus infinity
+    // Within the quotients kept the product is off by far less than one: a step either way at most.
+    q -= static_cast<int64_t>(q * d > n);
+    q += static_cast<int64_t>((q + 1) * d <= n);
     return q;
 }
 
 // floor(n / d) for d > 0 of a value that grows by a fixed step: quotient and remainder stepped,
 // so each step costs adds instead of a division.
+// Left unset until Start: every triangle's channels would be cleared otherwise, shaded or not.
 struct Stepped {
-    int64_t q = 0, r = 0, dq = 0, dr = 0;
+    int64_t q, r, dq, dr;
 
     void Start(int64_t n, int64_t step, int64_t d) {
         q = FloorDiv(n, d);
@@ -71,8 +72,9 @@ struct Stepped {
 // One colour channel: the corner values weighted by the edge values, over the area, truncated.
 // Along a run it is kept as quotient and remainder, so each pixel costs adds instead of a division.
 struct Channel {
-    int64_t rowSum = 0, stepX = 0, stepY = 0;  // weighted sums at the row's left and their steps
+    int64_t rowSum, stepX, stepY;  // weighted sums at the row's left and their steps (set by Setup)
     Stepped run;
+    int64_t dq4, dr4;  // four pixels' step, as quotient and remainder
 
     void Setup(const int64_t row[3], const int64_t sx[3], const int64_t sy[3], const uint8_t c[3],
                int64_t area) {
@@ -81,6 +83,9 @@ struct Channel {
         stepY = sy[0] * c[0] + sy[1] * c[1] + sy[2] * c[2];
         run.dq = FloorDiv(stepX, area);
         run.dr = stepX - run.dq * area;
+        dq4 = run.dq * 4;
+        dr4 = run.dr * 4;
+        for (; dr4 >= area; dr4 -= area) ++dq4;
     }
     void Start(int64_t lo, int64_t area, double inv) {
         const int64_t n = rowSum + lo * stepX;
@@ -95,7 +100,7 @@ struct Channel {
 // step along x, floored and stepped from row to row. Edges along x keep the bare value instead.
 struct EdgeCut {
     int side = 0;  // +1: bounds the run on the left, -1: on the right, 0: the whole row in or out
-    Stepped cut;
+    Stepped cut{};
     int64_t value = 0, stepY = 0, step = 1;
 
     void Setup(int64_t rowValue, int64_t least, int64_t stepX, int64_t stepYIn) {
@@ -151,70 +156,74 @@ namespace {
 // once; exact while the remainders plus a step stay within 31 bits.
 constexpr int64_t c_LaneArea = int64_t{1} << 30;
 
-struct Lanes {
-    __m128i q, r, dq, dr, area, areaLess1;
+// One step of quotients and remainders in the lanes: the remainder carries at most once.
+inline void LaneStep(__m128i& q, __m128i& r, __m128i dq, __m128i dr, __m128i area, __m128i areaLess1) {
+    r = _mm_add_epi32(r, dr);
+    const __m128i over = _mm_cmpgt_epi32(r, areaLess1);
+    r = _mm_sub_epi32(r, _mm_and_si128(over, area));
+    q = _mm_sub_epi32(_mm_add_epi32(q, dq), over);
+}
 
-    Lanes(const Channel ch[4], int64_t area64) {
-        q = _mm_set_epi32(static_cast<int>(ch[3].run.q), static_cast<int>(ch[0].run.q),
-                          static_cast<int>(ch[1].run.q), static_cast<int>(ch[2].run.q));
-        r = _mm_set_epi32(static_cast<int>(ch[3].run.r), static_cast<int>(ch[0].run.r),
-                          static_cast<int>(ch[1].run.r), static_cast<int>(ch[2].run.r));
-        dq = _mm_set_epi32(static_cast<int>(ch[3].run.dq), static_cast<int>(ch[0].run.dq),
-                           static_cast<int>(ch[1].run.dq), static_cast<int>(ch[2].run.dq));
-        dr = _mm_set_epi32(static_cast<int>(ch[3].run.dr), static_cast<int>(ch[0].run.dr),
-                           static_cast<int>(ch[1].run.dr), static_cast<int>(ch[2].run.dr));
+// The channels of a pixel in the lanes' order, blue lowest as in the pixel.
+template <typename F>
+__m128i InLanes(const Channel ch[4], F&& field) {
+    return _mm_set_epi32(static_cast<int>(field(ch[3])), static_cast<int>(field(ch[0])),
+                         static_cast<int>(field(ch[1])), static_cast<int>(field(ch[2])));
+}
+
+// A triangle's steps along a run, one pixel's and four pixels' (when they fit the lanes).
+struct LaneSteps {
+    __m128i dq{}, dr{}, dq4{}, dr4{}, area{}, areaLess1{};
+    bool four = false;
+
+    LaneSteps() = default;
+    LaneSteps(const Channel ch[4], int64_t area64) {
+        dq = InLanes(ch, [](const Channel& c) { return c.run.dq; });
+        dr = InLanes(ch, [](const Channel& c) { return c.run.dr; });
+        dq4 = InLanes(ch, [](const Channel& c) { return c.dq4; });
+        dr4 = InLanes(ch, [](const Channel& c) { return c.dr4; });
         area = _mm_set1_epi32(static_cast<int>(area64));
         areaLess1 = _mm_set1_epi32(static_cast<int>(area64 - 1));
-    }
-    // The pixel's channels in 16-bit lanes (twice over).
-    __m128i Words() const { return _mm_packs_epi32(q, q); }
-    void Next() {
-        r = _mm_add_epi32(r, dr);
-        const __m128i over = _mm_cmpgt_epi32(r, areaLess1);
-        r = _mm_sub_epi32(r, _mm_and_si128(over, area));
-        q = _mm_sub_epi32(_mm_add_epi32(q, dq), over);
+        four = true;
+        for (int i = 0; i < 4; ++i) four = four && std::llabs(ch[i].dq4) < (int64_t{1} << 28);
     }
 };
 
-// A shaded, opaque run.
-void ShadedRun(uint32_t* px, uint32_t* end, Lanes& l) {
-    for (; end - px >= 4; px += 4) {
-        const __m128i a = l.q;
-        l.Next();
-        const __m128i b = l.q;
-        l.Next();
-        const __m128i c = l.q;
-        l.Next();
-        const __m128i d = l.q;
-        l.Next();
-        const __m128i four = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(px), four);
-    }
-    for (; px != end; ++px) {
-        const __m128i w = l.Words();
-        *px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(w, w)));
-        l.Next();
-    }
-}
-
-// A shaded run with alpha, blended as Blend does.
-void ShadedBlendRun(uint32_t* px, uint32_t* end, Lanes& l) {
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-    const __m128i alphaLane = _mm_set_epi16(0, 0, 0, 0, -1, 0, 0, 0);
-    for (; px != end; ++px, l.Next()) {
-        const __m128i s = l.Words();
-        const int a = _mm_extract_epi16(s, 3);
-        if (a == 0) continue;
-        if (a == 255) {
-            *px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(s, s)));
-            continue;
+// A shaded run. Four pixels at a time where it is long enough: each of four lanes steps four
+// pixels on its own, so no pixel waits on the one before it.
+template <bool Blended>
+void ShadedRun(uint32_t* px, uint32_t* end, const Channel ch[4], const LaneSteps& k) {
+    __m128i q = InLanes(ch, [](const Channel& c) { return c.run.q; });
+    __m128i r = InLanes(ch, [](const Channel& c) { return c.run.r; });
+    if (k.four && end - px >= 8) {
+        __m128i q1 = q, r1 = r;
+        LaneStep(q1, r1, k.dq, k.dr, k.area, k.areaLess1);
+        __m128i q2 = q1, r2 = r1;
+        LaneStep(q2, r2, k.dq, k.dr, k.area, k.areaLess1);
+        __m128i q3 = q2, r3 = r2;
+        LaneStep(q3, r3, k.dq, k.dr, k.area, k.areaLess1);
+        for (; end - px >= 4; px += 4) {
+            const __m128i s = _mm_packus_epi16(_mm_packs_epi32(q, q1), _mm_packs_epi32(q2, q3));
+            auto* at = reinterpret_cast<__m128i*>(px);
+            if constexpr (Blended)
+                _mm_storeu_si128(at, PixelAlphaFour(s, _mm_loadu_si128(at)));
+            else
+                _mm_storeu_si128(at, s);
+            LaneStep(q, r, k.dq4, k.dr4, k.area, k.areaLess1);
+            LaneStep(q1, r1, k.dq4, k.dr4, k.area, k.areaLess1);
+            LaneStep(q2, r2, k.dq4, k.dr4, k.area, k.areaLess1);
+            LaneStep(q3, r3, k.dq4, k.dr4, k.area, k.areaLess1);
         }
-        const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*px)), zero);
-        const __m128i as = _mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3));
-        const __m128i mult = _mm_or_si128(_mm_andnot_si128(alphaLane, as), _mm_and_si128(alphaLane, full));
-        const __m128i out = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, mult), 8),
-                                          _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, as)), 8));
-        *px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, out)));
+    }
+    for (; px != end; ++px, LaneStep(q, r, k.dq, k.dr, k.area, k.areaLess1)) {
+        const __m128i w = _mm_packs_epi32(q, q);
+        const auto s = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(w, w)));
+        if constexpr (Blended) {
+            const uint32_t a = s >> 24;
+            if (a != 0) *px = Blend(*px, (s >> 16) & 0xffu, (s >> 8) & 0xffu, s & 0xffu, a);
+        } else {
+            *px = s;
+        }
     }
 }
 #endif
@@ -241,49 +250,98 @@ void FlatBlendRun(uint32_t* px, uint32_t* end, SDL_Color c) {
 
 }  // namespace
 
+namespace {
+
+// A triangle snapped and clipped as it is filled: its rows, and the edges that bound each row's run.
+struct Shape {
+    int64_t area = 0;  // twice the area in half pixels, positive
+    int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    int64_t stepX[3] = {}, stepY[3] = {}, row[3] = {};
+    EdgeCut edge[3];
+
+    // False: nothing of it lands in the clip.
+    bool Setup(const FillSurface32& target, const SDL_Vertex& va, const SDL_Vertex& vb,
+               const SDL_Vertex& vc) {
+        const SDL_Vertex* v[3] = {&va, &vb, &vc};
+        Point p[3];
+        for (int i = 0; i < 3; ++i)
+            p[i] = {int64_t{static_cast<int>(v[i]->position.x)} * 2,
+                    int64_t{static_cast<int>(v[i]->position.y)} * 2};
+        area = Cross(p[0], p[1], p[2].x, p[2].y);
+        if (area == 0) return false;
+
+        const int64_t minX = std::min({p[0].x, p[1].x, p[2].x}) / 2,
+                      maxX = std::max({p[0].x, p[1].x, p[2].x}) / 2;
+        const int64_t minY = std::min({p[0].y, p[1].y, p[2].y}) / 2,
+                      maxY = std::max({p[0].y, p[1].y, p[2].y}) / 2;
+        x0 = std::max<int64_t>(minX, target.clipX);
+        x1 = std::min<int64_t>(maxX, target.clipX + target.clipW);
+        y0 = std::max<int64_t>(minY, target.clipY);
+        y1 = std::min<int64_t>(maxY, target.clipY + target.clipH);
+        if (x1 <= x0 || y1 <= y0) return false;
+
+        const bool clockwise = area > 0;
+        const int64_t sign = clockwise ? 1 : -1;
+        area *= sign;
+        // Edge k is the one facing corner k; its value is corner k's weight times the area.
+        const Point& p0 = p[0];
+        const Point& p1 = p[1];
+        const Point& p2 = p[2];
+        const int64_t sx[3] = {(p1.y - p2.y) * 2 * sign, (p2.y - p0.y) * 2 * sign, (p0.y - p1.y) * 2 * sign};
+        const int64_t sy[3] = {(p2.x - p1.x) * 2 * sign, (p0.x - p2.x) * 2 * sign, (p1.x - p0.x) * 2 * sign};
+        const int64_t cx = x0 * 2 + 1, cy = y0 * 2 + 1;  // pixel centres
+        const int64_t r[3] = {Cross(p1, p2, cx, cy) * sign, Cross(p2, p0, cx, cy) * sign,
+                              Cross(p0, p1, cx, cy) * sign};
+        for (int k = 0; k < 3; ++k) {
+            stepX[k] = sx[k];
+            stepY[k] = sy[k];
+            row[k] = r[k];
+        }
+        edge[0].Setup(row[0], IsTopLeft(p1, p2, clockwise) ? 0 : 1, stepX[0], stepY[0]);
+        edge[1].Setup(row[1], IsTopLeft(p2, p0, clockwise) ? 0 : 1, stepX[1], stepY[1]);
+        edge[2].Setup(row[2], IsTopLeft(p0, p1, clockwise) ? 0 : 1, stepX[2], stepY[2]);
+        return true;
+    }
+    // The next row's run [lo, hi] from the clip's left column x0 (empty when lo > hi).
+    void NextRow(int64_t& lo, int64_t& hi) {
+        lo = 0;
+        hi = x1 - x0 - 1;
+        for (const EdgeCut& e : edge) e.Clip(lo, hi);
+        for (EdgeCut& e : edge) e.NextRow();
+    }
+};
+
+}  // namespace
+
+bool TriangleRuns(const FillSurface32& target, const SDL_Vertex& va, const SDL_Vertex& vb,
+                  const SDL_Vertex& vc, RunFn fn, void* ctx) {
+    if (!TriangleInReach(va, vb, vc)) return false;
+    Shape shape;
+    if (!shape.Setup(target, va, vb, vc)) return true;
+    for (int64_t y = shape.y0; y < shape.y1; ++y) {
+        int64_t lo = 0, hi = 0;
+        shape.NextRow(lo, hi);
+        if (lo <= hi)
+            fn(ctx, static_cast<int>(y), static_cast<int>(shape.x0 + lo), static_cast<int>(shape.x0 + hi));
+    }
+    return true;
+}
+
 bool FillTriangle(const FillSurface32& target, const SDL_Vertex& va, const SDL_Vertex& vb,
                   const SDL_Vertex& vc) {
     if (!TriangleInReach(va, vb, vc)) return false;
-    const SDL_Vertex* v[3] = {&va, &vb, &vc};
-    Point p[3];
-    for (int i = 0; i < 3; ++i)
-        p[i] = {int64_t{static_cast<int>(v[i]->position.x)} * 2,
-                int64_t{static_cast<int>(v[i]->position.y)} * 2};
-    int64_t area = Cross(p[0], p[1], p[2].x, p[2].y);
-    if (area == 0) return true;
-
-    const int64_t minX = std::min({p[0].x, p[1].x, p[2].x}) / 2,
-                  maxX = std::max({p[0].x, p[1].x, p[2].x}) / 2;
-    const int64_t minY = std::min({p[0].y, p[1].y, p[2].y}) / 2,
-                  maxY = std::max({p[0].y, p[1].y, p[2].y}) / 2;
-    const int64_t x0 = std::max<int64_t>(minX, target.clipX),
-                  x1 = std::min<int64_t>(maxX, target.clipX + target.clipW);
-    const int64_t y0 = std::max<int64_t>(minY, target.clipY),
-                  y1 = std::min<int64_t>(maxY, target.clipY + target.clipH);
-    if (x1 <= x0 || y1 <= y0) return true;
-
     const SDL_Color c[3] = {va.color, vb.color, vc.color};
     auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
     const bool uniform = same(c[0], c[1]) && same(c[1], c[2]);
     const bool opaque = c[0].a == 255 && c[1].a == 255 && c[2].a == 255;
     if (uniform && c[0].a == 0) return true;  // SDL's blit skips clear pixels
-
-    const bool clockwise = area > 0;
-    const int64_t sign = clockwise ? 1 : -1;
-    area *= sign;
-    // Edge k is the one facing corner k; its value is corner k's weight times the area.
-    const Point& p0 = p[0];
-    const Point& p1 = p[1];
-    const Point& p2 = p[2];
-    const int64_t stepX[3] = {(p1.y - p2.y) * 2 * sign, (p2.y - p0.y) * 2 * sign, (p0.y - p1.y) * 2 * sign};
-    const int64_t stepY[3] = {(p2.x - p1.x) * 2 * sign, (p0.x - p2.x) * 2 * sign, (p1.x - p0.x) * 2 * sign};
-    const int64_t sx = x0 * 2 + 1, sy = y0 * 2 + 1;  // pixel centres
-    const int64_t row[3] = {Cross(p1, p2, sx, sy) * sign, Cross(p2, p0, sx, sy) * sign,
-                            Cross(p0, p1, sx, sy) * sign};
-    EdgeCut edge[3];
-    edge[0].Setup(row[0], IsTopLeft(p1, p2, clockwise) ? 0 : 1, stepX[0], stepY[0]);
-    edge[1].Setup(row[1], IsTopLeft(p2, p0, clockwise) ? 0 : 1, stepX[1], stepY[1]);
-    edge[2].Setup(row[2], IsTopLeft(p0, p1, clockwise) ? 0 : 1, stepX[2], stepY[2]);
+    Shape shape;
+    if (!shape.Setup(target, va, vb, vc)) return true;
+    const int64_t area = shape.area;
+    const int64_t* const row = shape.row;
+    const int64_t* const stepX = shape.stepX;
+    const int64_t* const stepY = shape.stepY;
+    const int64_t x0 = shape.x0, y0 = shape.y0, y1 = shape.y1;
 
     Channel ch[4];
     if (!uniform) {
@@ -298,15 +356,14 @@ bool FillTriangle(const FillSurface32& target, const SDL_Vertex& va, const SDL_V
         (uint32_t{c[0].a} << 24) | (uint32_t{c[0].r} << 16) | (uint32_t{c[0].g} << 8) | c[0].b;
     const double invArea = 1.0 / static_cast<double>(area);
 #if defined(__SSE2__)
-    const bool lanes = area < c_LaneArea;
+    const bool lanes = !uniform && area < c_LaneArea;
+    const LaneSteps steps = lanes ? LaneSteps(ch, area) : LaneSteps();
 #endif
 
-    const int64_t width = x1 - x0;
     uint32_t* line = target.pixels + y0 * target.pitch + x0;
     for (int64_t y = y0; y < y1; ++y, line += target.pitch) {
-        int64_t lo = 0, hi = width - 1;
-        for (const EdgeCut& e : edge) e.Clip(lo, hi);
-        for (EdgeCut& e : edge) e.NextRow();
+        int64_t lo = 0, hi = 0;
+        shape.NextRow(lo, hi);
         if (lo <= hi) {
             uint32_t* px = line + lo;
             uint32_t* const end = line + hi + 1;
@@ -319,11 +376,10 @@ bool FillTriangle(const FillSurface32& target, const SDL_Vertex& va, const SDL_V
                 for (auto& k : ch) k.Start(lo, area, invArea);
 #if defined(__SSE2__)
                 if (lanes) {
-                    Lanes l(ch, area);
                     if (opaque)
-                        ShadedRun(px, end, l);
+                        ShadedRun<false>(px, end, ch, steps);
                     else
-                        ShadedBlendRun(px, end, l);
+                        ShadedRun<true>(px, end, ch, steps);
                 } else
 #endif
                     for (; px != end; ++px) {

@@ -19,6 +19,11 @@ struct FillSurface32 {
 // 8000 pixels out SDL's 32-bit steps overflow and its picture breaks up, this one stays whole.
 // False, with nothing drawn, for a triangle too far out even for these steps: SDL draws that one.
 bool FillTriangle(const FillSurface32& target, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+// The run of columns [first, last] FillTriangle fills on each row of the clip the triangle reaches:
+// fn(ctx, row, first, last), rows in order. False, with nothing called, where FillTriangle is.
+using RunFn = void (*)(void* ctx, int row, int first, int last);
+bool TriangleRuns(const FillSurface32& target, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                  RunFn fn, void* ctx);
 // Whether FillTriangle draws the triangle with these corners (rather than leave it to SDL).
 bool TriangleInReach(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
 

@@ -48,11 +48,14 @@ void ExpectRandomFillsMatchSdl() {
         ref.Put(noise);
 
         const float x = pos(gen), y = pos(gen), w = size(gen), h = size(gen);
+        // Alpha 1 (a fade's last step) and 254 have their own paths.
+        const uint8_t alpha = round % 5 == 0   ? 255
+                              : round % 7 == 0 ? 0
+                              : round % 4 == 1 ? 1
+                              : round % 9 == 2 ? 254
+                                               : static_cast<uint8_t>(byte(gen));
         const Color32 c(static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
-                        static_cast<uint8_t>(byte(gen)),
-                        static_cast<uint8_t>(round % 5 == 0   ? 255
-                                             : round % 7 == 0 ? 0
-                                                              : byte(gen)));
+                        static_cast<uint8_t>(byte(gen)), alpha);
         const bool blend = coin(gen) == 1;
         const bool clipped = round % 3 == 0;
         const SDL_Rect clip{byte(gen) % kW - 4, byte(gen) % kH - 4, byte(gen) % 30, byte(gen) % 20};

@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -177,6 +179,95 @@ TEST(TriangleFillTest, ShadedMeshesSharingEdgesMatchSdl) {
         ASSERT_EQ(rendertest::ScreenPixels(g), ref.Pixels()) << "round " << round;
     }
     SDL_DestroyTexture(noise);
+}
+
+// A clear the next mesh may leave out under the rows its opaque triangles replace whole: the
+// picture is the clear and the mesh drawn one after the other, whatever follows the clear.
+void ExpectClearsUnderMeshesMatchSdl() {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* noise =
+        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_SetTextureBlendMode(noise, SDL_BLENDMODE_NONE);
+    std::mt19937 gen(23);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_real_distribution<float> pos(-10.0f, kW + 10.0f);
+    auto vertex = [](float x, float y, SDL_Color c) {
+        SDL_Vertex v{};
+        v.position = SDL_FPoint{x, y};
+        v.color = c;
+        return v;
+    };
+    for (int round = 0; round < 600; ++round) {
+        PutNoise(g, noise, ref, static_cast<uint32_t>(round));
+        const bool clipped = round % 3 == 0;
+        const SDL_Rect clip{byte(gen) % kW - 4, byte(gen) % kH - 4, byte(gen) % 50 + 10, byte(gen) % 40 + 10};
+        for (SDL_Renderer* r : {g.Renderer(), ref.renderer})
+            SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+        const engine::Color32 clear(static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                                    static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)));
+        const SDL_FRect rect{pos(gen) * 0.5f - 8, pos(gen) * 0.5f - 8, pos(gen) + 10, pos(gen) + 10};
+        g.FillRectUnder(rect.x, rect.y, rect.w, rect.h, clear);
+        SDL_SetRenderDrawColor(ref.renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(ref.renderer, &rect);
+        SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_BLEND);
+
+        // Next: a mesh with bands of rows replaced whole (flat, shaded or see-through) among random
+        // triangles, another fill, or nothing before the clear is landed.
+        const int next = round % 4;
+        if (next <= 1) {
+            Batch b = RandomBatch(gen, round);
+            for (int band = 0; band < 2; ++band) {
+                const float top = pos(gen) * 0.7f, bottom = top + static_cast<float>(byte(gen) % 20);
+                const SDL_Color c{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                                  static_cast<uint8_t>(byte(gen)),
+                                  static_cast<uint8_t>(band == 1 && round % 5 == 0 ? 200 : 255)};
+                SDL_Color d = c;
+                if (next == 1) d.g = static_cast<uint8_t>(byte(gen));
+                // Two halves meeting inside the picture, so rows are covered by two triangles' runs.
+                const float mid = pos(gen);
+                for (const SDL_Vertex& v :
+                     {vertex(-20, top, c), vertex(mid, top, d), vertex(mid, bottom, c), vertex(-20, top, c),
+                      vertex(mid, bottom, d), vertex(-20, bottom, c), vertex(mid, top, c),
+                      vertex(kW + 20, top, d), vertex(kW + 20, bottom, c), vertex(mid, top, c),
+                      vertex(kW + 20, bottom, c), vertex(mid, bottom, d)}) {
+                    b.indices.push_back(static_cast<int>(b.vertices.size()));
+                    b.vertices.push_back(v);
+                }
+            }
+            // The faces in any order.
+            std::vector<std::array<int, 3>> faces;
+            for (size_t t = 0; t + 2 < b.indices.size(); t += 3)
+                faces.push_back({b.indices[t], b.indices[t + 1], b.indices[t + 2]});
+            std::shuffle(faces.begin(), faces.end(), gen);
+            b.indices.clear();
+            for (const auto& f : faces) b.indices.insert(b.indices.end(), f.begin(), f.end());
+            g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                           static_cast<int>(b.indices.size()));
+            SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                               b.indices.data(), static_cast<int>(b.indices.size()));
+        } else if (next == 2) {
+            const SDL_FRect over{pos(gen), pos(gen), 12, 9};
+            g.FillRect(over.x, over.y, over.w, over.h, engine::Color32(10, 200, 30, 90), true);
+            SDL_SetRenderDrawColor(ref.renderer, 10, 200, 30, 90);
+            SDL_RenderFillRectF(ref.renderer, &over);
+        }
+        g.LandFill();
+        SDL_RenderFlush(ref.renderer);
+        ASSERT_EQ(rendertest::ScreenPixels(g), ref.Pixels()) << "round " << round << " next " << next;
+    }
+    SDL_DestroyTexture(noise);
+}
+
+TEST(TriangleFillTest, ClearsLeftOutUnderMeshesMatchSdl) {
+    for (int threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        engine::RowBands::Configure(threads, 0);
+        ExpectClearsUnderMeshesMatchSdl();
+    }
+    engine::RowBands::ConfigureDefault();
 }
 
 // Corners far beyond the fill's integer reach, and batches SDL may read as rects, are left to SDL.
