@@ -56,7 +56,8 @@ inline __m128i OverTwo(__m128i s, __m128i d, __m128i mod) {
     if constexpr (!kBlend) {
         return s;
     } else {
-        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i a =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
         // The colours are multiplied by the alpha, the alpha by 255 (itself).
         const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
         const __m128i premul = _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_srli_epi16(alphaLane, 8));
@@ -77,9 +78,10 @@ void OverRow(uint32_t* dst, const uint32_t* src, int n, const Mod& m) {
         constexpr bool kMod = kModColor || kModAlpha;
         const __m128i zero = _mm_setzero_si128();
         // Unmodulated lanes multiply by 255 and divide it out again, exactly.
-        const __m128i mod = _mm_set_epi16(
-            static_cast<short>(m.a), static_cast<short>(m.r), static_cast<short>(m.g), static_cast<short>(m.b),
-            static_cast<short>(m.a), static_cast<short>(m.r), static_cast<short>(m.g), static_cast<short>(m.b));
+        const __m128i mod =
+            _mm_set_epi16(static_cast<short>(m.a), static_cast<short>(m.r), static_cast<short>(m.g),
+                          static_cast<short>(m.b), static_cast<short>(m.a), static_cast<short>(m.r),
+                          static_cast<short>(m.g), static_cast<short>(m.b));
         for (; i + 4 <= n; i += 4) {
             const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
             if constexpr (kBlend) {
