@@ -321,6 +321,29 @@ TEST(TextureCopyTest, TexturedTrianglesMatchSdlPixelForPixel) {
     SDL_DestroyTexture(background);
 }
 
+// The same texture under both renderers: streaming for the surface's copies, static for SDL's.
+void MakeTextures(Graphics& g, Reference& ref, const std::vector<uint32_t>& px, int w, int h,
+                  SDL_BlendMode mode, SDL_Texture* t[2]) {
+    SDL_Renderer* r[2] = {g.Renderer(), ref.renderer};
+    for (int i = 0; i < 2; ++i) {
+        t[i] = SDL_CreateTexture(r[i], SDL_PIXELFORMAT_ARGB8888,
+                                 i == 0 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_UpdateTexture(t[i], nullptr, px.data(), w * 4);
+        SDL_SetTextureBlendMode(t[i], mode);
+    }
+}
+
+// The same geometry drawn by both (then the textures go); empty when the screens agree, else where they part.
+std::string DrawBoth(Graphics& g, Reference& ref, SDL_Texture* t[2], const SDL_Vertex* v, int vertexCount,
+                     const int* indices, int indexCount) {
+    g.DrawGeometry(t[0], v, vertexCount, indices, indexCount);
+    SDL_RenderGeometry(ref.renderer, t[1], v, vertexCount, indices, indexCount);
+    SDL_RenderFlush(ref.renderer);
+    for (int i = 0; i < 2; ++i) SDL_DestroyTexture(t[i]);
+    const auto a = rendertest::ScreenPixels(g), b = ref.Pixels();
+    return a == b ? std::string() : FirstDifference(a, b);
+}
+
 // Tile grids as mesh renderers give them: every triangle with corners of its own, two to a tile
 // (top left, bottom right, bottom left; then bottom right, top left, top right), so SDL draws
 // them one by one. Each tile's pair is drawn in one pass where it makes an upright rect, and must
@@ -406,13 +429,7 @@ TEST(TextureCopyTest, TileGridsOfSeparateTrianglesMatchSdl) {
         PutBackground(g, background, ref, gen);
         const auto px = Noise(gen, 64 * 40, 5);
         SDL_Texture* t[2];
-        SDL_Renderer* r[2] = {g.Renderer(), ref.renderer};
-        for (int i = 0; i < 2; ++i) {
-            t[i] = SDL_CreateTexture(r[i], SDL_PIXELFORMAT_ARGB8888,
-                                     i == 0 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, 64, 40);
-            SDL_UpdateTexture(t[i], nullptr, px.data(), 64 * 4);
-            SDL_SetTextureBlendMode(t[i], grid.mode);
-        }
+        MakeTextures(g, ref, px, 64, 40, grid.mode, t);
         const std::vector<SDL_Vertex> v = TileVertices(grid, gen);
         std::vector<int> indices(v.size());
         for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
@@ -427,15 +444,11 @@ TEST(TextureCopyTest, TileGridsOfSeparateTrianglesMatchSdl) {
                                            grid.mode == SDL_BLENDMODE_BLEND),
                   grid.merged);
 
-        for (SDL_Renderer* rr : r) SDL_RenderSetClipRect(rr, grid.clipped ? &grid.clip : nullptr);
-        g.DrawGeometry(t[0], v.data(), static_cast<int>(v.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-        SDL_RenderGeometry(ref.renderer, t[1], v.data(), static_cast<int>(v.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-        SDL_RenderFlush(ref.renderer);
-        for (auto* tex : t) SDL_DestroyTexture(tex);
-        const auto a = rendertest::ScreenPixels(g), b = ref.Pixels();
-        EXPECT_TRUE(a == b) << FirstDifference(a, b);
+        for (SDL_Renderer* rr : {g.Renderer(), ref.renderer})
+            SDL_RenderSetClipRect(rr, grid.clipped ? &grid.clip : nullptr);
+        const std::string difference = DrawBoth(g, ref, t, v.data(), static_cast<int>(v.size()),
+                                                indices.data(), static_cast<int>(indices.size()));
+        EXPECT_EQ(difference, "");
     }
     SDL_DestroyTexture(background);
 }
@@ -472,25 +485,15 @@ TEST(TextureCopyTest, RandomTileGridsMatchSdl) {
         if (round % 7 == 2) grid.color.a = static_cast<uint8_t>(byte(gen));
         const auto px = Noise(gen, 64 * 40, round % 2 == 0 ? 1 : 7);
         SDL_Texture* t[2];
-        SDL_Renderer* r[2] = {g.Renderer(), ref.renderer};
-        for (int i = 0; i < 2; ++i) {
-            t[i] = SDL_CreateTexture(r[i], SDL_PIXELFORMAT_ARGB8888,
-                                     i == 0 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, 64, 40);
-            SDL_UpdateTexture(t[i], nullptr, px.data(), 64 * 4);
-            SDL_SetTextureBlendMode(t[i], grid.mode);
-        }
+        MakeTextures(g, ref, px, 64, 40, grid.mode, t);
         const std::vector<SDL_Vertex> v = TileVertices(grid, gen);
         std::vector<int> indices(v.size());
         for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
-        for (SDL_Renderer* rr : r) SDL_RenderSetClipRect(rr, grid.clipped ? &grid.clip : nullptr);
-        g.DrawGeometry(t[0], v.data(), static_cast<int>(v.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-        SDL_RenderGeometry(ref.renderer, t[1], v.data(), static_cast<int>(v.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-        SDL_RenderFlush(ref.renderer);
-        for (auto* tex : t) SDL_DestroyTexture(tex);
-        const auto a = rendertest::ScreenPixels(g), b = ref.Pixels();
-        if (a == b) continue;
+        for (SDL_Renderer* rr : {g.Renderer(), ref.renderer})
+            SDL_RenderSetClipRect(rr, grid.clipped ? &grid.clip : nullptr);
+        const std::string difference = DrawBoth(g, ref, t, v.data(), static_cast<int>(v.size()),
+                                                indices.data(), static_cast<int>(indices.size()));
+        if (difference.empty()) continue;
         FAIL() << "round " << round << " at " << grid.x << "," << grid.y << " tiles " << grid.w << "x"
                << grid.h << " turn " << grid.turn << "; " << FirstDifference(a, b);
     }
@@ -508,13 +511,7 @@ TEST(TextureCopyTest, APairGivesWayToTheRectSdlReadsAfterIt) {
     PutBackground(g, background, ref, gen);
     const auto px = Noise(gen, 16 * 16);
     SDL_Texture* t[2];
-    SDL_Renderer* r[2] = {g.Renderer(), ref.renderer};
-    for (int i = 0; i < 2; ++i) {
-        t[i] = SDL_CreateTexture(r[i], SDL_PIXELFORMAT_ARGB8888,
-                                 i == 0 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, 16, 16);
-        SDL_UpdateTexture(t[i], nullptr, px.data(), 16 * 4);
-        SDL_SetTextureBlendMode(t[i], SDL_BLENDMODE_BLEND);
-    }
+    MakeTextures(g, ref, px, 16, 16, SDL_BLENDMODE_BLEND, t);
     auto corner = [](float x, float y, float u, float v) {
         SDL_Vertex k{};
         k.position = SDL_FPoint{x, y};
@@ -528,12 +525,7 @@ TEST(TextureCopyTest, APairGivesWayToTheRectSdlReadsAfterIt) {
                             corner(40, 30, 1, 1), corner(3, 4, 0, 0),   corner(40, 4, 1, 0),
                             corner(3, 30, 0, 1)};
     const int indices[] = {0, 1, 2, 3, 4, 5, 4, 3, 6};
-    g.DrawGeometry(t[0], v, 7, indices, 9);
-    SDL_RenderGeometry(ref.renderer, t[1], v, 7, indices, 9);
-    SDL_RenderFlush(ref.renderer);
-    for (auto* tex : t) SDL_DestroyTexture(tex);
-    const auto a = rendertest::ScreenPixels(g), b = ref.Pixels();
-    EXPECT_TRUE(a == b) << FirstDifference(a, b);
+    EXPECT_EQ(DrawBoth(g, ref, t, v, 7, indices, 9), "");
     SDL_DestroyTexture(background);
 }
 
