@@ -495,7 +495,7 @@ TEST(TextureCopyTest, RandomTileGridsMatchSdl) {
                                                 indices.data(), static_cast<int>(indices.size()));
         if (difference.empty()) continue;
         FAIL() << "round " << round << " at " << grid.x << "," << grid.y << " tiles " << grid.w << "x"
-               << grid.h << " turn " << grid.turn << "; " << FirstDifference(a, b);
+               << grid.h << " turn " << grid.turn << "; " << difference;
     }
     SDL_DestroyTexture(background);
 }
