@@ -583,29 +583,6 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
     }
 }
 
-bool Graphics::CopyTriangleSurface(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b,
-                                   const SDL_Vertex& c) {
-    SDL_Rect area;
-    if (!SurfaceWritable(area)) return false;
-    Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
-        (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND))
-        return false;
-    if (area.w <= 0 || area.h <= 0) return true;
-    SDL_RenderFlush(m_Renderer);
-    CopySource source;
-    if (!LockSource(texture, tw, th, source)) return false;
-    const FillSurface32 target = SurfaceTarget(m_Surface, area);
-    const bool done =
-        CopyTriangle(target, m_Surface->w, m_Surface->h, source, a, b, c, mode == SDL_BLENDMODE_BLEND);
-    SDL_UnlockTexture(texture);
-    if (done) ++s_SurfaceCopies;
-    return done;
-}
-
 void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount,
                                     const int* indices, int indexCount) {
     // SDL refuses the whole call for a texture coordinate outside the texture.
@@ -613,11 +590,58 @@ void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, i
         const SDL_FPoint uv = v[i].tex_coord;
         if (uv.x < 0.0f || uv.y < 0.0f || uv.x > 1.0f || uv.y > 1.0f) return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_Rect area;
+    // Whether the draw's triangles can be copied in place: asked once for all of them.
+    const bool inPlace = SurfaceWritable(area) &&
+                         SDL_QueryTexture(texture, &format, &access, &tw, &th) == 0 &&
+                         format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING &&
+                         SDL_GetTextureBlendMode(texture, &mode) == 0 &&
+                         (mode == SDL_BLENDMODE_NONE || mode == SDL_BLENDMODE_BLEND);
+    if (!inPlace) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const bool blend = mode == SDL_BLENDMODE_BLEND;
+    const FillSurface32 target = inPlace ? SurfaceTarget(m_Surface, area) : FillSurface32{};
+    // The texture stays locked from one in-place triangle to the next; SDL's own draws between
+    // them unlock it and are flushed before the next lands.
+    CopySource source;
+    bool locked = false;
+    auto lock = [&] {
+        if (!inPlace) return false;
+        if (!locked) {
+            SDL_RenderFlush(m_Renderer);
+            locked = LockSource(texture, tw, th, source);
+        }
+        return locked;
+    };
+    auto unlock = [&] {
+        if (locked) SDL_UnlockTexture(texture);
+        locked = false;
+    };
     auto triangle = [&](const int* k) {
-        if (!CopyTriangleSurface(texture, v[k[0]], v[k[1]], v[k[2]]))
-            SDL_RenderGeometry(m_Renderer, texture, v, vertexCount, k, 3);
+        if (inPlace && (area.w <= 0 || area.h <= 0)) return;
+        if (lock() &&
+            CopyTriangle(target, m_Surface->w, m_Surface->h, source, v[k[0]], v[k[1]], v[k[2]], blend)) {
+            ++s_SurfaceCopies;
+            return;
+        }
+        unlock();
+        SDL_RenderGeometry(m_Renderer, texture, v, vertexCount, k, 3);
+    };
+    // Two triangles SDL draws one after the other, copied in one pass where they make an upright rect.
+    auto pair = [&](const int* k, const int* next) {
+        if (!inPlace || area.w <= 0 || area.h <= 0 || !lock()) return false;
+        const SDL_Vertex* first[3] = {&v[k[0]], &v[k[1]], &v[k[2]]};
+        const SDL_Vertex* second[3] = {&v[next[0]], &v[next[1]], &v[next[2]]};
+        if (!CopyTrianglePair(target, m_Surface->w, m_Surface->h, source, first, second, blend)) return false;
+        s_SurfaceCopies += 2;
+        return true;
+    };
+    auto shared = [&](const int* x, const int* y) {
+        int common = 0;
+        for (int i = 0; i < 3; ++i) common += (x[i] == y[0] || x[i] == y[1] || x[i] == y[2]) ? 1 : 0;
+        return common;
     };
     auto sameColor = [&](int a, int b) {
         const SDL_Color x = v[a].color, y = v[b].color;
@@ -634,9 +658,8 @@ void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, i
             prev[2] = k2;
             continue;
         }
-        int common = 0;
-        for (int p : prev) common += (p == k0 || p == k1 || p == k2) ? 1 : 0;
-        bool quad = common == 2;
+        const int* current = indices + i;
+        bool quad = shared(prev, current) == 2;
         int a = -1, b = -1;
         if (quad) {
             const float x0 = v[k0].position.x, y0 = v[k0].position.y, x1 = v[k1].position.x,
@@ -661,12 +684,18 @@ void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, i
             if (quad) quad = sameColor(a, b) && sameColor(a, c) && sameColor(a, c2);
         }
         if (!quad) {
+            // Unless SDL would read the current one and the next as a rect of their own.
+            if ((i + 5 >= indexCount || shared(current, indices + i + 3) != 2) && pair(prev, current)) {
+                prev[0] = -1;
+                continue;
+            }
             triangle(prev);
             prev[0] = k0;
             prev[1] = k1;
             prev[2] = k2;
             continue;
         }
+        unlock();
         const SDL_Color col = v[k0].color;
         const SDL_FPoint ua = v[a].tex_coord, ub = v[b].tex_coord;
         SDL_Rect s;
@@ -712,6 +741,7 @@ void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, i
         prev[0] = -1;
     }
     if (prev[0] != -1) triangle(prev);
+    unlock();
 }
 
 bool Graphics::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

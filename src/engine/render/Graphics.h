@@ -109,10 +109,8 @@ private:
     void FillPendingRows(const PendingFill& fill, int first, int end) const;
     // The copy done in place; false where SDL must draw it.
     bool CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst);
-    // One textured triangle drawn in place; false where SDL must draw it.
-    bool CopyTriangleSurface(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b,
-                             const SDL_Vertex& c);
-    // Textured triangles as the software renderer draws them, its upright rects copied in place.
+    // Textured triangles as the software renderer draws them, in place where its arithmetic can be
+    // followed (the texture locked once for the whole draw), its upright rects copied.
     void DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                               const int* indices, int indexCount);
     // Counts a draw of the frame; true where it may be left out, its pixels hidden by the cover to come.

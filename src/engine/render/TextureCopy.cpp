@@ -14,6 +14,7 @@
 
 #include "engine/render/PixelMath.h"
 #include "engine/render/RowBands.h"
+#include "engine/render/TexelBlend.h"
 
 namespace engine {
 
@@ -465,48 +466,79 @@ bool IsTopLeft(Corner a, Corner b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-}  // namespace
+bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
-bool CopyTriangle(const FillSurface32& t, int surfaceW, int surfaceH, const CopySource& src,
-                  const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc, bool blend) {
+// A triangle as SDL's blit takes it: corners snapped to whole pixels and doubled, texture corners in
+// pixels stepped back from the far edges, the signed doubled area.
+struct TriangleSetup {
+    Corner d[3], s[3];
+    int32_t area = 0;
+    SDL_Color c[3];
+};
+
+enum class eSetup { Draw, Nothing, LeftToSdl };
+
+eSetup SetUp(const CopySource& src, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
+             TriangleSetup& t) {
     const SDL_Vertex* v[3] = {&va, &vb, &vc};
     // Within this reach SDL's 32-bit edge values cannot overflow.
     for (const SDL_Vertex* p : v)
-        if (!(std::fabs(p->position.x) < 4096.0f && std::fabs(p->position.y) < 4096.0f)) return false;
-    Corner d[3], s[3];
+        if (!(std::fabs(p->position.x) < 4096.0f && std::fabs(p->position.y) < 4096.0f))
+            return eSetup::LeftToSdl;
     for (int i = 0; i < 3; ++i) {
-        d[i] = {static_cast<int32_t>(v[i]->position.x) * 2, static_cast<int32_t>(v[i]->position.y) * 2};
-        s[i] = {static_cast<int32_t>(v[i]->tex_coord.x * static_cast<float>(src.width)),
-                static_cast<int32_t>(v[i]->tex_coord.y * static_cast<float>(src.height))};
+        t.d[i] = {static_cast<int32_t>(v[i]->position.x) * 2, static_cast<int32_t>(v[i]->position.y) * 2};
+        t.s[i] = {static_cast<int32_t>(v[i]->tex_coord.x * static_cast<float>(src.width)),
+                  static_cast<int32_t>(v[i]->tex_coord.y * static_cast<float>(src.height))};
+        t.c[i] = v[i]->color;
     }
-    int32_t area = Cross(d[0], d[1], d[2].x, d[2].y);
-    if (area == 0) return true;
-
-    const SDL_Color c[3] = {va.color, vb.color, vc.color};
-    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-    const bool uniform = same(c[0], c[1]) && same(c[1], c[2]);
-
+    t.area = Cross(t.d[0], t.d[1], t.d[2].x, t.d[2].y);
+    if (t.area == 0) return eSetup::Nothing;
     // Texture corners on the far edge step back one pixel, as SDL's do.
-    const int32_t maxX = std::max({s[0].x, s[1].x, s[2].x}), minX = std::min({s[0].x, s[1].x, s[2].x});
-    const int32_t maxY = std::max({s[0].y, s[1].y, s[2].y}), minY = std::min({s[0].y, s[1].y, s[2].y});
-    for (Corner& k : s) {
+    const int32_t maxX = std::max({t.s[0].x, t.s[1].x, t.s[2].x}),
+                  minX = std::min({t.s[0].x, t.s[1].x, t.s[2].x});
+    const int32_t maxY = std::max({t.s[0].y, t.s[1].y, t.s[2].y}),
+                  minY = std::min({t.s[0].y, t.s[1].y, t.s[2].y});
+    for (Corner& k : t.s) {
         if (maxX > minX && k.x == maxX) --k.x;
         if (maxY > minY && k.y == maxY) --k.y;
     }
     // SDL would read past the texture from these.
-    for (const Corner& k : s)
-        if (k.x < 0 || k.y < 0 || k.x >= src.width || k.y >= src.height) return false;
+    for (const Corner& k : t.s)
+        if (k.x < 0 || k.y < 0 || k.x >= src.width || k.y >= src.height) return eSetup::LeftToSdl;
+    // SDL keeps a corner's texture coordinate times the area in 32 bits: past that its picture breaks.
+    const int64_t area = std::abs(t.area);
+    if (int64_t{t.s[2].x} * area > INT32_MAX || int64_t{t.s[2].y} * area > INT32_MAX)
+        return eSetup::LeftToSdl;
+    return eSetup::Draw;
+}
 
-    const bool modulated =
-        uniform ? !(c[0].r == 255 && c[0].g == 255 && c[0].b == 255 && c[0].a == 255) : true;
-    const int32_t bx0 = std::min({d[0].x, d[1].x, d[2].x}), bx1 = std::max({d[0].x, d[1].x, d[2].x});
-    const int32_t by0 = std::min({d[0].y, d[1].y, d[2].y}), by1 = std::max({d[0].y, d[1].y, d[2].y});
-    IntRect rect{bx0 >> 1, by0 >> 1, (bx1 - bx0) >> 1, (by1 - by0) >> 1};
+// The box SDL draws a triangle or rect of doubled corners in: on the surface and inside the clip.
+IntRect DrawBox(const FillSurface32& t, int surfaceW, int surfaceH, int32_t x0, int32_t y0, int32_t x1,
+                int32_t y1) {
+    IntRect rect{x0 >> 1, y0 >> 1, (x1 - x0) >> 1, (y1 - y0) >> 1};
     rect = Intersect(rect, IntRect{0, 0, surfaceW, surfaceH});
-    rect = Intersect(rect, IntRect{t.clipX, t.clipY, t.clipW, t.clipH});
+    return Intersect(rect, IntRect{t.clipX, t.clipY, t.clipW, t.clipH});
+}
 
-    const bool clockwise = area > 0;
-    area = std::abs(area);
+texel::Mod ModOf(SDL_Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+// Texels of a row gathered before they land, so rows under one colour blend four at a time.
+thread_local std::vector<uint32_t> t_Texels;
+
+// The rows of a set-up triangle: each row's run inside the three edges, its texels stepped along
+// the row without a division, then laid down in the mode of the template arguments.
+template <bool kBlend, bool kModColor, bool kModAlpha, bool kShaded>
+void RasterTriangle(const FillSurface32& t, const CopySource& src, const TriangleSetup& ts,
+                    const IntRect& rect) {
+    const Corner* d = ts.d;
+    const Corner* s = ts.s;
+    const SDL_Color* c = ts.c;
+    const bool clockwise = ts.area > 0;
+    const int64_t area = std::abs(ts.area);
     const int64_t sign = clockwise ? 1 : -1;
     // Edge k faces corner k; its value is corner k's weight times the area.
     const int64_t stepX[3] = {(d[1].y - d[2].y) * 2 * sign, (d[2].y - d[0].y) * 2 * sign,
@@ -519,18 +551,14 @@ bool CopyTriangle(const FillSurface32& t, int surfaceW, int surfaceH, const Copy
     const int64_t least[3] = {IsTopLeft(d[1], d[2], clockwise) ? 0 : 1,
                               IsTopLeft(d[2], d[0], clockwise) ? 0 : 1,
                               IsTopLeft(d[0], d[1], clockwise) ? 0 : 1};
-    // SDL keeps a corner's texture coordinate times the area in 32 bits: past that its picture breaks.
     const int64_t s2x = int64_t{s[2].x} * area, s2y = int64_t{s[2].y} * area;
-    if (s2x > INT32_MAX || s2y > INT32_MAX) return false;
     const int64_t sxs[2] = {s[0].x - s[2].x, s[1].x - s[2].x}, sys[2] = {s[0].y - s[2].y, s[1].y - s[2].y};
+    const int64_t pitch = src.pitch;
+    const texel::Mod mod = ModOf(c[0]);
+    t_Texels.resize(static_cast<size_t>(std::max(rect.w, 0)));
+    uint32_t* texels = t_Texels.data();
 
-    const bool modColor =
-        !(c[0].r == 255 && c[1].r == 255 && c[2].r == 255 && c[0].g == 255 && c[1].g == 255 &&
-          c[2].g == 255 && c[0].b == 255 && c[1].b == 255 && c[2].b == 255);
-    const bool modAlpha = !(c[0].a == 255 && c[1].a == 255 && c[2].a == 255);
-    const bool copy = !blend && !modulated && uniform;
-
-    for (int y = 0; y < rect.h; ++y) {
+    for (int y = 0; y < rect.h; ++y, row[0] += stepY[0], row[1] += stepY[1], row[2] += stepY[2]) {
         // The row's run inside all three edges: x * step >= least - value at the left.
         int64_t lo = 0, hi = rect.w - 1;
         for (int k = 0; k < 3 && lo <= hi; ++k) {
@@ -542,63 +570,170 @@ bool CopyTriangle(const FillSurface32& t, int surfaceW, int surfaceH, const Copy
             else if (need > 0)
                 hi = -1;
         }
-        if (lo <= hi) {
-            const int64_t w0 = row[0] + lo * stepX[0], w1 = row[1] + lo * stepX[1],
-                          w2 = row[2] + lo * stepX[2];
-            Stepped u, vv, cr, cg, cb, ca;
-            u.Start(w0 * sxs[0] + w1 * sxs[1] + s2x, stepX[0] * sxs[0] + stepX[1] * sxs[1], area);
-            vv.Start(w0 * sys[0] + w1 * sys[1] + s2y, stepX[0] * sys[0] + stepX[1] * sys[1], area);
-            if (!uniform) {
-                auto start = [&](Stepped& ch, uint8_t a0, uint8_t a1, uint8_t a2) {
-                    ch.Start(w0 * a0 + w1 * a1 + w2 * a2, stepX[0] * a0 + stepX[1] * a1 + stepX[2] * a2,
-                             area);
-                };
-                start(cr, c[0].r, c[1].r, c[2].r);
-                start(cg, c[0].g, c[1].g, c[2].g);
-                start(cb, c[0].b, c[1].b, c[2].b);
-                start(ca, c[0].a, c[1].a, c[2].a);
-            }
-            uint32_t* out =
-                t.pixels + static_cast<size_t>(rect.y + y) * static_cast<size_t>(t.pitch) + rect.x;
-            for (int64_t x = lo; x <= hi; ++x) {
-                const uint32_t sp = src.pixels[static_cast<size_t>(vv.q) * static_cast<size_t>(src.pitch) +
-                                               static_cast<size_t>(u.q)];
-                u.Next(area);
-                vv.Next(area);
-                if (copy) {
-                    out[x] = sp;
-                    continue;
-                }
-                uint32_t mr = c[0].r, mg = c[0].g, mb = c[0].b, ma = c[0].a;
-                if (!uniform) {
-                    mr = static_cast<uint32_t>(cr.q);
-                    mg = static_cast<uint32_t>(cg.q);
-                    mb = static_cast<uint32_t>(cb.q);
-                    ma = static_cast<uint32_t>(ca.q);
-                    cr.Next(area);
-                    cg.Next(area);
-                    cb.Next(area);
-                    ca.Next(area);
-                }
-                uint32_t r = (sp >> 16) & 0xffu, g = (sp >> 8) & 0xffu, b = sp & 0xffu, a = sp >> 24;
-                if (modColor) {
-                    r = Div255(r * mr);
-                    g = Div255(g * mg);
-                    b = Div255(b * mb);
-                }
-                if (modAlpha) a = Div255(a * ma);
-                if (blend) {
-                    const uint32_t dp = out[x], inv = 255 - a;
-                    r = Div255(r * a) + Div255(((dp >> 16) & 0xffu) * inv);
-                    g = Div255(g * a) + Div255(((dp >> 8) & 0xffu) * inv);
-                    b = Div255(b * a) + Div255((dp & 0xffu) * inv);
-                    a = a + Div255((dp >> 24) * inv);
-                }
-                out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        if (lo > hi) continue;
+        const int n = static_cast<int>(hi - lo + 1);
+        const int64_t w0 = row[0] + lo * stepX[0], w1 = row[1] + lo * stepX[1], w2 = row[2] + lo * stepX[2];
+        // The texel's place in the source, its column and row remainders carried as they pass the area.
+        Stepped u, v;
+        u.Start(w0 * sxs[0] + w1 * sxs[1] + s2x, stepX[0] * sxs[0] + stepX[1] * sxs[1], area);
+        v.Start(w0 * sys[0] + w1 * sys[1] + s2y, stepX[0] * sys[0] + stepX[1] * sys[1], area);
+        int64_t at = v.q * pitch + u.q, ur = u.r, vr = v.r;
+        const int64_t step = v.dq * pitch + u.dq;
+        for (int i = 0; i < n; ++i) {
+            texels[i] = src.pixels[at];
+            at += step;
+            ur += u.dr;
+            vr += v.dr;
+            if (ur >= area) ur -= area, at += 1;
+            if (vr >= area) vr -= area, at += pitch;
+        }
+        uint32_t* out =
+            t.pixels + static_cast<size_t>(rect.y + y) * static_cast<size_t>(t.pitch) + rect.x + lo;
+        if constexpr (!kShaded) {
+            texel::OverRow<kBlend, kModColor, kModAlpha>(out, texels, n, mod);
+        } else {
+            Stepped cr, cg, cb, ca;
+            auto start = [&](Stepped& ch, uint8_t a0, uint8_t a1, uint8_t a2) {
+                ch.Start(w0 * a0 + w1 * a1 + w2 * a2, stepX[0] * a0 + stepX[1] * a1 + stepX[2] * a2, area);
+            };
+            start(cr, c[0].r, c[1].r, c[2].r);
+            start(cg, c[0].g, c[1].g, c[2].g);
+            start(cb, c[0].b, c[1].b, c[2].b);
+            start(ca, c[0].a, c[1].a, c[2].a);
+            for (int i = 0; i < n; ++i) {
+                const texel::Mod m{static_cast<uint32_t>(cr.q), static_cast<uint32_t>(cg.q),
+                                   static_cast<uint32_t>(cb.q), static_cast<uint32_t>(ca.q)};
+                out[i] = texel::Over<kBlend, kModColor, kModAlpha>(texels[i], out[i], m);
+                cr.Next(area);
+                cg.Next(area);
+                cb.Next(area);
+                ca.Next(area);
             }
         }
-        for (int k = 0; k < 3; ++k) row[k] += stepY[k];
     }
+}
+
+// Source offsets of a rect's texels, one part per column and one per row: for a texture
+// coordinate that follows only the screen's x or only its y, floor((s0 * span + (centre - edge) *
+// delta) / span) at each pixel centre, as the triangles' weights give it.
+bool SplitTexelMap(int64_t s0, int64_t deltaX, int64_t deltaY, int64_t scale, const IntRect& rect, int32_t x0,
+                   int32_t y0, int32_t wd, int32_t hd, std::vector<int64_t>& cols,
+                   std::vector<int64_t>& rows) {
+    if (deltaY == 0) {
+        for (int i = 0; i < rect.w; ++i)
+            cols[static_cast<size_t>(i)] +=
+                scale * FloorDiv(s0 * wd + (2 * (rect.x + i) + 1 - x0) * deltaX, wd);
+        return true;
+    }
+    if (deltaX != 0) return false;
+    for (int j = 0; j < rect.h; ++j)
+        rows[static_cast<size_t>(j)] += scale * FloorDiv(s0 * hd + (2 * (rect.y + j) + 1 - y0) * deltaY, hd);
+    return true;
+}
+
+thread_local std::vector<int64_t> t_ColumnTexels, t_RowTexels;
+
+}  // namespace
+
+bool CopyTriangle(const FillSurface32& t, int surfaceW, int surfaceH, const CopySource& src,
+                  const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc, bool blend) {
+    TriangleSetup ts;
+    const eSetup setup = SetUp(src, va, vb, vc, ts);
+    if (setup != eSetup::Draw) return setup == eSetup::Nothing;
+    const SDL_Color* c = ts.c;
+    const bool uniform = SameColor(c[0], c[1]) && SameColor(c[1], c[2]);
+    const bool modColor =
+        !(c[0].r == 255 && c[1].r == 255 && c[2].r == 255 && c[0].g == 255 && c[1].g == 255 &&
+          c[2].g == 255 && c[0].b == 255 && c[1].b == 255 && c[2].b == 255);
+    const bool modAlpha = !(c[0].a == 255 && c[1].a == 255 && c[2].a == 255);
+    const IntRect rect =
+        DrawBox(t, surfaceW, surfaceH, std::min({ts.d[0].x, ts.d[1].x, ts.d[2].x}),
+                std::min({ts.d[0].y, ts.d[1].y, ts.d[2].y}), std::max({ts.d[0].x, ts.d[1].x, ts.d[2].x}),
+                std::max({ts.d[0].y, ts.d[1].y, ts.d[2].y}));
+    if (rect.w <= 0 || rect.h <= 0) return true;
+    texel::WithMode(blend, modColor, modAlpha, [&](auto b, auto mc, auto ma) {
+        if (uniform)
+            RasterTriangle<decltype(b)::value, decltype(mc)::value, decltype(ma)::value, false>(t, src, ts,
+                                                                                                rect);
+        else
+            RasterTriangle<decltype(b)::value, decltype(mc)::value, decltype(ma)::value, true>(t, src, ts,
+                                                                                               rect);
+    });
+    return true;
+}
+
+bool CopyTrianglePair(const FillSurface32& t, int surfaceW, int surfaceH, const CopySource& src,
+                      const SDL_Vertex* const first[3], const SDL_Vertex* const second[3], bool blend) {
+    TriangleSetup ts[2];
+    if (SetUp(src, *first[0], *first[1], *first[2], ts[0]) != eSetup::Draw ||
+        SetUp(src, *second[0], *second[1], *second[2], ts[1]) != eSetup::Draw)
+        return false;
+    const SDL_Color color = ts[0].c[0];
+    for (const TriangleSetup& one : ts)
+        for (const SDL_Color& k : one.c)
+            if (!SameColor(k, color)) return false;
+    // The rect's corners, numbered top left 0, top right 1, bottom left 2, bottom right 3.
+    int32_t x0 = ts[0].d[0].x, x1 = x0, y0 = ts[0].d[0].y, y1 = y0;
+    for (const TriangleSetup& one : ts)
+        for (const Corner& k : one.d) {
+            x0 = std::min(x0, k.x);
+            x1 = std::max(x1, k.x);
+            y0 = std::min(y0, k.y);
+            y1 = std::max(y1, k.y);
+        }
+    Corner texel[4] = {};
+    bool known[4] = {};
+    int missing[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        int seen = 0;
+        for (int k = 0; k < 3; ++k) {
+            const Corner p = ts[i].d[k];
+            if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+            const int corner = (p.x == x1 ? 1 : 0) + (p.y == y1 ? 2 : 0);
+            if (seen & (1 << corner)) return false;
+            seen |= 1 << corner;
+            const Corner st = ts[i].s[k];
+            if (known[corner] && (texel[corner].x != st.x || texel[corner].y != st.y)) return false;
+            texel[corner] = st;
+            known[corner] = true;
+        }
+        missing[i] = seen == 0xe ? 0 : seen == 0xd ? 1 : seen == 0xb ? 2 : 3;
+    }
+    // Each triangle leaves out the corner facing the other's: they meet on a diagonal and cover the
+    // rect once, the diagonal's pixels going to one by the edge rule. One texture mapping on both.
+    if (missing[0] + missing[1] != 3) return false;
+    if (texel[0].x + texel[3].x != texel[1].x + texel[2].x ||
+        texel[0].y + texel[3].y != texel[1].y + texel[2].y)
+        return false;
+    const IntRect rect = DrawBox(t, surfaceW, surfaceH, x0, y0, x1, y1);
+    if (rect.w <= 0 || rect.h <= 0) return true;
+    std::vector<int64_t>& cols = t_ColumnTexels;
+    std::vector<int64_t>& rows = t_RowTexels;
+    cols.assign(static_cast<size_t>(rect.w), 0);
+    rows.assign(static_cast<size_t>(rect.h), 0);
+    const int32_t wd = x1 - x0, hd = y1 - y0;
+    if (!SplitTexelMap(texel[0].x, texel[1].x - texel[0].x, texel[2].x - texel[0].x, 1, rect, x0, y0, wd, hd,
+                       cols, rows) ||
+        !SplitTexelMap(texel[0].y, texel[1].y - texel[0].y, texel[2].y - texel[0].y, src.pitch, rect, x0, y0,
+                       wd, hd, cols, rows))
+        return false;
+    const bool modColor = !(color.r == 255 && color.g == 255 && color.b == 255);
+    const bool modAlpha = color.a != 255;
+    const texel::Mod mod = ModOf(color);
+    t_Texels.resize(static_cast<size_t>(rect.w));
+    uint32_t* texels = t_Texels.data();
+    texel::WithMode(blend, modColor, modAlpha, [&](auto b, auto mc, auto ma) {
+        for (int j = 0; j < rect.h; ++j) {
+            const uint32_t* line = src.pixels + rows[static_cast<size_t>(j)];
+            // Rows from the same texels gather them once.
+            if (j == 0 || rows[static_cast<size_t>(j)] != rows[static_cast<size_t>(j - 1)])
+                for (int i = 0; i < rect.w; ++i) texels[i] = line[cols[static_cast<size_t>(i)]];
+            uint32_t* out =
+                t.pixels + static_cast<size_t>(rect.y + j) * static_cast<size_t>(t.pitch) + rect.x;
+            texel::OverRow<decltype(b)::value, decltype(mc)::value, decltype(ma)::value>(out, texels, rect.w,
+                                                                                         mod);
+        }
+    });
     return true;
 }
 

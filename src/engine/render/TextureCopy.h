@@ -35,4 +35,12 @@ bool CopyRect(const FillSurface32& target, int surfaceWidth, int surfaceHeight, 
 bool CopyTriangle(const FillSurface32& target, int surfaceWidth, int surfaceHeight, const CopySource& source,
                   const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, bool blend);
 
+// Draws two textured triangles that SDL's software renderer draws one after the other, when
+// together they make an upright rect of one colour whose texture follows the screen's axes (as
+// tiles do, flipped or turned by quarters): the pixels of the two CopyTriangle calls, in one pass
+// over the rect. False, with nothing drawn, for any other pair: they are drawn one by one.
+bool CopyTrianglePair(const FillSurface32& target, int surfaceWidth, int surfaceHeight,
+                      const CopySource& source, const SDL_Vertex* const first[3],
+                      const SDL_Vertex* const second[3], bool blend);
+
 }  // namespace engine

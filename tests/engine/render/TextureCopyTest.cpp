@@ -6,11 +6,13 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Graphics.h"
 #include "engine/render/RowBands.h"
 #include "engine/render/SoftwareReference.h"
+#include "engine/render/TextureCopy.h"
 
 namespace {
 
@@ -316,6 +318,214 @@ TEST(TextureCopyTest, TexturedTrianglesMatchSdlPixelForPixel) {
                << "; " << FirstDifference(a, b);
     }
     EXPECT_GT(Graphics::SurfaceCopies() - before, 2000u);
+    SDL_DestroyTexture(background);
+}
+
+// The same texture under both renderers: streaming for the surface's copies, static for SDL's.
+void MakeTextures(Graphics& g, Reference& ref, const std::vector<uint32_t>& px, int w, int h,
+                  SDL_BlendMode mode, SDL_Texture* t[2]) {
+    SDL_Renderer* r[2] = {g.Renderer(), ref.renderer};
+    for (int i = 0; i < 2; ++i) {
+        t[i] = SDL_CreateTexture(r[i], SDL_PIXELFORMAT_ARGB8888,
+                                 i == 0 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_UpdateTexture(t[i], nullptr, px.data(), w * 4);
+        SDL_SetTextureBlendMode(t[i], mode);
+    }
+}
+
+// The same geometry drawn by both (then the textures go); empty when the screens agree, else where they part.
+std::string DrawBoth(Graphics& g, Reference& ref, SDL_Texture* t[2], const SDL_Vertex* v, int vertexCount,
+                     const int* indices, int indexCount) {
+    g.DrawGeometry(t[0], v, vertexCount, indices, indexCount);
+    SDL_RenderGeometry(ref.renderer, t[1], v, vertexCount, indices, indexCount);
+    SDL_RenderFlush(ref.renderer);
+    for (int i = 0; i < 2; ++i) SDL_DestroyTexture(t[i]);
+    const auto a = rendertest::ScreenPixels(g), b = ref.Pixels();
+    return a == b ? std::string() : FirstDifference(a, b);
+}
+
+// Tile grids as mesh renderers give them: every triangle with corners of its own, two to a tile
+// (top left, bottom right, bottom left; then bottom right, top left, top right), so SDL draws
+// them one by one. Each tile's pair is drawn in one pass where it makes an upright rect, and must
+// leave exactly the two triangles' pixels: shared edges drawn once, texels picked alike.
+struct TileGrid {
+    const char* what;
+    float x, y, w, h;  // the first tile on the screen
+    int cols, rows;
+    int turn;  // texture corners: 1 mirrored across, 2 upside down, 4 swapped over the diagonal
+    SDL_Color color;
+    SDL_BlendMode mode;
+    bool clipped;
+    SDL_Rect clip;
+    int bent;     // 1 one texture corner off the rect, 2 one screen corner off it, 3 one corner shaded
+    bool merged;  // whether the pairs are copied in one pass
+};
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+// The texture is 64 x 40: tiles of 16 x 16 texels, the last one on its far edges.
+std::vector<SDL_Vertex> TileVertices(const TileGrid& g, std::mt19937& gen) {
+    std::uniform_int_distribution<int> tile(0, 7);
+    std::vector<SDL_Vertex> v;
+    for (int r = 0; r < g.rows; ++r)
+        for (int c = 0; c < g.cols; ++c) {
+            const int t = (r * g.cols + c) % 3 == 2 ? 7 : tile(gen);
+            const float u0 = static_cast<float>(t % 4) * 16.0f / 64.0f, u1 = u0 + 16.0f / 64.0f;
+            const float v0 = t >= 4 ? 24.0f / 40.0f : 0.0f, v1 = v0 + 16.0f / 40.0f;
+            // Corners top left, top right, bottom left, bottom right.
+            SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
+            if (g.turn & 1) std::swap(uv[0], uv[1]), std::swap(uv[2], uv[3]);
+            if (g.turn & 2) std::swap(uv[0], uv[2]), std::swap(uv[1], uv[3]);
+            if (g.turn & 4) std::swap(uv[1], uv[2]);
+            const float x0 = g.x + static_cast<float>(c) * g.w, y0 = g.y + static_cast<float>(r) * g.h;
+            SDL_FPoint at[4] = {{x0, y0}, {x0 + g.w, y0}, {x0, y0 + g.h}, {x0 + g.w, y0 + g.h}};
+            SDL_Color color[4] = {g.color, g.color, g.color, g.color};
+            if (g.bent == 1) uv[3].x -= 3.0f / 64.0f;
+            if (g.bent == 2) at[3].x += 3.0f;
+            if (g.bent == 3) color[1].g = 90;
+            for (int k : {0, 3, 2, 3, 0, 1}) {
+                SDL_Vertex x{};
+                x.position = at[k];
+                x.tex_coord = uv[k];
+                x.color = color[k];
+                v.push_back(x);
+            }
+        }
+    return v;
+}
+
+TEST(TextureCopyTest, TileGridsOfSeparateTrianglesMatchSdl) {
+    const SDL_Rect none{};
+    const SDL_Color tinted{200, 120, 255, 255}, faded{255, 255, 255, 140};
+    // clang-format off
+    const TileGrid grids[] = {
+        {"whole pixels, twice the texels",       3, 2, 32, 32, 2, 1, 0, kWhite, SDL_BLENDMODE_BLEND, false, none, 0, true},
+        {"odd offsets, stretched unevenly",   -7.3f, 5.6f, 13.5f, 11.25f, 5, 4, 0, kWhite, SDL_BLENDMODE_BLEND, false, none, 0, true},
+        {"shrunk below the texels",            4.5f, 3.2f, 9.7f, 7.1f, 6, 5, 0, kWhite, SDL_BLENDMODE_BLEND, false, none, 0, true},
+        {"mirrored across",                    2.2f, 1.9f, 17.0f, 15.3f, 3, 3, 1, kWhite, SDL_BLENDMODE_BLEND, false, none, 0, true},
+        {"upside down",                        2.2f, 1.9f, 17.0f, 15.3f, 3, 3, 2, kWhite, SDL_BLENDMODE_BLEND, false, none, 0, true},
+        {"half a turn",                        2.2f, 1.9f, 17.0f, 15.3f, 3, 3, 3, kWhite, SDL_BLENDMODE_BLEND, false, none, 0, true},
+        {"over the diagonal",                  2.2f, 1.9f, 17.0f, 15.3f, 3, 3, 4, kWhite, SDL_BLENDMODE_BLEND, false, none, 0, true},
+        {"a quarter turn",                     2.2f, 1.9f, 17.0f, 15.3f, 3, 3, 5, kWhite, SDL_BLENDMODE_BLEND, false, none, 0, true},
+        {"past the left and top edges",      -11.6f, -9.4f, 21.3f, 18.8f, 4, 4, 0, kWhite, SDL_BLENDMODE_BLEND, false, none, 0, true},
+        {"past the right and bottom edges",   40.3f, 30.7f, 12.6f, 10.2f, 3, 3, 6, kWhite, SDL_BLENDMODE_BLEND, false, none, 0, true},
+        {"cut by the clip",                    1.5f, 0.5f, 14.2f, 12.9f, 4, 4, 4, kWhite, SDL_BLENDMODE_BLEND, true, {9, 7, 31, 23}, 0, true},
+        {"tinted",                             0.4f, 0.4f, 15.5f, 14.5f, 4, 3, 0, tinted, SDL_BLENDMODE_BLEND, false, none, 0, true},
+        {"faded",                              0.4f, 0.4f, 15.5f, 14.5f, 4, 3, 1, faded, SDL_BLENDMODE_BLEND, false, none, 0, true},
+        {"replacing",                          0.4f, 0.4f, 15.5f, 14.5f, 4, 3, 0, kWhite, SDL_BLENDMODE_NONE, false, none, 0, true},
+        {"replacing, tinted and faded",        0.4f, 0.4f, 15.5f, 14.5f, 4, 3, 2, {90, 200, 30, 77}, SDL_BLENDMODE_NONE, false, none, 0, true},
+        {"texture skewed",                     1.5f, 2.5f, 18.0f, 13.0f, 3, 3, 0, kWhite, SDL_BLENDMODE_BLEND, false, none, 1, false},
+        {"screen corner out of the rect",      1.5f, 2.5f, 18.0f, 13.0f, 3, 3, 0, kWhite, SDL_BLENDMODE_BLEND, false, none, 2, false},
+        {"one corner shaded",                  1.5f, 2.5f, 18.0f, 13.0f, 3, 3, 0, kWhite, SDL_BLENDMODE_BLEND, false, none, 3, false},
+    };
+    // clang-format on
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* background = MakeBackground(g);
+    std::mt19937 gen(21);
+    for (const TileGrid& grid : grids) {
+        SCOPED_TRACE(grid.what);
+        PutBackground(g, background, ref, gen);
+        const auto px = Noise(gen, 64 * 40, 5);
+        SDL_Texture* t[2];
+        MakeTextures(g, ref, px, 64, 40, grid.mode, t);
+        const std::vector<SDL_Vertex> v = TileVertices(grid, gen);
+        std::vector<int> indices(v.size());
+        for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
+
+        // The first tile's pair alone, straight to the copy.
+        std::vector<uint32_t> scratch(kW * kH);
+        engine::FillSurface32 surface{scratch.data(), kW, 0, 0, kW, kH};
+        const engine::CopySource source{px.data(), 64, 64, 40};
+        const SDL_Vertex* first[3] = {&v[0], &v[1], &v[2]};
+        const SDL_Vertex* second[3] = {&v[3], &v[4], &v[5]};
+        EXPECT_EQ(engine::CopyTrianglePair(surface, kW, kH, source, first, second,
+                                           grid.mode == SDL_BLENDMODE_BLEND),
+                  grid.merged);
+
+        for (SDL_Renderer* rr : {g.Renderer(), ref.renderer})
+            SDL_RenderSetClipRect(rr, grid.clipped ? &grid.clip : nullptr);
+        const std::string difference = DrawBoth(g, ref, t, v.data(), static_cast<int>(v.size()),
+                                                indices.data(), static_cast<int>(indices.size()));
+        EXPECT_EQ(difference, "");
+    }
+    SDL_DestroyTexture(background);
+}
+
+// Grids of every size and place, turned every way, in every mode: the rounding of the texel
+// steps at many tile sizes and offsets.
+TEST(TextureCopyTest, RandomTileGridsMatchSdl) {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* background = MakeBackground(g);
+    std::mt19937 gen(34);
+    std::uniform_real_distribution<float> pos(-30.0f, kW + 5.0f), side(0.5f, 45.0f);
+    std::uniform_int_distribution<int> byte(0, 255), count(1, 4);
+    for (int round = 0; round < 600; ++round) {
+        PutBackground(g, background, ref, gen);
+        TileGrid grid{"random",
+                      pos(gen),
+                      pos(gen),
+                      side(gen),
+                      side(gen),
+                      count(gen),
+                      count(gen),
+                      byte(gen) % 8,
+                      kWhite,
+                      round % 4 == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+                      round % 3 == 0,
+                      SDL_Rect{byte(gen) % kW - 4, byte(gen) % kH - 4, byte(gen) % 50, byte(gen) % 40},
+                      0,
+                      true};
+        if (round % 5 == 1)
+            grid.color = SDL_Color{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                                   static_cast<uint8_t>(byte(gen)), 255};
+        if (round % 7 == 2) grid.color.a = static_cast<uint8_t>(byte(gen));
+        const auto px = Noise(gen, 64 * 40, round % 2 == 0 ? 1 : 7);
+        SDL_Texture* t[2];
+        MakeTextures(g, ref, px, 64, 40, grid.mode, t);
+        const std::vector<SDL_Vertex> v = TileVertices(grid, gen);
+        std::vector<int> indices(v.size());
+        for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
+        for (SDL_Renderer* rr : {g.Renderer(), ref.renderer})
+            SDL_RenderSetClipRect(rr, grid.clipped ? &grid.clip : nullptr);
+        const std::string difference = DrawBoth(g, ref, t, v.data(), static_cast<int>(v.size()),
+                                                indices.data(), static_cast<int>(indices.size()));
+        if (difference.empty()) continue;
+        FAIL() << "round " << round << " at " << grid.x << "," << grid.y << " tiles " << grid.w << "x"
+               << grid.h << " turn " << grid.turn << "; " << difference;
+    }
+    SDL_DestroyTexture(background);
+}
+
+// A triangle that would pair with the next one is drawn alone when SDL reads that next one and
+// the one after it as a rect copy of their own.
+TEST(TextureCopyTest, APairGivesWayToTheRectSdlReadsAfterIt) {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* background = MakeBackground(g);
+    std::mt19937 gen(8);
+    PutBackground(g, background, ref, gen);
+    const auto px = Noise(gen, 16 * 16);
+    SDL_Texture* t[2];
+    MakeTextures(g, ref, px, 16, 16, SDL_BLENDMODE_BLEND, t);
+    auto corner = [](float x, float y, float u, float v) {
+        SDL_Vertex k{};
+        k.position = SDL_FPoint{x, y};
+        k.tex_coord = SDL_FPoint{u, v};
+        k.color = kWhite;
+        return k;
+    };
+    // A lone half of a tile, the other half on corners of its own, and a last triangle sharing its
+    // diagonal: SDL draws the first alone and copies the other two as one rect over it.
+    const SDL_Vertex v[] = {corner(3, 4, 0, 0),   corner(40, 30, 1, 1), corner(3, 30, 0, 1),
+                            corner(40, 30, 1, 1), corner(3, 4, 0, 0),   corner(40, 4, 1, 0),
+                            corner(3, 30, 0, 1)};
+    const int indices[] = {0, 1, 2, 3, 4, 5, 4, 3, 6};
+    EXPECT_EQ(DrawBoth(g, ref, t, v, 7, indices, 9), "");
     SDL_DestroyTexture(background);
 }
 
