@@ -8,16 +8,9 @@
 #include <cstring>
 #include <type_traits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/render/PixelMath.h"
 
 namespace engine::texel {
-
-// x / 255 rounded down, exact for every product of two bytes.
-inline uint32_t Div255(uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
-}
 
 // A modulating colour, one byte a channel.
 struct Mod {
@@ -44,11 +37,6 @@ inline uint32_t Over(uint32_t s, uint32_t d, const Mod& m) {
 }
 
 #if defined(__SSE2__)
-inline __m128i Div255x8(__m128i x) {
-    const __m128i one = _mm_set1_epi16(1);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
-}
-
 // Two texels in 16-bit lanes over two target pixels, as Over does them.
 template <bool kBlend, bool kMod>
 inline __m128i OverTwo(__m128i s, __m128i d, __m128i mod) {
