@@ -79,6 +79,35 @@ float FogKeep(float distance) {
     return std::clamp(keep, 0.0f, 1.0f);
 }
 
+// A projected triangle: its first corner in the vertex list, and its depth for sorting.
+struct Tri {
+    size_t first;
+    float depth;
+};
+
+// Leaves out the triangles wholly outside the clip: they draw nothing, and a tile map's mesh is
+// mostly off-screen. Their corners stay in the vertex list, so a texture coordinate outside the
+// texture still refuses the whole draw as before; and a draw with nothing left on screen keeps its
+// triangles, so it is still made.
+void CullOutsideClip(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& verts, std::vector<Tri>& tris) {
+    if (!renderer || !SDL_RenderIsClipEnabled(renderer)) return;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    // One pixel of margin: a corner on the edge may still light the edge pixel.
+    const float left = static_cast<float>(clip.x) - 1.0f, top = static_cast<float>(clip.y) - 1.0f;
+    const float right = static_cast<float>(clip.x + clip.w) + 1.0f;
+    const float bottom = static_cast<float>(clip.y + clip.h) + 1.0f;
+    auto outside = [&](const Tri& t) {
+        const SDL_FPoint& a = verts[t.first].position;
+        const SDL_FPoint& b = verts[t.first + 1].position;
+        const SDL_FPoint& c = verts[t.first + 2].position;
+        return (a.x < left && b.x < left && c.x < left) || (a.x > right && b.x > right && c.x > right) ||
+               (a.y < top && b.y < top && c.y < top) || (a.y > bottom && b.y > bottom && c.y > bottom);
+    };
+    if (std::all_of(tris.begin(), tris.end(), outside)) return;
+    tris.erase(std::remove_if(tris.begin(), tris.end(), outside), tris.end());
+}
+
 }  // namespace
 
 float MeshRenderer::ViewDepth(const RenderView& view) const {
@@ -139,10 +168,6 @@ void MeshRenderer::Draw(const RenderView& view) {
         return out;
     };
 
-    struct Tri {
-        size_t first;
-        float depth;
-    };
     std::vector<SDL_Vertex> verts;
     std::vector<Tri> tris;
     verts.reserve(mesh.triangles.size());
@@ -195,6 +220,7 @@ void MeshRenderer::Draw(const RenderView& view) {
         }
         for (int i = 1; i + 1 < count; ++i) emit(poly[0], poly[i], poly[i + 1]);
     }
+    CullOutsideClip(view.renderer, verts, tris);
     std::stable_sort(tris.begin(), tris.end(), [](const Tri& x, const Tri& y) { return x.depth > y.depth; });
     std::vector<int> indices;
     indices.reserve(tris.size() * 3);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -137,4 +138,29 @@ TEST_F(MeshTest, AFloorBehindTheCameraIsCutAtTheNearPlaneAndFadesIntoFog) {
     EXPECT_GT(near.r, 200);
     EXPECT_LT(far.r, near.r);
     EXPECT_GT(far.b, 200);
+}
+
+// Triangles wholly off the screen are left out of the draw, but a texture coordinate outside the
+// texture on one of them still refuses the whole draw, as it does on screen.
+TEST_F(MeshTest, AStrayTextureCoordinateOffTheScreenStillRefusesTheDraw) {
+    MakeCamera(Vector3(0, 0, 0), Vector3(0, 0, 0));
+    auto texture = std::make_shared<Texture>(2, 2);
+    texture->MutablePixels().assign(2 * 2 * 4, 255);
+    texture->Apply();
+    for (const float offScreenU : {1.0f, 2.0f}) {
+        SCOPED_TRACE(offScreenU);
+        Mesh mesh;
+        mesh.vertices = {{-1, -1, 5}, {1, -1, 5},  {1, 1, 5},  {-1, 1, 5},
+                         {100, 0, 5}, {101, 0, 5}, {100, 1, 5}};
+        mesh.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {offScreenU, 0}, {1, 0}, {1, 1}};
+        mesh.triangles = {0, 1, 2, 0, 2, 3, 4, 5, 6};
+        GameObject* go = MakeMesh(std::move(mesh));
+        auto material = std::make_shared<Material>();
+        material->mainTexture = texture;
+        go->GetComponent<MeshRenderer>()->material = material;
+        app->Step();
+        EXPECT_EQ(At(32, 32).r, offScreenU <= 1.0f ? 255 : 0);
+        Object::Destroy(go);
+        app->Step();
+    }
 }
