@@ -21,12 +21,14 @@
 namespace {
 
 using questfixture::Collision;
+using questfixture::D;
 using questfixture::kCollideFirstGID;
+using questfixture::L;
 using questfixture::MakeMap;
 using questfixture::Obj;
-using Route = std::vector<QuestVector2Int>;
-
-const QuestVector2Int L{-1, 0}, R{1, 0}, U{0, 1}, D{0, -1};
+using questfixture::R;
+using questfixture::Route;
+using questfixture::U;
 
 class QuestObjectAITest : public QuestObjectTest {
 protected:

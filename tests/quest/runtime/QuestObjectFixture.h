@@ -9,6 +9,7 @@
 #include "data/MonsterDataManager.h"
 #include "data/MonsterMoveMasterInfo.h"
 #include "quest/runtime/QuestMoveCostData.h"
+#include "quest/runtime/QuestVector2Int.h"
 #include "quest/runtime/TiledMapData.h"
 #include "support/EngineTest.h"
 
@@ -19,6 +20,10 @@ namespace questfixture {
 
 constexpr int kObjectFirstGID = 1;
 constexpr int kCollideFirstGID = 100;
+
+// A route as unit steps, and the four steps.
+using Route = std::vector<QuestVector2Int>;
+inline const QuestVector2Int L{-1, 0}, R{1, 0}, U{0, 1}, D{0, -1};
 
 inline std::shared_ptr<MonsterMoveCostMasterInfo> CostMaster(int id, std::array<int, 18> c) {
     auto m = std::make_shared<MonsterMoveCostMasterInfo>();

@@ -23,10 +23,13 @@
 namespace {
 
 using questfixture::Collision;
+using questfixture::D;
 using questfixture::kCollideFirstGID;
+using questfixture::L;
 using questfixture::MakeMap;
-using Route = std::vector<QuestVector2Int>;
-const QuestVector2Int L{-1, 0}, R{1, 0}, U{0, 1}, D{0, -1};
+using questfixture::R;
+using questfixture::Route;
+using questfixture::U;
 
 // The player at (5, 5) on an 11 x 11 field of cost 15 with power 45 (three cells), a wall west
 // of it; the camera looks down on the player.
