@@ -13,6 +13,7 @@
 #include "data/CommonTransactionManager.h"
 #include "engine/core/Application.h"
 #include "frame/DataStoreManager.h"
+#include "frame/ServiceRegistry.h"
 #include "net/LoginMgr.h"
 #include "net/NetworkSettings.h"
 #include "support/DevServer.h"
@@ -26,6 +27,16 @@ struct LoggedInGame {
 
     DevServer server;
     std::optional<engine::Application> app;
+
+    // Each session starts from the process's first state: a manager that the previous session's
+    // application destroyed would otherwise stay marked gone (and warn on every frame).
+    LoggedInGame() { ServiceRegistry::ResetAllForTesting(); }
+    ~LoggedInGame() {
+        app.reset();
+        ServiceRegistry::ResetAllForTesting();
+    }
+    LoggedInGame(const LoggedInGame&) = delete;
+    LoggedInGame& operator=(const LoggedInGame&) = delete;
 
     // Starts both, maps the named demo master sets and logs in; with `loadPlayer`, then loads the
     // player record. False when the login (or the player's load) did not complete.

@@ -195,12 +195,21 @@ HttpClient::HttpClient() : m_Poller(std::make_unique<FramePoller>(*this)) {
     if (!InitCurl()) return;
     m_Multi = curl_multi_init();
     m_NoExpect = curl_slist_append(nullptr, "Expect:");
+    // A fresh connection resumes the TLS session of an earlier one instead of a full handshake
+    // (certificate chain and signatures again). All on the main thread, so no locks.
+    m_Share = curl_share_init();
+    if (m_Share && curl_share_setopt(static_cast<CURLSH*>(m_Share), CURLSHOPT_SHARE,
+                                     CURL_LOCK_DATA_SSL_SESSION) != CURLSHE_OK) {
+        curl_share_cleanup(static_cast<CURLSH*>(m_Share));
+        m_Share = nullptr;
+    }
 }
 
 HttpClient::~HttpClient() {
     for (auto& [id, request] : m_Requests) Detach(*request);
     m_Requests.clear();
     if (m_Multi) curl_multi_cleanup(static_cast<CURLM*>(m_Multi));
+    if (m_Share) curl_share_cleanup(static_cast<CURLSH*>(m_Share));
     curl_slist_free_all(m_NoExpect);
     LeaveFrame();
 }
@@ -316,7 +325,13 @@ bool HttpClient::Configure(Request& r, const std::string& url, bool post, const 
     ok = ok && curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
-    if (!caFile.empty()) ok = ok && curl_easy_setopt(e, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK;
+    if (!caFile.empty()) {
+        ok = ok && curl_easy_setopt(e, CURLOPT_CAINFO, caFile.c_str()) == CURLE_OK;
+        // The named file alone is trusted; without a directory as well, the transfers share one
+        // certificate store read once instead of reading the file at every connection.
+        ok = ok && curl_easy_setopt(e, CURLOPT_CAPATH, nullptr) == CURLE_OK;
+    }
+    if (m_Share) ok = ok && curl_easy_setopt(e, CURLOPT_SHARE, m_Share) == CURLE_OK;
     if (options.freshConnection) {
         ok = ok && curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L) == CURLE_OK;
         ok = ok && curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L) == CURLE_OK;

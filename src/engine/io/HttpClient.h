@@ -148,6 +148,7 @@ private:
     static inline std::filesystem::path s_DefaultCaFile;
 
     void* m_Multi = nullptr;           // CURLM
+    void* m_Share = nullptr;           // CURLSH: TLS sessions, resumed by later connections
     curl_slist* m_NoExpect = nullptr;  // no "Expect: 100-continue" round trip before a POST body
     std::unordered_map<std::uint64_t, std::unique_ptr<Request>> m_Requests;
     std::uint64_t m_NextId = 1;

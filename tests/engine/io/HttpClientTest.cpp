@@ -140,6 +140,7 @@ public:
 
     bool IsValid() const { return m_Server->is_valid() && m_Port > 0; }
     int Port() const { return m_Port; }
+    httplib::Server* Native() const { return m_Server.get(); }
     std::vector<Seen> SeenRequests() {
         std::lock_guard lock(m_Mutex);
         return m_Seen;
@@ -565,6 +566,21 @@ TEST_F(HttpClientTlsTest, TrustedServerAnswersOverOneKeptConnection) {
         Await(client, client.Get("https://localhost:" + std::to_string(server->Port()) + "/hello",
                                  Trusting(s_Good->caCert)));
     EXPECT_EQ(byName.error, "");
+}
+
+TEST_F(HttpClientTlsTest, FreshConnectionsResumeTheSessionOfTheirAuthority) {
+    auto* tls = static_cast<httplib::SSLServer*>(server->Native());
+    HttpRequestOptions fresh = Trusting(s_Good->caCert);
+    fresh.freshConnection = true;
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(Await(client, client.Get(Url("/hello"), fresh)).error, "");
+    std::set<int> ports;
+    for (const auto& seen : server->SeenRequests()) ports.insert(seen.remotePort);
+    EXPECT_EQ(ports.size(), 3u);
+    EXPECT_EQ(SSL_CTX_sess_hits(tls->ssl_context()), 2);
+
+    // Another authority is a handshake of its own, verified again (and refused).
+    EXPECT_FALSE(Await(client, client.Get(Url("/hello"), Trusting(s_Other->caCert))).IsOk());
+    EXPECT_EQ(SSL_CTX_sess_hits(tls->ssl_context()), 2);
 }
 
 TEST_F(HttpClientTlsTest, UntrustedPeerOrWrongHostFails) {
