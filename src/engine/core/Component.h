@@ -28,9 +28,20 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // The kinds that the interface walks ask of every component of every node each frame,
+    // answered without a cast.
+    enum eRole : unsigned char {
+        kRoleGraphic = 1,
+        kRoleCanvasGroup = 2,
+        kRoleMask = 4,
+        kRoleRectTransform = 8
+    };
+    bool HasRole(eRole role) const { return (m_Roles & role) != 0; }
+
 protected:
     Component() = default;
-    Component(const Component& other) : Object(other) {}
+    Component(const Component& other) : Object(other), m_Roles(other.m_Roles) {}
+    void AddRole(eRole role) { m_Roles = static_cast<unsigned char>(m_Roles | role); }
 
     void OnDestroyRequested() override {}
     void DestroyNow() override;
@@ -38,6 +49,7 @@ protected:
 private:
     friend class GameObject;
     GameObject* m_GameObject = nullptr;
+    unsigned char m_Roles = 0;
 };
 
 }  // namespace engine

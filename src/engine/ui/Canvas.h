@@ -75,7 +75,7 @@ public:
 class CanvasGroup : public Component {
     ENGINE_COMPONENT(CanvasGroup)
 public:
-    CanvasGroup() = default;
+    CanvasGroup() { AddRole(kRoleCanvasGroup); }
     CanvasGroup(const CanvasGroup&) = default;
 
     float alpha = 1.0f;
@@ -90,7 +90,7 @@ public:
 class Mask : public Behaviour {
     ENGINE_COMPONENT(Mask)
 public:
-    Mask() = default;
+    Mask() { AddRole(kRoleMask); }
     Mask(const Mask&) = default;
 
     bool showMaskGraphic = true;

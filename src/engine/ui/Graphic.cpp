@@ -36,7 +36,7 @@ void DrawGeometry(UIDrawContext& ctx, const Matrix4x4& world, SDL_Texture* tex,
 }  // namespace
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 void Graphic::DrawQuad(UIDrawContext& ctx, const Matrix4x4& world, const Rect& local, SDL_Texture* tex,

@@ -48,7 +48,7 @@ public:
                          float u0, float v0, float u1, float v1, Color color);
 
 protected:
-    Graphic() = default;
+    Graphic() { AddRole(kRoleGraphic); }
     Graphic(const Graphic&) = default;
 };
 

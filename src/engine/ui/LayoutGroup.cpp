@@ -14,7 +14,7 @@ std::vector<RectTransform*> LayoutChildren(const GameObject& go) {
     std::vector<RectTransform*> out;
     for (auto& child : go.Children()) {
         if (!child->activeSelf()) continue;
-        auto* rt = dynamic_cast<RectTransform*>(child->transform());
+        auto* rt = RectTransform::Of(child->transform());
         if (!rt) continue;
         if (auto* le = child->GetComponent<LayoutElement>(); le && le->IsEnabled() && le->ignoreLayout)
             continue;
@@ -63,7 +63,7 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
 }
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = RectTransform::Of(transform());
     if (!self) return;
     auto children = LayoutChildren(*gameObject());
     if (reverseArrangement) std::reverse(children.begin(), children.end());
@@ -118,7 +118,7 @@ void GridLayoutGroup::GridShape(int count, int& columns, int& rows) const {
         rows = std::max(1, constraintCount);
         columns = (count + rows - 1) / rows;
     } else {
-        auto* self = dynamic_cast<RectTransform*>(transform());
+        auto* self = RectTransform::Of(transform());
         float w = self ? self->rect().width - padding.left - padding.right : cellSize.x;
         columns =
             std::max(1, static_cast<int>(std::floor((w + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
@@ -140,7 +140,7 @@ void GridLayoutGroup::Arrange() {
     int n = static_cast<int>(children.size());
     int columns = 1, rows = 1;
     GridShape(n, columns, rows);
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = RectTransform::Of(transform());
     if (!self) return;
     Rect r = self->rect();
     float usedW = columns * cellSize.x + std::max(0, columns - 1) * spacing.x;
@@ -162,7 +162,7 @@ void FitSizes(GameObject& go) {
     for (auto& child : go.Children()) FitSizes(*child);
     auto* fitter = go.GetComponent<ContentSizeFitter>();
     auto* group = go.GetComponent<LayoutGroup>();
-    auto* rt = dynamic_cast<RectTransform*>(go.transform());
+    auto* rt = RectTransform::Of(go.transform());
     if (!fitter || !fitter->IsEnabled() || !group || !group->IsEnabled() || !rt) return;
     Vector2 pref = group->PreferredSize();
     if (fitter->horizontalFit != ContentSizeFitter::eFitMode::Unconstrained)

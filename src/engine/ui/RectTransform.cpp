@@ -3,7 +3,7 @@
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (const RectTransform* p = Of(parent())) return p->rect();
     return Rect();
 }
 

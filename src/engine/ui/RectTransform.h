@@ -16,7 +16,15 @@ class RectTransform : public Transform {
 public:
     enum class eAxis { Horizontal, Vertical };
 
-    RectTransform() = default;
+    RectTransform() { AddRole(kRoleRectTransform); }
+
+    // `t` as a rect transform, or none.
+    static RectTransform* Of(Transform* t) {
+        return t && t->HasRole(kRoleRectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->HasRole(kRoleRectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
+    }
     RectTransform(const RectTransform&) = default;
 
     Vector2 anchorMin{0.5f, 0.5f};

@@ -78,7 +78,7 @@ std::vector<Canvas*> RootCanvases() {
 }  // namespace
 
 void Canvas::UpdateRoot() {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = RectTransform::Of(transform());
     if (!rt) return;
     Rect area = CanvasArea(*this);
     float s = 1.0f;
@@ -122,14 +122,14 @@ Matrix4x4 LocalMatrix(const Transform& t) {
 }
 
 Rect RectOf(const GameObject& go) {
-    auto* rt = dynamic_cast<RectTransform*>(go.transform());
+    const RectTransform* rt = RectTransform::Of(go.transform());
     return rt ? rt->rect() : Rect();
 }
 
 void ApplyGroups(const GameObject& go, WalkState& st) {
     for (auto& c : go.Components()) {
-        auto* g = dynamic_cast<CanvasGroup*>(c.get());
-        if (!g) continue;
+        if (!c->HasRole(Component::kRoleCanvasGroup)) continue;
+        auto* g = static_cast<CanvasGroup*>(c.get());
         if (g->ignoreParentGroups) {
             st.alpha = g->alpha;
             st.blocksRaycasts = g->blocksRaycasts;
@@ -141,8 +141,12 @@ void ApplyGroups(const GameObject& go, WalkState& st) {
 }
 
 Mask* ActiveMask(const GameObject& go) {
-    auto* m = go.GetComponent<Mask>();
-    return m && m->IsEnabled() ? m : nullptr;
+    for (auto& c : go.Components())
+        if (c->HasRole(Component::kRoleMask)) {
+            auto* m = static_cast<Mask*>(c.get());
+            return m->IsEnabled() ? m : nullptr;
+        }
+    return nullptr;
 }
 
 Clip Narrow(const Clip& outer, const Matrix4x4& m, const Rect& r, float targetH) {
@@ -189,8 +193,9 @@ void DrawNode(GameObject& go, const Matrix4x4& parent, WalkState st, UIDrawConte
     if (st.clip.Empty()) return;
     ctx.alpha = st.alpha;
     for (auto& c : go.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->IsEnabled()) continue;
+        if (!c->HasRole(Component::kRoleGraphic)) continue;
+        auto* g = static_cast<Graphic*>(c.get());
+        if (!g->IsEnabled()) continue;
         if (mask && !mask->showMaskGraphic) continue;
         if (!SameClip(applied, st.clip)) {
             SetClip(ctx.renderer, st.clip);
@@ -224,8 +229,9 @@ void HitNode(GameObject& go, const Matrix4x4& parent, WalkState st, Vector2 canv
         Vector3 local;
         bool inverted = false;
         for (auto& c : go.Components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || !g->IsEnabled() || !g->raycastTarget) continue;
+            if (!c->HasRole(Component::kRoleGraphic)) continue;
+            auto* g = static_cast<Graphic*>(c.get());
+            if (!g->IsEnabled() || !g->raycastTarget) continue;
             if (!inverted) {
                 local = m.Inverse().MultiplyPoint3x4(Vector3(canvasPoint.x, canvasPoint.y, 0));
                 inverted = true;

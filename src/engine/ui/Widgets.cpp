@@ -89,7 +89,7 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
 
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 void ScrollRect::Bounds(Rect& view, Rect& bounds) const {
@@ -358,7 +358,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& data) {
 void Scrollbar::OnDrag(PointerEventData& data) {
     if (!IsInteractable()) return;
     RectTransform* h = handleRect.Get();
-    auto* track = h ? dynamic_cast<RectTransform*>(h->parent()) : nullptr;
+    auto* track = h ? RectTransform::Of(h->parent()) : nullptr;
     if (!track) return;
     Vector3 p = track->InverseTransformPoint(Vector3(data.position.x, data.position.y, 0));
     Rect r = track->rect();
