@@ -11,7 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "quest/runtime/QuestCamera.h"
 #include "quest/runtime/QuestDataManager.h"
@@ -27,6 +26,7 @@
 #include "quest/runtime/QuestTemporaryPlayerInfo.h"
 #include "quest/screens/QuestUIEventTalkWindowManager.h"
 #include "support/LogCapture.h"
+#include "support/UITap.h"
 
 namespace {
 
@@ -451,11 +451,10 @@ TEST_F(QuestEventExecutorTest, SpeechAdvancesOnTaps) {
                        "<talk id=\"1\" order=\"2\"><text>two</text></talk></speech>"));
     Build({{"A", "speech:1"}});
     Start("A");
-    auto tap = [this] {
-        engine::Input::PointerDown(0, {10, 10});
-        Frames(1);
-        engine::Input::PointerUp(0, {10, 10});
-        Frames(1);
+    UITap taps(*app);
+    auto tap = [&] {
+        taps.TapAt({10, 10});
+        Frames(2);
     };
     Frames(30);
     QuestUIEventTalkWindowManager* talk = exec->TalkWindowManager();
@@ -464,7 +463,6 @@ TEST_F(QuestEventExecutorTest, SpeechAdvancesOnTaps) {
     EXPECT_EQ(talk->CurrentText(), "two") << "a talk without text is passed over";
     EXPECT_EQ(exec->GetMode(), Mode::Speech);
     tap();
-    Frames(2);
     EXPECT_NE(exec->GetMode(), Mode::Speech);
     RunToEnd();
     EXPECT_TRUE(exec->IsEndEvent());
