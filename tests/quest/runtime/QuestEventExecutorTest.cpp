@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "events/RaidBossMasterInfo.h"
 #include "quest/runtime/QuestCamera.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestEventExecutor.h"
@@ -24,6 +25,7 @@
 #include "quest/runtime/QuestObjectGenerator.h"
 #include "quest/runtime/QuestObjectMover.h"
 #include "quest/runtime/QuestTemporaryPlayerInfo.h"
+#include "quest/screens/QuestUIEventRaidBossEncounter.h"
 #include "quest/screens/QuestUIEventTalkWindowManager.h"
 #include "support/LogCapture.h"
 #include "support/UITap.h"
@@ -627,5 +629,28 @@ TEST_F(QuestEventExecutorTest, TreasureWithAndWithoutReward) {
         if (!c.log.empty()) {
             EXPECT_TRUE(log.Contains(c.log));
         }
+    }
+}
+
+TEST_F(QuestEventExecutorTest, RaidBossEncounterEndsTheEventUnlessTheBossIsMissing) {
+    for (bool boss : {false, true}) {
+        SCOPED_TRACE(boss ? "boss" : "no boss master");
+        TearDown();
+        SetUp();
+        if (boss) {
+            auto monster = std::make_shared<RaidBossMonsterMasterInfo>();
+            monster->name = "Dragon";
+            QuestTemporaryPlayerInfo::LBRaidBossMonsterMasterInfo() = monster;
+        }
+        Build({{"A", "raidboss se_play:after"}});
+        Start("A");
+        Frames(1);
+        EXPECT_EQ(exec->GetMode(), Mode::RaidBoss);
+        Frames(200);
+        EXPECT_EQ(exec->IsEncounterRaidBoss(), boss);
+        EXPECT_EQ(QuestTemporaryPlayerInfo::GetFinishQuestRequest().isEncounterRaidBoss, boss);
+        EXPECT_EQ(SE(), boss ? "" : "after");
+        EXPECT_EQ(exec->gameObject()->GetComponentInChildren<QuestUIEventRaidBossEncounter>(true), nullptr)
+            << "the banner goes when the mode is left";
     }
 }
