@@ -82,7 +82,8 @@ void QuestDevStart::Enter(eStep step) {
             m_Waiting = true;
             CommonTransactionManager::Instance().GetPlayerInfo(
                 engine::IfAlive(this, [](QuestDevStart& s, const GetPlayerInfoResponse& reply) {
-                    if (reply.Error != eNetworkError::Success) return s.Fail("the player record did not load");
+                    if (reply.Error != eNetworkError::Success)
+                        return s.Fail("the player record did not load");
                     const auto& player = PlayerDataManager::Instance()->GetPlayerInfo();
                     if (!player) return s.Fail("the player record did not load");
                     s.Enter(player->IsInitialized() ? eStep::StartQuest : eStep::MakeCharacter);
@@ -156,5 +157,6 @@ void QuestDevStart::Update() {
         default:
             break;
     }
-    if (m_StepSec >= kStepTimeLimit) Fail("no progress for " + std::to_string(static_cast<int>(kStepTimeLimit)) + " s");
+    if (m_StepSec >= kStepTimeLimit)
+        Fail("no progress for " + std::to_string(static_cast<int>(kStepTimeLimit)) + " s");
 }

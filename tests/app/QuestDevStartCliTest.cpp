@@ -23,10 +23,11 @@ ClientRun RunQuest(const DevServer& server, const std::string& quest, int frames
     const fs::path home = server.DataDir() / "device";
     fs::create_directories(home);
     const std::string command = "HOME='" + home.string() + "' XDG_DATA_HOME='" + (home / "data").string() +
-                                "' XDG_CACHE_HOME='" + (home / "cache").string() + "' '" + VANDREL_CLIENT_PATH +
-                                "' --quest " + quest + " --headless --fixed-dt --seed 7 --frames " +
-                                std::to_string(frames) + " --server-type Localhost --server-url '" +
-                                server.BaseUrl() + "' --ca-file '" + server.CaFile().string() + "' 2>&1";
+                                "' XDG_CACHE_HOME='" + (home / "cache").string() + "' '" +
+                                VANDREL_CLIENT_PATH + "' --quest " + quest +
+                                " --headless --fixed-dt --seed 7 --frames " + std::to_string(frames) +
+                                " --server-type Localhost --server-url '" + server.BaseUrl() +
+                                "' --ca-file '" + server.CaFile().string() + "' 2>&1";
     ClientRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -46,7 +47,8 @@ TEST(QuestDevStartCliTest, AFreshDeviceMakesItsCharacterAndStartsTheQuest) {
     ASSERT_TRUE(server.Start({"--seed", "7"}));
     const ClientRun run = RunQuest(server, "1001");
     EXPECT_EQ(run.exitCode, 0) << Tail(run.output);
-    EXPECT_NE(run.output.find("quest-dev: quest 1001 started in scene 5"), std::string::npos) << Tail(run.output);
+    EXPECT_NE(run.output.find("quest-dev: quest 1001 started in scene 5"), std::string::npos)
+        << Tail(run.output);
     const std::string log = server.Log();
     EXPECT_NE(log.find("MakePlayer.php 200"), std::string::npos) << log;
     EXPECT_NE(log.find("StartQuest.php 200"), std::string::npos) << log;
@@ -68,12 +70,14 @@ TEST(QuestDevStartCliTest, AQuestThatCannotStartEndsTheRunWithAReason) {
         const char* quest;
         const char* reason;
     };
-    for (const Case& c : {Case{"999999", "no such quest"}, Case{"1002", "the server refused to start the quest (result 3)"}}) {
+    for (const Case& c : {Case{"999999", "no such quest"},
+                          Case{"1002", "the server refused to start the quest (result 3)"}}) {
         if (std::string(c.quest) == "1002")
             server.SetFaults({{"Game/Quest/StartQuest.php", "text={\"Error\":0,\"result\":3,\"bp\":100}"}});
         const ClientRun run = RunQuest(server, c.quest, 3000);
         EXPECT_EQ(run.exitCode, 1) << c.quest << "\n" << Tail(run.output);
-        EXPECT_NE(run.output.find(std::string("vandrel: --quest ") + c.quest + ": " + c.reason), std::string::npos)
+        EXPECT_NE(run.output.find(std::string("vandrel: --quest ") + c.quest + ": " + c.reason),
+                  std::string::npos)
             << Tail(run.output);
         EXPECT_EQ(run.output.find("quest-dev: quest"), std::string::npos);
     }

@@ -18,14 +18,19 @@
 #include "data/PlayerDataStoreAccessor.h"
 #include "data/PlayerLogic.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Random.h"
 #include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
+#include "net/NetworkMgr.h"
+#include "net/NetworkSettings.h"
+#include "net/ServerCheck.h"
 #include "net/master/GetMastBattleInfoResponse.h"
 #include "net/master/GetMastItemInfoResponse.h"
 #include "net/master/GetMastMonsterInfoResponse.h"
 #include "quest/runtime/QuestBattle.h"
 #include "quest/runtime/QuestTemporaryPlayerInfo.h"
 #include "support/DevData.h"
+#include "support/DevServer.h"
 #include "support/LogCapture.h"
 #include "support/PresentationTest.h"
 #include "ui/UISetupObject.h"
@@ -39,13 +44,13 @@ TEST(QuestBattleExpTest, GainTruncatesEachStepAndKeepsAtLeastOneBeforeTheQuestRa
         int gain;
     };
     const Case cases[] = {
-        {0, 0, 100, 1.0f, 1},     // nothing earned still gives 1
-        {0, 0, 100, 0.0f, 0},     // ... but a quest rate of 0 gives 0
-        {0, 0, 100, 1.5f, 2},     // 1.5 rounds away from zero
-        {0, 0, 100, 2.5f, 3},     // so does 2.5 (not to even)
+        {0, 0, 100, 1.0f, 1},      // nothing earned still gives 1
+        {0, 0, 100, 0.0f, 0},      // ... but a quest rate of 0 gives 0
+        {0, 0, 100, 1.5f, 2},      // 1.5 rounds away from zero
+        {0, 0, 100, 2.5f, 3},      // so does 2.5 (not to even)
         {10, 100, 130, 1.0f, 26},  // 10 doubled, then 130 %
-        {7, 25, 110, 1.0f, 8},    // 7 x 1.25 = 8.75 -> 8, x 1.1 = 8.8 -> 8 (not 9.6 -> 9)
-        {99, 0, 100, 0.5f, 50},   // 49.5 rounds up
+        {7, 25, 110, 1.0f, 8},     // 7 x 1.25 = 8.75 -> 8, x 1.1 = 8.8 -> 8 (not 9.6 -> 9)
+        {99, 0, 100, 0.5f, 50},    // 49.5 rounds up
         {40, 500, 100, 1.0f, 240},
     };
     for (const Case& c : cases)
@@ -79,7 +84,7 @@ TEST(QuestBattleExpTest, RateAddsTheEnabledBattleWinExpBonusesOfTheFourMembers) 
     EXPECT_EQ(QuestBattle::CalcExpRate(units, 1), 100);  // a heal is no experience bonus
     EXPECT_EQ(QuestBattle::CalcExpRate(units, 2), 0);    // no unit
     EXPECT_EQ(QuestBattle::CalcExpRate(units, 3), 110);
-    EXPECT_EQ(QuestBattle::CalcExpRate(units, 4), 0);    // the supporter earns nothing
+    EXPECT_EQ(QuestBattle::CalcExpRate(units, 4), 0);  // the supporter earns nothing
 }
 
 // A battle hosted as the quest hosts it, on the demo masters: a party with slots 0 and 2 taken,
@@ -156,7 +161,8 @@ protected:
     }
     static BattleItemData* Item(BattleMain& main) {
         for (int i = 0; i < main.GetBattleItemDataCount(); ++i)
-            if (BattleItemData* d = main.GetBattleItemData(i); d && d->m_ItemMast && d->m_ItemMast->itemID == kItem)
+            if (BattleItemData* d = main.GetBattleItemData(i);
+                d && d->m_ItemMast && d->m_ItemMast->itemID == kItem)
                 return d;
         return nullptr;
     }
@@ -239,16 +245,57 @@ TEST_F(QuestBattleHostTest, TheSkillBoostBonusCountsThisBattleOnlyWhenItEndedInS
         Frames(1);
         BattleMgr::SetSkillBoostFinishFlag(c.boosted);
         BattleMgr::SetBattleEnd(true);
-        ASSERT_TRUE(RunUntil([host] { return host->HasMode() && host->GetMode() == QuestBattle::eMode::Result; }, 3));
+        ASSERT_TRUE(
+            RunUntil([host] { return host->HasMode() && host->GetMode() == QuestBattle::eMode::Result; }, 3));
         EXPECT_EQ(host->GetResultInfo().skillBoostExpBonus, c.bonus) << c.earlier << " " << c.boosted;
         engine::Object::Destroy(host->gameObject());
         Frames(1);
     }
 }
 
+TEST_F(QuestBattleHostTest, AFinishedResultScreenStillWaitsTheMinimumFrames) {
+    QuestBattle* host = Host();
+    Frames(1);
+    BattleMgr::SetBattleEnd(true);
+    ASSERT_TRUE(RunUntil([host] { return host->GetResultController() != nullptr; }, 3));
+    host->GetResultController()->isFinished = true;
+    // The count runs down by the battle time scale (1.2 at normal speed): 25 frames.
+    int frames = 0;
+    while (!host->IsEnd() && frames < 100) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(host->IsEnd());
+    const int expected =
+        static_cast<int>(std::ceil(QuestBattle::kResultMinFrames / BattleMgr::GetTimeScale()));
+    EXPECT_GE(frames, expected);
+    EXPECT_LE(frames, expected + 2);
+}
+
+// The same against a devserver, whose downloads the battle's stage and models wait for.
+class QuestBattlePlayTest : public QuestBattleHostTest {
+protected:
+    static void SetUpTestSuite() {
+        s_Server = std::make_unique<DevServer>();
+        ASSERT_TRUE(s_Server->Start({"--seed", "7"}));
+    }
+    static void TearDownTestSuite() { s_Server.reset(); }
+    void SetUp() override {
+        NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
+        NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, s_Server->BaseUrl(),
+                                      s_Server->BaseUrl());
+        NetworkSettings::OverrideCAFile(s_Server->CaFile().string());
+        engine::Random::InitState(7);
+        QuestBattleHostTest::SetUp();
+        ServerCheck::Initialize();
+        ASSERT_TRUE(RunUntil([] { return ServerCheck::isReady(); }));
+    }
+    static inline std::unique_ptr<DevServer> s_Server;
+};
+
 // The party plays the battle through the command view until it is over; the result screen then
 // stays up until the player has finished it, and no less than 30 frames at time scale 1.
-TEST_F(QuestBattleHostTest, AWonBattleGrantsExperienceShowsTheResultAndEnds) {
+TEST_F(QuestBattlePlayTest, AWonBattleGrantsExperienceShowsTheResultAndEnds) {
     // Strong enough to win whatever the draws.
     for (const auto& m : members)
         if (m) {
@@ -262,10 +309,10 @@ TEST_F(QuestBattleHostTest, AWonBattleGrantsExperienceShowsTheResultAndEnds) {
     };
     ASSERT_TRUE(RunUntil([&] {
         BattleMain* main = BattleMgr::GetBattleMain();
-        if (main && main->IsDirectorRunning() && main->GetActMode() == BattleMain::eMode::CommandConfirm) press();
+        if (main && main->IsDirectorRunning() && main->GetActMode() == BattleMain::eMode::CommandConfirm)
+            press();
         return BattleMgr::IsEnd();
-    })) << (BattleMgr::GetBattleMain() ? static_cast<int>(BattleMgr::GetBattleMain()->GetActMode()) : -1) << " "
-        << BattleMgr::GetBattleMain()->m_SubMode;
+    }));
     ASSERT_TRUE(host->IsWin());
     Frames(1);
     ASSERT_EQ(host->GetMode(), QuestBattle::eMode::Result);
@@ -298,29 +345,13 @@ TEST_F(QuestBattleHostTest, AWonBattleGrantsExperienceShowsTheResultAndEnds) {
     // Not before the player has finished the screen.
     Frames(60);
     EXPECT_FALSE(host->IsEnd());
-    ASSERT_TRUE(RunUntil([&] {
-        if (!screen->isFinished) screen->OnSkipRequest();
-        return host->IsEnd();
-    }, 600));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!screen->isFinished) screen->OnSkipRequest();
+            return host->IsEnd();
+        },
+        600));
     EXPECT_TRUE(host->IsWin());
-}
-
-TEST_F(QuestBattleHostTest, AFinishedResultScreenStillWaitsTheMinimumFrames) {
-    QuestBattle* host = Host();
-    Frames(1);
-    BattleMgr::SetBattleEnd(true);
-    ASSERT_TRUE(RunUntil([host] { return host->GetResultController() != nullptr; }, 3));
-    host->GetResultController()->isFinished = true;
-    // The count runs down by the battle time scale (1.2 at normal speed): 25 frames.
-    int frames = 0;
-    while (!host->IsEnd() && frames < 100) {
-        Frames(1);
-        ++frames;
-    }
-    EXPECT_TRUE(host->IsEnd());
-    const int expected = static_cast<int>(std::ceil(QuestBattle::kResultMinFrames / BattleMgr::GetTimeScale()));
-    EXPECT_GE(frames, expected);
-    EXPECT_LE(frames, expected + 2);
 }
 
 }  // namespace
