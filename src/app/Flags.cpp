@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "BuildSettings.h"
+
 namespace {
 
 template <class T>
@@ -34,6 +36,7 @@ const char* Flags::Usage() {
            "  --seed N     seed of the shared random generator\n"
            "  --walk IDS   scene ids to change to after Boot, one per second (empty: none)\n"
            "  --scene NAME start in this scene of the scene table (Battle: the battle test loop)\n"
+           "  --quest ID   development builds: log in, start quest ID and play it\n"
            "  --server-type TYPE   Offline, Localhost, VeskDev, ExDev or Release\n"
            "  --server-url URL     https base of the chosen server type (game and downloads)\n"
            "  --ca-file PATH       certificate authority to trust for the game servers\n"
@@ -80,6 +83,18 @@ engine::Result<Flags> Flags::Parse(int argc, const char* const* argv) {
         } else if (arg == "--scene") {
             if (!value(v)) return engine::Result<Flags>::Fail(error);
             flags.scene = std::string(v);
+        } else if (arg == "--quest") {
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
+            if (!build_settings::kDevelopmentBuild) {
+                error = "--quest is only in development builds";
+                return engine::Result<Flags>::Fail(error);
+            }
+            int id = 0;
+            if (!ParseNumber(v, id)) {
+                error = "--quest needs a quest id, got '" + std::string(v) + "'";
+                return engine::Result<Flags>::Fail(error);
+            }
+            flags.quest = id;
         } else if (arg == "--walk") {
             if (!value(v)) return engine::Result<Flags>::Fail(error);
             if (!ParseList(v, flags.walk)) {
@@ -129,6 +144,10 @@ engine::Result<Flags> Flags::Parse(int argc, const char* const* argv) {
             error = "unknown argument '" + std::string(arg) + "'";
             return engine::Result<Flags>::Fail(error);
         }
+    }
+    if (flags.quest && flags.scene) {
+        error = "--quest and --scene cannot be combined";
+        return engine::Result<Flags>::Fail(error);
     }
     if (flags.screenshot && flags.renderer == "none") {
         error = "--screenshot needs a renderer that draws";

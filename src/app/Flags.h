@@ -17,6 +17,9 @@ struct Flags {
     std::vector<int> walk;
     // The scene to start in (a name of the scene table) in place of Boot.
     std::optional<std::string> scene;
+    // Development builds: logs in (making a user and character on a fresh device), starts this
+    // quest and changes to the Quest scene.
+    std::optional<int> quest;
     // Network settings over the packed ones.
     std::optional<std::string> serverType;
     std::optional<std::string> serverUrl;  // game and download base of the chosen type

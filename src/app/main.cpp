@@ -4,6 +4,7 @@
 
 #include "app/Flags.h"
 #include "app/FrameHashes.h"
+#include "app/QuestDevStart.h"
 #include "app/SceneTable.h"
 #include "device/DeviceDialogs.h"
 #include "engine/core/Application.h"
@@ -88,7 +89,10 @@ int main(int argc, char** argv) {
         }
         app.AddSystem(&frameHashes);
     }
-    RegisterScenes(app.Scenes(), flags->scene ? std::vector<int>{} : flags->walk);
-    if (!app.Start(flags->scene ? *flags->scene : "Boot")) return 1;
+    const bool startsElsewhere = flags->scene || flags->quest;
+    RegisterScenes(app.Scenes(), startsElsewhere ? std::vector<int>{} : flags->walk);
+    if (flags->quest) QuestDevStart::RegisterScene(app.Scenes(), *flags->quest);
+    const std::string first = flags->quest ? QuestDevStart::kSceneName : flags->scene.value_or("Boot");
+    if (!app.Start(first)) return 1;
     return app.Run();
 }

@@ -573,13 +573,7 @@ void Self::OnMakeCharacter(const MakeCharacterResponse& reply) {
 }
 
 void Self::StartFirstQuest() {
-    std::shared_ptr<const AreaQuestMasterInfo> first;
-    if (const auto& list = AreaDataManager::Instance()->GetAreaQuestMasterInfoList())
-        for (const auto& link : *list)
-            if (link && link->questID == FIRST_QUEST_ID) {
-                first = link;
-                break;
-            }
+    const auto first = AreaDataManager::Instance()->GetAreaQuestMasterInfo(FIRST_QUEST_ID);
     // Without a first quest to start the player goes on to Home rather than staying on a dark
     // screen with the back key off.
     auto toHome = [] { GlobalMgr::ChangeScene(GlobalMgr::eSceneID::Home, false); };

@@ -27,3 +27,13 @@ TEST(FlagsTest, PresentationFlags) {
                                                        {"--renderer", "none", "--screenshot", "a.png"}};
     for (auto& args : bad) EXPECT_FALSE(Parse(args)) << args[0];
 }
+
+TEST(FlagsTest, QuestStart) {
+    auto f = Parse({"--quest", "1001", "--headless"});
+    ASSERT_TRUE(f) << f.Error();
+    EXPECT_EQ(f->quest, 1001);
+    EXPECT_FALSE(Parse({}).Value().quest);
+    for (auto args : std::vector<std::vector<const char*>>{
+             {"--quest"}, {"--quest", "x"}, {"--quest", "12a"}, {"--quest", "1", "--scene", "Battle"}})
+        EXPECT_FALSE(Parse(args)) << args.size();
+}

@@ -73,6 +73,11 @@ MasterRef<AreaQuestMasterInfo> AreaDataManager::GetAreaOfQuestInfo(int worldID, 
     });
 }
 
+MasterRef<AreaQuestMasterInfo> AreaDataManager::GetAreaQuestMasterInfo(int questID) const {
+    return master::FindFirst(areaQuestMasterInfoList,
+                             [&](const AreaQuestMasterInfo& r) { return r.questID == questID; });
+}
+
 MasterRef<AreaWorldMasterInfo> AreaDataManager::GetAreaWorldMasterInfo(int worldID) const {
     return master::FindFirst(areaWorldMasterInfoList,
                              [&](const AreaWorldMasterInfo& r) { return r.worldID == worldID; });

@@ -44,6 +44,8 @@ public:
                                                                          eQuestDifficulty difficulty) const;
     // The first link of the quest in the world: the area holding it.
     MasterRef<AreaQuestMasterInfo> GetAreaOfQuestInfo(int worldID, int questID) const;
+    // The first link of the quest in any world.
+    MasterRef<AreaQuestMasterInfo> GetAreaQuestMasterInfo(int questID) const;
     MasterRef<AreaWorldMasterInfo> GetAreaWorldMasterInfo(int worldID) const;
     std::vector<MasterRef<AreaUnlockConditionMasterInfo>> GetAreaUnlockConditionMasterInfoList(
         int worldID, int areaID, eQuestDifficulty difficulty) const;
