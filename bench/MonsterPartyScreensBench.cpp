@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchData.h"
 #include "OffscreenWorld.h"
 #include "app/CommonServices.h"
 #include "data/PlayerDataManager.h"
@@ -17,7 +18,6 @@
 #include "monster/MonsterSkillRearrangeController.h"
 #include "net/master/GetMastMonsterInfoResponse.h"
 #include "quest/screens/QuestPartyMenuController.h"
-#include "BenchData.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/UIController.h"
 
@@ -59,7 +59,8 @@ struct PartyWorld {
     }
     template <class T>
     T* Make(const std::string& path) {
-        engine::GameObject* go = engine::Template::Instantiate(path, UIController::GetUICanvas()->transform());
+        engine::GameObject* go =
+            engine::Template::Instantiate(path, UIController::GetUICanvas()->transform());
         return go ? go->GetComponent<T>() : nullptr;
     }
     void Settle() {
@@ -80,8 +81,8 @@ void BM_MemberSelectionFrame(benchmark::State& state) {
     PartyWorld w;
     auto* select = w.Make<DoravazUzuroMemberSelectController>("Templates/Monster/DoravazUzuroMemberSelect");
     select->SetUIRoot(UIController::GetUICanvas()->transform(), UIController::GetUICanvas()->transform());
-    select->SetSingleMemberSelectInfo(PlayerDataManager::Instance()->DuplicatePlayerInfo(), {11, 12, 0, 0}, 2, 20,
-                                      false, nullptr);
+    select->SetSingleMemberSelectInfo(PlayerDataManager::Instance()->DuplicatePlayerInfo(), {11, 12, 0, 0}, 2,
+                                      20, false, nullptr);
     select->Open(nullptr);
     w.Settle();
     for (auto _ : state) w.world->app->Step();

@@ -63,7 +63,8 @@ DoravazUzuroMemberSelectStatusView DoravazUzuroMemberSelectStatusView::Bind(engi
     return v;
 }
 
-void DoravazUzuroMemberSelectStatusController::InitView(const DoravazUzuroMemberSelectStatusView& statusView) {
+void DoravazUzuroMemberSelectStatusController::InitView(
+    const DoravazUzuroMemberSelectStatusView& statusView) {
     view = statusView;
     SetActive(view.statusRoot, true);
     SetActive(view.skillRoot, false);
@@ -143,11 +144,13 @@ void DoravazUzuroMemberSelectConfirmController::Awake() {
     using Self = DoravazUzuroMemberSelectConfirmController;
     UIUtil::SetButtonClickListener(m_YesButton.Get(), DelegateCall(this, &Self::yesButtonDelegate));
     UIUtil::SetButtonClickListener(m_NoButton.Get(), DelegateCall(this, &Self::noButtonDelegate));
-    UIUtil::SetButtonClickListener(m_InfoChangeButton.Get(),
-                                   engine::IfAlive(this, [](Self& s) { s.statusController.ChangeInfoType(); }));
+    UIUtil::SetButtonClickListener(m_InfoChangeButton.Get(), engine::IfAlive(this, [](Self& s) {
+                                       s.statusController.ChangeInfoType();
+                                   }));
 }
 
-void DoravazUzuroMemberSelectConfirmController::Open(const PlayerMonsterInfo& monsterInfo, Action onAnimationEnd) {
+void DoravazUzuroMemberSelectConfirmController::Open(const PlayerMonsterInfo& monsterInfo,
+                                                     Action onAnimationEnd) {
     statusController.SetMonsterInfo(monsterInfo);
     party_view::PlayAndCall(*this, m_Animator, kOpen, std::move(onAnimationEnd));
 }
@@ -163,7 +166,8 @@ void DoravazUzuroMemberSwapConfirmController::Awake() {
     engine::GameObject* go = engine::Template::Instantiate(prefView, transform());
     if (!go) return;
     m_Animator = go->GetComponent<engine::Animator>();
-    if (engine::GameObject* arrow = FindDeep(go, "arrow")) m_ArrowAnimator = arrow->GetComponent<engine::Animator>();
+    if (engine::GameObject* arrow = FindDeep(go, "arrow"))
+        m_ArrowAnimator = arrow->GetComponent<engine::Animator>();
     m_YesButton = Part<engine::Button>(go, "yesButton");
     m_NoButton = Part<engine::Button>(go, "noButton");
     m_InfoChangeButton = Part<engine::Button>(go, "infoChangeButton");
@@ -171,7 +175,8 @@ void DoravazUzuroMemberSwapConfirmController::Awake() {
     const char* names[] = {"hpDifferenceValueText",  "apDifferenceValueText",  "atkDifferenceValueText",
                            "defDifferenceValueText", "spdDifferenceValueText", "wisDifferenceValueText",
                            "gutDifferenceValueText"};
-    for (size_t i = 0; i < m_DifferenceTexts.size(); ++i) m_DifferenceTexts[i] = Part<engine::Text>(go, names[i]);
+    for (size_t i = 0; i < m_DifferenceTexts.size(); ++i)
+        m_DifferenceTexts[i] = Part<engine::Text>(go, names[i]);
     if (engine::GameObject* current = FindDeep(go, "currentMonsterStatusView"))
         currentMonsterStatusController.InitView(DoravazUzuroMemberSelectStatusView::Bind(current));
     if (engine::GameObject* select = FindDeep(go, "selectMonsterStatusView"))
@@ -179,7 +184,8 @@ void DoravazUzuroMemberSwapConfirmController::Awake() {
 }
 
 void DoravazUzuroMemberSwapConfirmController::Open(const PlayerMonsterInfo& currentMonsterInfo,
-                                                   const PlayerMonsterInfo& selectMonsterInfo, Action onAnimationEnd) {
+                                                   const PlayerMonsterInfo& selectMonsterInfo,
+                                                   Action onAnimationEnd) {
     using Self = DoravazUzuroMemberSwapConfirmController;
     for (engine::Button* b : {m_YesButton.Get(), m_NoButton.Get(), m_InfoChangeButton.Get()})
         if (b) b->onClick.RemoveAllListeners();
@@ -192,7 +198,8 @@ void DoravazUzuroMemberSwapConfirmController::Open(const PlayerMonsterInfo& curr
     party_view::PlayAndCall(*this, m_Animator, kOpen, nullptr);
     party_view::PlayAndCall(*this, m_ArrowAnimator, kArrowOpen,
                             engine::IfAlive(this, [done = std::move(onAnimationEnd)](Self& s) {
-                                if (engine::Animator* arrow = s.m_ArrowAnimator.Get()) arrow->Play(kArrowDefault);
+                                if (engine::Animator* arrow = s.m_ArrowAnimator.Get())
+                                    arrow->Play(kArrowDefault);
                                 if (done) done();
                             }));
 }
@@ -204,8 +211,10 @@ void DoravazUzuroMemberSwapConfirmController::Close(Action onAnimationEnd) {
 
 void DoravazUzuroMemberSwapConfirmController::SetMonsterStatusDifference(const PlayerMonsterInfo& current,
                                                                          const PlayerMonsterInfo& select) {
-    const int currentValues[] = {current.hp, current.ap, current.atk, current.def, current.spd, current.wis, current.gut};
-    const int selectValues[] = {select.hp, select.ap, select.atk, select.def, select.spd, select.wis, select.gut};
+    const int currentValues[] = {current.hp,  current.ap,  current.atk, current.def,
+                                 current.spd, current.wis, current.gut};
+    const int selectValues[] = {select.hp,  select.ap,  select.atk, select.def,
+                                select.spd, select.wis, select.gut};
     for (size_t i = 0; i < m_DifferenceTexts.size(); ++i)
         SetMonsterStatusDifference(m_DifferenceTexts[i].Get(), currentValues[i], selectValues[i]);
 }

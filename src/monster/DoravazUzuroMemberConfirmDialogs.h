@@ -27,8 +27,8 @@ struct DoravazUzuroMemberSelectStatusView {
     };
 
     engine::Ref<engine::Transform> monsterPanelRoot;
-    engine::Ref<engine::Text> hpValueText, apValueText, atkValueText, defValueText, spdValueText, wisValueText,
-        gutValueText;
+    engine::Ref<engine::Text> hpValueText, apValueText, atkValueText, defValueText, spdValueText,
+        wisValueText, gutValueText;
     engine::Ref<engine::Text> monsterNameText;
     engine::Ref<engine::GameObject> statusRoot;
     std::array<SkillView, ConstData::MonsterActiveSkillNum> skillViewList;

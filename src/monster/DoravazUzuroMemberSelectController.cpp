@@ -40,7 +40,8 @@ void Self::SetUIRoot(engine::Transform* listRoot, engine::Transform* confirmRoot
 }
 
 void Self::SetSingleMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList,
-                                     int targetIndex, int maxCost, bool costOverSelectable, SelectDelegate select) {
+                                     int targetIndex, int maxCost, bool costOverSelectable,
+                                     SelectDelegate select) {
     tmpPlayerInfo = std::move(playerInfo);
     partyMemberMonsterIDList = std::move(memberIDList);
     targetMemberIndex = targetIndex;
@@ -50,22 +51,22 @@ void Self::SetSingleMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std
 }
 
 void Self::SetSingleMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList,
-                                     int targetIndex, int maxCost, bool costOverSelectable, SelectDelegate select,
-                                     std::function<void(int)> longSelect, bool flag) {
+                                     int targetIndex, int maxCost, bool costOverSelectable,
+                                     SelectDelegate select, std::function<void(int)> longSelect, bool flag) {
     SetSingleMemberSelectInfo(std::move(playerInfo), std::move(memberIDList), targetIndex, maxCost,
                               costOverSelectable, std::move(select));
     onLongSelect = std::move(longSelect);
     isLongPress = flag;
 }
 
-void Self::SetAllMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList, int maxCost,
-                                  bool costOverSelectable, SelectDelegate select) {
+void Self::SetAllMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList,
+                                  int maxCost, bool costOverSelectable, SelectDelegate select) {
     SetSingleMemberSelectInfo(std::move(playerInfo), std::move(memberIDList), -1, maxCost, costOverSelectable,
                               std::move(select));
 }
 
-void Self::SetAllMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList, int maxCost,
-                                  bool costOverSelectable, SelectDelegate select,
+void Self::SetAllMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList,
+                                  int maxCost, bool costOverSelectable, SelectDelegate select,
                                   std::function<void(int)> longSelect) {
     SetAllMemberSelectInfo(std::move(playerInfo), std::move(memberIDList), maxCost, costOverSelectable,
                            std::move(select));
@@ -74,7 +75,8 @@ void Self::SetAllMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::v
 
 void Self::Open(Action open) {
     onOpen = std::move(open);
-    SetStateFunc(targetMemberIndex < 0 ? State<&Self::AllMemberSelectState>() : State<&Self::MemberSelectState>());
+    SetStateFunc(targetMemberIndex < 0 ? State<&Self::AllMemberSelectState>()
+                                       : State<&Self::MemberSelectState>());
 }
 
 void Self::Close(Action close) {
@@ -156,7 +158,8 @@ void Self::CloseList() {
     engine::Ref<Self> self(this);
     changeStateTask.push_back([self] { return !self || !self->listMenuController; });
     list->Close(engine::IfAlive(this, [](Self& s) {
-        if (MonsterListMenuController* l = s.listMenuController.Get()) engine::Object::Destroy(l->gameObject());
+        if (MonsterListMenuController* l = s.listMenuController.Get())
+            engine::Object::Destroy(l->gameObject());
         s.listMenuController = nullptr;
     }));
 }

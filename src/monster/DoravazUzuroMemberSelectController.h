@@ -66,14 +66,16 @@ public:
 
     void SetUIRoot(engine::Transform* listRoot, engine::Transform* confirmRoot);
     void SetSingleMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList,
-                                   int targetIndex, int maxCost, bool costOverSelectable, SelectDelegate select);
+                                   int targetIndex, int maxCost, bool costOverSelectable,
+                                   SelectDelegate select);
     void SetSingleMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList,
-                                   int targetIndex, int maxCost, bool costOverSelectable, SelectDelegate select,
-                                   std::function<void(int)> longSelect, bool flag);
-    void SetAllMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList, int maxCost,
-                                bool costOverSelectable, SelectDelegate select);
-    void SetAllMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList, int maxCost,
-                                bool costOverSelectable, SelectDelegate select, std::function<void(int)> longSelect);
+                                   int targetIndex, int maxCost, bool costOverSelectable,
+                                   SelectDelegate select, std::function<void(int)> longSelect, bool flag);
+    void SetAllMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList,
+                                int maxCost, bool costOverSelectable, SelectDelegate select);
+    void SetAllMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList,
+                                int maxCost, bool costOverSelectable, SelectDelegate select,
+                                std::function<void(int)> longSelect);
     void Open(Action open);
     void Close(Action close);
     void ChangeSortType();
@@ -92,7 +94,9 @@ public:
     void UpdateAllMemberSelectMonsterListPanel();
 
     bool IsMemberSelectState() { return IsState<&DoravazUzuroMemberSelectController::MemberSelectState>(); }
-    bool IsAllMemberSelectState() { return IsState<&DoravazUzuroMemberSelectController::AllMemberSelectState>(); }
+    bool IsAllMemberSelectState() {
+        return IsState<&DoravazUzuroMemberSelectController::AllMemberSelectState>();
+    }
 
 protected:
     void Awake() override;

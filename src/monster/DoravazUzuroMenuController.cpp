@@ -19,7 +19,9 @@ using party_view::SetActive;
 using party_view::SetText;
 
 namespace {
-const std::string& T(const char* key) { return TextManager::GetText(key); }
+const std::string& T(const char* key) {
+    return TextManager::GetText(key);
+}
 }  // namespace
 
 DoravazUzuroMessageView DoravazUzuroMessageView::Bind(engine::GameObject* root) {
@@ -80,7 +82,8 @@ void DoravazUzuroMenuController::Awake() {
     if (engine::GameObject* dialog = engine::Template::Instantiate(prefDialog, m_View.dialogRoot.Get())) {
         m_View.dialog = DoravazUzuroMessageView::Bind(dialog);
         DoravazUzuroMessageView& d = m_View.dialog;
-        UIUtil::SetButtonClickListener(d.yesButton.Get(), engine::IfAlive(this, &Self::OnDialogYesButtonClick));
+        UIUtil::SetButtonClickListener(d.yesButton.Get(),
+                                       engine::IfAlive(this, &Self::OnDialogYesButtonClick));
         UIUtil::SetButtonClickListener(d.noButton.Get(), engine::IfAlive(this, &Self::OnDialogNoButtonClick));
         UIUtil::SetButtonClickListener(d.decideButton.Get(),
                                        engine::IfAlive(this, &Self::OnDialogDecideButtonClick));
@@ -111,7 +114,8 @@ void DoravazUzuroMenuController::Open() {
 void DoravazUzuroMenuController::Close(Action onCloseAnimationEnd) {
     if (DoravazUzuroPlateController* p = partyPlate.Get()) p->Close();
     CloseDialog();
-    party_view::PlayAndCall(*this, m_View.animator, m_View.closeAnimatorStateName, std::move(onCloseAnimationEnd));
+    party_view::PlayAndCall(*this, m_View.animator, m_View.closeAnimatorStateName,
+                            std::move(onCloseAnimationEnd));
 }
 
 void DoravazUzuroMenuController::Cancel() {
@@ -143,7 +147,9 @@ void DoravazUzuroMenuController::SetSupportMonsterInfo(const PlayerMonsterInfo* 
 void DoravazUzuroMenuController::SetDialogAttentionBGVisible(bool visible) {
     SetActive(m_View.dialog.attentionBGImage, visible);
 }
-void DoravazUzuroMenuController::SetDialogTitle(const std::string& text) { SetText(m_View.dialog.titleText, text); }
+void DoravazUzuroMenuController::SetDialogTitle(const std::string& text) {
+    SetText(m_View.dialog.titleText, text);
+}
 void DoravazUzuroMenuController::SetDialogMessage(const std::string& text) {
     SetText(m_View.dialog.messageText, text);
 }
@@ -239,7 +245,8 @@ void DoravazUzuroMenuController::ShowPartyUpdateConfirmDialog() {
 void DoravazUzuroMenuController::ShowCancelWarningDialog() {
     using Self = DoravazUzuroMenuController;
     IsMemberDrop(true);
-    ShowWarningDialog(T(AllText::HomeDoravazUzuroWarningDialogTitle), T(AllText::HomeDoravazUzuroCancelConfirmDialog),
+    ShowWarningDialog(T(AllText::HomeDoravazUzuroWarningDialogTitle),
+                      T(AllText::HomeDoravazUzuroCancelConfirmDialog),
                       engine::IfAlive(this,
                                       [](Self& s) {
                                           s.OnPartyEditCancel();

@@ -57,7 +57,10 @@ public:
 
     DoravazUzuroMenuController() = default;
     DoravazUzuroMenuController(const DoravazUzuroMenuController& other)
-        : UIBehaviour(other), prefView(other.prefView), prefPlate(other.prefPlate), prefDialog(other.prefDialog) {}
+        : UIBehaviour(other),
+          prefView(other.prefView),
+          prefPlate(other.prefPlate),
+          prefDialog(other.prefDialog) {}
 
     std::string prefView = "Templates/Monster/DoravazUzuroMenuView";
     std::string prefPlate = "Templates/Monster/DoravazUzuroPlate";
@@ -101,7 +104,8 @@ public:
     void ShowDecideDialog(const std::string& title, const std::string& message, ButtonClickDelegate decide);
     void ShowWarningDialog(const std::string& title, const std::string& message, ButtonClickDelegate yes,
                            ButtonClickDelegate no);
-    void ShowLeaderLostDialog(const std::string& title, const std::string& message, ButtonClickDelegate decide);
+    void ShowLeaderLostDialog(const std::string& title, const std::string& message,
+                              ButtonClickDelegate decide);
     void ShowConfirmDialog(const std::string& title, const std::string& message, ButtonClickDelegate yes,
                            ButtonClickDelegate no);
     void CloseDialog();

@@ -81,18 +81,30 @@ void DoravazUzuroPlateMemberController::SetMonsterInfo(int index, const PlayerMo
 void DoravazUzuroPlateMemberController::SetCost(int cost) {
     SetCostText(engine::Format(TextManager::GetText(AllText::CommonCostFormat), cost));
 }
-void DoravazUzuroPlateMemberController::SetHP(int hp, int) { SetHPText(std::to_string(hp)); }
-void DoravazUzuroPlateMemberController::SetAP(int ap, int) { SetAPText(std::to_string(ap)); }
-void DoravazUzuroPlateMemberController::SetCostText(const std::string& text) { SetText(m_View.costText, text); }
-void DoravazUzuroPlateMemberController::SetHPText(const std::string& text) { SetText(m_View.hpText, text); }
-void DoravazUzuroPlateMemberController::SetAPText(const std::string& text) { SetText(m_View.apText, text); }
+void DoravazUzuroPlateMemberController::SetHP(int hp, int) {
+    SetHPText(std::to_string(hp));
+}
+void DoravazUzuroPlateMemberController::SetAP(int ap, int) {
+    SetAPText(std::to_string(ap));
+}
+void DoravazUzuroPlateMemberController::SetCostText(const std::string& text) {
+    SetText(m_View.costText, text);
+}
+void DoravazUzuroPlateMemberController::SetHPText(const std::string& text) {
+    SetText(m_View.hpText, text);
+}
+void DoravazUzuroPlateMemberController::SetAPText(const std::string& text) {
+    SetText(m_View.apText, text);
+}
 void DoravazUzuroPlateMemberController::SetDropButtonVisible(bool visible) {
     SetActive(m_View.dropButtonRoot, visible);
 }
 void DoravazUzuroPlateMemberController::SetDropButtonInteractable(bool interactable) {
     party_view::SetInteractable(m_View.dropButton, interactable);
 }
-void DoravazUzuroPlateMemberController::SetVisible(bool visible) { SetActive(m_View.root, visible); }
+void DoravazUzuroPlateMemberController::SetVisible(bool visible) {
+    SetActive(m_View.root, visible);
+}
 
 void DoravazUzuroPlateMemberController::OnSelect(int) {
     if (selectDelegate) selectDelegate(memberIndex);
@@ -117,12 +129,10 @@ void DoravazUzuroPlateController::Awake() {
 }
 
 void DoravazUzuroPlateController::BindSlot(DoravazUzuroPlateMemberController& slot) {
-    slot.selectDelegate = engine::IfAlive(this, [](DoravazUzuroPlateController& s, int index) {
-        s.OnMemberSelect(index);
-    });
-    slot.dropDelegate = engine::IfAlive(this, [](DoravazUzuroPlateController& s, int index) {
-        s.OnMemberDrop(index);
-    });
+    slot.selectDelegate =
+        engine::IfAlive(this, [](DoravazUzuroPlateController& s, int index) { s.OnMemberSelect(index); });
+    slot.dropDelegate =
+        engine::IfAlive(this, [](DoravazUzuroPlateController& s, int index) { s.OnMemberDrop(index); });
 }
 
 void DoravazUzuroPlateController::Open() {
@@ -133,8 +143,9 @@ void DoravazUzuroPlateController::Close() {
     party_view::PlayAndCall(*this, m_View.animator, m_View.closeAnimatorStateName, nullptr);
 }
 
-void DoravazUzuroPlateController::UpdateView(const std::vector<std::shared_ptr<PlayerMonsterInfo>>& monsterInfoList,
-                                             int partyIndex, int maxPartyCost) {
+void DoravazUzuroPlateController::UpdateView(
+    const std::vector<std::shared_ptr<PlayerMonsterInfo>>& monsterInfoList, int partyIndex,
+    int maxPartyCost) {
     int total = 0;
     for (size_t i = 0; i < partyMemberControllerList.size(); ++i) {
         const PlayerMonsterInfo* monster = i < monsterInfoList.size() ? monsterInfoList[i].get() : nullptr;
@@ -181,7 +192,8 @@ void DoravazUzuroPlateController::UpdateView(const PlayerInfo& playerInfo,
 }
 
 void DoravazUzuroPlateController::SetPartyIndex(int partyIndex) {
-    SetText(m_View.partyIDText, engine::Format(TextManager::GetText(AllText::CommonPartyIDFormat), partyIndex + 1));
+    SetText(m_View.partyIDText,
+            engine::Format(TextManager::GetText(AllText::CommonPartyIDFormat), partyIndex + 1));
 }
 
 void DoravazUzuroPlateController::SetCost(int cost, int maxCost, bool text_color) {

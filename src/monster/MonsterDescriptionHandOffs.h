@@ -12,7 +12,8 @@ struct PlayerMonsterInfo;
 struct MonsterDescriptionHost {
     // Keeps the top bar and the header; true hides the menu background and the bottom bar.
     std::function<void(bool)> requestFullScreen;
-    std::function<void(eMonsterMenuBGIconType, const std::string& title, std::function<void()> back)> openMenuBG;
+    std::function<void(eMonsterMenuBGIconType, const std::string& title, std::function<void()> back)>
+        openMenuBG;
     // The description for viewing only: no feed, lock, previous, next or rearrangement button.
     std::function<void(const PlayerMonsterInfo&)> openDescription;
     std::function<void(const PlayerMonsterInfo&)> updateMonsterLockButtonCaption;

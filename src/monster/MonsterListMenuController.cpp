@@ -65,8 +65,12 @@ void MonsterListMenuController::UpdateMonsterPanelScrollView() {
     }
 }
 
-void MonsterListMenuController::SetCostText(const std::string& text) { party_view::SetText(m_CostText, text); }
-void MonsterListMenuController::SetCostVisible(bool visible) { party_view::SetActive(m_CostRoot, visible); }
+void MonsterListMenuController::SetCostText(const std::string& text) {
+    party_view::SetText(m_CostText, text);
+}
+void MonsterListMenuController::SetCostVisible(bool visible) {
+    party_view::SetActive(m_CostRoot, visible);
+}
 
 MonsterThumbnailController* MonsterListMenuController::GetMonsterPanel(int playerMonsterID) const {
     auto it = m_Panels.find(playerMonsterID);

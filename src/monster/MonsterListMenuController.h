@@ -22,7 +22,8 @@ public:
     static constexpr float kLongPressTime = 0.4f;
 
     MonsterListMenuController() = default;
-    MonsterListMenuController(const MonsterListMenuController& other) : UIBehaviour(other), prefView(other.prefView) {}
+    MonsterListMenuController(const MonsterListMenuController& other)
+        : UIBehaviour(other), prefView(other.prefView) {}
 
     std::string prefView = "Templates/Monster/MonsterListMenuView";
     FIELDS(prefView)

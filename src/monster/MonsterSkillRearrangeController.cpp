@@ -67,18 +67,21 @@ void MonsterSkillRearrangeViewController::Awake() {
     UIUtil::SetButtonClickListener(m_DecideButton.Get(), engine::IfAlive(this, [](Self& s) {
                                        if (s.onDecide) s.onDecide();
                                    }));
-    if (engine::GameObject* before = engine::Template::Instantiate(prefBeforeWindow, party_view::Node(go, "beforeSkillViewRoot").Get())) {
+    if (engine::GameObject* before = engine::Template::Instantiate(
+            prefBeforeWindow, party_view::Node(go, "beforeSkillViewRoot").Get())) {
         m_Before = SkillRearrangeWindowView::Bind(before);
         SetText(m_Before.titleText,
                 TextManager::GetText(AllText::HomeMonsterDescriptionSkillRearrangeBeforeSkillTitle));
         for (size_t i = 0; i < m_Before.rows.size(); ++i) {
             const int index = static_cast<int>(i);
-            UIUtil::SetButtonClickListener(m_Before.rows[i].button.Get(), engine::IfAlive(this, [index](Self& s) {
+            UIUtil::SetButtonClickListener(m_Before.rows[i].button.Get(),
+                                           engine::IfAlive(this, [index](Self& s) {
                                                if (s.onSkillToggleChange) s.onSkillToggleChange(index, true);
                                            }));
         }
     }
-    if (engine::GameObject* after = engine::Template::Instantiate(prefAfterWindow, party_view::Node(go, "afterSkillViewRoot").Get())) {
+    if (engine::GameObject* after = engine::Template::Instantiate(
+            prefAfterWindow, party_view::Node(go, "afterSkillViewRoot").Get())) {
         m_After = SkillRearrangeWindowView::Bind(after);
         SetText(m_After.titleText,
                 TextManager::GetText(AllText::HomeMonsterDescriptionSkillRearrangeAfterSkillTitle));
@@ -111,15 +114,17 @@ bool MonsterSkillRearrangeViewController::IsAPCostReduced(const ActiveSkillMaste
            skill.apCost;
 }
 
-void MonsterSkillRearrangeViewController::FillRow(const SkillRearrangeRowView& row, const ActiveSkillMasterInfo* skill,
-                                                  int level, bool colours) {
+void MonsterSkillRearrangeViewController::FillRow(const SkillRearrangeRowView& row,
+                                                  const ActiveSkillMasterInfo* skill, int level,
+                                                  bool colours) {
     if (!skill) {
         BlankRow(row);
         return;
     }
     const auto effects = MonsterLogic::GetActiveSkillEffectMasterInfoList(skill->activeSkillID);
     const ActiveSkillEffectMasterInfo* effect = effects.empty() ? nullptr : effects[0].get();
-    if (engine::Image* icon = row.iconImage.Get()) icon->sprite = UIFactory::Instance()->GetSkillIconSprite(skill);
+    if (engine::Image* icon = row.iconImage.Get())
+        icon->sprite = UIFactory::Instance()->GetSkillIconSprite(skill);
     SetText(row.nameText, skill->name);
     SetText(row.descriptionText, skill->description);
     SetText(row.growthText, MonsterLogic::CreateActiveSkillGrowthValueText(*skill, 1));
@@ -131,14 +136,16 @@ void MonsterSkillRearrangeViewController::FillRow(const SkillRearrangeRowView& r
         if (engine::Text* t = row.targetText.Get())
             if (effect) t->color = UIFactory::Instance()->GetActiveSkillTargetTextColor(effect->targetType);
         if (engine::Text* t = row.apText.Get())
-            t->color = UIFactory::Instance()->GetActiveSkillAPCostTextColor(IsAPCostReduced(*skill, monsterElement));
+            t->color =
+                UIFactory::Instance()->GetActiveSkillAPCostTextColor(IsAPCostReduced(*skill, monsterElement));
     }
     SetActive(row.root, true);
 }
 
 void MonsterSkillRearrangeViewController::BlankRow(const SkillRearrangeRowView& row) {
     if (engine::Image* icon = row.iconImage.Get()) icon->sprite = nullptr;
-    for (const auto* text : {&row.nameText, &row.descriptionText, &row.growthText, &row.targetText, &row.apText})
+    for (const auto* text :
+         {&row.nameText, &row.descriptionText, &row.growthText, &row.targetText, &row.apText})
         SetText(*text, "");
     SetText(row.levelText, engine::Format(TextManager::GetText(AllText::CommonLevelFormat), 0));
     if (engine::Text* t = row.targetText.Get()) t->color = engine::Color::white;
@@ -160,7 +167,8 @@ void MonsterSkillRearrangeViewController::SetActiveSkillInfo(int index, int skil
 void MonsterSkillRearrangeViewController::SetActiveSkillOrder(int index, int skillOrder) {
     if (index < 0 || index >= static_cast<int>(skillInfoList.size())) return;
     SkillInfo& info = skillInfoList[static_cast<size_t>(index)];
-    SetText(m_Before.rows[static_cast<size_t>(index)].orderText, skillOrder < 0 ? "" : std::to_string(skillOrder + 1));
+    SetText(m_Before.rows[static_cast<size_t>(index)].orderText,
+            skillOrder < 0 ? "" : std::to_string(skillOrder + 1));
     if (info.order >= 0 && info.order < static_cast<int>(m_After.rows.size()))
         BlankRow(m_After.rows[static_cast<size_t>(info.order)]);
     info.order = skillOrder;
@@ -173,8 +181,12 @@ void MonsterSkillRearrangeViewController::SetDecideButtonEnabled(bool enabled) {
     party_view::SetInteractable(m_DecideButton, enabled);
 }
 
-void MonsterSkillRearrangeViewController::SetGuideText(const std::string& text) { SetText(m_GuideText, text); }
-void MonsterSkillRearrangeViewController::SetGuideTextVisible(bool visible) { SetActive(m_GuideText, visible); }
+void MonsterSkillRearrangeViewController::SetGuideText(const std::string& text) {
+    SetText(m_GuideText, text);
+}
+void MonsterSkillRearrangeViewController::SetGuideTextVisible(bool visible) {
+    SetActive(m_GuideText, visible);
+}
 
 // --- Controller ---
 
@@ -186,12 +198,14 @@ void MonsterSkillRearrangeController::Init(const PlayerMonsterInfo& monsterInfo,
             view = go->GetComponent<MonsterSkillRearrangeViewController>();
     MonsterSkillRearrangeViewController* v = view.Get();
     if (v && monsterInfo.monsterMaster()) v->monsterElement = monsterInfo.monsterMaster()->element;
-    skillNum = static_cast<int>(std::count_if(monsterInfo.activeSkillIDList.begin(),
-                                              monsterInfo.activeSkillIDList.end(), [](int id) { return id > 0; }));
+    skillNum =
+        static_cast<int>(std::count_if(monsterInfo.activeSkillIDList.begin(),
+                                       monsterInfo.activeSkillIDList.end(), [](int id) { return id > 0; }));
     // The skills are packed at the front of the lists.
     for (int i = 0; i < skillNum && v; ++i) {
         const size_t at = static_cast<size_t>(i);
-        const int level = at < monsterInfo.activeSkillLevelList.size() ? monsterInfo.activeSkillLevelList[at] : 0;
+        const int level =
+            at < monsterInfo.activeSkillLevelList.size() ? monsterInfo.activeSkillLevelList[at] : 0;
         v->SetActiveSkillInfo(i, monsterInfo.activeSkillIDList[at], level);
     }
     rearrangedSkillIndexList.fill(-1);

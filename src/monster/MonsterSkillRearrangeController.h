@@ -94,7 +94,8 @@ protected:
     void Awake() override;
 
 private:
-    void FillRow(const SkillRearrangeRowView& row, const ActiveSkillMasterInfo* skill, int level, bool colours);
+    void FillRow(const SkillRearrangeRowView& row, const ActiveSkillMasterInfo* skill, int level,
+                 bool colours);
     void BlankRow(const SkillRearrangeRowView& row);
 
     engine::Ref<engine::GameObject> m_ViewRoot;
@@ -132,5 +133,6 @@ public:
     void OnDecide();
 
     // The order as the request carries it: the list without its free positions.
-    static std::vector<int> RequestSkillIndexList(const std::array<int, ConstData::MonsterActiveSkillNum>& list);
+    static std::vector<int> RequestSkillIndexList(
+        const std::array<int, ConstData::MonsterActiveSkillNum>& list);
 };

@@ -31,8 +31,9 @@ protected:
         if (target < 0)
             select->SetAllMemberSelectInfo(working, ids, maxCost, costOverSelectable, onSelect);
         else
-            select->SetSingleMemberSelectInfo(working, ids, target, maxCost, costOverSelectable, onSelect,
-                                              [this](int id) { held.push_back(id); }, false);
+            select->SetSingleMemberSelectInfo(
+                working, ids, target, maxCost, costOverSelectable, onSelect,
+                [this](int id) { held.push_back(id); }, false);
         depthBefore = BackDepth();
         BackBtnMgr::Push([this] {
             BackBtnMgr::Pop();
@@ -56,7 +57,9 @@ protected:
         if (!p) return ::testing::AssertionFailure() << "no panel of " << id;
         return taps->Tap(p->view->selectButton.Get());
     }
-    DoravazUzuroMemberSelectConfirmController* SelectConfirm() { return select->partyMemberSelectController.Get(); }
+    DoravazUzuroMemberSelectConfirmController* SelectConfirm() {
+        return select->partyMemberSelectController.Get();
+    }
     DoravazUzuroMemberSwapConfirmController* SwapConfirm() { return select->partyMemberSwapController.Get(); }
     std::string CostText() { return select->listMenuController->CostText()->text; }
 
@@ -78,7 +81,8 @@ TEST_F(MemberSelectTest, EveryExitLeavesTheBackKeyStackAsBefore) {
         std::vector<int> result;
     };
     const Case cases[] = {
-        {"plain yes", 2,
+        {"plain yes",
+         2,
          [this] {
              ASSERT_TRUE(TapMonster(16));
              Frames(10);
@@ -86,7 +90,8 @@ TEST_F(MemberSelectTest, EveryExitLeavesTheBackKeyStackAsBefore) {
              ASSERT_TRUE(taps->Tap(SelectConfirm()->YesButton()));
          },
          {11, 12, 16, 0}},
-        {"swap yes", 1,
+        {"swap yes",
+         1,
          [this] {
              ASSERT_TRUE(TapMonster(14));
              Frames(10);
@@ -94,7 +99,8 @@ TEST_F(MemberSelectTest, EveryExitLeavesTheBackKeyStackAsBefore) {
              ASSERT_TRUE(taps->Tap(SwapConfirm()->YesButton()));
          },
          {11, 14, 0, 0}},
-        {"no, then the owner's back key", 1,
+        {"no, then the owner's back key",
+         1,
          [this] {
              ASSERT_TRUE(TapMonster(14));
              Frames(10);
@@ -103,7 +109,8 @@ TEST_F(MemberSelectTest, EveryExitLeavesTheBackKeyStackAsBefore) {
              BackKey();
          },
          {}},
-        {"back key on the confirmation, then on the list", 2,
+        {"back key on the confirmation, then on the list",
+         2,
          [this] {
              ASSERT_TRUE(TapMonster(16));
              Frames(10);
@@ -180,7 +187,8 @@ TEST_F(MemberSelectTest, MembersAreMarkedAndCostlyMonstersDisabledUnlessSelectab
     Start({11, 12, 0, 0}, 2, 18);  // base cost 16: 2 more fits, 6 and 10 do not
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(CostText(), "16/18");
-    EXPECT_EQ(Panel(11)->view->guideText->text, TextManager::GetText(AllText::HomeMonsterListPanelGuideQuestParty));
+    EXPECT_EQ(Panel(11)->view->guideText->text,
+              TextManager::GetText(AllText::HomeMonsterListPanelGuideQuestParty));
     EXPECT_TRUE(Panel(13)->view->selectButton->interactable);
     EXPECT_FALSE(Shown(Panel(13)->view->disableRoot.Get()));
     for (int id : {14, 15}) {
@@ -229,7 +237,8 @@ TEST_F(MemberSelectTest, ASortChangeReordersTheListAndIsRemembered) {
     EXPECT_EQ(PlayerDataStoreAccessor::LoadMonsterListSortType(), eMonsterSortType::Rarity);
     // Panels follow the record's order.
     for (size_t i = 0; i < working->monsterList.size(); ++i)
-        EXPECT_EQ(Panel(working->monsterList[i]->playerMonsterID)->transform()->GetSiblingIndex(), static_cast<int>(i));
+        EXPECT_EQ(Panel(working->monsterList[i]->playerMonsterID)->transform()->GetSiblingIndex(),
+                  static_cast<int>(i));
 }
 
 TEST_F(MemberSelectTest, HoldsGoToTheOwnerAndTapsWaitWhileItsDescriptionShows) {
@@ -247,7 +256,8 @@ TEST_F(MemberSelectTest, HoldsGoToTheOwnerAndTapsWaitWhileItsDescriptionShows) {
 // --- Confirmation dialogs ---
 
 TEST_F(PartyScreenTest, TheStatusPageShowsNamedSkillsAndTogglesTheirPopups) {
-    auto* dialog = Make<DoravazUzuroMemberSelectConfirmController>("Templates/Monster/DoravazUzuroMemberSelectConfirm");
+    auto* dialog =
+        Make<DoravazUzuroMemberSelectConfirmController>("Templates/Monster/DoravazUzuroMemberSelectConfirm");
     ASSERT_TRUE(dialog);
     auto monster = Monster(20, 1, 6, {101, 102});
     dialog->Open(*monster, nullptr);
@@ -285,7 +295,8 @@ TEST_F(PartyScreenTest, TheStatusPageShowsNamedSkillsAndTogglesTheirPopups) {
 }
 
 TEST_F(PartyScreenTest, TheSwapPageShowsSignedDifferencesAndHidesThemWithTheSkillPages) {
-    auto* dialog = Make<DoravazUzuroMemberSwapConfirmController>("Templates/Monster/DoravazUzuroMemberSwapConfirm");
+    auto* dialog =
+        Make<DoravazUzuroMemberSwapConfirmController>("Templates/Monster/DoravazUzuroMemberSwapConfirm");
     ASSERT_TRUE(dialog);
     auto current = Monster(20, 1, 6);
     auto chosen = Monster(20, 2, 10);

@@ -11,7 +11,9 @@
 
 namespace {
 
-const std::string& T(const char* key) { return TextManager::GetText(key); }
+const std::string& T(const char* key) {
+    return TextManager::GetText(key);
+}
 
 // The quest party menu over a working copy, with the owner's callbacks counted.
 class PartyMenuTest : public PartyScreenTest {
@@ -62,7 +64,8 @@ TEST_F(PartyMenuTest, OpensOnTheCurrentPartyWithTheSupportMonsterAndTheBPWarning
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(menu->View().selectPartyMarkerList[i].Get()), i == 0) << i;
 
     // Taps on a slot (an empty one too) and on the support panel go to the owner.
-    EXPECT_TRUE(taps->Tap(menu->partyPlate->partyMemberControllerList[2]->monsterPanelController->view->selectButton.Get()));
+    EXPECT_TRUE(taps->Tap(
+        menu->partyPlate->partyMemberControllerList[2]->monsterPanelController->view->selectButton.Get()));
     EXPECT_TRUE(taps->Tap(menu->monsterPanel->view->selectButton.Get()));
     EXPECT_EQ(selected, std::vector<int>{2});
     EXPECT_EQ(supportTaps, 1);
@@ -205,7 +208,9 @@ protected:
         ASSERT_TRUE(plate);
         Frames(2);
     }
-    DoravazUzuroPlateMemberController& Slot(int i) { return *plate->partyMemberControllerList[static_cast<size_t>(i)]; }
+    DoravazUzuroPlateMemberController& Slot(int i) {
+        return *plate->partyMemberControllerList[static_cast<size_t>(i)];
+    }
     DoravazUzuroPlateController* plate = nullptr;
 };
 
@@ -232,7 +237,8 @@ TEST_F(PartyPlateTest, TheRecordFormTurnsRedOnlyAboveTheLimit) {
     struct Case {
         int limit;
         engine::Color color;
-    } cases[] = {{16, DoravazUzuroPlateController::kCostColor}, {15, DoravazUzuroPlateController::kCostOverColor}};
+    } cases[] = {{16, DoravazUzuroPlateController::kCostColor},
+                 {15, DoravazUzuroPlateController::kCostOverColor}};
     for (const Case& c : cases) {
         player->maxPartyCost = c.limit;
         plate->UpdateView(*player);

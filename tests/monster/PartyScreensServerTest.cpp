@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/CommonServices.h"
 #include "data/CommonTransactionManager.h"
 #include "data/MonsterTransactionManager.h"
 #include "data/PlayerDataManager.h"
@@ -45,13 +46,15 @@ protected:
         RegisterMonsterPartyComponents();
         {
             LogCapture quiet;
+            InstallCommonServices();
             ASSERT_TRUE(SetMastMonsterInfo(ReadDevData("master/Monster.json")));
             ASSERT_TRUE(SetMastPlayerInfo(ReadDevData("master/Player.json")));
         }
         ASSERT_TRUE(ReadFileVersionList());
         ASSERT_TRUE(Login());
         std::optional<eNetworkError> error;
-        CommonTransactionManager::Instance().GetPlayerInfo([&](const GetPlayerInfoResponse& r) { error = r.Error; });
+        CommonTransactionManager::Instance().GetPlayerInfo(
+            [&](const GetPlayerInfoResponse& r) { error = r.Error; });
         ASSERT_TRUE(RunUntil([&] { return error.has_value(); }));
         ASSERT_EQ(*error, eNetworkError::Success);
         ASSERT_TRUE(Player());
@@ -73,10 +76,23 @@ protected:
     static std::shared_ptr<PlayerInfo> Player() { return PlayerDataManager::Instance()->GetPlayerInfo(); }
     template <class T>
     static T* Make(const std::string& path) {
-        engine::GameObject* go = engine::Template::Instantiate(path, UIController::GetUICanvas()->transform());
+        engine::GameObject* go =
+            engine::Template::Instantiate(path, UIController::GetUICanvas()->transform());
         return go ? go->GetComponent<T>() : nullptr;
     }
+    // Every thumbnail on the canvas has its picture (or its failure), so frames do not depend on timing.
+    bool PicturesLoaded() {
+        return RunUntil([] {
+            std::vector<MonsterThumbnailController*> thumbs;
+            UIController::GetUICanvas()->GetComponentsInChildren<MonsterThumbnailController>(thumbs, true);
+            for (MonsterThumbnailController* t : thumbs)
+                if (t->PendingLoadID() >= 0) return false;
+            return true;
+        });
+    }
     ::testing::AssertionResult Golden(const std::string& name) {
+        if (!PicturesLoaded()) return ::testing::AssertionFailure() << "pictures never loaded";
+        Frames(2);
         return MatchesGolden(presentation->GetGraphics(),
                              std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/monster/golden", name);
     }
@@ -94,7 +110,8 @@ TEST_F(PartyScreensServerTest, ThePartyMenuAndTheMemberSelectionOverTheServersPl
 
     int slot = -1;
     menu->onMemberSelect = [&](int index) { slot = index; };
-    ASSERT_TRUE(Taps().Tap(menu->partyPlate->partyMemberControllerList[1]->monsterPanelController->view->selectButton.Get()));
+    ASSERT_TRUE(Taps().Tap(
+        menu->partyPlate->partyMemberControllerList[1]->monsterPanelController->view->selectButton.Get()));
     ASSERT_EQ(slot, 1);
     engine::Object::Destroy(menu->gameObject());
 
@@ -126,15 +143,16 @@ TEST_F(PartyScreensServerTest, ARearrangedSkillOrderIsKeptAfterARestart) {
     });
     rearrange->Open(nullptr);
     Frames(15);
-    for (int skill : {1, 0}) ASSERT_TRUE(Taps().Tap(rearrange->view->BeforeWindow().rows[skill].button.Get()));
+    for (int skill : {1, 0})
+        ASSERT_TRUE(Taps().Tap(rearrange->view->BeforeWindow().rows[skill].button.Get()));
     Frames(5);
     EXPECT_TRUE(Golden("skill_rearrangement"));
     ASSERT_TRUE(Taps().Tap(rearrange->view->DecideButton()));
     ASSERT_EQ(sent, (std::vector<int>{1, 0}));
 
     std::optional<eNetworkError> error;
-    MonsterTransactionManager::Instance().RearrangeMonsterActiveSkill(id, sent,
-                                                                      [&](const BaseResponse& r) { error = r.Error; });
+    MonsterTransactionManager::Instance().RearrangeMonsterActiveSkill(
+        id, sent, [&](const BaseResponse& r) { error = r.Error; });
     ASSERT_TRUE(RunUntil([&] { return error.has_value(); }));
     ASSERT_EQ(*error, eNetworkError::Success);
     EXPECT_EQ(Player()->GetMonsterInfoByPlayerMonsterID(id)->activeSkillIDList[0], skills[1]);

@@ -39,7 +39,8 @@ protected:
             ASSERT_TRUE(SetMastMonsterInfo(ReadDevData("master/Monster.json")));
         }
         RegisterMonsterPartyComponents();
-        if (!UIController::GetUICanvas()) engine::GameObject::Create("UIController")->AddComponent<UIController>();
+        if (!UIController::GetUICanvas())
+            engine::GameObject::Create("UIController")->AddComponent<UIController>();
         BackBtnMgr::Initialize();
         taps = std::make_unique<UITap>(*app);
         PlayerDataManager::Instance()->SetPlayerInfo(MakePlayer());
@@ -77,7 +78,8 @@ protected:
         p->maxPartyCost = 20;
         const int masters[] = {1, 2, 3, 4, 5, 6};
         const int costs[] = {6, 10, 2, 6, 10, 2};
-        for (int i = 0; i < 6; ++i) p->monsterList.push_back(Monster(11 + i, masters[i], costs[i], {101, 102}));
+        for (int i = 0; i < 6; ++i)
+            p->monsterList.push_back(Monster(11 + i, masters[i], costs[i], {101, 102}));
         for (int i = 0; i < ConstData::PlayerPartyNum; ++i) {
             auto party = std::make_shared<PlayerPartyInfo>();
             party->playerMonsterIDList = {11, i == 0 ? 12 : 0, 0, 0};
@@ -86,11 +88,14 @@ protected:
         p->supportPlayerMonsterID = 13;
         return p;
     }
-    static std::shared_ptr<PlayerInfo> WorkingCopy() { return PlayerDataManager::Instance()->DuplicatePlayerInfo(); }
+    static std::shared_ptr<PlayerInfo> WorkingCopy() {
+        return PlayerDataManager::Instance()->DuplicatePlayerInfo();
+    }
 
     template <class T>
     static T* Make(const std::string& path) {
-        engine::GameObject* go = engine::Template::Instantiate(path, UIController::GetUICanvas()->transform());
+        engine::GameObject* go =
+            engine::Template::Instantiate(path, UIController::GetUICanvas()->transform());
         return go ? go->GetComponent<T>() : nullptr;
     }
     void BackKey() {

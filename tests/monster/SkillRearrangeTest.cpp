@@ -3,9 +3,9 @@
 
 #include "data/MonsterDataManager.h"
 #include "engine/ui/Text.h"
-#include "frame/Util.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "frame/Util.h"
 #include "monster/MonsterSkillMasterController.h"
 #include "monster/MonsterSkillRearrangeController.h"
 #include "monster/MonsterUIUtil.h"
@@ -45,7 +45,8 @@ TEST_F(SkillRearrangeTest, TheBeforeWindowListsThePackedSkillsAndDecideWaitsForA
     EXPECT_EQ(rearrange->skillNum, 3);
     const auto& before = View().BeforeWindow();
     EXPECT_EQ(before.rows[0].nameText->text, "噛み砕き");
-    EXPECT_EQ(before.rows[2].levelText->text, engine::Format(TextManager::GetText(AllText::CommonLevelFormat), 3));
+    EXPECT_EQ(before.rows[2].levelText->text,
+              engine::Format(TextManager::GetText(AllText::CommonLevelFormat), 3));
     EXPECT_TRUE(Shown(before.rows[2].root.Get()));
     EXPECT_FALSE(Shown(before.rows[3].root.Get()));
     for (const auto& row : View().AfterWindow().rows) EXPECT_FALSE(Shown(row.root.Get()));
@@ -62,10 +63,12 @@ TEST_F(SkillRearrangeTest, TheBeforeWindowListsThePackedSkillsAndDecideWaitsForA
     EXPECT_EQ(before.rows[2].orderText->text, "1");
     const auto& after = View().AfterWindow();
     EXPECT_EQ(after.rows[0].nameText->text, "焔牙");
-    EXPECT_EQ(after.rows[0].levelText->text, engine::Format(TextManager::GetText(AllText::CommonLevelFormat), 3));
+    EXPECT_EQ(after.rows[0].levelText->text,
+              engine::Format(TextManager::GetText(AllText::CommonLevelFormat), 3));
     ASSERT_TRUE(taps->Tap(View().DecideButton()));
     ASSERT_EQ(finished.size(), 1u);
-    EXPECT_EQ(MonsterSkillRearrangeController::RequestSkillIndexList(finished[0]), (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(MonsterSkillRearrangeController::RequestSkillIndexList(finished[0]),
+              (std::vector<int>{2, 0, 1}));
 }
 
 TEST_F(SkillRearrangeTest, AFreedPositionIsTheNextOneTaken) {
@@ -89,8 +92,8 @@ TEST_F(SkillRearrangeTest, TheAPCostColourShowsAReductionByTheMonstersOwnElement
         int apCost;
         bool reduced;
     } cases[] = {
-        {eElement::Fire, eActiveSkillActionType::Attack, 4, true},   // 75 * 4 / 100 = 3
-        {eElement::Fire, eActiveSkillActionType::Attack, 1, true},   // 0 < 1
+        {eElement::Fire, eActiveSkillActionType::Attack, 4, true},  // 75 * 4 / 100 = 3
+        {eElement::Fire, eActiveSkillActionType::Attack, 1, true},  // 0 < 1
         {eElement::Fire, eActiveSkillActionType::Attack, 0, false},
         {eElement::Void, eActiveSkillActionType::Attack, 4, false},
         {eElement::Water, eActiveSkillActionType::Attack, 4, false},
@@ -105,13 +108,16 @@ TEST_F(SkillRearrangeTest, TheAPCostColourShowsAReductionByTheMonstersOwnElement
     }
     // The fire skill of the fire monster is drawn in the reduced colour once it has a place.
     ASSERT_TRUE(TapSkill(2));
-    EXPECT_EQ(View().AfterWindow().rows[0].apText->color, UIFactory::Instance()->GetActiveSkillAPCostTextColor(true));
+    EXPECT_EQ(View().AfterWindow().rows[0].apText->color,
+              UIFactory::Instance()->GetActiveSkillAPCostTextColor(true));
     ASSERT_TRUE(TapSkill(0));
-    EXPECT_EQ(View().AfterWindow().rows[1].apText->color, UIFactory::Instance()->GetActiveSkillAPCostTextColor(false));
+    EXPECT_EQ(View().AfterWindow().rows[1].apText->color,
+              UIFactory::Instance()->GetActiveSkillAPCostTextColor(false));
 }
 
 TEST_F(PartyScreenTest, TheSkillInfoTitleNamesTheMode) {
-    for (auto mode : {eMonsterSkillInfoMode::Summary, eMonsterSkillInfoMode::Detail, eMonsterSkillInfoMode::GrowthValue}) {
+    for (auto mode : {eMonsterSkillInfoMode::Summary, eMonsterSkillInfoMode::Detail,
+                      eMonsterSkillInfoMode::GrowthValue}) {
         const std::string name =
             TextManager::GetText("CommonMonsterSkillInfoMode_" + std::to_string(static_cast<int>(mode)));
         EXPECT_EQ(monster_ui_util::CreateMonsterSkillInfoTitle("スキル", mode), "スキル（" + name + "）");
@@ -127,7 +133,8 @@ TEST_F(PartyScreenTest, TheAnnouncementLoopsUntilClosedAndThenRemovesItself) {
     engine::GameObject* picture = Util::FindChild(popup->Popup(), "text");
     ASSERT_TRUE(picture);
     EXPECT_FALSE(picture->activeSelf());
-    EXPECT_EQ(Util::FindChild(popup->Popup(), "Text_skill_guide01")->GetComponent<engine::Text>()->text, "とくぎを覚えた");
+    EXPECT_EQ(Util::FindChild(popup->Popup(), "Text_skill_guide01")->GetComponent<engine::Text>()->text,
+              "とくぎを覚えた");
     engine::Ref<MonsterSkillMasterController> alive(popup);
     Frames(90);
     EXPECT_TRUE(alive);

@@ -101,28 +101,27 @@ def plate_view():
     slots = []
     for i in range(5):
         slots.append(node("member%d" % i, [image("#f3ead8")], [
-            node("monsterPanelRoot", [], r=rect((200, 200), (0, 150))),
-            label("costText", (190, 44), (0, 20), "", 30),
-            label("hpText", (190, 40), (0, -26), "", 30, "#306030"),
-            label("apText", (190, 40), (0, -68), "", 30, "#304080"),
+            node("monsterPanelRoot", [], r=rect((200, 200), (0, 80))),
+            label("costText", (190, 44), (0, -45), "", 30),
+            label("hpText", (190, 40), (0, -88), "", 30, "#306030"),
+            label("apText", (190, 40), (0, -128), "", 30, "#304080"),
             node("dropButtonRoot", [], [button("dropButton", "dropButtonText", "はずす", (170, 70), (0, 0), GREY, 32)],
-                 r=rect((170, 70), (0, -130))),
-        ], r=rect((196, 450), (-400 + i * 200, -40))))
-    return view("DoravazUzuroPlateView", (1010, 560), [
+                 r=rect((170, 70), (0, -190))),
+        ], r=rect((206, 450), (-420 + i * 210, -40))))
+    return view("DoravazUzuroPlateView", (1060, 560), [
         node("base", [image("#d8c6a4")]),
-        label("partyIDText", (400, 60), (-280, 245), "", 40, WOOD, 3),
-        label("plateCostText", (420, 60), (270, 245), "", 38, "#ffeb04", 5),
+        label("partyIDText", (400, 60), (-300, 245), "", 40, WOOD, 3),
+        label("plateCostText", (420, 60), (290, 245), "", 38, "#ffeb04", 5),
     ] + slots)
 
 
 def menu_view():
-    markers = [node("selectPartyMarker%d" % i, [image("#e08030", "Test/Sprites/disc")], active=(i == 0),
+    markers = [node("selectPartyMarker%d" % i, [image("#e05020")], active=(i == 0),
                     r=rect((44, 44), (-140 + i * 70, 0))) for i in range(5)]
-    marker_bg = [node("markerBG%d" % i, [image("#ffffff80", "Test/Sprites/disc")], r=rect((44, 44), (-140 + i * 70, 0)))
-                 for i in range(5)]
+    marker_bg = [node("markerBG%d" % i, [image("#a09080")], r=rect((44, 44), (-140 + i * 70, 0))) for i in range(5)]
     return view("DoravazUzuroMenuView", (1080, 1920), [
-        node("partyPlateARoot", [], r=rect((1010, 560), (0, 420))),
-        node("partyPlateBRoot", [], r=rect((1010, 560), (0, 420))),
+        node("partyPlateARoot", [], r=rect((1060, 560), (0, 420))),
+        node("partyPlateBRoot", [], r=rect((1060, 560), (0, 420))),
         node("markers", [], marker_bg + markers, r=rect((400, 60), (0, 750))),
         button("prevPartyButton", "Text_btn", "◀", (130, 100), (-420, 750)),
         button("nextPartyButton", "Text_btn", "▶", (130, 100), (420, 750)),
@@ -138,7 +137,7 @@ write("DoravazUzuroMessageView", message_view())
 write("DoravazUzuroPlateView", plate_view())
 write("DoravazUzuroMenuView", menu_view())
 component("DoravazUzuroPlate", {"component": "DoravazUzuroPlateController",
-                                "prefView": "Templates/Monster/DoravazUzuroPlateView"}, (1010, 560))
+                                "prefView": "Templates/Monster/DoravazUzuroPlateView"}, (1060, 560))
 MENU_PREFS = {"prefView": "Templates/Monster/DoravazUzuroMenuView", "prefPlate": "Templates/Monster/DoravazUzuroPlate",
               "prefDialog": "Templates/Monster/DoravazUzuroMessageView"}
 component("DoravazUzuroMenu", dict({"component": "DoravazUzuroMenuController"}, **MENU_PREFS))

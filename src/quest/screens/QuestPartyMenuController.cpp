@@ -42,7 +42,8 @@ void QuestPartyMenuController::OnNextPartySelectButton() {
 void QuestPartyMenuController::OnMemberDrop(int memberIndex) {
     if (!tmpPlayerInfo) return;
     std::shared_ptr<PlayerPartyInfo> party = tmpPlayerInfo->GetPartyInfo(tmpPlayerInfo->partyIndex);
-    if (!party || memberIndex < 0 || memberIndex >= static_cast<int>(party->playerMonsterIDList.size())) return;
+    if (!party || memberIndex < 0 || memberIndex >= static_cast<int>(party->playerMonsterIDList.size()))
+        return;
     int& id = party->playerMonsterIDList[static_cast<size_t>(memberIndex)];
     if (id == ConstData::InvalidPlayerMonsterID) return;
     id = ConstData::InvalidPlayerMonsterID;
