@@ -60,14 +60,15 @@ write("MonsterThumbnailView", node("MonsterThumbnailView", [
      "disableRoot": "btn/disable",
      "checkRoot": "btn/check", "playerTargetImage": "btn/target_P", "enemyTargetImage": "btn/target_E"}], [
     node("btn", [image("#3a3450"), {"component": "Button"}, {"component": "LongPressHandler"}], [
-        # The whole panel, so the texts over it are framed by it.
-        node("picture", [image("#ffffff", None, raycast=False)], active=False, r=rect((200, 200))),
+        node("picture", [image("#ffffff", None, raycast=False)], active=False, r=rect((168, 168))),
         node("frame", [image("#ffffff", "UI/Icons/frame_0", False, raycast=False), {"component": "UIButtonSoundPlayer"}]),
         node("rarity", [image("#ffffff", "UI/Icons/rarity_frame_0", False, raycast=False)],
              r=rect((56, 56), (34, -34), (0, 1))),
-        node("level", [text("", 34, "#ffffff", 7)], r=rect((180, 44), (0, 26), (0.5, 0))),
+        # Inside the picture, which frames it.
+        node("level", [text("", 34, "#ffffff", 7)], r=rect((160, 44), (0, 42), (0.5, 0))),
         node("sort", [text("", 30, "#ffffff", 1)], r=rect((180, 40), (0, -24), (0.5, 1))),
-        node("guide", [text("", 26, "#ffe080", 4), animator()], r=rect((196, 40))),
+        # Two lines for the longer guides.
+        node("guide", [text("", 30, "#ffe080", 4), animator()], r=rect((180, 100))),
         node("number", [image("#e05050", "UI/Icons/element_1", False, raycast=False)],
              [node("Text", [text("", 30, "#ffffff", 4)])], active=False, r=rect((48, 48), (-28, -28), (1, 1))),
         node("lock", [image("#ffffff", "UI/Icons/menu_03", False, raycast=False)],
