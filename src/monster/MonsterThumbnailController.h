@@ -11,8 +11,11 @@
 #include "engine/ui/Widgets.h"
 #include "ui/LongPressHandler.h"
 #include "ui/UIBehaviour.h"
+#include "ui/UIButtonSoundPlayer.h"
 
 class BattleMonsterInfo;
+class MonsterDescriptionWindowController;
+struct PlayerMonsterInfo;
 
 // The parts of the thumbnail's view template.
 class MonsterThumbnailView : public engine::Behaviour {
@@ -23,6 +26,7 @@ public:
 
     engine::Ref<engine::Animator> animator;
     std::string openAnimatorStateName = "window_in";
+    std::string closeAnimatorStateName = "window_out";
     engine::Ref<engine::Button> selectButton;
     engine::Ref<LongPressHandler> longPressHandler;
     engine::Ref<engine::Image> frameImage;
@@ -31,8 +35,14 @@ public:
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Text> sortText;
     engine::Ref<engine::Text> guideText;
+    engine::Ref<engine::Animator> guideTextAnimator;
     engine::Ref<engine::GameObject> numberRoot;
+    engine::Ref<engine::Text> numberText;
     engine::Ref<engine::GameObject> lockRoot;
+    engine::Ref<engine::Image> lockImage;
+    engine::Ref<engine::Animator> lockAnimator;
+    // The frame's click sound.
+    engine::Ref<UIButtonSoundPlayer> soundPlayer;
     engine::Ref<engine::GameObject> newRoot;
     engine::Ref<engine::GameObject> disableRoot;
     engine::Ref<engine::GameObject> checkRoot;
@@ -40,9 +50,10 @@ public:
     engine::Ref<engine::Image> playerTargetImage;
     engine::Ref<engine::Image> enemyTargetImage;
 
-    FIELDS(animator, openAnimatorStateName, selectButton, longPressHandler, frameImage, monsterImage,
-           rarityImage, levelText, sortText, guideText, numberRoot, lockRoot, newRoot, disableRoot, checkRoot,
-           playerTargetImage, enemyTargetImage)
+    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, selectButton, longPressHandler,
+           frameImage, monsterImage, rarityImage, levelText, sortText, guideText, guideTextAnimator,
+           numberRoot, numberText, lockRoot, lockImage, lockAnimator, soundPlayer, newRoot, disableRoot,
+           checkRoot, playerTargetImage, enemyTargetImage)
 };
 
 // A monster's thumbnail: its picture in the frame of its element, level and rarity, a select
@@ -60,11 +71,43 @@ public:
 
     engine::Ref<MonsterThumbnailView> view;
     std::function<void(int)> selectDelegate;
+    std::function<void(int)> longPressDelegate;
+    std::function<void(MonsterThumbnailController*, int)> onGuideTextBlink;
+    engine::Ref<MonsterDescriptionWindowController> m_Description;
 
     void Init();
     void Open(std::function<void()> onAnimationEnd = nullptr);
+    void Close();
+    void PlayAnimation(const std::string& stateName, std::function<void()> onAnimationEnd);
+    // A player's monster, or the empty panel for none.
+    void SetMonsterInfo(const PlayerMonsterInfo* monsterInfo);
     void SetMonsterInfo(const MonsterMasterInfo* monsterMast, int level, int id);
+    void SetMonsterInfo(const std::string& modelName, eElement element, eMonsterRarity rarity, int level,
+                        int id);
     void SetMonsterInfo(const std::string& modelName, eElement element);
+    void SetModelName(const std::string& modelName) { LoadThumbnail(modelName); }
+    void LoadThumbnail(const std::string& modelName);
+    void SetElement(eElement element);
+    void SetLevel(int level);
+    void SetRarity(eMonsterRarity rarity);
+    void SetSortText(const std::string& text);
+    void SetGuideText(const std::string& text);
+    void SetGuideTextColor(engine::Color color);
+    void SetGuideTextLineSpacing(float spacing);
+    void SetThumbnailVisible(bool visible);
+    void SetNumberVisible(bool visible);
+    void SetNumber(int number);
+    void SetIsLock(bool isLock);
+    void SetIsNew(bool isNew);
+    void SetIsCheck(bool isCheck);
+    void SetDisableImageVisible(bool visible);
+    void SetIsDisable(bool disable);
+    // Switches the frame's click sound; a type other than -1 also becomes the sound it plays.
+    void SetSoundCommonOk(bool flag, int type);
+    void PlayGuideTextBlinkAnimation(std::function<void(MonsterThumbnailController*, int)> callback);
+    void StopGuideTextBlinkAnimation();
+    // A hold of 0.6 s opens the monster's description window under `root`.
+    void OnLongPress(const MonsterMasterInfo& monsterInfo, engine::Transform* root);
     // A battle unit of target slot `index`, or an empty slot without one; level and rarity hidden.
     void SetBattleMonsterInfo(int index, const BattleMonsterInfo* info, bool isPlayer);
     void SetTargetIndex(int index);
@@ -77,6 +120,9 @@ public:
 
     int GetId() const { return m_Id; }
     int PendingLoadID() const { return m_PictureLoadID; }
+    int GuideTextBlinkCount() const { return m_GuideTextBlinkCount; }
+    // The detector of OnLongPress, none before its first call.
+    LongPressHandler* DescriptionLongPressHandler() const { return m_DescriptionLongPress.Get(); }
 
 protected:
     void Awake() override;
@@ -84,11 +130,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetElement(eElement element);
-    void LoadPicture(const std::string& modelName);
     void ForgetPicture();
+    void UpdateGuideTextBlink();
+    void UpdatePicture();
 
-    std::function<void(int)> m_LongPressDelegate;
     int m_Id = 0;
     int m_PictureLoadID = -1;
+    int m_GuideTextBlinkCount = 0;
+    engine::Ref<LongPressHandler> m_DescriptionLongPress;
+    MonsterMasterInfo m_DescriptionMonster;
+    engine::Ref<engine::Transform> m_DescriptionRoot;
 };

@@ -1,0 +1,279 @@
+#include "monster/DoravazUzuroMenuController.h"
+
+#include <string>
+
+#include "engine/assets/Template.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "monster/DoravazUzuroPlateController.h"
+#include "monster/DoravazUzuroViewParts.h"
+#include "monster/MonsterPartyComponents.h"
+#include "monster/MonsterThumbnailController.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/SoundManager.h"
+#include "ui/UIUtil.h"
+
+using party_view::FindDeep;
+using party_view::Part;
+using party_view::SetActive;
+using party_view::SetText;
+
+namespace {
+const std::string& T(const char* key) {
+    return TextManager::GetText(key);
+}
+}  // namespace
+
+DoravazUzuroMessageView DoravazUzuroMessageView::Bind(engine::GameObject* root) {
+    DoravazUzuroMessageView v;
+    v.root = root;
+    v.animator = root->GetComponent<engine::Animator>();
+    v.attentionBGImage = FindDeep(root, "attentionBGImage");
+    v.titleText = Part<engine::Text>(root, "titleText");
+    v.messageText = Part<engine::Text>(root, "messageText");
+    v.plusMessageText = Part<engine::Text>(root, "plusMessageText");
+    v.yesButtonRoot = FindDeep(root, "yesButtonRoot");
+    v.noButtonRoot = FindDeep(root, "noButtonRoot");
+    v.decideButtonRoot = FindDeep(root, "decideButtonRoot");
+    v.yesButton = Part<engine::Button>(root, "yesButton");
+    v.noButton = Part<engine::Button>(root, "noButton");
+    v.decideButton = Part<engine::Button>(root, "decideButton");
+    v.yesButtonText = Part<engine::Text>(root, "yesButtonText");
+    v.noButtonText = Part<engine::Text>(root, "noButtonText");
+    v.decideButtonText = Part<engine::Text>(root, "decideButtonText");
+    return v;
+}
+
+DoravazUzuroMenuView DoravazUzuroMenuView::Bind(engine::GameObject* root) {
+    DoravazUzuroMenuView v;
+    v.animator = root->GetComponent<engine::Animator>();
+    v.partyPlateARoot = party_view::Node(root, "partyPlateARoot");
+    v.partyPlateBRoot = party_view::Node(root, "partyPlateBRoot");
+    v.prevPartyButton = Part<engine::Button>(root, "prevPartyButton");
+    v.nextPartyButton = Part<engine::Button>(root, "nextPartyButton");
+    for (size_t i = 0; i < v.selectPartyMarkerList.size(); ++i)
+        v.selectPartyMarkerList[i] = FindDeep(root, "selectPartyMarker" + std::to_string(i));
+    v.dialogRoot = party_view::Node(root, "dialogRoot");
+    v.supportMonsterRoot = FindDeep(root, "supportMonsterRoot");
+    v.supportMonsterPanelRoot = party_view::Node(root, "supportMonsterPanelRoot");
+    return v;
+}
+
+void DoravazUzuroMenuController::Awake() {
+    RegisterMonsterPartyComponents();
+    using Self = DoravazUzuroMenuController;
+    if (engine::GameObject* go = engine::Template::Instantiate(prefView, transform()))
+        m_View = DoravazUzuroMenuView::Bind(go);
+    if (MonsterThumbnailController* thumb = party_view::MakeThumbnail(m_View.supportMonsterPanelRoot.Get())) {
+        thumb->selectDelegate = engine::IfAlive(this, &Self::OnSupportMonsterSelect);
+        monsterPanel = thumb;
+    }
+    if (engine::GameObject* plate = engine::Template::Instantiate(prefPlate, GetPartyPlateRoot())) {
+        partyPlate = plate->GetComponent<DoravazUzuroPlateController>();
+        if (DoravazUzuroPlateController* p = partyPlate.Get()) {
+            p->memberSelectDelegate = engine::IfAlive(this, &Self::OnMemberSelect);
+            p->memberDropDelegate = engine::IfAlive(this, [](Self& s, int index) { s.OnMemberDrop(index); });
+        }
+    }
+    UIUtil::SetButtonClickListener(m_View.prevPartyButton.Get(),
+                                   engine::IfAlive(this, [](Self& s) { s.OnPrevPartySelectButton(); }));
+    UIUtil::SetButtonClickListener(m_View.nextPartyButton.Get(),
+                                   engine::IfAlive(this, [](Self& s) { s.OnNextPartySelectButton(); }));
+    if (engine::GameObject* dialog = engine::Template::Instantiate(prefDialog, m_View.dialogRoot.Get())) {
+        m_View.dialog = DoravazUzuroMessageView::Bind(dialog);
+        DoravazUzuroMessageView& d = m_View.dialog;
+        UIUtil::SetButtonClickListener(d.yesButton.Get(),
+                                       engine::IfAlive(this, &Self::OnDialogYesButtonClick));
+        UIUtil::SetButtonClickListener(d.noButton.Get(), engine::IfAlive(this, &Self::OnDialogNoButtonClick));
+        UIUtil::SetButtonClickListener(d.decideButton.Get(),
+                                       engine::IfAlive(this, &Self::OnDialogDecideButtonClick));
+        SetText(d.yesButtonText, T(AllText::CommonYes));
+        SetText(d.noButtonText, T(AllText::CommonNo));
+        SetText(d.decideButtonText, T(AllText::CommonDecide));
+    }
+    ShowPartyMemberDecideDialog();
+}
+
+engine::Transform* DoravazUzuroMenuController::GetPartyPlateRoot() {
+    return m_View.partyPlateARoot.Get();
+}
+
+void DoravazUzuroMenuController::OnPartyEditFinish(bool isUpdated) {
+    if (onPartyEditFinish) onPartyEditFinish(isUpdated);
+}
+
+void DoravazUzuroMenuController::OnPartyEditCancel() {
+    if (onPartyEditCancel) onPartyEditCancel();
+}
+
+void DoravazUzuroMenuController::Open() {
+    if (DoravazUzuroPlateController* p = partyPlate.Get()) p->Open();
+    party_view::PlayAndCall(*this, m_View.animator, m_View.openAnimatorStateName, nullptr);
+}
+
+void DoravazUzuroMenuController::Close(Action onCloseAnimationEnd) {
+    if (DoravazUzuroPlateController* p = partyPlate.Get()) p->Close();
+    CloseDialog();
+    party_view::PlayAndCall(*this, m_View.animator, m_View.closeAnimatorStateName,
+                            std::move(onCloseAnimationEnd));
+}
+
+void DoravazUzuroMenuController::Cancel() {
+    if (IsPartyInfoUpdate()) {
+        ShowCancelWarningDialog();
+        return;
+    }
+    OnPartyEditCancel();
+    BackBtnMgr::Pop();
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+}
+
+void DoravazUzuroMenuController::SetPartyIndex(int partyIndex) {
+    for (size_t i = 0; i < m_View.selectPartyMarkerList.size(); ++i)
+        SetActive(m_View.selectPartyMarkerList[i], static_cast<int>(i) == partyIndex);
+}
+
+void DoravazUzuroMenuController::SetSupportMonsterInfoVisible(bool visible) {
+    SetActive(m_View.supportMonsterRoot, visible);
+}
+
+void DoravazUzuroMenuController::SetSupportMonsterInfo(const PlayerMonsterInfo* monsterInfo) {
+    MonsterThumbnailController* thumb = monsterPanel.Get();
+    if (!thumb) return;
+    thumb->SetMonsterInfo(monsterInfo);
+    if (!monsterInfo) thumb->SetGuideText(T(AllText::HomeDoravazUzuroPanelGuideSelectMember));
+}
+
+void DoravazUzuroMenuController::SetDialogAttentionBGVisible(bool visible) {
+    SetActive(m_View.dialog.attentionBGImage, visible);
+}
+void DoravazUzuroMenuController::SetDialogTitle(const std::string& text) {
+    SetText(m_View.dialog.titleText, text);
+}
+void DoravazUzuroMenuController::SetDialogMessage(const std::string& text) {
+    SetText(m_View.dialog.messageText, text);
+}
+void DoravazUzuroMenuController::SetDialogPlusMessage(const std::string& text) {
+    SetText(m_View.dialog.plusMessageText, text);
+}
+void DoravazUzuroMenuController::SetDialogPlusMessageVisible(bool visible) {
+    SetActive(m_View.dialog.plusMessageText, visible);
+}
+
+void DoravazUzuroMenuController::SetDialogButtons(bool decide, bool yesNo) {
+    SetActive(m_View.dialog.decideButtonRoot, decide);
+    SetActive(m_View.dialog.yesButtonRoot, yesNo);
+    SetActive(m_View.dialog.noButtonRoot, yesNo);
+}
+
+void DoravazUzuroMenuController::OpenDialog() {
+    party_view::PlayAndCall(*this, m_View.dialog.animator, m_View.dialog.openAnimatorStateName, nullptr);
+}
+
+void DoravazUzuroMenuController::ShowDecideDialog(const std::string& title, const std::string& message,
+                                                  ButtonClickDelegate decide) {
+    SetDialogTitle(title);
+    SetDialogMessage(message);
+    SetDialogAttentionBGVisible(false);
+    // Without the extra line flag the line keeps what the previous content left.
+    if (m_IsText) SetDialogPlusMessageVisible(true);
+    dialogDecideButtonDelegate = std::move(decide);
+    SetDialogButtons(true, false);
+    OpenDialog();
+}
+
+void DoravazUzuroMenuController::ShowWarningDialog(const std::string& title, const std::string& message,
+                                                   ButtonClickDelegate yes, ButtonClickDelegate no) {
+    SetDialogTitle(title);
+    SetDialogMessage(message);
+    SetDialogAttentionBGVisible(true);
+    SetDialogPlusMessageVisible(false);
+    dialogYesButtonDelegate = std::move(yes);
+    dialogNoButtonDelegate = std::move(no);
+    SetDialogButtons(false, true);
+    OpenDialog();
+}
+
+void DoravazUzuroMenuController::ShowLeaderLostDialog(const std::string& title, const std::string& message,
+                                                      ButtonClickDelegate decide) {
+    SetDialogTitle(title);
+    SetDialogMessage(message);
+    SetDialogAttentionBGVisible(true);
+    SetDialogPlusMessageVisible(false);
+    dialogDecideButtonDelegate = std::move(decide);
+    // The dialog is open already; yes and no stay as they are.
+    SetActive(m_View.dialog.decideButtonRoot, true);
+}
+
+void DoravazUzuroMenuController::ShowConfirmDialog(const std::string& title, const std::string& message,
+                                                   ButtonClickDelegate yes, ButtonClickDelegate no) {
+    IsMemberDrop(false);
+    SetDialogTitle(title);
+    SetDialogMessage(message);
+    SetDialogAttentionBGVisible(false);
+    SetDialogPlusMessageVisible(false);
+    dialogYesButtonDelegate = std::move(yes);
+    dialogNoButtonDelegate = std::move(no);
+    SetDialogButtons(false, true);
+    OpenDialog();
+}
+
+void DoravazUzuroMenuController::CloseDialog() {
+    party_view::PlayAndCall(*this, m_View.dialog.animator, m_View.dialog.closeAnimatorStateName, nullptr);
+}
+
+void DoravazUzuroMenuController::ShowPartyMemberDecideDialog() {
+    IsMemberDrop(true);
+    ShowDecideDialog(T(AllText::HomeDoravazUzuroTitle), T(AllText::HomeDoravazUzuroDecideDialog),
+                     engine::IfAlive(this, &DoravazUzuroMenuController::OnPartyMemberDecide));
+}
+
+void DoravazUzuroMenuController::ShowPartyLeaderLostDialog() {
+    ShowLeaderLostDialog(T(AllText::HomeDoravazUzuroWarningDialogTitle),
+                         T(AllText::HomeDoravazUzuroNoLeaderErrorDialog),
+                         engine::IfAlive(this, &DoravazUzuroMenuController::OnPartyMemberDecide));
+}
+
+void DoravazUzuroMenuController::ShowPartyUpdateConfirmDialog() {
+    using Self = DoravazUzuroMenuController;
+    ShowConfirmDialog(T(AllText::HomeDoravazUzuroUpdateConfirmDialogTitle),
+                      T(AllText::HomeDoravazUzuroUpdateConfirmDialog),
+                      engine::IfAlive(this, [](Self& s) { s.OnPartyEditFinish(true); }),
+                      engine::IfAlive(this, &Self::ShowPartyMemberDecideDialog));
+}
+
+void DoravazUzuroMenuController::ShowCancelWarningDialog() {
+    using Self = DoravazUzuroMenuController;
+    IsMemberDrop(true);
+    ShowWarningDialog(T(AllText::HomeDoravazUzuroWarningDialogTitle),
+                      T(AllText::HomeDoravazUzuroCancelConfirmDialog),
+                      engine::IfAlive(this,
+                                      [](Self& s) {
+                                          s.OnPartyEditCancel();
+                                          BackBtnMgr::Pop();
+                                      }),
+                      engine::IfAlive(this, &Self::ShowPartyMemberDecideDialog));
+}
+
+void DoravazUzuroMenuController::IsMemberDrop(bool visible) {
+    if (DoravazUzuroPlateController* p = partyPlate.Get()) p->IsMemberDrop(visible);
+}
+
+void DoravazUzuroMenuController::OnMemberSelect(int memberIndex) {
+    if (onMemberSelect) onMemberSelect(memberIndex);
+}
+
+void DoravazUzuroMenuController::OnSupportMonsterSelect(int) {
+    if (onSupportMonsterSelect) onSupportMonsterSelect();
+}
+
+void DoravazUzuroMenuController::OnPartyMemberDecide() {
+    if (IsPartyLeaderLost()) {
+        ShowPartyLeaderLostDialog();
+        return;
+    }
+    if (IsPartyInfoUpdate())
+        ShowPartyUpdateConfirmDialog();
+    else
+        OnPartyEditFinish(false);
+}

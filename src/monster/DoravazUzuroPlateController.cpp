@@ -1,0 +1,220 @@
+#include "monster/DoravazUzuroPlateController.h"
+
+#include <string>
+
+#include "data/PlayerInfo.h"
+#include "engine/assets/Template.h"
+#include "engine/text/Format.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "monster/DoravazUzuroViewParts.h"
+#include "monster/MonsterPartyComponents.h"
+#include "monster/MonsterThumbnailController.h"
+#include "quest/runtime/PlayerQuestSupporterInfo.h"
+#include "ui/SoundManager.h"
+#include "ui/UIUtil.h"
+
+using party_view::Part;
+using party_view::SetActive;
+using party_view::SetText;
+
+DoravazUzuroPlateMemberView DoravazUzuroPlateMemberView::Bind(engine::GameObject* root) {
+    DoravazUzuroPlateMemberView v;
+    v.root = root;
+    v.costText = Part<engine::Text>(root, "costText");
+    v.hpText = Part<engine::Text>(root, "hpText");
+    v.apText = Part<engine::Text>(root, "apText");
+    v.monsterPanelRoot = party_view::Node(root, "monsterPanelRoot");
+    v.dropButtonRoot = party_view::FindDeep(root, "dropButtonRoot");
+    v.dropButton = Part<engine::Button>(root, "dropButton");
+    v.dropButtonText = Part<engine::Text>(root, "dropButtonText");
+    return v;
+}
+
+DoravazUzuroPlateView DoravazUzuroPlateView::Bind(engine::GameObject* root) {
+    DoravazUzuroPlateView v;
+    v.animator = root->GetComponent<engine::Animator>();
+    v.partyIDText = Part<engine::Text>(root, "partyIDText");
+    v.costText = Part<engine::Text>(root, "plateCostText");
+    for (int i = 0; i < kSlotNum; ++i)
+        if (engine::GameObject* slot = party_view::FindDeep(root, "member" + std::to_string(i)))
+            v.memberViewList[static_cast<size_t>(i)] = DoravazUzuroPlateMemberView::Bind(slot);
+    return v;
+}
+
+// --- Slot ---
+
+void DoravazUzuroPlateMemberController::InitView(const DoravazUzuroPlateMemberView& memberView) {
+    m_View = memberView;
+    UIUtil::SetButtonClickListener(m_View.dropButton.Get(), [this] { OnDrop(); });
+    if (MonsterThumbnailController* thumb = party_view::MakeThumbnail(m_View.monsterPanelRoot.Get())) {
+        monsterPanelController = thumb;
+        thumb->selectDelegate = [this](int id) { OnSelect(id); };
+    }
+}
+
+void DoravazUzuroPlateMemberController::Init() {
+    memberIndex = 0;
+    if (MonsterThumbnailController* thumb = monsterPanelController.Get()) {
+        thumb->Init();
+        thumb->SetMonsterInfo(static_cast<const MonsterMasterInfo*>(nullptr), 0, 0);
+    }
+    SetCostText("");
+    SetHPText("");
+    SetAPText("");
+}
+
+void DoravazUzuroPlateMemberController::SetMonsterInfo(int index, const PlayerMonsterInfo* monster) {
+    Init();
+    memberIndex = index;
+    MonsterThumbnailController* thumb = monsterPanelController.Get();
+    if (thumb) thumb->SetMonsterInfo(monster);
+    if (!monster) {
+        if (thumb) thumb->SetGuideText(TextManager::GetText(AllText::HomeDoravazUzuroPanelGuideSelectMember));
+        return;
+    }
+    SetCost(monster->cost);
+    SetHP(monster->hp, monster->maxHP);
+    SetAP(monster->ap, monster->maxAP);
+}
+
+void DoravazUzuroPlateMemberController::SetCost(int cost) {
+    SetCostText(engine::Format(TextManager::GetText(AllText::CommonCostFormat), cost));
+}
+void DoravazUzuroPlateMemberController::SetHP(int hp, int) {
+    SetHPText(std::to_string(hp));
+}
+void DoravazUzuroPlateMemberController::SetAP(int ap, int) {
+    SetAPText(std::to_string(ap));
+}
+void DoravazUzuroPlateMemberController::SetCostText(const std::string& text) {
+    SetText(m_View.costText, text);
+}
+void DoravazUzuroPlateMemberController::SetHPText(const std::string& text) {
+    SetText(m_View.hpText, text);
+}
+void DoravazUzuroPlateMemberController::SetAPText(const std::string& text) {
+    SetText(m_View.apText, text);
+}
+void DoravazUzuroPlateMemberController::SetDropButtonVisible(bool visible) {
+    SetActive(m_View.dropButtonRoot, visible);
+}
+void DoravazUzuroPlateMemberController::SetDropButtonInteractable(bool interactable) {
+    party_view::SetInteractable(m_View.dropButton, interactable);
+}
+void DoravazUzuroPlateMemberController::SetVisible(bool visible) {
+    SetActive(m_View.root, visible);
+}
+
+void DoravazUzuroPlateMemberController::OnSelect(int) {
+    if (selectDelegate) selectDelegate(memberIndex);
+}
+
+void DoravazUzuroPlateMemberController::OnDrop() {
+    if (dropDelegate) dropDelegate(memberIndex);
+}
+
+// --- Plate ---
+
+void DoravazUzuroPlateController::Awake() {
+    RegisterMonsterPartyComponents();
+    engine::GameObject* go = engine::Template::Instantiate(prefView, transform());
+    if (go) m_View = DoravazUzuroPlateView::Bind(go);
+    for (size_t i = 0; i < partyMemberControllerList.size(); ++i) {
+        auto slot = std::make_unique<DoravazUzuroPlateMemberController>();
+        slot->InitView(m_View.memberViewList[i]);
+        BindSlot(*slot);
+        partyMemberControllerList[i] = std::move(slot);
+    }
+}
+
+void DoravazUzuroPlateController::BindSlot(DoravazUzuroPlateMemberController& slot) {
+    slot.selectDelegate =
+        engine::IfAlive(this, [](DoravazUzuroPlateController& s, int index) { s.OnMemberSelect(index); });
+    slot.dropDelegate =
+        engine::IfAlive(this, [](DoravazUzuroPlateController& s, int index) { s.OnMemberDrop(index); });
+}
+
+void DoravazUzuroPlateController::Open() {
+    party_view::PlayAndCall(*this, m_View.animator, m_View.openAnimatorStateName, nullptr);
+}
+
+void DoravazUzuroPlateController::Close() {
+    party_view::PlayAndCall(*this, m_View.animator, m_View.closeAnimatorStateName, nullptr);
+}
+
+void DoravazUzuroPlateController::UpdateView(
+    const std::vector<std::shared_ptr<PlayerMonsterInfo>>& monsterInfoList, int partyIndex,
+    int maxPartyCost) {
+    int total = 0;
+    for (size_t i = 0; i < partyMemberControllerList.size(); ++i) {
+        const PlayerMonsterInfo* monster = i < monsterInfoList.size() ? monsterInfoList[i].get() : nullptr;
+        partyMemberControllerList[i]->SetMonsterInfo(static_cast<int>(i), monster);
+        if (monster) total += monster->cost;
+    }
+    SetPartyIndex(partyIndex);
+    SetCost(total, maxPartyCost, false);
+}
+
+int DoravazUzuroPlateController::FillParty(const PlayerInfo& playerInfo) {
+    int total = 0;
+    const auto members = playerInfo.GetPartyMonsterInfoList(playerInfo.partyIndex);
+    for (size_t i = 0; i < members.size(); ++i) {
+        DoravazUzuroPlateMemberController& slot = *partyMemberControllerList[i];
+        slot.SetMonsterInfo(static_cast<int>(i), members[i].get());
+        BindSlot(slot);
+        if (members[i]) total += members[i]->cost;
+    }
+    return total;
+}
+
+void DoravazUzuroPlateController::UpdateView(const PlayerInfo& playerInfo) {
+    const int total = FillParty(playerInfo);
+    SetPartyIndex(playerInfo.partyIndex);
+    SetCost(total, playerInfo.maxPartyCost, playerInfo.maxPartyCost < total);
+}
+
+void DoravazUzuroPlateController::UpdateView(const PlayerInfo& playerInfo,
+                                             const PlayerQuestSupporterInfo* supporterInfo) {
+    const int total = FillParty(playerInfo);
+    const auto members = playerInfo.GetPartyMonsterInfoList(playerInfo.partyIndex);
+    for (size_t i = 0; i < members.size(); ++i) {
+        partyMemberControllerList[i]->SetDropButtonVisible(false);
+        partyMemberControllerList[i]->SetVisible(members[i] != nullptr);
+    }
+    DoravazUzuroPlateMemberController& support = *partyMemberControllerList[ConstData::PlayerPartyMemberNum];
+    support.SetVisible(true);
+    support.SetMonsterInfo(ConstData::PlayerPartyMemberNum,
+                           supporterInfo ? supporterInfo->monsterInfo.get() : nullptr);
+    support.SetDropButtonVisible(false);
+    SetPartyIndex(playerInfo.partyIndex);
+    SetCost(total, playerInfo.maxPartyCost, false);
+}
+
+void DoravazUzuroPlateController::SetPartyIndex(int partyIndex) {
+    SetText(m_View.partyIDText,
+            engine::Format(TextManager::GetText(AllText::CommonPartyIDFormat), partyIndex + 1));
+}
+
+void DoravazUzuroPlateController::SetCost(int cost, int maxCost, bool text_color) {
+    engine::Text* text = m_View.costText.Get();
+    if (!text) return;
+    text->text = engine::Format(TextManager::GetText(AllText::CommonCostFormat),
+                                std::to_string(cost) + "/" + std::to_string(maxCost));
+    text->color = text_color ? kCostOverColor : kCostColor;
+}
+
+void DoravazUzuroPlateController::IsMemberDrop(bool visible) {
+    for (auto& slot : partyMemberControllerList)
+        if (slot) slot->SetDropButtonInteractable(visible);
+}
+
+void DoravazUzuroPlateController::OnMemberSelect(int memberIndex) {
+    if (!memberSelectDelegate) return;
+    SoundManager::PlaySE("COMMON_OK", false);
+    memberSelectDelegate(memberIndex);
+}
+
+void DoravazUzuroPlateController::OnMemberDrop(int memberIndex) {
+    if (memberDropDelegate) memberDropDelegate(memberIndex);
+}

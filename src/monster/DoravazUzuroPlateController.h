@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/PlayerMonsterInfo.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "frame/ConstData.h"
+#include "ui/UIBehaviour.h"
+
+class MonsterThumbnailController;
+class PlayerInfo;
+struct PlayerQuestSupporterInfo;
+
+// The parts of one member slot of the plate.
+struct DoravazUzuroPlateMemberView {
+    engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::Text> costText, hpText, apText;
+    engine::Ref<engine::Transform> monsterPanelRoot;
+    engine::Ref<engine::GameObject> dropButtonRoot;
+    engine::Ref<engine::Button> dropButton;
+    engine::Ref<engine::Text> dropButtonText;
+
+    static DoravazUzuroPlateMemberView Bind(engine::GameObject* root);
+};
+
+// The parts of the plate: the party number, the cost against the limit and five slots.
+struct DoravazUzuroPlateView {
+    static constexpr int kSlotNum = 5;
+
+    engine::Ref<engine::Animator> animator;
+    std::string openAnimatorStateName = "window_in";
+    std::string closeAnimatorStateName = "window_out";
+    engine::Ref<engine::Text> partyIDText, costText;
+    std::array<DoravazUzuroPlateMemberView, kSlotNum> memberViewList;
+
+    static DoravazUzuroPlateView Bind(engine::GameObject* root);
+};
+
+// One slot: a thumbnail with the member's cost, HP and AP and a drop button. An empty slot stays
+// tappable, so the owner can choose a member for it.
+class DoravazUzuroPlateMemberController {
+public:
+    std::function<void(int)> selectDelegate;
+    std::function<void(int)> dropDelegate;
+    int memberIndex = 0;
+    engine::Ref<MonsterThumbnailController> monsterPanelController;
+
+    void InitView(const DoravazUzuroPlateMemberView& memberView);
+    void Init();
+    void SetMonsterInfo(int index, const PlayerMonsterInfo* monster);
+    void SetCost(int cost);
+    void SetHP(int hp, int maxHP);
+    void SetAP(int ap, int maxAP);
+    void SetCostText(const std::string& text);
+    void SetHPText(const std::string& text);
+    void SetAPText(const std::string& text);
+    void SetDropButtonVisible(bool visible);
+    void SetDropButtonInteractable(bool interactable);
+    void SetVisible(bool visible);
+    void OnSelect(int playerMonsterID);
+    void OnDrop();
+
+    const DoravazUzuroPlateMemberView& View() const { return m_View; }
+
+private:
+    DoravazUzuroPlateMemberView m_View;
+};
+
+// One party as a row of member slots with the party number and its cost against the limit.
+class DoravazUzuroPlateController : public UIBehaviour {
+    ENGINE_COMPONENT(DoravazUzuroPlateController)
+public:
+    static constexpr engine::Color kCostOverColor{1.0f, 0.0f, 0.0f, 1.0f};
+    static constexpr engine::Color kCostColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+
+    DoravazUzuroPlateController() = default;
+    DoravazUzuroPlateController(const DoravazUzuroPlateController& other)
+        : UIBehaviour(other), prefView(other.prefView) {}
+
+    std::string prefView = "Templates/Monster/DoravazUzuroPlateView";
+    FIELDS(prefView)
+
+    std::function<void(int)> memberSelectDelegate;
+    std::function<void(int)> memberDropDelegate;
+    std::array<std::unique_ptr<DoravazUzuroPlateMemberController>, DoravazUzuroPlateView::kSlotNum>
+        partyMemberControllerList;
+
+    void Open();
+    void Close();
+    // An editable plate of a given list (arena parties): the cost is never marked.
+    void UpdateView(const std::vector<std::shared_ptr<PlayerMonsterInfo>>& monsterInfoList, int partyIndex,
+                    int maxPartyCost);
+    // The current party of the record, editable; the cost turns red over the limit.
+    void UpdateView(const PlayerInfo& playerInfo);
+    // Read-only, with the supporter's monster in the fifth slot and empty member slots hidden.
+    void UpdateView(const PlayerInfo& playerInfo, const PlayerQuestSupporterInfo* supporterInfo);
+    void SetPartyIndex(int partyIndex);
+    void SetCost(int cost, int maxCost, bool text_color);
+    void IsMemberDrop(bool visible);
+    void OnMemberSelect(int memberIndex);
+    void OnMemberDrop(int memberIndex);
+
+    const DoravazUzuroPlateView& View() const { return m_View; }
+
+protected:
+    void Awake() override;
+
+private:
+    // Fills slots 0 to 3 with the current party; returns their cost.
+    int FillParty(const PlayerInfo& playerInfo);
+    void BindSlot(DoravazUzuroPlateMemberController& slot);
+
+    DoravazUzuroPlateView m_View;
+};

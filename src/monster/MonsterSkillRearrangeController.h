@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/MonsterEnums.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "frame/ConstData.h"
+#include "ui/UIBehaviour.h"
+
+class UIPopupWindowStacker;
+struct ActiveSkillMasterInfo;
+struct PlayerMonsterInfo;
+
+// The parts of one skill row of the before or after window.
+struct SkillRearrangeRowView {
+    engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::Image> iconImage;
+    engine::Ref<engine::Text> nameText, descriptionText, growthText, levelText, targetText, apText, orderText;
+
+    static SkillRearrangeRowView Bind(engine::GameObject* root);
+};
+
+// The skills of a window as six rows with a title.
+struct SkillRearrangeWindowView {
+    engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Text> titleText;
+    std::array<SkillRearrangeRowView, ConstData::MonsterActiveSkillNum> rows;
+
+    static SkillRearrangeWindowView Bind(engine::GameObject* root);
+};
+
+// Builds and fills the two windows of the skill rearrangement: the current skills with their new
+// order numbers, and the skills in the new order as it grows.
+class MonsterSkillRearrangeViewController : public UIBehaviour {
+    ENGINE_COMPONENT(MonsterSkillRearrangeViewController)
+public:
+    using Action = std::function<void()>;
+
+    struct SkillInfo {
+        SkillInfo() = default;
+        SkillInfo(int id_, int level_, int order_) : id(id_), level(level_), order(order_) {}
+        int id = -1;
+        int level = 0;
+        int order = -1;
+    };
+
+    MonsterSkillRearrangeViewController() = default;
+    MonsterSkillRearrangeViewController(const MonsterSkillRearrangeViewController& other)
+        : UIBehaviour(other),
+          prefStacker(other.prefStacker),
+          prefView(other.prefView),
+          prefBeforeWindow(other.prefBeforeWindow),
+          prefAfterWindow(other.prefAfterWindow) {}
+
+    std::string prefStacker = "Templates/UI/PopupStacker";
+    std::string prefView = "Templates/Monster/SkillRearrangeView";
+    std::string prefBeforeWindow = "Templates/Monster/SkillRearrangeBeforeWindow";
+    std::string prefAfterWindow = "Templates/Monster/SkillRearrangeAfterWindow";
+    FIELDS(prefStacker, prefView, prefBeforeWindow, prefAfterWindow)
+
+    std::function<void(int, bool)> onSkillToggleChange;
+    Action onDecide;
+    engine::Ref<UIPopupWindowStacker> popupWindowStacker;
+    eElement monsterElement = eElement::Void;
+    std::array<SkillInfo, ConstData::MonsterActiveSkillNum> skillInfoList;
+
+    void Open(Action onAnimationEnd);
+    void Close(Action onAnimationEnd);
+    void SetMonsterElement(eElement element) { monsterElement = element; }
+    void SetActiveSkillInfo(int index, int skillID, int skillLevel);
+    void SetActiveSkillOrder(int index, int skillOrder);
+    void SetDecideButtonEnabled(bool enabled);
+    void SetGuideText(const std::string& text);
+    void SetGuideTextVisible(bool visible);
+
+    // True when the monster's element lowers the skill's AP cost below its base.
+    static bool IsAPCostReduced(const ActiveSkillMasterInfo& skill, eElement monsterElement);
+
+    const SkillRearrangeWindowView& BeforeWindow() const { return m_Before; }
+    const SkillRearrangeWindowView& AfterWindow() const { return m_After; }
+    engine::Button* DecideButton() const { return m_DecideButton.Get(); }
+    engine::GameObject* ViewRoot() const { return m_ViewRoot.Get(); }
+
+protected:
+    void Awake() override;
+
+private:
+    void FillRow(const SkillRearrangeRowView& row, const ActiveSkillMasterInfo* skill, int level,
+                 bool colours);
+    void BlankRow(const SkillRearrangeRowView& row);
+
+    engine::Ref<engine::GameObject> m_ViewRoot;
+    engine::Ref<engine::Animator> m_Animator;
+    engine::Ref<engine::Text> m_GuideText;
+    engine::Ref<engine::GameObject> m_CenterArrowRoot, m_BottomArrowRoot;
+    engine::Ref<engine::Button> m_DecideButton;
+    SkillRearrangeWindowView m_Before, m_After;
+};
+
+// Puts a monster's active skills in a new order: each tap on a current skill gives it the lowest
+// free position, or frees its own; decide sends the order once every skill has one.
+class MonsterSkillRearrangeController : public UIBehaviour {
+    ENGINE_COMPONENT(MonsterSkillRearrangeController)
+public:
+    using Action = std::function<void()>;
+    using FinishDelegate = std::function<void(const std::array<int, ConstData::MonsterActiveSkillNum>&)>;
+
+    MonsterSkillRearrangeController() = default;
+    MonsterSkillRearrangeController(const MonsterSkillRearrangeController& other)
+        : UIBehaviour(other), prefView(other.prefView) {}
+
+    std::string prefView = "Templates/Monster/SkillRearrangeViewController";
+    FIELDS(prefView)
+
+    engine::Ref<MonsterSkillRearrangeViewController> view;
+    std::array<int, ConstData::MonsterActiveSkillNum> rearrangedSkillIndexList{};
+    FinishDelegate onFinish;
+    int skillNum = 0;
+
+    void Init(const PlayerMonsterInfo& monsterInfo, FinishDelegate finish);
+    void Open(Action onAnimationEnd);
+    void Close(Action onAnimationEnd);
+    void OnSkillToggleChange(int skillIndex, bool isOn);
+    void OnDecide();
+
+    // The order as the request carries it: the list without its free positions.
+    static std::vector<int> RequestSkillIndexList(
+        const std::array<int, ConstData::MonsterActiveSkillNum>& list);
+};

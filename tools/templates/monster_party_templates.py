@@ -1,0 +1,276 @@
+#!/usr/bin/env python3
+"""Writes the templates of the party screens and the skill rearrangement (content/Templates/Monster):
+party menu, plate, dialog, member selection with its list and confirmations, the skill rearrangement
+windows and the skill announcement popup with its animator (content/Controllers/Monster).
+Deterministic; standard library only. Run from anywhere: python3 tools/templates/monster_party_templates.py
+"""
+import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+import genlib
+
+OUT = genlib.out_path("content", "Templates", "Monster")
+CTL = genlib.out_path("content", "Controllers", "Monster")
+FRAME = "Test/Sprites/frame"
+PAPER = "#e7d8be"
+WOOD = "#8a5a3a"
+INK = "#2a2030"
+GOLD = "#f4b860"
+GREY = "#c8c0b8"
+
+
+def rect(size=(0, 0), pos=(0, 0), anchor=(0.5, 0.5), anchorMax=None, pivot=(0.5, 0.5)):
+    return {"component": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchorMax or anchor),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def full():
+    return rect(anchor=(0, 0), anchorMax=(1, 1))
+
+
+def node(name, comps=None, children=None, active=True, r=None):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    n["components"] = [r or full()] + (comps or [])
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(color="#ffffff", sprite=FRAME, raycast=False):
+    c = {"component": "Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = sprite
+        c["type"] = 1
+    return c
+
+
+def text(t="", size=40, color=INK, align=4):
+    return {"component": "Text", "text": t, "fontSize": size, "color": color, "alignment": align,
+            "raycastTarget": False}
+
+
+def label(name, size, pos, t="", fs=40, color=INK, align=4, active=True):
+    return node(name, [text(t, fs, color, align)], r=rect(size, pos), active=active)
+
+
+def button(name, caption_name, caption, size, pos, color=GOLD, fs=44):
+    return node(name, [image(color, raycast=True), {"component": "Button"}],
+                [node(caption_name, [text(caption, fs)])], r=rect(size, pos))
+
+
+def animator(controller="Controllers/UI/View"):
+    return {"component": "Animator", "runtimeAnimatorController": controller}
+
+
+def view(name, size, children, extra=None):
+    return node(name, [{"component": "CanvasGroup"}, animator()] + (extra or []), children, r=rect(size))
+
+
+def write(name, root):
+    genlib.write_json(os.path.join(OUT, name + ".json"), root)
+
+
+def component(name, comp, size=None):
+    write(name, node(name, [comp], r=rect(size) if size else None))
+
+
+# --- Party menu ---
+
+def message_view():
+    return view("DoravazUzuroMessageView", (960, 520), [
+        node("base", [image(PAPER)]),
+        node("attentionBGImage", [image("#f0c8c0")], active=False, r=rect((940, 500))),
+        label("titleText", (900, 80), (0, 200), "", 48, WOOD),
+        label("messageText", (900, 140), (0, 80), "", 38),
+        label("plusMessageText", (900, 70), (0, -20), "", 32, "#b03020", active=False),
+        node("decideButtonRoot", [], [button("decideButton", "decideButtonText", "", (380, 110), (0, 0))],
+             r=rect((380, 110), (0, -170))),
+        node("yesButtonRoot", [], [button("yesButton", "yesButtonText", "", (340, 110), (0, 0))],
+             r=rect((340, 110), (-200, -170)), active=False),
+        node("noButtonRoot", [], [button("noButton", "noButtonText", "", (340, 110), (0, 0), GREY)],
+             r=rect((340, 110), (200, -170)), active=False),
+    ])
+
+
+def plate_view():
+    slots = []
+    for i in range(5):
+        slots.append(node("member%d" % i, [image("#f3ead8")], [
+            node("monsterPanelRoot", [], r=rect((200, 200), (0, 80))),
+            label("costText", (190, 44), (0, -45), "", 30),
+            label("hpText", (190, 40), (0, -88), "", 30, "#306030"),
+            label("apText", (190, 40), (0, -128), "", 30, "#304080"),
+            node("dropButtonRoot", [], [button("dropButton", "dropButtonText", "はずす", (170, 70), (0, 0), GREY, 32)],
+                 r=rect((170, 70), (0, -190))),
+        ], r=rect((206, 450), (-420 + i * 210, -40))))
+    return view("DoravazUzuroPlateView", (1060, 560), [
+        node("base", [image("#d8c6a4")]),
+        label("partyIDText", (400, 60), (-300, 245), "", 40, WOOD, 3),
+        label("plateCostText", (420, 60), (290, 245), "", 38, "#ffeb04", 5),
+    ] + slots)
+
+
+def menu_view():
+    markers = [node("selectPartyMarker%d" % i, [image("#e05020")], active=(i == 0),
+                    r=rect((44, 44), (-140 + i * 70, 0))) for i in range(5)]
+    marker_bg = [node("markerBG%d" % i, [image("#a09080")], r=rect((44, 44), (-140 + i * 70, 0))) for i in range(5)]
+    return view("DoravazUzuroMenuView", (1080, 1920), [
+        node("partyPlateARoot", [], r=rect((1060, 560), (0, 420))),
+        node("partyPlateBRoot", [], r=rect((1060, 560), (0, 420))),
+        node("markers", [], marker_bg + markers, r=rect((400, 60), (0, 750))),
+        button("prevPartyButton", "Text_btn", "◀", (130, 100), (-420, 750)),
+        button("nextPartyButton", "Text_btn", "▶", (130, 100), (420, 750)),
+        node("supportMonsterRoot", [image("#f3ead8")], [
+            label("supportTitle", (300, 60), (-180, 0), "サポート", 40, WOOD),
+            node("supportMonsterPanelRoot", [], r=rect((200, 200), (120, 0))),
+        ], r=rect((700, 240), (0, 0))),
+        node("dialogRoot", [], r=rect((960, 520), (0, -450))),
+    ])
+
+
+write("DoravazUzuroMessageView", message_view())
+write("DoravazUzuroPlateView", plate_view())
+write("DoravazUzuroMenuView", menu_view())
+component("DoravazUzuroPlate", {"component": "DoravazUzuroPlateController",
+                                "prefView": "Templates/Monster/DoravazUzuroPlateView"}, (1060, 560))
+MENU_PREFS = {"prefView": "Templates/Monster/DoravazUzuroMenuView", "prefPlate": "Templates/Monster/DoravazUzuroPlate",
+              "prefDialog": "Templates/Monster/DoravazUzuroMessageView"}
+component("DoravazUzuroMenu", dict({"component": "DoravazUzuroMenuController"}, **MENU_PREFS))
+component("QuestPartyMenu", dict({"component": "QuestPartyMenuController"}, **MENU_PREFS))
+
+
+# --- Member selection ---
+
+def status_view(name, pos, width):
+    values = [("hp", "HP"), ("ap", "AP"), ("atk", "こうげき"), ("def", "ぼうぎょ"), ("spd", "すばやさ"),
+              ("wis", "かしこさ"), ("gut", "きあい")]
+    rows = []
+    for i, (key, caption) in enumerate(values):
+        y = 120 - i * 70
+        rows.append(label(key + "Label", (200, 60), (-width / 2 + 130, y), caption, 34, WOOD, 3))
+        rows.append(label(key + "ValueText", (140, 60), (40, y), "", 36, INK, 5))
+    skills = []
+    for i in range(6):
+        skills.append(node("skill%d" % i, [], [
+            node("iconImage", [image("#ffffff", None)], r=rect((70, 70), (-width / 2 + 60, 0))),
+            label("nameText", (width - 260, 56), (-10, 0), "", 32, INK, 3),
+            label("levelText", (110, 56), (width / 2 - 150, 0), "", 30),
+            button("infoButton", "Text_btn", "?", (70, 70), (width / 2 - 50, 0), GREY, 36),
+            node("popupRoot", [image("#fffaf0")], [label("descriptionText", (width - 40, 100), (0, 0), "", 28)],
+                 active=False, r=rect((width - 20, 110), (0, -90))),
+        ], r=rect((width - 20, 84), (0, 150 - i * 90))))
+    return node(name, [image("#f3ead8")], [
+        node("monsterPanelRoot", [], r=rect((200, 200), (0, 330))),
+        label("monsterNameText", (width - 20, 60), (0, 200), "", 40, WOOD),
+        node("statusRoot", [], rows, r=rect((width, 520), (0, -130))),
+        node("skillRoot", [], skills, active=False, r=rect((width, 560), (0, -130))),
+    ], r=rect((width, 880), pos))
+
+
+def confirm_buttons(y):
+    return [button("yesButton", "Text_btn", "はい", (300, 110), (-330, y)),
+            button("noButton", "Text_btn", "いいえ", (300, 110), (330, y), GREY),
+            button("infoChangeButton", "Text_btn", "切替", (240, 110), (0, y), "#9fd0f0")]
+
+
+write("DoravazUzuroMemberSelectConfirmView", view("DoravazUzuroMemberSelectConfirmView", (1000, 1180), [
+    node("base", [image(PAPER, raycast=True)]),
+    status_view("statusView", (0, 100), 700),
+] + confirm_buttons(-500)))
+component("DoravazUzuroMemberSelectConfirm", {"component": "DoravazUzuroMemberSelectConfirmController",
+                                              "prefView": "Templates/Monster/DoravazUzuroMemberSelectConfirmView"})
+
+DIFFS = ["hp", "ap", "atk", "def", "spd", "wis", "gut"]
+write("DoravazUzuroMemberSwapConfirmView", view("DoravazUzuroMemberSwapConfirmView", (1060, 1180), [
+    node("base", [image(PAPER, raycast=True)]),
+    status_view("currentMonsterStatusView", (-265, 100), 500),
+    status_view("selectMonsterStatusView", (265, 100), 500),
+    node("arrow", [image(GOLD, "Test/Sprites/disc"), animator()], [node("Text", [text("▶", 44)])],
+         r=rect((80, 80), (0, 430))),
+    node("statusDifferenceRoot", [], [label(k + "DifferenceValueText", (120, 60), (440, 90 - i * 70), "", 32,
+                                            INK, 5) for i, k in enumerate(DIFFS)], r=rect((1060, 600), (0, -60))),
+] + confirm_buttons(-500)))
+component("DoravazUzuroMemberSwapConfirm", {"component": "DoravazUzuroMemberSwapConfirmController",
+                                            "prefView": "Templates/Monster/DoravazUzuroMemberSwapConfirmView"})
+
+write("MonsterListMenuView", view("MonsterListMenuView", (1080, 1500), [
+    node("base", [image("#d8c6a4")]),
+    node("content", [{"component": "GridLayoutGroup", "cellSize": [200, 200], "spacing": [24, 24],
+                      "constraint": 1, "constraintCount": 4, "childAlignment": 1}],
+         r=rect((900, 1300), (0, 60))),
+    node("costRoot", [image(WOOD)], [label("costText", (400, 70), (0, 0), "", 40, "#ffffff")],
+         r=rect((460, 80), (0, -700))),
+]))
+component("MonsterListMenu", {"component": "MonsterListMenuController",
+                              "prefView": "Templates/Monster/MonsterListMenuView"})
+component("DoravazUzuroMemberSelect", {"component": "DoravazUzuroMemberSelectController"})
+
+
+# --- Skill rearrangement ---
+
+def skill_window(name):
+    rows = []
+    for i in range(6):
+        rows.append(node("row%d" % i, [image("#fffaf0", raycast=True), {"component": "Button"}], [
+            node("iconImage", [image("#ffffff", None)], r=rect((80, 80), (-190, 20))),
+            label("nameText", (300, 50), (40, 50), "", 32, INK, 3),
+            label("levelText", (120, 44), (150, 0), "", 28, INK, 5),
+            label("apText", (80, 44), (-190, -45), "", 28, INK),
+            label("targetText", (160, 44), (-50, 0), "", 26, INK, 3),
+            label("growthText", (220, 40), (60, -50), "", 24, "#5a4a3a", 3),
+            label("descriptionText", (300, 1), (40, -80), "", 1, INK, 3, active=False),
+            label("orderText", (60, 60), (200, 50), "", 44, "#d04020"),
+        ], r=rect((470, 170), (0, 380 - i * 180))))
+    return node(name, [{"component": "CanvasGroup"}, animator(), image("#d8c6a4")],
+                [label("titleText", (460, 70), (0, 530), "", 36, WOOD)] + rows, r=rect((490, 1140)))
+
+
+write("SkillRearrangeBeforeWindow", skill_window("SkillRearrangeBeforeWindow"))
+write("SkillRearrangeAfterWindow", skill_window("SkillRearrangeAfterWindow"))
+write("SkillRearrangeView", node("SkillRearrangeView", [
+    {"component": "CanvasGroup"}, animator(), {"component": "UIPopupWindowCloser", "stateNameClose": "window_out"},
+    {"component": "UIFocusObject"}], [
+    node("window", [image(PAPER, raycast=True)], [
+        label("guideText", (960, 80), (0, 680), "", 44, WOOD),
+        node("beforeSkillViewRoot", [], r=rect((490, 1140), (-255, 40))),
+        node("afterSkillViewRoot", [], r=rect((490, 1140), (255, 40))),
+        node("centerArrowRoot", [image(GOLD, "Test/Sprites/disc")], [node("Text", [text("▶", 40)])],
+             r=rect((70, 70), (0, 40))),
+        node("bottomArrowRoot", [image(GOLD, "Test/Sprites/disc")], r=rect((70, 70), (0, -560)), active=False),
+        button("decideButton", "Text_btn", "決定", (380, 110), (0, -640)),
+    ], r=rect((1040, 1500)))], r=full()))
+component("SkillRearrangeViewController", {"component": "MonsterSkillRearrangeViewController"})
+component("SkillRearrange", {"component": "MonsterSkillRearrangeController",
+                             "prefView": "Templates/Monster/SkillRearrangeViewController"})
+
+
+# --- Skill announcement ---
+
+def fade(name, length, a0, a1, loop=False):
+    s = {"name": name, "length": length, "curves": [{"path": "", "property": "alpha", "keys": [[0, a0], [length, a1]]}]}
+    if loop:
+        s["loop"] = True
+    return s
+
+
+genlib.write_json(os.path.join(CTL, "SkillMaster.json"), {
+    "parameters": [{"name": "Loop", "type": "bool"}],
+    "layers": [{"name": "Base Layer", "defaultState": "monster_skill_master_in", "states": [
+        dict(fade("monster_skill_master_in", 0.3, 0, 1),
+             transitions=[{"to": "monster_skill_master_loop", "hasExitTime": True, "exitTime": 1}]),
+        dict(fade("monster_skill_master_loop", 1, 1, 1, True),
+             transitions=[{"to": "monster_skill_master_out", "conditions": [{"parameter": "Loop", "mode": "ifNot"}]}]),
+        fade("monster_skill_master_out", 0.3, 1, 0),
+    ]}]})
+write("MonsterSkillMasterPopup", node("MonsterSkillMasterPopup", [
+    {"component": "CanvasGroup"}, animator("Controllers/Monster/SkillMaster")], [
+    node("text", [image("#ffffff", None)], r=rect((600, 120), (0, 60))),
+    node("guide", [image("#2a2030c0")], [label("Text_skill_guide01", (760, 80), (0, 0), "", 40, "#ffffff")],
+         r=rect((800, 100), (0, -60))),
+], r=rect((900, 320))))
+component("MonsterSkillMaster", {"component": "MonsterSkillMasterController"})
