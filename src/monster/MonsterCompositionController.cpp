@@ -35,8 +35,8 @@ void MonsterCompositionController::Awake() {
     messageC = MakeUnder<MonsterMessageDialogCController>(prefMessageC, v->messageCRoot.Get());
 }
 
-void MonsterCompositionController::Open(const PlayerMonsterInfo& base, const std::vector<PlayerMonsterInfo>* feeds,
-                                        int exp, Action onOpen) {
+void MonsterCompositionController::Open(const PlayerMonsterInfo& base,
+                                        const std::vector<PlayerMonsterInfo>* feeds, int exp, Action onOpen) {
     if (MonsterCompositionWindowAController* a = windowA.Get()) {
         a->Open(base, std::move(onOpen));
         a->SetStatusInfoMode(eMonsterCompositionWindowAStatusInfoMode::Composition);

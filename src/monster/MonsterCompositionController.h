@@ -59,8 +59,8 @@ public:
     Action onAllFeedMonsterSelect;
 
     // The feed list is the caller's and is kept by reference.
-    void Open(const PlayerMonsterInfo& baseMonsterInfo, const std::vector<PlayerMonsterInfo>* feedMonsterInfoList,
-              int exp, Action onOpen);
+    void Open(const PlayerMonsterInfo& baseMonsterInfo,
+              const std::vector<PlayerMonsterInfo>* feedMonsterInfoList, int exp, Action onOpen);
     void Close(Action onClose);
     void ShowDecideDialog(const std::string& message, Action onOK);
     void CloseDialog();

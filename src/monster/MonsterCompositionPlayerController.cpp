@@ -36,7 +36,8 @@ void ScaleX(engine::Transform* t, float x) {
 }  // namespace
 
 void MonsterCompositionPlayer::IsAfterLevelStatus() {
-    for (MonsterCompositionStatusRow* row : {&level, &HP, &AP, &Atk, &Def, &Spd, &Wis, &Gut}) SetActive(row->root, false);
+    for (MonsterCompositionStatusRow* row : {&level, &HP, &AP, &Atk, &Def, &Spd, &Wis, &Gut})
+        SetActive(row->root, false);
 }
 
 void MonsterCompositionPlayerController::Awake() {
@@ -47,12 +48,14 @@ void MonsterCompositionPlayerController::Awake() {
         for (const auto& slot : t->monsterViewList) {
             MonsterThumbnailController* thumb =
                 UIFactory::Exists() ? UIFactory::Instance()->MakeMonsterThumbnail() : nullptr;
-            if (thumb && slot.monsterPanelRoot) thumb->transform()->SetParent(slot.monsterPanelRoot.Get(), false);
+            if (thumb && slot.monsterPanelRoot)
+                thumb->transform()->SetParent(slot.monsterPanelRoot.Get(), false);
             m_FeedMonsterThumbnailList.emplace_back(thumb);
         }
 }
 
-engine::GameObject* MonsterCompositionPlayerController::Make(const std::string& path, engine::Transform* parent) {
+engine::GameObject* MonsterCompositionPlayerController::Make(const std::string& path,
+                                                             engine::Transform* parent) {
     return path.empty() ? nullptr : engine::Template::Instantiate(path, parent);
 }
 
@@ -61,9 +64,9 @@ void MonsterCompositionPlayerController::Remove(engine::Ref<engine::GameObject>&
     go = nullptr;
 }
 
-void MonsterCompositionPlayerController::SetCompositionStatus(int lv, int max_lv, int hp, int ap, int atk, int def,
-                                                              int spd, int wis, int gut, int exp, int nowexp,
-                                                              int limit_count, int cost) {
+void MonsterCompositionPlayerController::SetCompositionStatus(int lv, int max_lv, int hp, int ap, int atk,
+                                                              int def, int spd, int wis, int gut, int exp,
+                                                              int nowexp, int limit_count, int cost) {
     m_Lv = lv;
     m_MaxLv = max_lv;
     m_Hp = hp;
@@ -80,8 +83,9 @@ void MonsterCompositionPlayerController::SetCompositionStatus(int lv, int max_lv
     m_Now = lv;
 }
 
-void MonsterCompositionPlayerController::Open(const PlayerMonsterInfo& base, const std::vector<PlayerMonsterInfo>& feeds,
-                                              int /*exp*/, engine::Transform* effect_root,
+void MonsterCompositionPlayerController::Open(const PlayerMonsterInfo& base,
+                                              const std::vector<PlayerMonsterInfo>& feeds, int /*exp*/,
+                                              engine::Transform* effect_root,
                                               eMonsterCompositionResultType resulttype, Action /*onOpen*/) {
     SoundManager::StopBGM(false, SoundManager::BGM_FADE_SEC);
     SoundManager::PlaySE("HOME_COMPOSITION_01_BASE", true);
@@ -90,8 +94,9 @@ void MonsterCompositionPlayerController::Open(const PlayerMonsterInfo& base, con
     effectRoot = effect_root;
     m_LastExp = MonsterLogic::GetMonsterCompositionExpRate(resulttype) * static_cast<float>(m_NowExp);
     auto rarity = MonsterLogic::RarityOf(m_PlayerInfo);
-    m_NextLevelExp = rarity ? static_cast<float>(MonsterLogic::CalcMonsterExpForNextLevel(m_PlayerInfo.level, *rarity))
-                            : 0.0f;
+    m_NextLevelExp =
+        rarity ? static_cast<float>(MonsterLogic::CalcMonsterExpForNextLevel(m_PlayerInfo.level, *rarity))
+               : 0.0f;
     SetFeedMonsterInfoList(feeds);
     m_LimitCnt = m_LimitCount;
     m_Cnts = 0;
@@ -105,9 +110,8 @@ void MonsterCompositionPlayerController::SetFeedMonsterInfoList(const std::vecto
         MonsterThumbnailController* thumb = m_FeedMonsterThumbnailList[n].Get();
         if (!thumb) continue;
         thumb->Init();
-        thumb->selectDelegate = engine::IfAlive(this, [](MonsterCompositionPlayerController& self, int) {
-            OnButtonClick(self.onMonsterSelect);
-        });
+        thumb->selectDelegate = engine::IfAlive(
+            this, [](MonsterCompositionPlayerController& self, int) { OnButtonClick(self.onMonsterSelect); });
         const bool has = n < m_FeedMonsterInfoList.size();
         if (has) {
             const PlayerMonsterInfo& feed = m_FeedMonsterInfoList[n];
@@ -222,11 +226,13 @@ void MonsterCompositionPlayerController::ShowLimit() {
     switch (kind) {
         case eMonsterLimitOverIncentiveType::CostDown: {
             int down = 0;
-            if (mast && mast->limitOverIncentiveParamList && i < static_cast<int>(mast->limitOverIncentiveParamList->size()))
+            if (mast && mast->limitOverIncentiveParamList &&
+                i < static_cast<int>(mast->limitOverIncentiveParamList->size()))
                 down = (*mast->limitOverIncentiveParamList)[static_cast<size_t>(i)];
             const int before = m_Cost;
             m_Cost -= down;
-            incentive = engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionCostDown), before, m_Cost);
+            incentive =
+                engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionCostDown), before, m_Cost);
             break;
         }
         case eMonsterLimitOverIncentiveType::AddActiveSkillSlot:
@@ -245,8 +251,8 @@ void MonsterCompositionPlayerController::ShowLimit() {
         SetText(panel->LimitText, engine::Format("限界突破×{0}", i + 1));
         const int m = m_MaxLv + 5 * m_Cnts;
         SetText(panel->LimitCountText,
-                engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionlimitText), m, m + 5) + "\n" +
-                    incentive);
+                engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionlimitText), m, m + 5) +
+                    "\n" + incentive);
         SetActive(panel->limitLvRoot, false);
     }
     m_LimitSoundFlag = true;
@@ -299,7 +305,8 @@ void MonsterCompositionPlayerController::ShowStateView() {
     m_Exec = false;
 
     engine::GameObject* go = Make(prefStateView, transform());
-    MonsterCompositionPlayer* sheet = go ? go->GetComponentInChildren<MonsterCompositionPlayer>(true) : nullptr;
+    MonsterCompositionPlayer* sheet =
+        go ? go->GetComponentInChildren<MonsterCompositionPlayer>(true) : nullptr;
     m_StateView = sheet;
     if (!sheet) return;
     const PlayerMonsterInfo& p = m_PlayerInfo;
@@ -320,8 +327,9 @@ void MonsterCompositionPlayerController::ShowStateView() {
     row(sheet->Gut, m_Gut, p.gut, "");
     const bool atMax = p.level >= p.maxLevel;
     SetActive(sheet->guageMax, atMax);
-    if (!atMax) ScaleX(sheet->guageImage ? sheet->guageImage->transform() : nullptr,
-                       m_NextLevelExp > 0 ? static_cast<float>(p.exp) / m_NextLevelExp : 0.0f);
+    if (!atMax)
+        ScaleX(sheet->guageImage ? sheet->guageImage->transform() : nullptr,
+               m_NextLevelExp > 0 ? static_cast<float>(p.exp) / m_NextLevelExp : 0.0f);
     using Self = MonsterCompositionPlayerController;
     UIUtil::SetButtonClickListener(sheet->finishbtn.Get(), engine::IfAlive(this, &Self::OnFinish));
     UIUtil::SetButtonClickListener(sheet->changebtn.Get(), engine::IfAlive(this, &Self::OnChange));
@@ -333,7 +341,8 @@ void MonsterCompositionPlayerController::ShowStateView() {
     const std::string name = mast ? mast->name : std::string();
     SetText(sheet->monsterName, name);
     SetText(sheet->nowExp, engine::Format("{0}", m_LastExp));
-    SetText(sheet->RetryName, engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionText), name));
+    SetText(sheet->RetryName,
+            engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionText), name));
 }
 
 void MonsterCompositionPlayerController::OnButton(const ButtonClickDelegate& delegate) {

@@ -99,9 +99,9 @@ public:
           prefLevelUp(other.prefLevelUp) {}
 
     std::string prefFlash = "Templates/Monster/Player/Flash";
-    std::vector<std::string> prefText = {"Templates/Monster/Player/ResultText0", "Templates/Monster/Player/ResultText1",
-                                         "Templates/Monster/Player/ResultText2",
-                                         "Templates/Monster/Player/ResultText3"};
+    std::vector<std::string> prefText = {
+        "Templates/Monster/Player/ResultText0", "Templates/Monster/Player/ResultText1",
+        "Templates/Monster/Player/ResultText2", "Templates/Monster/Player/ResultText3"};
     std::string prefLimit = "Templates/Monster/Player/LimitCount";
     std::string prefBar = "Templates/Monster/Player/Bar";
     std::string prefStateView = "Templates/Monster/Player/StateView";
@@ -109,8 +109,8 @@ public:
     std::string prefEffectStart = "Templates/Monster/Player/EffectStart";
     std::string prefEffectEnd = "Templates/Monster/Player/EffectEnd";
     std::string prefLevelUp = "Templates/Monster/Player/LevelUp";
-    FIELDS(prefFlash, prefText, prefLimit, prefBar, prefStateView, prefThumbnail, prefEffectStart, prefEffectEnd,
-           prefLevelUp)
+    FIELDS(prefFlash, prefText, prefLimit, prefBar, prefStateView, prefThumbnail, prefEffectStart,
+           prefEffectEnd, prefLevelUp)
 
     engine::Ref<engine::Transform> effectRoot;
     ButtonClickDelegate finishDelegate;
@@ -128,8 +128,9 @@ public:
 
     void SetCompositionStatus(int lv, int max_lv, int hp, int ap, int atk, int def, int spd, int wis, int gut,
                               int exp, int nowexp, int limit_count, int cost);
-    void Open(const PlayerMonsterInfo& base_info, const std::vector<PlayerMonsterInfo>& feed_monsterinfo_list, int exp,
-              engine::Transform* effect_root, eMonsterCompositionResultType resulttype, Action onOpen);
+    void Open(const PlayerMonsterInfo& base_info, const std::vector<PlayerMonsterInfo>& feed_monsterinfo_list,
+              int exp, engine::Transform* effect_root, eMonsterCompositionResultType resulttype,
+              Action onOpen);
     void SetFeedMonsterInfoList(const std::vector<PlayerMonsterInfo>& feeds);
     void OnFinish() { OnButton(finishDelegate); }
     void OnChange() { OnButton(changeDelegate); }
@@ -174,8 +175,8 @@ private:
     engine::Ref<engine::GameObject> m_BarMaxRoot;
     float m_Time = 0, m_AnimChangeTime = 0, m_LastExp = 0, m_NextLevelExp = 0, m_GaugeCount = 0;
     int m_ChangeAnimCount = 0, m_ChangeAnimMax = 4;
-    int m_Lv = 0, m_MaxLv = 0, m_Hp = 0, m_Ap = 0, m_Atk = 0, m_Def = 0, m_Spd = 0, m_Wis = 0, m_Gut = 0, m_Exp = 0,
-        m_LimitCount = 0, m_Cost = 0;
+    int m_Lv = 0, m_MaxLv = 0, m_Hp = 0, m_Ap = 0, m_Atk = 0, m_Def = 0, m_Spd = 0, m_Wis = 0, m_Gut = 0,
+        m_Exp = 0, m_LimitCount = 0, m_Cost = 0;
     int m_NowExp = 0;
     bool m_Exec = false;
     int m_LimitCnt = 0, m_Cnts = 0, m_Now = 0;

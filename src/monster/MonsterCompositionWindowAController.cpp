@@ -10,9 +10,9 @@
 #include "data/MonsterDataManager.h"
 #include "data/MonsterLogic.h"
 #include "engine/assets/Template.h"
-#include "frame/Debug.h"
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
+#include "frame/Debug.h"
 #include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
 #include "monster/MonsterScreenParts.h"
@@ -72,18 +72,21 @@ void MonsterCompositionWindowAController::Awake() {
     view = go->GetComponent<MonsterCompositionWindowAView>();
     MonsterCompositionWindowAView* v = view.Get();
     if (!v) return;
-    UIUtil::SetButtonClickListener(v->activeSkillInfoButton.Get(),
-                                   engine::IfAlive(this, &MonsterCompositionWindowAController::OnActiveSkillInfoButtonClick));
-    UIUtil::SetButtonClickListener(v->passiveSkillInfoButton.Get(),
-                                   engine::IfAlive(this, &MonsterCompositionWindowAController::OnPassiveSkillInfoButtonClick));
+    UIUtil::SetButtonClickListener(
+        v->activeSkillInfoButton.Get(),
+        engine::IfAlive(this, &MonsterCompositionWindowAController::OnActiveSkillInfoButtonClick));
+    UIUtil::SetButtonClickListener(
+        v->passiveSkillInfoButton.Get(),
+        engine::IfAlive(this, &MonsterCompositionWindowAController::OnPassiveSkillInfoButtonClick));
     for (size_t i = 0; i < v->activeSkillViewList.size(); ++i) {
         const int row = static_cast<int>(i);
-        UIUtil::SetToggleListener(v->activeSkillViewList[i].checkToggle.Get(),
-                                  engine::IfAlive(this, [row](MonsterCompositionWindowAController& self, bool isOn) {
-                                      if (!self.onSkillToggleChange) return;
-                                      self.onSkillToggleChange(row, isOn);
-                                      SoundManager::PlaySE("COMMON_CHECK", false);
-                                  }));
+        UIUtil::SetToggleListener(
+            v->activeSkillViewList[i].checkToggle.Get(),
+            engine::IfAlive(this, [row](MonsterCompositionWindowAController& self, bool isOn) {
+                if (!self.onSkillToggleChange) return;
+                self.onSkillToggleChange(row, isOn);
+                SoundManager::PlaySE("COMMON_CHECK", false);
+            }));
     }
     if (engine::GameObject* root = v->battleView.root.Get()) {
         auto part = [root](const char* name) -> engine::RectTransform* {
@@ -98,7 +101,9 @@ void MonsterCompositionWindowAController::Awake() {
     InitMonsterInfo();
 }
 
-void MonsterCompositionWindowAController::Update() { buffUI.Update(); }
+void MonsterCompositionWindowAController::Update() {
+    buffUI.Update();
+}
 
 void MonsterCompositionWindowAController::Open(const PlayerMonsterInfo& info, Action onAnimationEnd) {
     p_monster = std::make_unique<PlayerMonsterInfo>();
@@ -245,12 +250,12 @@ void MonsterCompositionWindowAController::ApplySkillDetail() {
     MonsterCompositionWindowAView* v = view.Get();
     if (!v) return;
     for (const auto& row : v->activeSkillViewList)
-        ApplySkillInfoMode({row.nameText.Get(), row.levelText.Get(), row.targetTypeText.Get(), row.apCostText.Get(),
-                            row.descriptionText.Get(), row.growthValueText.Get()},
+        ApplySkillInfoMode({row.nameText.Get(), row.levelText.Get(), row.targetTypeText.Get(),
+                            row.apCostText.Get(), row.descriptionText.Get(), row.growthValueText.Get()},
                            activeSkillInfoMode);
     for (const auto& row : v->passiveSkillViewList)
-        ApplySkillInfoMode({row.nameText.Get(), row.levelText.Get(), nullptr, nullptr, row.descriptionText.Get(),
-                            row.growthValueText.Get()},
+        ApplySkillInfoMode({row.nameText.Get(), row.levelText.Get(), nullptr, nullptr,
+                            row.descriptionText.Get(), row.growthValueText.Get()},
                            passiveSkillInfoMode);
 }
 
@@ -306,18 +311,22 @@ void MonsterCompositionWindowAController::RefreshStatus() {
     BattleMonsterInfo* m = monsterInfo;
     if (!v || !m) return;
     // The category's text key is itself built from a text.
-    monster_parts::SetText(v->monsterCategoryNameText,
-                           TextManager::GetText(engine::Format(TextManager::GetText(AllText::CommonMonsterCategoryFormat),
-                                                               static_cast<int>(m->m_MonsterCategory))));
-    auto personality = MonsterDataManager::Instance()->GetMonsterPersonalityMasterInfo(m->m_CurrentStatus.m_PersonalityID);
+    monster_parts::SetText(
+        v->monsterCategoryNameText,
+        TextManager::GetText(engine::Format(TextManager::GetText(AllText::CommonMonsterCategoryFormat),
+                                            static_cast<int>(m->m_MonsterCategory))));
+    auto personality =
+        MonsterDataManager::Instance()->GetMonsterPersonalityMasterInfo(m->m_CurrentStatus.m_PersonalityID);
     monster_parts::SetText(v->personalityNameText, personality ? personality->name : std::string());
 
     auto rarity = MonsterLogic::GetMonsterRarityMasterInfo(m->m_Rarity, m->m_SubRarity);
     if (m->m_Level < m->m_LevelMax && rarity) {
         const int n = MonsterLogic::CalcMonsterExpForNextLevel(m->m_Level, *rarity);
-        monster_parts::SetText(v->statusNextExpText,
-                               engine::Format(TextManager::GetText(AllText::CommonNextExpFormat), n - m->m_Exp));
-        ScaleX(v->statusExpBarImage.Get(), n > 0 ? static_cast<float>(m->m_Exp) / static_cast<float>(n) : 0.0f);
+        monster_parts::SetText(
+            v->statusNextExpText,
+            engine::Format(TextManager::GetText(AllText::CommonNextExpFormat), n - m->m_Exp));
+        ScaleX(v->statusExpBarImage.Get(),
+               n > 0 ? static_cast<float>(m->m_Exp) / static_cast<float>(n) : 0.0f);
         SetActive(v->statusExpBarImage, true);
         SetActive(v->statusExpBarMaxImage, false);
     } else {
@@ -352,22 +361,25 @@ void MonsterCompositionWindowAController::RefreshStatus() {
                     icon->SetMonsterInfo(m_monster.get(), m->m_Level, 0);
                 else
                     icon->SetMonsterInfo(model, m->m_Element);
-                icon->selectDelegate = engine::IfAlive(this, [](MonsterCompositionWindowAController& self, int) {
-                    OnButtonClick(self.onMonsterSelect);
-                });
+                icon->selectDelegate =
+                    engine::IfAlive(this, [](MonsterCompositionWindowAController& self, int) {
+                        OnButtonClick(self.onMonsterSelect);
+                    });
                 icon->Open();
                 m_Icon = icon;
             }
     }
 
-    std::string level = engine::Format(TextManager::GetText(AllText::CommonLevelWithMaxLevelFormat), m->m_Level,
-                                       m->m_LevelMax);
+    std::string level = engine::Format(TextManager::GetText(AllText::CommonLevelWithMaxLevelFormat),
+                                       m->m_Level, m->m_LevelMax);
     for (int i = 0; i < m->m_LimitOverCount; ++i) level += "+";
     monster_parts::SetText(v->maxLevelText, level);
 
     if (UIFactory::Exists()) {
-        if (engine::Image* e = v->elementImage.Get()) e->sprite = UIFactory::Instance()->GetElementIconSprite(m->m_Element);
-        if (engine::Image* r = v->rarityImage.Get()) r->sprite = UIFactory::Instance()->GetRarityIconSprite(m->m_Rarity);
+        if (engine::Image* e = v->elementImage.Get())
+            e->sprite = UIFactory::Instance()->GetElementIconSprite(m->m_Element);
+        if (engine::Image* r = v->rarityImage.Get())
+            r->sprite = UIFactory::Instance()->GetRarityIconSprite(m->m_Rarity);
     }
     for (size_t i = 0; i < v->rarityStarIconImageList.size(); ++i)
         SetActive(v->rarityStarIconImageList[i], static_cast<int>(m->m_Rarity) >= static_cast<int>(i));
@@ -375,12 +387,14 @@ void MonsterCompositionWindowAController::RefreshStatus() {
     const std::string cost = m->m_Cost < 1 ? "??" : engine::Format("{0}/{1}", m->m_Cost, m->m_CostMax);
     monster_parts::SetText(v->costText, cost);
     monster_parts::SetText(v->afterMonsterCostText, cost);
-    monster_parts::SetText(v->limitOverCountText,
-                           engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionLimitOverCountFormat),
-                                          kLimitOverMax - m->m_LimitOverCount, kLimitOverMax));
+    monster_parts::SetText(
+        v->limitOverCountText,
+        engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionLimitOverCountFormat),
+                       kLimitOverMax - m->m_LimitOverCount, kLimitOverMax));
 
     const MonsterBattleView& b = v->battleView;
-    monster_parts::SetText(b.levelText, engine::Format(TextManager::GetText(AllText::CommonLevelFormat), m->m_Level));
+    monster_parts::SetText(b.levelText,
+                           engine::Format(TextManager::GetText(AllText::CommonLevelFormat), m->m_Level));
     battleHPBar.Init(cur.m_HP, cur.m_HPMax);
     battleAPBar.Init(cur.m_AP, cur.m_APMax);
     SetActive(b.playerTargetImage, false);
@@ -406,18 +420,19 @@ void MonsterCompositionWindowAController::RefreshActiveSkills() {
         const BattleSkillInfo* skill = m->GetSkillInfo(i);
         if (!skill) {
             Debug::Log(engine::Format("skill[{0}] == null", i));
-            SetActiveSkillInfo(i, nullptr, TextManager::GetText(AllText::CommonNothing), "", "", 0, "", kWhite, "",
-                               factory ? factory->GetActiveSkillAPCostTextColor(false) : kWhite);
+            SetActiveSkillInfo(i, nullptr, TextManager::GetText(AllText::CommonNothing), "", "", 0, "",
+                               kWhite, "", factory ? factory->GetActiveSkillAPCostTextColor(false) : kWhite);
             continue;
         }
         const ActiveSkillMasterInfo& mast = skill->MasterInfo();
-        const int cost = MonsterLogic::CalcActiveSkillAPCost(mast.apCost, mast.actionType, mast.element, m->m_Element);
+        const int cost =
+            MonsterLogic::CalcActiveSkillAPCost(mast.apCost, mast.actionType, mast.element, m->m_Element);
         const auto effects = MonsterLogic::GetActiveSkillEffectMasterInfoList(mast.activeSkillID);
-        const eActiveSkillTarget target = effects.empty() || !effects.front() ? eActiveSkillTarget::Enemy
-                                                                               : effects.front()->targetType;
-        SetActiveSkillInfo(i, factory ? factory->GetSkillIconSprite(&mast) : nullptr, mast.name, mast.description,
-                           MonsterLogic::CreateActiveSkillGrowthValueText(mast, 1), skill->m_SkillLevel(),
-                           MonsterLogic::GetActiveSkillTargetText(target, true),
+        const eActiveSkillTarget target =
+            effects.empty() || !effects.front() ? eActiveSkillTarget::Enemy : effects.front()->targetType;
+        SetActiveSkillInfo(i, factory ? factory->GetSkillIconSprite(&mast) : nullptr, mast.name,
+                           mast.description, MonsterLogic::CreateActiveSkillGrowthValueText(mast, 1),
+                           skill->m_SkillLevel(), MonsterLogic::GetActiveSkillTargetText(target, true),
                            factory ? factory->GetActiveSkillTargetTextColor(target) : kWhite,
                            engine::Format(TextManager::GetText(AllText::SkillInfo_APCostFormat), cost),
                            factory ? factory->GetActiveSkillAPCostTextColor(cost < mast.apCost) : kWhite);
@@ -443,7 +458,8 @@ void MonsterCompositionWindowAController::RefreshPassiveSkills() {
         }
         monster_parts::SetText(row.nameText, skill->name());
         monster_parts::SetText(row.descriptionText, skill->description());
-        monster_parts::SetText(row.growthValueText, MonsterLogic::CreatePassiveSkillGrowthValueText(*skill->skillMast()));
+        monster_parts::SetText(row.growthValueText,
+                               MonsterLogic::CreatePassiveSkillGrowthValueText(*skill->skillMast()));
         monster_parts::SetText(row.levelText, engine::Format("Lv.{0}", skill->skillLevel()));
     }
 }
@@ -452,9 +468,10 @@ void MonsterCompositionWindowAController::RefreshOther() {
     MonsterCompositionWindowAView* v = view.Get();
     if (!v || m_BattleFlag || !p_monster) return;
     const PlayerMonsterInfo& p = *p_monster;
-    monster_parts::SetText(v->nutsEatNumberText,
-                           " " + engine::Format(TextManager::GetText(AllText::CommonOtherNutsNum),
-                                                p.feedEffectStatusAddCount, kStatusFeedLimit, kStatusFeedLimit));
+    monster_parts::SetText(
+        v->nutsEatNumberText,
+        " " + engine::Format(TextManager::GetText(AllText::CommonOtherNutsNum), p.feedEffectStatusAddCount,
+                             kStatusFeedLimit, kStatusFeedLimit));
     const MonsterOtherStatusView& o = v->otherStatus;
     monster_parts::SetText(o.otherHPText, FeedBonusText(p.feedEffectMaxHP));
     monster_parts::SetText(o.otherAPText, FeedBonusText(p.feedEffectMaxAP));
@@ -479,13 +496,11 @@ void MonsterCompositionWindowAController::SetActiveSkillInfoVisible(int index, b
     SetActive(v->activeSkillViewList[static_cast<size_t>(index)].root, visible);
 }
 
-void MonsterCompositionWindowAController::SetActiveSkillInfo(int index, std::shared_ptr<engine::Sprite> iconSprite,
-                                                             const std::string& name, const std::string& description,
-                                                             const std::string& growthValueText, int skillLevel,
-                                                             const std::string& targetTypeText,
-                                                             engine::Color targetTypeTextColor,
-                                                             const std::string& apCostText,
-                                                             engine::Color apCostTextColor) {
+void MonsterCompositionWindowAController::SetActiveSkillInfo(
+    int index, std::shared_ptr<engine::Sprite> iconSprite, const std::string& name,
+    const std::string& description, const std::string& growthValueText, int skillLevel,
+    const std::string& targetTypeText, engine::Color targetTypeTextColor, const std::string& apCostText,
+    engine::Color apCostTextColor) {
     MonsterCompositionWindowAView* v = view.Get();
     if (!v || index < 0 || index >= static_cast<int>(v->activeSkillViewList.size())) return;
     const MonsterActiveSkillView& row = v->activeSkillViewList[static_cast<size_t>(index)];
@@ -506,13 +521,15 @@ void MonsterCompositionWindowAController::SetActiveSkillInfo(int index, std::sha
 void MonsterCompositionWindowAController::SetActiveSkillToggleEnable(bool enabled) {
     MonsterCompositionWindowAView* v = view.Get();
     if (!v) return;
-    for (size_t i = 0; i < v->activeSkillViewList.size(); ++i) SetActiveSkillToggleEnable(static_cast<int>(i), enabled);
+    for (size_t i = 0; i < v->activeSkillViewList.size(); ++i)
+        SetActiveSkillToggleEnable(static_cast<int>(i), enabled);
 }
 
 void MonsterCompositionWindowAController::SetActiveSkillToggleEnable(int index, bool enabled) {
     MonsterCompositionWindowAView* v = view.Get();
     if (!v || index < 0 || index >= static_cast<int>(v->activeSkillViewList.size())) return;
-    if (engine::Toggle* t = v->activeSkillViewList[static_cast<size_t>(index)].checkToggle.Get()) t->interactable = enabled;
+    if (engine::Toggle* t = v->activeSkillViewList[static_cast<size_t>(index)].checkToggle.Get())
+        t->interactable = enabled;
 }
 
 void MonsterCompositionWindowAController::SetActiveSkillLockIconVisible(int index, bool visible) {

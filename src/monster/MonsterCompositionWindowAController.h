@@ -79,8 +79,8 @@ struct MonsterActiveSkillView {
     engine::Ref<engine::Text> targetTypeText;
     engine::Ref<engine::Text> apCostText;
     engine::Ref<engine::Image> lockImage;
-    FIELDS(root, checkToggle, iconImage, nameText, descriptionText, growthValueText, levelText, targetTypeText,
-           apCostText, lockImage)
+    FIELDS(root, checkToggle, iconImage, nameText, descriptionText, growthValueText, levelText,
+           targetTypeText, apCostText, lockImage)
 };
 
 struct MonsterPassiveSkillView {
@@ -113,7 +113,8 @@ public:
     engine::Ref<engine::Text> monsterCategoryNameText;
     engine::Ref<engine::GameObject> personalityRoot;
     engine::Ref<engine::Text> personalityNameText;
-    std::vector<engine::Ref<engine::GameObject>> infoRootList = std::vector<engine::Ref<engine::GameObject>>(5);
+    std::vector<engine::Ref<engine::GameObject>> infoRootList =
+        std::vector<engine::Ref<engine::GameObject>>(5);
     engine::Ref<engine::Text> statusNextExpText;
     MonsterStatusView statusHPView, statusAPView, statusAtkView, statusDefView, statusSpdView, statusWisView,
         statusGutView;
@@ -127,7 +128,8 @@ public:
     engine::Ref<engine::Text> maxLevelText;
     engine::Ref<engine::Image> elementImage;
     engine::Ref<engine::Image> rarityImage;
-    std::vector<engine::Ref<engine::Image>> rarityStarIconImageList = std::vector<engine::Ref<engine::Image>>(6);
+    std::vector<engine::Ref<engine::Image>> rarityStarIconImageList =
+        std::vector<engine::Ref<engine::Image>>(6);
     engine::Ref<engine::Text> costText;
     engine::Ref<engine::GameObject> evolutionRoot;
     engine::Ref<engine::Text> afterMonsterCostText;
@@ -147,13 +149,13 @@ public:
 
     FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, titleText, guideText, monsterCategoryRoot,
            monsterCategoryNameText, personalityRoot, personalityNameText, infoRootList, statusNextExpText,
-           statusHPView, statusAPView, statusAtkView, statusDefView, statusSpdView, statusWisView, statusGutView,
-           statusExpBarRoot, statusExpBarImage, statusExpBarMaxImage, compositionInfoRoot, monsterIconRoot,
-           monsterNotesText, lvAndRareRoot, maxLevelText, elementImage, rarityImage, rarityStarIconImageList,
-           costText, evolutionRoot, afterMonsterCostText, movePowerText, moveObj, nutsEatNumberText,
-           limitOverCountRoot, limitOverCountText, otherStatus, acquirableSkillText, battleView,
-           activeSkillViewList, activeSkillInfoButton, passiveSkillViewList, passiveSkillInfoButton,
-           equipmentViewList)
+           statusHPView, statusAPView, statusAtkView, statusDefView, statusSpdView, statusWisView,
+           statusGutView, statusExpBarRoot, statusExpBarImage, statusExpBarMaxImage, compositionInfoRoot,
+           monsterIconRoot, monsterNotesText, lvAndRareRoot, maxLevelText, elementImage, rarityImage,
+           rarityStarIconImageList, costText, evolutionRoot, afterMonsterCostText, movePowerText, moveObj,
+           nutsEatNumberText, limitOverCountRoot, limitOverCountText, otherStatus, acquirableSkillText,
+           battleView, activeSkillViewList, activeSkillInfoButton, passiveSkillViewList,
+           passiveSkillInfoButton, equipmentViewList)
 };
 
 // The monster status window: five pages (status, active and passive skills, other, equipment), a
@@ -209,9 +211,10 @@ public:
     void OnPassiveSkillInfoButtonClick();
     void SetActiveSkillInfoVisible(int index, bool visible);
     void SetActiveSkillInfo(int index, std::shared_ptr<engine::Sprite> iconSprite, const std::string& name,
-                            const std::string& description, const std::string& growthValueText, int skillLevel,
-                            const std::string& targetTypeText, engine::Color targetTypeTextColor,
-                            const std::string& apCostText, engine::Color apCostTextColor);
+                            const std::string& description, const std::string& growthValueText,
+                            int skillLevel, const std::string& targetTypeText,
+                            engine::Color targetTypeTextColor, const std::string& apCostText,
+                            engine::Color apCostTextColor);
     void SetActiveSkillToggleEnable(bool enabled);
     void SetActiveSkillToggleEnable(int index, bool enabled);
     void SetActiveSkillLockIconVisible(int index, bool visible);

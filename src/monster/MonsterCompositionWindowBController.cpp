@@ -23,11 +23,12 @@ void MonsterCompositionWindowBController::Awake() {
     for (size_t i = 0; i < v->monsterViewList.size(); ++i) {
         const int slot = static_cast<int>(i);
         const MonsterCompositionSlotView& sv = v->monsterViewList[i];
-        UIUtil::SetButtonClickListener(sv.dropButton.Get(),
-                                       engine::IfAlive(this, [slot](MonsterCompositionWindowBController& self) {
-                                           if (self.onFeedDrop) self.onFeedDrop(slot);
-                                       }));
-        MonsterThumbnailController* thumb = UIFactory::Exists() ? UIFactory::Instance()->MakeMonsterThumbnail() : nullptr;
+        UIUtil::SetButtonClickListener(
+            sv.dropButton.Get(), engine::IfAlive(this, [slot](MonsterCompositionWindowBController& self) {
+                if (self.onFeedDrop) self.onFeedDrop(slot);
+            }));
+        MonsterThumbnailController* thumb =
+            UIFactory::Exists() ? UIFactory::Instance()->MakeMonsterThumbnail() : nullptr;
         feedMonsterThumbnailList.emplace_back(thumb);
         if (!thumb) continue;
         if (engine::Transform* root = sv.monsterPanelRoot.Get()) thumb->transform()->SetParent(root, false);
@@ -40,7 +41,8 @@ void MonsterCompositionWindowBController::Awake() {
     }
 }
 
-void MonsterCompositionWindowBController::Open(const std::vector<PlayerMonsterInfo>* list, int exp, Action onOpen) {
+void MonsterCompositionWindowBController::Open(const std::vector<PlayerMonsterInfo>* list, int exp,
+                                               Action onOpen) {
     SetFeedMonsterInfoList(list);
     SetExp(exp);
     MonsterCompositionWindowBView* v = view.Get();
@@ -77,16 +79,18 @@ void MonsterCompositionWindowBController::SetFeedMonsterInfoList(const std::vect
             thumb->SetLevelVisible(false);
             thumb->SetRarityVisible(false);
             if (MonsterThumbnailView* tv = thumb->view.Get())
-                monster_parts::SetText(tv->guideText,
-                                       TextManager::GetText(AllText::HomeMonsterCompositionPanelGuideSelectMember));
+                monster_parts::SetText(
+                    tv->guideText,
+                    TextManager::GetText(AllText::HomeMonsterCompositionPanelGuideSelectMember));
         }
     }
 }
 
 void MonsterCompositionWindowBController::SetExp(int exp) {
     if (MonsterCompositionWindowBView* v = view.Get())
-        monster_parts::SetText(v->expText,
-                               engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionAddExpFormat), exp));
+        monster_parts::SetText(
+            v->expText,
+            engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionAddExpFormat), exp));
 }
 
 MonsterThumbnailController* MonsterCompositionWindowBController::GetThumbnail(int slot) const {

@@ -13,17 +13,19 @@ void MonsterCompositionWindowCController::Awake() {
     view = go ? go->GetComponent<MonsterCompositionWindowCView>() : nullptr;
     MonsterCompositionWindowCView* v = view.Get();
     if (!v) return;
-    UIUtil::SetButtonClickListener(v->activeSkillInfoButton.Get(),
-                                   engine::IfAlive(this, &MonsterCompositionWindowCController::OnActiveSkillInfoButtonClick));
+    UIUtil::SetButtonClickListener(
+        v->activeSkillInfoButton.Get(),
+        engine::IfAlive(this, &MonsterCompositionWindowCController::OnActiveSkillInfoButtonClick));
     SetActiveSkillInfoMode(eMonsterSkillInfoMode::Summary);
     for (size_t i = 0; i < v->activeSkillViewList.size(); ++i) {
         const int row = static_cast<int>(i);
-        UIUtil::SetToggleListener(v->activeSkillViewList[i].checkToggle.Get(),
-                                  engine::IfAlive(this, [row](MonsterCompositionWindowCController& self, bool isOn) {
-                                      if (!self.onSkillToggleChange) return;
-                                      self.onSkillToggleChange(row, isOn);
-                                      SoundManager::PlaySE("COMMON_CHECK", false);
-                                  }));
+        UIUtil::SetToggleListener(
+            v->activeSkillViewList[i].checkToggle.Get(),
+            engine::IfAlive(this, [row](MonsterCompositionWindowCController& self, bool isOn) {
+                if (!self.onSkillToggleChange) return;
+                self.onSkillToggleChange(row, isOn);
+                SoundManager::PlaySE("COMMON_CHECK", false);
+            }));
     }
 }
 
@@ -47,7 +49,8 @@ void MonsterCompositionWindowCController::Close(Action onAnimationEnd) {
 
 void MonsterCompositionWindowCController::SetTitle(const std::string& text) {
     title = text;
-    if (MonsterCompositionWindowCView* v = view.Get()) SetText(v->titleText, SkillInfoTitle(title, activeSkillInfoMode));
+    if (MonsterCompositionWindowCView* v = view.Get())
+        SetText(v->titleText, SkillInfoTitle(title, activeSkillInfoMode));
 }
 
 void MonsterCompositionWindowCController::SetActiveSkillInfoMode(eMonsterSkillInfoMode mode) {
@@ -55,8 +58,8 @@ void MonsterCompositionWindowCController::SetActiveSkillInfoMode(eMonsterSkillIn
     MonsterCompositionWindowCView* v = view.Get();
     if (!v) return;
     for (const auto& row : v->activeSkillViewList)
-        ApplySkillInfoMode({row.nameText.Get(), row.levelText.Get(), row.targetTypeText.Get(), row.apCostText.Get(),
-                            row.descriptionText.Get(), row.growthValueText.Get()},
+        ApplySkillInfoMode({row.nameText.Get(), row.levelText.Get(), row.targetTypeText.Get(),
+                            row.apCostText.Get(), row.descriptionText.Get(), row.growthValueText.Get()},
                            mode);
     SetText(v->titleText, SkillInfoTitle(title, activeSkillInfoMode));
 }
@@ -75,11 +78,10 @@ void MonsterCompositionWindowCController::SetActiveSkillInfoVisible(int index, b
     if (const MonsterOrderSkillView* row = Row(index)) SetActive(row->root, visible);
 }
 
-void MonsterCompositionWindowCController::SetActiveSkillInfo(int index, std::shared_ptr<engine::Sprite> iconSprite,
-                                                             const std::string& name, const std::string& description,
-                                                             const std::string& growthValueText, int skillLevel,
-                                                             const std::string& targetTypeText,
-                                                             const std::string& apCostText) {
+void MonsterCompositionWindowCController::SetActiveSkillInfo(
+    int index, std::shared_ptr<engine::Sprite> iconSprite, const std::string& name,
+    const std::string& description, const std::string& growthValueText, int skillLevel,
+    const std::string& targetTypeText, const std::string& apCostText) {
     const MonsterOrderSkillView* row = Row(index);
     if (!row) return;
     if (engine::Image* icon = row->iconImage.Get()) {
@@ -96,7 +98,8 @@ void MonsterCompositionWindowCController::SetActiveSkillInfo(int index, std::sha
 
 void MonsterCompositionWindowCController::SetActiveSkillToggleEnable(bool enabled) {
     if (MonsterCompositionWindowCView* v = view.Get())
-        for (size_t i = 0; i < v->activeSkillViewList.size(); ++i) SetActiveSkillToggleEnable(static_cast<int>(i), enabled);
+        for (size_t i = 0; i < v->activeSkillViewList.size(); ++i)
+            SetActiveSkillToggleEnable(static_cast<int>(i), enabled);
 }
 
 void MonsterCompositionWindowCController::SetActiveSkillToggleEnable(int index, bool enabled) {

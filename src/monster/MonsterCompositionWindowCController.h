@@ -24,8 +24,8 @@ struct MonsterOrderSkillView {
     engine::Ref<engine::Text> apCostText;
     engine::Ref<engine::GameObject> numberRoot;
     engine::Ref<engine::Text> numberText;
-    FIELDS(root, checkToggle, iconImage, nameText, descriptionText, growthValueText, levelText, targetTypeText,
-           apCostText, numberRoot, numberText)
+    FIELDS(root, checkToggle, iconImage, nameText, descriptionText, growthValueText, levelText,
+           targetTypeText, apCostText, numberRoot, numberText)
 };
 
 class MonsterCompositionWindowCView : public engine::Behaviour {
@@ -69,8 +69,8 @@ public:
     void OnActiveSkillInfoButtonClick();
     void SetActiveSkillInfoVisible(int index, bool visible);
     void SetActiveSkillInfo(int index, std::shared_ptr<engine::Sprite> iconSprite, const std::string& name,
-                            const std::string& description, const std::string& growthValueText, int skillLevel,
-                            const std::string& targetTypeText, const std::string& apCostText);
+                            const std::string& description, const std::string& growthValueText,
+                            int skillLevel, const std::string& targetTypeText, const std::string& apCostText);
     void SetActiveSkillToggleEnable(bool enabled);
     void SetActiveSkillToggleEnable(int index, bool enabled);
     void SetIsActiveSkillToggleOn(int index, bool isOn);

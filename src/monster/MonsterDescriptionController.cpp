@@ -15,10 +15,14 @@ void MonsterDescriptionController::Awake() {
     using Self = MonsterDescriptionController;
     UIUtil::SetButtonClickListener(v->feedButton.Get(), engine::IfAlive(this, &Self::OnFeedButtonClick));
     UIUtil::SetButtonClickListener(v->lockButton.Get(), engine::IfAlive(this, &Self::OnLockButtonClick));
-    UIUtil::SetButtonClickListener(v->prevInfoButton.Get(), engine::IfAlive(this, &Self::OnPrevInfoButtonClick));
-    UIUtil::SetButtonClickListener(v->nextInfoButton.Get(), engine::IfAlive(this, &Self::OnNextInfoButtonClick));
-    UIUtil::SetButtonClickListener(v->prevMonsterButton.Get(), engine::IfAlive(this, &Self::OnPrevMonsterButtonClick));
-    UIUtil::SetButtonClickListener(v->nextMonsterButton.Get(), engine::IfAlive(this, &Self::OnNextMonsterButtonClick));
+    UIUtil::SetButtonClickListener(v->prevInfoButton.Get(),
+                                   engine::IfAlive(this, &Self::OnPrevInfoButtonClick));
+    UIUtil::SetButtonClickListener(v->nextInfoButton.Get(),
+                                   engine::IfAlive(this, &Self::OnNextInfoButtonClick));
+    UIUtil::SetButtonClickListener(v->prevMonsterButton.Get(),
+                                   engine::IfAlive(this, &Self::OnPrevMonsterButtonClick));
+    UIUtil::SetButtonClickListener(v->nextMonsterButton.Get(),
+                                   engine::IfAlive(this, &Self::OnNextMonsterButtonClick));
     UIUtil::SetButtonClickListener(v->skillRearrangeButton.Get(),
                                    engine::IfAlive(this, &Self::OnSkillRearrangeButtonClick));
     if (engine::GameObject* w = engine::Template::Instantiate(prefWindow, v->compositionWindowRoot.Get()))

@@ -35,9 +35,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> selectInfoMarkerList =
         std::vector<engine::Ref<engine::GameObject>>(4);
 
-    FIELDS(compositionWindowRoot, evolveWindowRoot, feedButtonRoot, feedButton, feedButtonText, lockButtonRoot,
-           lockButton, lockButtonText, prevMonsterButton, nextMonsterButton, skillRearrangeButtonRoot,
-           skillRearrangeButton, skillRearrangeButtonText, prevInfoButton, nextInfoButton, selectInfoMarkerList)
+    FIELDS(compositionWindowRoot, evolveWindowRoot, feedButtonRoot, feedButton, feedButtonText,
+           lockButtonRoot, lockButton, lockButtonText, prevMonsterButton, nextMonsterButton,
+           skillRearrangeButtonRoot, skillRearrangeButton, skillRearrangeButtonText, prevInfoButton,
+           nextInfoButton, selectInfoMarkerList)
 };
 
 // The monster information screen: the status window on four pages the player flips through,

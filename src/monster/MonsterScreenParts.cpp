@@ -5,7 +5,9 @@
 
 namespace monster_parts {
 
-std::string SkillLevelText(int level) { return level < 1 ? std::string() : engine::Format("Lv.{0}", level); }
+std::string SkillLevelText(int level) {
+    return level < 1 ? std::string() : engine::Format("Lv.{0}", level);
+}
 
 std::string SkillInfoTitle(const std::string& baseTitle, eMonsterSkillInfoMode mode) {
     const std::string key =

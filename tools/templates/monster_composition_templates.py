@@ -12,7 +12,8 @@ from home_window_templates import rect, node, image, text, textnode, button, STR
 ROOT = genlib.out_path('content', 'Templates', 'Monster')
 with open(genlib.source_path('content', 'Text', 'JP', 'AllText.json'), encoding='utf-8') as f:
     TEXTS = json.load(f)['textList']
-WINDOW_ANIM = {"component": "Animator", "runtimeAnimatorController": "Controllers/UI/Window"}
+# in and out hold their last frame, so their end can be waited for
+WINDOW_ANIM = {"component": "Animator", "runtimeAnimatorController": "Controllers/UI/View"}
 STATS = [('HP', 'CommonMonsterMaxHP'), ('AP', 'CommonMonsterMaxAP'), ('Atk', 'CommonMonsterAtk'),
          ('Def', 'CommonMonsterDef'), ('Spd', 'CommonMonsterSpd'), ('Wis', 'CommonMonsterWis'),
          ('Gut', 'CommonMonsterGut')]
@@ -76,7 +77,7 @@ def skill_rows(kind, with_toggle):
                         "lockImage": base + 'lock'})
             if with_toggle:
                 kids.append(node('toggle', [rect(pos=(-370, 0), size=(60, 60)), image("#d8c6a4"),
-                                            {"component": "Toggle", "isOn": False, "graphic": "check"}],
+                                            {"component": "Toggle", "isOn": False, "graphic": base + 'toggle/check'}],
                                  [img('check', (0, 0), (44, 44), "#40a040")]))
                 ref["checkToggle"] = base + 'toggle'
         rows.append(node('row%d' % i, [rect(pos=(0, y), size=(860, 76)), image("#f3ead8")], kids))
@@ -217,10 +218,11 @@ def build_window_b():
 
 def build_composition():
     view = {"component": "MonsterCompositionView", "windowARoot": "windowA", "windowBRoot": "windowB",
-            "messageCRoot": "messageC", "arrowAnimator": ""}
+            "messageCRoot": "messageC", "arrowAnimator": "arrow"}
     tree = node('CompositionView', [rect(**STRETCH), view], [
         node('windowA', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -200), size=(1000, 860))]),
-        node('arrow', [rect(amin=(0.5, 1), pos=(0, -1085), size=(80, 60)), image("#f4b860", None, False)]),
+        node('arrow', [rect(amin=(0.5, 1), pos=(0, -1085), size=(80, 60)), image("#f4b860", None, False),
+                       WINDOW_ANIM]),
         node('windowB', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1120), size=(1000, 470))]),
         node('messageC', [rect(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(1000, 300))]),
     ])
@@ -236,7 +238,7 @@ def build_window_c():
         base = 'rows/row%d/' % i
         rows.append(node('row%d' % i, [rect(pos=(0, 200 - i * 82), size=(860, 76)), image("#f3ead8")], [
             node('toggle', [rect(pos=(-380, 0), size=(56, 56)), image("#d8c6a4"),
-                            {"component": "Toggle", "isOn": False, "graphic": "check"}],
+                            {"component": "Toggle", "isOn": False, "graphic": base + 'toggle/check'}],
                  [img('check', (0, 0), (40, 40), "#40a040")], active=False),
             img('icon', (-310, 0), (60, 60), active=False),
             textnode('name', (0, 12), (440, 42), "", 30, "#2a2030", 3),
