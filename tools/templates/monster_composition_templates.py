@@ -61,16 +61,16 @@ def skill_rows(kind, with_toggle):
         y = 190 - i * 80
         base = 'pages/%s/row%d/' % (kind, i)
         kids = [
-            textnode('name', (20, 12), (460, 44), "", 32, "#2a2030", 3),
-            textnode('level', (330, 12), (140, 44), "", 28, "#2a2030", 5),
-            textnode('description', (60, 0), (700, 70), "", 26, "#3a3040", 3, active=False),
-            textnode('growth', (60, 0), (700, 70), "", 26, "#3a3040", 3, active=False),
+            textnode('name', (20, 12), (460, 44), "", 32, "#ffffff", 3),
+            textnode('level', (330, 12), (140, 44), "", 28, "#ffffff", 5),
+            textnode('description', (60, 0), (700, 70), "", 26, "#e8e0f0", 3, active=False),
+            textnode('growth', (60, 0), (700, 70), "", 26, "#e8e0f0", 3, active=False),
         ]
         ref = {"root": base[:-1], "nameText": base + 'name', "levelText": base + 'level',
                "descriptionText": base + 'description', "growthValueText": base + 'growth'}
         if kind == 'active':
-            kids += [textnode('target', (20, -22), (300, 34), "", 24, "#2a2030", 3),
-                     textnode('cost', (300, -22), (160, 34), "", 24, "#2a2030", 5),
+            kids += [textnode('target', (20, -22), (300, 34), "", 24, "#ffffff", 3),
+                     textnode('cost', (300, -22), (160, 34), "", 24, "#ffffff", 5),
                      img('icon', (-300, 0), (64, 64), active=False),
                      img('lock', (330, -22), (34, 34), "#806040", None, active=False)]
             ref.update({"targetTypeText": base + 'target', "apCostText": base + 'cost', "iconImage": base + 'icon',
@@ -80,7 +80,7 @@ def skill_rows(kind, with_toggle):
                                             {"component": "Toggle", "isOn": False, "graphic": base + 'toggle/check'}],
                                  [img('check', (0, 0), (44, 44), "#40a040")]))
                 ref["checkToggle"] = base + 'toggle'
-        rows.append(node('row%d' % i, [rect(pos=(0, y), size=(860, 76)), image("#f3ead8")], kids))
+        rows.append(node('row%d' % i, [rect(pos=(0, y), size=(860, 76)), image("#3a3450")], kids))
         refs.append(ref)
     return rows, refs
 
@@ -220,11 +220,11 @@ def build_composition():
     view = {"component": "MonsterCompositionView", "windowARoot": "windowA", "windowBRoot": "windowB",
             "messageCRoot": "messageC", "arrowAnimator": "arrow"}
     tree = node('CompositionView', [rect(**STRETCH), view], [
-        node('windowA', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -200), size=(1000, 860))]),
-        node('arrow', [rect(amin=(0.5, 1), pos=(0, -1085), size=(80, 60)), image("#f4b860", None, False),
+        node('windowA', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(1000, 860))]),
+        node('arrow', [rect(amin=(0.5, 1), pos=(0, -990), size=(80, 60)), image("#f4b860", None, False),
                        WINDOW_ANIM]),
-        node('windowB', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1120), size=(1000, 470))]),
-        node('messageC', [rect(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(1000, 300))]),
+        node('windowB', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1010), size=(1000, 470))]),
+        node('messageC', [rect(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 0), size=(1000, 300))]),
     ])
     write('CompositionView', tree)
     write('Composition', holder('Composition', {"component": "MonsterCompositionController"}))
@@ -236,17 +236,17 @@ def build_window_c():
     rows, refs = [], []
     for i in range(6):
         base = 'rows/row%d/' % i
-        rows.append(node('row%d' % i, [rect(pos=(0, 200 - i * 82), size=(860, 76)), image("#f3ead8")], [
+        rows.append(node('row%d' % i, [rect(pos=(0, 200 - i * 82), size=(860, 76)), image("#3a3450")], [
             node('toggle', [rect(pos=(-380, 0), size=(56, 56)), image("#d8c6a4"),
                             {"component": "Toggle", "isOn": False, "graphic": base + 'toggle/check'}],
                  [img('check', (0, 0), (40, 40), "#40a040")], active=False),
             img('icon', (-310, 0), (60, 60), active=False),
-            textnode('name', (0, 12), (440, 42), "", 30, "#2a2030", 3),
-            textnode('level', (300, 12), (140, 42), "", 26, "#2a2030", 5),
-            textnode('target', (-20, -22), (300, 32), "", 24, "#2a2030", 3),
-            textnode('cost', (260, -22), (180, 32), "", 24, "#2a2030", 5),
-            textnode('description', (40, 0), (700, 70), "", 24, "#3a3040", 3, active=False),
-            textnode('growth', (40, 0), (700, 70), "", 24, "#3a3040", 3, active=False),
+            textnode('name', (0, 12), (440, 42), "", 30, "#ffffff", 3),
+            textnode('level', (300, 12), (140, 42), "", 26, "#ffffff", 5),
+            textnode('target', (-20, -22), (300, 32), "", 24, "#ffffff", 3),
+            textnode('cost', (260, -22), (180, 32), "", 24, "#ffffff", 5),
+            textnode('description', (40, 0), (700, 70), "", 24, "#e8e0f0", 3, active=False),
+            textnode('growth', (40, 0), (700, 70), "", 24, "#e8e0f0", 3, active=False),
             node('number', [rect(pos=(390, 0), size=(56, 56)), image("#e05050", None, False)],
                  [textnode('Text', (0, 0), (56, 56), "", 32, "#ffffff")], active=False)]))
         refs.append({"root": base[:-1], "checkToggle": base + 'toggle', "iconImage": base + 'icon',
