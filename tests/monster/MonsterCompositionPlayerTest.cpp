@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/text/Format.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "monster/MonsterCompositionPlayerController.h"
@@ -20,15 +21,21 @@ protected:
     }
     // A player for base monster 1 at level 5 before, `after` after, from limit-over count
     // `limitBefore`, with composition exp `exp`.
-    MonsterCompositionPlayerController* Start(const PlayerMonsterInfo& after, int limitBefore, int exp,
-                                              eMonsterCompositionResultType result = eMonsterCompositionResultType::Success) {
+    MonsterCompositionPlayerController* Start(
+        const PlayerMonsterInfo& after, int limitBefore, int exp,
+        eMonsterCompositionResultType result = eMonsterCompositionResultType::Success) {
+        // The model stage under the player, where the start and end effects go.
+        engine::GameObject* stage =
+            engine::GameObject::Create("Stage", UIController::GetUICanvas()->transform());
+        stage->AddComponent<engine::RectTransform>();
         auto* player = Make<MonsterCompositionPlayerController>("Templates/Monster/CompositionPlayer");
         if (!player) return nullptr;
         const PlayerMonsterInfo before = Monster(1, 5);
-        player->SetCompositionStatus(before.level, before.maxLevel, before.maxHP, before.maxAP, before.atk, before.def,
-                                     before.spd, before.wis, before.gut, 0, exp, limitBefore, before.cost);
+        player->SetCompositionStatus(before.level, before.maxLevel, before.maxHP, before.maxAP, before.atk,
+                                     before.def, before.spd, before.wis, before.gut, 0, exp, limitBefore,
+                                     before.cost);
         player->finishDelegate = [this] { ++finished; };
-        player->Open(after, {Monster(3, 2, 31), Monster(3, 3, 32)}, exp, player->transform(), result, nullptr);
+        player->Open(after, {Monster(3, 2, 31), Monster(3, 3, 32)}, exp, stage->transform(), result, nullptr);
         return player;
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 30.0f) + 1); }  // frames of 1/30 s
@@ -76,7 +83,8 @@ TEST_F(MonsterCompositionPlayerTest, TwoLimitOverStepsShowTwoPanelsThenTheSheet)
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->LimitText->text, "限界突破×2");
     const int m = Monster(1, 5).maxLevel;
-    const std::string first = engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionlimitText), m, m + 5);
+    const std::string first =
+        engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionlimitText), m, m + 5);
     EXPECT_TRUE(panel->LimitCountText->text.starts_with(first + "\n")) << panel->LimitCountText->text;
     Seconds(2.0f);
     TapAnywhere();
@@ -98,7 +106,8 @@ TEST_F(MonsterCompositionPlayerTest, TwoLimitOverStepsShowTwoPanelsThenTheSheet)
 TEST_F(MonsterCompositionPlayerTest, FractionalExperienceShowsOnTheSheetWhileTheGaugeStopsAtTheWholePart) {
     PlayerMonsterInfo after = Monster(1, 5);
     // Great success: the rate of the demo masters makes 7 exp a fraction.
-    const float rate = MonsterLogic::GetMonsterCompositionExpRate(eMonsterCompositionResultType::GreatSuccess);
+    const float rate =
+        MonsterLogic::GetMonsterCompositionExpRate(eMonsterCompositionResultType::GreatSuccess);
     auto* player = Start(after, 0, 7, eMonsterCompositionResultType::GreatSuccess);
     ASSERT_TRUE(player);
     EXPECT_FLOAT_EQ(player->GetLastExp(), rate * 7.0f);

@@ -21,7 +21,9 @@ namespace {
 using InfoMode = eMonsterCompositionWindowAInfoMode;
 using StatusMode = eMonsterCompositionWindowAStatusInfoMode;
 
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+bool Shown(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeSelf();
+}
 template <class T>
 bool Shown(const engine::Ref<T>& part) {
     return part && part->gameObject()->activeSelf();
@@ -42,8 +44,9 @@ TEST_F(MonsterCompositionTest, StatusWindowShowsFeedBonusesCostAndLimitOverRows)
     EXPECT_EQ(v.otherStatus.otherDefText->text, "↓3");
     EXPECT_EQ(v.otherStatus.otherHPText->text, "0");
     EXPECT_TRUE(v.maxLevelText->text.ends_with("++")) << v.maxLevelText->text;
-    EXPECT_EQ(v.limitOverCountText->text,
-              engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionLimitOverCountFormat), 2, 4));
+    EXPECT_EQ(
+        v.limitOverCountText->text,
+        engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionLimitOverCountFormat), 2, 4));
     EXPECT_FALSE(Shown(v.limitOverCountRoot));
     window->SetStatusInfoMode(StatusMode::Composition);
     EXPECT_TRUE(Shown(v.limitOverCountRoot));
@@ -238,7 +241,8 @@ TEST_F(MonsterCompositionTest, DescriptionPagesWrapAroundAndSurviveReopening) {
 }
 
 TEST_F(MonsterCompositionTest, LeaveDialogShowsHighestRarityFirstAndEmptiesUnusedAnchors) {
-    auto* dialog = Make<MonsterLeaveMultiConfirmDialogController>("Templates/Monster/LeaveMultiConfirmDialog");
+    auto* dialog =
+        Make<MonsterLeaveMultiConfirmDialogController>("Templates/Monster/LeaveMultiConfirmDialog");
     ASSERT_TRUE(dialog && dialog->view);
     // Monster 1 is of rarity Rare, monster 2 of SRare.
     dialog->Open({Monster(1, 1, 7), Monster(2, 1, 3), Monster(1, 1, 2)}, nullptr);
@@ -268,7 +272,8 @@ TEST_F(MonsterCompositionTest, BrokenFormatPatternsShowAsText) {
         {"{x}{0}", "ウルフ", "{x}ウルフ"},
         {"{0:", "ウルフ", "{0:"},
     };
-    for (const auto& c : cases) EXPECT_EQ(engine::Format(c.pattern, std::string(c.name)), c.shown) << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::Format(c.pattern, std::string(c.name)), c.shown) << c.pattern;
 }
 
 TEST_F(MonsterCompositionTest, GoldenStatusWindowPagesAndCompositionScreen) {
@@ -300,7 +305,8 @@ TEST_F(MonsterCompositionTest, GoldenStatusWindowPagesAndCompositionScreen) {
     const std::vector<PlayerMonsterInfo> feeds = {Monster(3, 4, 21), Monster(3, 6, 22)};
     screen->Open(Monster(1, 12), &feeds, 340, nullptr);
     screen->ShowDecideDialog(
-        engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionDialogMessageFormat), 1200), [] {});
+        engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionDialogMessageFormat), 1200),
+        [] {});
     Frames(20);
     EXPECT_TRUE(Golden("composition_screen"));
 }

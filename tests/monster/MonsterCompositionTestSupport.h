@@ -10,9 +10,9 @@
 #include "data/MonsterDataManager.h"
 #include "data/MonsterLogic.h"
 #include "data/PlayerMonsterInfo.h"
-#include "monster/MonsterCompositionComponents.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Template.h"
+#include "monster/MonsterCompositionComponents.h"
 #include "net/master/GetMastItemInfoResponse.h"
 #include "net/master/GetMastMonsterInfoResponse.h"
 #include "support/DevData.h"
@@ -47,7 +47,8 @@ protected:
 
     template <class T>
     T* Make(const char* path) {
-        engine::GameObject* go = engine::Template::Instantiate(path, UIController::GetUICanvas()->transform());
+        engine::GameObject* go =
+            engine::Template::Instantiate(path, UIController::GetUICanvas()->transform());
         return go ? go->GetComponent<T>() : nullptr;
     }
 
