@@ -10,7 +10,6 @@
 #include "data/MonsterDataManager.h"
 #include "data/MonsterLogic.h"
 #include "data/PlayerMonsterInfo.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Template.h"
 #include "monster/MonsterCompositionComponents.h"
 #include "net/master/GetMastItemInfoResponse.h"
@@ -30,7 +29,6 @@ protected:
         width = 270;
         height = 480;
         PresentationTest::SetUp();
-        app->AddSystem(&animation);
         {
             LogCapture quiet;
             InstallCommonServices();
@@ -81,5 +79,4 @@ protected:
                              std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/monster/golden", name);
     }
 
-    engine::AnimationSystem animation;
 };
