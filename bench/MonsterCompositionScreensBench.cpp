@@ -34,7 +34,8 @@ struct CompositionWorld : OffscreenWorld {
 
     template <class T>
     T* Make(const char* path) {
-        engine::GameObject* go = engine::Template::Instantiate(path, UIController::GetUICanvas()->transform());
+        engine::GameObject* go =
+            engine::Template::Instantiate(path, UIController::GetUICanvas()->transform());
         return go ? go->GetComponent<T>() : nullptr;
     }
     void Steps(int n) {
@@ -96,8 +97,8 @@ void BM_CompositionPlayerFrame(benchmark::State& state) {
     PlayerMonsterInfo after = Monster(1, 9, 1);
     after.limitOverCount = 1;
     after.maxLevel += 5;
-    player->SetCompositionStatus(before.level, before.maxLevel, before.maxHP, before.maxAP, before.atk, before.def,
-                                 before.spd, before.wis, before.gut, 0, 100000, 0, before.cost);
+    player->SetCompositionStatus(before.level, before.maxLevel, before.maxHP, before.maxAP, before.atk,
+                                 before.def, before.spd, before.wis, before.gut, 0, 100000, 0, before.cost);
     player->Open(after, {Monster(3, 2, 31), Monster(3, 3, 32)}, 0, stage->transform(),
                  eMonsterCompositionResultType::SuperSuccess, nullptr);
     world.Steps(30 * 8);  // the timed steps have run and the panel waits for its tap

@@ -78,5 +78,4 @@ protected:
         return MatchesGolden(presentation->GetGraphics(),
                              std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/monster/golden", name);
     }
-
 };
