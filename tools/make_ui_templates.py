@@ -107,11 +107,31 @@ write("MonsterDescriptionWindow", node("MonsterDescriptionWindow", [
 
 write("SkillItemDescriptionView", popup_window("SkillItemDescriptionView", {
     "component": "SkillItemDescriptionView", "itemNameText": "window/name", "descriptionText": "window/description",
-    "feedNameText": "window/feed/Text", "manureNameText": "window/manure/Text", "closeButton": "window/btn_close"}, [
-    node("name", [text("", 52, "#2a2030", 4)], r=rect((820, 80), (0, -80), (0.5, 1))),
-    node("description", [text("", 38, "#3a3040", 0)], r=rect((820, 220), (0, 130))),
-    node("feed", [image("#f3ead8")], [node("Text", [text("", 38)])], r=rect((820, 90), (0, -20))),
-    node("manure", [image("#f3ead8")], [node("Text", [text("", 38)])], r=rect((820, 90), (0, -130))),
+    "feedNameText": "window/feed/Text", "manureNameText": "window/manure/Text", "closeButton": "window/btn_close",
+    "itemIconRoot": "window/icon", "titleText": "window/skill/title", "skillIconImage": "window/skill/icon",
+    "skillDescriptionText": "window/skill/description", "skillGrowthValueText": "window/skill/growth",
+    "skillManureCountText": "window/manure/count", "activeSkillNameText": "window/skill/active_name",
+    "activeSkillTargetTypeTextBGImage": "window/skill/target", "activeSkillTargetTypeText": "window/skill/target/Text",
+    "activeSkillAPCostTextBGImage": "window/skill/cost", "activeSkillAPCostText": "window/skill/cost/Text",
+    "passiveSkillNameText": "window/skill/passive_name", "requiredAptitudeRoot": "window/skill/aptitude",
+    "requiredAptitudeText": "window/skill/aptitude/Text"}, [
+    node("name", [text("", 52, "#2a2030", 4)], r=rect((620, 80), (60, -80), (0.5, 1))),
+    node("icon", [], r=rect((120, 120), (110, -90), (0, 1))),
+    node("description", [text("", 34, "#3a3040", 0)], r=rect((820, 90), (0, 210))),
+    node("skill", [image("#3a3450")], [
+        node("title", [text("", 30, "#ffe080", 3)], r=rect((500, 44), (-140, 100))),
+        node("icon", [image("#ffffff", None, raycast=False)], r=rect((64, 64), (-360, 40))),
+        node("active_name", [text("", 36, "#ffffff", 3)], r=rect((460, 50), (-60, 40))),
+        node("passive_name", [text("", 36, "#ffffff", 3)], r=rect((460, 50), (-60, 40))),
+        node("target", [image("#2a2030")], [node("Text", [text("", 26, "#ffffff", 4)])], r=rect((150, 40), (250, 60))),
+        node("cost", [image("#2a2030")], [node("Text", [text("", 26, "#ffffff", 4)])], r=rect((150, 40), (250, 16))),
+        node("description", [text("", 28, "#e8e0f0", 0)], r=rect((780, 70), (0, -30))),
+        node("growth", [text("", 26, "#e8e0f0", 0)], r=rect((780, 40), (0, -80))),
+        node("aptitude", [], [node("Text", [text("", 26, "#ffe080", 3)])], r=rect((780, 40), (0, -118))),
+    ], r=rect((840, 260), (0, 20))),
+    node("feed", [image("#f3ead8")], [node("Text", [text("", 32)])], r=rect((400, 70), (-210, -150))),
+    node("manure", [image("#f3ead8")], [node("Text", [text("", 32)]), node("count", [text("", 32, "#2a2030", 5)],
+                                         r=rect((120, 60), (120, 0)))], r=rect((400, 70), (210, -150))),
 ]))
 write("SkillItemDescription", node("SkillItemDescription", [
     {"component": "SkillItemDescriptionController", "prefStacker": "Templates/UI/PopupStacker",

@@ -1,10 +1,18 @@
 #include "monster/SkillItemDescriptionController.h"
 
 #include "data/ItemDataManager.h"
+#include "data/MonsterLogic.h"
+#include "data/PlayerDataManager.h"
+#include "data/PlayerLogic.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
+#include "engine/text/Format.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "monster/MonsterScreenParts.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SoundManager.h"
+#include "ui/UIFactory.h"
 #include "ui/UISetupObject.h"
 #include "ui/UIUtil.h"
 
@@ -46,6 +54,70 @@ void SkillItemDescriptionController::Open(const ItemMasterInfo& itemMast, engine
     if (v->feedNameText) v->feedNameText->text = nameOf(m_FeedItemID);
     if (v->manureNameText) v->manureNameText->text = nameOf(m_ManureItemID);
     UIUtil::SetButtonClickListener(v->closeButton.Get(), close);
+    if (v->itemIconRoot && UIFactory::Exists())
+        if (engine::GameObject* icon =
+                UIFactory::Instance()->MakeObjectIcon(eObjectType::Item, itemMast.itemID, nullptr, nullptr))
+            icon->transform()->SetParent(v->itemIconRoot.Get(), false);
+    ShowSkill(*v);
+}
+
+void SkillItemDescriptionController::ShowSkill(SkillItemDescriptionView& v) {
+    using monster_parts::SetActive;
+    using monster_parts::SetText;
+    ItemDataManager* items = ItemDataManager::Instance();
+    auto feed = m_FeedItemID > 0 ? items->GetFeedMasterInfo(m_FeedItemID) : nullptr;
+    auto manure = m_ManureItemID > 0 ? items->GetManureMasterInfo(m_ManureItemID) : nullptr;
+    if (!feed) return;
+    int skillID = 0;
+    for (const auto& effect : items->GetFeedEffectMasterInfoListWithItemID(m_FeedItemID))
+        if (effect && effect->effectType == eFeedEffectType::Skill) {
+            skillID = effect->GetSkillID();
+            break;
+        }
+    UIFactory* factory = UIFactory::Exists() ? UIFactory::Instance() : nullptr;
+    const bool active = feed->subCategory == eFeedCategory::ActiveSkill;
+    SetActive(v.activeSkillNameText, active);
+    SetActive(v.passiveSkillNameText, !active);
+    SetActive(v.activeSkillTargetTypeTextBGImage, active);
+    SetActive(v.activeSkillAPCostTextBGImage, active);
+    SetActive(v.requiredAptitudeRoot, active);
+    if (active) {
+        auto skill = MonsterLogic::GetActiveSkillMasterInfo(skillID);
+        SetText(v.titleText, TextManager::GetText(AllText::SkillItemDescription_ActiveSkillTitle));
+        if (skill) {
+            SetText(v.activeSkillNameText, skill->name);
+            SetText(v.skillDescriptionText, skill->description);
+            SetText(v.skillGrowthValueText, MonsterLogic::CreateActiveSkillGrowthValueText(*skill, 1));
+            if (engine::Image* icon = v.skillIconImage.Get(); icon && factory)
+                icon->sprite = factory->GetSkillIconSprite(skill.get());
+            const auto effects = MonsterLogic::GetActiveSkillEffectMasterInfoList(skillID);
+            const eActiveSkillTarget target =
+                effects.empty() || !effects.front() ? eActiveSkillTarget::Enemy : effects.front()->targetType;
+            SetText(v.activeSkillTargetTypeText, MonsterLogic::GetActiveSkillTargetText(target, false));
+            if (engine::Text* t = v.activeSkillTargetTypeText.Get(); t && factory)
+                t->color = factory->GetActiveSkillTargetTextColor(target);
+            SetText(v.activeSkillAPCostText,
+                    engine::Format(TextManager::GetText(AllText::SkillInfo_APCostFormat), skill->apCost));
+            SetText(v.requiredAptitudeText,
+                    engine::Format(TextManager::GetText(
+                                       AllText::SkillItemDescription_ActiveSkillTechniqueCategoryFormat),
+                                   MonsterLogic::GetMonsterTechniqueCategoryText(skill->techniqueType)));
+        }
+    } else {
+        auto skill = MonsterLogic::GetPassiveSkillMasterInfo(skillID);
+        SetText(v.titleText, TextManager::GetText(AllText::SkillItemDescription_PassiveSkillTitle));
+        if (skill) {
+            SetText(v.passiveSkillNameText, skill->name);
+            SetText(v.skillDescriptionText, skill->description);
+            SetText(v.skillGrowthValueText, MonsterLogic::CreatePassiveSkillGrowthValueText(*skill));
+        }
+        if (engine::Image* icon = v.skillIconImage.Get(); icon && factory)
+            icon->sprite = factory->GetSkillIconSprite(eSkillIconType::Passive);
+    }
+    int held = 0;
+    if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
+        if (auto item = PlayerLogic::GetPlayerItemInfo(*player, m_ManureItemID)) held = item->num;
+    SetText(v.skillManureCountText, engine::Format("{0}/{1}", held, manure ? manure->num : 0));
 }
 
 void SkillItemDescriptionController::Close() {

@@ -4,6 +4,7 @@
 
 #include "data/ItemMasterInfo.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "ui/UIBehaviour.h"
@@ -21,8 +22,26 @@ public:
     engine::Ref<engine::Text> feedNameText;
     engine::Ref<engine::Text> manureNameText;
     engine::Ref<engine::Button> closeButton;
+    engine::Ref<engine::Transform> itemIconRoot;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Image> skillIconImage;
+    engine::Ref<engine::Text> skillDescriptionText;
+    engine::Ref<engine::Text> skillGrowthValueText;
+    engine::Ref<engine::Text> skillManureCountText;
+    engine::Ref<engine::Text> activeSkillNameText;
+    engine::Ref<engine::Image> activeSkillTargetTypeTextBGImage;
+    engine::Ref<engine::Text> activeSkillTargetTypeText;
+    engine::Ref<engine::Image> activeSkillAPCostTextBGImage;
+    engine::Ref<engine::Text> activeSkillAPCostText;
+    engine::Ref<engine::Text> passiveSkillNameText;
+    engine::Ref<engine::GameObject> requiredAptitudeRoot;
+    engine::Ref<engine::Text> requiredAptitudeText;
 
-    FIELDS(itemNameText, descriptionText, feedNameText, manureNameText, closeButton)
+    FIELDS(itemNameText, descriptionText, feedNameText, manureNameText, closeButton, itemIconRoot, titleText,
+           skillIconImage, skillDescriptionText, skillGrowthValueText, skillManureCountText,
+           activeSkillNameText, activeSkillTargetTypeTextBGImage, activeSkillTargetTypeText,
+           activeSkillAPCostTextBGImage, activeSkillAPCostText, passiveSkillNameText, requiredAptitudeRoot,
+           requiredAptitudeText)
 };
 
 // The description of a skill feed or a skill manure with its partner item (the manure a feed
@@ -52,6 +71,8 @@ protected:
     void Update() override;
 
 private:
+    void ShowSkill(SkillItemDescriptionView& v);
+
     engine::Ref<UIPopupWindowStacker> m_Stacker;
     engine::Ref<SkillItemDescriptionView> m_View;
     int m_FeedItemID = 0;
