@@ -1,0 +1,18 @@
+#include "monster/MonsterEvolutionComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "monster/MonsterEvolutionInfoController.h"
+#include "monster/MonsterEvolutionMonsterSelectController.h"
+#include "monster/MonsterEvolvePlayer.h"
+#include "ui/UISetupObject.h"
+
+void RegisterMonsterEvolutionComponents() {
+    RegisterUIComponents();
+    engine::ComponentRegistry::Register<MonsterEvolveTreeView>();
+    engine::ComponentRegistry::Register<MonsterEvolveArrowView>();
+    engine::ComponentRegistry::Register<MonsterEvolveWindowCView>();
+    engine::ComponentRegistry::Register<MonsterEvolutionChangeText>();
+    engine::ComponentRegistry::Register<MonsterEvolutionInfoController>();
+    engine::ComponentRegistry::Register<MonsterEvolutionMonsterSelectController>();
+    engine::ComponentRegistry::Register<MonsterEvolvePlayer>();
+}
