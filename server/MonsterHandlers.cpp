@@ -133,8 +133,12 @@ int CheckFeed(const PlayerInfo& player, int base, int itemID, int itemNum) {
 // opened, a skill already at the top level, an active skill of a technique the monster cannot
 // learn. Without these a hand-made request would spend the item for nothing.
 int CheckSkillFeed(const PlayerInfo& player, int base, int itemID, int slot, bool active) {
-    auto monster = PlayerLogic::GetPlayerMonsterInfo(player, base);
-    if (!monster) return c_invalid;
+    auto stored = PlayerLogic::GetPlayerMonsterInfo(player, base);
+    if (!stored) return c_invalid;
+    // The slot counts as the rules work them out, also for a record that never stored them.
+    auto monster = std::make_shared<PlayerMonsterInfo>();
+    stored->CopyTo(*monster);
+    if (!PlayerLogic::UpdatePlayerMonsterInfo(*monster)) return c_refused;
     if (slot >= (active ? monster->activeSkillSlotNum : monster->passiveSkillSlotNum)) return c_invalid;
     auto effects = ItemLogic::GetFeedEffectMasterInfoListWithItemID(itemID);
     if (effects.empty() || !effects.front()) return c_refused;
