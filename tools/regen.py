@@ -30,6 +30,7 @@ GENERATORS = [
     "tools/templates/home_templates.py",
     "tools/templates/home_window_templates.py",
     "tools/templates/quest_object_templates.py",
+    "tools/templates/monster_evolution_templates.py",
     "tools/devdata/monster_master.py",
     "tools/devdata/item_master.py",
     "tools/devdata/player_master.py",

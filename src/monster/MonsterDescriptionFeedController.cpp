@@ -15,6 +15,7 @@
 #include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "frame/ConstData.h"
 #include "frame/TextManager.h"
@@ -64,6 +65,14 @@ int LevelAt(const std::vector<int>& levels, int slot) {
     return slot >= 0 && static_cast<size_t>(slot) < levels.size() ? levels[static_cast<size_t>(slot)] : 0;
 }
 
+// The slot counts as the rules work them out, also for a record that never stored them.
+int SlotCount(const PlayerMonsterInfo& monster, bool active) {
+    PlayerMonsterInfo work;
+    monster.CopyTo(work);
+    const PlayerMonsterInfo& counted = PlayerLogic::UpdatePlayerMonsterInfo(work) ? work : monster;
+    return active ? counted.activeSkillSlotNum : counted.passiveSkillSlotNum;
+}
+
 // The monster's element, for the AP cost of an active skill row.
 eElement ElementOf(const PlayerMonsterInfo& monster) {
     return monster.monsterMaster() ? monster.monsterMaster()->element : eElement::Void;
@@ -84,8 +93,10 @@ void Self::Awake() {
 }
 
 void Self::Start() {
-    // Above the whole menu: under the topmost node of the screen's hierarchy.
-    engine::Transform* top = transform()->root();
+    // Above the whole menu: under the topmost canvas of the screen's hierarchy.
+    engine::Transform* top = transform();
+    for (engine::Transform* t = transform(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<engine::Canvas>()) top = t;
     if (engine::GameObject* go = engine::Template::Instantiate(prefUIPopupStacker, top))
         m_UIPopupStacker = go->GetComponent<UIPopupWindowStacker>();
 }
@@ -140,7 +151,9 @@ engine::GameObject* Self::SelectList() const {
 
 engine::GameObject* Self::LastWindowLayout() const {
     UIPopupWindowStacker* stacker = m_UIPopupStacker.Get();
-    return stacker ? LayoutOf(stacker->Peek()) : nullptr;
+    engine::GameObject* top = stacker ? stacker->Peek() : nullptr;
+    auto* setup = top ? top->GetComponentInChildren<UISetupObject>(true) : nullptr;
+    return setup ? setup->UIObject() : nullptr;
 }
 
 engine::GameObject* Self::FeedWindowLayout() const {
@@ -300,7 +313,7 @@ void Self::OnClick_ItemListButton(int idx) {
     case eFeedCategory::PassiveSkill: {
         const bool active = feedMast->subCategory == eFeedCategory::ActiveSkill;
         m_SkillSlotIdx = GetContainSkillIndex(idx, active ? m.activeSkillIDList : m.passiveSkillIDList,
-                                              active ? m.activeSkillSlotNum : m.passiveSkillSlotNum);
+                                              SlotCount(m, active));
         if (m_SkillSlotIdx >= 0)
             PopupSkillLevelUp(*itemMast, m_SkillSlotIdx, active ? m.activeSkillLevelList : m.passiveSkillLevelList);
         else
@@ -360,7 +373,7 @@ void Self::OpenSkillSlotPicker(bool active) {
     const PlayerMonsterInfo& m = *m_MonsterInfo;
     const auto& ids = active ? m.activeSkillIDList : m.passiveSkillIDList;
     const auto& levels = active ? m.activeSkillLevelList : m.passiveSkillLevelList;
-    const int slots = active ? m.activeSkillSlotNum : m.passiveSkillSlotNum;
+    const int slots = SlotCount(m, active);
     for (int i = 0; i < kSkillRowNum; ++i) {
         const std::string row = engine::Format("row_{0}", i);
         engine::GameObject* rowObj = HomeWindowUtil::Child(layout, row);

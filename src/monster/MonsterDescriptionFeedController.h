@@ -58,7 +58,7 @@ public:
     std::string prefSelectFeedType = "Templates/Monster/FeedTypeSelect";
     std::string prefUIItemListWindow = "Templates/UI/UIItemListWindow";
     std::string prefUIPopupStacker = "Templates/UI/PopupStacker";
-    std::string prefMonsterCompositionWindowAController = "Templates/Monster/CompositionWindowA";
+    std::string prefMonsterCompositionWindowAController = "Templates/Monster/FeedSkillSlotPicker";
     std::string prefSkillSlotYesNo = "Templates/Monster/FeedSkillSlotYesNo";
     std::string prefYesNoWindow = "Templates/Home/ItemYesNo";
     std::string prefOKWindow = "Templates/Home/ItemOK";

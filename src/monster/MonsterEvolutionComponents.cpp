@@ -1,9 +1,11 @@
 #include "monster/MonsterEvolutionComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "monster/MonsterDescriptionFeedController.h"
 #include "monster/MonsterEvolutionInfoController.h"
 #include "monster/MonsterEvolutionMonsterSelectController.h"
 #include "monster/MonsterEvolvePlayer.h"
+#include "monster/MonsterMessageDialogCController.h"
 #include "ui/UISetupObject.h"
 
 void RegisterMonsterEvolutionComponents() {
@@ -15,4 +17,7 @@ void RegisterMonsterEvolutionComponents() {
     engine::ComponentRegistry::Register<MonsterEvolutionInfoController>();
     engine::ComponentRegistry::Register<MonsterEvolutionMonsterSelectController>();
     engine::ComponentRegistry::Register<MonsterEvolvePlayer>();
+    engine::ComponentRegistry::Register<MonsterDescriptionFeedController>();
+    engine::ComponentRegistry::Register<MonsterMessageDialogCView>();
+    engine::ComponentRegistry::Register<MonsterMessageDialogCController>();
 }
