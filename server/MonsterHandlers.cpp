@@ -154,7 +154,8 @@ int CheckSkillFeed(const PlayerInfo& player, int base, int itemID, int slot, boo
         auto master = MonsterLogic::MasterOf(*monster);
         if (!skill || !master) return c_refused;
         const auto technique = static_cast<size_t>(skill->techniqueType);
-        if (technique >= master->techniqueAptitudeIDList.size() || !master->techniqueAptitudeIDList[technique])
+        if (technique >= master->techniqueAptitudeIDList.size() ||
+            !master->techniqueAptitudeIDList[technique])
             return c_refused;
     }
     return 0;

@@ -108,21 +108,23 @@ void Self::Update() {
         m_FoodWaiting = false;
         auto feedMast = ItemLogic::GetFeedMasterInfo(m_ItemID);
         engine::GameObject* prefab =
-            feedMast ? engine::BundleAssets::Prefab(FileLoadMgr::GetAssetBundle(m_LoadIDFeed, feedMast->modelName))
-                     : nullptr;
+            feedMast
+                ? engine::BundleAssets::Prefab(FileLoadMgr::GetAssetBundle(m_LoadIDFeed, feedMast->modelName))
+                : nullptr;
         if (prefab) m_ObjFeed = Util::InstantiateChild(transform(), *prefab);
         m_Mode = Mode::EatAnim;
     }
 }
 
 void Self::OnDestroy() {
-    if (UIPopupWindowStacker* stacker = m_UIPopupStacker.Get()) engine::Object::Destroy(stacker->gameObject());
+    if (UIPopupWindowStacker* stacker = m_UIPopupStacker.Get())
+        engine::Object::Destroy(stacker->gameObject());
     if (m_LoadIDFeed >= 0) AssetBundleMgr::Unload(m_LoadIDFeed, false);
     m_LoadIDFeed = -1;
 }
 
-void Self::Open(std::shared_ptr<PlayerMonsterInfo> monster_info, MonsterDescriptionModelViewController* monster_model,
-                MonsterMenuBGController* menu_bg) {
+void Self::Open(std::shared_ptr<PlayerMonsterInfo> monster_info,
+                MonsterDescriptionModelViewController* monster_model, MonsterMenuBGController* menu_bg) {
     m_MonsterInfo = std::move(monster_info);
     m_MonsterModelController = monster_model;
     m_MenuBGController = menu_bg;
@@ -173,9 +175,15 @@ void Self::SetMenuBackVisible(bool visible) {
 
 void Self::ActExec(Mode mode, Act act) {
     switch (mode) {
-    case Mode::Default: ActExec_Default(act); break;
-    case Mode::EatAnim: ActExec_EatAnim(act); break;
-    case Mode::PopupAnim: ActExec_PopupAnim(act); break;
+        case Mode::Default:
+            ActExec_Default(act);
+            break;
+        case Mode::EatAnim:
+            ActExec_EatAnim(act);
+            break;
+        case Mode::PopupAnim:
+            ActExec_PopupAnim(act);
+            break;
     }
 }
 
@@ -251,7 +259,8 @@ void Self::CloseResultPopup() {
 
 void Self::OnClick_FeedType(const std::string& value) {
     UIPopupWindowStacker* stacker = m_UIPopupStacker.Get();
-    if (!stacker || !stacker->IsEmpty() || m_Requesting || GetMode() != Mode::Default || m_Mode != Mode::Default)
+    if (!stacker || !stacker->IsEmpty() || m_Requesting || GetMode() != Mode::Default ||
+        m_Mode != Mode::Default)
         return;
     std::vector<UIItemListWindow::Element> tabs;
     bool skill = false;
@@ -309,35 +318,41 @@ void Self::OnClick_ItemListButton(int idx) {
     if (!feedMast || !itemMast) return;
     PlayerMonsterInfo& m = *m_MonsterInfo;
     switch (feedMast->subCategory) {
-    case eFeedCategory::ActiveSkill:
-    case eFeedCategory::PassiveSkill: {
-        const bool active = feedMast->subCategory == eFeedCategory::ActiveSkill;
-        m_SkillSlotIdx = GetContainSkillIndex(idx, active ? m.activeSkillIDList : m.passiveSkillIDList,
-                                              SlotCount(m, active));
-        if (m_SkillSlotIdx >= 0)
-            PopupSkillLevelUp(*itemMast, m_SkillSlotIdx, active ? m.activeSkillLevelList : m.passiveSkillLevelList);
-        else
-            OpenSkillSlotPicker(active);
-        break;
-    }
-    case eFeedCategory::Status: OpenStatusFeed(*itemMast); break;
-    case eFeedCategory::Personality:
-        m_Setup = PushWindow(prefYesNoWindow, engine::IfAlive(this, &Self::OnClick_YesNo));
-        HomeWindowUtil::SetText(HomeWindowUtil::FindDeep(LayoutOf(m_Setup.Get()), "Text_02"), "",
-                                engine::Format(TextManager::GetText("HomeMonsterFeed_GiveText"), itemMast->name,
-                                               itemMast->description));
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBack_No));
-        break;
-    default: break;
+        case eFeedCategory::ActiveSkill:
+        case eFeedCategory::PassiveSkill: {
+            const bool active = feedMast->subCategory == eFeedCategory::ActiveSkill;
+            m_SkillSlotIdx = GetContainSkillIndex(idx, active ? m.activeSkillIDList : m.passiveSkillIDList,
+                                                  SlotCount(m, active));
+            if (m_SkillSlotIdx >= 0)
+                PopupSkillLevelUp(*itemMast, m_SkillSlotIdx,
+                                  active ? m.activeSkillLevelList : m.passiveSkillLevelList);
+            else
+                OpenSkillSlotPicker(active);
+            break;
+        }
+        case eFeedCategory::Status:
+            OpenStatusFeed(*itemMast);
+            break;
+        case eFeedCategory::Personality:
+            m_Setup = PushWindow(prefYesNoWindow, engine::IfAlive(this, &Self::OnClick_YesNo));
+            HomeWindowUtil::SetText(HomeWindowUtil::FindDeep(LayoutOf(m_Setup.Get()), "Text_02"), "",
+                                    engine::Format(TextManager::GetText("HomeMonsterFeed_GiveText"),
+                                                   itemMast->name, itemMast->description));
+            BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBack_No));
+            break;
+        default:
+            break;
     }
 }
 
 // --- Dialog helpers ---
 
-engine::GameObject* Self::PushWindow(const std::string& path, std::function<void(const std::string&)> onClick) {
+engine::GameObject* Self::PushWindow(const std::string& path,
+                                     std::function<void(const std::string&)> onClick) {
     UIPopupWindowStacker* stacker = m_UIPopupStacker.Get();
     engine::GameObject* window = stacker ? stacker->Push(path) : nullptr;
-    if (auto* setup = window ? window->GetComponent<UISetupObject>() : nullptr) setup->SetOnClick_Button(std::move(onClick));
+    if (auto* setup = window ? window->GetComponent<UISetupObject>() : nullptr)
+        setup->SetOnClick_Button(std::move(onClick));
     return window;
 }
 
@@ -399,7 +414,8 @@ void Self::OpenSkillSlotPicker(bool active) {
         }
         HomeWindowUtil::SetText(rowObj, "Text_name", name);
         HomeWindowUtil::SetText(rowObj, "Text_description", description);
-        HomeWindowUtil::SetText(rowObj, "Text_level", level > 0 ? engine::Format("Lv{0}", level) : std::string());
+        HomeWindowUtil::SetText(rowObj, "Text_level",
+                                level > 0 ? engine::Format("Lv{0}", level) : std::string());
         HomeWindowUtil::SetText(rowObj, "Text_cost", cost);
         const bool locked = active ? IsMonsterActiveSkillLocked(i) : IsMonsterPassiveSkillLocked(i);
         HomeWindowUtil::SetActive(rowObj, "lock", locked);
@@ -408,7 +424,9 @@ void Self::OpenSkillSlotPicker(bool active) {
                 toggle->group = group;
                 toggle->SetIsOnWithoutNotify(false);
                 toggle->interactable = !locked;
-                UIUtil::SetToggleListener(toggle, engine::IfAlive(this, [i](Self& s, bool on) { s.OnClick_SkillSlotToggle(i, on); }));
+                UIUtil::SetToggleListener(toggle, engine::IfAlive(this, [i](Self& s, bool on) {
+                                              s.OnClick_SkillSlotToggle(i, on);
+                                          }));
             }
     }
     m_Setup = engine::Template::Instantiate(prefSkillSlotYesNo, stacker->transform());
@@ -440,8 +458,9 @@ void Self::OnClick_SkillSlotOK(const std::string& value, bool active) {
     BackBtnMgr::Pop();
     engine::Object::Destroy(m_Setup.Get());
     m_Setup = PushWindow(prefYesNoWindow, engine::IfAlive(this, &Self::OnClick_YesNo));
-    HomeWindowUtil::SetText(HomeWindowUtil::FindDeep(LayoutOf(m_Setup.Get()), "Text_02"), "",
-                            engine::Format(TextManager::GetText("HomeMonsterFeed_SetSkillText"), m_SkillSlotIdx + 1, name));
+    HomeWindowUtil::SetText(
+        HomeWindowUtil::FindDeep(LayoutOf(m_Setup.Get()), "Text_02"), "",
+        engine::Format(TextManager::GetText("HomeMonsterFeed_SetSkillText"), m_SkillSlotIdx + 1, name));
     BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBack_No));
 }
 
@@ -454,14 +473,16 @@ void Self::OnSkill_Cancel() {
     m_Setup = {};
 }
 
-void Self::PopupSkillLevelUp(const ItemMasterInfo& item_mast, int skill_idx, const std::vector<int>& skill_level_list) {
+void Self::PopupSkillLevelUp(const ItemMasterInfo& item_mast, int skill_idx,
+                             const std::vector<int>& skill_level_list) {
     if (LevelAt(skill_level_list, skill_idx) >= kSkillLevelMax) {
         PushOK(engine::Format(TextManager::GetText("HomeMonsterFeed_SkillLevelMax"), item_mast.name));
         return;
     }
     m_Setup = PushWindow(prefYesNoWindow, engine::IfAlive(this, &Self::OnClick_YesNoSkillLevelUp));
-    HomeWindowUtil::SetText(HomeWindowUtil::FindDeep(LayoutOf(m_Setup.Get()), "Text_02"), "",
-                            engine::Format(TextManager::GetText("HomeMonsterFeed_SkillLevelUp"), item_mast.name));
+    HomeWindowUtil::SetText(
+        HomeWindowUtil::FindDeep(LayoutOf(m_Setup.Get()), "Text_02"), "",
+        engine::Format(TextManager::GetText("HomeMonsterFeed_SkillLevelUp"), item_mast.name));
     BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBack_No));
 }
 
@@ -482,7 +503,8 @@ bool Self::IsMonsterPassiveSkillLocked(int idx) const {
 // --- Status feeds ---
 
 int Self::FeedUpper() const {
-    return m_MonsterInfo ? StatusFeedUpper(m_ItemID, m_FeedHasNum, m_MonsterInfo->feedEffectStatusAddCount) : 0;
+    return m_MonsterInfo ? StatusFeedUpper(m_ItemID, m_FeedHasNum, m_MonsterInfo->feedEffectStatusAddCount)
+                         : 0;
 }
 
 void Self::OpenStatusFeed(const ItemMasterInfo& item_mast) {
@@ -501,9 +523,10 @@ void Self::OpenStatusFeed(const ItemMasterInfo& item_mast) {
     if (engine::GameObject* minus = HomeWindowUtil::Child(layout, "btn_minus/btn"))
         m_Minus = Util::AddComponentOnce<UICount>(minus);
     HomeWindowUtil::SetText(layout, "title", m_ItemName);
-    m_MonsterFeedAddNumMax = m_ItemID == ConstData::MonsterFeedEffectStatusOblivionItemID
-                                 ? FeedUpper()
-                                 : ConstData::MonsterFeedEffectStatusAddNum - m_MonsterInfo->feedEffectStatusAddCount;
+    m_MonsterFeedAddNumMax =
+        m_ItemID == ConstData::MonsterFeedEffectStatusOblivionItemID
+            ? FeedUpper()
+            : ConstData::MonsterFeedEffectStatusAddNum - m_MonsterInfo->feedEffectStatusAddCount;
     FeedEffectText effect = MakeFeedEffectText(item_mast.description);
     m_Description = std::move(effect.pattern);
     m_DescriptionValArray = std::move(effect.values);
@@ -526,10 +549,12 @@ void Self::UpdateMonsterFeedWindowDisp() {
     const std::string& format = TextManager::GetText("CommonItemNumFormat");
     HomeWindowUtil::SetText(layout, "useNum", engine::Format(format, m_ItemNum));
     HomeWindowUtil::SetText(layout, "hasNum", engine::Format(format, m_FeedHasNum - m_ItemNum));
-    HomeWindowUtil::SetText(layout, "useLimitNum", engine::Format(format, m_MonsterFeedAddNumMax - m_ItemNum));
+    HomeWindowUtil::SetText(layout, "useLimitNum",
+                            engine::Format(format, m_MonsterFeedAddNumMax - m_ItemNum));
     m_ItemDescription = GetText_FeedEffect(m_Description, m_DescriptionValArray, m_ItemNum);
-    HomeWindowUtil::SetText(layout, "description",
-                            engine::Format(TextManager::GetText("HomeMonsterFeed_GiveText"), m_ItemName, m_ItemDescription));
+    HomeWindowUtil::SetText(
+        layout, "description",
+        engine::Format(TextManager::GetText("HomeMonsterFeed_GiveText"), m_ItemName, m_ItemDescription));
 }
 
 void Self::FeedCountUpdate() {
@@ -590,15 +615,15 @@ std::string Self::MakeResultText(int itemID, int levelBefore) {
     if (m_PopupType == PopupType::PassiveSkill_LevelUp) {
         auto skill = MonsterLogic::GetPassiveSkillMasterInfo(skillID);
         if (!skill) return {};
-        return engine::Format(TextManager::GetText("HomeMonsterFeed_SkillLevelUpResult"), skill->name, levelBefore,
-                              levelBefore + 1) +
+        return engine::Format(TextManager::GetText("HomeMonsterFeed_SkillLevelUpResult"), skill->name,
+                              levelBefore, levelBefore + 1) +
                "\n" + MonsterLogic::CreatePassiveSkillGrowthValueText(*skill);
     }
     if (m_PopupType == PopupType::ActiveSkill_LevelUp) {
         auto skill = MonsterLogic::GetActiveSkillMasterInfo(skillID);
         if (!skill) return {};
-        return engine::Format(TextManager::GetText("HomeMonsterFeed_SkillLevelUpResult"), skill->name, levelBefore,
-                              levelBefore + 1) +
+        return engine::Format(TextManager::GetText("HomeMonsterFeed_SkillLevelUpResult"), skill->name,
+                              levelBefore, levelBefore + 1) +
                "\n" + MonsterLogic::CreateActiveSkillGrowthValueText(*skill, 1);
     }
     auto feedMast = ItemLogic::GetFeedMasterInfo(itemID);
@@ -620,7 +645,8 @@ void Self::ChangeMonsterStatus(int item_id, int item_num) {
     if (feedMast->subCategory == eFeedCategory::Status && (item_num < 1 || item_num > FeedUpper())) return;
     if (feedMast->subCategory == eFeedCategory::ActiveSkill) {
         auto skill = MonsterLogic::GetActiveSkillMasterInfo(SkillIDOf(item_id));
-        const auto& aptitude = m.monsterMaster() ? m.monsterMaster()->techniqueAptitudeIDList : std::vector<bool>{};
+        const auto& aptitude =
+            m.monsterMaster() ? m.monsterMaster()->techniqueAptitudeIDList : std::vector<bool>{};
         const auto technique = skill ? static_cast<size_t>(skill->techniqueType) : aptitude.size();
         if (technique >= aptitude.size() || !aptitude[technique]) {
             SetSelectListVisible(false);
@@ -636,19 +662,28 @@ void Self::ChangeMonsterStatus(int item_id, int item_num) {
     std::string resultText = MakeResultText(item_id, levelBefore);
     m_Requesting = true;
     BackBtnMgr::SetKeyEnable(false);
-    auto reply = engine::IfAlive(this, [item_id, text = std::move(resultText)](Self& s, const BaseResponse& r) {
-        s.OnFeedReply(static_cast<int>(r.Error), item_id, text);
-    });
+    auto reply =
+        engine::IfAlive(this, [item_id, text = std::move(resultText)](Self& s, const BaseResponse& r) {
+            s.OnFeedReply(static_cast<int>(r.Error), item_id, text);
+        });
     auto& manager = MonsterTransactionManager::Instance();
     switch (feedMast->subCategory) {
-    case eFeedCategory::ActiveSkill: manager.FeedActiveSkillMonster(m.playerMonsterID, item_id, m_SkillSlotIdx, reply); break;
-    case eFeedCategory::PassiveSkill: manager.FeedPassiveSkillMonster(m.playerMonsterID, item_id, m_SkillSlotIdx, reply); break;
-    case eFeedCategory::Status: manager.FeedStatusMonster(m.playerMonsterID, item_id, item_num, reply); break;
-    case eFeedCategory::Personality: manager.FeedPersonalityMonster(m.playerMonsterID, item_id, reply); break;
-    default:
-        m_Requesting = false;
-        BackBtnMgr::SetKeyEnable(true);
-        break;
+        case eFeedCategory::ActiveSkill:
+            manager.FeedActiveSkillMonster(m.playerMonsterID, item_id, m_SkillSlotIdx, reply);
+            break;
+        case eFeedCategory::PassiveSkill:
+            manager.FeedPassiveSkillMonster(m.playerMonsterID, item_id, m_SkillSlotIdx, reply);
+            break;
+        case eFeedCategory::Status:
+            manager.FeedStatusMonster(m.playerMonsterID, item_id, item_num, reply);
+            break;
+        case eFeedCategory::Personality:
+            manager.FeedPersonalityMonster(m.playerMonsterID, item_id, reply);
+            break;
+        default:
+            m_Requesting = false;
+            BackBtnMgr::SetKeyEnable(true);
+            break;
     }
 }
 
@@ -678,10 +713,11 @@ void Self::OpenWarningWindow(const std::string& text) {
     dialog->SetAttentionBGVisible(true);
     dialog->SetDecideButtonCaption(TextManager::GetText("CommonOK"));
     dialog->Open(engine::Format(TextManager::GetText("HomeMonsterFeed_SkillEatError"), text),
-                 engine::IfAlive(this, [](Self& s) {
-                     if (UIPopupWindowStacker* st = s.m_UIPopupStacker.Get()) st->Pop();
-                     s.SetSelectListVisible(true);
-                 }),
+                 engine::IfAlive(this,
+                                 [](Self& s) {
+                                     if (UIPopupWindowStacker* st = s.m_UIPopupStacker.Get()) st->Pop();
+                                     s.SetSelectListVisible(true);
+                                 }),
                  nullptr);
 }
 
@@ -713,7 +749,8 @@ MonsterDescriptionFeedController::FeedEffectText MonsterDescriptionFeedControlle
 }
 
 std::string MonsterDescriptionFeedController::GetText_FeedEffect(const std::string& descriptionBaseText,
-                                                                 const std::vector<int>& valArray, int feedNum) {
+                                                                 const std::vector<int>& valArray,
+                                                                 int feedNum) {
     std::vector<engine::FormatArg> args;
     args.reserve(valArray.size());
     for (int v : valArray) args.emplace_back(static_cast<long long>(v) * feedNum);
@@ -734,7 +771,8 @@ bool MonsterDescriptionFeedController::IsMonsterSkillLocked_(int idx, const std:
                                                              const std::vector<int>& baseSkillIDList,
                                                              const std::vector<bool>& skillLockList) {
     if (idx < 0 || static_cast<size_t>(idx) >= currSkillIDList.size()) return false;
-    auto it = std::find(baseSkillIDList.begin(), baseSkillIDList.end(), currSkillIDList[static_cast<size_t>(idx)]);
+    auto it =
+        std::find(baseSkillIDList.begin(), baseSkillIDList.end(), currSkillIDList[static_cast<size_t>(idx)]);
     if (it == baseSkillIDList.end()) return false;
     const auto at = static_cast<size_t>(it - baseSkillIDList.begin());
     return at < skillLockList.size() && skillLockList[at];

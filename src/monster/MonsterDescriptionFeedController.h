@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "data/ItemMasterInfo.h"
 #include "data/PlayerMonsterInfo.h"
 #include "data/PlayerSubInfo.h"
-#include "data/ItemMasterInfo.h"
 #include "engine/core/GameObject.h"
 #include "frame/ActMode.h"
 #include "ui/UIBehaviour.h"
@@ -66,15 +66,15 @@ public:
     std::string prefMsgWindowC = "Templates/Monster/MessageDialogC";
     std::string prefMonsterFeedWindow = "Templates/Monster/FeedWindow";
 
-    FIELDS(prefSelectFeedType, prefUIItemListWindow, prefUIPopupStacker, prefMonsterCompositionWindowAController,
-           prefSkillSlotYesNo, prefYesNoWindow, prefOKWindow, prefSkillMaster, prefMsgWindowC,
-           prefMonsterFeedWindow)
+    FIELDS(prefSelectFeedType, prefUIItemListWindow, prefUIPopupStacker,
+           prefMonsterCompositionWindowAController, prefSkillSlotYesNo, prefYesNoWindow, prefOKWindow,
+           prefSkillMaster, prefMsgWindowC, prefMonsterFeedWindow)
 
     // Called with the fed monster after an accepted feed; the hub refreshes the description.
     std::function<void(const PlayerMonsterInfo&)> onMonsterInfoUpdate;
 
-    void Open(std::shared_ptr<PlayerMonsterInfo> monster_info, MonsterDescriptionModelViewController* monster_model,
-              MonsterMenuBGController* menu_bg);
+    void Open(std::shared_ptr<PlayerMonsterInfo> monster_info,
+              MonsterDescriptionModelViewController* monster_model, MonsterMenuBGController* menu_bg);
     void Close(std::function<void()> onAnimationEnd);
 
     void OnClick_FeedType(const std::string& value);
@@ -116,12 +116,13 @@ public:
         std::vector<int> values;
     };
     static FeedEffectText MakeFeedEffectText(const std::string& description);
-    static std::string GetText_FeedEffect(const std::string& descriptionBaseText, const std::vector<int>& valArray,
-                                          int feedNum);
+    static std::string GetText_FeedEffect(const std::string& descriptionBaseText,
+                                          const std::vector<int>& valArray, int feedNum);
     // The first slot below skill_slot_num holding the item's skill; -1 when none.
     static int GetContainSkillIndex(int item_id, const std::vector<int>& skill_list, int skill_slot_num);
     static bool IsMonsterSkillLocked_(int idx, const std::vector<int>& currSkillIDList,
-                                      const std::vector<int>& baseSkillIDList, const std::vector<bool>& skillLockList);
+                                      const std::vector<int>& baseSkillIDList,
+                                      const std::vector<bool>& skillLockList);
     bool IsMonsterActiveSkillLocked(int idx) const;
     bool IsMonsterPassiveSkillLocked(int idx) const;
     // How many status items one feed may take: the owned count, bounded by what the monster may
@@ -141,7 +142,8 @@ private:
     void ActExec_PopupAnim(ActModeBase::eActID act);
     void OnClick_SkillSlotOK(const std::string& value, bool active);
     void OpenSkillSlotPicker(bool active);
-    void PopupSkillLevelUp(const ItemMasterInfo& item_mast, int skill_idx, const std::vector<int>& skill_level_list);
+    void PopupSkillLevelUp(const ItemMasterInfo& item_mast, int skill_idx,
+                           const std::vector<int>& skill_level_list);
     void OpenStatusFeed(const ItemMasterInfo& item_mast);
     void UpdateMonsterFeedWindowDisp();
     engine::GameObject* PushWindow(const std::string& path, std::function<void(const std::string&)> onClick);

@@ -17,7 +17,8 @@ void MonsterEvolutionInfoController::Awake() {
     if (engine::GameObject* copy = engine::Template::Instantiate(viewPrefab, transform()))
         view = copy->GetComponent<MonsterEvolveWindowCView>();
     if (MonsterEvolveWindowCView* v = view.Get())
-        UIUtil::SetButtonClickListener(v->decideButton.Get(), DelegateCall(this, &MonsterEvolutionInfoController::onDecide));
+        UIUtil::SetButtonClickListener(v->decideButton.Get(),
+                                       DelegateCall(this, &MonsterEvolutionInfoController::onDecide));
 }
 
 void MonsterEvolutionInfoController::Open(std::function<void()> onOpen) {
@@ -56,7 +57,8 @@ void MonsterEvolutionInfoController::SetEvolutionInfo(
         if (auto itemMast = ItemLogic::GetItemMasterInfo(material->materialID)) {
             if (ItemIconController* icon = UIFactory::Instance()->MakeItemIcon()) {
                 icon->SetItemMast(itemMast, eObjectType::Item);
-                icon->SetLongPressDelegate([itemMast](int) { UIFactory::Instance()->ShowItemDescription(*itemMast, false); });
+                icon->SetLongPressDelegate(
+                    [itemMast](int) { UIFactory::Instance()->ShowItemDescription(*itemMast, false); });
                 icon->SetSelectButtonEnabled(true);
                 if (row->iconRoot) icon->transform()->SetParent(row->iconRoot.Get(), false);
                 m_Icons[at] = icon->gameObject();

@@ -84,12 +84,22 @@ void Controller::AddLineSprite(const EvolutionBranch& branch) {
         PlaceLine(horizontal);
         if (i > 0) {
             const EvolutionBranch& elder = *branch.childBranchList[i - 1];
-            LinePiece vertical{LinePiece::eKind::Vertical, elder.row, branch.col, child.row - elder.row, false,
-                               bottom, enabled};
+            LinePiece vertical{LinePiece::eKind::Vertical,
+                               elder.row,
+                               branch.col,
+                               child.row - elder.row,
+                               false,
+                               bottom,
+                               enabled};
             m_Lines.push_back(vertical);
             PlaceLine(vertical);
             if (bottom) {
-                LinePiece corner{LinePiece::eKind::Corner, elder.row + vertical.length, branch.col, 1, false, true,
+                LinePiece corner{LinePiece::eKind::Corner,
+                                 elder.row + vertical.length,
+                                 branch.col,
+                                 1,
+                                 false,
+                                 true,
                                  enabled};
                 m_Lines.push_back(corner);
                 PlaceLine(corner);
@@ -106,9 +116,15 @@ void Controller::PlaceLine(const LinePiece& line) {
     UIFactory* factory = UIFactory::Instance();
     engine::Image* image = nullptr;
     switch (line.kind) {
-    case LinePiece::eKind::Horizontal: image = factory->MakeHorizontalLineImage(); break;
-    case LinePiece::eKind::Vertical: image = factory->MakeVerticalLineImage(); break;
-    case LinePiece::eKind::Corner: image = factory->MakeLineCornerImage(); break;
+        case LinePiece::eKind::Horizontal:
+            image = factory->MakeHorizontalLineImage();
+            break;
+        case LinePiece::eKind::Vertical:
+            image = factory->MakeVerticalLineImage();
+            break;
+        case LinePiece::eKind::Corner:
+            image = factory->MakeLineCornerImage();
+            break;
     }
     if (!image) return;
     image->color = line.isEnabled ? enabledLineColor : discabledLineColor;
@@ -119,26 +135,26 @@ void Controller::PlaceLine(const LinePiece& line) {
     const float h = scrollViewCellSize.y;
     const float length = static_cast<float>(line.length);
     switch (line.kind) {
-    case LinePiece::eKind::Horizontal: {
-        rt->pivot = {0, 0.5f};
-        float shift = 0;
-        if (line.isBranched) shift = w / 2 + (line.isBottom ? lineSize.x / 2 : 0);
-        rt->anchoredPosition.x += shift;
-        rt->anchoredPosition.y -= h / 2;
-        rt->sizeDelta = {length * w - (line.isBranched ? w / 2 : 0), lineSize.y};
-        break;
-    }
-    case LinePiece::eKind::Vertical:
-        rt->pivot = {0.5f, 1};
-        rt->anchoredPosition.x += w / 2;
-        rt->anchoredPosition.y -= h / 2;
-        rt->sizeDelta = {lineSize.x, length * h - (line.isBottom ? lineSize.y / 2 : 0)};
-        break;
-    case LinePiece::eKind::Corner:
-        rt->anchoredPosition.x += w / 2;
-        rt->anchoredPosition.y -= h / 2;
-        rt->sizeDelta = {lineSize.x, lineSize.y};
-        break;
+        case LinePiece::eKind::Horizontal: {
+            rt->pivot = {0, 0.5f};
+            float shift = 0;
+            if (line.isBranched) shift = w / 2 + (line.isBottom ? lineSize.x / 2 : 0);
+            rt->anchoredPosition.x += shift;
+            rt->anchoredPosition.y -= h / 2;
+            rt->sizeDelta = {length * w - (line.isBranched ? w / 2 : 0), lineSize.y};
+            break;
+        }
+        case LinePiece::eKind::Vertical:
+            rt->pivot = {0.5f, 1};
+            rt->anchoredPosition.x += w / 2;
+            rt->anchoredPosition.y -= h / 2;
+            rt->sizeDelta = {lineSize.x, length * h - (line.isBottom ? lineSize.y / 2 : 0)};
+            break;
+        case LinePiece::eKind::Corner:
+            rt->anchoredPosition.x += w / 2;
+            rt->anchoredPosition.y -= h / 2;
+            rt->sizeDelta = {lineSize.x, lineSize.y};
+            break;
     }
 }
 
@@ -148,7 +164,8 @@ void Controller::AddMonsterPanel(const EvolutionBranch& branch) {
     MonsterThumbnailController* thumbnail = grid ? UIFactory::Instance()->MakeMonsterThumbnail() : nullptr;
     if (thumbnail) {
         thumbnail->Init();
-        thumbnail->selectDelegate = engine::IfAlive(this, [](Controller& self, int id) { self.OnMonsterSelect(id); });
+        thumbnail->selectDelegate =
+            engine::IfAlive(this, [](Controller& self, int id) { self.OnMonsterSelect(id); });
         const int id = branch.evolutionMast ? branch.evolutionMast->monsterEvolutionID : 0;
         thumbnail->SetMonsterInfo(branch.monsterMast.get(), 0, id);
         const bool deeper = branch.evolutionMast && branch.evolutionMast->beforeMonsterID != m_BaseMonsterID;
@@ -188,7 +205,8 @@ void Controller::Open(std::function<void()> onAnimationEnd) {
         if (onAnimationEnd) onAnimationEnd();
         return;
     }
-    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(v->animator, v->openAnimatorStateName, std::move(onAnimationEnd)));
+    StartRoutine(
+        UIUtil::PlayAnimationAndWaitEnd(v->animator, v->openAnimatorStateName, std::move(onAnimationEnd)));
 }
 
 void Controller::Close(std::function<void()> onAnimationEnd) {

@@ -46,8 +46,8 @@ eActiveSkillTarget FirstTarget(int activeSkillID) {
 
 Controller::SkillInfo::SkillInfo(int skillID_, std::string name_, std::string description_,
                                  std::string growthValueText_, std::string targetTypeText_,
-                                 engine::Color targetTypeTextColor_, std::shared_ptr<engine::Sprite> iconSprite_,
-                                 int skillLevel_, bool isLocked_)
+                                 engine::Color targetTypeTextColor_,
+                                 std::shared_ptr<engine::Sprite> iconSprite_, int skillLevel_, bool isLocked_)
     : skillID(skillID_),
       name(std::move(name_)),
       description(std::move(description_)),
@@ -58,9 +58,13 @@ Controller::SkillInfo::SkillInfo(int skillID_, std::string name_, std::string de
       skillLevel(skillLevel_),
       isLocked(isLocked_) {}
 
-std::string Controller::SkillInfo::MakeAPCostText(eElement) const { return {}; }
+std::string Controller::SkillInfo::MakeAPCostText(eElement) const {
+    return {};
+}
 
-engine::Color Controller::SkillInfo::GetAPCostTextColor(eElement) const { return engine::Color::white; }
+engine::Color Controller::SkillInfo::GetAPCostTextColor(eElement) const {
+    return engine::Color::white;
+}
 
 Controller::ActiveSkillInfo::ActiveSkillInfo(MasterRef<ActiveSkillMasterInfo> mast, int level, bool locked,
                                              eActiveSkillTarget target)
@@ -83,8 +87,8 @@ engine::Color Controller::ActiveSkillInfo::GetAPCostTextColor(eElement monsterEl
 
 Controller::PassiveSkillInfo::PassiveSkillInfo(const PassiveSkillMasterInfo& mast, int level, bool locked)
     : SkillInfo(mast.passiveSkillID, mast.name, mast.description,
-                MonsterLogic::CreatePassiveSkillGrowthValueText(mast), "", engine::Color::black, nullptr, level,
-                locked) {}
+                MonsterLogic::CreatePassiveSkillGrowthValueText(mast), "", engine::Color::black, nullptr,
+                level, locked) {}
 
 std::string Controller::MakeAPCostText(const ActiveSkillMasterInfo& skillMast, eElement monsterElement) {
     return engine::Format(TextManager::GetText("SkillInfo_APCostFormat"),
@@ -125,7 +129,8 @@ void Controller::BuildLists(bool active) {
     beforeSkillInfoList = {};
     afterSkillInfoList = {};
     customSkillInfoList = {};
-    const auto& beforeIDs = active ? beforeMonsterInfo.activeSkillIDList : beforeMonsterInfo.passiveSkillIDList;
+    const auto& beforeIDs =
+        active ? beforeMonsterInfo.activeSkillIDList : beforeMonsterInfo.passiveSkillIDList;
     const auto& beforeLevels =
         active ? beforeMonsterInfo.activeSkillLevelList : beforeMonsterInfo.passiveSkillLevelList;
     const auto& afterLevels =
@@ -151,7 +156,8 @@ void Controller::BuildLists(bool active) {
     };
     for (int i = 0; i < kSlotNum; ++i) {
         const auto at = static_cast<size_t>(i);
-        if (at < beforeIDs.size()) beforeSkillInfoList[at] = make(beforeIDs[at], At(beforeLevels, i, 1), false);
+        if (at < beforeIDs.size())
+            beforeSkillInfoList[at] = make(beforeIDs[at], At(beforeLevels, i, 1), false);
         if (at < afterIDs.size())
             afterSkillInfoList[at] = make(afterIDs[at], At(afterLevels, i, 1), At(locks, i, false));
     }
@@ -196,8 +202,8 @@ void Controller::OnSkillToggleChange() {
         if (int at = IndexOf(customSkillInfoList, entry.get()); at >= 0) RemoveAt(customSkillInfoList, at);
         PutFirstEmpty(customSkillInfoList, entry);
     }
-    customSkillNum = static_cast<int>(
-        std::count_if(customSkillInfoList.begin(), customSkillInfoList.end(), [](const auto& e) { return e; }));
+    customSkillNum = static_cast<int>(std::count_if(customSkillInfoList.begin(), customSkillInfoList.end(),
+                                                    [](const auto& e) { return e; }));
     UpdateSkillToggleEnable();
 }
 

@@ -41,10 +41,11 @@ engine::GameObject* MonsterEvolvePlayer::Make(const std::string& path, engine::T
     return engine::Template::Instantiate(path, parent ? parent : transform());
 }
 
-void MonsterEvolvePlayer::Open(const PlayerMonsterInfo& base_Monster, const PlayerMonsterInfo& change_Monster,
-                               const MonsterEvolutionMasterInfo&, int bonusGold, int bonusRing,
-                               const std::vector<MasterRef<MonsterEvolutionMaterialMasterInfo>>& materialMastList,
-                               engine::Transform* effectRoot, bool Debugflag, const PlayerInfo&) {
+void MonsterEvolvePlayer::Open(
+    const PlayerMonsterInfo& base_Monster, const PlayerMonsterInfo& change_Monster,
+    const MonsterEvolutionMasterInfo&, int bonusGold, int bonusRing,
+    const std::vector<MasterRef<MonsterEvolutionMaterialMasterInfo>>& materialMastList,
+    engine::Transform* effectRoot, bool Debugflag, const PlayerInfo&) {
     SoundManager::StopBGM(false, 0);
     SoundManager::PlaySE("HOME_COMPOSITION_01_BASE", true);
     base_Monster.CopyTo(m_BasePlayerInfo);
@@ -116,45 +117,51 @@ void MonsterEvolvePlayer::UpdateAbsorption(float deltaTime) {
 void MonsterEvolvePlayer::EvolveAnimationOrder(int change) {
     engine::Transform* effectRoot = EffectRoot.Get();
     switch (change) {
-    case 0:
-        m_EvolveEffectStart = Make(prefEvolveEffectStart, effectRoot);
-        m_StartTextAnim = Make(prefStartText, transform());
-        break;
-    case 1:
-        if (m_Thumnail) m_Thumnail->SetActive(true);
-        m_ThumbnailFlag = true;
-        break;
-    case 2:
-        SoundManager::StopSE();
-        m_WhiteOutAnim = Make(prefWhiteOut, transform());
-        SoundManager::PlaySE("HOME_COMPOSITION_03_FLASH", false);
-        break;
-    case 3: {
-        m_EvolveEffectEnd = Make(prefEvolveEffectEnd, effectRoot);
-        if (m_EvolveEffectStart) engine::Object::Destroy(m_EvolveEffectStart.Get());
-        m_EvolveEffectStart = {};
-        SoundManager::PlaySE("HOME_COMPOSITION_04_MOJI", false);
-        if (engine::GameObject* text = Make(prefText, transform()))
-            m_ResultTextAnim = text->GetComponent<MonsterEvolutionChangeText>();
-        if (!m_DebugFlag) ChangeResultTextType(eResultTextType::Common);
-        break;
-    }
-    default: break;
+        case 0:
+            m_EvolveEffectStart = Make(prefEvolveEffectStart, effectRoot);
+            m_StartTextAnim = Make(prefStartText, transform());
+            break;
+        case 1:
+            if (m_Thumnail) m_Thumnail->SetActive(true);
+            m_ThumbnailFlag = true;
+            break;
+        case 2:
+            SoundManager::StopSE();
+            m_WhiteOutAnim = Make(prefWhiteOut, transform());
+            SoundManager::PlaySE("HOME_COMPOSITION_03_FLASH", false);
+            break;
+        case 3: {
+            m_EvolveEffectEnd = Make(prefEvolveEffectEnd, effectRoot);
+            if (m_EvolveEffectStart) engine::Object::Destroy(m_EvolveEffectStart.Get());
+            m_EvolveEffectStart = {};
+            SoundManager::PlaySE("HOME_COMPOSITION_04_MOJI", false);
+            if (engine::GameObject* text = Make(prefText, transform()))
+                m_ResultTextAnim = text->GetComponent<MonsterEvolutionChangeText>();
+            if (!m_DebugFlag) ChangeResultTextType(eResultTextType::Common);
+            break;
+        }
+        default:
+            break;
     }
     if (change >= 0 && change < m_Anim_Max) m_AnimChangeTime = kStepWait[change];
 }
 
 bool MonsterEvolvePlayer::IsResultTextRequired(eResultTextType textType) const {
     switch (textType) {
-    case eResultTextType::Common: return true;
-    case eResultTextType::BonusGold: return m_BonusGold > 0;
-    case eResultTextType::BonusRing: return m_BonusRing > 0;
-    default: return false;
+        case eResultTextType::Common:
+            return true;
+        case eResultTextType::BonusGold:
+            return m_BonusGold > 0;
+        case eResultTextType::BonusRing:
+            return m_BonusRing > 0;
+        default:
+            return false;
     }
 }
 
 MonsterEvolvePlayer::eResultTextType MonsterEvolvePlayer::CalcNextResultTextType() const {
-    for (int t = static_cast<int>(m_CurrentResultTextType) + 1; t < static_cast<int>(eResultTextType::Max); ++t)
+    for (int t = static_cast<int>(m_CurrentResultTextType) + 1; t < static_cast<int>(eResultTextType::Max);
+         ++t)
         if (IsResultTextRequired(static_cast<eResultTextType>(t))) return static_cast<eResultTextType>(t);
     return eResultTextType::Max;
 }
@@ -164,21 +171,25 @@ void MonsterEvolvePlayer::ChangeResultTextType(eResultTextType textType) {
     MonsterEvolutionChangeText* view = m_ResultTextAnim.Get();
     engine::Text* line = view ? view->evolveNameText.Get() : nullptr;
     if (!line) return;
-    auto name = [](const PlayerMonsterInfo& m) { return m.monsterMaster() ? m.monsterMaster()->name : std::string(); };
+    auto name = [](const PlayerMonsterInfo& m) {
+        return m.monsterMaster() ? m.monsterMaster()->name : std::string();
+    };
     switch (textType) {
-    case eResultTextType::Common:
-        line->text = engine::Format(TextManager::GetText("HomeMonsterEvolutionText"), name(m_BasePlayerInfo),
-                                    name(m_ChangePlayerInfo));
-        break;
-    case eResultTextType::BonusGold:
-        line->text = engine::Format(TextManager::GetText("HomeMonsterEvolutionBonusGoldText"),
-                                    m_BasePlayerInfo.limitOverCount, m_BonusGold);
-        break;
-    case eResultTextType::BonusRing:
-        line->text = engine::Format(TextManager::GetText("HomeMonsterEvolutionBonusItemText"),
-                                    m_BasePlayerInfo.limitOverCount, TextManager::GetText("CommonRing"),
-                                    engine::Format(TextManager::GetText("CommonRingFormat"), m_BonusRing));
-        break;
-    default: break;
+        case eResultTextType::Common:
+            line->text = engine::Format(TextManager::GetText("HomeMonsterEvolutionText"),
+                                        name(m_BasePlayerInfo), name(m_ChangePlayerInfo));
+            break;
+        case eResultTextType::BonusGold:
+            line->text = engine::Format(TextManager::GetText("HomeMonsterEvolutionBonusGoldText"),
+                                        m_BasePlayerInfo.limitOverCount, m_BonusGold);
+            break;
+        case eResultTextType::BonusRing:
+            line->text =
+                engine::Format(TextManager::GetText("HomeMonsterEvolutionBonusItemText"),
+                               m_BasePlayerInfo.limitOverCount, TextManager::GetText("CommonRing"),
+                               engine::Format(TextManager::GetText("CommonRingFormat"), m_BonusRing));
+            break;
+        default:
+            break;
     }
 }

@@ -33,17 +33,20 @@ protected:
         std::vector<MonsterMasterInfo> monsters;
         std::set<int> ids;
         for (auto [id, before, after] : rows) {
-            list->push_back(std::make_shared<MonsterEvolutionMasterInfo>(MonsterEvolutionMasterInfo{id, before, after, 0}));
+            list->push_back(std::make_shared<MonsterEvolutionMasterInfo>(
+                MonsterEvolutionMasterInfo{id, before, after, 0}));
             ids.insert(before);
             ids.insert(after);
         }
         auto masters = std::make_shared<std::vector<std::shared_ptr<MonsterMasterInfo>>>();
-        for (int id : ids) masters->push_back(std::make_shared<MonsterMasterInfo>(Monster(id, eMonsterCategory::Wolf)));
+        for (int id : ids)
+            masters->push_back(std::make_shared<MonsterMasterInfo>(Monster(id, eMonsterCategory::Wolf)));
         MonsterDataManager::Instance()->SetMonsterMasterInfoList(masters);
         MonsterDataManager::Instance()->SetMonsterEvolutionMasterInfoList(list);
     }
     MonsterEvolutionMonsterSelectController* Tree(int baseID) {
-        auto* tree = engine::GameObject::Create("tree")->AddComponent<MonsterEvolutionMonsterSelectController>();
+        auto* tree =
+            engine::GameObject::Create("tree")->AddComponent<MonsterEvolutionMonsterSelectController>();
         tree->SetBaseMonsterID(baseID);
         return tree;
     }
@@ -65,25 +68,31 @@ TEST_F(MonsterEvolutionTest, TheTreeGivesEachLaterSiblingTheRowAfterItsEldersSub
     EXPECT_EQ(tree->ColNum(), 6);
 
     auto key = [](const Line& l) {
-        return std::tuple(static_cast<int>(l.kind), l.row, l.col, l.length, l.isBranched, l.isBottom, l.isEnabled);
+        return std::tuple(static_cast<int>(l.kind), l.row, l.col, l.length, l.isBranched, l.isBottom,
+                          l.isEnabled);
     };
     std::vector<decltype(key(Line{}))> lines;
     for (const Line& l : tree->Lines()) lines.push_back(key(l));
     const int H = static_cast<int>(Kind::Horizontal), V = static_cast<int>(Kind::Vertical),
               C = static_cast<int>(Kind::Corner);
     const decltype(lines) expected = {
-        {H, 0, 0, 1, false, false, true},  // base to A
-        {H, 0, 1, 1, false, false, false}, // A to A1
-        {H, 1, 1, 1, true, true, false},   // A to A2
+        {H, 0, 0, 1, false, false, true},   // base to A
+        {H, 0, 1, 1, false, false, false},  // A to A1
+        {H, 1, 1, 1, true, true, false},    // A to A2
         {V, 0, 1, 1, false, true, false},  {C, 1, 1, 1, false, true, false},
-        {H, 2, 0, 1, true, true, true},    // base to B
+        {H, 2, 0, 1, true, true, true},  // base to B
         {V, 0, 0, 2, false, true, true},   {C, 2, 0, 1, false, true, true},
     };
     EXPECT_EQ(lines, expected);
 }
 
 TEST_F(MonsterEvolutionTest, TheTreeOfAFormWithoutEvolutionsIsOneCellAndADeepTreeWidensToItsDepth) {
-    SetEvolutions({{1, 100, 101}, {2, 101, 102}, {3, 102, 103}, {4, 103, 104}, {5, 104, 105}, {6, 105, 106},
+    SetEvolutions({{1, 100, 101},
+                   {2, 101, 102},
+                   {3, 102, 103},
+                   {4, 103, 104},
+                   {5, 104, 105},
+                   {6, 105, 106},
                    {7, 106, 107}});
     auto* single = Tree(107);
     EXPECT_EQ(single->RowNum(), 1);
@@ -191,9 +200,9 @@ TEST(MonsterFeedTextTest, BracketedAmountsScaleWithTheCountAndFaultyContentStays
         {"HP[3]とAP[2]アップ", 4, "HP[12]とAP[8]アップ"},
         {"ステータスが上がる", 3, "ステータスが上がる"},
         {"[5]", 3, "[15]"},
-        {"HP{0}[2]", 2, "HP{0}[4]"},       // a brace of the text is not a place
+        {"HP{0}[2]", 2, "HP{0}[4]"},          // a brace of the text is not a place
         {"HP[abc]と[2]", 2, "HP[abc]と[4]"},  // a bracket without a number stays as written
-        {"HP[3", 2, "HP[3"},               // nor one without its end
+        {"HP[3", 2, "HP[3"},                  // nor one without its end
     };
     for (const auto& c : cases) {
         auto text = Feed::MakeFeedEffectText(c.description);
@@ -216,11 +225,10 @@ TEST(MonsterFeedRulesTest, TheStatusRangeAndTheSkillLockFollowTheMonster) {
         std::vector<int> current;
         bool locked;
     } cases[] = {
-        {1, {11, 12, 0}, true},    // the base's locked skill
-        {0, {11, 12, 0}, false},
-        {2, {11, 12, 99}, false},  // a skill the base list lacks
-        {3, {11, 12, 0}, false},   // past the current list
-        {0, {12, 11, 0}, true},    // found by id, wherever it sits
+        {1, {11, 12, 0}, true},                             // the base's locked skill
+        {0, {11, 12, 0}, false}, {2, {11, 12, 99}, false},  // a skill the base list lacks
+        {3, {11, 12, 0}, false},                            // past the current list
+        {0, {12, 11, 0}, true},                             // found by id, wherever it sits
     };
     for (const auto& c : cases)
         EXPECT_EQ(Feed::IsMonsterSkillLocked_(c.slot, c.current, base, locks), c.locked) << c.slot;
@@ -254,7 +262,8 @@ protected:
         return window;
     }
     static MasterRef<MonsterEvolutionMaterialMasterInfo> Material(int item, int num) {
-        return std::make_shared<MonsterEvolutionMaterialMasterInfo>(MonsterEvolutionMaterialMasterInfo{1, 1, item, num});
+        return std::make_shared<MonsterEvolutionMaterialMasterInfo>(
+            MonsterEvolutionMaterialMasterInfo{1, 1, item, num});
     }
 };
 

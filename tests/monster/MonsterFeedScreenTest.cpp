@@ -17,8 +17,8 @@
 #include "support/GoldenFrame.h"
 #include "support/OffscreenPresentation.h"
 #include "ui/BackBtnMgr.h"
-#include "ui/UICount.h"
 #include "ui/UIController.h"
+#include "ui/UICount.h"
 #include "ui/UIItemListWindow.h"
 #include "ui/UIPopupWindowStacker.h"
 
@@ -98,8 +98,8 @@ protected:
     int Held(int itemID) { return PlayerLogic::GetObjectNum(*Player(), eObjectType::Item, itemID); }
     size_t Handlers() { return BackBtnMgr::Instance()->StackCount(); }
     ::testing::AssertionResult Golden(const std::string& name) {
-        return MatchesGolden(presentation->GetGraphics(), std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/monster/golden",
-                             name);
+        return MatchesGolden(presentation->GetGraphics(),
+                             std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/monster/golden", name);
     }
 
     std::unique_ptr<engine::Presentation> presentation;
@@ -162,6 +162,14 @@ TEST_F(MonsterFeedScreenTest, ASkillFeedTeachesIntoTheChosenSlotAndThenRaisesIt)
     EXPECT_TRUE(BackBtnMgr::Instance()->IsKeyEnable());
     EXPECT_EQ(Handlers(), handlers);
     ExpectServerAgrees();
+
+    // A new start of the game reads the record back from the server.
+    LoadPlayer();
+    auto stored = Player()->GetMonsterInfoByPlayerMonsterID(7);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->activeSkillIDList[1], 151);
+    EXPECT_EQ(stored->activeSkillLevelList[1], 2);
+    EXPECT_EQ(Held(230001), 1);
 }
 
 // Counts wrap at both ends of the range; the result shows the chosen count's amounts.

@@ -1,9 +1,9 @@
 // The feed limits the devserver keeps, from a new player whose monster already stands at them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/text/Format.h"
 #include "server/ServerClient.h"
@@ -18,12 +18,14 @@ namespace fs = std::filesystem;
 class MonsterFeedLimitsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_DevData = fs::temp_directory_path() / engine::Format("vandrel-feedlimits-{0}", static_cast<int>(::getpid()));
+        m_DevData = fs::temp_directory_path() /
+                    engine::Format("vandrel-feedlimits-{0}", static_cast<int>(::getpid()));
         fs::remove_all(m_DevData);
         fs::create_directories(m_DevData / "player");
         const fs::path repo = fs::path(VANDREL_SOURCE_DIR) / "devdata";
         fs::create_directory_symlink(repo / "master", m_DevData / "master");
-        if (fs::exists(repo / "version.json")) fs::copy_file(repo / "version.json", m_DevData / "version.json");
+        if (fs::exists(repo / "version.json"))
+            fs::copy_file(repo / "version.json", m_DevData / "version.json");
         nlohmann::json player = nlohmann::json::parse(ReadDevData("player/NewPlayer.json"));
         nlohmann::json& monster = player["monsterList"][0];
         monster["monsterID"] = 37;
