@@ -210,9 +210,6 @@ void Controller::Open(std::function<void()> onAnimationEnd) {
 }
 
 void Controller::Close(std::function<void()> onAnimationEnd) {
-    for (auto& panel : panelList)
-        if (MonsterThumbnailController* p = panel.Get())
-            if (p->view && p->view->animator) p->view->animator->Play("window_out", 0, 0);
     auto done = engine::IfAlive(this, [end = std::move(onAnimationEnd)](Controller& self) {
         if (end) end();
         engine::Object::Destroy(self.gameObject());

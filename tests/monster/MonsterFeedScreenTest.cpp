@@ -14,6 +14,7 @@
 #include "home/HomeWindowUtil.h"
 #include "monster/MonsterDescriptionFeedController.h"
 #include "monster/MonsterEvolutionComponents.h"
+#include "net/NetworkSettings.h"
 #include "support/GoldenFrame.h"
 #include "support/OffscreenPresentation.h"
 #include "ui/BackBtnMgr.h"
@@ -95,6 +96,7 @@ protected:
         EXPECT_FALSE(screen->ResultPopup());
         return screen->GetMode() == Feed::Mode::Default && !screen->ResultPopup();
     }
+    void TeachAndRaise();
     int Held(int itemID) { return PlayerLogic::GetObjectNum(*Player(), eObjectType::Item, itemID); }
     size_t Handlers() { return BackBtnMgr::Instance()->StackCount(); }
     ::testing::AssertionResult Golden(const std::string& name) {
@@ -118,8 +120,10 @@ TEST_F(MonsterFeedScreenTest, AKindWithoutItemsSaysSoAndTheBackKeyWaitsForItsOK)
     EXPECT_TRUE(screen->PopupStacker()->IsEmpty());
 }
 
-// A new skill through the slot picker, then the same skill again as a level-up.
-TEST_F(MonsterFeedScreenTest, ASkillFeedTeachesIntoTheChosenSlotAndThenRaisesIt) {
+// A new skill through the slot picker, then the same skill again as a level-up: the result
+// names the levels before and after the feed whether the server answers on a later frame or the
+// on-device back end within the request.
+void MonsterFeedScreenTest::TeachAndRaise() {
     const size_t handlers = Handlers();
     ASSERT_TRUE(Kind("ActiveSkill"));
     Frames(2);
@@ -161,6 +165,10 @@ TEST_F(MonsterFeedScreenTest, ASkillFeedTeachesIntoTheChosenSlotAndThenRaisesIt)
     EXPECT_EQ(monster->activeSkillLevelList[1], 2);
     EXPECT_TRUE(BackBtnMgr::Instance()->IsKeyEnable());
     EXPECT_EQ(Handlers(), handlers);
+}
+
+TEST_F(MonsterFeedScreenTest, ASkillFeedTeachesIntoTheChosenSlotAndThenRaisesIt) {
+    TeachAndRaise();
     ExpectServerAgrees();
 
     // A new start of the game reads the record back from the server.
@@ -170,6 +178,12 @@ TEST_F(MonsterFeedScreenTest, ASkillFeedTeachesIntoTheChosenSlotAndThenRaisesIt)
     EXPECT_EQ(stored->activeSkillIDList[1], 151);
     EXPECT_EQ(stored->activeSkillLevelList[1], 2);
     EXPECT_EQ(Held(230001), 1);
+}
+
+TEST_F(MonsterFeedScreenTest, OfflineTheSameFeedsShowTheSameLevels) {
+    NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Offline);
+    MonsterTransactionManager::ResetForTesting();
+    TeachAndRaise();
 }
 
 // Counts wrap at both ends of the range; the result shows the chosen count's amounts.
