@@ -76,7 +76,8 @@ TEST_F(MonsterEvolutionFlowTest, EvolvingWithASkillChoiceKeepsTheChosenSkillsInT
     Frames(20);
     EXPECT_TRUE(Golden("evolution_tree"));
     ASSERT_GE(tree->panelList.size(), 2u);
-    EXPECT_FALSE(tree->panelList[0]->view->selectButton->interactable) << "the base's own form is not a choice";
+    EXPECT_FALSE(tree->panelList[0]->view->selectButton->interactable)
+        << "the base's own form is not a choice";
     ASSERT_TRUE(TapOn(tree->panelList[1]->view->selectButton->gameObject()));
     Frames(2);
     ASSERT_EQ(chosen, 1);
