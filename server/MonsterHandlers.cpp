@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/CommonLogic.h"
+#include "data/ItemLogic.h"
 #include "data/MonsterLogic.h"
 #include "data/MonsterRequestRules.h"
 #include "data/PlayerLogic.h"
@@ -128,6 +129,38 @@ int CheckFeed(const PlayerInfo& player, int base, int itemID, int itemNum) {
     return 0;
 }
 
+// What the feeding screen refuses before sending, refused here too: a slot the monster has not
+// opened, a skill already at the top level, an active skill of a technique the monster cannot
+// learn. Without these a hand-made request would spend the item for nothing.
+int CheckSkillFeed(const PlayerInfo& player, int base, int itemID, int slot, bool active) {
+    auto stored = PlayerLogic::GetPlayerMonsterInfo(player, base);
+    if (!stored) return c_invalid;
+    // The slot counts as the rules work them out, also for a record that never stored them.
+    auto monster = std::make_shared<PlayerMonsterInfo>();
+    stored->CopyTo(*monster);
+    if (!PlayerLogic::UpdatePlayerMonsterInfo(*monster)) return c_refused;
+    if (slot >= (active ? monster->activeSkillSlotNum : monster->passiveSkillSlotNum)) return c_invalid;
+    auto effects = ItemLogic::GetFeedEffectMasterInfoListWithItemID(itemID);
+    if (effects.empty() || !effects.front()) return c_refused;
+    const int skillID = effects.front()->GetSkillID();
+    const auto& ids = active ? monster->activeSkillIDList : monster->passiveSkillIDList;
+    const auto& levels = active ? monster->activeSkillLevelList : monster->passiveSkillLevelList;
+    const auto at = static_cast<size_t>(slot);
+    if (at < ids.size() && ids[at] == skillID && at < levels.size() &&
+        levels[at] >= PlayerLogic::MonsterSkillLevelMax)
+        return c_refused;
+    if (active) {
+        auto skill = MonsterLogic::GetActiveSkillMasterInfo(skillID);
+        auto master = MonsterLogic::MasterOf(*monster);
+        if (!skill || !master) return c_refused;
+        const auto technique = static_cast<size_t>(skill->techniqueType);
+        if (technique >= master->techniqueAptitudeIDList.size() ||
+            !master->techniqueAptitudeIDList[technique])
+            return c_refused;
+    }
+    return 0;
+}
+
 std::string FeedSkill(const ApiRequest& request, Session& session, bool active) {
     auto object = RequestObject(request);
     if (!object) return reply::Error(reply::c_request);
@@ -138,6 +171,7 @@ std::string FeedSkill(const ApiRequest& request, Session& session, bool active) 
     if (*slot < 0 || *slot >= ConstData::MonsterActiveSkillNum) return reply::Error(c_invalid);
     int code = ChangePlayer(session, [&](PlayerInfo& player) {
         if (int check = CheckFeed(player, *base, *item, 1)) return check;
+        if (int check = CheckSkillFeed(player, *base, *item, *slot, active)) return check;
         bool fed = active ? monster_request::FeedActiveSkillMonster(player, *base, *item, *slot)
                           : monster_request::FeedPassiveSkillMonster(player, *base, *item, *slot);
         return fed ? 0 : c_refused;
@@ -154,6 +188,11 @@ std::string FeedStatus(const ApiRequest& request, Session& session) {
     if (!base || !item || !num) return reply::Error(reply::c_request);
     int code = ChangePlayer(session, [&](PlayerInfo& player) {
         if (int check = CheckFeed(player, *base, *item, *num)) return check;
+        // The whole count must fit under the limit, not only its first item.
+        auto monster = PlayerLogic::GetPlayerMonsterInfo(player, *base);
+        if (*item != ConstData::MonsterFeedEffectStatusOblivionItemID &&
+            monster->feedEffectStatusAddCount + *num > ConstData::MonsterFeedEffectStatusAddNum)
+            return c_refused;
         return monster_request::FeedStatusMonster(player, *base, *item, *num) ? 0 : c_refused;
     });
     return Answer(code);

@@ -94,8 +94,8 @@ TEST_F(MonsterRequestTest, FeedsChangeTheMonsterAndTakeTheItems) {
         return reply && reply->Error == eNetworkError::Success;
     };
     ASSERT_TRUE(
-        ok([](auto cb) { MonsterTransactionManager::Instance().FeedActiveSkillMonster(7, 230001, 2, cb); }));
-    EXPECT_EQ(monster->activeSkillIDList[2], 151);
+        ok([](auto cb) { MonsterTransactionManager::Instance().FeedActiveSkillMonster(7, 230001, 1, cb); }));
+    EXPECT_EQ(monster->activeSkillIDList[1], 151);
     EXPECT_EQ(ItemNum(230001), 2);
     ASSERT_TRUE(
         ok([](auto cb) { MonsterTransactionManager::Instance().FeedStatusMonster(7, 250001, 3, cb); }));

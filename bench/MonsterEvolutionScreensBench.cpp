@@ -1,0 +1,92 @@
+// The item feeding screen and the evolution screens, one frame (update and drawing) each, offscreen at
+// 540 x 960 and 1080 x 1920: the feeding screen's kind selection under a dialog, the evolution tree of a
+// three-form line, and the evolution player once its flash, glow and result text all stand.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "OffscreenWorld.h"
+#include "data/MonsterDataManager.h"
+#include "data/MonsterEvolutionMasterInfo.h"
+#include "data/PlayerInfo.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "monster/MonsterDescriptionFeedController.h"
+#include "monster/MonsterEvolutionComponents.h"
+#include "monster/MonsterEvolutionMonsterSelectController.h"
+#include "monster/MonsterEvolvePlayer.h"
+#include "ui/UIController.h"
+
+namespace {
+
+template <class T>
+T* Make(const char* path) {
+    RegisterMonsterEvolutionComponents();
+    engine::GameObject* go = engine::Template::Instantiate(path, UIController::GetUICanvas()->transform());
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+void BM_FeedScreenFrame(benchmark::State& state) {
+    OffscreenWorld world(FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
+    engine::GameObject::Create("UIController")->AddComponent<UIController>();
+    auto* screen = Make<MonsterDescriptionFeedController>("Templates/Monster/FeedScreen");
+    screen->Open(std::make_shared<PlayerMonsterInfo>(), nullptr, nullptr);
+    world.app->Step();
+    screen->OnClick_FeedType("Status");  // nothing owned: the empty-list dialog
+    for (int i = 0; i < 30; ++i) world.app->Step();
+    for (auto _ : state) world.app->Step();
+}
+BENCHMARK(BM_FeedScreenFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
+
+// Form 1 evolves into 2 and 3, form 2 into 4.
+void SetTreeMasters() {
+    auto monsters = std::make_shared<std::vector<std::shared_ptr<MonsterMasterInfo>>>();
+    for (int id = 1; id <= 4; ++id) {
+        auto m = std::make_shared<MonsterMasterInfo>();
+        m->monsterID = id;
+        m->element = static_cast<eElement>(id % 4);
+        monsters->push_back(m);
+    }
+    auto evolutions = std::make_shared<std::vector<std::shared_ptr<MonsterEvolutionMasterInfo>>>();
+    for (auto [id, before, after] : {std::tuple{1, 1, 2}, {2, 1, 3}, {3, 2, 4}})
+        evolutions->push_back(
+            std::make_shared<MonsterEvolutionMasterInfo>(MonsterEvolutionMasterInfo{id, before, after, 0}));
+    MonsterDataManager::Instance()->SetMonsterMasterInfoList(monsters);
+    MonsterDataManager::Instance()->SetMonsterEvolutionMasterInfoList(evolutions);
+}
+
+void BM_EvolutionTreeFrame(benchmark::State& state) {
+    OffscreenWorld world(FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
+    engine::GameObject::Create("UIController")->AddComponent<UIController>();
+    SetTreeMasters();
+    auto* tree = Make<MonsterEvolutionMonsterSelectController>("Templates/Monster/EvolveTree");
+    tree->SetBaseMonsterID(1);
+    tree->Open(nullptr);
+    for (int i = 0; i < 30; ++i) world.app->Step();
+    for (auto _ : state) world.app->Step();
+}
+BENCHMARK(BM_EvolutionTreeFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
+
+void BM_EvolvePlayerFrame(benchmark::State& state) {
+    OffscreenWorld world(FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
+    engine::GameObject::Create("UIController")->AddComponent<UIController>();
+    auto* player = Make<MonsterEvolvePlayer>("Templates/Monster/EvolvePlayer");
+    std::vector<MasterRef<MonsterEvolutionMaterialMasterInfo>> materials;
+    for (int i = 0; i < 5; ++i)
+        materials.push_back(std::make_shared<MonsterEvolutionMaterialMasterInfo>(
+            MonsterEvolutionMaterialMasterInfo{i, 1, 400001 + i, 1}));
+    player->Open(PlayerMonsterInfo{}, PlayerMonsterInfo{}, MonsterEvolutionMasterInfo{}, 500, 3, materials,
+                 player->transform(), false, PlayerInfo{});
+    // Past the flash: the end glow and the result text stand, the flash still over them.
+    for (int i = 0; i < 175; ++i) world.app->Step();
+    for (auto _ : state) world.app->Step();
+}
+BENCHMARK(BM_EvolvePlayerFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
