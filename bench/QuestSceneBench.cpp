@@ -66,7 +66,8 @@ struct QuestWorld {
         ServiceRegistry::ResetAllForTesting();
         DataStoreManager::Instance()->DeleteAll();
         NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
-        NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, Server().BaseUrl(), Server().BaseUrl());
+        NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, Server().BaseUrl(),
+                                      Server().BaseUrl());
         NetworkSettings::OverrideCAFile(Server().CaFile().string());
         Random::InitState(7);
         ApplicationOptions options;
@@ -94,10 +95,12 @@ struct QuestWorld {
         LocalBackup::Init();
         GlobalMgr::SetSkipModeFlag(false);
         LoginMgr::StartLogin();
-        if (!StepUntil([] { return LoginMgr::IsEnd(); }) || LoginMgr::GetState() != LoginMgr::eState::Completed)
+        if (!StepUntil([] { return LoginMgr::IsEnd(); }) ||
+            LoginMgr::GetState() != LoginMgr::eState::Completed)
             std::abort();
         bool loaded = false;
-        CommonTransactionManager::Instance().GetPlayerInfo([&](const GetPlayerInfoResponse&) { loaded = true; });
+        CommonTransactionManager::Instance().GetPlayerInfo(
+            [&](const GetPlayerInfoResponse&) { loaded = true; });
         FileVerMgr::Initialize(1);
         if (!StepUntil([&] { return loaded && FileVerMgr::isReady(); })) std::abort();
         bool started = false;
@@ -161,7 +164,8 @@ void BM_QuestSceneLoad(benchmark::State& state) {
         world.app->Step();
         const auto begin = std::chrono::steady_clock::now();
         world.EnterUntil("Entry");
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }
 }
 BENCHMARK(BM_QuestSceneLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -196,9 +196,10 @@ QuestVector2Int QuestMain::PlayerTile() const {
     return gen->Player()->Mover().Position();
 }
 
-void QuestMain::FailLoad(std::string why) {
+void QuestMain::FailLoad(std::string why, bool content) {
     engine::Log::Error("Quest: " + why);
     m_LoadError = std::move(why);
+    m_LoadErrorIsContent = content;
     m_FSM.ChangeState(Of<&QuestMain::State_LoadFailed>());
 }
 
@@ -261,9 +262,7 @@ void QuestMain::State_LoadTex(Case c) {
         auto data = QuestMapData::FromBundle(*obj->GetAssetBundle(), *names);
         if (!data) {
             // Refused scripts (gosub cycles, missing labels) land here too.
-            m_LoadError = data.Error();
-            engine::Log::Error("Quest: " + data.Error());
-            m_FSM.ChangeState(Of<&QuestMain::State_LoadFailed>());
+            FailLoad(data.Error(), true);
             return;
         }
         m_MapData = std::make_unique<QuestMapData>(std::move(data).Value());
@@ -273,7 +272,7 @@ void QuestMain::State_LoadTex(Case c) {
         m_MainInfo.eventScript->BKResume();
         m_MainInfo.questMap =
             engine::GameObject::Create("TiledMapRenderer", transform())->AddComponent<TiledMapRenderer>();
-        if (auto made = m_MainInfo.questMap->Create(*m_MainInfo.mapData); !made) FailLoad(made.Error());
+        if (auto made = m_MainInfo.questMap->Create(*m_MainInfo.mapData); !made) FailLoad(made.Error(), true);
         return;
     }
     if (c != Case::Exec) return;
@@ -285,7 +284,7 @@ void QuestMain::State_LoadTex(Case c) {
 
 void QuestMain::State_LoadFailed(Case c) {
     if (c != Case::Init) return;
-    const bool content = m_LoadError.find("did not load") == std::string::npos;
+    const bool content = m_LoadErrorIsContent;
     // The server holds the quest as started: give it up, then Home, whatever the answer.
     auto toHome = engine::IfAlive(this, [](QuestMain& self) {
         QuestTemporaryPlayerInfo::SetQuestClear(false);
@@ -341,12 +340,12 @@ void QuestMain::SetUp() {
     auto party = QuestPartyData::Create(player->GetPartyMonsterInfoList(-1), SupporterMonster(*player),
                                         m_DefaultMotifID);
     if (!party) {
-        FailLoad(party.Error());
+        FailLoad(party.Error(), true);
         return;
     }
     m_PartyData = std::move(party).Value();
     if (auto made = m_MainInfo.questObj->Create(*m_MainInfo.mapData, &m_PartyData); !made) {
-        FailLoad(made.Error());
+        FailLoad(made.Error(), true);
         return;
     }
     QuestObjectEntity* pl = m_MainInfo.questObj->Player();

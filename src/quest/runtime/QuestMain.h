@@ -140,7 +140,8 @@ private:
     void SetUp();
     void SaveSnapshot();
     // Tells the player the quest cannot start and leads back to Home.
-    void FailLoad(std::string why);
+    // `content`: the quest's own data is faulty, not its transfer.
+    void FailLoad(std::string why, bool content = false);
     const QuestMasterInfo* QuestMaster() const;
     static std::shared_ptr<PlayerInfo> Player();
     const TiledMapData::Layer* MapLayer(std::string_view name) const;
@@ -185,4 +186,5 @@ private:
     bool m_Resuming = false;
     int m_RTBuildCount = 0;
     std::string m_LoadError;
+    bool m_LoadErrorIsContent = false;
 };

@@ -13,6 +13,7 @@
 #include "data/MonsterDataManager.h"
 #include "data/MonsterMoveMasterInfo.h"
 #include "data/PlayerDataManager.h"
+#include "data/PlayerLogic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Transform.h"
@@ -20,7 +21,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "frame/GlobalMgr.h"
-#include "data/PlayerLogic.h"
 #include "net/AssetBundleMgr.h"
 #include "net/FileCacheMgr.h"
 #include "net/master/GetMastAreaInfoResponse.h"
@@ -109,7 +109,8 @@ protected:
                 if (name.empty()) return false;
                 if (seen.empty() || seen.back() != name) seen.push_back(name);
                 if (name == "Load" || name == "LoadTex" || name == "Init" || name == "Entry")
-                    snapshotBeforeFirstTurn = snapshotBeforeFirstTurn || LocalBackup::QuestFile.GetResumeFlg();
+                    snapshotBeforeFirstTurn =
+                        snapshotBeforeFirstTurn || LocalBackup::QuestFile.GetResumeFlg();
                 return name == state;
             },
             wallSeconds);
@@ -117,7 +118,8 @@ protected:
     ::testing::AssertionResult EnterToFirstTurn() {
         if (!Enter()) return ::testing::AssertionFailure() << "no controller";
         if (!RunTo("CalcPlayer"))
-            return ::testing::AssertionFailure() << "stuck in " << main->StateName() << " " << main->LoadError();
+            return ::testing::AssertionFailure()
+                   << "stuck in " << main->StateName() << " " << main->LoadError();
         return ::testing::AssertionSuccess();
     }
 
@@ -204,7 +206,8 @@ TEST_F(QuestMainTest, FreshStartSetsTheSceneUpAndSnapshotsTheFirstFreeTurn) {
             EXPECT_EQ(m->skillBoostPoint, 0);
         }
     // The hidden event objects wait off the map, outside the list of objects that count for a turn.
-    for (auto [entity, key] : {std::pair{main->Encounter(), "__encounter"}, {main->MoveDamage(), "__move_damage"}}) {
+    for (auto [entity, key] :
+         {std::pair{main->Encounter(), "__encounter"}, {main->MoveDamage(), "__move_damage"}}) {
         ASSERT_NE(entity, nullptr);
         EXPECT_EQ(entity->Event().Key(), key);
         EXPECT_EQ(entity->Mover().Position(), (QuestVector2Int{-1, -1}));
