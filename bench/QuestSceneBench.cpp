@@ -1,7 +1,7 @@
 // The Quest scene of the demo's first quest against a devserver of its own: one frame of the turn's
-// wait for input (the map around the party, 30 objects, the HUD) updated and drawn at 540 x 960 on
-// the virtual clock, and the scene's load (quest data bundle, tile set pictures, set-up) up to the
-// fade-in on the real clock with the download cache warm.
+// wait for input (the map around the party, 30 objects, the HUD, the inset view) updated and drawn
+// at 540 x 960 on the virtual clock, the same update without drawing, and the scene's load (quest data
+// bundle, tile set pictures, set-up) up to the fade-in on the real clock with the download cache warm.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -60,7 +60,8 @@ struct QuestWorld {
     std::unique_ptr<Application> app;
     std::unique_ptr<Presentation> presentation;
 
-    QuestWorld(bool fixedDt, int width, int height) {
+    QuestWorld(bool fixedDt, int width, int height,
+               Graphics::eBackend backend = Graphics::eBackend::Offscreen) {
         ::setenv("SDL_VIDEODRIVER", "dummy", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         ServiceRegistry::ResetAllForTesting();
@@ -76,7 +77,7 @@ struct QuestWorld {
         app = std::make_unique<Application>(options);
         presentation = std::make_unique<Presentation>(*app);
         PresentationOptions p;
-        p.backend = Graphics::eBackend::Offscreen;
+        p.backend = backend;
         p.width = width;
         p.height = height;
         p.audio = false;
@@ -155,6 +156,16 @@ void BM_QuestSceneFrame(benchmark::State& state) {
     for (auto _ : state) world.app->Step();
 }
 BENCHMARK(BM_QuestSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The same frame's update alone (no drawing).
+void BM_QuestSceneUpdate(benchmark::State& state) {
+    QuestWorld world(true, 540, 960, Graphics::eBackend::None);
+    QuestMain* main = world.EnterUntil("CalcPlayer");
+    FillObjects(*main);
+    state.SetLabel("540x960");
+    for (auto _ : state) world.app->Step();
+}
+BENCHMARK(BM_QuestSceneUpdate)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_QuestSceneLoad(benchmark::State& state) {
     QuestWorld world(false, 540, 960);
