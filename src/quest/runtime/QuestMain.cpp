@@ -121,7 +121,7 @@ void QuestMain::Update() {
     if (QuestCamera* cam = m_MainInfo.questCam) {
         cam->UpdatePosition(CAM_UPDATE_RATE, GlobalMgr::GetDeltaTime());
         if (m_MainInfo.questMap && m_MainInfo.mapData) {
-            const engine::Vector3 p = cam->GetPosition();
+            const engine::Vector3 p = cam->transform()->position();
             m_MainInfo.questMap->UpdateMap(*m_MainInfo.mapData, static_cast<int>(p.x), static_cast<int>(p.z));
         }
     }
