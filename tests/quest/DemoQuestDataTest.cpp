@@ -12,6 +12,7 @@
 #include "quest/runtime/AreaDataManager.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestLogic.h"
+#include "quest/runtime/QuestMain.h"
 #include "quest/runtime/QuestMapData.h"
 #include "quest/runtime/QuestMasterInfo.h"
 #include "support/DevData.h"
@@ -141,14 +142,14 @@ TEST_F(DemoQuestDataTest, EveryQuestsEventScriptAndSpeechResolveAgainstItsMapAnd
         ASSERT_TRUE(names);
         const std::string folder = "maps/Event/" + Digits4(quest->questScriptID) + "/";
         LogCapture quiet;
-        auto map = QuestMapData::LoadTiledMapData(
+        auto map = QuestMain::LoadTiledMapData(
             ReadDevData("maps/Tmx/" + Digits4(quest->questScriptID) + "_quest.tmx"), names->tmxName);
         ASSERT_TRUE(map) << map.Error();
         auto script =
-            QuestMapData::LoadEventScript(ReadDevData(folder + names->esxName + ".esx"), names->esxName);
+            QuestMain::LoadEventScript(ReadDevData(folder + names->esxName + ".esx"), names->esxName);
         ASSERT_TRUE(script) << script.Error();
         auto speech =
-            QuestMapData::LoadEventSpeechData(ReadDevData(folder + names->etxName + ".etx"), names->etxName);
+            QuestMain::LoadEventSpeechData(ReadDevData(folder + names->etxName + ".etx"), names->etxName);
         ASSERT_TRUE(speech) << speech.Error();
 
         std::set<std::string> flags;

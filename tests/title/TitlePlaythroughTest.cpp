@@ -2,9 +2,12 @@
 
 #include "data/PlayerDataManager.h"
 #include "data/PlayerDataStoreAccessor.h"
+#include "engine/core/ObjectQueries.h"
 #include "frame/TextManager.h"
 #include "home/HomeMenuNewsController.h"
 #include "net/LoginMgr.h"
+#include "quest/runtime/QuestMain.h"
+#include "quest/screens/QuestUIMainMenu.h"
 #include "title/PlayerAvatarModel.h"
 #include "title/PlayerViewController.h"
 #include "title/TermsOfServiceController.h"
@@ -116,9 +119,18 @@ TEST_F(TitlePlaythroughTest, FirstRunMakesACharacterAndASecondRunGoesHome) {
     ASSERT_TRUE(WaitStep(MakeStep::Confirm));
     Frames(10);
     TapAt(kConfirmYes);
-    // The first quest starts; its scene is not built yet, so it says so and leads back to Home.
+    // The first quest starts; giving it up from the quest menu leads back to Home.
     ASSERT_TRUE(WaitScene(Scene::Quest, 30.0));
-    ASSERT_TRUE(RunUntil([] { return Message() != nullptr; }, 30.0));
+    QuestMain* quest = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            quest = engine::FindObjectOfType<QuestMain>();
+            return quest && quest->StateName() == "CalcPlayer";
+        },
+        30.0));
+    ASSERT_TRUE(TapOn(quest->MainInfo().questMenu->MenuButton(), "btn"));
+    EXPECT_TRUE(TapYes());
+    EXPECT_TRUE(TapYes());
     EXPECT_TRUE(TapOK());
     ASSERT_TRUE(WaitScene(Scene::Home, 30.0));
 

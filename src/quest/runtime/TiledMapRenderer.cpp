@@ -125,6 +125,13 @@ bool TiledMapRenderer::IsLoadTexture() {
     return all;
 }
 
+bool TiledMapRenderer::IsLoadError() const {
+    for (const auto& image : m_Image)
+        if (!image->IsLoaded() && (image->m_LoadID < 0 || TextureLoadMgr::isError(image->m_LoadID)))
+            return true;
+    return false;
+}
+
 QuestVector2Int TiledMapRenderer::WindowOrigin(int x, int y) {
     return {x / BLOCK_OFFSET * BLOCK_OFFSET - BLOCK_OFFSET, y / BLOCK_OFFSET * BLOCK_OFFSET - BLOCK_OFFSET};
 }

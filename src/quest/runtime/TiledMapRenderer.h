@@ -78,6 +78,8 @@ public:
     // Fails, drawing nothing, when the map has no "Terrain00" layer to build the coast on.
     engine::Result<void> Create(const TiledMapData& data);
     bool IsLoadTexture();
+    // True once a tile set picture can no longer arrive (refused name, failed download).
+    bool IsLoadError() const;
     void UpdateMap(const TiledMapData& data, int x, int y);
 
     LayerObject CreateLayer(engine::Transform* parent, const TiledMapData& data,

@@ -1,60 +1,67 @@
 #include "quest/scene/QuestScene.h"
 
+#include <string>
+
 #include "app/CommonServices.h"
-#include "engine/core/Behaviour.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
-#include "frame/Debug.h"
-#include "frame/GlobalMgr.h"
-#include "quest/runtime/QuestTemporaryPlayerInfo.h"
-#include "quest/runtime/QuestTransactionManager.h"
-#include "ui/LoadingUIMgr.h"
-#include "ui/UICommonMessageWindow.h"
-#include "ui/UIController.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "quest/runtime/QuestCamera.h"
+#include "quest/runtime/QuestFader.h"
+#include "quest/runtime/QuestMain.h"
+#include "quest/runtime/QuestSea.h"
+#include "ui/QuestRT.h"
 
 namespace {
 
-constexpr float kLoadingSec = 1.0f;
-constexpr const char* kNotBuiltText = "クエストはまだ遊べません。\nホームにもどります。";
+engine::Camera* MakeUICamera(const std::string& name, float depth, engine::Transform* parent) {
+    auto* camera = engine::GameObject::Create(name, parent)->AddComponent<engine::Camera>();
+    camera->depth = depth;
+    camera->clearFlags = engine::Camera::eClearFlags::Depth;
+    camera->cullingMask = 0;
+    return camera;
+}
 
-class QuestScenePlaceholder : public engine::Behaviour {
-    ENGINE_COMPONENT_NOCOPY(QuestScenePlaceholder)
-protected:
-    void Start() override { StartRoutine(Run()); }
-
-private:
-    engine::Routine Run() {
-        LoadingUIMgr::Open(LoadingUIMgr::eType::Simple, 0.0f);
-        co_await engine::WaitForSeconds{kLoadingSec};
-        LoadingUIMgr::Close(LoadingUIMgr::eType::Simple);
-        DebugMgr::Log("Quest: the quest scene is not built yet");
-        // Back to Home the quest is given up, as a retirement ends it, so that no later start
-        // offers to resume it; whatever the answer, Home follows.
-        auto toHome = [] {
-            QuestTemporaryPlayerInfo::SetQuestClear(false);
-            QuestTransactionManager::Instance().FinishQuest(
-                [](const FinishQuestResponse&) { GlobalMgr::ChangeScene(GlobalMgr::eSceneID::Home, false); });
-        };
-        engine::GameObject* go = UIController::GetMsgWinObject();
-        UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
-        if (!win) {
-            toHome();
-            co_return;
-        }
-        engine::Ref<UICommonMessageWindow> ref(win);
-        win->Open_OK(
-            kNotBuiltText, UICommonMessageWindow::Size::LINE2,
-            [ref, toHome] {
-                if (UICommonMessageWindow* w = ref.Get()) w->Close();
-                toHome();
-            },
-            "OK", UICommonMessageWindow::BGMode::Normal);
-    }
-};
+engine::GameObject* MakeCanvas(const std::string& name, engine::Camera* camera, int order,
+                               engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->AddComponent<engine::RectTransform>();
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::Canvas::eRenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
+    canvas->sortingOrder = order;
+    go->AddComponent<engine::CanvasScaler>();
+    return go;
+}
 
 }  // namespace
 
 void QuestScene::Build() {
     InstallCommonServices();
-    engine::GameObject::Create("QuestScene")->AddComponent<QuestScenePlaceholder>();
+    engine::ComponentRegistry::Register<QuestFader>();
+    engine::ComponentRegistry::Register<QuestRT>();
+
+    // The map view: looked at straight down by the bottom camera, the sea travelling with it.
+    engine::GameObject* bottomObj = engine::GameObject::Create("CameraBottom");
+    auto* bottom = bottomObj->AddComponent<engine::Camera>();
+    bottom->depth = kCameraDepthBottom;
+    bottom->orthographic = true;
+    bottom->backgroundColor = {0.05f, 0.08f, 0.12f, 1.0f};
+    bottomObj->AddComponent<QuestCamera>();
+    QuestSea* sea = QuestSea::CreateDefault(bottomObj);
+
+    engine::GameObject* ui = engine::GameObject::Create("2D");
+    engine::Camera* top = MakeUICamera("CameraTop", kCameraDepthTop, ui->GetTransform());
+    engine::Camera* full = MakeUICamera("CameraFull", kCameraDepthFull, ui->GetTransform());
+
+    auto* main = engine::GameObject::Create("QuestMain")->AddComponent<QuestMain>();
+    main->cameraBottom = bottom;
+    main->cameraTop = top;
+    main->cameraFull = full;
+    main->canvasBottom = MakeCanvas("CanvasBottom", bottom, 0, ui->GetTransform());
+    main->canvasTop = MakeCanvas("CanvasTop", top, 1, ui->GetTransform());
+    main->canvasFull = MakeCanvas("CanvasFull", full, 2, ui->GetTransform());
+    main->objSea = sea ? sea->gameObject() : nullptr;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
-// The Quest scene. Until the quest's own scene is built, it shows the quest's loading and then a
-// message whose OK gives the quest up and leads back to Home, so a route into a quest never ends on an empty
-// screen.
+// The Quest scene: the map view's camera with the sea below it, the cameras above the map and over
+// the whole screen, the three canvases, and the controller that runs the quest.
 namespace QuestScene {
+
+constexpr float kCameraDepthBottom = 0.0f;
+constexpr float kCameraDepthTop = 10.0f;
+constexpr float kCameraDepthFull = 40.0f;
 
 void Build();
 

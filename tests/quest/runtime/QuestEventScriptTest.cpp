@@ -11,6 +11,7 @@
 #include "quest/runtime/QuestEventScript.h"
 #include "quest/runtime/QuestEventScriptBk.h"
 #include "quest/runtime/QuestEventSpeechData.h"
+#include "quest/runtime/QuestMain.h"
 #include "quest/runtime/QuestMapData.h"
 #include "quest/runtime/QuestMasterInfo.h"
 
@@ -280,13 +281,13 @@ TEST(QuestEventScriptTest, ASnapshotBeingResumedGivesBackItsFlagsAndTriggers) {
     played.GetTriggers()->trigger.front()->prm[0] = "99";  // the record holds copies
 
     LocalBackup::QuestFile.QuestEnd();
-    auto fresh = QuestMapData::LoadEventScript(xml, "q.esx");
+    auto fresh = QuestMain::LoadEventScript(xml, "q.esx");
     ASSERT_TRUE(fresh);
     EXPECT_FALSE(fresh->GetFlag("G"));
     EXPECT_EQ(fresh->GetTriggers()->trigger.size(), 2u);
 
     LocalBackup::QuestFile.SetResume(1, true);
-    auto resumed = QuestMapData::LoadEventScript(xml, "q.esx");
+    auto resumed = QuestMain::LoadEventScript(xml, "q.esx");
     LocalBackup::QuestFile.QuestEnd();
     QuestEventScriptBk::Set(std::nullopt);
     ASSERT_TRUE(resumed);
@@ -368,7 +369,7 @@ std::string SmallTmx(const std::string& uniqueCsv) {
 }
 
 TEST(QuestMapDataTest, BuildersDropWhatPrecedesTheDocumentAndPrepareTheMapLayers) {
-    auto map = QuestMapData::LoadTiledMapData("\xEF\xBB\xBFjunk" + SmallTmx("0,2147483653"), "m.tmx");
+    auto map = QuestMain::LoadTiledMapData("\xEF\xBB\xBFjunk" + SmallTmx("0,2147483653"), "m.tmx");
     ASSERT_TRUE(map) << map.Error();
     const TiledMapData::Layer* layer = nullptr;
     ASSERT_GE(map->GetLayer("__Encounter", layer), 0);
@@ -376,15 +377,15 @@ TEST(QuestMapDataTest, BuildersDropWhatPrecedesTheDocumentAndPrepareTheMapLayers
     ASSERT_GE(map->GetLayer("__Collision", layer), 0);
     // The unique cell keeps its flip bit; the empty one leaves the collision cell.
     EXPECT_EQ(layer->dataBin, (std::vector<std::uint32_t>{1u, 0x80000005u}));
-    ASSERT_TRUE(QuestMapData::LoadTiledMapData(SmallTmx("")));
+    ASSERT_TRUE(QuestMain::LoadTiledMapData(SmallTmx("")));
 
-    auto script = QuestMapData::LoadEventScript("ignored " + EventXml({{"A", "goal"}}), "e.esx");
+    auto script = QuestMain::LoadEventScript("ignored " + EventXml({{"A", "goal"}}), "e.esx");
     ASSERT_TRUE(script) << script.Error();
     EXPECT_NE(script->GetLabel("A"), nullptr);
-    auto speech = QuestMapData::LoadEventSpeechData("\n\n<speech><talk id=\"1\"/></speech>");
+    auto speech = QuestMain::LoadEventSpeechData("\n\n<speech><talk id=\"1\"/></speech>");
     ASSERT_TRUE(speech) << speech.Error();
     EXPECT_EQ(speech->GetTalkList(1).size(), 1u);
-    EXPECT_FALSE(QuestMapData::LoadEventScript("no document at all"));
+    EXPECT_FALSE(QuestMain::LoadEventScript("no document at all"));
 }
 
 TEST(QuestMapDataTest, ABundleGivesTheMapScriptAndSpeechItsScriptMasterNames) {

@@ -1,0 +1,184 @@
+// The Quest scene of the demo's first quest against a devserver of its own: one frame of the turn's
+// wait for input (the map around the party, 30 objects, the HUD, the inset view) updated and drawn
+// at 540 x 960 on the virtual clock, the same update without drawing, and the scene's load (quest data
+// bundle, tile set pictures, set-up) up to the fade-in on the real clock with the download cache warm.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "BenchData.h"
+#include "OffscreenWorld.h"
+#include "app/SceneTable.h"
+#include "backup/LocalBackup.h"
+#include "data/CommonTransactionManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectQueries.h"
+#include "engine/core/Random.h"
+#include "engine/render/Presentation.h"
+#include "frame/DataStoreManager.h"
+#include "frame/GlobalMgr.h"
+#include "frame/ServiceRegistry.h"
+#include "net/FileVerMgr.h"
+#include "net/LoginMgr.h"
+#include "net/NetworkMgr.h"
+#include "net/NetworkSettings.h"
+#include "net/master/GetMastAreaInfoResponse.h"
+#include "net/master/GetMastBattleInfoResponse.h"
+#include "net/master/GetMastItemInfoResponse.h"
+#include "net/master/GetMastMonsterInfoResponse.h"
+#include "net/master/GetMastPlayerInfoResponse.h"
+#include "net/master/GetMastQuestInfoResponse.h"
+#include "quest/runtime/QuestMain.h"
+#include "quest/runtime/QuestObjectEntity.h"
+#include "quest/runtime/QuestObjectGenerator.h"
+#include "quest/runtime/QuestObjectMover.h"
+#include "quest/runtime/QuestTransactionManager.h"
+#include "support/DevServer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kQuest = 1001;
+constexpr int kObjects = 30;
+
+DevServer& Server() {
+    static DevServer* server = [] {
+        auto* s = new DevServer();
+        if (!s->Start({"--seed", "7"})) std::abort();
+        return s;
+    }();
+    return *server;
+}
+
+struct QuestWorld {
+    std::unique_ptr<Application> app;
+    std::unique_ptr<Presentation> presentation;
+
+    QuestWorld(bool fixedDt, int width, int height,
+               Graphics::eBackend backend = Graphics::eBackend::Offscreen) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ServiceRegistry::ResetAllForTesting();
+        DataStoreManager::Instance()->DeleteAll();
+        NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
+        NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, Server().BaseUrl(),
+                                      Server().BaseUrl());
+        NetworkSettings::OverrideCAFile(Server().CaFile().string());
+        Random::InitState(7);
+        ApplicationOptions options;
+        options.fixedDt = fixedDt;
+        options.headless = true;
+        app = std::make_unique<Application>(options);
+        presentation = std::make_unique<Presentation>(*app);
+        PresentationOptions p;
+        p.backend = backend;
+        p.width = width;
+        p.height = height;
+        p.audio = false;
+        presentation->Open(p);
+        RegisterScenes(app->Scenes(), {});
+        app->Scenes().Register("Empty", nullptr);
+        app->Start("Boot");
+        using Set = bool (*)(std::string_view);
+        for (auto [name, set] : {std::pair<const char*, Set>{"Monster", SetMastMonsterInfo},
+                                 {"Quest", SetMastQuestInfo},
+                                 {"Area", SetMastAreaInfo},
+                                 {"Battle", SetMastBattleInfo},
+                                 {"Item", SetMastItemInfo},
+                                 {"Player", SetMastPlayerInfo}})
+            set(bench::ReadFile(bench::DevDataPath(std::string("master/") + name + ".json")));
+        LocalBackup::Init();
+        GlobalMgr::SetSkipModeFlag(false);
+        LoginMgr::StartLogin();
+        if (!StepUntil([] { return LoginMgr::IsEnd(); }) ||
+            LoginMgr::GetState() != LoginMgr::eState::Completed)
+            std::abort();
+        bool loaded = false;
+        CommonTransactionManager::Instance().GetPlayerInfo(
+            [&](const GetPlayerInfoResponse&) { loaded = true; });
+        FileVerMgr::Initialize(1);
+        if (!StepUntil([&] { return loaded && FileVerMgr::isReady(); })) std::abort();
+        bool started = false;
+        QuestTransactionManager::Instance().StartQuest(1, 1, kQuest, eQuestDifficulty::Normal, 0, nullptr,
+                                                       [&](const StartQuestResponse&) { started = true; });
+        if (!StepUntil([&] { return started; })) std::abort();
+    }
+    ~QuestWorld() {
+        presentation.reset();
+        app.reset();
+        ServiceRegistry::ResetAllForTesting();
+    }
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            app->Step();
+        }
+        return true;
+    }
+    QuestMain* EnterUntil(std::string_view state) {
+        app->Scenes().LoadScene(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Quest));
+        QuestMain* main = nullptr;
+        if (!StepUntil([&] {
+                main = FindObjectOfType<QuestMain>();
+                return main && main->StateName() == state;
+            }))
+            std::abort();
+        return main;
+    }
+};
+
+// Symbols around the party until the map holds kObjects objects.
+void FillObjects(QuestMain& main) {
+    QuestObjectGenerator* gen = main.MainInfo().questObj;
+    const QuestVector2Int at = gen->Player()->Mover().Position();
+    int n = static_cast<int>(gen->All().size());
+    for (int i = 0; n < kObjects; ++i, ++n) {
+        QuestObjectEntity* e = QuestObjectEntity::Create("Extra" + std::to_string(i), gen->transform());
+        e->Mover().Init(1, nullptr, at.x - 3 + i % 7, at.y - 3 + i / 7);
+        e->Mover().UpdateTransform(1.0f);
+        gen->CreateSymbolSprite(*e, 1, 0);
+        gen->Other().push_back(e);
+    }
+}
+
+void BM_QuestSceneFrame(benchmark::State& state) {
+    QuestWorld world(true, 540, 960);
+    QuestMain* main = world.EnterUntil("CalcPlayer");
+    FillObjects(*main);
+    state.SetLabel("540x960");
+    for (auto _ : state) world.app->Step();
+}
+BENCHMARK(BM_QuestSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The same frame's update alone (no drawing).
+void BM_QuestSceneUpdate(benchmark::State& state) {
+    QuestWorld world(true, 540, 960, Graphics::eBackend::None);
+    QuestMain* main = world.EnterUntil("CalcPlayer");
+    FillObjects(*main);
+    state.SetLabel("540x960");
+    for (auto _ : state) world.app->Step();
+}
+BENCHMARK(BM_QuestSceneUpdate)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_QuestSceneLoad(benchmark::State& state) {
+    QuestWorld world(false, 540, 960);
+    world.EnterUntil("Entry");  // fills the download cache
+    for (auto _ : state) {
+        world.app->Scenes().LoadScene("Empty");
+        world.app->Step();
+        const auto begin = std::chrono::steady_clock::now();
+        world.EnterUntil("Entry");
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+}
+BENCHMARK(BM_QuestSceneLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
