@@ -8,6 +8,7 @@
 #include "net/LoginMgr.h"
 #include "quest/runtime/QuestMain.h"
 #include "quest/screens/QuestUIMainMenu.h"
+#include "support/QuestTalks.h"
 #include "title/PlayerAvatarModel.h"
 #include "title/PlayerViewController.h"
 #include "title/TermsOfServiceController.h"
@@ -125,6 +126,7 @@ TEST_F(TitlePlaythroughTest, FirstRunMakesACharacterAndASecondRunGoesHome) {
     ASSERT_TRUE(RunUntil(
         [&] {
             quest = engine::FindObjectOfType<QuestMain>();
+            AnswerQuestTalks(quest);
             return quest && quest->StateName() == "CalcPlayer";
         },
         30.0));

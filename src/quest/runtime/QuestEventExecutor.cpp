@@ -24,6 +24,7 @@
 #include "quest/runtime/QuestEventColor.h"
 #include "quest/runtime/QuestFader.h"
 #include "quest/runtime/QuestLogic.h"
+#include "quest/runtime/QuestMain.h"
 #include "quest/runtime/QuestObjectEntity.h"
 #include "quest/runtime/QuestObjectEvent.h"
 #include "quest/runtime/QuestObjectGenerator.h"
@@ -536,7 +537,9 @@ void QuestEventExecutor::ActExec(Mode mode, eActID id) {
             break;
         case Mode::RecoverAll:
             if (init) {
-                if (m_RecoverAll) m_RecoverAll();
+                if (const std::shared_ptr<PlayerInfo>& player =
+                        PlayerDataManager::Instance()->GetPlayerInfo())
+                    QuestMain::ResetMonsterStatus(*player, false);
                 m_FadeColor = quest_event::NameToColor("cyan");
                 m_FadeSec = FADE_SEC;
                 PlaySE("BATTLE_HIT_RECOVERY");

@@ -86,9 +86,6 @@ public:
     using SoundSink = std::function<void(const std::string& op, const std::string& key, float sec)>;
     void SetSoundSink(SoundSink sink) { m_SoundSink = std::move(sink); }
 
-    // Restores the party for "recover_all"; nothing unless set (the quest scene sets it).
-    void SetRecoverAll(std::function<void()> recover) { m_RecoverAll = std::move(recover); }
-
     void Init(QuestMainInfo& map_info);
     void SetStartState();
     // Fires the first trigger due at this turn number; true when its event now runs.
@@ -148,7 +145,6 @@ private:
     std::unique_ptr<BattleHost> m_QuestBattle;
     BattleHostFactory m_BattleHostFactory;
     SoundSink m_SoundSink;
-    std::function<void()> m_RecoverAll;
     engine::Color m_FadeColor = engine::Color::black;
     float m_FadeSec = 0.0f;
     float m_WarpFadeSec = 0.0f;

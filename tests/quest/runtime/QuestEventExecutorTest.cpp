@@ -325,6 +325,33 @@ TEST_F(QuestEventExecutorTest, FlashColourTimeAndSound) {
     }
 }
 
+TEST_F(QuestEventExecutorTest, RecoverAllRefillsThePartyKeepsTheSkillBoostAndFlashesCyan) {
+    const std::shared_ptr<PlayerInfo>& player = PlayerDataManager::Instance()->GetPlayerInfo();
+    auto hurt = std::make_shared<PlayerMonsterInfo>();
+    hurt->playerMonsterID = 1;
+    hurt->maxHP = 120;
+    hurt->hp = 7;
+    hurt->maxAP = 40;
+    hurt->ap = 0;
+    hurt->skillBoostPoint = 3;
+    player->monsterList.push_back(hurt);
+    auto party = std::make_shared<PlayerPartyInfo>();
+    party->playerMonsterIDList = {1, 0, 0, 0};
+    player->partyList.push_back(party);
+    player->partyIndex = 0;
+
+    Build({{"A", "recover_all"}});
+    Start("A");
+    Frames(2);
+    EXPECT_EQ(exec->GetMode(), Mode::Flash);
+    EXPECT_EQ(exec->FadeColor(), (engine::Color{0, 1, 1, 1}));
+    EXPECT_EQ(SE(), "BATTLE_HIT_RECOVERY");
+    EXPECT_EQ(hurt->hp, 120);
+    EXPECT_EQ(hurt->ap, 40);
+    EXPECT_EQ(hurt->skillBoostPoint, 3);
+    RunToEnd();
+}
+
 TEST_F(QuestEventExecutorTest, SecondFlashUsesTheDefaultTimeAgain) {
     Build({{"A", "flash:red,1.5 flash:white"}});
     Start("A");
