@@ -39,6 +39,7 @@
 #include "quest/runtime/QuestObjectMover.h"
 #include "quest/runtime/QuestTransactionManager.h"
 #include "support/DevServer.h"
+#include "support/QuestTalks.h"
 
 using namespace engine;
 
@@ -127,6 +128,7 @@ struct QuestWorld {
         QuestMain* main = nullptr;
         if (!StepUntil([&] {
                 main = FindObjectOfType<QuestMain>();
+                AnswerQuestTalks(main);
                 return main && main->StateName() == state;
             }))
             std::abort();
