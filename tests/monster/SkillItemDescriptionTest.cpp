@@ -91,10 +91,10 @@ TEST_F(SkillItemDescriptionTest, ActiveAndPassiveFeedsShowTheirOwnParts) {
 TEST_F(SkillItemDescriptionTest, TheBackKeyClosesThePopupAndLeavesTheStackAsItWas) {
     int beneath = 0;
     BackBtnMgr::Push([&] { ++beneath; });
-    SkillItemDescriptionController* popup = Show(310001);
-    ASSERT_TRUE(popup);
+    engine::Ref<SkillItemDescriptionController> popup(Show(310001));
+    ASSERT_TRUE(popup.Get());
     BackKey();
-    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_TRUE(!popup.Get() || !popup.Get()->IsOpen()) << "closed, or already gone";
     EXPECT_EQ(beneath, 0);
     BackKey();
     EXPECT_EQ(beneath, 1);

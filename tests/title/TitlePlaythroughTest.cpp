@@ -121,7 +121,7 @@ TEST_F(TitlePlaythroughTest, FirstRunMakesACharacterAndASecondRunGoesHome) {
     Frames(10);
     TapAt(kConfirmYes);
     // The first quest starts; giving it up from the quest menu leads back to Home.
-    ASSERT_TRUE(WaitScene(Scene::Quest, 30.0));
+    ASSERT_TRUE(WaitScene(Scene::Quest, 120.0));
     QuestMain* quest = nullptr;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -129,12 +129,12 @@ TEST_F(TitlePlaythroughTest, FirstRunMakesACharacterAndASecondRunGoesHome) {
             AnswerQuestTalks(quest);
             return quest && quest->StateName() == "CalcPlayer";
         },
-        30.0));
+        120.0));
     ASSERT_TRUE(TapOn(quest->MainInfo().questMenu->MenuButton(), "btn"));
     EXPECT_TRUE(TapYes());
     EXPECT_TRUE(TapYes());
     EXPECT_TRUE(TapOK());
-    ASSERT_TRUE(WaitScene(Scene::Home, 30.0));
+    ASSERT_TRUE(WaitScene(Scene::Home, 120.0));
 
     // The record on the device and on the server.
     auto stored = PlayerDataStoreAccessor::LoadPlayerInfo();

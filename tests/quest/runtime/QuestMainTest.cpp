@@ -102,7 +102,8 @@ protected:
         main = engine::FindObjectOfType<QuestMain>();
         return main;
     }
-    bool RunTo(std::string_view state, double wallSeconds = 20.0) {
+    // Wall time for the sanitizer build too, which runs several times slower.
+    bool RunTo(std::string_view state, double wallSeconds = 120.0) {
         return RunUntil(
             [&] {
                 if (!main) return false;
