@@ -9,6 +9,7 @@
 #include <string>
 
 #include "OffscreenWorld.h"
+#include "ServedWorld.h"
 #include "app/SceneTable.h"
 #include "battle/engine/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
@@ -31,48 +32,12 @@ namespace {
 
 // The battle test scene as it runs in the game: start-up check against a devserver of its own,
 // then battle after battle with the downloaded models and stage.
-DevServer& Server() {
-    static DevServer* server = [] {
-        auto* s = new DevServer();
-        if (!s->Start({"--seed", "7"})) std::abort();
-        return s;
-    }();
-    return *server;
-}
 
-struct BattleWorld {
-    std::unique_ptr<Application> app;
-    std::unique_ptr<Presentation> presentation;
-
-    BattleWorld(Graphics::eBackend backend, int width, int height) {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ServiceRegistry::ResetAllForTesting();
-        DataStoreManager::Instance()->DeleteAll();
-        NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
-        NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, Server().BaseUrl(),
-                                      Server().BaseUrl());
-        NetworkSettings::OverrideCAFile(Server().CaFile().string());
-        Random::InitState(7);
-        ApplicationOptions options;
-        options.fixedDt = true;
-        options.headless = true;
-        app = std::make_unique<Application>(options);
-        presentation = std::make_unique<Presentation>(*app);
-        PresentationOptions p;
-        p.backend = backend;
-        p.width = width;
-        p.height = height;
-        p.audio = false;
-        presentation->Open(p);
-        RegisterScenes(app->Scenes(), {});
+struct BattleWorld : bench::ServedWorld {
+    BattleWorld(Graphics::eBackend backend, int width, int height)
+        : ServedWorld(true, width, height, backend) {
         app->Start("Battle");
         if (!ReachBattle()) std::abort();
-    }
-    ~BattleWorld() {
-        presentation.reset();
-        app.reset();
-        ServiceRegistry::ResetAllForTesting();
     }
     // A battle on screen: its models and stage have loaded and turns are being played.
     static bool InBattle() {

@@ -12,6 +12,7 @@
 
 #include "BenchData.h"
 #include "OffscreenWorld.h"
+#include "ServedWorld.h"
 #include "app/SceneTable.h"
 #include "backup/LocalBackup.h"
 #include "data/CommonTransactionManager.h"
@@ -48,42 +49,10 @@ namespace {
 constexpr int kQuest = 1001;
 constexpr int kObjects = 30;
 
-DevServer& Server() {
-    static DevServer* server = [] {
-        auto* s = new DevServer();
-        if (!s->Start({"--seed", "7"})) std::abort();
-        return s;
-    }();
-    return *server;
-}
-
-struct QuestWorld {
-    std::unique_ptr<Application> app;
-    std::unique_ptr<Presentation> presentation;
-
+struct QuestWorld : bench::ServedWorld {
     QuestWorld(bool fixedDt, int width, int height,
-               Graphics::eBackend backend = Graphics::eBackend::Offscreen) {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ServiceRegistry::ResetAllForTesting();
-        DataStoreManager::Instance()->DeleteAll();
-        NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
-        NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, Server().BaseUrl(),
-                                      Server().BaseUrl());
-        NetworkSettings::OverrideCAFile(Server().CaFile().string());
-        Random::InitState(7);
-        ApplicationOptions options;
-        options.fixedDt = fixedDt;
-        options.headless = true;
-        app = std::make_unique<Application>(options);
-        presentation = std::make_unique<Presentation>(*app);
-        PresentationOptions p;
-        p.backend = backend;
-        p.width = width;
-        p.height = height;
-        p.audio = false;
-        presentation->Open(p);
-        RegisterScenes(app->Scenes(), {});
+               Graphics::eBackend backend = Graphics::eBackend::Offscreen)
+        : ServedWorld(fixedDt, width, height, backend) {
         app->Scenes().Register("Empty", nullptr);
         app->Start("Boot");
         using Set = bool (*)(std::string_view);
@@ -109,11 +78,6 @@ struct QuestWorld {
         QuestTransactionManager::Instance().StartQuest(1, 1, kQuest, eQuestDifficulty::Normal, 0, nullptr,
                                                        [&](const StartQuestResponse&) { started = true; });
         if (!StepUntil([&] { return started; })) std::abort();
-    }
-    ~QuestWorld() {
-        presentation.reset();
-        app.reset();
-        ServiceRegistry::ResetAllForTesting();
     }
     bool StepUntil(const std::function<bool()>& done) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
