@@ -110,13 +110,14 @@ struct Loaded {
 };
 
 std::optional<Loaded> FromRecord(const nlohmann::json& record) {
-    auto player = JsonWrapper::ToObject<PlayerInfo>(record.dump());
+    // Read straight from the tree: a round trip through text costs a dump and a parse per request.
+    auto player = engine::FromJsonNode<PlayerInfo>(record);
     if (!player) return std::nullopt;
     Loaded loaded{std::make_shared<PlayerInfo>(std::move(*player)), {}};
     loaded.player->ResetMasterInfo();
     auto state = record.find(c_stateKey);
     if (state != record.end() && !state->is_null()) {
-        auto read = JsonWrapper::ToObject<DevServerState>(state->dump());
+        auto read = engine::FromJsonNode<DevServerState>(*state);
         if (!read) {
             ServerLog::Error("rules: the server's state of a player does not read: " + read.Error());
             return std::nullopt;
@@ -196,7 +197,7 @@ int ChangePlayer(Session& session, int userID, const StateChange& change) {
         if (code != 0) return false;
         SettleBP(player, loaded->state, bpBefore);
         nlohmann::json updated = ToJson(player);
-        updated[c_stateKey] = nlohmann::json::parse(JsonWrapper::ToJson(loaded->state));
+        updated[c_stateKey] = engine::ToJsonNode(loaded->state);
         // Keys the game's record does not hold stay as they were.
         for (auto& [key, value] : record.items())
             if (!updated.contains(key)) updated[key] = std::move(value);
