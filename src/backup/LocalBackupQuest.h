@@ -20,8 +20,9 @@ struct SQuestMainBk {
 
 // The quest snapshot file: whether an unfinished quest waits to be resumed and what it needs to
 // go on. After the turn record and the supporter's level come the map, script, player, temporary
-// and master sections, in that order; the quest runtime gives their readers and writers. A
-// section without them is not in the file. In memory the snapshot also knows its quest.
+// and master sections, in that order; the map, script and player sections are the file's own
+// (LocalBackupQuestMap.h, LocalBackupQuestPlayer.h), the others come from whoever sets them. A
+// section without a writer and reader is not in the file. In memory the snapshot also knows its quest.
 class LocalBackupQuest : public LocalBackupBase {
 public:
     enum class FinishErrorCode : int { SUCCESS = 0, RETRY = 1, APPQUIT = 2, ERROR = 3 };
@@ -34,9 +35,13 @@ public:
         std::function<bool(const LocalBackupBase& file, LocalBackupReader&, const std::string& hashseed)>
             read;
     };
+    // Replaces a section's writer and reader; an empty one puts the section's own back (the map
+    // objects, the event script and the player have their own, the others none).
     static void SetSection(eSection section, SectionIO io) {
-        s_Sections[static_cast<size_t>(section)] = std::move(io);
+        s_Sections[static_cast<size_t>(section)] =
+            io.write || io.read ? std::move(io) : DefaultSection(section);
     }
+    static SectionIO DefaultSection(eSection section);
     // Whether the saved master copies equal the current masters, asked while a resume is
     // pending; without a check the snapshot's own mark (SetResume) decides.
     static void SetQuestDataCheck(std::function<bool()> mastersMatch) {
@@ -81,7 +86,9 @@ protected:
     bool LoadLocal(const std::string& fname, const std::string& hashseed) override;
 
 private:
-    static inline std::array<SectionIO, static_cast<size_t>(eSection::Num)> s_Sections;
+    static inline std::array<SectionIO, static_cast<size_t>(eSection::Num)> s_Sections = {
+        DefaultSection(eSection::MapObjects), DefaultSection(eSection::EventScript),
+        DefaultSection(eSection::Player), SectionIO{}, SectionIO{}};
     static inline std::function<bool()> s_QuestDataCheck;
 
     bool m_ResumeFlg = false;
