@@ -2,6 +2,7 @@
 
 #include "backup/LocalBackupQuestMap.h"
 #include "backup/LocalBackupQuestPlayer.h"
+#include "backup/LocalBackupQuestTemporary.h"
 
 LocalBackupQuest::SectionIO LocalBackupQuest::DefaultSection(eSection section) {
     using namespace quest_map_bk;
@@ -30,6 +31,17 @@ LocalBackupQuest::SectionIO LocalBackupQuest::DefaultSection(eSection section) {
                         SPlayerInfoBk bk;
                         const bool failed = quest_player_bk::Read(file, r, seed, bk);
                         quest_player_bk::Record() = std::move(bk);
+                        return failed;
+                    }};
+        case eSection::QuestTemporary:
+            return {[](LocalBackupWriter& w, const std::string& seed) {
+                        quest_temporary_bk::Write(w, seed,
+                                                  quest_temporary_bk::Record().value_or(SQuestTemporaryBk{}));
+                    },
+                    [](const LocalBackupBase& file, LocalBackupReader& r, const std::string& seed) {
+                        SQuestTemporaryBk bk;
+                        const bool failed = quest_temporary_bk::Read(file, r, seed, bk);
+                        quest_temporary_bk::Record() = std::move(bk);
                         return failed;
                     }};
         default:

@@ -20,8 +20,9 @@ struct SQuestMainBk {
 
 // The quest snapshot file: whether an unfinished quest waits to be resumed and what it needs to
 // go on. After the turn record and the supporter's level come the map, script, player, temporary
-// and master sections, in that order; the map, script and player sections are the file's own
-// (LocalBackupQuestMap.h, LocalBackupQuestPlayer.h), the others come from whoever sets them. A
+// and master sections, in that order; the map, script, player and temporary sections are the
+// file's own (LocalBackupQuestMap.h, LocalBackupQuestPlayer.h, LocalBackupQuestTemporary.h), the
+// master copies come from whoever sets them. A
 // section without a writer and reader is not in the file. In memory the snapshot also knows its quest.
 class LocalBackupQuest : public LocalBackupBase {
 public:
@@ -36,7 +37,8 @@ public:
             read;
     };
     // Replaces a section's writer and reader; an empty one puts the section's own back (the map
-    // objects, the event script and the player have their own, the others none).
+    // objects, the event script, the player and the quest temporary record have their own; the
+    // master copies none).
     static void SetSection(eSection section, SectionIO io) {
         s_Sections[static_cast<size_t>(section)] =
             io.write || io.read ? std::move(io) : DefaultSection(section);
@@ -88,7 +90,7 @@ protected:
 private:
     static inline std::array<SectionIO, static_cast<size_t>(eSection::Num)> s_Sections = {
         DefaultSection(eSection::MapObjects), DefaultSection(eSection::EventScript),
-        DefaultSection(eSection::Player), SectionIO{}, SectionIO{}};
+        DefaultSection(eSection::Player), DefaultSection(eSection::QuestTemporary), SectionIO{}};
     static inline std::function<bool()> s_QuestDataCheck;
 
     bool m_ResumeFlg = false;

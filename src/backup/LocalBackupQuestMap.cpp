@@ -2,7 +2,6 @@
 
 #include <memory>
 
-
 namespace quest_map_bk {
 
 namespace {
@@ -114,7 +113,8 @@ SQuestEventScriptBk ReadEventScript(const LocalBackupBase& file, LocalBackupRead
         auto c = std::make_shared<QuestEventScript::Script::Command>();
         c->type = file.ReadString(r, error, "", "", kVersion);
         const int prms = ReadCount(file, r, error);
-        for (int k = 0; k < prms && !r.Failed(); ++k) c->prm.push_back(file.ReadString(r, error, "", "", kVersion));
+        for (int k = 0; k < prms && !r.Failed(); ++k)
+            c->prm.push_back(file.ReadString(r, error, "", "", kVersion));
         s.m_Triggers.trigger.push_back(std::move(c));
     }
     return s;

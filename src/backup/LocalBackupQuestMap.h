@@ -44,5 +44,4 @@ const SQuestObjectEntityBk* Find(const std::vector<SQuestObjectEntityBk>& list, 
 // The map objects record of the snapshot, refilled at each snapshot and replaced at each load.
 std::optional<SQuestObjectGeneratorBk>& Record();
 
-
 }  // namespace quest_map_bk

@@ -15,13 +15,27 @@ constexpr int kPartySlots = 4;
 
 using Field = int PlayerMonsterInfo::*;
 constexpr Field kHashedHead[] = {
-    &PlayerMonsterInfo::playerMonsterID, &PlayerMonsterInfo::monsterID,       &PlayerMonsterInfo::level,
-    &PlayerMonsterInfo::maxLevel,        &PlayerMonsterInfo::exp,             &PlayerMonsterInfo::hp,
-    &PlayerMonsterInfo::maxHP,           &PlayerMonsterInfo::ap,              &PlayerMonsterInfo::maxAP,
-    &PlayerMonsterInfo::atk,             &PlayerMonsterInfo::def,             &PlayerMonsterInfo::spd,
-    &PlayerMonsterInfo::wis,             &PlayerMonsterInfo::gut,             &PlayerMonsterInfo::feedEffectMaxHP,
-    &PlayerMonsterInfo::feedEffectMaxAP, &PlayerMonsterInfo::feedEffectAtk,   &PlayerMonsterInfo::feedEffectDef,
-    &PlayerMonsterInfo::feedEffectSpd,   &PlayerMonsterInfo::feedEffectWis,   &PlayerMonsterInfo::feedEffectGut,
+    &PlayerMonsterInfo::playerMonsterID,
+    &PlayerMonsterInfo::monsterID,
+    &PlayerMonsterInfo::level,
+    &PlayerMonsterInfo::maxLevel,
+    &PlayerMonsterInfo::exp,
+    &PlayerMonsterInfo::hp,
+    &PlayerMonsterInfo::maxHP,
+    &PlayerMonsterInfo::ap,
+    &PlayerMonsterInfo::maxAP,
+    &PlayerMonsterInfo::atk,
+    &PlayerMonsterInfo::def,
+    &PlayerMonsterInfo::spd,
+    &PlayerMonsterInfo::wis,
+    &PlayerMonsterInfo::gut,
+    &PlayerMonsterInfo::feedEffectMaxHP,
+    &PlayerMonsterInfo::feedEffectMaxAP,
+    &PlayerMonsterInfo::feedEffectAtk,
+    &PlayerMonsterInfo::feedEffectDef,
+    &PlayerMonsterInfo::feedEffectSpd,
+    &PlayerMonsterInfo::feedEffectWis,
+    &PlayerMonsterInfo::feedEffectGut,
 };
 constexpr Field kHashedTail[] = {&PlayerMonsterInfo::personalityID, &PlayerMonsterInfo::cost,
                                  &PlayerMonsterInfo::buddyExp, &PlayerMonsterInfo::skillBoostPoint};
@@ -68,7 +82,8 @@ SPlayerInfoBk Take(const PlayerInfo& info) {
     if (auto party = info.GetPartyInfo(info.partyIndex)) {
         bk.partyInfo->userID = party->userID;
         for (int i = 0; i < kPartySlots && i < static_cast<int>(party->playerMonsterIDList.size()); ++i)
-            bk.partyInfo->playerMonsterIDList[static_cast<size_t>(i)] = party->playerMonsterIDList[static_cast<size_t>(i)];
+            bk.partyInfo->playerMonsterIDList[static_cast<size_t>(i)] =
+                party->playerMonsterIDList[static_cast<size_t>(i)];
     }
     for (int id : bk.partyInfo->playerMonsterIDList)
         if (auto m = info.GetMonsterInfoByPlayerMonsterID(id)) {
@@ -101,7 +116,8 @@ void WriteMonster(LocalBackupWriter& w, const std::string& seed, const PlayerMon
     for (Field f : kHashedTail) LocalBackupBase::WriteInt(w, m.*f, seed);
 }
 
-bool ReadMonster(const LocalBackupBase& file, LocalBackupReader& r, const std::string& seed, PlayerMonsterInfo& m) {
+bool ReadMonster(const LocalBackupBase& file, LocalBackupReader& r, const std::string& seed,
+                 PlayerMonsterInfo& m) {
     bool error = false;
     for (Field f : kHashedHead) m.*f = file.ReadInt(r, error, seed, 0, kVersion);
     bool lists = ReadList(file, r, m.activeSkillIDList) && ReadList(file, r, m.activeSkillLevelList);
@@ -241,13 +257,15 @@ void Resume(PlayerInfo& info, const SPlayerInfoBk& bk) {
     info.questBuddyExpRate = bk.questBuddyExpRate;
     info.partyIndex = bk.partyIndex;
     if (auto party = info.GetPartyInfo(bk.partyIndex); party && bk.partyInfo)
-        for (size_t i = 0; i < party->playerMonsterIDList.size() && i < bk.partyInfo->playerMonsterIDList.size(); ++i)
+        for (size_t i = 0;
+             i < party->playerMonsterIDList.size() && i < bk.partyInfo->playerMonsterIDList.size(); ++i)
             party->playerMonsterIDList[i] = bk.partyInfo->playerMonsterIDList[i];
     for (const auto& saved : bk.monsterList) {
         if (!saved) continue;
         auto live = info.GetMonsterInfoByPlayerMonsterID(saved->playerMonsterID);
         if (!live) {
-            engine::Log::Warning("quest resume: no monster " + std::to_string(saved->playerMonsterID) + ", skipped");
+            engine::Log::Warning("quest resume: no monster " + std::to_string(saved->playerMonsterID) +
+                                 ", skipped");
             continue;
         }
         ResumeMonster(*live, *saved);

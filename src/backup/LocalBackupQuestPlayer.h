@@ -35,7 +35,8 @@ SPlayerInfoBk Take(const PlayerInfo& info);
 
 void WriteMonster(LocalBackupWriter& w, const std::string& seed, const PlayerMonsterInfo& m);
 // True when a hashed value failed its check or a skill list length is negative.
-bool ReadMonster(const LocalBackupBase& file, LocalBackupReader& r, const std::string& seed, PlayerMonsterInfo& m);
+bool ReadMonster(const LocalBackupBase& file, LocalBackupReader& r, const std::string& seed,
+                 PlayerMonsterInfo& m);
 void Write(LocalBackupWriter& w, const std::string& seed, const SPlayerInfoBk& bk);
 // True when a hashed value failed its check or a count cannot be right (more than four party
 // slots, a negative skill list length).

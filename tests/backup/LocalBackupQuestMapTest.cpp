@@ -67,10 +67,9 @@ TEST(LocalBackupQuestMapTest, RecordsHaveTheirByteLayout) {
     };
     const Case cases[] = {
         // Index and name before the mover; the return stack from its bottom to its top.
-        {"entity with a return stack",
-         [&](LocalBackupWriter& w) { quest_map_bk::WriteEntity(w, stacked); },
-         B(true) + I(3) + I(4) + S("Enemy01") + moverBytes + S("Battle01") + S("SymbolWon") + I(1) + B(false) +
-             I(2) + S("A") + I(5) + S("B") + I(9)},
+        {"entity with a return stack", [&](LocalBackupWriter& w) { quest_map_bk::WriteEntity(w, stacked); },
+         B(true) + I(3) + I(4) + S("Enemy01") + moverBytes + S("Battle01") + S("SymbolWon") + I(1) +
+             B(false) + I(2) + S("A") + I(5) + S("B") + I(9)},
         {"entity without an event",
          [&](LocalBackupWriter& w) { quest_map_bk::WriteEntity(w, Entity("Spot", 0, false, 7, -2)); },
          B(false) + I(3) + I(0) + S("Spot") + moverBytes + S("") + S("") + I(0) + B(false) + I(0)},
@@ -82,7 +81,8 @@ TEST(LocalBackupQuestMapTest, RecordsHaveTheirByteLayout) {
              quest_map_bk::WriteGenerator(w, g);
          },
          [&] {
-             const std::string p = B(true) + I(3) + I(0) + S("P") + moverBytes + S("") + S("") + I(0) + B(false) + I(0);
+             const std::string p =
+                 B(true) + I(3) + I(0) + S("P") + moverBytes + S("") + S("") + I(0) + B(false) + I(0);
              return p + I(0) + I(1) + p;
          }()},
         {"script: flags, then commands with their parameters",
@@ -140,14 +140,15 @@ TEST(LocalBackupQuestMapTest, SectionsReadBackWhatWasWrittenAndACutFileFailsTheR
 }
 
 TEST(LocalBackupQuestMapTest, LookupTakesTheFirstRecordOfTheSameIndexAndExactName) {
-    const std::vector<SQuestObjectEntityBk> list = {Entity("Enemy", 1, true, 1, 1), Entity("Enemy", 2, true, 2, 2),
-                                                    Entity("Enemy", 2, false, 3, 3)};
+    const std::vector<SQuestObjectEntityBk> list = {
+        Entity("Enemy", 1, true, 1, 1), Entity("Enemy", 2, true, 2, 2), Entity("Enemy", 2, false, 3, 3)};
     struct Case {
         int idx;
         const char* name;
         int x;  // -1: none
     };
-    for (const Case& c : {Case{2, "Enemy", 2}, Case{1, "Enemy", 1}, Case{3, "Enemy", -1}, Case{1, "enemy", -1}}) {
+    for (const Case& c :
+         {Case{2, "Enemy", 2}, Case{1, "Enemy", 1}, Case{3, "Enemy", -1}, Case{1, "enemy", -1}}) {
         const SQuestObjectEntityBk* found = quest_map_bk::Find(list, c.idx, c.name);
         EXPECT_EQ(found ? found->mover.x : -1, c.x) << c.idx << " " << c.name;
     }

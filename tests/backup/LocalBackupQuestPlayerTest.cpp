@@ -116,7 +116,8 @@ TEST(LocalBackupQuestPlayerTest, ASnapshotReadsBackAndDamagedOrCutSectionsFail) 
     supporter->isFriend = true;
     supporter->monsterInfo = Monster(500, 60);
     player->supporterInfo(supporter);
-    player->questRandomRewardList = {std::make_shared<PlayerQuestRandomRewardInfo>(PlayerQuestRandomRewardInfo{1, 2, 3, 4, 5})};
+    player->questRandomRewardList = {
+        std::make_shared<PlayerQuestRandomRewardInfo>(PlayerQuestRandomRewardInfo{1, 2, 3, 4, 5})};
     const SPlayerInfoBk bk = quest_player_bk::Take(*player);
     ASSERT_EQ(bk.monsterList.size(), 2u) << "one copy per slot that names a monster";
     const std::string bytes = Bytes(bk);
@@ -162,7 +163,7 @@ TEST(LocalBackupQuestPlayerTest, AResumePutsTheSavedStatusOntoTheLivePlayer) {
     auto live = Player();
     live->questAdditionalFeedingRandomNumber = 12;  // from the quest start's answer
     live->partyList[1]->playerMonsterIDList = {0, 0, 0, 0};
-    live->monsterList = {Monster(12, 80)};  // 11 is gone
+    live->monsterList = {Monster(12, 80)};          // 11 is gone
     live->monsterList[0]->activeSkillIDList = {9};  // shorter than the saved list
     live->itemList = {std::make_shared<PlayerItemInfo>(PlayerItemInfo{0, 5, 0}),
                       std::make_shared<PlayerItemInfo>(PlayerItemInfo{0, 8, 3})};

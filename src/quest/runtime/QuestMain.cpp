@@ -7,6 +7,7 @@
 #include "backup/LocalBackup.h"
 #include "backup/LocalBackupQuestMap.h"
 #include "backup/LocalBackupQuestPlayer.h"
+#include "backup/LocalBackupQuestTemporary.h"
 #include "battle/engine/BattleMgrInfo.h"
 #include "battle/engine/BattleTestParamLoader.h"
 #include "data/MonsterDataManager.h"
@@ -440,6 +441,7 @@ void QuestMain::SetUp() {
         m_EncounterMoveCount = bk.movcount;
         m_EncounterBattleIdx = bk.battleidx;
         m_Turn = bk.turn;
+        if (quest_temporary_bk::Record()) quest_temporary_bk::Resume(*quest_temporary_bk::Record());
     }
     // 17
     m_MoveEntity.clear();
@@ -491,6 +493,7 @@ void QuestMain::SaveSnapshot() {
     for (QuestObjectEntity* e : gen.All()) objects.all.push_back(BackupEntity(*e));
     quest_map_bk::Record() = std::move(objects);
     if (player) quest_player_bk::Record() = quest_player_bk::Take(*player);
+    quest_temporary_bk::Record() = quest_temporary_bk::Take();
     if (m_MainInfo.eventScript) QuestEventScriptBk::SetQuestEventScript(*m_MainInfo.eventScript);
     LocalBackup::Save();
 }
