@@ -9,10 +9,10 @@ using B = LocalBackupBase;
 using Mission = BattleMissionData;
 using MissionField = int Mission::*;
 constexpr MissionField kMissionCounters[] = {
-    &Mission::maxDamage,          &Mission::battleCount,         &Mission::noDamageBattleCount,
-    &Mission::itemUseCount,       &Mission::attackDodgeCount,    &Mission::attackCriticalCount,
-    &Mission::poisonDamageCount,  &Mission::bleedingDamageCount, &Mission::counterAttackCount,
-    &Mission::barrierCount,       &Mission::barrierBreakCount,
+    &Mission::maxDamage,         &Mission::battleCount,         &Mission::noDamageBattleCount,
+    &Mission::itemUseCount,      &Mission::attackDodgeCount,    &Mission::attackCriticalCount,
+    &Mission::poisonDamageCount, &Mission::bleedingDamageCount, &Mission::counterAttackCount,
+    &Mission::barrierCount,      &Mission::barrierBreakCount,
 };
 
 template <typename T>
@@ -72,7 +72,8 @@ void WriteRequest(LocalBackupWriter& w, const std::string& seed, const FinishQue
     B::WriteBool(w, q.isEncounterRaidBoss, seed);
 }
 
-bool ReadRequest(const LocalBackupBase& file, LocalBackupReader& r, const std::string& seed, FinishQuestRequest& q) {
+bool ReadRequest(const LocalBackupBase& file, LocalBackupReader& r, const std::string& seed,
+                 FinishQuestRequest& q) {
     bool error = false;
     q = FinishQuestRequest{};
     q.isClear = file.ReadBool(r, error, seed, false, kVersion);
@@ -122,35 +123,39 @@ using BossField = int RaidBossMasterInfo::*;
 using BossRate = float RaidBossMasterInfo::*;
 
 void WriteBoss(LocalBackupWriter& w, const std::string& seed, const RaidBossMasterInfo& m) {
-    for (BossField f : {&RaidBossMasterInfo::raidBossID, &RaidBossMasterInfo::eventID, &RaidBossMasterInfo::questID,
-                        &RaidBossMasterInfo::raidBossMonsterID, &RaidBossMasterInfo::timeLimitMinute,
-                        &RaidBossMasterInfo::winPoint})
+    for (BossField f : {&RaidBossMasterInfo::raidBossID, &RaidBossMasterInfo::eventID,
+                        &RaidBossMasterInfo::questID, &RaidBossMasterInfo::raidBossMonsterID,
+                        &RaidBossMasterInfo::timeLimitMinute, &RaidBossMasterInfo::winPoint})
         B::WriteInt(w, m.*f, seed);
     for (BossRate f : {&RaidBossMasterInfo::winPointGrowthRate, &RaidBossMasterInfo::encounterRate})
         B::WriteFloat(w, m.*f, seed);
-    for (BossField f : {&RaidBossMasterInfo::encounterRewardGroupID, &RaidBossMasterInfo::encounterWinRewardGroupID,
-                        &RaidBossMasterInfo::rescueWinRewardGroupID})
+    for (BossField f :
+         {&RaidBossMasterInfo::encounterRewardGroupID, &RaidBossMasterInfo::encounterWinRewardGroupID,
+          &RaidBossMasterInfo::rescueWinRewardGroupID})
         B::WriteInt(w, m.*f, seed);
 }
 
-bool ReadBoss(const LocalBackupBase& file, LocalBackupReader& r, const std::string& seed, RaidBossMasterInfo& m) {
+bool ReadBoss(const LocalBackupBase& file, LocalBackupReader& r, const std::string& seed,
+              RaidBossMasterInfo& m) {
     bool error = false;
-    for (BossField f : {&RaidBossMasterInfo::raidBossID, &RaidBossMasterInfo::eventID, &RaidBossMasterInfo::questID,
-                        &RaidBossMasterInfo::raidBossMonsterID, &RaidBossMasterInfo::timeLimitMinute,
-                        &RaidBossMasterInfo::winPoint})
+    for (BossField f : {&RaidBossMasterInfo::raidBossID, &RaidBossMasterInfo::eventID,
+                        &RaidBossMasterInfo::questID, &RaidBossMasterInfo::raidBossMonsterID,
+                        &RaidBossMasterInfo::timeLimitMinute, &RaidBossMasterInfo::winPoint})
         m.*f = file.ReadInt(r, error, seed, 0, kVersion);
     for (BossRate f : {&RaidBossMasterInfo::winPointGrowthRate, &RaidBossMasterInfo::encounterRate})
         m.*f = file.ReadFloat(r, error, seed, 0.0f, kVersion);
-    for (BossField f : {&RaidBossMasterInfo::encounterRewardGroupID, &RaidBossMasterInfo::encounterWinRewardGroupID,
-                        &RaidBossMasterInfo::rescueWinRewardGroupID})
+    for (BossField f :
+         {&RaidBossMasterInfo::encounterRewardGroupID, &RaidBossMasterInfo::encounterWinRewardGroupID,
+          &RaidBossMasterInfo::rescueWinRewardGroupID})
         m.*f = file.ReadInt(r, error, seed, 0, kVersion);
     return error;
 }
 
 using M = RaidBossMonsterMasterInfo;
 using MonsterField = int M::*;
-constexpr MonsterField kStats[] = {&M::minHP,  &M::maxHP,  &M::minAP,  &M::maxAP,  &M::minAtk, &M::maxAtk, &M::minDef,
-                                   &M::maxDef, &M::minSpd, &M::maxSpd, &M::minWis, &M::maxWis, &M::minGut, &M::maxGut};
+constexpr MonsterField kStats[] = {&M::minHP,  &M::maxHP,  &M::minAP,  &M::maxAP,  &M::minAtk,
+                                   &M::maxAtk, &M::minDef, &M::maxDef, &M::minSpd, &M::maxSpd,
+                                   &M::minWis, &M::maxWis, &M::minGut, &M::maxGut};
 using SkillList = std::vector<int> M::*;
 constexpr SkillList kSkills[] = {&M::activeSkillIDList, &M::activeSkillLevelList, &M::passiveSkillIDList,
                                  &M::passiveSkillLevelList};
@@ -208,7 +213,8 @@ bool ReadBossMonster(const LocalBackupBase& file, LocalBackupReader& r, const st
 
 FinishQuestRequest CopyRequest(const FinishQuestRequest& from) {
     FinishQuestRequest to = from;
-    if (from.battleMissionData) to.battleMissionData = std::make_shared<BattleMissionData>(*from.battleMissionData);
+    if (from.battleMissionData)
+        to.battleMissionData = std::make_shared<BattleMissionData>(*from.battleMissionData);
     return to;
 }
 
@@ -286,8 +292,8 @@ bool Read(const LocalBackupBase& file, LocalBackupReader& r, const std::string& 
     }
     if (file.ReadBool(r, error, "", false, kVersion)) {
         bk.raidBossInfo = std::make_shared<StartQuestResponse::RaidBossInfo>();
-        for (int* x : {&bk.raidBossInfo->playerRaidBossID, &bk.raidBossInfo->raidBossID, &bk.raidBossInfo->level,
-                       &bk.raidBossInfo->maxHP})
+        for (int* x : {&bk.raidBossInfo->playerRaidBossID, &bk.raidBossInfo->raidBossID,
+                       &bk.raidBossInfo->level, &bk.raidBossInfo->maxHP})
             *x = file.ReadInt(r, error, seed, 0, kVersion);
     }
     if (file.ReadBool(r, error, "", false, kVersion)) {
@@ -313,11 +319,13 @@ void Resume(const SQuestTemporaryBk& bk) {
     auto& lists = QuestTemporaryPlayerInfo::LBPlayerQuestRandomRewardInfo();
     for (size_t i = 0; i < lists.size(); ++i)
         lists[i] = i < bk.playerQuestRandomRewardInfo.size() ? bk.playerQuestRandomRewardInfo[i]
-                                                              : RecordList<PlayerQuestRandomRewardInfo>{};
+                                                             : RecordList<PlayerQuestRandomRewardInfo>{};
     if (bk.raidBossInfo)
-        QuestTemporaryPlayerInfo::LBRaidBossInfo() = std::make_shared<StartQuestResponse::RaidBossInfo>(*bk.raidBossInfo);
+        QuestTemporaryPlayerInfo::LBRaidBossInfo() =
+            std::make_shared<StartQuestResponse::RaidBossInfo>(*bk.raidBossInfo);
     if (bk.raidBossMast)
-        QuestTemporaryPlayerInfo::LBRaidBossMasterInfo() = std::make_shared<RaidBossMasterInfo>(*bk.raidBossMast);
+        QuestTemporaryPlayerInfo::LBRaidBossMasterInfo() =
+            std::make_shared<RaidBossMasterInfo>(*bk.raidBossMast);
     if (bk.raidBossMonsterMast)
         QuestTemporaryPlayerInfo::LBRaidBossMonsterMasterInfo() =
             std::make_shared<RaidBossMonsterMasterInfo>(*bk.raidBossMonsterMast);

@@ -52,7 +52,8 @@ SQuestTemporaryBk Played() {
     bk.resultRewardInfo.resize(1);
     bk.resultRewardInfo[0].rewardID = 12;
     bk.playerQuestRandomRewardInfo.resize(4);
-    bk.playerQuestRandomRewardInfo[3] = {std::make_shared<PlayerQuestRandomRewardInfo>(PlayerQuestRandomRewardInfo{1, 2, 3, 5, 6})};
+    bk.playerQuestRandomRewardInfo[3] = {
+        std::make_shared<PlayerQuestRandomRewardInfo>(PlayerQuestRandomRewardInfo{1, 2, 3, 5, 6})};
     bk.portableItemInfo = {{30, 5}};
     return bk;
 }
@@ -79,7 +80,8 @@ TEST(LocalBackupQuestTemporaryTest, ARecordReadsBackAndDamagedOrCutSectionsFail)
         SQuestTemporaryBk bk = Played();
         if (raidBoss) {
             bk.finishQuestRequest.isEncounterRaidBoss = true;
-            bk.raidBossInfo = std::make_shared<StartQuestResponse::RaidBossInfo>(StartQuestResponse::RaidBossInfo{1, 2, 30, 5000});
+            bk.raidBossInfo = std::make_shared<StartQuestResponse::RaidBossInfo>(
+                StartQuestResponse::RaidBossInfo{1, 2, 30, 5000});
             bk.raidBossMast = std::make_shared<RaidBossMasterInfo>();
             bk.raidBossMast->encounterRate = 0.25f;
             bk.raidBossMonsterMast = std::make_shared<RaidBossMonsterMasterInfo>();

@@ -6,6 +6,7 @@
 
 #include "backup/LocalBackup.h"
 #include "backup/LocalBackupQuestMap.h"
+#include "backup/LocalBackupQuestMasters.h"
 #include "backup/LocalBackupQuestPlayer.h"
 #include "backup/LocalBackupQuestTemporary.h"
 #include "battle/engine/BattleMgrInfo.h"
@@ -494,6 +495,10 @@ void QuestMain::SaveSnapshot() {
     quest_map_bk::Record() = std::move(objects);
     if (player) quest_player_bk::Record() = quest_player_bk::Take(*player);
     quest_temporary_bk::Record() = quest_temporary_bk::Take();
+    if (player)
+        quest_masters_bk::Record() =
+            quest_masters_bk::Take(*QuestDataManager::Instance(), player->questID,
+                                   player->questAchievementRewardID, player->questFriendRewardID);
     if (m_MainInfo.eventScript) QuestEventScriptBk::SetQuestEventScript(*m_MainInfo.eventScript);
     LocalBackup::Save();
 }
