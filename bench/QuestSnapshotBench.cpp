@@ -30,7 +30,8 @@ std::shared_ptr<PlayerMonsterInfo> Monster(int id) {
 // A quest of 60 map objects, 12 flags, 6 pending triggers, a party of four with a supporter,
 // 80 item stacks, three battles fought and the masters of a quest.
 std::shared_ptr<PlayerInfo> FillSnapshot() {
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / "vandrel-quest-snapshot-bench";
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / "vandrel-quest-snapshot-bench";
     std::filesystem::create_directories(home);
     setenv("XDG_DATA_HOME", home.c_str(), 1);
     LocalBackup::Init();
@@ -62,7 +63,8 @@ std::shared_ptr<PlayerInfo> FillSnapshot() {
     for (int i = 0; i < 5; ++i) player->partyList.push_back(std::make_shared<PlayerPartyInfo>());
     player->partyList[0]->playerMonsterIDList = {1, 2, 3, 4};
     for (int i = 1; i <= 4; ++i) player->monsterList.push_back(Monster(i));
-    for (int i = 0; i < 80; ++i) player->itemList.push_back(std::make_shared<PlayerItemInfo>(PlayerItemInfo{0, i, 3}));
+    for (int i = 0; i < 80; ++i)
+        player->itemList.push_back(std::make_shared<PlayerItemInfo>(PlayerItemInfo{0, i, 3}));
     auto supporter = std::make_shared<PlayerQuestSupporterInfo>();
     supporter->userID = 42;
     supporter->name = "ともだち";

@@ -18,11 +18,12 @@ using QInt = int Q::*;
 // The quest's int values in file order, around the enumerations and the two times.
 constexpr QInt kQuestHead[] = {&Q::questID, &Q::enable};
 constexpr QInt kQuestMid[] = {&Q::questPlayCost, &Q::questScriptID};
-constexpr QInt kQuestRewards[] = {&Q::rewardGM,           &Q::rewardRankExp, &Q::rewardRareManureExp,
-                                  &Q::achievementRewardID, &Q::pickupID,      &Q::friendRewardID};
-constexpr QInt kQuestOrder[] = {&Q::orderMonsterPassiveSkillID, &Q::orderPartyCost,     &Q::orderPartyMemberNum,
-                                &Q::orderPlayerRankMin,         &Q::orderPlayerRankMax, &Q::orderItemID,
-                                &Q::encounterMoveCount,         &Q::encounterLimitCount};
+constexpr QInt kQuestRewards[] = {
+    &Q::rewardGM, &Q::rewardRankExp, &Q::rewardRareManureExp, &Q::achievementRewardID,
+    &Q::pickupID, &Q::friendRewardID};
+constexpr QInt kQuestOrder[] = {
+    &Q::orderMonsterPassiveSkillID, &Q::orderPartyCost, &Q::orderPartyMemberNum, &Q::orderPlayerRankMin,
+    &Q::orderPlayerRankMax,         &Q::orderItemID,    &Q::encounterMoveCount,  &Q::encounterLimitCount};
 
 using R = QuestRewardMasterInfo;
 using RInt = int R::*;
@@ -48,7 +49,8 @@ void ReadReward(const LocalBackupBase& file, LocalBackupReader& r, bool& error, 
 std::vector<int> TreasureIDs(const QuestDataManager& dat, int questID) {
     std::vector<int> ids;
     for (const auto& t : dat.GetQuestTreasureMasterInfoList(questID))
-        if (t && std::find(ids.begin(), ids.end(), t->questTreasureID) == ids.end()) ids.push_back(t->questTreasureID);
+        if (t && std::find(ids.begin(), ids.end(), t->questTreasureID) == ids.end())
+            ids.push_back(t->questTreasureID);
     return ids;
 }
 
@@ -122,7 +124,8 @@ void Write(LocalBackupWriter& w, const SQuestDataBk& bk) {
     for (int n : bk.counts) w.Int(n);
     const QuestMotifMasterInfo& m = bk.motifMast;
     w.Int(static_cast<int32_t>(m.questMotifID));
-    for (const std::string* s : {&m.modelNameFM, &m.modelNameVM, &m.modelNameTM, &m.modelNameBM}) w.String(*s);
+    for (const std::string* s : {&m.modelNameFM, &m.modelNameVM, &m.modelNameTM, &m.modelNameBM})
+        w.String(*s);
     w.Int(m.isShadowVisible ? 1 : 0);
 }
 
@@ -163,24 +166,27 @@ bool Read(const LocalBackupBase& file, LocalBackupReader& r, SQuestDataBk& bk) {
     return error || !timesRead;
 }
 
-bool Differs(const QuestDataManager& dat, const SQuestDataBk& bk, int achievementRewardID, int friendRewardID) {
+bool Differs(const QuestDataManager& dat, const SQuestDataBk& bk, int achievementRewardID,
+             int friendRewardID) {
     const auto quest = dat.GetQuestMasterInfo(bk.questMast.questID);
     const auto script = dat.GetQuestScriptMasterInfo(bk.questMast.questScriptID);
     const auto motif = dat.GetQuestMotifMasterInfo(bk.questMast.questMotifID);
     // Without the quest's own records there is nothing to resume against.
     if (!quest || !script || !motif) return true;
     bool differs = QuestDiffers(*quest, bk.questMast);
-    differs |= script->questScriptID != bk.scriptMast.questScriptID || script->tmxName != bk.scriptMast.tmxName ||
-               script->esxName != bk.scriptMast.esxName || script->etxName != bk.scriptMast.etxName;
+    differs |= script->questScriptID != bk.scriptMast.questScriptID ||
+               script->tmxName != bk.scriptMast.tmxName || script->esxName != bk.scriptMast.esxName ||
+               script->etxName != bk.scriptMast.etxName;
     differs |= RewardDiffers(dat.GetQuestAchievementRewardMasterInfo(achievementRewardID), bk.rewardMast);
     differs |= RewardDiffers(dat.GetQuestFriendRewardMasterInfo(friendRewardID), bk.friendRewardMast);
     int counts[7];
     Counts(dat, bk.questMast.questID, counts);
     differs |= !std::equal(std::begin(counts), std::end(counts), std::begin(bk.counts));
-    differs |= motif->questMotifID != bk.motifMast.questMotifID || motif->modelNameFM != bk.motifMast.modelNameFM ||
-               motif->modelNameVM != bk.motifMast.modelNameVM || motif->modelNameTM != bk.motifMast.modelNameTM ||
-               motif->modelNameBM != bk.motifMast.modelNameBM ||
-               motif->isShadowVisible != bk.motifMast.isShadowVisible;
+    differs |=
+        motif->questMotifID != bk.motifMast.questMotifID || motif->modelNameFM != bk.motifMast.modelNameFM ||
+        motif->modelNameVM != bk.motifMast.modelNameVM || motif->modelNameTM != bk.motifMast.modelNameTM ||
+        motif->modelNameBM != bk.motifMast.modelNameBM ||
+        motif->isShadowVisible != bk.motifMast.isShadowVisible;
     return differs;
 }
 

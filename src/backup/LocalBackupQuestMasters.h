@@ -31,7 +31,8 @@ void Write(LocalBackupWriter& w, const SQuestDataBk& bk);
 bool Read(const LocalBackupBase& file, LocalBackupReader& r, SQuestDataBk& bk);
 // True when the current master data differ from the copies, and when they lack the quest, its
 // script or its motif.
-bool Differs(const QuestDataManager& dat, const SQuestDataBk& bk, int achievementRewardID, int friendRewardID);
+bool Differs(const QuestDataManager& dat, const SQuestDataBk& bk, int achievementRewardID,
+             int friendRewardID);
 
 std::optional<SQuestDataBk>& Record();
 

@@ -101,13 +101,17 @@ TEST(LocalBackupQuestMastersTest, OnlyChangesThatMatterToTheRunFailTheVerificati
         std::function<void(QuestDataManager&)> apply;
         bool differs;
     };
-    auto quest = [](QuestDataManager& d) { return std::const_pointer_cast<QuestMasterInfo>(d.GetQuestMasterInfo(1001)); };
+    auto quest = [](QuestDataManager& d) {
+        return std::const_pointer_cast<QuestMasterInfo>(d.GetQuestMasterInfo(1001));
+    };
     const Case cases[] = {
         {"nothing", [](QuestDataManager&) {}, false},
-        {"play cost and name", [&](QuestDataManager& d) {
+        {"play cost and name",
+         [&](QuestDataManager& d) {
              quest(d)->questPlayCost = 20;
              quest(d)->questName = "x";
-         }, false},
+         },
+         false},
         {"end time below a second",
          [&](QuestDataManager& d) { quest(d)->endTime = engine::DateTime(2030, 1, 2, 3, 4, 5, 500); }, false},
         {"end time by a second",
@@ -141,8 +145,10 @@ TEST(LocalBackupQuestMastersTest, OnlyChangesThatMatterToTheRunFailTheVerificati
          true},
         // Missing records of the quest itself fail rather than compare against nothing.
         {"no quest", [](QuestDataManager& d) { d.SetQuestMasterInfoList(List<QuestMasterInfo>({})); }, true},
-        {"no script", [](QuestDataManager& d) { d.SetQuestScriptMasterInfoList(List<QuestScriptMasterInfo>({})); }, true},
-        {"no motif", [](QuestDataManager& d) { d.SetQuestMotifMasterInfoList(List<QuestMotifMasterInfo>({})); }, true},
+        {"no script",
+         [](QuestDataManager& d) { d.SetQuestScriptMasterInfoList(List<QuestScriptMasterInfo>({})); }, true},
+        {"no motif",
+         [](QuestDataManager& d) { d.SetQuestMotifMasterInfoList(List<QuestMotifMasterInfo>({})); }, true},
     };
     for (const Case& c : cases) {
         Fill(now);
