@@ -20,8 +20,9 @@ struct SQuestMainBk {
 
 // The quest snapshot file: whether an unfinished quest waits to be resumed and what it needs to
 // go on. After the turn record and the supporter's level come the map, script, player, temporary
-// and master sections, in that order; the quest runtime gives their readers and writers. A
-// section without them is not in the file. In memory the snapshot also knows its quest.
+// and master sections, in that order (LocalBackupQuestMap.h, LocalBackupQuestPlayer.h,
+// LocalBackupQuestTemporary.h, LocalBackupQuestMasters.h). In memory the snapshot also knows its
+// quest.
 class LocalBackupQuest : public LocalBackupBase {
 public:
     enum class FinishErrorCode : int { SUCCESS = 0, RETRY = 1, APPQUIT = 2, ERROR = 3 };
@@ -34,11 +35,14 @@ public:
         std::function<bool(const LocalBackupBase& file, LocalBackupReader&, const std::string& hashseed)>
             read;
     };
+    // Replaces a section's writer and reader (tests); an empty one puts the section's own back.
     static void SetSection(eSection section, SectionIO io) {
-        s_Sections[static_cast<size_t>(section)] = std::move(io);
+        s_Sections[static_cast<size_t>(section)] =
+            io.write || io.read ? std::move(io) : DefaultSection(section);
     }
-    // Whether the saved master copies equal the current masters, asked while a resume is
-    // pending; without a check the snapshot's own mark (SetResume) decides.
+    static SectionIO DefaultSection(eSection section);
+    // Replaces the master comparison asked while a resume is pending (tests); without one the
+    // snapshot's own mark (SetResume) and its master copies decide.
     static void SetQuestDataCheck(std::function<bool()> mastersMatch) {
         s_QuestDataCheck = std::move(mastersMatch);
     }
@@ -56,11 +60,9 @@ public:
     int QuestSupportOrgLv() const { return m_QuestSupportOrgLv; }
     void SetQuestSupportOrgLv(int lv) { m_QuestSupportOrgLv = lv; }
 
-    // True with no resume pending, or when the saved quest masters equal the current ones.
-    bool QuestDataVerify() const {
-        if (!m_ResumeFlg) return true;
-        return s_QuestDataCheck ? s_QuestDataCheck() : m_MastersMatch;
-    }
+    // True with no resume pending, or when the saved quest masters equal the current ones (false
+    // too when the current masters lack the quest, its script or its motif).
+    bool QuestDataVerify() const;
     // With a resume pending, the record's quest becomes the saved one.
     void ResumeTitle(PlayerInfo& info) const;
     // With a resume pending and music playing at the snapshot, plays that music again.
@@ -81,7 +83,10 @@ protected:
     bool LoadLocal(const std::string& fname, const std::string& hashseed) override;
 
 private:
-    static inline std::array<SectionIO, static_cast<size_t>(eSection::Num)> s_Sections;
+    static inline std::array<SectionIO, static_cast<size_t>(eSection::Num)> s_Sections = {
+        DefaultSection(eSection::MapObjects), DefaultSection(eSection::EventScript),
+        DefaultSection(eSection::Player), DefaultSection(eSection::QuestTemporary),
+        DefaultSection(eSection::QuestMasters)};
     static inline std::function<bool()> s_QuestDataCheck;
 
     bool m_ResumeFlg = false;

@@ -5,6 +5,10 @@
 #include <utility>
 
 #include "backup/LocalBackup.h"
+#include "backup/LocalBackupQuestMap.h"
+#include "backup/LocalBackupQuestMasters.h"
+#include "backup/LocalBackupQuestPlayer.h"
+#include "backup/LocalBackupQuestTemporary.h"
 #include "battle/engine/BattleMgrInfo.h"
 #include "battle/engine/BattleTestParamLoader.h"
 #include "data/MonsterDataManager.h"
@@ -32,6 +36,7 @@
 #include "quest/runtime/QuestCamera.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestEventExecutor.h"
+#include "quest/runtime/QuestEventScriptBk.h"
 #include "quest/runtime/QuestFader.h"
 #include "quest/runtime/QuestObjectEntity.h"
 #include "quest/runtime/QuestObjectEvent.h"
@@ -53,6 +58,47 @@ namespace {
 constexpr const char* kLoadFailedText = "クエストのデータを読み込めませんでした。\nホームにもどります。";
 constexpr const char* kContentErrorText =
     "クエストのデータに誤りがあるため\nクエストを開始できません。\nホームにもどります。";
+
+SQuestObjectEntityBk BackupEntity(const QuestObjectEntity& e) {
+    SQuestObjectEntityBk bk;
+    bk.active = e.gameObject()->activeSelf();
+    bk.type = e.Type();
+    bk.elemIdx = e.ElemIdx();
+    bk.objectName = e.gameObject()->GetName();
+    const QuestObjectMover& m = e.Mover();
+    bk.mover = {m.MovePower(), m.Position().x, m.Position().y, m.Direction().x, m.Direction().y};
+    bk.event = e.Event().Backup();
+    return bk;
+}
+
+void ApplyEntity(QuestObjectEntity& e, const SQuestObjectEntityBk& bk) {
+    e.gameObject()->SetActive(bk.active);
+    e.Type(bk.type);
+    e.ElemIdx(bk.elemIdx);
+    e.gameObject()->SetName(bk.objectName);
+    e.Mover().BackupReverse(bk.mover);
+    e.Event().BackupReverse(bk.event);
+}
+
+// Puts the saved state back on the objects made again from the map, found by element index and
+// name. An object saved out of play stays out; one the snapshot does not know is left as made,
+// and out of play unless it is the player.
+void ResumeObjects(QuestObjectGenerator& gen, const SQuestObjectGeneratorBk& bk) {
+    QuestObjectEntity* pl = gen.Player();
+    if (pl) ApplyEntity(*pl, bk.player);
+    auto& other = gen.Other();
+    std::erase_if(other, [&](QuestObjectEntity* e) {
+        const SQuestObjectEntityBk* saved =
+            quest_map_bk::Find(bk.other, e->ElemIdx(), e->gameObject()->GetName());
+        if (saved) ApplyEntity(*e, *saved);
+        return saved == nullptr;
+    });
+    for (QuestObjectEntity* e : gen.All()) {
+        const SQuestObjectEntityBk* saved =
+            quest_map_bk::Find(bk.all, e->ElemIdx(), e->gameObject()->GetName());
+        if (saved && !saved->objectName.empty()) ApplyEntity(*e, *saved);
+    }
+}
 
 std::shared_ptr<PlayerMonsterInfo> SupporterMonster(const PlayerInfo& info) {
     auto supporter = info.supporterInfo();
@@ -296,18 +342,22 @@ void QuestMain::State_LoadFailed(Case c) {
             }));
     });
     if (m_MainInfo.questFader) m_MainInfo.questFader->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    OpenNotice(content ? kContentErrorText : kLoadFailedText, std::move(toHome));
+}
+
+void QuestMain::OpenNotice(const std::string& text, std::function<void()> onOK) {
     engine::GameObject* go = UIController::GetMsgWinObject();
     UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
     if (!win) {
-        toHome();
+        onOK();
         return;
     }
     engine::Ref<UICommonMessageWindow> ref(win);
     win->Open_OK(
-        content ? kContentErrorText : kLoadFailedText, UICommonMessageWindow::Size::LINE4,
-        [ref, toHome]() mutable {
+        text, UICommonMessageWindow::Size::LINE4,
+        [ref, onOK = std::move(onOK)]() {
             if (UICommonMessageWindow* w = ref.Get()) w->Close();
-            toHome();
+            onOK();
         },
         "", UICommonMessageWindow::BGMode::Normal);
 }
@@ -323,7 +373,10 @@ void QuestMain::SetUp() {
     m_Resuming = snapshot.GetResumeFlg();
     // 1-2: the scene to go to, and what the snapshot restores of the context and the record.
     m_NextSceneID = GlobalMgr::eSceneID::Home;
-    if (m_Resuming) m_MainInfo.questSupportOrgLv = snapshot.QuestSupportOrgLv();
+    if (m_Resuming) {
+        m_MainInfo.questSupportOrgLv = snapshot.QuestSupportOrgLv();
+        if (quest_player_bk::Record()) quest_player_bk::Resume(*player, *quest_player_bk::Record());
+    }
     // 3
     m_TmpPlayerInfo = PlayerDataManager::Instance()->DuplicatePlayerInfo();
     QuestTemporaryPlayerInfo::SetPlayerQuestRandomRewardInfo(m_TmpPlayerInfo->questRandomRewardList);
@@ -348,6 +401,7 @@ void QuestMain::SetUp() {
         FailLoad(made.Error(), true);
         return;
     }
+    if (m_Resuming && quest_map_bk::Record()) ResumeObjects(*m_MainInfo.questObj, *quest_map_bk::Record());
     QuestObjectEntity* pl = m_MainInfo.questObj->Player();
     // 7-8
     if (m_MainInfo.questCam && pl)
@@ -388,6 +442,7 @@ void QuestMain::SetUp() {
         m_EncounterMoveCount = bk.movcount;
         m_EncounterBattleIdx = bk.battleidx;
         m_Turn = bk.turn;
+        if (quest_temporary_bk::Record()) quest_temporary_bk::Resume(*quest_temporary_bk::Record());
     }
     // 17
     m_MoveEntity.clear();
@@ -432,6 +487,19 @@ void QuestMain::SaveSnapshot() {
     snapshot.SetResume(player ? player->questID : 0, true);
     snapshot.SetQuestMain(m_Turn, m_EncounterMoveCount, m_EncounterBattleIdx);
     snapshot.SetQuestSupportOrgLv(m_MainInfo.questSupportOrgLv);
+    SQuestObjectGeneratorBk objects;
+    QuestObjectGenerator& gen = *m_MainInfo.questObj;
+    if (gen.Player()) objects.player = BackupEntity(*gen.Player());
+    for (QuestObjectEntity* e : gen.Other()) objects.other.push_back(BackupEntity(*e));
+    for (QuestObjectEntity* e : gen.All()) objects.all.push_back(BackupEntity(*e));
+    quest_map_bk::Record() = std::move(objects);
+    if (player) quest_player_bk::Record() = quest_player_bk::Take(*player);
+    quest_temporary_bk::Record() = quest_temporary_bk::Take();
+    if (player)
+        quest_masters_bk::Record() =
+            quest_masters_bk::Take(*QuestDataManager::Instance(), player->questID,
+                                   player->questAchievementRewardID, player->questFriendRewardID);
+    if (m_MainInfo.eventScript) QuestEventScriptBk::SetQuestEventScript(*m_MainInfo.eventScript);
     LocalBackup::Save();
 }
 
@@ -654,8 +722,14 @@ void QuestMain::State_Retire(Case c) {
     if (c != Case::Init) return;
     QuestTemporaryPlayerInfo::SetQuestClear(false);
     QuestTransactionManager::Instance().FinishQuest(
-        engine::IfAlive(this, [](QuestMain& self, const FinishQuestResponse&) {
-            self.m_FSM.ChangeState(self.Of<&QuestMain::State_End>());
+        engine::IfAlive(this, [](QuestMain& self, const FinishQuestResponse& reply) {
+            auto toEnd = engine::IfAlive(
+                &self, [](QuestMain& m) { m.m_FSM.ChangeState(m.Of<&QuestMain::State_End>()); });
+            // A refusal by the quest feature (no text of its own for any code) is told before leaving; the
+            // snapshot stays cleared, so the next start asks the server where the quest stands.
+            if (static_cast<int>(reply.Error) >= static_cast<int>(eNetworkError::ConcreteTop))
+                return self.OpenNotice(TextManager::GetText("CommonError_Network"), std::move(toEnd));
+            toEnd();
         }));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -142,6 +143,8 @@ private:
     // Tells the player the quest cannot start and leads back to Home.
     // `content`: the quest's own data is faulty, not its transfer.
     void FailLoad(std::string why, bool content = false);
+    // A message with OK; `onOK` runs when it closes, or at once without a message window.
+    void OpenNotice(const std::string& text, std::function<void()> onOK);
     const QuestMasterInfo* QuestMaster() const;
     static std::shared_ptr<PlayerInfo> Player();
     const TiledMapData::Layer* MapLayer(std::string_view name) const;

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "backup/LocalBackup.h"
+#include "battle/engine/BattleMain.h"
+#include "battle/scene/BattleMgr.h"
 #include "data/CommonTransactionManager.h"
 #include "data/MonsterDataManager.h"
 #include "data/MonsterMoveMasterInfo.h"
@@ -21,6 +23,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "frame/GlobalMgr.h"
+#include "frame/TextManager.h"
 #include "net/AssetBundleMgr.h"
 #include "net/FileCacheMgr.h"
 #include "net/master/GetMastAreaInfoResponse.h"
@@ -236,6 +239,30 @@ TEST_F(QuestMainTest, GoldenMapWithTheParty) {
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "QuestMapWithParty"));
 }
 
+// A symbol met on the map opens its battle over the quest: the command view of the first turn.
+TEST_F(QuestMainTest, GoldenBattleStartedFromTheMap) {
+    ASSERT_TRUE(StartQuest());
+    ASSERT_TRUE(EnterToFirstTurn());
+    QuestObjectEntity* symbol = nullptr;
+    for (QuestObjectEntity* e : main->MainInfo().questObj->Other()) {
+        e->AI().Init(nullptr);
+        if (!symbol && e->Event().Key().rfind("Battle", 0) == 0) symbol = e;
+    }
+    ASSERT_TRUE(symbol) << "the demo quest has a battle symbol";
+    const auto target = WalkOneStep();
+    ASSERT_TRUE(target);
+    symbol->Mover().SetPosition(target->x, target->y);
+    ASSERT_TRUE(RunUntil([] {
+        BattleMain* battle = BattleMgr::GetBattleMain();
+        return battle && battle->IsDirectorRunning() &&
+               battle->GetActMode() == BattleMain::eMode::CommandConfirm;
+    }));
+    EXPECT_EQ(main->StateName(), "ExecEvent");
+    EXPECT_EQ(main->EventExec()->GetMode(), QuestEventExecutor::Mode::Battle);
+    Frames(10);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "QuestBattleFromMap"));
+}
+
 TEST_F(QuestMainTest, WalkingAStepTakesAQuarterSecondOrOneFrameInSkipMode) {
     ASSERT_TRUE(StartQuest());
     ASSERT_TRUE(EnterToFirstTurn());
@@ -294,6 +321,30 @@ TEST_F(QuestMainTest, TheQuestMenuHoldsThePlayerAndGivingUpRetiresToHome) {
     EXPECT_FALSE(QuestTemporaryPlayerInfo::GetFinishQuestRequest().isClear);
     EXPECT_EQ(main->NextSceneID(), GlobalMgr::eSceneID::Home);
     ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Home; }));
+}
+
+// The server's quest feature refuses the give-up: the player reads why before Home, and the
+// cleared snapshot stays cleared so the next start asks the server.
+TEST_F(QuestMainTest, AGiveUpRefusedByTheQuestFeatureIsToldBeforeHome) {
+    ASSERT_TRUE(StartQuest());
+    ASSERT_TRUE(EnterToFirstTurn());
+    s_Server->SetFaults({{"Game/Quest/FinishQuest.php", "error=10005"}});
+    ASSERT_TRUE(BackBtnMgr::Peek());
+    BackBtnMgr::Peek()();
+    Frames(UITap::kSettleFrames);
+    ASSERT_TRUE(TapYes());
+    ASSERT_TRUE(TapYes());
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(RunUntil([&] {
+        return MessageWindow() && MessageWindow()->IsOpen() &&
+               MessageWindow()->Windows().back().text == TextManager::GetText("CommonError_Network");
+    }));
+    EXPECT_EQ(main->StateName(), "Retire") << "End waits for the notice";
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(RunTo("End"));
+    ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Home; }));
+    EXPECT_FALSE(LocalBackup::QuestFile.GetResumeFlg());
+    s_Server->ClearFaults();
 }
 
 TEST_F(QuestMainTest, EncounterCountDrawRoundsHalvesToEven) {
@@ -503,29 +554,58 @@ TEST_F(QuestMainTest, AFriendsSupporterWithoutLimitHasNoNotice) {
 TEST_F(QuestMainTest, AResumedQuestGoesOnFromItsSnapshot) {
     ASSERT_TRUE(StartQuest());
     ASSERT_TRUE(EnterToFirstTurn());
+    // A symbol taken out of play before the snapshot (as a kill does) stays out after the resume.
+    auto& other = main->MainInfo().questObj->Other();
+    auto symbol = std::find_if(other.begin(), other.end(),
+                               [](QuestObjectEntity* e) { return e->Event().Key().rfind("Battle", 0) == 0; });
+    ASSERT_NE(symbol, other.end());
+    QuestObjectEntity* gone = *symbol;
+    const std::string goneName = gone->gameObject()->GetName();
+    const int goneIdx = gone->ElemIdx();
+    const QuestVector2Int goneAt = gone->Mover().Position();
+    other.erase(symbol);
+    gone->gameObject()->SetActive(false);
+    const std::size_t inPlay = other.size();
+    auto first = Player()->GetPartyMonsterInfoList(-1)[0];
+    ASSERT_TRUE(first);
+    first->hp = 5;
+
     ASSERT_TRUE(WalkOneStep());
     ASSERT_TRUE(RunTo("MoveAnimation"));
     ASSERT_TRUE(RunTo("CalcPlayer"));
     const SQuestMainBk saved = LocalBackup::QuestFile.QuestMainBk();
     ASSERT_EQ(saved.turn, 3);
+    const QuestVector2Int savedCell = PlayerCell();
+    const QuestVector2Int savedDir = PlayerObject()->Mover().Direction();
     // What the next run reads is the file.
     LocalBackup::Init();
     LocalBackup::Load();
     ASSERT_TRUE(LocalBackup::QuestFile.GetResumeFlg());
-    auto first = Player()->GetPartyMonsterInfoList(-1)[0];
-    first->hp = 3;
+    const int savedHP = first->hp;
+    first->hp = first->maxHP;  // the record as the server last sent it
     app->Scenes().LoadScene("Empty");
     Frames(1);
 
     seen.clear();
     ASSERT_TRUE(EnterToFirstTurn());
     EXPECT_NE(std::find(seen.begin(), seen.end(), "SearchStart"), seen.end()) << "played on resume too";
-    // Goes on after the saved turn. The script's fired triggers are not in the file yet, so the
-    // opening plays again and takes a turn number of its own.
-    EXPECT_GT(main->Turn(), saved.turn);
+    // The opening's trigger had fired before the snapshot: the next turn is the saved one's next.
+    EXPECT_EQ(main->Turn(), saved.turn + 1);
+    EXPECT_EQ(PlayerCell(), savedCell);
+    EXPECT_EQ(PlayerObject()->Mover().Direction(), savedDir);
     EXPECT_EQ(main->EncounterBattleIdx(), saved.battleidx);
-    EXPECT_EQ(first->hp, 3) << "a resume does not heal";
+    EXPECT_EQ(first->hp, savedHP) << "the saved status comes back; a resume does not heal";
     EXPECT_EQ(LocalBackup::QuestFile.QuestMainBk().turn, main->Turn());
+    // The encounter and terrain damage spots are made again after the map's objects, as at a start.
+    EXPECT_EQ(main->MainInfo().questObj->Other().size(), inPlay);
+    QuestObjectEntity* again = nullptr;
+    for (QuestObjectEntity* e : main->MainInfo().questObj->All())
+        if (e->ElemIdx() == goneIdx && e->gameObject()->GetName() == goneName) again = e;
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->gameObject()->activeSelf());
+    EXPECT_EQ(again->Mover().Position(), goneAt);
+    const auto& now = main->MainInfo().questObj->Other();
+    EXPECT_EQ(std::find(now.begin(), now.end(), again), now.end());
 }
 
 TEST_F(QuestMainTest, AQuestBundleThatCannotLoadLeadsHome) {
