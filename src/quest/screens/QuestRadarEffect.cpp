@@ -80,7 +80,8 @@ void QuestRadarEffect::Shade(std::vector<std::uint8_t>& rgba, int width, int hei
             if (scan) g[1] = std::min(1.0f, g[1] + 0.25f);
             for (int c = 0; c < 3; ++c) {
                 const float src = static_cast<float>(p[c]) / 255.0f;
-                const float tinted = Lerp(src, g[c], 0.5f + wrap);
+                // Markers keep some of their own colour over the green.
+                const float tinted = Lerp(src, g[c], 0.3f + 0.6f * wrap);
                 const float v = tinted * flicker * inside + 0.02f * (1.0f - inside);
                 p[c] = static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
             }
