@@ -12,7 +12,7 @@
 
 #include "BenchData.h"
 #include "OffscreenWorld.h"
-#include "ServedWorld.h"
+#include "QuestWorld.h"
 #include "app/SceneTable.h"
 #include "backup/LocalBackup.h"
 #include "data/CommonTransactionManager.h"
@@ -44,61 +44,11 @@
 
 using namespace engine;
 
+using bench::QuestWorld;
+
 namespace {
 
-constexpr int kQuest = 1001;
 constexpr int kObjects = 30;
-
-struct QuestWorld : bench::ServedWorld {
-    QuestWorld(bool fixedDt, int width, int height,
-               Graphics::eBackend backend = Graphics::eBackend::Offscreen)
-        : ServedWorld(fixedDt, width, height, backend) {
-        app->Scenes().Register("Empty", nullptr);
-        app->Start("Boot");
-        using Set = bool (*)(std::string_view);
-        for (auto [name, set] : {std::pair<const char*, Set>{"Monster", SetMastMonsterInfo},
-                                 {"Quest", SetMastQuestInfo},
-                                 {"Area", SetMastAreaInfo},
-                                 {"Battle", SetMastBattleInfo},
-                                 {"Item", SetMastItemInfo},
-                                 {"Player", SetMastPlayerInfo}})
-            set(bench::ReadFile(bench::DevDataPath(std::string("master/") + name + ".json")));
-        LocalBackup::Init();
-        GlobalMgr::SetSkipModeFlag(false);
-        LoginMgr::StartLogin();
-        if (!StepUntil([] { return LoginMgr::IsEnd(); }) ||
-            LoginMgr::GetState() != LoginMgr::eState::Completed)
-            std::abort();
-        bool loaded = false;
-        CommonTransactionManager::Instance().GetPlayerInfo(
-            [&](const GetPlayerInfoResponse&) { loaded = true; });
-        FileVerMgr::Initialize(1);
-        if (!StepUntil([&] { return loaded && FileVerMgr::isReady(); })) std::abort();
-        bool started = false;
-        QuestTransactionManager::Instance().StartQuest(1, 1, kQuest, eQuestDifficulty::Normal, 0, nullptr,
-                                                       [&](const StartQuestResponse&) { started = true; });
-        if (!StepUntil([&] { return started; })) std::abort();
-    }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            app->Step();
-        }
-        return true;
-    }
-    QuestMain* EnterUntil(std::string_view state) {
-        app->Scenes().LoadScene(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Quest));
-        QuestMain* main = nullptr;
-        if (!StepUntil([&] {
-                main = FindObjectOfType<QuestMain>();
-                AnswerQuestTalks(main);
-                return main && main->StateName() == state;
-            }))
-            std::abort();
-        return main;
-    }
-};
 
 // Symbols around the party until the map holds kObjects objects.
 void FillObjects(QuestMain& main) {

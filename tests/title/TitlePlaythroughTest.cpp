@@ -8,6 +8,7 @@
 #include "net/LoginMgr.h"
 #include "quest/runtime/QuestMain.h"
 #include "quest/screens/QuestUIMainMenu.h"
+#include "quest/screens/QuestUIMainMenu_StateMenu.h"
 #include "support/QuestTalks.h"
 #include "title/PlayerAvatarModel.h"
 #include "title/PlayerViewController.h"
@@ -131,9 +132,10 @@ TEST_F(TitlePlaythroughTest, FirstRunMakesACharacterAndASecondRunGoesHome) {
         },
         120.0));
     ASSERT_TRUE(TapOn(quest->MainInfo().questMenu->MenuButton(), "btn"));
-    EXPECT_TRUE(TapYes());
-    EXPECT_TRUE(TapYes());
-    EXPECT_TRUE(TapOK());
+    QuestUIMainMenu_StateMenu* menu = quest->MainInfo().questMenu->QuestMenu();
+    EXPECT_TRUE(TapBound(menu->QuestMenuWindow(), "1"));
+    EXPECT_TRUE(TapBound(menu->GiveUpWindow(), "ok"));
+    EXPECT_TRUE(TapBound(menu->QuestEndWindow(), "ok"));
     ASSERT_TRUE(WaitScene(Scene::Home, 120.0));
 
     // The record on the device and on the server.

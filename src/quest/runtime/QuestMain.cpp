@@ -47,6 +47,7 @@
 #include "quest/runtime/QuestTransactionManager.h"
 #include "quest/runtime/TiledMapRenderer.h"
 #include "quest/screens/QuestUIMainMenu.h"
+#include "quest/screens/QuestUIMonsterDescription.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/QuestRT.h"
 #include "ui/SoundManager.h"
@@ -743,12 +744,20 @@ void QuestMain::State_FriendRequest(Case c) {
 }
 
 void QuestMain::State_RaidBossDescription(Case c) {
+    engine::GameObject* full = m_MainInfo.canvasFull;
     if (c == Case::Init) {
         SoundManager::StopBGM(false, 1.0f);
+        auto* window =
+            engine::GameObject::Create("QuestUIMonsterDescription", full ? full->transform() : transform());
+        window->AddComponent<engine::RectTransform>();
+        window->AddComponent<QuestUIMonsterDescription>()->Init();
         return;
     }
-    // No description window yet: it ends at once.
     if (c != Case::Exec) return;
+    QuestUIMonsterDescription* window =
+        full ? full->GetComponentInChildren<QuestUIMonsterDescription>(true)
+             : gameObject()->GetComponentInChildren<QuestUIMonsterDescription>(true);
+    if (window && !window->IsEnd()) return;
     m_NextSceneID = GlobalMgr::eSceneID::RaidBossBattle;
     m_FSM.ChangeState(Of<&QuestMain::State_End>());
 }

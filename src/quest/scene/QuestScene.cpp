@@ -12,6 +12,7 @@
 #include "quest/runtime/QuestFader.h"
 #include "quest/runtime/QuestMain.h"
 #include "quest/runtime/QuestSea.h"
+#include "quest/screens/QuestRadarEffect.h"
 #include "ui/QuestRT.h"
 
 namespace {
@@ -49,6 +50,8 @@ void QuestScene::Build() {
     bottom->depth = kCameraDepthBottom;
     bottom->orthographic = true;
     bottom->backgroundColor = {0.05f, 0.08f, 0.12f, 1.0f};
+    // Before the quest camera, which takes the radar effect it finds at its Init.
+    bottomObj->AddComponent<QuestRadarEffect>();
     bottomObj->AddComponent<QuestCamera>();
     QuestSea* sea = QuestSea::CreateDefault(bottomObj);
 

@@ -7,8 +7,9 @@
 #include "frame/FSM.h"
 
 namespace engine {
+class Animator;
 class GameObject;
-}
+}  // namespace engine
 struct QuestMainInfo;
 struct RaidBossMasterInfo;
 struct RaidBossMonsterMasterInfo;
@@ -21,13 +22,19 @@ public:
     static constexpr float kOpenSec = 4.0f;
     static constexpr float kCloseSec = 1.0f;
 
+    std::string prefUIEncounterTop = "Templates/Quest/Hud/RaidBossEncounterTop";
+    std::string prefUIEncounterBottom = "Templates/Quest/Hud/RaidBossEncounterBottom";
+
     void Init(const QuestMainInfo& main_info, const RaidBossMasterInfo* raid_boss_mast,
               const RaidBossMonsterMasterInfo* raid_boss_monster_mast, int raid_boss_level);
     bool IsError() const { return m_IsError; }
     bool IsEnd() const;
 
     const std::string& BossText() const { return m_BossText; }
+    const std::string& EscapeText() const { return m_EscapeText; }
     const std::string& TimeText() const { return m_TimeText; }
+    engine::GameObject* Top() const { return m_Top.Get(); }
+    engine::GameObject* Bottom() const { return m_Bottom.Get(); }
 
     void Update() override;
     void OnDestroy() override;
@@ -42,7 +49,10 @@ private:
     float m_Sec = 0.0f;
     bool m_IsError = false;
     std::string m_BossText;
+    std::string m_EscapeText;
     std::string m_TimeText;
+    engine::Ref<engine::Animator> m_AnimTop;
+    engine::Ref<engine::Animator> m_AnimBottom;
     engine::Ref<engine::GameObject> m_Top;
     engine::Ref<engine::GameObject> m_Bottom;
 };

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "backup/LocalBackup.h"
 #include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/IfAlive.h"
@@ -11,66 +12,91 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "frame/Debug.h"
+#include "engine/ui/Widgets.h"
 #include "frame/GlobalMgr.h"
-#include "frame/TextManager.h"
 #include "quest/runtime/QuestDataManager.h"
+#include "quest/screens/QuestHudParts.h"
+#include "quest/screens/QuestUIMainMenu_ItemMenu.h"
+#include "quest/screens/QuestUIMainMenu_Radar.h"
+#include "quest/screens/QuestUIMainMenu_StateMenu.h"
 #include "ui/BackBtnMgr.h"
-#include "ui/UICommonMessageWindow.h"
-#include "ui/UIController.h"
+#include "ui/SoundManager.h"
+#include "ui/UISetupObject.h"
 
 namespace {
 
-constexpr const char* kGiveUpCaption = "あきらめる";
-constexpr const char* kCloseCaption = "とじる";
-constexpr const char* kMenuCaption = "メニュー";
-constexpr const char* kButtonTemplate = "Templates/UI/CommonButton";
-
-UICommonMessageWindow* MessageWindow() {
-    engine::GameObject* go = UIController::GetMsgWinObject();
-    return go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
-}
-
-engine::RectTransform* Stretch(engine::GameObject* go) {
-    auto* rect = go->AddComponent<engine::RectTransform>();
+void Stretch(engine::GameObject* go) {
+    auto* rect = go->GetComponent<engine::RectTransform>();
+    if (!rect) rect = go->AddComponent<engine::RectTransform>();
     rect->anchorMin = {0.0f, 0.0f};
     rect->anchorMax = {1.0f, 1.0f};
     rect->sizeDelta = {0.0f, 0.0f};
-    return rect;
+}
+
+template <class T>
+T* MakeScreen(const char* name, engine::GameObject* parent) {
+    auto* go = engine::GameObject::Create(name, parent ? parent->GetTransform() : nullptr);
+    Stretch(go);
+    return go->AddComponent<T>();
 }
 
 }  // namespace
 
 void QuestUIMainMenu::Init(QuestMainInfo& main_info) {
+    // 1
     m_MainInfo = &main_info;
-    engine::GameObject* bg = engine::GameObject::Create("BG", transform());
+    engine::GameObject* bg = engine::Template::Instantiate(prefUIBG, transform());
+    if (!bg) bg = engine::GameObject::Create("BG", transform());
     Stretch(bg);
-    m_BG = bg->AddComponent<engine::Image>();
-    m_BG->color = m_BGColor;
+    m_BG = bg->GetComponent<engine::Image>();
+    if (!m_BG) m_BG = bg->AddComponent<engine::Image>();
+    m_BG->color = {0.0f, 0.0f, 0.0f, 0.0f};
     m_BG->raycastTarget = false;
-
-    engine::GameObject* bar = engine::GameObject::Create("ButtonBar", transform());
-    Stretch(bar);
-    m_Buttons = bar->AddComponent<engine::CanvasGroup>();
-    engine::GameObject* btn = engine::Template::Instantiate(kButtonTemplate, bar->GetTransform());
-    if (!btn) return;
-    btn->SetName("btn_menu");
-    if (auto* rect = btn->GetComponent<engine::RectTransform>()) {
-        rect->anchorMin = rect->anchorMax = {1.0f, 1.0f};
-        rect->pivot = {1.0f, 1.0f};
-        rect->sizeDelta = {260.0f, 100.0f};
-        rect->anchoredPosition = {-20.0f, -20.0f};
+    engine::Template::Instantiate(prefUIBorder, transform());
+    // 2
+    if (engine::GameObject* bar = engine::Template::Instantiate(prefUIMain, transform())) {
+        m_UIMain = bar->GetComponent<UISetupObject>();
+        m_Buttons = bar->GetComponentInChildren<engine::CanvasGroup>(true);
     }
-    if (engine::Transform* caption = btn->GetTransform()->Find("btn/Text_btn"))
-        if (auto* text = caption->gameObject()->GetComponent<engine::Text>()) text->text = kMenuCaption;
-    if (engine::Transform* button = btn->GetTransform()->Find("btn"))
-        if (auto* b = button->gameObject()->GetComponent<engine::Button>())
-            b->onClick.AddListener(engine::IfAlive(this, [](QuestUIMainMenu& m) {
-                if (!m.m_QuestMenuOpen) m.OpenQuestMenu();
-            }));
-    m_MenuButton = btn;
+    engine::GameObject* ui = m_UIMain ? m_UIMain->UIObject() : nullptr;
+    if (UISetupObject* s = m_UIMain.Get()) {
+        s->SetOnClick_Button(engine::IfAlive(this, &QuestUIMainMenu::OnClickButton));
+        s->SetOnClick_Toggle(engine::IfAlive(this, &QuestUIMainMenu::OnClickToggle));
+    }
+    m_ToggleSkip = quest_hud::Part<engine::Toggle>(ui, "btn_skip");
+    UpdateSkipMode();
+    // 3
+    if (auto* name = quest_hud::Part<engine::Text>(ui, "base_top3/Text_01"))
+        if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
+            if (auto master = QuestDataManager::Instance()->GetQuestMasterInfo(player->questID))
+                name->text = master->questName;
+    // 4
+    m_EncounterWarningAnimator = quest_hud::Part<engine::Animator>(ui, "btn_map/btn/other_anim");
+    // 5
+    m_Radar = MakeScreen<QuestUIMainMenu_Radar>("QuestUIMainMenu_Radar", gameObject());
+    m_Radar->Init(main_info);
+    // 6
+    engine::GameObject* full = main_info.canvasFull ? main_info.canvasFull : gameObject();
+    m_QuestMenu = MakeScreen<QuestUIMainMenu_StateMenu>("QuestUIMainMenu_StateMenu", full);
+    m_QuestMenu->Init();
+    m_ItemMenu = MakeScreen<QuestUIMainMenu_ItemMenu>("QuestUIMainMenu_ItemMenu", full);
+    m_ItemMenu->Init();
+    m_ItemMenu->MainInfo(&main_info);
+    // 7
+    if (main_info.dispRadar == 0) quest_hud::SetActive(ui, "btn_map", false);
+}
+
+engine::GameObject* QuestUIMainMenu::ButtonBar() const {
+    return m_UIMain ? m_UIMain->UIObject() : nullptr;
+}
+
+engine::GameObject* QuestUIMainMenu::MainSetup() const {
+    return m_UIMain ? m_UIMain->gameObject() : nullptr;
+}
+
+engine::GameObject* QuestUIMainMenu::MenuButton() const {
+    return quest_hud::Child(ButtonBar(), "btn_menu");
 }
 
 void QuestUIMainMenu::SetButtonVisible(bool visible) {
@@ -87,6 +113,10 @@ int QuestUIMainMenu::EncounterWarningLevel(int move_count) {
 
 void QuestUIMainMenu::SetEncounterMoveCount(int count) {
     m_EncounterWarningLevel = EncounterWarningLevel(count);
+    if (engine::Animator* a = m_EncounterWarningAnimator.Get()) {
+        a->SetInteger("Level", m_EncounterWarningLevel);
+        a->SetTrigger("Change");
+    }
 }
 
 void QuestUIMainMenu::SetBGColor(engine::Color color) {
@@ -110,71 +140,78 @@ void QuestUIMainMenu::Update() {
     }
 }
 
-void QuestUIMainMenu::UpdateSkipMode() {}
+void QuestUIMainMenu::UpdateSkipMode() {
+    if (engine::Toggle* t = m_ToggleSkip.Get()) t->isOn = GlobalMgr::GetSkipModeFlag();
+}
 
 bool QuestUIMainMenu::IsOpenQuestMenu() const {
-    return m_QuestMenuOpen;
+    const QuestUIMainMenu_StateMenu* m = m_QuestMenu.Get();
+    return m && m->IsOpen();
 }
+
 bool QuestUIMainMenu::IsOpenRadar() const {
-    return false;
+    const QuestUIMainMenu_Radar* r = m_Radar.Get();
+    return r && r->IsOpen();
 }
+
 bool QuestUIMainMenu::IsOpenItemMenu() const {
-    return false;
+    const QuestUIMainMenu_ItemMenu* m = m_ItemMenu.Get();
+    return m && m->IsOpen();
 }
+
 bool QuestUIMainMenu::IsRequestRetire() const {
-    return m_IsRequestRetire;
+    const QuestUIMainMenu_StateMenu* m = m_QuestMenu.Get();
+    return m && m->IsRequestRetire();
 }
 
 void QuestUIMainMenu::OnMenuOpenBackRequest() {
-    if (m_QuestMenuOpen) return;
+    if (IsOpenQuestMenu()) return;
     BackBtnMgr::Pop();
     OpenQuestMenu();
 }
 
 void QuestUIMainMenu::OpenQuestMenu() {
-    UICommonMessageWindow* win = MessageWindow();
-    if (!win) return;
-    m_IsRequestRetire = false;
-    m_QuestMenuOpen = true;
-    std::string text;
-    if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
-        if (auto master = QuestDataManager::Instance()->GetQuestMasterInfo(player->questID))
-            text = master->questName + "\n" + master->successRuleText;
-    // The window's own back handler answers "no": the menu closes.
-    win->Open_NoYes(text, UICommonMessageWindow::Size::LINE4,
-                    engine::IfAlive(this, &QuestUIMainMenu::OnClick_MainMenu), kGiveUpCaption, kCloseCaption);
+    if (QuestUIMainMenu_StateMenu* m = m_QuestMenu.Get()) m->Open();
 }
 
-void QuestUIMainMenu::OnClick_MainMenu(bool give_up) {
-    UICommonMessageWindow* win = MessageWindow();
-    if (win) win->Close();
-    if (!give_up || !win) {
-        m_QuestMenuOpen = false;
-        return;
-    }
-    win->Open_NoYes(TextManager::GetText("QuestUIMenu_GiveUpCheck"), UICommonMessageWindow::Size::LINE4,
-                    engine::IfAlive(this, &QuestUIMainMenu::OnClick_GiveUpCheck));
+void QuestUIMainMenu::CloseRadarForMenu() {
+    QuestUIMainMenu_Radar* radar = m_Radar.Get();
+    if (!radar) return;
+    const bool open = radar->IsOpen();
+    radar->Close();
+    if (open) BackBtnMgr::Pop();
 }
 
-void QuestUIMainMenu::OnClick_GiveUpCheck(bool ok) {
-    UICommonMessageWindow* win = MessageWindow();
-    if (win) win->Close();
-    if (!win) return;
-    if (!ok) {
-        // Back to the quest menu.
+void QuestUIMainMenu::OnClickButton(const std::string& value) {
+    if (value == "map") {
+        QuestUIMainMenu_Radar* radar = m_Radar.Get();
+        if (!radar) return;
+        if (radar->IsOpen()) {
+            radar->Close();
+            BackBtnMgr::Pop();
+        } else {
+            radar->Open();
+            BackBtnMgr::Push(engine::IfAlive(this, &QuestUIMainMenu::OnBackRaderClose));
+        }
+        SoundManager::PlaySE("QUEST_RADER_ONOFF", false);
+    } else if (value == "menu") {
+        CloseRadarForMenu();
         OpenQuestMenu();
-        return;
+    } else if (value == "item") {
+        CloseRadarForMenu();
+        if (QuestUIMainMenu_ItemMenu* m = m_ItemMenu.Get()) m->Open();
     }
-    BackBtnMgr::SetKeyEnable(false);
-    win->Open_OK(TextManager::GetText("QuestUIMenu_GiveUpMessage"), UICommonMessageWindow::Size::LINE2,
-                 engine::IfAlive(this, &QuestUIMainMenu::OnClick_QuestEnd));
 }
 
-void QuestUIMainMenu::OnClick_QuestEnd() {
-    LocalBackup::QuestFile.QuestEnd();
-    LocalBackup::Save();
-    DebugMgr::Log("give up quest");
-    m_IsRequestRetire = true;
-    // The notice closes here: the message window outlives the scene.
-    if (UICommonMessageWindow* win = MessageWindow()) win->Close();
+void QuestUIMainMenu::OnClickToggle(const std::string& value) {
+    if (value != "skip") return;
+    if (engine::Toggle* t = m_ToggleSkip.Get()) GlobalMgr::SetSkipModeFlag(t->isOn);
+}
+
+void QuestUIMainMenu::OnBackRaderClose() {
+    QuestUIMainMenu_Radar* radar = m_Radar.Get();
+    if (!radar) return;
+    radar->Close();
+    BackBtnMgr::Pop();
+    SoundManager::PlaySE("QUEST_RADER_ONOFF", false);
 }

@@ -42,6 +42,7 @@
 #include "quest/runtime/QuestTemporaryPlayerInfo.h"
 #include "quest/runtime/QuestTransactionManager.h"
 #include "quest/screens/QuestUIMainMenu.h"
+#include "quest/screens/QuestUIMainMenu_StateMenu.h"
 #include "support/GoldenFrame.h"
 #include "support/QuestTalks.h"
 #include "ui/BackBtnMgr.h"
@@ -307,13 +308,14 @@ TEST_F(QuestMainTest, TheQuestMenuHoldsThePlayerAndGivingUpRetiresToHome) {
     EXPECT_EQ(main->StateName(), "CalcPlayer");
     EXPECT_TRUE(PlayerObject()->Mover().Route().empty());
 
-    ASSERT_TRUE(TapYes());  // give up
-    ASSERT_TRUE(TapNo());   // not yet: back to the menu
+    QuestUIMainMenu_StateMenu* quest = menu->QuestMenu();
+    ASSERT_TRUE(TapBound(quest->QuestMenuWindow(), "1"));    // give up
+    ASSERT_TRUE(TapBound(quest->GiveUpWindow(), "cancel"));  // not yet: back to the menu
     EXPECT_TRUE(menu->IsOpenQuestMenu());
     EXPECT_FALSE(menu->IsRequestRetire());
-    ASSERT_TRUE(TapYes());
-    ASSERT_TRUE(TapYes());
-    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(TapBound(quest->QuestMenuWindow(), "1"));
+    ASSERT_TRUE(TapBound(quest->GiveUpWindow(), "ok"));
+    ASSERT_TRUE(TapBound(quest->QuestEndWindow(), "ok"));
     EXPECT_TRUE(menu->IsRequestRetire());
     EXPECT_FALSE(LocalBackup::QuestFile.GetResumeFlg());
     ASSERT_TRUE(RunTo("End"));
@@ -528,9 +530,10 @@ TEST_F(QuestMainTest, SupporterLevelLimitShowsItsNoticeAndEndRestoresTheLevel) {
 
     // Giving up ends the quest; the supporter comes back at its own level.
     main->MainInfo().questMenu->OpenQuestMenu();
-    ASSERT_TRUE(TapYes());
-    ASSERT_TRUE(TapYes());
-    ASSERT_TRUE(TapOK());
+    QuestUIMainMenu_StateMenu* quest = main->MainInfo().questMenu->QuestMenu();
+    ASSERT_TRUE(TapBound(quest->QuestMenuWindow(), "1"));
+    ASSERT_TRUE(TapBound(quest->GiveUpWindow(), "ok"));
+    ASSERT_TRUE(TapBound(quest->QuestEndWindow(), "ok"));
     ASSERT_TRUE(RunTo("End"));
     EXPECT_EQ(monster->level, 10);
     EXPECT_EQ(monster->maxHP, maxHP10);

@@ -1,0 +1,84 @@
+#pragma once
+
+// The demo's first quest started on a devserver of the bench's own, by a logged-in player with the
+// demo masters; EnterUntil loads the Quest scene and runs it to a state of its controller.
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "BenchData.h"
+#include "ServedWorld.h"
+#include "backup/LocalBackup.h"
+#include "data/CommonTransactionManager.h"
+#include "engine/core/ObjectQueries.h"
+#include "frame/GlobalMgr.h"
+#include "net/FileVerMgr.h"
+#include "net/LoginMgr.h"
+#include "net/master/GetMastAreaInfoResponse.h"
+#include "net/master/GetMastBattleInfoResponse.h"
+#include "net/master/GetMastItemInfoResponse.h"
+#include "net/master/GetMastMonsterInfoResponse.h"
+#include "net/master/GetMastPlayerInfoResponse.h"
+#include "net/master/GetMastQuestInfoResponse.h"
+#include "quest/runtime/QuestMain.h"
+#include "quest/runtime/QuestTransactionManager.h"
+#include "support/QuestTalks.h"
+
+namespace bench {
+
+constexpr int kQuest = 1001;
+
+struct QuestWorld : ServedWorld {
+    QuestWorld(bool fixedDt, int width, int height,
+               engine::Graphics::eBackend backend = engine::Graphics::eBackend::Offscreen)
+        : ServedWorld(fixedDt, width, height, backend) {
+        app->Scenes().Register("Empty", nullptr);
+        app->Start("Boot");
+        using Set = bool (*)(std::string_view);
+        for (auto [name, set] : {std::pair<const char*, Set>{"Monster", SetMastMonsterInfo},
+                                 {"Quest", SetMastQuestInfo},
+                                 {"Area", SetMastAreaInfo},
+                                 {"Battle", SetMastBattleInfo},
+                                 {"Item", SetMastItemInfo},
+                                 {"Player", SetMastPlayerInfo}})
+            set(ReadFile(DevDataPath(std::string("master/") + name + ".json")));
+        LocalBackup::Init();
+        GlobalMgr::SetSkipModeFlag(false);
+        LoginMgr::StartLogin();
+        if (!StepUntil([] { return LoginMgr::IsEnd(); }) ||
+            LoginMgr::GetState() != LoginMgr::eState::Completed)
+            std::abort();
+        bool loaded = false;
+        CommonTransactionManager::Instance().GetPlayerInfo(
+            [&](const GetPlayerInfoResponse&) { loaded = true; });
+        FileVerMgr::Initialize(1);
+        if (!StepUntil([&] { return loaded && FileVerMgr::isReady(); })) std::abort();
+        bool started = false;
+        QuestTransactionManager::Instance().StartQuest(1, 1, kQuest, eQuestDifficulty::Normal, 0, nullptr,
+                                                       [&](const StartQuestResponse&) { started = true; });
+        if (!StepUntil([&] { return started; })) std::abort();
+    }
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            app->Step();
+        }
+        return true;
+    }
+    QuestMain* EnterUntil(std::string_view state) {
+        app->Scenes().LoadScene(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Quest));
+        QuestMain* main = nullptr;
+        if (!StepUntil([&] {
+                main = engine::FindObjectOfType<QuestMain>();
+                AnswerQuestTalks(main);
+                return main && main->StateName() == state;
+            }))
+            std::abort();
+        return main;
+    }
+};
+
+}  // namespace bench
