@@ -75,8 +75,8 @@ def body(name, fill, rim, ink, extra=None):
             node("inner", [image(fill)], r=rect((w - 16, h - 16))),
             node("arrow_talk", [image(rim)], active=False, r=rect((36, 28), (-40, 30), (1, 0))),
         ], r=rect((w, h))),
-        node("Plate", [image(rim)], [node("Text_name", [text("", 34, "#ffffff", 4)])],
-             r=rect((360, 56), (40, 0), (0, 1), pivot=(0, 0.5))),
+        node("Plate", [image(rim)], r=rect((360, 56), (40, 0), (0, 1), pivot=(0, 0.5))),
+        node("Text_name", [text("", 34, "#ffffff", 4)], r=rect((360, 56), (40, 0), (0, 1), pivot=(0, 0.5))),
         node("Text_00", [text("", 40, ink, 0)], r=rect((w - 80, h - 90), (0, -20))),
     ] + (extra or [])
     return node(name, [{"component": "CanvasGroup"}], children, r=rect((w, h)))

@@ -108,7 +108,8 @@ void QuestUIEventPictureManager::Update() {
                 prefab ? engine::GameObject::Instantiate(*prefab, transform()->parent()) : nullptr;
             QuestUIEventPicture* pic = go ? go->GetComponent<QuestUIEventPicture>() : nullptr;
             if (!pic) {
-                quest_talk::ContentError("event picture bundle without its picture: " + std::to_string(s.picId));
+                quest_talk::ContentError("event picture bundle without its picture: " +
+                                         std::to_string(s.picId));
                 if (go) engine::Object::Destroy(go);
                 Skip();
                 return;

@@ -95,8 +95,9 @@ std::string QuestUIEventTalkWindow::FillPlayerName(std::string text) {
 }
 
 void QuestUIEventTalkWindow::Init(const Talk& talk, const std::string& ex_pref_window) {
-    const std::string& pref =
-        ex_pref_window.empty() ? prefWindow[static_cast<std::size_t>(GetWindowType(talk.window))] : ex_pref_window;
+    const std::string& pref = ex_pref_window.empty()
+                                  ? prefWindow[static_cast<std::size_t>(GetWindowType(talk.window))]
+                                  : ex_pref_window;
     engine::GameObject* body = engine::Template::Instantiate(pref, transform());
     if (!body) body = engine::GameObject::Create("Window", transform());
     m_Window = body;

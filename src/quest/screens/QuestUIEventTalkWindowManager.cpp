@@ -58,7 +58,8 @@ void QuestUIEventTalkWindowManager::SetupParts() {
 
 void QuestUIEventTalkWindowManager::Init(engine::Transform* canvas_top, QuestUIEventTalkCharaLayout* layout) {
     SetupParts();
-    if (engine::GameObject* go = engine::Template::Instantiate(prefSkipButton, canvas_top ? canvas_top : transform())) {
+    if (engine::GameObject* go =
+            engine::Template::Instantiate(prefSkipButton, canvas_top ? canvas_top : transform())) {
         if (auto* button = go->GetComponentInChildren<engine::Button>(true))
             button->onClick.AddListener([self = engine::Ref<QuestUIEventTalkWindowManager>(this)] {
                 if (QuestUIEventTalkWindowManager* m = self.Get()) m->m_IsSkip = !m->m_IsSkip;
@@ -90,7 +91,8 @@ void QuestUIEventTalkWindowManager::OpenChoice(std::vector<Talk> question, Quest
     m_Script = event_script;
     m_FlagName = std::move(flag_name);
     m_FSM.ChangeState(TALK_STATE(State_OpenChoice));
-    std::vector<Talk> first(m_TalkList.begin(), m_TalkList.begin() + std::min<std::size_t>(3, m_TalkList.size()));
+    std::vector<Talk> first(m_TalkList.begin(),
+                            m_TalkList.begin() + std::min<std::size_t>(3, m_TalkList.size()));
     PreloadAll(first);
 }
 
@@ -156,7 +158,8 @@ void QuestUIEventTalkWindowManager::BeginOpen(bool show_skip) {
 
 void QuestUIEventTalkWindowManager::State_Open(FSM::Case c) {
     if (c == FSM::Case::Init) BeginOpen(true);
-    if (c == FSM::Case::Exec && FadeBG(BG_COLOR) && IsLoaded()) m_FSM.ChangeState(TALK_STATE(State_BeginTalk));
+    if (c == FSM::Case::Exec && FadeBG(BG_COLOR) && IsLoaded())
+        m_FSM.ChangeState(TALK_STATE(State_BeginTalk));
 }
 
 QuestUIEventTalkWindow* QuestUIEventTalkWindowManager::MakeWindow(const Talk& talk, bool choice) {
@@ -176,9 +179,10 @@ QuestUIEventTalkWindow* QuestUIEventTalkWindowManager::MakeWindow(const Talk& ta
         // Answers are used as they stand: no player name, no tags.
         w.yes = m_TalkList.size() > 1 ? m_TalkList[1].text : std::string();
         w.no = m_TalkList.size() > 2 ? m_TalkList[2].text : std::string();
-        view->InitChoice(talk, w.yes, w.no, [self = engine::Ref<QuestUIEventTalkWindowManager>(this)](bool yes) {
-            if (QuestUIEventTalkWindowManager* m = self.Get()) m->OnClickYesNo(yes);
-        });
+        view->InitChoice(talk, w.yes, w.no,
+                         [self = engine::Ref<QuestUIEventTalkWindowManager>(this)](bool yes) {
+                             if (QuestUIEventTalkWindowManager* m = self.Get()) m->OnClickYesNo(yes);
+                         });
     } else {
         view->Init(talk);
     }
@@ -332,7 +336,8 @@ void QuestUIEventTalkWindowManager::CalcScroll() {
         MaskPrev(false);
         m_IsScroll = true;
     }
-    if (engine::Input::GetMouseButtonUp(0) && std::fabs(m_ScrollBeginPosY - y) <= threshold) m_IsScroll = false;
+    if (engine::Input::GetMouseButtonUp(0) && std::fabs(m_ScrollBeginPosY - y) <= threshold)
+        m_IsScroll = false;
 }
 
 void QuestUIEventTalkWindowManager::AutoScroll() {
