@@ -75,9 +75,10 @@ def body(name, fill, rim, ink, extra=None):
             node("inner", [image(fill)], r=rect((w - 16, h - 16))),
             node("arrow_talk", [image(rim)], active=False, r=rect((36, 28), (-40, 30), (1, 0))),
         ], r=rect((w, h))),
-        node("Plate", [image(rim)], r=rect((360, 56), (40, 0), (0, 1), pivot=(0, 0.5))),
-        node("Text_name", [text("", 34, "#ffffff", 4)], r=rect((360, 56), (40, 0), (0, 1), pivot=(0, 0.5))),
-        node("Text_00", [text("", 40, ink, 0)], r=rect((w - 80, h - 90), (0, -20))),
+        # The name plate inside the window's top-left corner, the text below it.
+        node("Plate", [image(rim)], r=rect((360, 56), (40, -48), (0, 1), pivot=(0, 0.5))),
+        node("Text_name", [text("", 34, "#ffffff", 4)], r=rect((360, 56), (40, -48), (0, 1), pivot=(0, 0.5))),
+        node("Text_00", [text("", 40, ink, 0)], r=rect((w - 80, h - 120), (0, -45))),
     ] + (extra or [])
     return node(name, [{"component": "CanvasGroup"}], children, r=rect((w, h)))
 
@@ -103,7 +104,7 @@ def main():
         write("TalkWindow" + name, body("Window" + name, fill, rim, ink))
     fill, rim, ink = KINDS[0][1:]
     write("TalkWindowChoice", body("WindowChoice", fill, rim, ink, [
-        answer("btn_yes", "#f4b860", (-180, -40)), answer("btn_no", "#c8c0b8", (180, -40))]))
+        answer("btn_yes", "#f4b860", (-180, 64)), answer("btn_no", "#c8c0b8", (180, 64))]))
     write("TalkSkipButton", node("TalkSkipButton", [image("#4a4064c0", raycast=True), {"component": "Button"}],
                                  [node("Text_btn", [text("SKIP", 36, "#ffffff", 4)])],
                                  r=rect((200, 80), (-130, -70), (1, 1))))

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "quest/runtime/QuestDataManager.h"
+#include "quest/screens/QuestUIEventTalkCharaImage.h"
 
 namespace quest_talk {
 namespace {
@@ -22,6 +23,12 @@ void ContentError(const std::string& what) {
 
 void ResetContentErrorsForTesting() {
     Logged().clear();
+}
+
+void ResetForTesting() {
+    Logged().clear();
+    // The loads went with their run; their ids mean nothing now.
+    QuestUIEventTalkCharaImage::file_id_list.clear();
 }
 
 MasterRef<QuestCharaMasterInfo> CharaOf(const std::string& key) {

@@ -11,6 +11,8 @@ namespace quest_talk {
 // Logs a content error the first time its text comes in this run; repeats stay quiet.
 void ContentError(const std::string& what);
 void ResetContentErrorsForTesting();
+// Forgets the logged errors and the portrait preloads of an ended run.
+void ResetForTesting();
 
 // The character of a talk, or none (a content error) for a key without a master.
 MasterRef<QuestCharaMasterInfo> CharaOf(const std::string& key);

@@ -99,10 +99,13 @@ void QuestUIEventTalkCharaImage::Update() {
         if (m_Sec < APPEAR_SEC) Appear();
         return;
     }
-    if (m_LoadID < 0 || !TextureLoadMgr::isLoaded(m_LoadID)) return;
-    // A fresh texture per picture: drawn copies of the old one may still be cached.
-    m_Texture = std::make_shared<engine::Texture>(TEXTURE_SIZE, TEXTURE_SIZE);
-    TextureLoadMgr::LoadImageIntoTexture(m_LoadID, *m_Texture);
+    if (m_LoadID < 0 || TextureLoadMgr::isError(m_LoadID) || !TextureLoadMgr::isLoaded(m_LoadID)) return;
+    // A file that is no picture leaves the portrait out, as a failed load does.
+    m_Texture = TextureLoadMgr::GetTexture(m_LoadID);
+    if (!m_Texture) {
+        Release();
+        return;
+    }
     const engine::Rect rect(0.0f, 0.0f, static_cast<float>(m_Texture->GetWidth()),
                             static_cast<float>(m_Texture->GetHeight()));
     img->sprite = engine::Sprite::Create(m_Texture, rect, engine::Vector2(0.5f, 0.5f));

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "quest/runtime/QuestEventScript.h"
 #include "quest/screens/QuestTalkContent.h"
+#include "quest/screens/QuestTalkTestSupport.h"
 #include "quest/screens/QuestUIEventPictureManager.h"
 #include "quest/screens/QuestUIEventTalkCharaImage.h"
 #include "quest/screens/QuestUIEventTalkCharaLayout.h"
@@ -20,7 +21,6 @@
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "support/UITap.h"
-#include "quest/screens/QuestTalkTestSupport.h"
 #include "ui/BackBtnMgr.h"
 
 namespace {
@@ -46,14 +46,15 @@ protected:
     }
 
     QuestUIEventTalkWindow* MakeWindow(const Talk& talk) {
-        auto* w = engine::GameObject::Create("Talk", canvas->transform())->AddComponent<QuestUIEventTalkWindow>();
+        auto* w =
+            engine::GameObject::Create("Talk", canvas->transform())->AddComponent<QuestUIEventTalkWindow>();
         w->Init(talk);
         return w;
     }
 
     QuestUIEventTalkWindowManager* MakeManager() {
-        auto* layout =
-            engine::GameObject::Create("Chara", canvas->transform())->AddComponent<QuestUIEventTalkCharaLayout>();
+        auto* layout = engine::GameObject::Create("Chara", canvas->transform())
+                           ->AddComponent<QuestUIEventTalkCharaLayout>();
         auto* m = engine::GameObject::Create("TalkScreen", canvas->transform())
                       ->AddComponent<QuestUIEventTalkWindowManager>();
         m->Init(canvas->transform(), layout);
@@ -78,14 +79,16 @@ TEST_F(QuestTalkTest, TextIsRevealedOneUnitAStepWithItsTagsKeptWhole) {
         std::vector<std::string> steps;  // what is shown after each step
     };
     const Case cases[] = {
-        {"a closing tag whose place is not yet revealed goes at the end", "<b>ab</b>c",
+        {"a closing tag whose place is not yet revealed goes at the end",
+         "<b>ab</b>c",
          {"<b>a</b>", "<b>ab</b>", "<b>ab</b>c"}},
-        {"a pair whose opening place is not yet revealed is left out", "a<i>b</i>",
-         {"a", "a<i>b</i>"}},
+        {"a pair whose opening place is not yet revealed is left out", "a<i>b</i>", {"a", "a<i>b</i>"}},
         {"a \"<\" without a later \">\" is text", "a<b", {"a", "a<", "a<b"}},
         {"a \">\" before the first \"<\" is text", "x>y<b>z</b>", {"x", "x>", "x>y", "x>y<b>z</b>"}},
         {"an unpaired last tag is left out", "a<b>c", {"a", "ac"}},
-        {"a character of two units shows once both have come", "\xF0\x9F\x98\x80z", {"", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80z"}},
+        {"a character of two units shows once both have come",
+         "\xF0\x9F\x98\x80z",
+         {"", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80z"}},
     };
     for (const Case& c : cases) {
         QuestUIEventTalkWindow* w = MakeWindow(MakeTalk("hero", c.text));
@@ -210,7 +213,8 @@ TEST_F(QuestTalkTest, AChoiceStoresItsAnswerAsTheFlag) {
         bool back;  // answered by the back key instead of the yes button
         bool expected;
     };
-    for (const Case& c : {Case{"the yes button", false, true}, Case{"the back key answers no", true, false}}) {
+    for (const Case& c :
+         {Case{"the yes button", false, true}, Case{"the back key answers no", true, false}}) {
         QuestUIEventTalkWindowManager* m = MakeManager();
         script.SetFlag("F", !c.expected);
         m->OpenChoice({MakeTalk("hero", "Go on, user_name?"), MakeTalk("", "<b>yes</b>"), MakeTalk("", "no")},

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "data/MasterList.h"
-#include "support/MakeList.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestEventSpeechData.h"
 #include "quest/screens/QuestUIEventTalkWindowManager.h"
+#include "support/MakeList.h"
 
 // Calls the manager's Exec once a frame, as the event executor does.
 class TalkDriver : public engine::Behaviour {
@@ -33,8 +33,8 @@ inline QuestEventSpeechData::Talk MakeTalk(std::string chara, std::string text, 
 }
 
 // Two characters with portraits and a narrator without one (charaID -1).
-inline void SetCharas(const std::string& hero_file = "chara_hero", const std::string& guide_file = "chara_guide") {
-    QuestDataManager::Instance()->SetQuestCharaMasterInfoList(
-        MakeList<QuestCharaMasterInfo>({{1, "hero", "主人公", hero_file}, {2, "guide", "案内人リコ", guide_file},
-                                        {-1, "voice", "声", ""}}));
+inline void SetCharas(const std::string& hero_file = "chara_hero",
+                      const std::string& guide_file = "chara_guide") {
+    QuestDataManager::Instance()->SetQuestCharaMasterInfoList(MakeList<QuestCharaMasterInfo>(
+        {{1, "hero", "主人公", hero_file}, {2, "guide", "案内人リコ", guide_file}, {-1, "voice", "声", ""}}));
 }
