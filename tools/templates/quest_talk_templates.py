@@ -10,8 +10,10 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import genlib
+import home_window_templates
 
 OUT = genlib.out_path("content", "Templates", "Quest", "Talk")
 FRAME = "Test/Sprites/frame"
@@ -29,35 +31,21 @@ KINDS = [
 
 
 def rect(size=(0, 0), pos=(0, 0), anchor=(0.5, 0.5), anchorMax=None, pivot=(0.5, 0.5)):
-    return {"component": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchorMax or anchor),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def full():
-    return rect(anchor=(0, 0), anchorMax=(1, 1))
+    return home_window_templates.rect(amin=anchor, amax=anchorMax, pivot=pivot, pos=pos, size=size)
 
 
 def node(name, comps=None, children=None, active=True, r=None):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["components"] = [r or full()] + (comps or [])
-    if children:
-        n["children"] = children
-    return n
+    return home_window_templates.node(name, [r or rect(anchor=(0, 0), anchorMax=(1, 1))] + (comps or []), children,
+                                      None if active else False)
 
 
 def image(color="#ffffff", sprite=FRAME, raycast=False):
-    c = {"component": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-        c["type"] = 1
+    c = home_window_templates.image(color, sprite)
+    c["raycastTarget"] = raycast
     return c
 
 
-def text(t="", size=40, color=INK, align=0):
-    return {"component": "Text", "text": t, "fontSize": size, "color": color, "alignment": align,
-            "raycastTarget": False}
+text = home_window_templates.text
 
 
 def write(name, root):

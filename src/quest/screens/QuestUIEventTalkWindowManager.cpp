@@ -29,6 +29,13 @@ void QuestUIEventTalkWindowManager::Awake() {
     m_FSM.Init(FSM::StateFunc(&FSM::State_Default));
 }
 
+void QuestUIEventTalkWindowManager::OnDestroy() {
+    if (m_BackPushed) BackBtnMgr::Pop();
+    m_BackPushed = false;
+    // The portraits of the last conversation were requested for this screen.
+    QuestUIEventTalkCharaImage::UnloadPreloads();
+}
+
 void QuestUIEventTalkWindowManager::SetupParts() {
     if (m_Content) return;
     // Made bare by its caller: the screen covers its canvas.

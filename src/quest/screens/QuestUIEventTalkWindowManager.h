@@ -71,6 +71,7 @@ public:
     bool IsScroll() const { return m_IsScroll; }
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void SetupParts();
