@@ -54,8 +54,10 @@ void BM_TalkTypingFrame(benchmark::State& state) {
     LabelSize(state);
     InstallCommonServices();
     GameObject* canvas = UIController::GetUICanvas();
-    auto* layout = GameObject::Create("Chara", canvas->transform())->AddComponent<QuestUIEventTalkCharaLayout>();
-    auto* m = GameObject::Create("TalkScreen", canvas->transform())->AddComponent<QuestUIEventTalkWindowManager>();
+    auto* layout =
+        GameObject::Create("Chara", canvas->transform())->AddComponent<QuestUIEventTalkCharaLayout>();
+    auto* m =
+        GameObject::Create("TalkScreen", canvas->transform())->AddComponent<QuestUIEventTalkWindowManager>();
     m->Init(canvas->transform(), layout);
     auto open = [&] {
         m->Open({Talk()});

@@ -100,7 +100,7 @@ bool AddQuestEventArt(std::map<std::string, std::string>& files, const json& que
                                                   Text(charas[i], "key"))
                                     .EncodeToPNG();
         if (png.empty()) ok = false;
-        files["texture/Chara/" + file] = png;
+        files["texture/Chara/" + file + ".png"] = png;
     }
     const json& pictures = List(questSet, "questEventPictureMasterInfoList");
     const int picCount = static_cast<int>(pictures.size());
@@ -116,7 +116,7 @@ bool AddQuestEventArt(std::map<std::string, std::string>& files, const json& que
             ok = false;
             continue;
         }
-        files["android/QuestPicture/" + file] = std::move(bytes).Value();
+        files["android/QuestPicture/" + file + ".asb"] = std::move(bytes).Value();
     }
     return ok;
 }

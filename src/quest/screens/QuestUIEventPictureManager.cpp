@@ -91,7 +91,8 @@ void QuestUIEventPictureManager::Update() {
                 Skip();
                 return;
             }
-            s.loadId = AssetBundleMgr::LoadReq("QuestPicture/" + master->FileName);
+            // Bundles in the tree carry their extension; the masters name them without.
+            s.loadId = AssetBundleMgr::LoadReq("QuestPicture/" + master->FileName + ".asb");
             m_State = eState::LoadWait;
             return;
         }

@@ -11,11 +11,12 @@
 
 namespace {
 
+// Pictures in the tree carry their extension; the masters name them without.
 constexpr const char* kFolder = "Chara/";
 
 int Request(const std::string& file_name) {
     if (!quest_talk::IsUsableFileName(file_name)) return -1;
-    return TextureLoadMgr::LoadReq(kFolder + file_name);
+    return TextureLoadMgr::LoadReq(kFolder + file_name + ".png");
 }
 
 bool Ended(int id) {

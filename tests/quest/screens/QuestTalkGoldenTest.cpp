@@ -33,7 +33,8 @@
 
 namespace {
 
-const std::filesystem::path kGoldenDir = std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/quest/screens/golden";
+const std::filesystem::path kGoldenDir =
+    std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/quest/screens/golden";
 
 // The talk screen and the event pictures over the UI canvas, their portraits and bundles from the
 // devserver's download tree, drawn offscreen at a quarter of the layout.
@@ -64,8 +65,8 @@ protected:
     }
 
     QuestUIEventTalkWindowManager* MakeManager() {
-        auto* layout =
-            engine::GameObject::Create("Chara", canvas->transform())->AddComponent<QuestUIEventTalkCharaLayout>();
+        auto* layout = engine::GameObject::Create("Chara", canvas->transform())
+                           ->AddComponent<QuestUIEventTalkCharaLayout>();
         auto* m = engine::GameObject::Create("TalkScreen", canvas->transform())
                       ->AddComponent<QuestUIEventTalkWindowManager>();
         layout->transform()->SetAsLastSibling();
@@ -86,8 +87,10 @@ protected:
 
 TEST_F(QuestTalkGoldenTest, ATalkWithItsPortrait) {
     QuestUIEventTalkWindowManager* m = MakeManager();
-    auto* layout = canvas->transform()->Find("Chara")->gameObject()->GetComponent<QuestUIEventTalkCharaLayout>();
-    m->Open({MakeTalk("hero", "やあ"), MakeTalk("guide", "ようこそ、<color=#c03030>user_name</color>さん。\nこの先が森です。", "R")});
+    auto* layout =
+        canvas->transform()->Find("Chara")->gameObject()->GetComponent<QuestUIEventTalkCharaLayout>();
+    m->Open({MakeTalk("hero", "やあ"),
+             MakeTalk("guide", "ようこそ、<color=#c03030>user_name</color>さん。\nこの先が森です。", "R")});
     ASSERT_TRUE(RunUntil([&] { return m->Windows().size() == 1 && m->CurrWindow()->IsEnd(); }));
     Frames(20);  // the first portrait has come in
     presentation->Input().Queue([] { engine::Input::PointerDown(0, {5, 5}); });
@@ -108,8 +111,8 @@ TEST_F(QuestTalkGoldenTest, AQuestionWithItsTwoAnswers) {
     QuestEventScript script;
     script.GetFlagList().push_back({"Go", false});
     QuestUIEventTalkWindowManager* m = MakeManager();
-    m->OpenChoice({MakeTalk("elder", "森へ行くかね？", "C"), MakeTalk("", "はい"), MakeTalk("", "いいえ")}, &script,
-                  "Go");
+    m->OpenChoice({MakeTalk("elder", "森へ行くかね？", "C"), MakeTalk("", "はい"), MakeTalk("", "いいえ")},
+                  &script, "Go");
     ASSERT_TRUE(RunUntil([&] { return m->CurrWindow() && m->CurrWindow()->IsEnd(); }));
     Frames(20);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "talk_choice"));
@@ -127,7 +130,8 @@ TEST_F(QuestTalkGoldenTest, APortraitThatCannotLoadEndsItsWait) {
     LogCapture quiet;
     m->Open({MakeTalk("hero", "だれ？")});
     ASSERT_TRUE(RunUntil([&] { return m->CurrWindow() != nullptr; }));
-    auto* layout = canvas->transform()->Find("Chara")->gameObject()->GetComponent<QuestUIEventTalkCharaLayout>();
+    auto* layout =
+        canvas->transform()->Find("Chara")->gameObject()->GetComponent<QuestUIEventTalkCharaLayout>();
     Frames(10);
     EXPECT_FALSE(layout->Sprite(QuestUIEventTalkCharaLayout::Align::Left)->HasPicture());
 }
@@ -142,7 +146,8 @@ TEST_F(QuestTalkGoldenTest, AnEventPictureTypesItsCaption) {
     QuestUIEventPicture* pic = pm->Picture(0);
     ASSERT_NE(pic, nullptr);
     EXPECT_EQ(pic->State(), QuestUIEventPicture::eState::End);
-    engine::Text* caption = pic->Pic()->transform()->Find("Caption")->gameObject()->GetComponent<engine::Text>();
+    engine::Text* caption =
+        pic->Pic()->transform()->Find("Caption")->gameObject()->GetComponent<engine::Text>();
     EXPECT_EQ(caption->text, "イベント絵 2 の説明文") << "the wait ends once the caption is typed";
     Frames(2);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "event_picture_caption"));
@@ -206,5 +211,6 @@ TEST_F(QuestTalkGoldenTest, PicturesShowOneAfterAnotherAndCloseBySlot) {
     EXPECT_NE(pm->Picture(1), nullptr);
     pm->CloseAll();
     Frames(1);
-    for (int slot = 0; slot < QuestUIEventPictureManager::PIC_NUM; ++slot) EXPECT_EQ(pm->Picture(slot), nullptr);
+    for (int slot = 0; slot < QuestUIEventPictureManager::PIC_NUM; ++slot)
+        EXPECT_EQ(pm->Picture(slot), nullptr);
 }
