@@ -31,6 +31,7 @@ GENERATORS = [
     "tools/templates/home_window_templates.py",
     "tools/templates/quest_object_templates.py",
     "tools/templates/quest_hud_templates.py",
+    "tools/templates/quest_talk_templates.py",
     "tools/templates/monster_party_templates.py",
     "tools/templates/monster_composition_templates.py",
     "tools/templates/monster_evolution_templates.py",

@@ -37,6 +37,7 @@
 #include "quest/runtime/AreaDataManager.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestTransactionManager.h"
+#include "quest/screens/QuestTalkContent.h"
 #include "shop/ItemExchangeTransactionManager.h"
 #include "shop/RStoreMng.h"
 #include "shop/RealShopTransactionManager.h"
@@ -116,5 +117,6 @@ void RegisterServices(ServiceRegistry& r) {
     r.AddReset("QZ3LocalNotification", &QZ3LocalNotification::ResetForTesting);
     r.AddReset("QZ3AppsFlyer", &QZ3AppsFlyer::ResetForTesting);
     r.AddReset("MasterUpdateMgr", &MasterUpdateMgr::ResetForTesting);
+    r.AddReset("QuestTalkScreens", &quest_talk::ResetForTesting);
     r.AddReset("HomeMainController", &HomeMainController::ResetBadgesForTesting);
 }

@@ -27,6 +27,7 @@
 #include "tools/downloadtree/PlaceholderModels.h"
 #include "tools/downloadtree/PlaceholderSounds.h"
 #include "tools/downloadtree/PlaceholderStages.h"
+#include "tools/downloadtree/QuestEventArt.h"
 #include "tools/downloadtree/QuestMaps.h"
 
 namespace fs = std::filesystem;
@@ -412,6 +413,7 @@ int main(int argc, char** argv) {
     AddInsetPaths(tree, ReadSet(masterDir, "Quest"));
     AddSounds(tree, ReadSet(masterDir, "Sound"));
     AddHomeBanners(tree);
+    if (!AddQuestEventArt(tree.files, ReadSet(masterDir, "Quest"))) tree.ok = false;
     AddQuestMaps(tree, (masterDir / ".." / "maps").lexically_normal());
     if (!tree.ok) return 1;
 

@@ -8,9 +8,11 @@
 namespace engine {
 class GameObject;
 }
+class QuestUIEventPicture;
 
-// Shows the event pictures of a quest scene, at most five, one after another: each stays for its
-// loop time, then the next may open. Shown pictures stay until closed.
+// Shows the event pictures of a quest scene, at most five, one after another: each is loaded from
+// its bundle and stays for its loop time, then the next may open. Shown pictures stay until closed;
+// one without master, with a refused name or whose bundle fails is passed over.
 class QuestUIEventPictureManager : public engine::Behaviour {
     ENGINE_COMPONENT_NOCOPY(QuestUIEventPictureManager)
 public:
@@ -30,17 +32,20 @@ public:
     eState State() const { return m_State; }
     int Idx() const { return m_Idx; }
     // The picture shown in a slot, none when the slot has none.
-    engine::GameObject* Picture(int slot) const;
+    QuestUIEventPicture* Picture(int slot) const;
 
     void Update() override;
     void OnDestroy() override;
 
 private:
+    // Passes over the current slot.
+    void Skip();
+
     struct Slot {
-        engine::Ref<engine::GameObject> pic;
+        engine::Ref<QuestUIEventPicture> pic;
         int picId = -1;
+        int loadId = -1;
         float loopSec = 0.0f;
-        float cnt = 0.0f;
     };
 
     static engine::Ref<QuestUIEventPictureManager> s_Inst;

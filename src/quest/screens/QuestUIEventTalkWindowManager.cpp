@@ -1,46 +1,82 @@
 #include "quest/screens/QuestUIEventTalkWindowManager.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "data/PlayerDataManager.h"
-#include "data/PlayerInfo.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/text/Utf8.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Widgets.h"
 #include "frame/GlobalMgr.h"
 #include "quest/runtime/QuestEventScript.h"
+#include "quest/screens/QuestTalkContent.h"
+#include "quest/screens/QuestUIEventTalkCharaImage.h"
 #include "quest/screens/QuestUIEventTalkCharaLayout.h"
-
-namespace {
-
-std::string FillPlayerName(std::string text) {
-    const std::shared_ptr<PlayerInfo>& player = PlayerDataManager::Instance()->GetPlayerInfo();
-    const std::string name = player ? player->name : std::string();
-    static constexpr std::string_view kKey = "user_name";
-    for (std::size_t at = text.find(kKey); at != std::string::npos; at = text.find(kKey, at + name.size()))
-        text.replace(at, kKey.size(), name);
-    return text;
-}
-
-}  // namespace
+#include "quest/screens/QuestUIEventTalkWindow.h"
+#include "ui/BackBtnMgr.h"
 
 #define TALK_STATE(name) \
     FSM::StateFunc::Of<&QuestUIEventTalkWindowManager::name>(const_cast<QuestUIEventTalkWindowManager*>(this))
 
-std::string QuestUIEventTalkWindowManager::StripTags(const std::string& text) {
-    std::string out = text;
-    for (std::size_t a = out.find('<'); a != std::string::npos; a = out.find('<', a)) {
-        const std::size_t b = out.find('>', a);
-        if (b == std::string::npos) break;
-        out.erase(a, b - a + 1);
-    }
-    return out;
+void QuestUIEventTalkWindowManager::Awake() {
+    SetupParts();
+    m_FSM.Init(FSM::StateFunc(&FSM::State_Default));
 }
 
-void QuestUIEventTalkWindowManager::Init(engine::Transform*, QuestUIEventTalkCharaLayout* layout) {
+void QuestUIEventTalkWindowManager::OnDestroy() {
+    if (m_BackPushed) BackBtnMgr::Pop();
+    m_BackPushed = false;
+    // The portraits of the last conversation were requested for this screen.
+    QuestUIEventTalkCharaImage::UnloadPreloads();
+}
+
+void QuestUIEventTalkWindowManager::SetupParts() {
+    if (m_Content) return;
+    // Made bare by its caller: the screen covers its canvas.
+    if (!engine::RectTransform::Of(transform())) {
+        auto* rect = gameObject()->AddComponent<engine::RectTransform>();
+        rect->anchorMin = {0.0f, 0.0f};
+        rect->anchorMax = {1.0f, 1.0f};
+        rect->sizeDelta = {0.0f, 0.0f};
+    }
+    m_BG = GetComponent<engine::Image>();
+    if (!m_BG) m_BG = gameObject()->AddComponent<engine::Image>();
+    m_BG->color = engine::Color::clear;
+    m_BG->raycastTarget = false;
+    m_BG->SetEnabled(false);
+    engine::ScrollRect* scroll = gameObject()->GetComponentInChildren<engine::ScrollRect>(true);
+    if (!scroll)
+        if (engine::GameObject* go = engine::Template::Instantiate(prefScroll, transform()))
+            scroll = go->GetComponentInChildren<engine::ScrollRect>(true);
+    if (scroll && scroll->content) {
+        m_Content = scroll->content;
+    } else {
+        engine::GameObject* go = engine::GameObject::Create("Content", transform());
+        m_Content = go->AddComponent<engine::RectTransform>();
+    }
+    m_ContentLayoutGroup = m_Content->gameObject()->GetComponent<engine::VerticalLayoutGroup>();
+}
+
+void QuestUIEventTalkWindowManager::Init(engine::Transform* canvas_top, QuestUIEventTalkCharaLayout* layout) {
+    SetupParts();
+    if (engine::GameObject* go =
+            engine::Template::Instantiate(prefSkipButton, canvas_top ? canvas_top : transform())) {
+        if (auto* button = go->GetComponentInChildren<engine::Button>(true))
+            button->onClick.AddListener([self = engine::Ref<QuestUIEventTalkWindowManager>(this)] {
+                if (QuestUIEventTalkWindowManager* m = self.Get()) m->m_IsSkip = !m->m_IsSkip;
+            });
+        go->SetActive(false);
+        m_SkipButton = go;
+    }
     m_CharaLayout = layout;
-    if (m_CharaLayout) m_CharaLayout->Clear();
+    if (layout) layout->Clear();
     m_Windows.clear();
-    m_FSM.Init(FSM::StateFunc(&FSM::State_Default));
 }
 
 void QuestUIEventTalkWindowManager::Open(std::vector<Talk> talk_list) {
@@ -48,16 +84,23 @@ void QuestUIEventTalkWindowManager::Open(std::vector<Talk> talk_list) {
     m_TalkIdx = 0;
     m_IsSkip = false;
     m_FSM.ChangeState(TALK_STATE(State_Open));
+    PreloadAll(m_TalkList);
 }
 
 void QuestUIEventTalkWindowManager::OpenChoice(std::vector<Talk> question, QuestEventScript* event_script,
                                                std::string flag_name) {
+    if (question.size() < 3)
+        quest_talk::ContentError("a question needs three talks (question, yes, no), got " +
+                                 std::to_string(question.size()));
     m_TalkList = std::move(question);
     m_TalkIdx = 0;
     m_IsSkip = false;
     m_Script = event_script;
     m_FlagName = std::move(flag_name);
     m_FSM.ChangeState(TALK_STATE(State_OpenChoice));
+    std::vector<Talk> first(m_TalkList.begin(),
+                            m_TalkList.begin() + std::min<std::size_t>(3, m_TalkList.size()));
+    PreloadAll(first);
 }
 
 void QuestUIEventTalkWindowManager::Close() {
@@ -76,38 +119,87 @@ bool QuestUIEventTalkWindowManager::IsTalkEnd() const {
     return m_FSM.Curr() == TALK_STATE(State_End);
 }
 
-std::string QuestUIEventTalkWindowManager::CurrentText() const {
-    if (m_Windows.empty()) return {};
-    const Window& w = m_Windows.back();
-    return engine::Utf8::Substring(w.text, 0, w.charIdx);
+bool QuestUIEventTalkWindowManager::IsLoaded() const {
+    return QuestUIEventTalkCharaImage::IsPreloadAll();
 }
 
-QuestUIEventTalkWindowManager::Window QuestUIEventTalkWindowManager::MakeWindow(const Talk& talk) const {
-    Window w;
-    w.speaker = talk.chara;
-    w.text = StripTags(FillPlayerName(talk.text));
-    w.charNum = engine::Utf8::Utf16Length(w.text);
-    return w;
-}
-
-void QuestUIEventTalkWindowManager::Reveal(Window& w, float dt) const {
-    w.sec += dt;
-    while (!w.IsEnd() && w.sec >= kMessageSpeed) {
-        w.sec -= kMessageSpeed;
-        ++w.charIdx;
+void QuestUIEventTalkWindowManager::PreloadAll(const std::vector<Talk>& talk_list) {
+    std::vector<std::string> names;
+    names.reserve(talk_list.size());
+    for (const Talk& talk : talk_list) {
+        MasterRef<QuestCharaMasterInfo> chara = quest_talk::CharaOf(talk.chara);
+        names.push_back(chara ? chara->fileName : std::string());
     }
+    QuestUIEventTalkCharaImage::PreloadAll(names);
 }
 
-void QuestUIEventTalkWindowManager::FadeBG(float target, bool done_then_next, FSM::StateFunc next) {
+QuestUIEventTalkWindow* QuestUIEventTalkWindowManager::CurrWindow() const {
+    return m_Windows.empty() ? nullptr : m_Windows.back().view.Get();
+}
+
+std::string QuestUIEventTalkWindowManager::CurrentText() const {
+    QuestUIEventTalkWindow* w = CurrWindow();
+    return w ? w->ShownText() : std::string();
+}
+
+float QuestUIEventTalkWindowManager::BGAlpha() const {
+    return m_BG ? m_BG->color.a : 0.0f;
+}
+
+void QuestUIEventTalkWindowManager::ShowSkipButton(bool show) {
+    if (engine::GameObject* b = m_SkipButton.Get()) b->SetActive(show);
+}
+
+bool QuestUIEventTalkWindowManager::FadeBG(engine::Color target) {
     m_Sec += GlobalMgr::GetDeltaTime();
     const float t = std::min(m_Sec / OPEN_SEC, 1.0f);
-    m_BGAlpha += (target - m_BGAlpha) * t;
-    if (t >= 1.0f && done_then_next && IsLoaded()) m_FSM.ChangeState(next);
+    if (engine::Image* bg = m_BG.Get()) bg->color = engine::Color::Lerp(bg->color, target, t);
+    return t >= 1.0f;
+}
+
+void QuestUIEventTalkWindowManager::BeginOpen(bool show_skip) {
+    m_Sec = 0.0f;
+    if (engine::Image* bg = m_BG.Get()) bg->SetEnabled(true);
+    ShowSkipButton(show_skip);
 }
 
 void QuestUIEventTalkWindowManager::State_Open(FSM::Case c) {
-    if (c == FSM::Case::Init) m_Sec = 0.0f;
-    if (c == FSM::Case::Exec) FadeBG(BG_ALPHA, true, TALK_STATE(State_BeginTalk));
+    if (c == FSM::Case::Init) BeginOpen(true);
+    if (c == FSM::Case::Exec && FadeBG(BG_COLOR) && IsLoaded())
+        m_FSM.ChangeState(TALK_STATE(State_BeginTalk));
+}
+
+QuestUIEventTalkWindow* QuestUIEventTalkWindowManager::MakeWindow(const Talk& talk, bool choice) {
+    engine::Transform* parent = m_Content ? static_cast<engine::Transform*>(m_Content.Get()) : transform();
+    engine::GameObject* go = engine::Template::Instantiate(prefTalkWindow, parent);
+    if (!go) {
+        go = engine::GameObject::Create("TalkWindow", parent);
+        go->AddComponent<engine::RectTransform>()->sizeDelta = {1000.0f, 280.0f};
+    }
+    go->transform()->SetAsFirstSibling();
+    auto* view = go->GetComponent<QuestUIEventTalkWindow>();
+    if (!view) view = go->AddComponent<QuestUIEventTalkWindow>();
+    Window w;
+    w.view = view;
+    w.isChoice = choice;
+    if (choice) {
+        // Answers are used as they stand: no player name, no tags.
+        w.yes = m_TalkList.size() > 1 ? m_TalkList[1].text : std::string();
+        w.no = m_TalkList.size() > 2 ? m_TalkList[2].text : std::string();
+        view->InitChoice(talk, w.yes, w.no,
+                         [self = engine::Ref<QuestUIEventTalkWindowManager>(this)](bool yes) {
+                             if (QuestUIEventTalkWindowManager* m = self.Get()) m->OnClickYesNo(yes);
+                         });
+    } else {
+        view->Init(talk);
+    }
+    m_Windows.push_back(std::move(w));
+    return view;
+}
+
+void QuestUIEventTalkWindowManager::MaskPrev(bool enable) {
+    for (std::size_t i = 0; i + 1 < m_Windows.size(); ++i)
+        if (QuestUIEventTalkWindow* w = m_Windows[i].view.Get()) w->SetMask(enable);
 }
 
 void QuestUIEventTalkWindowManager::State_BeginTalk(FSM::Case c) {
@@ -120,51 +212,94 @@ void QuestUIEventTalkWindowManager::State_BeginTalk(FSM::Case c) {
     const Talk* talk = nullptr;
     while (m_TalkIdx < m_TalkList.size()) {
         talk = &m_TalkList[m_TalkIdx++];
-        if (m_CharaLayout) m_CharaLayout->SetCharaImage(*talk);
+        if (QuestUIEventTalkCharaLayout* layout = m_CharaLayout.Get()) layout->SetCharaImage(*talk);
         if (!talk->text.empty()) break;
     }
-    m_Windows.push_back(MakeWindow(*talk));
+    MakeWindow(*talk, false);
+    InitScroll();
+    MaskPrev(true);
     m_FSM.ChangeState(TALK_STATE(State_UpdateTalk));
 }
 
 void QuestUIEventTalkWindowManager::State_UpdateTalk(FSM::Case c) {
-    if (c != FSM::Case::Exec || m_Windows.empty()) return;
-    Window& w = m_Windows.back();
-    Reveal(w, GlobalMgr::GetDeltaTime());
+    if (c == FSM::Case::Init) {
+        BackBtnMgr::Push([self = engine::Ref<QuestUIEventTalkWindowManager>(this)] {
+            QuestUIEventTalkWindowManager* m = self.Get();
+            engine::GameObject* skip = m ? m->m_SkipButton.Get() : nullptr;
+            if (skip && skip->activeInHierarchy()) m->m_IsSkip = !m->m_IsSkip;
+        });
+        m_BackPushed = true;
+        return;
+    }
+    if (c == FSM::Case::Exit) {
+        if (m_BackPushed) BackBtnMgr::Pop();
+        m_BackPushed = false;
+        return;
+    }
+    QuestUIEventTalkWindow* w = CurrWindow();
+    if (!w) return;
+    w->Exec(GlobalMgr::GetDeltaTime());
+    QuestUIEventTalkCharaLayout* layout = m_CharaLayout.Get();
     if (m_IsSkip) {
-        w.charIdx = w.charNum;
+        w->SetEnd();
+        if (layout) layout->SkipAppear();
+        m_FSM.ChangeState(TALK_STATE(State_BeginTalk));
+    }
+    CalcScroll();
+    if (m_IsScroll) return;
+    if (!engine::Input::GetMouseButtonUp(0)) {
+        AutoScroll();
+        return;
+    }
+    if (w->IsEnd()) {
         m_FSM.ChangeState(TALK_STATE(State_BeginTalk));
         return;
     }
-    if (!engine::Input::GetMouseButtonUp(0)) return;
-    // A tap completes the text; a tap on a complete text moves on.
-    if (w.IsEnd())
-        m_FSM.ChangeState(TALK_STATE(State_BeginTalk));
-    else
-        w.charIdx = w.charNum;
+    w->SetEnd();
+    if (layout) layout->SkipAppear();
 }
 
 void QuestUIEventTalkWindowManager::State_Wait(FSM::Case) {}
 
 void QuestUIEventTalkWindowManager::State_OpenChoice(FSM::Case c) {
-    if (c == FSM::Case::Init) m_Sec = 0.0f;
-    if (c == FSM::Case::Exec) FadeBG(BG_ALPHA, true, TALK_STATE(State_CheckChoice));
+    if (c == FSM::Case::Init) BeginOpen(false);
+    if (c == FSM::Case::Exec && FadeBG(BG_COLOR) && IsLoaded())
+        m_FSM.ChangeState(TALK_STATE(State_CheckChoice));
     if (c != FSM::Case::Exit) return;
-    // Missing answer texts leave their buttons blank.
+    // A question without its talks still asks, with blank texts.
     const Talk question = m_TalkList.empty() ? Talk{} : m_TalkList[0];
-    if (m_CharaLayout) m_CharaLayout->SetCharaImage(question);
-    Window w = MakeWindow(question);
-    w.isChoice = true;
-    if (m_TalkList.size() > 1) w.yes = m_TalkList[1].text;
-    if (m_TalkList.size() > 2) w.no = m_TalkList[2].text;
-    m_Windows.push_back(std::move(w));
+    if (QuestUIEventTalkCharaLayout* layout = m_CharaLayout.Get()) layout->SetCharaImage(question);
+    MakeWindow(question, true);
+    InitScroll();
+    MaskPrev(true);
 }
 
 void QuestUIEventTalkWindowManager::State_CheckChoice(FSM::Case c) {
-    if (c != FSM::Case::Exec || m_Windows.empty()) return;
-    Window& w = m_Windows.back();
-    Reveal(w, GlobalMgr::GetDeltaTime());
-    if (engine::Input::GetMouseButtonUp(0)) w.charIdx = w.charNum;
+    if (c == FSM::Case::Init) {
+        BackBtnMgr::Push([self = engine::Ref<QuestUIEventTalkWindowManager>(this)] {
+            if (QuestUIEventTalkWindowManager* m = self.Get()) m->OnClickYesNo(false);
+        });
+        m_BackPushed = true;
+        return;
+    }
+    if (c == FSM::Case::Exit) {
+        if (m_BackPushed) BackBtnMgr::Pop();
+        m_BackPushed = false;
+        return;
+    }
+    QuestUIEventTalkWindow* w = CurrWindow();
+    if (!w) return;
+    w->Exec(GlobalMgr::GetDeltaTime());
+    CalcScroll();
+    if (m_IsScroll) return;
+    if (!engine::Input::GetMouseButtonUp(0)) {
+        AutoScroll();
+        return;
+    }
+    if (!w->IsEnd()) {
+        w->SetEnd();
+        if (QuestUIEventTalkCharaLayout* layout = m_CharaLayout.Get()) layout->SkipAppear();
+    }
 }
 
 void QuestUIEventTalkWindowManager::OnClickYesNo(bool yes) {
@@ -176,10 +311,50 @@ void QuestUIEventTalkWindowManager::OnClickYesNo(bool yes) {
 void QuestUIEventTalkWindowManager::State_Close(FSM::Case c) {
     if (c == FSM::Case::Init) {
         m_Windows.clear();
-        if (m_CharaLayout) m_CharaLayout->Clear();
+        if (m_Content)
+            for (int i = m_Content->childCount() - 1; i >= 0; --i)
+                engine::Object::Destroy(m_Content->GetChild(i)->gameObject());
+        if (QuestUIEventTalkCharaLayout* layout = m_CharaLayout.Get()) layout->Clear();
         m_Sec = 0.0f;
+        ShowSkipButton(false);
     }
-    if (c == FSM::Case::Exec) FadeBG(0.0f, true, TALK_STATE(State_End));
+    if (c == FSM::Case::Exec && FadeBG(engine::Color::clear)) m_FSM.ChangeState(TALK_STATE(State_End));
+    if (c == FSM::Case::Exit)
+        if (engine::Image* bg = m_BG.Get()) bg->SetEnabled(false);
 }
 
 void QuestUIEventTalkWindowManager::State_End(FSM::Case) {}
+
+void QuestUIEventTalkWindowManager::InitScroll() {
+    m_IsScroll = false;
+    engine::RectTransform* content = m_Content.Get();
+    if (!content) return;
+    const engine::RectTransform* parent = engine::RectTransform::Of(content->parent());
+    m_ContentVisibleHeight = parent ? static_cast<int>(parent->rect().height) : 0;
+    const float spacing = m_ContentLayoutGroup ? m_ContentLayoutGroup->spacing : 0.0f;
+    content->anchoredPosition = {0.0f, m_IsSkip ? 0.0f : spacing};
+}
+
+void QuestUIEventTalkWindowManager::CalcScroll() {
+    const float y = engine::Input::mousePosition().y;
+    const float threshold = kScrollThreshold * static_cast<float>(engine::Screen::height());
+    if (engine::Input::GetMouseButtonDown(0)) m_ScrollBeginPosY = y;
+    if (engine::Input::GetMouseButton(0) && std::fabs(m_ScrollBeginPosY - y) > threshold) {
+        MaskPrev(false);
+        m_IsScroll = true;
+    }
+    if (engine::Input::GetMouseButtonUp(0) && std::fabs(m_ScrollBeginPosY - y) <= threshold)
+        m_IsScroll = false;
+}
+
+void QuestUIEventTalkWindowManager::AutoScroll() {
+    engine::RectTransform* content = m_Content.Get();
+    if (!content) return;
+    if (m_IsSkip) {
+        content->anchoredPosition = {0.0f, 0.0f};
+        return;
+    }
+    const float preferred = m_ContentLayoutGroup ? m_ContentLayoutGroup->PreferredSize().y : 0.0f;
+    if (preferred > static_cast<float>(m_ContentVisibleHeight))
+        content->anchoredPosition = {0.0f, 0.75f * content->anchoredPosition.y};
+}

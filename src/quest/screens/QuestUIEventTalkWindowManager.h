@@ -4,14 +4,21 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/math/Color.h"
 #include "frame/FSM.h"
 #include "quest/runtime/QuestEventSpeechData.h"
 
 namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
 class Transform;
-}
+class VerticalLayoutGroup;
+}  // namespace engine
 class QuestEventScript;
 class QuestUIEventTalkCharaLayout;
+class QuestUIEventTalkWindow;
 
 // The conversation screen of event scripts: shows a list of talks one after another, newest on
 // top, asks yes/no questions whose answer becomes a script flag, and fades its background in and
@@ -21,21 +28,22 @@ class QuestUIEventTalkWindowManager : public engine::Behaviour {
 public:
     using Talk = QuestEventSpeechData::Talk;
     static constexpr float OPEN_SEC = 0.5f;
-    static constexpr float BG_ALPHA = 0.5f;
-    // Seconds per revealed character.
-    static constexpr float kMessageSpeed = 0.01f;
+    static constexpr engine::Color BG_COLOR{0.0f, 0.0f, 0.0f, 0.5f};
+    static constexpr float BG_ALPHA = BG_COLOR.a;
+    // A drag longer than this share of the screen height browses the list.
+    static constexpr float kScrollThreshold = 0.05f;
 
-    // One talk as it is shown: the text without tags, the number of characters revealed.
+    // One window of this conversation; the answers of a question kept as given.
     struct Window {
-        std::string speaker;
-        std::string text;
-        std::string yes, no;  // a question's answers
+        engine::Ref<QuestUIEventTalkWindow> view;
+        std::string yes, no;
         bool isChoice = false;
-        std::size_t charNum = 0;
-        std::size_t charIdx = 0;
-        float sec = 0.0f;
-        bool IsEnd() const { return charIdx >= charNum; }
     };
+
+    // Templates: one talk window, the skip button, and the scroll view of a screen object made bare.
+    std::string prefTalkWindow = "Templates/Quest/Talk/TalkWindow";
+    std::string prefSkipButton = "Templates/Quest/Talk/TalkSkipButton";
+    std::string prefScroll = "Templates/Quest/Talk/TalkScroll";
 
     void Init(engine::Transform* canvas_top, QuestUIEventTalkCharaLayout* layout);
     void Open(std::vector<Talk> talk_list);
@@ -45,21 +53,28 @@ public:
     void Exec();
     bool IsTalkWait() const;
     bool IsTalkEnd() const;
-    bool IsLoaded() const { return true; }
-    // The answer buttons; only while a question is asked.
+    bool IsLoaded() const;
+    void PreloadAll(const std::vector<Talk>& talk_list);
+    // The answer buttons and the back key; only while a question is asked.
     void OnClickYesNo(bool yes);
     void SetSkip(bool skip) { m_IsSkip = skip; }
+    bool IsSkip() const { return m_IsSkip; }
 
-    // The talks of this conversation so far, oldest first; the last is the current one.
+    // The windows of this conversation so far, oldest first; the last is the current one.
     const std::vector<Window>& Windows() const { return m_Windows; }
-    // What the current talk shows now.
+    QuestUIEventTalkWindow* CurrWindow() const;
+    // What the current window shows now.
     std::string CurrentText() const;
-    float BGAlpha() const { return m_BGAlpha; }
+    float BGAlpha() const;
+    engine::GameObject* SkipButton() const { return m_SkipButton.Get(); }
+    engine::RectTransform* Content() const { return m_Content.Get(); }
+    bool IsScroll() const { return m_IsScroll; }
 
-    // The text without its tags ("<...>"); an unclosed "<" stays as text.
-    static std::string StripTags(const std::string& text);
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
+    void SetupParts();
     void State_Open(FSM::Case c);
     void State_BeginTalk(FSM::Case c);
     void State_UpdateTalk(FSM::Case c);
@@ -68,18 +83,31 @@ private:
     void State_CheckChoice(FSM::Case c);
     void State_Close(FSM::Case c);
     void State_End(FSM::Case c);
-    void FadeBG(float target, bool done_then_next, FSM::StateFunc next);
-    Window MakeWindow(const Talk& talk) const;
-    void Reveal(Window& w, float dt) const;
+    void BeginOpen(bool show_skip);
+    // Eases the background towards `target`; true once the fade time has run.
+    bool FadeBG(engine::Color target);
+    QuestUIEventTalkWindow* MakeWindow(const Talk& talk, bool choice);
+    void InitScroll();
+    void CalcScroll();
+    void AutoScroll();
+    void MaskPrev(bool enable);
+    void ShowSkipButton(bool show);
 
     FSM m_FSM;
-    QuestUIEventTalkCharaLayout* m_CharaLayout = nullptr;
+    engine::Ref<engine::Image> m_BG;
+    engine::Ref<engine::RectTransform> m_Content;
+    engine::Ref<engine::VerticalLayoutGroup> m_ContentLayoutGroup;
+    int m_ContentVisibleHeight = 0;
+    engine::Ref<QuestUIEventTalkCharaLayout> m_CharaLayout;
+    engine::Ref<engine::GameObject> m_SkipButton;
     std::vector<Talk> m_TalkList;
     std::vector<Window> m_Windows;
     std::size_t m_TalkIdx = 0;
+    float m_ScrollBeginPosY = 0.0f;
+    bool m_IsScroll = false;
     bool m_IsSkip = false;
+    bool m_BackPushed = false;
     float m_Sec = 0.0f;
-    float m_BGAlpha = 0.0f;
     QuestEventScript* m_Script = nullptr;
     std::string m_FlagName;
 };

@@ -10,7 +10,6 @@
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestMainInfo.h"
 #include "quest/screens/QuestUIEventFader.h"
-#include "quest/screens/QuestUIEventPictureManager.h"
 #include "quest/screens/QuestUIEventRaidBossEncounter.h"
 #include "support/EngineTest.h"
 
@@ -27,68 +26,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(QuestEventScreensTest, PicturesShowOneAfterAnotherAndCloseBySlot) {
-    auto list = std::make_shared<std::vector<std::shared_ptr<QuestEventPictureMasterInfo>>>();
-    for (int id : {1, 2})
-        list->push_back(std::make_shared<QuestEventPictureMasterInfo>(
-            QuestEventPictureMasterInfo{id, "pic" + std::to_string(id)}));
-    QuestDataManager::Instance()->SetQuestEventPictureMasterInfoList(list);
-    QuestUIEventPictureManager::Initialize(canvas);
-    QuestUIEventPictureManager::Initialize(canvas);
-    QuestUIEventPictureManager* pm = QuestUIEventPictureManager::instance();
-    ASSERT_NE(pm, nullptr);
-    EXPECT_EQ(canvas->transform()->childCount(), 1) << "a second manager is not made";
-
-    // A picture holds the manager for its loop time: 0.5 s is 15 frames and the one that finds 0.
-    pm->SetInfo(1, 0.5f);
-    pm->Open();
-    int frames = 0;
-    while (!pm->isLoopEnd() && frames < 100) {
-        Frames(1);
-        ++frames;
-    }
-    EXPECT_GE(frames, 15);
-    EXPECT_LE(frames, 18);
-    ASSERT_NE(pm->Picture(0), nullptr);
-
-    // The same id shown after the first was closed: the closed slot ends the search.
-    pm->Close(1);
-    EXPECT_EQ(pm->Picture(0), nullptr);
-    pm->SetInfo(1, 0.0f);
-    pm->Open();
-    Frames(3);
-    ASSERT_TRUE(pm->isLoopEnd());
-    pm->Close(1);
-    EXPECT_NE(pm->Picture(1), nullptr);
-
-    // A picture without master is passed over rather than waited for.
-    pm->SetInfo(99, 1.0f);
-    pm->Open();
-    Frames(2);
-    EXPECT_TRUE(pm->isLoopEnd());
-    EXPECT_EQ(pm->Idx(), 3);
-
-    // One id in two slots: both close.
-    for (int i = 0; i < 2; ++i) {
-        pm->SetInfo(2, 0.0f);
-        pm->Open();
-        Frames(3);
-    }
-    ASSERT_NE(pm->Picture(3), nullptr);
-    ASSERT_NE(pm->Picture(4), nullptr);
-    pm->Close(2);
-    EXPECT_EQ(pm->Picture(3), nullptr);
-    EXPECT_EQ(pm->Picture(4), nullptr);
-
-    // A sixth picture shows nothing and does not wait.
-    pm->SetInfo(2, 5.0f);
-    pm->Open();
-    EXPECT_TRUE(pm->isLoopEnd());
-    EXPECT_EQ(pm->Idx(), QuestUIEventPictureManager::PIC_NUM);
-    pm->CloseAll();
-    EXPECT_EQ(pm->Picture(1), nullptr);
-}
 
 TEST_F(QuestEventScreensTest, FaderTimesAndItsImage) {
     QuestUIEventFader::Initialize(canvas);

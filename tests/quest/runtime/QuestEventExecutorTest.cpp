@@ -489,6 +489,7 @@ TEST_F(QuestEventExecutorTest, SpeechAdvancesOnTaps) {
     QuestUIEventTalkWindowManager* talk = exec->TalkWindowManager();
     EXPECT_EQ(talk->CurrentText(), "one Hero");
     tap();
+    Frames(1);  // one character a frame
     EXPECT_EQ(talk->CurrentText(), "two") << "a talk without text is passed over";
     EXPECT_EQ(exec->GetMode(), Mode::Speech);
     tap();
