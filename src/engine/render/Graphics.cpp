@@ -477,6 +477,131 @@ void Graphics::FillUncovered(const FillSurface32& rows, const PendingFill& under
     }
 }
 
+namespace {
+
+// A triangle whose box on the screen has this many pixels is worth the second pass its hidden parts
+// take; smaller ones cost more to set up twice than they write.
+constexpr float kHiddenMinPixels = 1024.0f;
+
+// The columns of a band's rows that later opaque large triangles of a draw replace, one bit each,
+// and the parts of the large triangles' runs left showing.
+struct HiddenRuns {
+    std::vector<uint64_t>& bits;
+    std::vector<TriangleRun>& shown;
+    int words, firstRow, x, w;
+    bool opaque = false;
+    int triangle = 0;
+    std::vector<int>& owner;  // the triangle of each entry of `shown`
+
+    uint64_t* Row(int row) {
+        return bits.data() + static_cast<size_t>(row - firstRow) * static_cast<size_t>(words);
+    }
+    // Calls fn(from, to) for each stretch of clear bits in [a, b] (columns from x).
+    template <class F>
+    static void ClearStretches(const uint64_t* r, int a, int b, F&& fn) {
+        while (a <= b) {
+            // The next clear bit at or after a.
+            int k = a >> 6;
+            uint64_t word = ~r[k] & (~uint64_t{0} << (a & 63));
+            while (word == 0 && ++k <= (b >> 6)) word = ~r[k];
+            if (word == 0) return;
+            const int from = (k << 6) + __builtin_ctzll(word);
+            if (from > b) return;
+            // The next set bit after it.
+            word = r[k] & (~uint64_t{0} << (from & 63));
+            while (word == 0 && ++k <= (b >> 6)) word = r[k];
+            const int to = word == 0 ? b : std::min(b, (k << 6) + __builtin_ctzll(word) - 1);
+            fn(from, to);
+            a = to + 1;
+        }
+    }
+    static void SetBits(uint64_t* r, int a, int b) {
+        const int wa = a >> 6, wb = b >> 6;
+        const uint64_t ma = ~uint64_t{0} << (a & 63), mb = ~uint64_t{0} >> (63 - (b & 63));
+        if (wa == wb) {
+            r[wa] |= ma & mb;
+            return;
+        }
+        r[wa] |= ma;
+        for (int k = wa + 1; k < wb; ++k) r[k] = ~uint64_t{0};
+        r[wb] |= mb;
+    }
+    static void Mark(void* ctx, int row, int first, int last) {
+        auto& c = *static_cast<HiddenRuns*>(ctx);
+        uint64_t* r = c.Row(row);
+        ClearStretches(r, first - c.x, last - c.x, [&](int a, int b) {
+            c.shown.push_back({row, a + c.x, b + c.x});
+            c.owner.push_back(c.triangle);
+        });
+        if (c.opaque) SetBits(r, first - c.x, last - c.x);
+    }
+};
+
+}  // namespace
+
+void Graphics::FillFrontToBack(const FillSurface32& rows, const PendingFill& under,
+                               const SDL_Vertex* vertices, const int* indices, int indexCount,
+                               const std::pair<int, int>* triangleRows, const uint8_t* large, int first,
+                               int end) const {
+    static thread_local std::vector<uint64_t> t_Bits;
+    static thread_local std::vector<TriangleRun> t_Shown;
+    static thread_local std::vector<int> t_Owner;
+    const int words = (rows.clipW + 63) / 64;
+    t_Bits.assign(static_cast<size_t>(words) * static_cast<size_t>(end - first), 0);
+    t_Shown.clear();
+    t_Owner.clear();
+    HiddenRuns hidden{t_Bits, t_Shown, words, first, rows.clipX, rows.clipW, false, 0, t_Owner};
+    auto reaches = [&](int t) {
+        const auto [from, to] = triangleRows[static_cast<size_t>(t / 3)];
+        return to > first && from < end;
+    };
+    // Back from the last triangle: each large one's runs less what later opaque large ones replace
+    // (what they replace is never seen, whatever was drawn there before).
+    for (int t = indexCount - 3; t >= 0; t -= 3) {
+        if (!large[t / 3] || !reaches(t)) continue;
+        const SDL_Vertex &a = vertices[indices[t]], &b = vertices[indices[t + 1]],
+                         &c = vertices[indices[t + 2]];
+        hidden.opaque = a.color.a == 255 && b.color.a == 255 && c.color.a == 255;
+        hidden.triangle = t;
+        TriangleRuns(rows, a, b, c, &HiddenRuns::Mark, &hidden);
+    }
+    // The pending fill where no large opaque triangle replaces it.
+    if (under.active) {
+        const int y0 = std::max(first, under.y), y1 = std::min(end, under.y + under.h);
+        const int a = std::max(under.x, rows.clipX) - rows.clipX;
+        const int b = std::min(under.x + under.w, rows.clipX + rows.clipW) - 1 - rows.clipX;
+        for (int y = y0; y < y1; ++y) {
+            auto* row =
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_Surface->pixels) +
+                                            static_cast<size_t>(y) * static_cast<size_t>(m_Surface->pitch));
+            // Columns of the fill outside the mask's reach are filled whole.
+            std::fill(row + under.x, row + std::min(under.x + under.w, std::max(under.x, rows.clipX)),
+                      under.pixel);
+            std::fill(row + std::min(under.x + under.w, std::max(rows.clipX + b + 1, under.x)),
+                      row + under.x + under.w, under.pixel);
+            HiddenRuns::ClearStretches(hidden.Row(y), a, b, [&](int from, int to) {
+                std::fill(row + rows.clipX + from, row + rows.clipX + to + 1, under.pixel);
+            });
+        }
+    }
+    // Then forward, in the draw's order: small triangles whole, large ones in the parts left showing
+    // (listed last triangle first, so read from the end).
+    size_t next = t_Shown.size();
+    for (int t = 0; t + 2 < indexCount; t += 3) {
+        if (!reaches(t)) continue;
+        const SDL_Vertex &a = vertices[indices[t]], &b = vertices[indices[t + 1]],
+                         &c = vertices[indices[t + 2]];
+        if (!large[t / 3]) {
+            FillTriangle(rows, a, b, c);
+            continue;
+        }
+        size_t from = next;
+        while (from > 0 && t_Owner[from - 1] == t) --from;
+        FillTriangleRuns(rows, a, b, c, t_Shown.data() + from, next - from);
+        next = from;
+    }
+}
+
 void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                             const int* indices, int indexCount) {
     // SDL draws nothing from fewer than three corners.
@@ -530,6 +655,12 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
     static thread_local std::vector<std::pair<int, int>> t_Rows;
     std::vector<std::pair<int, int>>& triangleRows = t_Rows;
     triangleRows.clear();
+    // Large triangles are the ones a later opaque one may hide: a draw with some is filled front to
+    // back over a mask of what they cover.
+    static thread_local std::vector<uint8_t> t_Large;
+    std::vector<uint8_t>& large = t_Large;
+    large.clear();
+    bool anyLarge = false;
     for (int t = 0; t + 2 < indexCount && inReach; t += 3) {
         const SDL_FPoint a = vertices[indices[t]].position, b = vertices[indices[t + 1]].position,
                          c = vertices[indices[t + 2]].position;
@@ -542,6 +673,8 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
         const float h = std::clamp(std::max({a.y, b.y, c.y}), 0.0f, static_cast<float>(area.y + area.h)) -
                         std::clamp(std::min({a.y, b.y, c.y}), 0.0f, static_cast<float>(area.y + area.h));
         pixels += static_cast<int64_t>(w * h);
+        large.push_back(w * h >= kHiddenMinPixels ? 1 : 0);
+        anyLarge = anyLarge || large.back();
         top = std::min({top, a.y, b.y, c.y});
         bottom = std::max({bottom, a.y, b.y, c.y});
     }
@@ -549,10 +682,17 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
     if (inReach) {
         const PendingFill under = m_Pending;
         m_Pending.active = false;
+        // Large triangles are the ones a later opaque one may hide: a draw with some is filled
+        // front to back over a mask of what they cover.
         auto band = [&](int first, int end) {
             FillSurface32 rows = target;
             rows.clipY = first;
             rows.clipH = end - first;
+            if (anyLarge) {
+                FillFrontToBack(rows, under, vertices, indices, indexCount, triangleRows.data(), large.data(),
+                                first, end);
+                return;
+            }
             if (under.active) FillUncovered(rows, under, vertices, indices, indexCount, first, end);
             for (int t = 0; t + 2 < indexCount; t += 3) {
                 const auto [from, to] = triangleRows[static_cast<size_t>(t / 3)];

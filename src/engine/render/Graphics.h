@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -118,6 +119,11 @@ private:
     // The rows [first, end) of a pending fill that the draw's opaque triangles leave partly showing.
     void FillUncovered(const FillSurface32& rows, const PendingFill& under, const SDL_Vertex* vertices,
                        const int* indices, int indexCount, int first, int end) const;
+    // The rows [first, end) of an untextured draw (and of a pending fill under it) with the pixels
+    // later opaque large triangles replace left unmade.
+    void FillFrontToBack(const FillSurface32& rows, const PendingFill& under, const SDL_Vertex* vertices,
+                         const int* indices, int indexCount, const std::pair<int, int>* triangleRows,
+                         const uint8_t* large, int first, int end) const;
     // Whether draws may write the offscreen surface directly (no target, scale or viewport in the
     // way), and the part of it they may change.
     bool SurfaceWritable(SDL_Rect& area) const;

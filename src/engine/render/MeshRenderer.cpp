@@ -108,6 +108,16 @@ void CullOutsideClip(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vert
     tris.erase(std::remove_if(tris.begin(), tris.end(), outside), tris.end());
 }
 
+// A draw's working lists.
+struct DrawScratch {
+    std::vector<ClipVertex> cv;
+    std::vector<SDL_Vertex> projected;
+    std::vector<uint8_t> isProjected;
+    std::vector<SDL_Vertex> verts;
+    std::vector<Tri> tris;
+    std::vector<int> indices;
+};
+
 }  // namespace
 
 float MeshRenderer::ViewDepth(const RenderView& view) const {
@@ -140,7 +150,11 @@ void MeshRenderer::Draw(const RenderView& view) {
     const float nearPlane = view.camera->nearClipPlane, farPlane = view.camera->farClipPlane;
 
     const Matrix4x4 m = view.worldToCamera * transform()->localToWorldMatrix();
-    std::vector<ClipVertex> cv(n);
+    // Kept from draw to draw: a frame draws many meshes, and allocating these was a visible part of it.
+    static thread_local DrawScratch t_Scratch;
+    DrawScratch& scratch = t_Scratch;
+    std::vector<ClipVertex>& cv = scratch.cv;
+    cv.resize(n);
     for (size_t i = 0; i < n; ++i) {
         cv[i].c = m.MultiplyPoint3x4(mesh.vertices[i]);
         cv[i].color = tint * (i < mesh.colors.size() ? mesh.colors[i] : Color::white);
@@ -168,12 +182,40 @@ void MeshRenderer::Draw(const RenderView& view) {
         return out;
     };
 
-    std::vector<SDL_Vertex> verts;
-    std::vector<Tri> tris;
+    std::vector<SDL_Vertex>& verts = scratch.verts;
+    std::vector<Tri>& tris = scratch.tris;
+    verts.clear();
+    tris.clear();
     verts.reserve(mesh.triangles.size());
     tris.reserve(mesh.triangles.size() / 3);
+    // A mesh's corners are shared by several triangles: each is projected once.
+    std::vector<SDL_Vertex>& projected = scratch.projected;
+    std::vector<uint8_t>& isProjected = scratch.isProjected;
+    projected.resize(n);
+    isProjected.assign(n, 0);
+    auto corner = [&](const ClipVertex& v) -> const SDL_Vertex& {
+        const auto i = static_cast<size_t>(&v - cv.data());
+        if (!isProjected[i]) {
+            projected[i] = project(v);
+            isProjected[i] = 1;
+        }
+        return projected[i];
+    };
+    bool nanDepth = false;
+    auto record = [&](float depth) {
+        nanDepth = nanDepth || std::isnan(depth);
+        tris.push_back({verts.size(), depth});
+    };
+    // A triangle of the mesh's own corners.
     auto emit = [&](const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
-        tris.push_back({verts.size(), a.c.z + b.c.z + c.c.z});
+        record(a.c.z + b.c.z + c.c.z);
+        verts.push_back(corner(a));
+        verts.push_back(corner(b));
+        verts.push_back(corner(c));
+    };
+    // A triangle with corners made by the near plane's cut.
+    auto emitCut = [&](const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
+        record(a.c.z + b.c.z + c.c.z);
         verts.push_back(project(a));
         verts.push_back(project(b));
         verts.push_back(project(c));
@@ -218,11 +260,21 @@ void MeshRenderer::Draw(const RenderView& view) {
             if (aIn) poly[count++] = a;
             if (aIn != bIn) poly[count++] = Lerp(a, b, (nearPlane - a.c.z) / (b.c.z - a.c.z));
         }
-        for (int i = 1; i + 1 < count; ++i) emit(poly[0], poly[i], poly[i + 1]);
+        for (int i = 1; i + 1 < count; ++i) emitCut(poly[0], poly[i], poly[i + 1]);
     }
     CullOutsideClip(view.renderer, verts, tris);
-    std::stable_sort(tris.begin(), tris.end(), [](const Tri& x, const Tri& y) { return x.depth > y.depth; });
-    std::vector<int> indices;
+    // Farther first, equal depths in the mesh's order: a plain sort with the order as tie-break
+    // gives what a stable sort gives, without its buffer. Depths that are not numbers do not order
+    // at all; those keep the stable sort's own result.
+    if (nanDepth)
+        std::stable_sort(tris.begin(), tris.end(),
+                         [](const Tri& x, const Tri& y) { return x.depth > y.depth; });
+    else
+        std::sort(tris.begin(), tris.end(), [](const Tri& x, const Tri& y) {
+            return x.depth > y.depth || (x.depth == y.depth && x.first < y.first);
+        });
+    std::vector<int>& indices = scratch.indices;
+    indices.clear();
     indices.reserve(tris.size() * 3);
     for (auto& t : tris) {
         const int f = static_cast<int>(t.first);

@@ -98,10 +98,11 @@ struct Channel {
 
 // Where an edge cuts the rows: its value at a row's left, less the least it must reach, over its
 // step along x, floored and stepped from row to row. Edges along x keep the bare value instead.
+// Left unset until Setup, like Shape: clearing them was a measurable part of a small triangle.
 struct EdgeCut {
-    int side = 0;  // +1: bounds the run on the left, -1: on the right, 0: the whole row in or out
-    Stepped cut{};
-    int64_t value = 0, stepY = 0, step = 1;
+    int side;  // +1: bounds the run on the left, -1: on the right, 0: the whole row in or out
+    Stepped cut;
+    int64_t value, stepY, step;
 
     void Setup(int64_t rowValue, int64_t least, int64_t stepX, int64_t stepYIn) {
         value = rowValue - least;
@@ -253,10 +254,11 @@ void FlatBlendRun(uint32_t* px, uint32_t* end, SDL_Color c) {
 namespace {
 
 // A triangle snapped and clipped as it is filled: its rows, and the edges that bound each row's run.
+// Its fields are set by Setup, and read only after it returned true.
 struct Shape {
-    int64_t area = 0;  // twice the area in half pixels, positive
-    int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    int64_t stepX[3] = {}, stepY[3] = {}, row[3] = {};
+    int64_t area;  // twice the area in half pixels, positive
+    int64_t x0, x1, y0, y1;
+    int64_t stepX[3], stepY[3], row[3];
     EdgeCut edge[3];
 
     // False: nothing of it lands in the clip.
@@ -327,75 +329,134 @@ bool TriangleRuns(const FillSurface32& target, const SDL_Vertex& va, const SDL_V
     return true;
 }
 
+namespace {
+
+// A triangle's colours laid on its rows: flat, or shaded channel by channel from the corners.
+struct Painter {
+    const Shape& shape;
+    bool uniform, opaque;
+    SDL_Color flatColor;
+    uint32_t flat;
+    double invArea;
+    Channel ch[4];
+    int64_t rowSum0[4];  // the channels' sums at the shape's first row
+#if defined(__SSE2__)
+    bool lanes;
+    LaneSteps steps;
+#endif
+
+    Painter(const Shape& s, const SDL_Color c[3], bool uniformIn, bool opaqueIn)
+        : shape(s), uniform(uniformIn), opaque(opaqueIn), flatColor(c[0]) {
+        flat = (uint32_t{c[0].a} << 24) | (uint32_t{c[0].r} << 16) | (uint32_t{c[0].g} << 8) | c[0].b;
+        invArea = 1.0 / static_cast<double>(shape.area);
+        if (!uniform) {
+            const uint8_t rs[3] = {c[0].r, c[1].r, c[2].r}, gs[3] = {c[0].g, c[1].g, c[2].g};
+            const uint8_t bs[3] = {c[0].b, c[1].b, c[2].b}, as[3] = {c[0].a, c[1].a, c[2].a};
+            ch[0].Setup(shape.row, shape.stepX, shape.stepY, rs, shape.area);
+            ch[1].Setup(shape.row, shape.stepX, shape.stepY, gs, shape.area);
+            ch[2].Setup(shape.row, shape.stepX, shape.stepY, bs, shape.area);
+            ch[3].Setup(shape.row, shape.stepX, shape.stepY, as, shape.area);
+            for (int k = 0; k < 4; ++k) rowSum0[k] = ch[k].rowSum;
+        }
+#if defined(__SSE2__)
+        lanes = !uniform && shape.area < c_LaneArea;
+        steps = lanes ? LaneSteps(ch, shape.area) : LaneSteps();
+#endif
+    }
+    // The channels at row y (every row's sum is the first row's plus whole steps).
+    void AtRow(int64_t y) {
+        if (!uniform)
+            for (int k = 0; k < 4; ++k) ch[k].rowSum = rowSum0[k] + (y - shape.y0) * ch[k].stepY;
+    }
+    void NextRow() {
+        if (!uniform)
+            for (auto& k : ch) k.rowSum += k.stepY;
+    }
+    // Columns [lo, hi] from the clip's left of the row `line` points at, the channels at its row.
+    void Run(uint32_t* line, int64_t lo, int64_t hi) {
+        uint32_t* px = line + lo;
+        uint32_t* const end = line + hi + 1;
+        if (uniform) {
+            if (opaque)
+                std::fill(px, end, flat);
+            else
+                FlatBlendRun(px, end, flatColor);
+            return;
+        }
+        const int64_t area = shape.area;
+        for (auto& k : ch) k.Start(lo, area, invArea);
+#if defined(__SSE2__)
+        if (lanes) {
+            if (opaque)
+                ShadedRun<false>(px, end, ch, steps);
+            else
+                ShadedRun<true>(px, end, ch, steps);
+            return;
+        }
+#endif
+        for (; px != end; ++px) {
+            const uint32_t a = ch[3].Value();
+            if (opaque)
+                *px = 0xff000000u | (ch[0].Value() << 16) | (ch[1].Value() << 8) | ch[2].Value();
+            else if (a != 0)
+                *px = Blend(*px, ch[0].Value(), ch[1].Value(), ch[2].Value(), a);
+            for (auto& k : ch) k.Next(area);
+        }
+    }
+};
+
+// Whether a triangle of these colours draws anything (SDL's blit skips clear pixels).
+bool Drawn(const SDL_Color c[3], bool& uniform, bool& opaque) {
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    uniform = same(c[0], c[1]) && same(c[1], c[2]);
+    opaque = c[0].a == 255 && c[1].a == 255 && c[2].a == 255;
+    return !(uniform && c[0].a == 0);
+}
+
+}  // namespace
+
 bool FillTriangle(const FillSurface32& target, const SDL_Vertex& va, const SDL_Vertex& vb,
                   const SDL_Vertex& vc) {
     if (!TriangleInReach(va, vb, vc)) return false;
     const SDL_Color c[3] = {va.color, vb.color, vc.color};
-    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-    const bool uniform = same(c[0], c[1]) && same(c[1], c[2]);
-    const bool opaque = c[0].a == 255 && c[1].a == 255 && c[2].a == 255;
-    if (uniform && c[0].a == 0) return true;  // SDL's blit skips clear pixels
+    bool uniform = false, opaque = false;
+    if (!Drawn(c, uniform, opaque)) return true;
     Shape shape;
     if (!shape.Setup(target, va, vb, vc)) return true;
-    const int64_t area = shape.area;
-    const int64_t* const row = shape.row;
-    const int64_t* const stepX = shape.stepX;
-    const int64_t* const stepY = shape.stepY;
-    const int64_t x0 = shape.x0, y0 = shape.y0, y1 = shape.y1;
 
-    Channel ch[4];
-    if (!uniform) {
-        const uint8_t rs[3] = {c[0].r, c[1].r, c[2].r}, gs[3] = {c[0].g, c[1].g, c[2].g};
-        const uint8_t bs[3] = {c[0].b, c[1].b, c[2].b}, as[3] = {c[0].a, c[1].a, c[2].a};
-        ch[0].Setup(row, stepX, stepY, rs, area);
-        ch[1].Setup(row, stepX, stepY, gs, area);
-        ch[2].Setup(row, stepX, stepY, bs, area);
-        ch[3].Setup(row, stepX, stepY, as, area);
-    }
-    const uint32_t flat =
-        (uint32_t{c[0].a} << 24) | (uint32_t{c[0].r} << 16) | (uint32_t{c[0].g} << 8) | c[0].b;
-    const double invArea = 1.0 / static_cast<double>(area);
-#if defined(__SSE2__)
-    const bool lanes = !uniform && area < c_LaneArea;
-    const LaneSteps steps = lanes ? LaneSteps(ch, area) : LaneSteps();
-#endif
+    // Rows before the first with pixels are passed over before any channel is set up: many small
+    // triangles have none at all.
+    int64_t y = shape.y0, lo = 0, hi = -1;
+    for (; y < shape.y1 && lo > hi; ++y) shape.NextRow(lo, hi);
+    if (lo > hi) return true;
+    --y;  // the row of that first run
 
-    uint32_t* line = target.pixels + y0 * target.pitch + x0;
-    for (int64_t y = y0; y < y1; ++y, line += target.pitch) {
-        int64_t lo = 0, hi = 0;
-        shape.NextRow(lo, hi);
-        if (lo <= hi) {
-            uint32_t* px = line + lo;
-            uint32_t* const end = line + hi + 1;
-            if (uniform) {
-                if (opaque)
-                    std::fill(px, end, flat);
-                else
-                    FlatBlendRun(px, end, c[0]);
-            } else {
-                for (auto& k : ch) k.Start(lo, area, invArea);
-#if defined(__SSE2__)
-                if (lanes) {
-                    if (opaque)
-                        ShadedRun<false>(px, end, ch, steps);
-                    else
-                        ShadedRun<true>(px, end, ch, steps);
-                } else
-#endif
-                    for (; px != end; ++px) {
-                        const uint32_t a = ch[3].Value();
-                        if (opaque)
-                            *px = 0xff000000u | (ch[0].Value() << 16) | (ch[1].Value() << 8) | ch[2].Value();
-                        else if (a != 0)
-                            *px = Blend(*px, ch[0].Value(), ch[1].Value(), ch[2].Value(), a);
-                        for (auto& k : ch) k.Next(area);
-                    }
-            }
-        }
-        if (!uniform)
-            for (auto& k : ch) k.rowSum += k.stepY;
+    Painter paint(shape, c, uniform, opaque);
+    paint.AtRow(y);
+    uint32_t* line = target.pixels + y * target.pitch + shape.x0;
+    for (bool first = true; y < shape.y1; ++y, line += target.pitch, first = false) {
+        if (!first) shape.NextRow(lo, hi);
+        if (lo <= hi) paint.Run(line, lo, hi);
+        paint.NextRow();
     }
     return true;
+}
+
+void FillTriangleRuns(const FillSurface32& target, const SDL_Vertex& va, const SDL_Vertex& vb,
+                      const SDL_Vertex& vc, const TriangleRun* runs, size_t count) {
+    if (count == 0 || !TriangleInReach(va, vb, vc)) return;
+    const SDL_Color c[3] = {va.color, vb.color, vc.color};
+    bool uniform = false, opaque = false;
+    if (!Drawn(c, uniform, opaque)) return;
+    Shape shape;
+    if (!shape.Setup(target, va, vb, vc)) return;
+    Painter paint(shape, c, uniform, opaque);
+    for (size_t i = 0; i < count; ++i) {
+        const TriangleRun& r = runs[i];
+        paint.AtRow(r.row);
+        paint.Run(target.pixels + int64_t{r.row} * target.pitch + shape.x0, r.first - shape.x0,
+                  r.last - shape.x0);
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct SDL_Vertex;
@@ -24,6 +25,14 @@ bool FillTriangle(const FillSurface32& target, const SDL_Vertex& a, const SDL_Ve
 using RunFn = void (*)(void* ctx, int row, int first, int last);
 bool TriangleRuns(const FillSurface32& target, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                   RunFn fn, void* ctx);
+// Part of a row of a triangle: columns [first, last] of one of the runs TriangleRuns reports.
+struct TriangleRun {
+    int row, first, last;
+};
+// Fills only the given parts of the triangle's runs, with the pixels FillTriangle gives there. For a
+// triangle FillTriangle draws (in reach, same clip); runs in any order.
+void FillTriangleRuns(const FillSurface32& target, const SDL_Vertex& a, const SDL_Vertex& b,
+                      const SDL_Vertex& c, const TriangleRun* runs, size_t count);
 // Whether FillTriangle draws the triangle with these corners (rather than leave it to SDL).
 bool TriangleInReach(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
 
