@@ -372,10 +372,10 @@ TEST(LocalBackupQuestTest, FinishErrorsMapToWhatTheResultScreenDoes) {
         F expected;
     };
     const Case cases[] = {
-        {0, 1, F::SUCCESS},    {101, 1, F::ERROR},    {102, 1, F::ERROR},     {103, 1, F::ERROR},
-        {300, 1, F::APPQUIT},  {300, 5, F::APPQUIT},  {90, 1, F::RETRY},      {92, 3, F::RETRY},
-        {100, 4, F::RETRY},    {203, 1, F::RETRY},    {10001, 1, F::RETRY},   {10001, 2, F::RETRY},
-        {10001, 3, F::ERROR},  {10001, 7, F::ERROR},  {10000, 3, F::ERROR},
+        {0, 1, F::SUCCESS},   {101, 1, F::ERROR},   {102, 1, F::ERROR},   {103, 1, F::ERROR},
+        {300, 1, F::APPQUIT}, {300, 5, F::APPQUIT}, {90, 1, F::RETRY},    {92, 3, F::RETRY},
+        {100, 4, F::RETRY},   {203, 1, F::RETRY},   {10001, 1, F::RETRY}, {10001, 2, F::RETRY},
+        {10001, 3, F::ERROR}, {10001, 7, F::ERROR}, {10000, 3, F::ERROR},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LocalBackupQuest::CheckFinishNetError(static_cast<eNetworkError>(c.code), c.refusals),

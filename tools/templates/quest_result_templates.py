@@ -144,7 +144,7 @@ def write_sequence():
         node("sparkle", [rect(), {"component": "ParticleSystem"}])]))
     write("ResultWindowLayout", node("ResultWindowLayout", [stretch(), {"component": "CanvasGroup"},
                                                             animator("Window")], [
-        node("base", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(1000, 1400)), image("#e7d8bef0")]),
+        node("base", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(1000, 1460)), image("#e7d8bef0")]),
         button("btn_ok", (0, 120), (420, 130), "OK", 52, amin=(0.5, 0))]))
     write("ResultWindow", setup("ResultWindow", "ResultWindowLayout", [("btn_ok/btn", "ok")]))
 
@@ -243,9 +243,9 @@ def write_feed_result():
     write("PlayerGaugeLayout", gauge)
     write("Achieve", node("Achieve", [stretch(), {"component": "QuestUIResult_Achieve",
                                                  "objQuestClearItem": "Templates/Battle/Result/ItemRow"}], [
-        node("PlayerGauge", [rect(pos=(0, 330), size=(960, 260)),
+        node("PlayerGauge", [rect(pos=(0, 410), size=(960, 260)),
                              {"component": "UISetupObject", "prefUI": PATH + "PlayerGaugeLayout"}]),
-        node("MessageText", [rect(pos=(0, 110), size=(960, 180)), text("", 34, INK)])]))
+        node("MessageText", [rect(pos=(0, 158), size=(960, 236)), text("", 34, INK)])]))
 
     write("Item", node("Item", [stretch(), {"component": "QuestUIResult_Item"}], [
         node("Item", [rect(pos=(0, -100), size=(960, 1000))], [

@@ -27,7 +27,9 @@ bool AnimationDone(const engine::GameObject* go) {
 
 }  // namespace
 
-void Self::Awake() { RegisterQuestResultComponents(); }
+void Self::Awake() {
+    RegisterQuestResultComponents();
+}
 
 Self* Self::Create(engine::Transform* parent) {
     RegisterQuestResultComponents();
@@ -101,7 +103,8 @@ void Self::State_FeedSelect(Case c) {
         m_UIResultFeedSelect = MakeStage<QuestUIResult_FeedSelect>(prefUIResultFeedSelect);
         m_UIResultFeedSelect->Init(*m_PlayerInfo, engine::IfAlive(this, &Self::FinishQuest));
     } else if (c == Case::Exec) {
-        if (m_UIResultFeedSelect && m_UIResultFeedSelect->IsEnd()) m_FSM.ChangeState(Of<&Self::State_InitUI>());
+        if (m_UIResultFeedSelect && m_UIResultFeedSelect->IsEnd())
+            m_FSM.ChangeState(Of<&Self::State_InitUI>());
     } else if (QuestUIResult_FeedSelect* stage = m_UIResultFeedSelect.Get()) {
         engine::Object::Destroy(stage->gameObject());
         m_UIResultFeedSelect = nullptr;
@@ -148,7 +151,8 @@ void Self::State_Feed(Case c) {
 void Self::State_Achieve(Case c) {
     if (c == Case::Init) {
         m_UIResultAchieve = MakeStage<QuestUIResult_Achieve>(prefUIResultAchieve);
-        m_UIResultAchieve->Init(*m_PlayerInfo, m_FinishQuestResponse ? *m_FinishQuestResponse : FinishQuestResponse{});
+        m_UIResultAchieve->Init(*m_PlayerInfo,
+                                m_FinishQuestResponse ? *m_FinishQuestResponse : FinishQuestResponse{});
     } else if (c == Case::Exec) {
         if (m_UIResultAchieve && m_UIResultAchieve->IsEnd()) m_FSM.ChangeState(Of<&Self::State_Item>());
     } else if (QuestUIResult_Achieve* stage = m_UIResultAchieve.Get()) {
@@ -160,7 +164,8 @@ void Self::State_Achieve(Case c) {
 void Self::State_Item(Case c) {
     if (c == Case::Init) {
         m_UIResultItem = MakeStage<QuestUIResult_Item>(prefUIResultItem);
-        m_UIResultItem->Init(*m_PlayerInfo, m_FinishQuestResponse ? *m_FinishQuestResponse : FinishQuestResponse{});
+        m_UIResultItem->Init(*m_PlayerInfo,
+                             m_FinishQuestResponse ? *m_FinishQuestResponse : FinishQuestResponse{});
     } else if (c == Case::Exec) {
         if (m_UIResultItem && m_UIResultItem->IsEnd()) m_FSM.ChangeState(Of<&Self::State_End>());
     }

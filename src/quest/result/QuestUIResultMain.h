@@ -24,7 +24,14 @@ public:
     QuestUIResultMain() = default;
     // A copy takes the settings only; the run's state starts afresh.
     QuestUIResultMain(const QuestUIResultMain& other)
-        : engine::Behaviour(other), prefQuestClear(other.prefQuestClear), prefBGEffect(other.prefBGEffect), prefBGWindow(other.prefBGWindow), prefUIResultFeedSelect(other.prefUIResultFeedSelect), prefUIResultFeed(other.prefUIResultFeed), prefUIResultAchieve(other.prefUIResultAchieve), prefUIResultItem(other.prefUIResultItem) {}
+        : engine::Behaviour(other),
+          prefQuestClear(other.prefQuestClear),
+          prefBGEffect(other.prefBGEffect),
+          prefBGWindow(other.prefBGWindow),
+          prefUIResultFeedSelect(other.prefUIResultFeedSelect),
+          prefUIResultFeed(other.prefUIResultFeed),
+          prefUIResultAchieve(other.prefUIResultAchieve),
+          prefUIResultItem(other.prefUIResultItem) {}
 
     std::string prefQuestClear = "Templates/Quest/Result/QuestClear";
     std::string prefBGEffect = "Templates/Quest/Result/BGEffect";

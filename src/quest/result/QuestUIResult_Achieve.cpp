@@ -27,7 +27,9 @@ using W = HomeWindowUtil;
 
 namespace {
 
-const std::string& Txt(std::string_view key) { return TextManager::GetText(key); }
+const std::string& Txt(std::string_view key) {
+    return TextManager::GetText(key);
+}
 
 int FriendLimit(const PlayerInfo& live, int rank) {
     const auto master = PlayerDataManager::Instance()->GetPlayerRankMasterInfo(rank);
@@ -36,11 +38,17 @@ int FriendLimit(const PlayerInfo& live, int rank) {
 
 }  // namespace
 
-engine::GameObject* Self::GaugeUI() const { return m_UIPlayerGauge ? m_UIPlayerGauge->UIObject() : nullptr; }
+engine::GameObject* Self::GaugeUI() const {
+    return m_UIPlayerGauge ? m_UIPlayerGauge->UIObject() : nullptr;
+}
 
-std::string Self::MessageText() const { return W::GetText(m_MessageText.Get(), ""); }
+std::string Self::MessageText() const {
+    return W::GetText(m_MessageText.Get(), "");
+}
 
-bool Self::IsMessageShown() const { return m_MessageText && m_MessageText->activeSelf(); }
+bool Self::IsMessageShown() const {
+    return m_MessageText && m_MessageText->activeSelf();
+}
 
 void Self::Init(const PlayerInfo& prev_player_info, const FinishQuestResponse& response) {
     if (engine::Transform* t = transform()->Find(objUIPlayerGauge))
@@ -87,7 +95,9 @@ void Self::Init(const PlayerInfo& prev_player_info, const FinishQuestResponse& r
     m_FSM.Init(Of<&Self::State_Init>());
 }
 
-void Self::Update() { m_FSM.Update(); }
+void Self::Update() {
+    m_FSM.Update();
+}
 
 void Self::OnClick_OK() {
     if (Is<&Self::State_Item>()) {
@@ -107,7 +117,8 @@ void Self::UpdateGauge(float t) {
     const auto cur = PlayerLogic::GetPlayerRankMasterInfoWithRankExp(static_cast<int>(r));
     const auto nxt = cur ? PlayerDataManager::Instance()->GetPlayerRankMasterInfo(cur->rank + 1) : nullptr;
     auto scale = [&](const char* path, float x) {
-        if (engine::GameObject* bar = W::Child(ui, path)) bar->GetTransform()->SetLocalScale(engine::Vector3(x, 1, 1));
+        if (engine::GameObject* bar = W::Child(ui, path))
+            bar->GetTransform()->SetLocalScale(engine::Vector3(x, 1, 1));
     };
     if (cur && nxt) {
         const double span = nxt->rankExp - cur->rankExp;
@@ -122,8 +133,9 @@ void Self::UpdateGauge(float t) {
             }
             if (r == static_cast<double>(d.nextRankExp)) m_GaugeSEFlag = true;
         }
-        W::SetText(ui, "Text_exp_02",
-                   engine::Format(Txt(AllText::QuestResultPlayerExpNum), static_cast<int>(r - cur->rankExp), span));
+        W::SetText(
+            ui, "Text_exp_02",
+            engine::Format(Txt(AllText::QuestResultPlayerExpNum), static_cast<int>(r - cur->rankExp), span));
         if (cur->rank > m_PrevRank) {
             m_PrevRank = cur->rank;
             SoundManager::PlaySE(AllSE::COMMON_LVUP, false);
@@ -140,16 +152,14 @@ void Self::UpdateGauge(float t) {
 }
 
 ResultItemListController* Self::MakeRow(const QuestRewardMasterInfo& reward, float y) {
-    ResultItemListController* row =
-        ResultRowController::Create<ResultItemListController>(objQuestClearItem, transform(), engine::Vector3(0.0f, y, 0.0f));
+    ResultItemListController* row = ResultRowController::Create<ResultItemListController>(
+        objQuestClearItem, transform(), engine::Vector3(0.0f, y, 0.0f));
     if (!row) return nullptr;
     row->SetHousakuMessageVisible(false);
     const eObjectType type = reward.objectType;
     const int id = reward.objectID;
-    if (engine::GameObject* icon =
-            UIFactory::Instance()->MakeObjectIcon(type, id, nullptr, [type, id] {
-                UIFactory::Instance()->ShowObjectDescription(type, id);
-            }))
+    if (engine::GameObject* icon = UIFactory::Instance()->MakeObjectIcon(
+            type, id, nullptr, [type, id] { UIFactory::Instance()->ShowObjectDescription(type, id); }))
         if (engine::Transform* root = row->itemIconRoot()) icon->GetTransform()->SetParent(root, false);
     const int n = reward.objectNum;
     switch (type) {
@@ -196,7 +206,8 @@ void Self::State_PlayerRankUp(Case c) {
         m_Sec = std::min(m_Sec + GlobalMgr::GetDeltaTime(), 1.0f);
         UpdateGauge(m_Sec);
         if (m_Sec >= 1.0f)
-            if (engine::GameObject* text = m_MessageText.Get(); text && !text->activeSelf()) text->SetActive(true);
+            if (engine::GameObject* text = m_MessageText.Get(); text && !text->activeSelf())
+                text->SetActive(true);
     }
 }
 
@@ -204,7 +215,8 @@ void Self::State_Item(Case c) {
     if (c != Case::Init) return;
     const auto quest = QuestDataManager::Instance()->GetQuestMasterInfo(m_QuestID);
     if (quest)
-        if (const auto reward = QuestDataManager::Instance()->GetQuestAchievementRewardMasterInfo(quest->achievementRewardID))
+        if (const auto reward =
+                QuestDataManager::Instance()->GetQuestAchievementRewardMasterInfo(quest->achievementRewardID))
             if (ResultItemListController* row = MakeRow(*reward, -35.0f)) {
                 row->SetTitle(Txt(AllText::QuestResultPlayerRewardTitle));
                 m_ItemView = row;
@@ -215,7 +227,8 @@ void Self::State_Item(Case c) {
     if (ResultItemListController* row = MakeRow(*reward, -184.0f)) {
         row->SetTitle(Txt(AllText::QuestResultSupporterRewardTitle));
         row->SetBGType(eResultItemListBGType::Support);
-        row->SetItemGetMessage(engine::Format(Txt(AllText::QuestResultSupporterRewardSendText), m_FriendName));
+        row->SetItemGetMessage(
+            engine::Format(Txt(AllText::QuestResultSupporterRewardSendText), m_FriendName));
         const auto live = PlayerDataManager::Instance()->GetPlayerInfo();
         const auto supporter = live ? live->supporterInfo() : nullptr;
         row->SetGpsVisible(supporter ? supporter->userDistanceLevel : 0, true);

@@ -31,7 +31,10 @@ public:
     QuestUIResult_Achieve() = default;
     // A copy takes the settings only; the run's state starts afresh.
     QuestUIResult_Achieve(const QuestUIResult_Achieve& other)
-        : engine::Behaviour(other), objUIPlayerGauge(other.objUIPlayerGauge), objUIMessageText(other.objUIMessageText), objQuestClearItem(other.objQuestClearItem) {}
+        : engine::Behaviour(other),
+          objUIPlayerGauge(other.objUIPlayerGauge),
+          objUIMessageText(other.objUIMessageText),
+          objQuestClearItem(other.objQuestClearItem) {}
 
     // Children of this object, and the row template.
     std::string objUIPlayerGauge = "PlayerGauge";

@@ -124,15 +124,18 @@ void Self::Init(const PlayerInfo& player_info) {
         }
         W::SetText(ui, "2/Text_00", TextManager::GetText(key));
         const CostRule rule = RuleOf(*now);
-        if (!goodJob && data->nextBuddyExp > data->baseBuddyExp && rule.Count(data->nextBuddyExp) >= rule.max) {
+        if (!goodJob && data->nextBuddyExp > data->baseBuddyExp &&
+            rule.Count(data->nextBuddyExp) >= rule.max) {
             W::SetText(ui, "2/Text_01", TextManager::GetText(AllText::QuestResultMonsterCostExpMax));
             W::SetText(ui, "2/Text_02", TextManager::GetText(AllText::QuestResultMonsterManureBonus));
         } else {
-            W::SetText(ui, "2/Text_01", engine::Format(TextManager::GetText(AllText::QuestResultMonsterCostExpNum),
-                                                       data->nextBuddyExp - data->baseBuddyExp));
+            W::SetText(ui, "2/Text_01",
+                       engine::Format(TextManager::GetText(AllText::QuestResultMonsterCostExpNum),
+                                      data->nextBuddyExp - data->baseBuddyExp));
             W::SetText(ui, "2/Text_02",
                        data->nextCost < data->baseCost
-                           ? engine::Format(TextManager::GetText(AllText::QuestResultMonsterCostDown), data->nextCost)
+                           ? engine::Format(TextManager::GetText(AllText::QuestResultMonsterCostDown),
+                                            data->nextCost)
                            : std::string());
         }
         if (engine::GameObject* icon = W::Child(ui, "2/icon_ feeling"))
@@ -143,7 +146,9 @@ void Self::Init(const PlayerInfo& player_info) {
     m_FSM.Init(Of<&Self::State_Feed>());
 }
 
-void Self::Update() { m_FSM.Update(); }
+void Self::Update() {
+    m_FSM.Update();
+}
 
 void Self::OnClick_OK() {
     if (!Is<&Self::State_Feed>()) return;
@@ -171,7 +176,8 @@ void Self::UpdateGauge(float t) {
             bars(1.0f, 1.0f);
             continue;
         }
-        const double e = data->baseBuddyExp + (data->nextBuddyExp - data->baseBuddyExp) * static_cast<double>(t);
+        const double e =
+            data->baseBuddyExp + (data->nextBuddyExp - data->baseBuddyExp) * static_cast<double>(t);
         const int count = rule.Count(static_cast<int>(e));
         if (count == rule.max) {
             bars(1.0f, 1.0f);
@@ -179,7 +185,8 @@ void Self::UpdateGauge(float t) {
             const double lo = rule.Total(count), hi = rule.Total(count + 1);
             const double span = hi - lo;
             const double plus = span > 0 ? (data->nextBuddyExp - lo) / span : 1.0;
-            bars(span > 0 ? static_cast<float>((e - lo) / span) : 1.0f, plus < 1.0 ? static_cast<float>(plus) : 1.0f);
+            bars(span > 0 ? static_cast<float>((e - lo) / span) : 1.0f,
+                 plus < 1.0 ? static_cast<float>(plus) : 1.0f);
         }
         if (count > data->prevCostDown) {
             data->prevCostDown = count;

@@ -44,7 +44,9 @@ public:
     QuestUIResult_Feed() = default;
     // A copy takes the settings only; the run's state starts afresh.
     QuestUIResult_Feed(const QuestUIResult_Feed& other)
-        : engine::Behaviour(other), prefMonsterFeed(other.prefMonsterFeed), sprPreferenceIcon(other.sprPreferenceIcon) {}
+        : engine::Behaviour(other),
+          prefMonsterFeed(other.prefMonsterFeed),
+          sprPreferenceIcon(other.sprPreferenceIcon) {}
 
     std::string prefMonsterFeed = "Templates/Quest/Result/MonsterFeedWindow";
     std::vector<std::shared_ptr<engine::Sprite>> sprPreferenceIcon;
@@ -55,7 +57,9 @@ public:
     bool IsEnd() const { return Is<&QuestUIResult_Feed::State_End>(); }
     void OnClick_OK();
 
-    const std::array<std::shared_ptr<MonsterFeedWindowData>, 4>& WindowData() const { return m_MonsterFeedWindData; }
+    const std::array<std::shared_ptr<MonsterFeedWindowData>, 4>& WindowData() const {
+        return m_MonsterFeedWindData;
+    }
     UISetupObject* Window(int place) const { return m_MonsterFeedWind[static_cast<size_t>(place)].Get(); }
     std::string Text(int place, const std::string& path) const;
     float Sec() const { return m_Sec; }

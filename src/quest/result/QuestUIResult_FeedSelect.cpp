@@ -40,7 +40,9 @@ using quest_result::kFeedSlotMax;
 
 namespace {
 
-std::shared_ptr<PlayerInfo> Live() { return PlayerDataManager::Instance()->GetPlayerInfo(); }
+std::shared_ptr<PlayerInfo> Live() {
+    return PlayerDataManager::Instance()->GetPlayerInfo();
+}
 
 UICommonMessageWindow* MessageWindow() {
     engine::GameObject* go = UIController::GetMsgWinObject();
@@ -179,7 +181,8 @@ void Self::FillAtRandom() {
     const std::vector<int> list =
         quest_result::RandomFeedFill(*m_PlayerInfo, m_Reserved, m_MonsterInfo, m_FeedItemNum);
     for (int s = 0; s < m_FeedItemNum; ++s)
-        if (m_ManualSelectFeedItemID[static_cast<size_t>(s)] == -1) SetFeedItemID(s, list[static_cast<size_t>(s)]);
+        if (m_ManualSelectFeedItemID[static_cast<size_t>(s)] == -1)
+            SetFeedItemID(s, list[static_cast<size_t>(s)]);
 }
 
 void Self::GiveBackReserved() {
@@ -202,8 +205,8 @@ void Self::OnClick_FeedItemIcon(int idx) {
     if (!stack) return;
     engine::GameObject* go = stack->Push(prefUIItemListWindow);
     if (UIItemListWindow* picker = go ? go->GetComponent<UIItemListWindow>() : nullptr)
-        picker->Init(UIItemListWindow::GetItemList_Feed(), engine::IfAlive(this, &Self::OnClick_ItemList), nullptr,
-                     true);
+        picker->Init(UIItemListWindow::GetItemList_Feed(), engine::IfAlive(this, &Self::OnClick_ItemList),
+                     nullptr, true);
     m_FeedItemIdx = idx;
 }
 
@@ -255,7 +258,8 @@ void Self::ShowOkawariEffect() {
             engine::Template::Instantiate(prefOkawariEffect, canvas ? canvas->GetTransform() : transform());
     }
     if (engine::GameObject* effect = m_OkawariEffect.Get())
-        if (auto* animator = effect->GetComponent<engine::Animator>()) animator->Play("battle_boost1_in", 0, 0.0f);
+        if (auto* animator = effect->GetComponent<engine::Animator>())
+            animator->Play("battle_boost1_in", 0, 0.0f);
     SoundManager::PlaySE(AllSE::HOME_COMPOSITION_03_FLASH, false);
 }
 
@@ -287,8 +291,8 @@ void Self::CreateFoodPanel() {
 // ---- the finish request
 
 void Self::SendFinish() {
-    QuestTransactionManager::Instance().FinishQuest(
-        engine::IfAlive(this, [](Self& self, const FinishQuestResponse& response) { self.FinishQuest(response); }));
+    QuestTransactionManager::Instance().FinishQuest(engine::IfAlive(
+        this, [](Self& self, const FinishQuestResponse& response) { self.FinishQuest(response); }));
 }
 
 void Self::FinishQuest(const FinishQuestResponse& response) {
@@ -299,8 +303,8 @@ void Self::FinishQuest(const FinishQuestResponse& response) {
             // The answer's item list has replaced the counts; nothing is held back any more.
             m_Reserved.clear();
             if (m_FinishQuestResponseDelegate) m_FinishQuestResponseDelegate(response);
-            m_DropManureInfo =
-                quest_result::BuildManurePages(response.dropManureInfoListList, static_cast<int>(m_MonsterInfo.size()));
+            m_DropManureInfo = quest_result::BuildManurePages(response.dropManureInfoListList,
+                                                              static_cast<int>(m_MonsterInfo.size()));
             m_DropManureCountNow = quest_result::NextShownPage(m_DropManureInfo, 0);
             if (m_DropManureCountNow >= m_DropManureInfo.size())
                 m_FSM.ChangeState(Of<&Self::State_Exit>());
@@ -348,8 +352,9 @@ void Self::ShowManurePopup() {
     if (n >= static_cast<int>(order.size())) return;
     const int slot = order[static_cast<size_t>(n)];
     const quest_result::ManurePage& page = m_DropManureInfo[m_DropManureCountNow];
-    const FinishQuestResponse::DropManureInfo drop =
-        slot < static_cast<int>(page.size()) ? page[static_cast<size_t>(slot)] : FinishQuestResponse::DropManureInfo{};
+    const FinishQuestResponse::DropManureInfo drop = slot < static_cast<int>(page.size())
+                                                         ? page[static_cast<size_t>(slot)]
+                                                         : FinishQuestResponse::DropManureInfo{};
     if (const auto item = ItemLogic::GetItemMasterInfo(drop.itemID)) {
         if (ItemIconController* icon = SlotIcon(n)) {
             icon->SetItemMast(item, eObjectType::Item);
@@ -357,7 +362,8 @@ void Self::ShowManurePopup() {
             icon->SetItemNumVisible(true);
             icon->SetSelectButtonEnabled(true);
             icon->selectDelegate = [](int) {};
-            icon->SetLongPressDelegate([](int id) { UIFactory::Instance()->ShowObjectDescription(eObjectType::Item, id); });
+            icon->SetLongPressDelegate(
+                [](int id) { UIFactory::Instance()->ShowObjectDescription(eObjectType::Item, id); });
         }
         engine::Transform* far = UIRoot(m_farUIRoot);
         if (engine::GameObject* popup = engine::Template::Instantiate(prefDropManureEffect, far)) {
@@ -480,7 +486,8 @@ void Self::State_Exit(Case c) {
     } else if (c == Case::Exec) {
         engine::GameObject* ui = m_FoodUI ? m_FoodUI->UIObject() : nullptr;
         auto* animator = ui ? ui->GetComponent<engine::Animator>() : nullptr;
-        if (!animator || UIUtil::IsAnimationEnd(animator, "result_food_out")) m_FSM.ChangeState(Of<&Self::State_End>());
+        if (!animator || UIUtil::IsAnimationEnd(animator, "result_food_out"))
+            m_FSM.ChangeState(Of<&Self::State_End>());
     } else {
         RemoveModel();
         if (engine::GameObject* effect = m_OkawariEffect.Get()) engine::Object::Destroy(effect);
@@ -493,14 +500,13 @@ void Self::State_FinishRetry(Case c) {
     if (c == Case::Init) {
         retrystate = 0;
         if (UICommonMessageWindow* msg = MessageWindow())
-            msg->Open_OK(
-                TextManager::GetText(AllText::NetError_Retry), UICommonMessageWindow::Size::LINE2,
-                engine::IfAlive(this,
-                                [](Self& self) {
-                                    if (UICommonMessageWindow* m = MessageWindow()) m->Close();
-                                    self.retrystate = 1;
-                                }),
-                TextManager::GetText(AllText::NetError_RetryBtn));
+            msg->Open_OK(TextManager::GetText(AllText::NetError_Retry), UICommonMessageWindow::Size::LINE2,
+                         engine::IfAlive(this,
+                                         [](Self& self) {
+                                             if (UICommonMessageWindow* m = MessageWindow()) m->Close();
+                                             self.retrystate = 1;
+                                         }),
+                         TextManager::GetText(AllText::NetError_RetryBtn));
     } else if (c == Case::Exec && retrystate == 1) {
         retrystate = 0;
         m_FSM.ChangeState(Of<&Self::State_FinishRetryNext>());
@@ -514,17 +520,18 @@ void Self::State_FinishRetryNext(Case c) {
 void Self::State_FinishAppQuit(Case c) {
     if (c != Case::Init) return;
     if (UICommonMessageWindow* msg = MessageWindow())
-        msg->Open_OK(TextManager::GetText(AllText::NetError_Maintenance), UICommonMessageWindow::Size::LINE2, [] {
-            if (UICommonMessageWindow* m = MessageWindow()) m->Close();
-            GlobalMgr::QuitApplication();
-        });
+        msg->Open_OK(TextManager::GetText(AllText::NetError_Maintenance), UICommonMessageWindow::Size::LINE2,
+                     [] {
+                         if (UICommonMessageWindow* m = MessageWindow()) m->Close();
+                         GlobalMgr::QuitApplication();
+                     });
 }
 
 void Self::State_FinishError(Case c) {
     if (c != Case::Init) return;
     if (UICommonMessageWindow* msg = MessageWindow())
-        msg->Open_OK(TextManager::GetText(AllText::NetError_QuestFinishError), UICommonMessageWindow::Size::LINE2,
-                     engine::IfAlive(this, [](Self& self) {
+        msg->Open_OK(TextManager::GetText(AllText::NetError_QuestFinishError),
+                     UICommonMessageWindow::Size::LINE2, engine::IfAlive(this, [](Self& self) {
                          if (UICommonMessageWindow* m = MessageWindow()) m->Close();
                          self.m_FSM.ChangeState(self.Of<&Self::State_Exit>());
                      }));

@@ -44,7 +44,29 @@ public:
     QuestUIResult_FeedSelect() = default;
     // A copy takes the settings only; the run's state starts afresh.
     QuestUIResult_FeedSelect(const QuestUIResult_FeedSelect& other)
-        : engine::Behaviour(other), prefUIFood(other.prefUIFood), prefUIItemListWindow(other.prefUIItemListWindow), prefUIPopupStacker(other.prefUIPopupStacker), prefFeedModelRoot(other.prefFeedModelRoot), prefFeedMixEffect(other.prefFeedMixEffect), prefDropManureEffect(other.prefDropManureEffect), prefOkawariEffect(other.prefOkawariEffect), m_modelPos(other.m_modelPos), m_cameraPos(other.m_cameraPos), m_cameraAngle(other.m_cameraAngle), m_cameraFieldOfView(other.m_cameraFieldOfView), m_cameraDepth(other.m_cameraDepth), m_monsterLayoutList(other.m_monsterLayoutList), m_feedPositionList(other.m_feedPositionList), m_feedThrowMotionDuration(other.m_feedThrowMotionDuration), m_feedMixEffectPosition(other.m_feedMixEffectPosition), m_feedMixEffectDuration(other.m_feedMixEffectDuration), m_feedPreferenceMotionInterval(other.m_feedPreferenceMotionInterval), m_feedModelScaleForEatMotion(other.m_feedModelScaleForEatMotion), m_manureDropEffectInterval(other.m_manureDropEffectInterval), m_nearUIRoot(other.m_nearUIRoot), m_farUIRoot(other.m_farUIRoot) {}
+        : engine::Behaviour(other),
+          prefUIFood(other.prefUIFood),
+          prefUIItemListWindow(other.prefUIItemListWindow),
+          prefUIPopupStacker(other.prefUIPopupStacker),
+          prefFeedModelRoot(other.prefFeedModelRoot),
+          prefFeedMixEffect(other.prefFeedMixEffect),
+          prefDropManureEffect(other.prefDropManureEffect),
+          prefOkawariEffect(other.prefOkawariEffect),
+          m_modelPos(other.m_modelPos),
+          m_cameraPos(other.m_cameraPos),
+          m_cameraAngle(other.m_cameraAngle),
+          m_cameraFieldOfView(other.m_cameraFieldOfView),
+          m_cameraDepth(other.m_cameraDepth),
+          m_monsterLayoutList(other.m_monsterLayoutList),
+          m_feedPositionList(other.m_feedPositionList),
+          m_feedThrowMotionDuration(other.m_feedThrowMotionDuration),
+          m_feedMixEffectPosition(other.m_feedMixEffectPosition),
+          m_feedMixEffectDuration(other.m_feedMixEffectDuration),
+          m_feedPreferenceMotionInterval(other.m_feedPreferenceMotionInterval),
+          m_feedModelScaleForEatMotion(other.m_feedModelScaleForEatMotion),
+          m_manureDropEffectInterval(other.m_manureDropEffectInterval),
+          m_nearUIRoot(other.m_nearUIRoot),
+          m_farUIRoot(other.m_farUIRoot) {}
 
     std::string prefUIFood = "Templates/Quest/Result/FoodPanel";
     std::string prefUIItemListWindow = "Templates/UI/UIItemListWindow";
@@ -59,9 +81,11 @@ public:
     float m_cameraFieldOfView = 40.0f;
     float m_cameraDepth = 5.0f;
     // Four party places in a row, the supporter's behind them in the middle.
-    std::vector<MonsterLayout> m_monsterLayoutList = {
-        {{-1.05f, 0.2f}, 180.0f}, {{-0.35f, -0.2f}, 180.0f}, {{0.35f, 0.2f}, 180.0f},
-        {{1.05f, -0.2f}, 180.0f}, {{0.0f, 0.9f}, 180.0f}};
+    std::vector<MonsterLayout> m_monsterLayoutList = {{{-1.05f, 0.2f}, 180.0f},
+                                                      {{-0.35f, -0.2f}, 180.0f},
+                                                      {{0.35f, 0.2f}, 180.0f},
+                                                      {{1.05f, -0.2f}, 180.0f},
+                                                      {{0.0f, 0.9f}, 180.0f}};
     std::vector<engine::Vector3> m_feedPositionList = {
         {0.0f, 0.3f, 0.0f}, {0.0f, 0.3f, 0.0f}, {0.0f, 0.3f, 0.0f}, {0.0f, 0.3f, 0.0f}, {0.0f, 0.3f, 0.0f}};
     float m_feedThrowMotionDuration = 0.6f;
@@ -75,10 +99,11 @@ public:
     std::string m_farUIRoot = "far";
 
     FIELDS(prefUIFood, prefUIItemListWindow, prefUIPopupStacker, prefFeedModelRoot, prefFeedMixEffect,
-           prefDropManureEffect, prefOkawariEffect, m_modelPos, m_cameraPos, m_cameraAngle, m_cameraFieldOfView,
-           m_cameraDepth, m_monsterLayoutList, m_feedPositionList, m_feedThrowMotionDuration,
-           m_feedMixEffectPosition, m_feedMixEffectDuration, m_feedPreferenceMotionInterval,
-           m_feedModelScaleForEatMotion, m_manureDropEffectInterval, m_nearUIRoot, m_farUIRoot)
+           prefDropManureEffect, prefOkawariEffect, m_modelPos, m_cameraPos, m_cameraAngle,
+           m_cameraFieldOfView, m_cameraDepth, m_monsterLayoutList, m_feedPositionList,
+           m_feedThrowMotionDuration, m_feedMixEffectPosition, m_feedMixEffectDuration,
+           m_feedPreferenceMotionInterval, m_feedModelScaleForEatMotion, m_manureDropEffectInterval,
+           m_nearUIRoot, m_farUIRoot)
 
     void Init(const PlayerInfo& player_info, FinishQuestResponseDelegate responseDelegate);
     bool IsEnd() const { return Is<&QuestUIResult_FeedSelect::State_End>(); }
@@ -122,7 +147,9 @@ public:
     engine::Transform* ModelRoot() const { return m_ModelRoot.Get(); }
     std::string StateName() const;
     const std::string& DecideLabel() const { return m_DecideLabel; }
-    eMonsterMotionState MonsterMotionState(int slot) const { return m_MonsterMotionState[static_cast<size_t>(slot)]; }
+    eMonsterMotionState MonsterMotionState(int slot) const {
+        return m_MonsterMotionState[static_cast<size_t>(slot)];
+    }
     int ManurePage() const { return static_cast<int>(m_DropManureCountNow); }
     int ManurePopupCount() const { return m_DropManureEffectCount; }
     const std::vector<quest_result::ManurePage>& ManurePages() const { return m_DropManureInfo; }

@@ -4,8 +4,8 @@
 
 #include "battle/engine/BattleTestParamLoader.h"
 #include "battle/scene/BattleModelBody.h"
-#include "data/PlayerLogic.h"
 #include "data/ItemLogic.h"
+#include "data/PlayerLogic.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
@@ -81,7 +81,8 @@ void Self::InitModel() {
     for (int i = 0; i < m_FeedItemNum; ++i) {
         const auto& master = m_MonsterInfo[static_cast<size_t>(i)]->monsterMaster();
         const eMonsterCategory category = master ? master->monsterCategory : eMonsterCategory::Wolf;
-        const int serial = master ? BattleTestParamLoader::DecodeModelName(master->modelName).serialNumber : 0;
+        const int serial =
+            master ? BattleTestParamLoader::DecodeModelName(master->modelName).serialNumber : 0;
         auto mdl = BattleMonsterMdl::Create(category, serial, root->GetTransform());
         const MonsterLayout layout = i < static_cast<int>(m_monsterLayoutList.size())
                                          ? m_monsterLayoutList[static_cast<size_t>(i)]
@@ -207,7 +208,8 @@ void Self::PlayFeedMixEffect() {
 }
 
 bool Self::IsFeedMixEffectFinish() const {
-    return GlobalMgr::GetTime() - m_FeedMotionStartTime >= m_feedThrowMotionDuration + m_feedMixEffectDuration;
+    return GlobalMgr::GetTime() - m_FeedMotionStartTime >=
+           m_feedThrowMotionDuration + m_feedMixEffectDuration;
 }
 
 void Self::RemoveFeedMixEffect() {
@@ -242,8 +244,8 @@ void Self::UpdateModelMotion() {
                 for (int slot = 0; slot < quest_result::kFeedSlotMax; ++slot) {
                     const int food = QuestTemporaryPlayerInfo::GetFeedItemID(m_FeedingCountNow, slot);
                     if (food != -1)
-                        best = std::max(best,
-                                        PlayerLogic::CalcPlayerMonsterFeedPreference(*m_MonsterInfo[i], food));
+                        best = std::max(
+                            best, PlayerLogic::CalcPlayerMonsterFeedPreference(*m_MonsterInfo[i], food));
                 }
                 mdl.ChangeMotion(BattleMonsterMdl::GetEatMotionIDOfFeedPreference(best), true);
                 m_MonsterMotionState[i] = eMonsterMotionState::Transit;
@@ -260,7 +262,8 @@ void Self::UpdateModelMotion() {
                 m_MonsterMotionState[i] = eMonsterMotionState::Play;
                 break;
             case eMonsterMotionState::Play:
-                if (MotionState(mdl) == 0 || mdl.IsAnimationEnd()) m_MonsterMotionState[i] = eMonsterMotionState::Finish;
+                if (MotionState(mdl) == 0 || mdl.IsAnimationEnd())
+                    m_MonsterMotionState[i] = eMonsterMotionState::Finish;
                 break;
             case eMonsterMotionState::Finish:
                 break;

@@ -22,7 +22,9 @@
 using Self = QuestUIResult_Friend;
 using W = HomeWindowUtil;
 
-void Self::Awake() { RegisterQuestResultComponents(); }
+void Self::Awake() {
+    RegisterQuestResultComponents();
+}
 
 void Self::Init(const PlayerInfo& player_info) {
     const auto supporter = player_info.supporterInfo();

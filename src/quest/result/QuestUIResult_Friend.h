@@ -31,8 +31,8 @@ public:
     std::string spdNum = "status/Text_spd";
     std::string linkMonster = "link_monster";
 
-    FIELDS(windowTitle, playerName, playerRank, monsterName, hpNum, apNum, atkNum, defNum, wisNum, gutNum, spdNum,
-           linkMonster)
+    FIELDS(windowTitle, playerName, playerRank, monsterName, hpNum, apNum, atkNum, defNum, wisNum, gutNum,
+           spdNum, linkMonster)
 };
 
 // Offers a friend request to another player (the quest's supporter, or a searched player) and
@@ -43,7 +43,9 @@ public:
     QuestUIResult_Friend() = default;
     // A copy takes the settings only; the run's state starts afresh.
     QuestUIResult_Friend(const QuestUIResult_Friend& other)
-        : engine::Behaviour(other), prefFriendWindow(other.prefFriendWindow), prefCommonMsg(other.prefCommonMsg) {}
+        : engine::Behaviour(other),
+          prefFriendWindow(other.prefFriendWindow),
+          prefCommonMsg(other.prefCommonMsg) {}
 
     std::string prefFriendWindow = "Templates/Quest/Result/FriendWindow";
     std::string prefCommonMsg = "Templates/UI/MsgWindowUI";

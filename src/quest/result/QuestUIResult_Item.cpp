@@ -57,7 +57,8 @@ void Self::Init(const PlayerInfo&, const FinishQuestResponse&) {
         const size_t k = static_cast<size_t>(kind);
         engine::GameObject* treasure =
             k < prefTreasureIconObj.size()
-                ? engine::Template::Instantiate(prefTreasureIconObj[k], iconPlace ? iconPlace->GetTransform() : entry->GetTransform())
+                ? engine::Template::Instantiate(prefTreasureIconObj[k],
+                                                iconPlace ? iconPlace->GetTransform() : entry->GetTransform())
                 : nullptr;
         ResultRewardIconObject record;
         record.Init(W::Child(entry, "TextTop"), W::Child(entry, "TextBottom"), treasure, reward.rewardType);

@@ -38,7 +38,9 @@ public:
     QuestUIResult_Item() = default;
     // A copy takes the settings only; the run's state starts afresh.
     QuestUIResult_Item(const QuestUIResult_Item& other)
-        : engine::Behaviour(other), prefResultRewardIcon(other.prefResultRewardIcon), prefTreasureIconObj(other.prefTreasureIconObj) {}
+        : engine::Behaviour(other),
+          prefResultRewardIcon(other.prefResultRewardIcon),
+          prefTreasureIconObj(other.prefTreasureIconObj) {}
 
     std::string prefResultRewardIcon = "Templates/Quest/Result/RewardEntry";
     std::vector<std::string> prefTreasureIconObj = {"Templates/Quest/Result/TreasureEgg",

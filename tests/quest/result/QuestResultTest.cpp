@@ -17,7 +17,6 @@
 #include "net/master/GetMastAreaInfoResponse.h"
 #include "net/master/GetMastQuestInfoResponse.h"
 #include "quest/result/QuestResultFeedRules.h"
-#include "monster/MonsterThumbnailController.h"
 #include "quest/result/QuestUIResultMain.h"
 #include "quest/result/QuestUIResult_Achieve.h"
 #include "quest/result/QuestUIResult_Feed.h"
@@ -115,7 +114,9 @@ protected:
         return box && box->IsOpen() ? box->Windows().back().text : std::string();
     }
     // Real time for the downloads a screen asked for (thumbnails, icons); the frames go on.
-    void Settle() { RunUntil([] { return false; }, 1.0); }
+    void Settle() {
+        RunUntil([] { return false; }, 1.0);
+    }
     ::testing::AssertionResult Golden(const std::string& name) {
         return MatchesGolden(presentation->GetGraphics(),
                              std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/quest/result/golden", name);
@@ -176,15 +177,14 @@ TEST_F(QuestResultTest, AClearedQuestIsFedFinishedAndShowsTheRecordsChange) {
     EXPECT_FALSE(LocalBackup::QuestFile.GetResumeFlg()) << "the snapshot ends with the answer";
 
     // Manure pages, if any, then the feeding result.
-    ASSERT_TRUE(RunUntil([&] {
-        if (Select() && Select()->StateName() == "ShowManure") Select()->OnClick_Decide();
-        return result->Feed() != nullptr;
-    }, 20.0));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Select() && Select()->StateName() == "ShowManure") Select()->OnClick_Decide();
+            return result->Feed() != nullptr;
+        },
+        20.0));
     ASSERT_TRUE(RunUntil([&] { return result->Feed()->Sec() >= 1.0f; }));
-    {
-        auto* th = result->Feed()->Window(0)->UIObject()->GetComponentInChildren<MonsterThumbnailController>(true);
-        fprintf(stderr, "DBG thumb=%p master=%d\n", (void*)th, before->GetPartyMonsterInfoList(-1)[0]->monsterMaster() ? 1 : 0);
-    }
+
     Settle();
     EXPECT_TRUE(Golden("FeedingResult"));
     int gained = 0;
@@ -193,7 +193,8 @@ TEST_F(QuestResultTest, AClearedQuestIsFedFinishedAndShowsTheRecordsChange) {
         ASSERT_TRUE(data) << place;
         const auto now = Player()->GetMonsterInfoByPlayerMonsterID(data->playerMonsterID);
         EXPECT_EQ(data->nextBuddyExp, now->buddyExp);
-        EXPECT_EQ(data->baseBuddyExp, before->GetMonsterInfoByPlayerMonsterID(data->playerMonsterID)->buddyExp);
+        EXPECT_EQ(data->baseBuddyExp,
+                  before->GetMonsterInfoByPlayerMonsterID(data->playerMonsterID)->buddyExp);
         gained += data->nextBuddyExp - data->baseBuddyExp;
     }
     EXPECT_GT(gained, 0);
