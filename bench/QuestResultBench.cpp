@@ -162,9 +162,7 @@ void BM_FriendRequestFrame(benchmark::State& state) {
     supporter.rank = 12;
     supporter.monsterInfo =
         PlayerDataManager::Instance()->GetPlayerInfo()->GetMonsterInfoByPlayerMonsterID(1);
-    GameObject* go =
-        Template::Instantiate("Templates/Quest/Result/Friend", UIController::GetUICanvas()->transform());
-    auto* screen = go ? go->GetComponent<QuestUIResult_Friend>() : nullptr;
+    QuestUIResult_Friend* screen = QuestUIResult_Friend::Create(UIController::GetUICanvas()->transform());
     if (!screen) return state.SkipWithError("no friend window");
     screen->Init(supporter);
     world.Settle();

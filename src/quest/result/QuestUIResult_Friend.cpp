@@ -26,6 +26,12 @@ void Self::Awake() {
     RegisterQuestResultComponents();
 }
 
+Self* Self::Create(engine::Transform* parent) {
+    RegisterQuestResultComponents();
+    engine::GameObject* go = engine::Template::Instantiate(kTemplate, parent);
+    return go ? go->GetComponent<Self>() : nullptr;
+}
+
 void Self::Init(const PlayerInfo& player_info) {
     const auto supporter = player_info.supporterInfo();
     Init(supporter ? *supporter : PlayerQuestSupporterInfo{});

@@ -52,6 +52,10 @@ public:
 
     FIELDS(prefFriendWindow, prefCommonMsg)
 
+    static constexpr const char* kTemplate = "Templates/Quest/Result/Friend";
+    // The window from its template under `parent`; none when the template is missing.
+    static QuestUIResult_Friend* Create(engine::Transform* parent);
+
     void Init(const PlayerInfo& player_info);
     void Init(const PlayerQuestSupporterInfo& supporter_info);
     bool IsEnd() const { return m_IsEnd; }

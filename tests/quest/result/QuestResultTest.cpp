@@ -380,9 +380,7 @@ protected:
         supporter.rank = 12;
         supporter.isFriend = isFriend;
         supporter.monsterInfo = Player()->GetMonsterInfoByPlayerMonsterID(1);
-        engine::GameObject* go = engine::Template::Instantiate("Templates/Quest/Result/Friend",
-                                                               UIController::GetUICanvas()->transform());
-        auto* screen = go ? go->GetComponent<QuestUIResult_Friend>() : nullptr;
+        QuestUIResult_Friend* screen = QuestUIResult_Friend::Create(UIController::GetUICanvas()->transform());
         if (screen) screen->Init(supporter);
         Frames(15);
         return screen;
