@@ -128,7 +128,8 @@ void LocalBackupQuest::ResumeQuestSound() const {
     if (m_ResumeFlg && m_QueatMainBk.bgmPlaying) SoundManager::PlayBGM(m_QueatMainBk.bgmSoundID, true);
 }
 
-LocalBackupQuest::FinishErrorCode LocalBackupQuest::CheckFinishNetError(eNetworkError error) {
+LocalBackupQuest::FinishErrorCode LocalBackupQuest::CheckFinishNetError(eNetworkError error, int refusals) {
+    if (error >= eNetworkError::ConcreteTop && refusals >= kFinishRefusalLimit) return FinishErrorCode::ERROR;
     switch (error) {
         case eNetworkError::Success:
             return FinishErrorCode::SUCCESS;

@@ -76,7 +76,10 @@ public:
     }
     int GetQuestID() const { return m_QuestID; }
 
-    static FinishErrorCode CheckFinishNetError(eNetworkError error);
+    // refusals: how many answers in a row, this one included, carried this same code. A feature
+    // code refused that often is taken as permanent and not retried again.
+    static constexpr int kFinishRefusalLimit = 3;
+    static FinishErrorCode CheckFinishNetError(eNetworkError error, int refusals = 1);
 
 protected:
     bool SaveLocal(const std::string& fname, const std::string& hashseed) override;

@@ -37,8 +37,11 @@ void PlayerDataManager::SetPlayerInfo(std::shared_ptr<PlayerInfo> info) {
 }
 
 std::shared_ptr<PlayerInfo> PlayerDataManager::DuplicatePlayerInfo() const {
-    if (!playerInfo) return nullptr;
-    engine::Result<PlayerInfo> copy = JsonWrapper::ToObject<PlayerInfo>(JsonWrapper::ToJson(*playerInfo));
+    return playerInfo ? DuplicatePlayerInfo(*playerInfo) : nullptr;
+}
+
+std::shared_ptr<PlayerInfo> PlayerDataManager::DuplicatePlayerInfo(const PlayerInfo& info) {
+    engine::Result<PlayerInfo> copy = JsonWrapper::ToObject<PlayerInfo>(JsonWrapper::ToJson(info));
     if (!copy) {
         // Our own writer's text always reads back; reaching here is a defect, not bad data.
         Debug::LogWarning("DuplicatePlayerInfo: " + copy.Error());

@@ -30,6 +30,8 @@ public:
     // one, its monsters carry their own master copies, and date-times keep whole seconds. None
     // before the first install.
     std::shared_ptr<PlayerInfo> DuplicatePlayerInfo() const;
+    // A deep copy of any record (records are not copyable), none when it fails.
+    static std::shared_ptr<PlayerInfo> DuplicatePlayerInfo(const PlayerInfo& info);
 
     // The avatar look of a record: its part masters turned into part numbers, its colour masters
     // into colours; missing masters give head 1, upper 1 and lower 1 and white.

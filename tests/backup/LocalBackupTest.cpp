@@ -364,12 +364,23 @@ TEST_F(LocalBackupSetTest, AFailedSaveKeepsThePreviousSaveInTheCopyAndStopsTheSe
 
 TEST(LocalBackupQuestTest, FinishErrorsMapToWhatTheResultScreenDoes) {
     using F = LocalBackupQuest::FinishErrorCode;
-    const std::pair<int, F> cases[] = {
-        {0, F::SUCCESS}, {101, F::ERROR}, {102, F::ERROR}, {103, F::ERROR}, {300, F::APPQUIT},
-        {90, F::RETRY},  {92, F::RETRY},  {100, F::RETRY}, {203, F::RETRY}, {10001, F::RETRY},
+    // Code, answers in a row with that code, what follows. Only a feature code gives up, at the
+    // third refusal.
+    struct Case {
+        int code;
+        int refusals;
+        F expected;
     };
-    for (auto [code, expected] : cases)
-        EXPECT_EQ(LocalBackupQuest::CheckFinishNetError(static_cast<eNetworkError>(code)), expected) << code;
+    const Case cases[] = {
+        {0, 1, F::SUCCESS},   {101, 1, F::ERROR},   {102, 1, F::ERROR},   {103, 1, F::ERROR},
+        {300, 1, F::APPQUIT}, {300, 5, F::APPQUIT}, {90, 1, F::RETRY},    {92, 3, F::RETRY},
+        {100, 4, F::RETRY},   {203, 1, F::RETRY},   {10001, 1, F::RETRY}, {10001, 2, F::RETRY},
+        {10001, 3, F::ERROR}, {10001, 7, F::ERROR}, {10000, 3, F::ERROR},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LocalBackupQuest::CheckFinishNetError(static_cast<eNetworkError>(c.code), c.refusals),
+                  c.expected)
+            << c.code << " x" << c.refusals;
 }
 
 }  // namespace

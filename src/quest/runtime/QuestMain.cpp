@@ -33,6 +33,7 @@
 #include "net/AssetBundleMgr.h"
 #include "net/FileLoadMgr.h"
 #include "net/FileLoadObj.h"
+#include "quest/result/QuestUIResultMain.h"
 #include "quest/runtime/QuestCamera.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestEventExecutor.h"
@@ -704,16 +705,23 @@ void QuestMain::State_Goal(Case c) {
         if (BattleMgrInfo* battle = GlobalMgr::GetBattleMgrInfo())
             QuestTemporaryPlayerInfo::SetBattleMissionData(
                 std::make_shared<BattleMissionData>(battle->m_MissionData));
-        // Until the result sequence exists, the clear is reported here and its answer ends the
-        // result step.
-        m_GoalFinished = false;
-        QuestTransactionManager::Instance().FinishQuest(engine::IfAlive(
-            this, [](QuestMain& self, const FinishQuestResponse&) { self.m_GoalFinished = true; }));
+        // The result sequence sends the finish request.
+        QuestUIResultMain* result = QuestUIResultMain::Create(
+            m_MainInfo.canvasFull ? m_MainInfo.canvasFull->GetTransform() : transform());
+        m_Result = result->gameObject();
+        result->Init(*m_TmpPlayerInfo);
         QZ3AppsFlyer::Send_QuestClear(m_TmpPlayerInfo->questID);
         return;
     }
-    if (c != Case::Exec || !m_GoalFinished) return;
-    if (m_EventExec->GetMode() == QuestEventExecutor::Mode::EncounterRaidBoss)
+    auto* result = m_Result ? m_Result->GetComponent<QuestUIResultMain>() : nullptr;
+    if (c == Case::Exit) {
+        if (result) result->Close();
+        return;
+    }
+    if (c != Case::Exec || (result && !result->IsEnd())) return;
+    if (m_TmpPlayerInfo->supporterInfo() && result && result->IsSupporterFriendCandidate())
+        m_FSM.ChangeState(Of<&QuestMain::State_FriendRequest>());
+    else if (m_EventExec->GetMode() == QuestEventExecutor::Mode::EncounterRaidBoss)
         m_FSM.ChangeState(Of<&QuestMain::State_RaidBossDescription>());
     else
         m_FSM.ChangeState(Of<&QuestMain::State_End>());

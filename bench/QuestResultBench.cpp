@@ -1,0 +1,174 @@
+// The quest result of the demo's first quest against a devserver of its own, one frame (update
+// and drawing) at 540 x 960 on the virtual clock: the feeding stage with the party and its foods
+// while the player chooses, and each result screen once it stands (feeding result, achievements
+// with the clear reward, item rewards), and the friend request window.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "BenchData.h"
+#include "OffscreenWorld.h"
+#include "ServedWorld.h"
+#include "backup/LocalBackup.h"
+#include "data/CommonTransactionManager.h"
+#include "data/PlayerDataManager.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "net/FileVerMgr.h"
+#include "net/LoginMgr.h"
+#include "net/master/GetMastAreaInfoResponse.h"
+#include "net/master/GetMastBattleInfoResponse.h"
+#include "net/master/GetMastItemInfoResponse.h"
+#include "net/master/GetMastMonsterInfoResponse.h"
+#include "net/master/GetMastPlayerInfoResponse.h"
+#include "net/master/GetMastQuestInfoResponse.h"
+#include "quest/result/QuestUIResultMain.h"
+#include "quest/result/QuestUIResult_Achieve.h"
+#include "quest/result/QuestUIResult_Feed.h"
+#include "quest/result/QuestUIResult_FeedSelect.h"
+#include "quest/result/QuestUIResult_Friend.h"
+#include "quest/result/QuestUIResult_Item.h"
+#include "quest/runtime/QuestDataManager.h"
+#include "quest/runtime/QuestTemporaryPlayerInfo.h"
+#include "quest/runtime/QuestTransactionManager.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/UIController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kQuest = 1001;
+
+// Logged in, the quest started and cleared after twelve random battles and a treasure.
+struct ResultWorld : bench::ServedWorld {
+    ResultWorld() : ServedWorld(true, 540, 960, Graphics::eBackend::Offscreen) {
+        app->Scenes().Register("Empty", nullptr);
+        app->Start("Boot");
+        using Set = bool (*)(std::string_view);
+        for (auto [name, set] : {std::pair<const char*, Set>{"Monster", SetMastMonsterInfo},
+                                 {"Quest", SetMastQuestInfo},
+                                 {"Area", SetMastAreaInfo},
+                                 {"Battle", SetMastBattleInfo},
+                                 {"Item", SetMastItemInfo},
+                                 {"Player", SetMastPlayerInfo}})
+            set(bench::ReadFile(bench::DevDataPath(std::string("master/") + name + ".json")));
+        LocalBackup::Init();
+        LoginMgr::StartLogin();
+        if (!StepUntil([] { return LoginMgr::IsEnd(); }) ||
+            LoginMgr::GetState() != LoginMgr::eState::Completed)
+            std::abort();
+        bool loaded = false;
+        CommonTransactionManager::Instance().GetPlayerInfo(
+            [&](const GetPlayerInfoResponse&) { loaded = true; });
+        FileVerMgr::Initialize(1);
+        if (!StepUntil([&] { return loaded && FileVerMgr::isReady(); })) std::abort();
+        bool started = false;
+        QuestTransactionManager::Instance().StartQuest(1, 1, kQuest, eQuestDifficulty::Normal, 0, nullptr,
+                                                       [&](const StartQuestResponse&) { started = true; });
+        if (!StepUntil([&] { return started; })) std::abort();
+        before = PlayerDataManager::Instance()->DuplicatePlayerInfo();
+        for (int i = 0; i < 12; ++i) QuestTemporaryPlayerInfo::AddRandomBattleCount();
+        const auto& rewards = QuestDataManager::Instance()->GetQuestTreasureRewardMasterInfoList();
+        if (rewards && !rewards->empty())
+            QuestTemporaryPlayerInfo::AddResultRewardInfo(rewards->front().get());
+        QuestTemporaryPlayerInfo::SetQuestClear(true);
+        if (!UIController::GetUICanvas()) GameObject::Create("UIController")->AddComponent<UIController>();
+        BackBtnMgr::Initialize();
+    }
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            app->Step();
+        }
+        return true;
+    }
+    // Real time for downloads, frames going on.
+    void Settle() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
+        StepUntil([&] { return std::chrono::steady_clock::now() > until; });
+    }
+    QuestUIResultMain* Result() {
+        QuestUIResultMain* result = QuestUIResultMain::Create(UIController::GetUICanvas()->transform());
+        result->Init(*before);
+        return result;
+    }
+
+    std::shared_ptr<PlayerInfo> before;
+};
+
+// Feeds and skips the staging until the result shows the screen `reached` asks for.
+void FeedThrough(ResultWorld& world, QuestUIResultMain& result, const std::function<bool()>& reached) {
+    if (!world.StepUntil([&] {
+            if (QuestUIResult_FeedSelect* select = result.FeedSelect()) {
+                const std::string s = select->StateName();
+                if (s == "SelectFeed" || s == "ThrowFeed" || s == "ShowManure") select->OnClick_Decide();
+            }
+            return reached();
+        }))
+        std::abort();
+}
+
+void BM_FeedingStageFrame(benchmark::State& state) {
+    ResultWorld world;
+    QuestUIResultMain* result = world.Result();
+    if (!world.StepUntil(
+            [&] { return result->FeedSelect() && result->FeedSelect()->StateName() == "SelectFeed"; }))
+        return state.SkipWithError("the feeding stage never stood");
+    world.Settle();
+    state.SetLabel("540x960");
+    for (auto _ : state) world.app->Step();
+}
+BENCHMARK(BM_FeedingStageFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// 0 feeding result, 1 achievements with the clear reward, 2 item rewards.
+void BM_ResultScreenFrame(benchmark::State& state) {
+    ResultWorld world;
+    QuestUIResultMain* result = world.Result();
+    FeedThrough(world, *result, [&] { return result->Feed() != nullptr; });
+    const int stage = static_cast<int>(state.range(0));
+    if (stage >= 1) {
+        world.StepUntil([&] {
+            result->OnClick_OK("ok");
+            return result->Achieve() != nullptr;
+        });
+        world.StepUntil([&] {
+            result->OnClick_OK("ok");
+            return result->Achieve()->ClearRow() != nullptr;
+        });
+    }
+    if (stage >= 2)
+        world.StepUntil([&] {
+            result->OnClick_OK("ok");
+            return result->Item() != nullptr;
+        });
+    world.Settle();
+    state.SetLabel(stage == 0 ? "feeding result" : stage == 1 ? "achievements" : "item rewards");
+    for (auto _ : state) world.app->Step();
+}
+BENCHMARK(BM_ResultScreenFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_FriendRequestFrame(benchmark::State& state) {
+    ResultWorld world;
+    PlayerQuestSupporterInfo supporter;
+    supporter.userID = 424242;
+    supporter.name = "ミナト";
+    supporter.rank = 12;
+    supporter.monsterInfo =
+        PlayerDataManager::Instance()->GetPlayerInfo()->GetMonsterInfoByPlayerMonsterID(1);
+    QuestUIResult_Friend* screen = QuestUIResult_Friend::Create(UIController::GetUICanvas()->transform());
+    if (!screen) return state.SkipWithError("no friend window");
+    screen->Init(supporter);
+    world.Settle();
+    state.SetLabel("540x960");
+    for (auto _ : state) world.app->Step();
+}
+BENCHMARK(BM_FriendRequestFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace

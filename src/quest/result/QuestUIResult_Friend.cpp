@@ -1,0 +1,150 @@
+#include "quest/result/QuestUIResult_Friend.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Format.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "home/HomeWindowUtil.h"
+#include "monster/MonsterThumbnailController.h"
+#include "quest/result/QuestFeedModelRoot.h"
+#include "social/FriendTransactionManager.h"
+#include "ui/AllSE.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/SoundManager.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIFactory.h"
+#include "ui/UISetupObject.h"
+#include "ui/UIUtil.h"
+
+using Self = QuestUIResult_Friend;
+using W = HomeWindowUtil;
+
+void Self::Awake() {
+    RegisterQuestResultComponents();
+}
+
+Self* Self::Create(engine::Transform* parent) {
+    RegisterQuestResultComponents();
+    engine::GameObject* go = engine::Template::Instantiate(kTemplate, parent);
+    return go ? go->GetComponent<Self>() : nullptr;
+}
+
+void Self::Init(const PlayerInfo& player_info) {
+    const auto supporter = player_info.supporterInfo();
+    Init(supporter ? *supporter : PlayerQuestSupporterInfo{});
+}
+
+void Self::Init(const PlayerQuestSupporterInfo& supporter_info) {
+    if (supporter_info.isFriend) {
+        m_IsEnd = true;
+        return;
+    }
+    if (engine::GameObject* go = engine::Template::Instantiate(prefFriendWindow, transform()))
+        m_Setup = go->GetComponent<UISetupObject>();
+    if (UISetupObject* setup = m_Setup.Get()) setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClick));
+    if (engine::GameObject* go = engine::Template::Instantiate(prefCommonMsg, transform()))
+        m_CommonMsg = go->GetComponent<UICommonMessageWindow>();
+    m_SupporterInfo = supporter_info;
+
+    engine::GameObject* ui = m_Setup ? m_Setup->UIObject() : nullptr;
+    const auto* view = ui ? ui->GetComponent<QuestUIResult_FriendView>() : nullptr;
+    if (!view) return;
+    W::SetText(ui, view->playerName, supporter_info.name);
+    W::SetText(ui, view->playerRank,
+               engine::Format(TextManager::GetText(AllText::CommonRankFormat), supporter_info.rank));
+    const auto& monster = supporter_info.monsterInfo;
+    if (!monster) return;
+    if (const auto& master = monster->monsterMaster()) W::SetText(ui, view->monsterName, master->name);
+    W::SetText(ui, view->hpNum, std::to_string(monster->maxHP));
+    W::SetText(ui, view->apNum, std::to_string(monster->maxAP));
+    W::SetText(ui, view->atkNum, std::to_string(monster->atk));
+    W::SetText(ui, view->defNum, std::to_string(monster->def));
+    W::SetText(ui, view->spdNum, std::to_string(monster->spd));
+    W::SetText(ui, view->wisNum, std::to_string(monster->wis));
+    W::SetText(ui, view->gutNum, std::to_string(monster->gut));
+    if (engine::GameObject* place = W::Child(ui, view->linkMonster))
+        if (MonsterThumbnailController* thumb = UIFactory::Instance()->MakeMonsterThumbnail()) {
+            thumb->transform()->SetParent(place->GetTransform(), false);
+            thumb->Init();
+            thumb->SetMonsterInfo(monster.get());
+            thumb->Open();
+        }
+}
+
+void Self::OnClick(const std::string& value) {
+    if (value.empty() || m_IsEnd) return;
+    if (value == "no") {
+        m_IsEnd = true;
+        SoundManager::PlaySE(AllSE::COMMON_CANCEL, false);
+    } else if (value == "yes") {
+        m_Requesting = true;
+        FriendTransactionManager::Instance().RequestFriend(m_SupporterInfo.userID,
+                                                           engine::IfAlive(this, &Self::OnReply));
+    }
+}
+
+void Self::OnReply(const RequestFriendTransaction::Response& response) {
+    m_Requesting = false;
+    using R = RequestFriendTransaction::Response::Result;
+    std::string_view key = AllText::CommonError_Network;
+    // A refused request carries result 0 as well; only an answer without an error was sent.
+    if (response.Error == eNetworkError::Success) {
+        switch (static_cast<R>(response.result)) {
+            case R::OK:
+                key = AllText::QuestResultFriendRequestOK;
+                break;
+            case R::MaxCapacity:
+                key = AllText::QuestResultFriendRequestNG_OtherMaxCapacity;
+                break;
+            case R::MaxRequest:
+                key = AllText::QuestResultFriendRequestNG_MaxRequest;
+                break;
+            case R::RequestExist:
+                key = AllText::QuestResultFriendRequestNG_RequestExist;
+                break;
+            default:
+                break;
+        }
+    }
+    UICommonMessageWindow* msg = m_CommonMsg.Get();
+    if (!msg) {
+        m_IsEnd = true;
+        return;
+    }
+    msg->Open_OK(TextManager::GetText(key), UICommonMessageWindow::Size::LINE2,
+                 engine::IfAlive(this, [](Self& self) {
+                     if (UICommonMessageWindow* m = self.m_CommonMsg.Get()) m->Close();
+                     self.m_IsEnd = true;
+                 }));
+}
+
+void Self::Close() {
+    UISetupObject* setup = m_Setup.Get();
+    engine::GameObject* ui = setup ? setup->UIObject() : nullptr;
+    if (!ui) return;
+    if (auto* animator = ui->GetComponent<engine::Animator>()) {
+        animator->Play("monster_msgA_out", 0, 0.0f);
+        m_Closing = true;
+    } else {
+        engine::Object::Destroy(gameObject());
+    }
+}
+
+void Self::Update() {
+    if (!m_Closing) return;
+    engine::GameObject* ui = m_Setup ? m_Setup->UIObject() : nullptr;
+    const auto* animator = ui ? ui->GetComponent<engine::Animator>() : nullptr;
+    if (!animator || UIUtil::IsAnimationEnd(animator, "monster_msgA_out")) {
+        m_Closing = false;
+        engine::Object::Destroy(gameObject());
+    }
+}
+
+void Self::OnBackClose() {
+    m_IsEnd = true;
+    BackBtnMgr::Pop();
+    SoundManager::PlaySE(AllSE::COMMON_CANCEL, false);
+}

@@ -1,0 +1,445 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "backup/LocalBackup.h"
+#include "data/ItemLogic.h"
+#include "data/PlayerDataStoreAccessor.h"
+#include "data/RequestTestSupport.h"
+#include "engine/anim/Tween.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Random.h"
+#include "engine/render/Presentation.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "net/master/GetMastAreaInfoResponse.h"
+#include "net/master/GetMastQuestInfoResponse.h"
+#include "quest/result/QuestResultFeedRules.h"
+#include "quest/result/QuestUIResultMain.h"
+#include "quest/result/QuestUIResult_Achieve.h"
+#include "quest/result/QuestUIResult_Feed.h"
+#include "quest/result/QuestUIResult_FeedSelect.h"
+#include "quest/result/QuestUIResult_Friend.h"
+#include "quest/result/QuestUIResult_Item.h"
+#include "quest/runtime/QuestDataManager.h"
+#include "quest/runtime/QuestTemporaryPlayerInfo.h"
+#include "quest/runtime/QuestTransactionManager.h"
+#include "support/GoldenFrame.h"
+#include "support/OffscreenPresentation.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+#include "ui/UISetupObject.h"
+
+namespace {
+
+constexpr int kQuest = 1001;
+constexpr int kCarrot = 200001;  // the one everyday feed the suite's player holds: 5 pieces
+constexpr const char* kFinishPath = "Game/Quest/FinishQuest.php";
+
+using Drop = FinishQuestResponse::DropManureInfo;
+
+// The quest result headless against the suite's devserver, drawn at a quarter of the layout.
+// The party is the new player's four monsters, without a supporter.
+class QuestResultTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        engine::Tween::Clear();
+        {
+            LogCapture quiet;
+            ASSERT_TRUE(SetMastQuestInfo(ReadDevData("master/Quest.json")));
+            ASSERT_TRUE(SetMastAreaInfo(ReadDevData("master/Area.json")));
+        }
+        presentation = OpenOffscreenPresentation(*app, 270, 480);
+        ASSERT_TRUE(presentation);
+        BackBtnMgr::Initialize();
+        ASSERT_TRUE(ReadFileVersionList());
+        s_Server->ClearFaults();
+        LoadPlayer();
+        engine::Random::InitState(11);
+    }
+    void TearDown() override {
+        s_Server->ClearFaults();
+        presentation.reset();
+        RequestTest::TearDown();
+        engine::Tween::Clear();
+    }
+    engine::Presentation* TapPresentation() override { return presentation.get(); }
+
+    // Starts the quest, wins `randomBattles` random battles and its first symbol battle, opens
+    // its first treasure and clears it; `before` is the record as the quest scene loaded it.
+    void PlayQuest(int randomBattles) {
+        auto started = Wait<StartQuestResponse>([](auto cb) {
+            QuestTransactionManager::Instance().StartQuest(1, 1, kQuest, eQuestDifficulty::Normal, 0, nullptr,
+                                                           std::move(cb));
+        });
+        ASSERT_TRUE(started);
+        ASSERT_EQ(started->Error, eNetworkError::Success);
+        before = PlayerDataManager::Instance()->DuplicatePlayerInfo();
+        for (int i = 0; i < randomBattles; ++i) QuestTemporaryPlayerInfo::AddRandomBattleCount();
+        auto* quests = QuestDataManager::Instance();
+        QuestTemporaryPlayerInfo::AddSymbolBattleInfo(
+            quests->GetQuestSymbolBattleMasterInfoList(kQuest)[0]->questSymbolBattleID);
+        const auto treasure = quests->GetQuestTreasureMasterInfoList(kQuest)[0];
+        QuestTemporaryPlayerInfo::AddTreasure(treasure->questTreasureID);
+        const auto& rewards = quests->GetQuestTreasureRewardMasterInfoList();
+        ASSERT_TRUE(rewards && !rewards->empty());
+        QuestTemporaryPlayerInfo::AddResultRewardInfo(rewards->front().get());
+        LocalBackup::QuestFile.SetResume(kQuest, true);
+        QuestTemporaryPlayerInfo::SetQuestClear(true);
+        result = QuestUIResultMain::Create(UIController::GetUICanvas()->transform());
+        result->Init(*before);
+    }
+    QuestUIResult_FeedSelect* Select() { return result->FeedSelect(); }
+    bool UntilSelectIn(const char* state, double seconds = 20.0) {
+        const bool reached =
+            RunUntil([&] { return !Select() || Select()->StateName() == state; }, seconds) && Select();
+        if (!reached) ADD_FAILURE() << "never reached " << state;
+        return reached;
+    }
+    std::vector<int> Feeding(int count) {
+        std::vector<int> out;
+        for (int s = 0; s < 5; ++s) out.push_back(QuestTemporaryPlayerInfo::GetFeedItemID(count, s));
+        return out;
+    }
+    int Held(int itemID) {
+        const auto item = Player()->GetItemInfoByItemID(itemID);
+        return item ? item->num : 0;
+    }
+    std::string TopMessage() {
+        UICommonMessageWindow* box = MessageWindow();
+        return box && box->IsOpen() ? box->Windows().back().text : std::string();
+    }
+    // Real time for the downloads a screen asked for (thumbnails, icons); the frames go on.
+    void Settle() {
+        RunUntil([] { return false; }, 1.0);
+    }
+    ::testing::AssertionResult Golden(const std::string& name) {
+        return MatchesGolden(presentation->GetGraphics(),
+                             std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/quest/result/golden", name);
+    }
+
+    std::unique_ptr<engine::Presentation> presentation;
+    std::shared_ptr<PlayerInfo> before;
+    QuestUIResultMain* result = nullptr;
+};
+
+// Two feedings for twelve random battles: the first fills the four slots with four of the five
+// carrots; the second, whose fill leaves out what is already reserved, places the last one.
+// The server accepts the request (it refuses feeds beyond what is owned), and each screen
+// shows the change between the record before and after.
+TEST_F(QuestResultTest, AClearedQuestIsFedFinishedAndShowsTheRecordsChange) {
+    PlayQuest(12);
+    ASSERT_TRUE(UntilSelectIn("SelectFeed"));
+    EXPECT_EQ(Select()->FeedItemNum(), 4);
+    ASSERT_EQ(Select()->FeedingCountMax(), 2);
+    EXPECT_EQ(Feeding(1), (std::vector<int>{kCarrot, kCarrot, kCarrot, kCarrot, -1}));
+    EXPECT_EQ(Held(kCarrot), 1) << "the placed foods are reserved";
+    EXPECT_EQ(Select()->DecideLabel(), TextManager::GetText(AllText::QuestResultDecideFoodButton));
+    Settle();
+    EXPECT_TRUE(Golden("FeedingStage"));
+
+    // Emptying a slot gives its carrot back and is remembered for the party.
+    Select()->OnClick_FeedItemIcon(3);
+    EXPECT_EQ(Held(kCarrot), 2);
+    EXPECT_EQ(Feeding(1)[3], -1);
+    Select()->OnClick_Decide();
+    ASSERT_TRUE(UntilSelectIn("Feed"));
+    EXPECT_EQ(Select()->DecideLabel(), TextManager::GetText(AllText::QuestResultNextFoodButton));
+    ASSERT_TRUE(UntilSelectIn("SelectFeed"));
+    EXPECT_EQ(Select()->FeedingCountNow(), 2);
+    const auto remembered = PlayerDataStoreAccessor::LoadManualSelectFeedItemIDList(0);
+    ASSERT_TRUE(remembered);
+    EXPECT_EQ((*remembered)[3], -1);
+    // Two carrots are left in the record and two are placed now; nothing more than is owned.
+    const auto second = Feeding(2);
+    EXPECT_EQ(std::count(second.begin(), second.end(), kCarrot), 2);
+    EXPECT_EQ(Held(kCarrot), 0);
+
+    Select()->OnClick_Decide();
+    ASSERT_TRUE(UntilSelectIn("ThrowFeed"));
+    Select()->OnClick_Decide();  // skips the staging
+    ASSERT_TRUE(RunUntil([&] { return result->Response() != nullptr; }, 20.0));
+    ASSERT_EQ(result->Response()->Error, eNetworkError::Success);
+    const FinishQuestRequest& sent = QuestTemporaryPlayerInfo::GetFinishQuestRequest();
+    EXPECT_TRUE(sent.isClear);
+    EXPECT_EQ(sent.randomBattleCount, 12);
+    ASSERT_TRUE(sent.symbolBattleInfoList);
+    EXPECT_EQ(sent.symbolBattleInfoList->size(), 1u);
+    ASSERT_TRUE(sent.treasureIDList);
+    EXPECT_EQ(sent.treasureIDList->size(), 1u);
+    ASSERT_TRUE(sent.feedItemIDListList);
+    EXPECT_EQ((*sent.feedItemIDListList)[0], Feeding(1));
+    EXPECT_EQ((*sent.feedItemIDListList)[1], second);
+    EXPECT_FALSE(LocalBackup::QuestFile.GetResumeFlg()) << "the snapshot ends with the answer";
+
+    // Manure pages, if any, then the feeding result.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Select() && Select()->StateName() == "ShowManure") Select()->OnClick_Decide();
+            return result->Feed() != nullptr;
+        },
+        20.0));
+    ASSERT_TRUE(RunUntil([&] { return result->Feed()->Sec() >= 1.0f; }));
+
+    Settle();
+    EXPECT_TRUE(Golden("FeedingResult"));
+    int gained = 0;
+    for (int place = 0; place < 4; ++place) {
+        const auto& data = result->Feed()->WindowData()[static_cast<size_t>(place)];
+        ASSERT_TRUE(data) << place;
+        const auto now = Player()->GetMonsterInfoByPlayerMonsterID(data->playerMonsterID);
+        EXPECT_EQ(data->nextBuddyExp, now->buddyExp);
+        EXPECT_EQ(data->baseBuddyExp,
+                  before->GetMonsterInfoByPlayerMonsterID(data->playerMonsterID)->buddyExp);
+        gained += data->nextBuddyExp - data->baseBuddyExp;
+    }
+    EXPECT_GT(gained, 0);
+    result->OnClick_OK("ok");
+    ASSERT_TRUE(RunUntil([&] { return result->Achieve() != nullptr; }));
+
+    // Achievements: the rank and gold change is the record's.
+    const auto& d = result->Achieve()->UpdateData();
+    EXPECT_EQ(d.nextRankExp - d.baseRankExp, Player()->rankExp - before->rankExp);
+    EXPECT_EQ(d.nextGM - d.baseGM, Player()->gm - before->gm);
+    EXPECT_EQ(d.nextRank, Player()->rank);
+    ASSERT_TRUE(RunUntil([&] { return result->Achieve()->Sec() >= 1.0f; }));
+    Frames(2);
+    EXPECT_TRUE(result->Achieve()->IsMessageShown());
+    result->OnClick_OK("ok");
+    Frames(2);
+    ASSERT_TRUE(result->Achieve()->ClearRow());
+    Settle();
+    EXPECT_TRUE(Golden("AchievementRankUp"));
+    EXPECT_FALSE(result->Achieve()->SupporterRow()) << "no supporter, no supporter reward";
+    result->OnClick_OK("ok");
+    ASSERT_TRUE(RunUntil([&] { return result->Item() != nullptr; }));
+
+    // The treasure opens, its texts a second later; OK ends the sequence.
+    ASSERT_EQ(result->Item()->Entries().size(), 1u);
+    Frames(45);
+    EXPECT_TRUE(result->Item()->Entries()[0].shown);
+    Settle();
+    EXPECT_TRUE(Golden("ItemRewards"));
+    result->OnClick_OK("ok");
+    Frames(4);
+    EXPECT_TRUE(result->IsEnd());
+    EXPECT_FALSE(result->IsSupporterFriendCandidate());
+}
+
+// A finish the server refuses with the same feature code three times is given up: the message
+// tells so, the answer goes to the sequence (which ends the snapshot) and the reserved foods
+// are back in the record. The first two refusals ask for a retry and send the same request.
+TEST_F(QuestResultTest, ThreeRefusalsWithOneFeatureCodeGiveUpAndGiveTheFoodsBack) {
+    s_Server->SetFaults({{kFinishPath, "error=10001"}});
+    PlayQuest(0);
+    ASSERT_TRUE(UntilSelectIn("SelectFeed"));
+    EXPECT_EQ(Select()->FeedingCountMax(), 1);
+    EXPECT_EQ(Held(kCarrot), 1);
+    Select()->OnClick_Decide();
+    ASSERT_TRUE(UntilSelectIn("ThrowFeed"));
+    Select()->OnClick_Decide();
+    for (int refusal = 1; refusal <= 2; ++refusal) {
+        ASSERT_TRUE(RunUntil([&] {
+            return Select()->StateName() == "FinishRetry" &&
+                   TopMessage() == TextManager::GetText(AllText::NetError_Retry);
+        })) << refusal;
+        EXPECT_EQ(Held(kCarrot), 1) << "a retry resets nothing";
+        Frames(2);
+        ASSERT_TRUE(TapOK());
+        ASSERT_TRUE(UntilSelectIn("FinishRetryNext")) << refusal;
+    }
+    ASSERT_TRUE(UntilSelectIn("FinishError"));
+    Frames(2);
+    EXPECT_EQ(TopMessage(), TextManager::GetText(AllText::NetError_QuestFinishError));
+    ASSERT_TRUE(result->Response());
+    EXPECT_EQ(result->Response()->Error, static_cast<eNetworkError>(10001));
+    EXPECT_EQ(Held(kCarrot), 5);
+    EXPECT_FALSE(LocalBackup::QuestFile.GetResumeFlg());
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(RunUntil([&] { return result->Feed() != nullptr; }));
+    // The later stages show the record unchanged.
+    for (const auto& data : result->Feed()->WindowData()) {
+        if (data) {
+            EXPECT_EQ(data->nextBuddyExp, data->baseBuddyExp);
+        }
+    }
+}
+
+// A feeding with every slot emptied is a good job: deciding sends the request at once, and an
+// answer without manure goes straight on.
+TEST_F(QuestResultTest, AnEmptyFeedingSendsAtOnceAndAnAnswerWithoutManureEndsTheStage) {
+    PlayQuest(12);
+    ASSERT_TRUE(UntilSelectIn("SelectFeed"));
+    for (int s = 0; s < 4; ++s) Select()->OnClick_FeedItemIcon(s);
+    EXPECT_EQ(Held(kCarrot), 5);
+    EXPECT_EQ(Select()->DecideLabel(), TextManager::GetText(AllText::QuestResultMonsterGoodJob));
+    Select()->OnClick_Decide();
+    ASSERT_TRUE(RunUntil([&] { return result->Response() != nullptr; }, 20.0));
+    EXPECT_EQ(Feeding(2), (std::vector<int>(5, -1))) << "the remaining feedings stay empty";
+    ASSERT_TRUE(RunUntil([&] { return result->Feed() != nullptr; }, 20.0));
+    EXPECT_EQ(result->Feed()->Text(0, "2/Text_00"), TextManager::GetText(AllText::QuestResultMonsterGoodJob));
+}
+
+// An answer with fewer manure lists than monsters shows what it has and the empty rest.
+TEST_F(QuestResultTest, FewerManureListsThanMonstersAreShownWithoutReadingPastThem) {
+    const int normal = ItemLogic::GetNormalManureMasterInfo()->itemID;
+    s_Server->SetFaults({{kFinishPath, "text={\"Error\":0,\"dropManureInfoListList\":[[{\"itemID\":" +
+                                           std::to_string(normal) + ",\"itemNum\":2}]]}"}});
+    PlayQuest(0);
+    ASSERT_TRUE(UntilSelectIn("SelectFeed"));
+    Select()->OnClick_Decide();
+    ASSERT_TRUE(UntilSelectIn("ShowManure", 20.0));
+    ASSERT_EQ(Select()->ManurePages().size(), 1u);
+    EXPECT_EQ(Select()->ManurePages()[0].size(), 4u);
+    ASSERT_TRUE(RunUntil([&] { return Select()->ManurePopupCount() == 4; }));
+    Select()->OnClick_Decide();
+    ASSERT_TRUE(RunUntil([&] { return result->Feed() != nullptr; }));
+}
+
+// ---- rules without a screen
+
+TEST_F(QuestResultTest, TheRandomFillNeverPlacesMoreThanIsLeftAfterTheReservations) {
+    auto targets = quest_result::FeedTargets(*Player());
+    ASSERT_EQ(targets.size(), 4u);
+    struct Case {
+        std::map<int, int> reserved;
+        int maxCarrots;
+    };
+    const Case cases[] = {{{}, 4}, {{{kCarrot, 3}}, 2}, {{{kCarrot, 5}}, 0}, {{{kCarrot, 9}}, 0}};
+    for (const Case& c : cases)
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            engine::Random::InitState(seed);
+            const auto list = quest_result::RandomFeedFill(*Player(), c.reserved, targets, 4);
+            ASSERT_EQ(list.size(), 5u);
+            const auto carrots = std::count(list.begin(), list.end(), kCarrot);
+            EXPECT_EQ(carrots, c.maxCarrots) << "seed " << seed;
+            for (int id : list) EXPECT_TRUE(id == -1 || id == kCarrot) << id << " is no everyday feed";
+        }
+}
+
+TEST_F(QuestResultTest, ManurePagesHoldOneEntryPerMonster) {
+    const int normal = ItemLogic::GetNormalManureMasterInfo()->itemID;
+    const int skillA = 300101, skillB = 300102;  // any other manure ids
+    using Lists = std::vector<std::vector<Drop>>;
+    struct Case {
+        const char* what;
+        std::optional<Lists> lists;
+        int targets;
+        std::vector<std::vector<int>> pageCounts;  // itemNum per page and monster
+        size_t firstShown;
+    };
+    const Case cases[] = {
+        {"no lists", std::nullopt, 3, {{0, 0, 0}}, 1},
+        {"nothing dropped", Lists{{}, {}, {}}, 3, {{0, 0, 0}}, 1},
+        {"normal and others",
+         Lists{{{normal, 2}, {skillA, 1}}, {{skillB, 1}, {skillA, 3}}, {{normal, 1}}},
+         3,
+         {{2, 0, 1}, {1, 1, 0}, {0, 3, 0}},
+         0},
+        {"fewer lists than monsters", Lists{{{normal, 2}}}, 4, {{2, 0, 0, 0}}, 0},
+        {"more lists than monsters", Lists{{{normal, 1}}, {{normal, 2}}, {{skillA, 5}}}, 2, {{1, 2}}, 0},
+        {"only others", Lists{{{skillA, 1}}, {}}, 2, {{0, 0}, {1, 0}}, 1},
+    };
+    for (const Case& c : cases) {
+        const auto pages = quest_result::BuildManurePages(c.lists, c.targets);
+        ASSERT_EQ(pages.size(), c.pageCounts.size()) << c.what;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            ASSERT_EQ(pages[p].size(), static_cast<size_t>(c.targets)) << c.what;
+            for (size_t t = 0; t < pages[p].size(); ++t) {
+                EXPECT_EQ(pages[p][t].itemNum, c.pageCounts[p][t]) << c.what;
+            }
+        }
+        EXPECT_EQ(quest_result::NextShownPage(pages, 0), c.firstShown) << c.what;
+    }
+}
+
+TEST_F(QuestResultTest, RefusalsCountOnlyTheSameCodeInARow) {
+    using F = LocalBackupQuest::FinishErrorCode;
+    const std::pair<int, F> answers[] = {{10001, F::RETRY}, {10002, F::RETRY}, {10002, F::RETRY},
+                                         {90, F::RETRY},    {10002, F::RETRY}, {10002, F::RETRY},
+                                         {10002, F::ERROR}};
+    quest_result::RefusalCount count;
+    for (auto [code, expected] : answers) {
+        const auto error = static_cast<eNetworkError>(code);
+        EXPECT_EQ(LocalBackupQuest::CheckFinishNetError(error, count.Add(error)), expected) << code;
+    }
+}
+
+// ---- friend request
+
+class QuestResultFriendTest : public QuestResultTest {
+protected:
+    QuestUIResult_Friend* Open(bool isFriend) {
+        PlayerQuestSupporterInfo supporter;
+        supporter.userID = 424242;
+        supporter.name = "ミナト";
+        supporter.rank = 12;
+        supporter.isFriend = isFriend;
+        supporter.monsterInfo = Player()->GetMonsterInfoByPlayerMonsterID(1);
+        QuestUIResult_Friend* screen = QuestUIResult_Friend::Create(UIController::GetUICanvas()->transform());
+        if (screen) screen->Init(supporter);
+        Frames(15);
+        return screen;
+    }
+};
+
+TEST_F(QuestResultFriendTest, TheAnswerDecidesTheMessageAndAnErrorIsNeverShownAsSent) {
+    struct Case {
+        std::string fault;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {"text={\"Error\":0,\"result\":0}", AllText::QuestResultFriendRequestOK},
+        {"text={\"Error\":0,\"result\":1}", AllText::QuestResultFriendRequestNG_OtherMaxCapacity},
+        {"text={\"Error\":0,\"result\":2}", AllText::QuestResultFriendRequestNG_MaxRequest},
+        {"text={\"Error\":0,\"result\":3}", AllText::QuestResultFriendRequestNG_RequestExist},
+        {"text={\"Error\":0,\"result\":7}", AllText::CommonError_Network},
+        {"error=10001", AllText::CommonError_Network},
+    };
+    for (const Case& c : cases) {
+        s_Server->SetFaults({{"Game/Friend/RequestFriend.php", c.fault}});
+        QuestUIResult_Friend* screen = Open(false);
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(screen->Window());
+        ASSERT_TRUE(TapBound(screen->Window()->gameObject(), "yes"));
+        ASSERT_TRUE(RunUntil([&] { return screen->Message() && screen->Message()->IsOpen(); })) << c.fault;
+        EXPECT_EQ(screen->Message()->Windows().back().text, TextManager::GetText(c.text)) << c.fault;
+        EXPECT_FALSE(screen->IsEnd());
+        if (c.fault == cases[0].fault) {
+            Settle();
+            EXPECT_TRUE(Golden("FriendRequestSent"));
+        }
+        ASSERT_TRUE(TapOK(screen->Message())) << c.fault;
+        Frames(2);
+        EXPECT_TRUE(screen->IsEnd()) << c.fault;
+        engine::Object::Destroy(screen->gameObject());
+        Frames(2);
+    }
+}
+
+TEST_F(QuestResultFriendTest, AFriendEndsAtOnceAndNoEndsWithoutARequest) {
+    QuestUIResult_Friend* friendScreen = Open(true);
+    ASSERT_TRUE(friendScreen);
+    EXPECT_TRUE(friendScreen->IsEnd());
+    EXPECT_FALSE(friendScreen->Window());
+    engine::Object::Destroy(friendScreen->gameObject());
+
+    // A request that never comes back leaves the window waiting; "no" still ends it.
+    s_Server->SetFaults({{"Game/Friend/RequestFriend.php", "hang"}});
+    QuestUIResult_Friend* screen = Open(false);
+    ASSERT_TRUE(screen);
+    Settle();
+    EXPECT_TRUE(Golden("FriendRequest"));
+    ASSERT_TRUE(TapBound(screen->Window()->gameObject(), "yes"));
+    Frames(10);
+    EXPECT_TRUE(screen->IsRequesting());
+    EXPECT_FALSE(screen->IsEnd());
+    ASSERT_TRUE(TapBound(screen->Window()->gameObject(), "no"));
+    EXPECT_TRUE(screen->IsEnd());
+}
+
+}  // namespace
