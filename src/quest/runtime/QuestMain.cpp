@@ -34,6 +34,7 @@
 #include "net/FileLoadMgr.h"
 #include "net/FileLoadObj.h"
 #include "quest/result/QuestUIResultMain.h"
+#include "quest/result/QuestUIResult_Friend.h"
 #include "quest/runtime/QuestCamera.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestEventExecutor.h"
@@ -743,12 +744,26 @@ void QuestMain::State_Retire(Case c) {
 }
 
 void QuestMain::State_FriendRequest(Case c) {
-    // No friend-request screen yet: it ends at once.
+    if (c == Case::Init) {
+        QuestUIResult_Friend* friendScreen = QuestUIResult_Friend::Create(
+            m_MainInfo.canvasFull ? m_MainInfo.canvasFull->GetTransform() : transform());
+        if (friendScreen) {
+            m_Friend = friendScreen->gameObject();
+            friendScreen->Init(*m_TmpPlayerInfo);
+        }
+        m_MainInfo.questMenu->SetButtonVisible(false);
+        return;
+    }
     if (c != Case::Exec) return;
-    if (m_EventExec->GetMode() == QuestEventExecutor::Mode::EncounterRaidBoss)
+    auto* friendScreen = m_Friend ? m_Friend->GetComponent<QuestUIResult_Friend>() : nullptr;
+    // A screen whose template is missing offers nothing: the quest goes on as without a supporter.
+    if (friendScreen && !friendScreen->IsEnd()) return;
+    if (m_EventExec->GetMode() == QuestEventExecutor::Mode::EncounterRaidBoss) {
+        if (friendScreen) friendScreen->Close();
         m_FSM.ChangeState(Of<&QuestMain::State_RaidBossDescription>());
-    else
+    } else {
         m_FSM.ChangeState(Of<&QuestMain::State_End>());
+    }
 }
 
 void QuestMain::State_RaidBossDescription(Case c) {

@@ -183,6 +183,7 @@ private:
     // The quest's data as its bundle gave it; the context record points into it.
     std::unique_ptr<QuestMapData> m_MapData;
     engine::Ref<engine::GameObject> m_Result;
+    engine::Ref<engine::GameObject> m_Friend;
     bool m_BackHandlerPushed = false;
     bool m_GoalFinished = false;
     bool m_SceneChanged = false;
