@@ -6,12 +6,12 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
+#include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeMainController.h"
-#include "engine/assets/Template.h"
 #include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterMenuComponents.h"
 #include "monster/MonsterMenuController.h"
@@ -161,7 +161,8 @@ void HomeMainController::OpenMonsterMenu() {
     RegisterMonsterMenuComponents();
     if (!menuBGController) {
         engine::Transform* headerParent = menuHeaderRoot ? menuHeaderRoot->transform() : transform();
-        if (engine::GameObject* go = engine::Template::Instantiate("Templates/UI/MonsterMenuBG", headerParent)) {
+        if (engine::GameObject* go =
+                engine::Template::Instantiate("Templates/UI/MonsterMenuBG", headerParent)) {
             menuBGController = go->GetComponent<MonsterMenuBGController>();
             if (MonsterMenuBGController* header = menuBGController.Get()) header->Open(nullptr);
         }

@@ -79,8 +79,8 @@ void Self::Build(bool longPress) {
         thumb->SetMonsterInfo(monster.get());
         ShowSortValue(*thumb, *monster);
         if (longPress)
-            thumb->SetLongPressDelegate(engine::IfAlive(this, [](Self& s, int id) { s.OnMonsterLongSelect(id); }),
-                                        kLongPressTime);
+            thumb->SetLongPressDelegate(
+                engine::IfAlive(this, [](Self& s, int id) { s.OnMonsterLongSelect(id); }), kLongPressTime);
         else
             thumb->SetSoundCommonOk(true, m_SoundType);
         thumb->Open();

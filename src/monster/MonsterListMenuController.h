@@ -56,7 +56,9 @@ public:
     void OnMonsterLongSelect(int playerMonsterID);
 
     MonsterThumbnailController* GetMonsterPanel(int playerMonsterID) const;
-    MonsterThumbnailController* GetPanel(int playerMonsterID) const { return GetMonsterPanel(playerMonsterID); }
+    MonsterThumbnailController* GetPanel(int playerMonsterID) const {
+        return GetMonsterPanel(playerMonsterID);
+    }
     const std::map<int, engine::Ref<MonsterThumbnailController>>& Panels() const { return m_Panels; }
     engine::Transform* dialogRoot() const;
     engine::Transform* Content() const { return m_Content.Get(); }

@@ -22,7 +22,8 @@ void Self::Awake() {
         {m_Party, "partyMenuButton", &Self::partyMenuButtonDelegate, AllText::HomeDoravazUzuroTitle},
         {m_Composition, "compositionMenuButton", &Self::compositionMenuButtonDelegate,
          AllText::HomeMonsterCompositionTitle},
-        {m_Evolution, "evolutionMenuButton", &Self::evolutionMenuButtonDelegate, AllText::HomeMonsterEvolutionTitle},
+        {m_Evolution, "evolutionMenuButton", &Self::evolutionMenuButtonDelegate,
+         AllText::HomeMonsterEvolutionTitle},
         {m_Leave, "leaveMenuButton", &Self::leaveMenuButtonDelegate, AllText::HomeMonsterLeaveTitle},
         {m_Info, "infoMenuButton", &Self::infoMenuButtonDelegate, AllText::HomeMonsterListTitle},
     };

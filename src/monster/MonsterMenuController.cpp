@@ -12,9 +12,9 @@
 #include "engine/core/IfAlive.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
-#include "monster/MonsterMenuComponents.h"
 #include "monster/MonsterListMenuController.h"
 #include "monster/MonsterMainMenuController.h"
+#include "monster/MonsterMenuComponents.h"
 #include "monster/MonsterThumbnailController.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SoundManager.h"
@@ -32,7 +32,8 @@ T* Self::Create(const std::string& prefab, engine::Transform* parent) {
     engine::Object::Destroy(go);
     return nullptr;
 }
-template MonsterListMenuController* Self::Create<MonsterListMenuController>(const std::string&, engine::Transform*);
+template MonsterListMenuController* Self::Create<MonsterListMenuController>(const std::string&,
+                                                                            engine::Transform*);
 
 engine::Transform* Self::FarRoot() {
     return uiRootFar ? uiRootFar.Get() : transform();
@@ -54,12 +55,14 @@ void Self::Cancel() {
 }
 
 void Self::ShowErrorMessage(std::function<void()> onClosed) {
-    UICommonMessageWindow* win = UIFactory::Exists() ? UIFactory::Instance()->MakeCommonMessageWindow() : nullptr;
+    UICommonMessageWindow* win =
+        UIFactory::Exists() ? UIFactory::Instance()->MakeCommonMessageWindow() : nullptr;
     if (!win) {
         if (onClosed) onClosed();
         return;
     }
-    if (engine::GameObject* canvas = UIController::GetUICanvas()) win->transform()->SetParent(canvas->transform(), false);
+    if (engine::GameObject* canvas = UIController::GetUICanvas())
+        win->transform()->SetParent(canvas->transform(), false);
     commonWindow = win;
     win->Open_OK(TextManager::GetText("CommonError_Network"), UICommonMessageWindow::Size::LINE2,
                  engine::IfAlive(this, [onClosed](Self& s) {
@@ -134,7 +137,8 @@ void Self::InitTemporaryData() {
 }
 
 void Self::UpdateTemporaryData() {
-    const eMonsterSortType sortType = tmpPlayerInfo ? tmpPlayerInfo->monsterSortType() : eMonsterSortType::Level;
+    const eMonsterSortType sortType =
+        tmpPlayerInfo ? tmpPlayerInfo->monsterSortType() : eMonsterSortType::Level;
     const bool partyFirst = tmpPlayerInfo && tmpPlayerInfo->isPartyMemberGivenPriority();
     tmpPlayerInfo = PlayerDataManager::Instance()->DuplicatePlayerInfo();
     if (!tmpPlayerInfo) tmpPlayerInfo = std::make_shared<PlayerInfo>();
@@ -146,7 +150,8 @@ void Self::UpdateTemporaryData() {
 std::vector<std::shared_ptr<PlayerMonsterInfo>> Self::GetTargetPlayerMonsterInfoList() {
     std::vector<std::shared_ptr<PlayerMonsterInfo>> list;
     for (int id : targetPlayerMonsterIDList)
-        list.push_back(tmpPlayerInfo && id != 0 ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(id) : nullptr);
+        list.push_back(tmpPlayerInfo && id != 0 ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(id)
+                                                : nullptr);
     feedMonsterCompositonPlayerInfoList = list;
     return list;
 }
@@ -169,12 +174,14 @@ void Self::OpenMonsterList(std::function<void(int)> onMonsterSelect, bool isPart
     OpenMonsterList(std::move(onMonsterSelect), nullptr, isPartyMemberGivenPriority, isDispAreaNarrow, type);
 }
 
-void Self::OpenMonsterList(std::function<void(int)> onMonsterSelect, std::function<void(int)> onMonsterLongSelect,
-                           bool isPartyMemberGivenPriority, bool isDispAreaNarrow, int type) {
+void Self::OpenMonsterList(std::function<void(int)> onMonsterSelect,
+                           std::function<void(int)> onMonsterLongSelect, bool isPartyMemberGivenPriority,
+                           bool isDispAreaNarrow, int type) {
     if (!tmpPlayerInfo) return;
     tmpPlayerInfo->SetIsPartyMemberGivenPriority(isPartyMemberGivenPriority);
     tmpPlayerInfo->SortMonsterInfoList();
-    if (!listMenuController) listMenuController = Create<MonsterListMenuController>(monsterListPrefab, FarRoot());
+    if (!listMenuController)
+        listMenuController = Create<MonsterListMenuController>(monsterListPrefab, FarRoot());
     MonsterListMenuController* list = listMenuController.Get();
     if (!list) return;
     list->selectDelegate = std::move(onMonsterSelect);

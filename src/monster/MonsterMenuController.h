@@ -70,8 +70,9 @@ public:
     void SetSortButtonCaptionWithSortType(eMonsterSortType sortType);
     void OpenMonsterList(std::function<void(int)> onMonsterSelect, bool isPartyMemberGivenPriority,
                          bool isDispAreaNarrow, int type);
-    void OpenMonsterList(std::function<void(int)> onMonsterSelect, std::function<void(int)> onMonsterLongSelect,
-                         bool isPartyMemberGivenPriority, bool isDispAreaNarrow, int type);
+    void OpenMonsterList(std::function<void(int)> onMonsterSelect,
+                         std::function<void(int)> onMonsterLongSelect, bool isPartyMemberGivenPriority,
+                         bool isDispAreaNarrow, int type);
     void CloseMonsterList();
     bool IsCloseMonsterList() const;
     void OnMonsterListSortTypeChangeRequest();
@@ -131,8 +132,9 @@ public:
     void OnDescriptionSkillRearrangeBackRequest();
     void OnDescriptionSkillRearrangeDecide(const std::vector<int>& rearrangedSkillIndexList);
     int CalcDescriptionPlayerMonsterIDWithOffset(int offset) const;
-    void OpenDescription(const PlayerMonsterInfo& monsterInfo, ButtonClickDelegate feed, ButtonClickDelegate lock,
-                         ButtonClickDelegate prev, ButtonClickDelegate next, ButtonClickDelegate skillRearrange);
+    void OpenDescription(const PlayerMonsterInfo& monsterInfo, ButtonClickDelegate feed,
+                         ButtonClickDelegate lock, ButtonClickDelegate prev, ButtonClickDelegate next,
+                         ButtonClickDelegate skillRearrange);
     void CloseDescription();
     bool IsCloseDescription() const { return !descriptionController; }
 
@@ -211,7 +213,8 @@ private:
     void OpenLeaveMultiSelectConfirmDialog();
     void CloseLeaveMultiSelectConfirmDialog();
     MonsterMessageDialogCController* OpenMessageDialogC(const std::string& yes, const std::string& no,
-                                                        const std::string& message, std::function<void()> onYes,
+                                                        const std::string& message,
+                                                        std::function<void()> onYes,
                                                         std::function<void()> onNo);
 
     void UpdateMonsterLockButtonCaption(const PlayerMonsterInfo& monsterInfo);

@@ -32,8 +32,9 @@ std::string T(const char* key) {
 
 // ---- description helpers
 
-void Self::OpenDescription(const PlayerMonsterInfo& monsterInfo, ButtonClickDelegate feed, ButtonClickDelegate lock,
-                           ButtonClickDelegate prev, ButtonClickDelegate next, ButtonClickDelegate skillRearrange) {
+void Self::OpenDescription(const PlayerMonsterInfo& monsterInfo, ButtonClickDelegate feed,
+                           ButtonClickDelegate lock, ButtonClickDelegate prev, ButtonClickDelegate next,
+                           ButtonClickDelegate skillRearrange) {
     if (!descriptionController) {
         engine::GameObject* go = engine::Template::Instantiate(monsterDescriptionPrefab, FarRoot());
         descriptionController = go ? go->GetComponent<MonsterDescriptionController>() : nullptr;
@@ -59,7 +60,8 @@ void Self::CloseDescription() {
     engine::Ref<Self> self(this);
     changeStateTask.push_back([self] { return !self || !self->descriptionController; });
     d->Close(engine::IfAlive(this, [](Self& s) {
-        if (MonsterDescriptionController* c = s.descriptionController.Get()) engine::Object::Destroy(c->gameObject());
+        if (MonsterDescriptionController* c = s.descriptionController.Get())
+            engine::Object::Destroy(c->gameObject());
         s.descriptionController = nullptr;
     }));
 }
@@ -97,8 +99,8 @@ void Self::DescribeMonsterSelectState(FSM::Case c) {
             PushBack(engine::IfAlive(this, &Self::OnDescribeMonsterSelectBackRequest));
             m_BackBtnDescriptionFlag = true;
         }
-        OpenMonsterList(engine::IfAlive(this, [](Self& s, int id) { s.OnDescribeMonsterSelect(id); }), true, false,
-                        -1);
+        OpenMonsterList(engine::IfAlive(this, [](Self& s, int id) { s.OnDescribeMonsterSelect(id); }), true,
+                        false, -1);
         MarkListPanels(false);
     } else if (c == FSM::Case::Exit) {
         CloseMonsterList();
@@ -138,7 +140,8 @@ void Self::MonsterDescriptionState(FSM::Case c) {
 
 void Self::MonsterDescriptionLoadState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
-    auto monster = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
+    auto monster =
+        tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
     if (!monster) {
         subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
         return;
@@ -216,43 +219,47 @@ void Self::OnDescriptionSkillRearrangeRequest() {
 
 void Self::MonsterDescriptionLockState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
-    auto monster = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
-    UICommonMessageWindow* win = UIFactory::Exists() ? UIFactory::Instance()->MakeCommonMessageWindow() : nullptr;
+    auto monster =
+        tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
+    UICommonMessageWindow* win =
+        UIFactory::Exists() ? UIFactory::Instance()->MakeCommonMessageWindow() : nullptr;
     if (!monster || !win) {
         subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
         return;
     }
-    if (engine::GameObject* canvas = UIController::GetUICanvas()) win->transform()->SetParent(canvas->transform(), false);
+    if (engine::GameObject* canvas = UIController::GetUICanvas())
+        win->transform()->SetParent(canvas->transform(), false);
     commonWindow = win;
     const char* key = monster->isFavorite ? AllText::HomeMonsterDescriptionUnlockConfirmDialogMessageFormat
                                           : AllText::HomeMonsterDescriptionLockConfirmDialogMessageFormat;
     const MonsterMasterInfo* mast = monster->monsterMaster().get();
-    win->Open_NoYes(engine::Format(T(key), mast ? mast->name : std::string()), UICommonMessageWindow::Size::LINE2,
-                    engine::IfAlive(this, [](Self& s, bool isYes) {
-                        if (isYes) {
-                            MonsterTransactionManager::Instance().ToggleMonsterLock(
-                                s.targetPlayerMonsterID, engine::IfAlive(&s, [](Self& h, const BaseResponse& r) {
-                                    if (!h.IsState<&Self::MonsterDescriptionState>()) return;
-                                    if (r.Error == eNetworkError::Success && h.tmpPlayerInfo) {
-                                        if (auto m = h.tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(
-                                                h.targetPlayerMonsterID)) {
-                                            m->isFavorite = !m->isFavorite;
-                                            h.UpdateMonsterLockButtonCaption(*m);
-                                        }
-                                    }
-                                    h.subStateMachine.ChangeStateImmediate(
-                                        h.State<&Self::MonsterDescriptionDefaultState>());
-                                }));
-                        } else {
-                            s.subStateMachine.ChangeStateImmediate(s.State<&Self::MonsterDescriptionDefaultState>());
-                            s.Cancel();
+    win->Open_NoYes(
+        engine::Format(T(key), mast ? mast->name : std::string()), UICommonMessageWindow::Size::LINE2,
+        engine::IfAlive(this, [](Self& s, bool isYes) {
+            if (isYes) {
+                MonsterTransactionManager::Instance().ToggleMonsterLock(
+                    s.targetPlayerMonsterID, engine::IfAlive(&s, [](Self& h, const BaseResponse& r) {
+                        if (!h.IsState<&Self::MonsterDescriptionState>()) return;
+                        if (r.Error == eNetworkError::Success && h.tmpPlayerInfo) {
+                            if (auto m = h.tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(
+                                    h.targetPlayerMonsterID)) {
+                                m->isFavorite = !m->isFavorite;
+                                h.UpdateMonsterLockButtonCaption(*m);
+                            }
                         }
-                        if (UICommonMessageWindow* w = s.commonWindow.Get()) {
-                            w->Close();
-                            engine::Object::Destroy(w->gameObject());
-                        }
-                        s.commonWindow = nullptr;
+                        h.subStateMachine.ChangeStateImmediate(
+                            h.State<&Self::MonsterDescriptionDefaultState>());
                     }));
+            } else {
+                s.subStateMachine.ChangeStateImmediate(s.State<&Self::MonsterDescriptionDefaultState>());
+                s.Cancel();
+            }
+            if (UICommonMessageWindow* w = s.commonWindow.Get()) {
+                w->Close();
+                engine::Object::Destroy(w->gameObject());
+            }
+            s.commonWindow = nullptr;
+        }));
 }
 
 // ---- feeding
@@ -269,7 +276,8 @@ void Self::OpenDescriptionFeed(const std::shared_ptr<PlayerMonsterInfo>& monster
         d->SetSkillRearrangeButtonEnabled(false);
     }
     engine::GameObject* go = engine::Template::Instantiate(descriptionFeedPrefab, NearRoot());
-    MonsterDescriptionFeedController* feed = go ? go->GetComponent<MonsterDescriptionFeedController>() : nullptr;
+    MonsterDescriptionFeedController* feed =
+        go ? go->GetComponent<MonsterDescriptionFeedController>() : nullptr;
     descriptionFeedController = feed;
     if (!feed || !monsterInfo) return;
     feed->onMonsterInfoUpdate = engine::IfAlive(this, [](Self& s, const PlayerMonsterInfo& m) {
@@ -291,7 +299,8 @@ void Self::CloseDescriptionFeed() {
 void Self::MonsterDescriptionFeedState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         const auto& player = PlayerDataManager::Instance()->GetPlayerInfo();
-        OpenDescriptionFeed(player ? player->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr);
+        OpenDescriptionFeed(player ? player->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID)
+                                   : nullptr);
     } else if (c == FSM::Case::Exit) {
         UpdateTemporaryData();
         CloseDescriptionFeed();
@@ -311,7 +320,8 @@ void Self::OpenMonsterSkillRearrange(const PlayerMonsterInfo& monsterInfo) {
     OpenMenuBG(eMonsterMenuBGIconType::List, T(AllText::HomeMonsterListTitle),
                engine::IfAlive(this, &Self::OnDescriptionSkillRearrangeBackRequest), nullptr);
     engine::GameObject* go = engine::Template::Instantiate(skillRearrangePrefab, NearRoot());
-    MonsterSkillRearrangeController* screen = go ? go->GetComponent<MonsterSkillRearrangeController>() : nullptr;
+    MonsterSkillRearrangeController* screen =
+        go ? go->GetComponent<MonsterSkillRearrangeController>() : nullptr;
     skillRearrangeController = screen;
     if (screen) {
         screen->Init(monsterInfo, engine::IfAlive(this, [](Self& s, const auto& list) {
@@ -334,7 +344,8 @@ void Self::CloseMonsterSkillRearrange() {
 
 void Self::MonsterDescriptionSkillRearrangeState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        auto monster = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
+        auto monster =
+            tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
         if (monster) OpenMonsterSkillRearrange(*monster);
     } else if (c == FSM::Case::Exit) {
         CloseMonsterSkillRearrange();
@@ -359,7 +370,8 @@ void Self::OnDescriptionSkillRearrangeDecide(const std::vector<int>& list) {
             if (r.Error == eNetworkError::Success && s.tmpPlayerInfo) {
                 if (auto m = s.tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(s.targetPlayerMonsterID)) {
                     PlayerLogic::RearrangeMonsterActiveSkill(*m, list);
-                    if (MonsterDescriptionController* d = s.descriptionController.Get()) d->SetMonsterInfo(*m);
+                    if (MonsterDescriptionController* d = s.descriptionController.Get())
+                        d->SetMonsterInfo(*m);
                 }
             }
             BackBtnMgr::Pop();

@@ -1,7 +1,6 @@
 // The sale menu of the monster menu: mark up to thirty monsters, see the price, confirm, sell.
 #include <algorithm>
 
-#include "frame/ConstData.h"
 #include "data/MonsterLogic.h"
 #include "data/MonsterTransactionManager.h"
 #include "data/PlayerInfo.h"
@@ -9,6 +8,7 @@
 #include "engine/core/IfAlive.h"
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
+#include "frame/ConstData.h"
 #include "frame/TextManager.h"
 #include "monster/MonsterListMenuController.h"
 #include "monster/MonsterMenuController.h"
@@ -66,19 +66,21 @@ void Self::UpdateLeaveMonsterListIndex() {
     for (const auto& [id, panel] : list->Panels()) {
         MonsterThumbnailController* p = panel.Get();
         if (!p) continue;
-        const bool marked =
-            std::find(targetPlayerMonsterIDList.begin(), targetPlayerMonsterIDList.end(), id) != targetPlayerMonsterIDList.end();
+        const bool marked = std::find(targetPlayerMonsterIDList.begin(), targetPlayerMonsterIDList.end(),
+                                      id) != targetPlayerMonsterIDList.end();
         p->SetIsCheck(marked);
     }
 }
 
 MonsterMessageDialogCController* Self::OpenMessageDialogC(const std::string& yes, const std::string& no,
-                                                          const std::string& message, std::function<void()> onYes,
+                                                          const std::string& message,
+                                                          std::function<void()> onYes,
                                                           std::function<void()> onNo) {
     MonsterListMenuController* list = listMenuController.Get();
     engine::Transform* root = list ? list->dialogRoot() : FarRoot();
     engine::GameObject* go = engine::Template::Instantiate(messageDialogCPrefab, root);
-    MonsterMessageDialogCController* dialog = go ? go->GetComponent<MonsterMessageDialogCController>() : nullptr;
+    MonsterMessageDialogCController* dialog =
+        go ? go->GetComponent<MonsterMessageDialogCController>() : nullptr;
     messageDialogC = dialog;
     if (!dialog) return nullptr;
     dialog->SetYesButtonCaption(yes);
@@ -103,7 +105,8 @@ void Self::UpdateLeaveMultiSelectDialog() {
                                          MonsterLogic::CalcMonsterSellPrice(selected));
     const int rings = MonsterLogic::CalcMonsterSellRing(selected);
     if (rings > 0)
-        message += "\n" + engine::Format(T(AllText::HomeMonsterLeaveMultiSelectDialogMessageFormatRing), rings);
+        message +=
+            "\n" + engine::Format(T(AllText::HomeMonsterLeaveMultiSelectDialogMessageFormatRing), rings);
     if (MonsterMessageDialogCController* dialog = messageDialogC.Get()) {
         dialog->SetMessage(message);
         dialog->SetYesButtonEnabled(!selected.empty());

@@ -42,9 +42,11 @@ void Self::OpenPartyMenu() {
     QuestPartyMenuController* menu = go ? go->GetComponent<QuestPartyMenuController>() : nullptr;
     partyMenuController = menu;
     if (!menu) return;
-    menu->onMemberSelect = engine::IfAlive(this, [](Self& s, int index) { s.OnPartyMemberSelectRequest(index); });
+    menu->onMemberSelect =
+        engine::IfAlive(this, [](Self& s, int index) { s.OnPartyMemberSelectRequest(index); });
     menu->onSupportMonsterSelect = engine::IfAlive(this, &Self::OnSupportMonsterSelectRequest);
-    menu->onPartyEditFinish = engine::IfAlive(this, [](Self& s, bool updated) { s.OnPartyEditFinish(updated); });
+    menu->onPartyEditFinish =
+        engine::IfAlive(this, [](Self& s, bool updated) { s.OnPartyEditFinish(updated); });
     menu->onPartyEditCancel = engine::IfAlive(this, &Self::OnPartyEditCancel);
     menu->Open(tmpPlayerInfo);
 }
@@ -55,7 +57,8 @@ void Self::ClosePartyMenu() {
     engine::Ref<Self> self(this);
     changeStateTask.push_back([self] { return !self || !self->partyMenuController; });
     menu->Close(engine::IfAlive(this, [](Self& s) {
-        if (QuestPartyMenuController* m = s.partyMenuController.Get()) engine::Object::Destroy(m->gameObject());
+        if (QuestPartyMenuController* m = s.partyMenuController.Get())
+            engine::Object::Destroy(m->gameObject());
         s.partyMenuController = nullptr;
     }));
 }
@@ -134,22 +137,23 @@ void Self::OpenMemberSelect(eParty party) {
     OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeDoravazUzuroTitle), back, sort);
     PushBack(back);
     engine::GameObject* go = engine::Template::Instantiate(partyMemberSelectPrefab, FarRoot());
-    DoravazUzuroMemberSelectController* select = go ? go->GetComponent<DoravazUzuroMemberSelectController>() : nullptr;
+    DoravazUzuroMemberSelectController* select =
+        go ? go->GetComponent<DoravazUzuroMemberSelectController>() : nullptr;
     partyMemberSelectController = select;
     m_Party = party;
     if (!select || !tmpPlayerInfo) return;
     std::vector<int> ids(4, 0);
     if (party != eParty::SUPPORT) {
         const int index = tmpPlayerInfo->partyIndex;
-        if (index >= 0 && index < static_cast<int>(tmpPlayerInfo->partyList.size()) && tmpPlayerInfo->partyList[index])
+        if (index >= 0 && index < static_cast<int>(tmpPlayerInfo->partyList.size()) &&
+            tmpPlayerInfo->partyList[index])
             ids = tmpPlayerInfo->partyList[index]->playerMonsterIDList;
     }
     const int maxCost = tmpPlayerInfo->maxPartyCost;
     if (party == eParty::ALL) {
-        select->SetAllMemberSelectInfo(tmpPlayerInfo, ids, maxCost, true,
-                                       engine::IfAlive(this, [](Self& s, const std::vector<int>& l) {
-                                           s.OnAllMemberSelect(l);
-                                       }));
+        select->SetAllMemberSelectInfo(
+            tmpPlayerInfo, ids, maxCost, true,
+            engine::IfAlive(this, [](Self& s, const std::vector<int>& l) { s.OnAllMemberSelect(l); }));
     } else {
         const bool single = party == eParty::SINGLE;
         DoravazUzuroMemberSelectController::SelectDelegate onSelect;
@@ -158,7 +162,8 @@ void Self::OpenMemberSelect(eParty party) {
             onSelect = engine::IfAlive(this, [](Self& s, const std::vector<int>& l) { s.OnMemberSelect(l); });
             onLong = engine::IfAlive(this, [](Self& s, int id) { s.OnMemberDescriptionRequest(id); });
         } else {
-            onSelect = engine::IfAlive(this, [](Self& s, const std::vector<int>& l) { s.OnSupportMonsterSelect(l); });
+            onSelect = engine::IfAlive(
+                this, [](Self& s, const std::vector<int>& l) { s.OnSupportMonsterSelect(l); });
             onLong = engine::IfAlive(this, [](Self& s, int id) { s.OnSupportMonsterDescriptionRequest(id); });
         }
         select->SetSingleMemberSelectInfo(tmpPlayerInfo, ids, single ? targetMemberIndex : 0, maxCost, true,
@@ -289,7 +294,8 @@ void Self::OnSupportMonsterDescriptionRequest(int playerMonsterID) {
 
 void Self::PartyMonsterDescriptionState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        auto monster = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
+        auto monster =
+            tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
         RequestFullScreen(true);
         OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeDoravazUzuroTitle),
                    engine::IfAlive(this, &Self::OnPartyMonsterDescriptionBackRequest), nullptr);

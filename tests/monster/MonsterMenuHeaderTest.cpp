@@ -20,12 +20,16 @@ TEST_F(MonsterMenuHeaderTest, TheSortButtonShowsExactlyWhenItHasADelegateAndACap
         const char* second;
         bool shown;
     } cases[] = {
-        {true, "並び替え", "", true}, {true, "並び替え", "レベル", true}, {true, "", "", false},
+        {true, "並び替え", "", true},
+        {true, "並び替え", "レベル", true},
+        {true, "", "", false},
         {false, "並び替え", "レベル", false},
     };
     for (const Case& c : cases) {
-        header->SetInfo(eMonsterMenuBGIconType::List, "title", nullptr, c.delegate ? sort : std::function<void()>(), c.first, c.second);
-        EXPECT_EQ(header->IsSortButtonVisible(), c.shown) << c.delegate << " '" << c.first << "' '" << c.second << "'";
+        header->SetInfo(eMonsterMenuBGIconType::List, "title", nullptr,
+                        c.delegate ? sort : std::function<void()>(), c.first, c.second);
+        EXPECT_EQ(header->IsSortButtonVisible(), c.shown)
+            << c.delegate << " '" << c.first << "' '" << c.second << "'";
     }
     // The two-line caption shows the button on its second line alone.
     header->SetSortButtonCaption("", "レベル");
@@ -70,8 +74,9 @@ TEST_F(MonsterMenuHeaderTest, TheListShowsCostsOnTheCostSortOnTheSamePanels) {
     EXPECT_EQ(panel->view->sortText->text, "");
     EXPECT_TRUE(panel->view->levelText->gameObject()->activeSelf());
     for (int i = 0; i < list->Content()->childCount(); ++i)
-        EXPECT_EQ(list->Content()->GetChild(i)->gameObject()->GetComponent<MonsterThumbnailController>()->GetId(),
-                  player->monsterList[i]->playerMonsterID);
+        EXPECT_EQ(
+            list->Content()->GetChild(i)->gameObject()->GetComponent<MonsterThumbnailController>()->GetId(),
+            player->monsterList[i]->playerMonsterID);
 
     list->Open(player, false, -1);
     auto* grid = list->Content()->gameObject()->GetComponent<engine::GridLayoutGroup>();

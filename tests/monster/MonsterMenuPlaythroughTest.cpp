@@ -43,7 +43,11 @@ protected:
 
 TEST_F(MonsterMenuPlaythroughTest, SellThreeAndSaveAPartyFromHomeThenRestart) {
     EnterHome();
-    PassNoticesToIdleHub();
+    ASSERT_TRUE(RunUntil([&] {
+        return InState(Home()->State<&HomeMainController::DefaultState>()) ||
+               InState(Home()->State<&HomeMainController::LoginBonusState>());
+    }));
+    if (!InState(Home()->State<&HomeMainController::DefaultState>())) PassNoticesToIdleHub();
     ASSERT_TRUE(Taps().Tap(Home()->bottomController->view().monsterButton.Get()));
     ASSERT_TRUE(RunUntilState<&HomeMainController::MonsterMenuState>());
     Hub* hub = Home()->GetMonsterMenu();
@@ -72,6 +76,7 @@ TEST_F(MonsterMenuPlaythroughTest, SellThreeAndSaveAPartyFromHomeThenRestart) {
     hub->OnSupportMonsterSelectRequest();
     ASSERT_TRUE(HubReaches<&Hub::SupportMonsterSelectState>(hub));
     hub->OnSupportMonsterSelect({support, 0, 0, 0});
+    BackBtnMgr::Pop();  // as the select screen does on a confirmed choice
     ASSERT_TRUE(HubReaches<&Hub::PartyState>(hub));
     hub->OnPartyEditFinish(true);
     ASSERT_TRUE(HubReaches<&Hub::MainState>(hub));

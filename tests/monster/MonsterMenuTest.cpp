@@ -11,9 +11,9 @@
 #include "monster/MonsterDescriptionController.h"
 #include "monster/MonsterListMenuController.h"
 #include "monster/MonsterMainMenuController.h"
+#include "monster/MonsterMenuTestSupport.h"
 #include "monster/MonsterMessageDialogCController.h"
 #include "monster/MonsterThumbnailController.h"
-#include "monster/MonsterMenuTestSupport.h"
 #include "quest/screens/QuestPartyMenuController.h"
 #include "support/MessageTaps.h"
 #include "ui/UICommonMessageWindow.h"
@@ -57,7 +57,8 @@ protected:
 
     void LoadPlayer() {
         std::optional<eNetworkError> error;
-        CommonTransactionManager::Instance().GetPlayerInfo([&](const GetPlayerInfoResponse& r) { error = r.Error; });
+        CommonTransactionManager::Instance().GetPlayerInfo(
+            [&](const GetPlayerInfoResponse& r) { error = r.Error; });
         ASSERT_TRUE(RunUntil([&] { return error.has_value(); }));
         ASSERT_EQ(*error, eNetworkError::Success);
     }
@@ -92,7 +93,9 @@ protected:
         ASSERT_TRUE(Reach<&Hub::MonsterLeaveState>());
         ASSERT_TRUE(hub->ListMenu() && hub->MessageDialogC());
     }
-    MonsterThumbnailController* Panel(int id) { return hub->ListMenu() ? hub->ListMenu()->GetPanel(id) : nullptr; }
+    MonsterThumbnailController* Panel(int id) {
+        return hub->ListMenu() ? hub->ListMenu()->GetPanel(id) : nullptr;
+    }
     void TapPanel(int id) {
         MonsterThumbnailController* p = Panel(id);
         ASSERT_TRUE(p) << id;
@@ -113,16 +116,19 @@ protected:
         return ids;
     }
     static std::string Price(int gold, int rings) {
-        std::string s = engine::Format(TextManager::GetText(AllText::HomeMonsterLeaveMultiSelectDialogMessageFormat), gold);
+        std::string s = engine::Format(
+            TextManager::GetText(AllText::HomeMonsterLeaveMultiSelectDialogMessageFormat), gold);
         if (rings > 0)
-            s += "\n" + engine::Format(TextManager::GetText(AllText::HomeMonsterLeaveMultiSelectDialogMessageFormatRing), rings);
+            s += "\n" + engine::Format(
+                            TextManager::GetText(AllText::HomeMonsterLeaveMultiSelectDialogMessageFormatRing),
+                            rings);
         return s;
     }
     // Sellable extras by master: 3 and 30 sell for 100 without rings, 1 for 300 and a ring.
     static std::vector<int> Extras(int master, int n) {
         std::vector<int> ids;
-        for (int id = mmt::kFirstExtra + 1; id < mmt::kFirstExtra + mmt::kExtraCount && static_cast<int>(ids.size()) < n;
-             ++id)
+        for (int id = mmt::kFirstExtra + 1;
+             id < mmt::kFirstExtra + mmt::kExtraCount && static_cast<int>(ids.size()) < n; ++id)
             if (mmt::MasterOf(id) == master) ids.push_back(id);
         return ids;
     }
@@ -164,9 +170,10 @@ TEST_F(MonsterMenuTest, SaleMarksFollowTheRulesAndThePriceShowsGoldAndRings) {
         MonsterThumbnailController* p = Panel(id);
         ASSERT_TRUE(p);
         EXPECT_TRUE(p->view->disableRoot->activeSelf()) << id;
-        EXPECT_FALSE(p->view->selectButton->IsEnabled()) << id;
+        EXPECT_FALSE(p->view->selectButton->interactable) << id;
     }
-    EXPECT_EQ(Panel(1)->view->guideText->text, TextManager::GetText(AllText::HomeMonsterListPanelGuideQuestParty));
+    EXPECT_EQ(Panel(1)->view->guideText->text,
+              TextManager::GetText(AllText::HomeMonsterListPanelGuideQuestParty));
     EXPECT_FALSE(YesEnabled()) << "nothing marked";
     EXPECT_EQ(DialogText(), Price(0, 0));
 
@@ -195,7 +202,8 @@ TEST_F(MonsterMenuTest, SaleMarksFollowTheRulesAndThePriceShowsGoldAndRings) {
         if (std::find(expect.begin(), expect.end(), id) == expect.end()) rest.push_back(id);
     ASSERT_GE(rest.size(), 28u);
     for (size_t i = 0; i < 27; ++i) TapPanel(rest[i]);
-    EXPECT_EQ(std::count(hub->TargetPlayerMonsterIDList().begin(), hub->TargetPlayerMonsterIDList().end(), 0), 0);
+    EXPECT_EQ(std::count(hub->TargetPlayerMonsterIDList().begin(), hub->TargetPlayerMonsterIDList().end(), 0),
+              0);
     TapPanel(rest[27]);
     EXPECT_FALSE(Panel(rest[27])->view->checkRoot->activeSelf()) << "a 31st is not taken";
     EXPECT_EQ(Marked().size(), 30u);
@@ -268,6 +276,7 @@ TEST_F(MonsterMenuTest, AFailedSaleKeepsTheRecordAndTheMarks) {
 
 TEST_F(MonsterMenuTest, OfflineASaleWorksTheSame) {
     NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Offline);
+    NetworkMgr::SetServerType(NetworkMgr::eServerType::Offline);
     MonsterTransactionManager::ResetForTesting();
     OpenSale();
     const int gm = Player()->gm;
@@ -341,7 +350,7 @@ TEST_F(MonsterMenuTest, LockingTurnsTheCaptionAndTheRecordAndBarsTheSale) {
     BackBtnMgr::Peek()();
     ASSERT_TRUE(Reach<&Hub::MainState>());
     OpenSale();
-    EXPECT_FALSE(Panel(id)->view->selectButton->IsEnabled());
+    EXPECT_FALSE(Panel(id)->view->selectButton->interactable);
 }
 
 // A party edit is saved and kept; a refused save says so and the main menu shows the stored parties.
@@ -353,6 +362,8 @@ TEST_F(MonsterMenuTest, APartySaveIsStoredAndARefusedOneIsShownThenForgotten) {
         ASSERT_TRUE(Reach<&Hub::SupportMonsterSelectState>());
         ASSERT_TRUE(hub->MemberSelect());
         hub->OnSupportMonsterSelect({supportID, 0, 0, 0});
+        // The select screen takes its owner's back handler off on a confirmed choice.
+        BackBtnMgr::Pop();
         ASSERT_TRUE(Reach<&Hub::PartyState>());
         EXPECT_EQ(hub->TmpPlayerInfo()->supportPlayerMonsterID, supportID);
         hub->OnPartyEditFinish(true);

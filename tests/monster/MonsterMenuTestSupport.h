@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -45,8 +45,8 @@ inline int MasterOf(int playerMonsterID) {
 
 inline std::filesystem::path WriteDevData(const std::string& tag) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() /
-                         engine::Format("vandrel-{0}-{1}", tag, static_cast<int>(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / engine::Format("vandrel-{0}-{1}", tag, static_cast<int>(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "player");
     const fs::path repo = fs::path(VANDREL_SOURCE_DIR) / "devdata";
@@ -73,10 +73,10 @@ inline std::filesystem::path WriteDevData(const std::string& tag) {
 inline void LoadMasters() {
     LogCapture quiet;
     using Set = bool (*)(std::string_view);
-    const std::pair<const char*, Set> sets[] = {{"Monster", SetMastMonsterInfo},
-                                                {"Item", SetMastItemInfo},
-                                                {"Player", SetMastPlayerInfo}};
-    for (auto [name, set] : sets) ASSERT_TRUE(set(ReadDevData(std::string("master/") + name + ".json"))) << name;
+    const std::pair<const char*, Set> sets[] = {
+        {"Monster", SetMastMonsterInfo}, {"Item", SetMastItemInfo}, {"Player", SetMastPlayerInfo}};
+    for (auto [name, set] : sets)
+        ASSERT_TRUE(set(ReadDevData(std::string("master/") + name + ".json"))) << name;
 }
 
 }  // namespace monster_menu_test

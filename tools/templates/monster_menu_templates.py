@@ -105,7 +105,7 @@ write("MonsterListMenuView", node("MonsterListMenuView", [{"component": "CanvasG
     ], r=rect((1000, 1300), (0, -40))),
     node("costRoot", [image(WOOD)], [label("costText", (400, 70), (0, 0), "", 40, "#ffffff")],
          r=rect((460, 80), (0, -760))),
-    node("dialogRoot", [], r=rect((1000, 300), (0, -600))),
+    node("dialogRoot", [], r=rect((1000, 300), (0, -480))),
 ], r=full()))
 component("MonsterListMenu", {"component": "MonsterListMenuController",
                               "prefView": "Templates/Monster/MonsterListMenuView"})
