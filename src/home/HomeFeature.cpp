@@ -6,11 +6,16 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
+#include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeMainController.h"
+#include "monster/MonsterMenuBGController.h"
+#include "monster/MonsterMenuComponents.h"
+#include "monster/MonsterMenuController.h"
+#include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
@@ -29,6 +34,8 @@ FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
             return State<&Self::HomeMenuState>();
         case eHomeFeature::MenuItem:
             return State<&Self::MenuItemState>();
+        case eHomeFeature::Monster:
+            return State<&Self::MonsterMenuState>();
         default:
             m_UnavailableFeature = feature;
             return State<&Self::FeatureNotYetAvailableState>();
@@ -96,6 +103,10 @@ void HomeMainController::OnBottomQuestButtonClick() {
     SetStateFunc(FeatureState(eHomeFeature::Quest));
 }
 void HomeMainController::OnBottomMonsterButtonClick() {
+    if (IsMonsterMenuOpen()) {
+        SetStateFunc(State<&Self::DefaultState>());
+        return;
+    }
     if (!IsChanging()) SetStateFunc(FeatureState(eHomeFeature::Monster));
 }
 void HomeMainController::OnBottomFarmButtonClick() {
@@ -118,4 +129,89 @@ void HomeMainController::SummonShopDirectJump(int summonID) {
     if (!player || !PlayerLogic::IsPlayerUnlockFunction(*player, eFunction::Summon)) return;
     summonDirectJump = summonID;
     SetStateFunc(FeatureState(eHomeFeature::Summon));
+}
+
+// ---- the monster menu
+
+MonsterMenuController* HomeMainController::GetMonsterMenu() const {
+    return monsterMenuController.Get();
+}
+bool HomeMainController::IsMonsterMenuOpen() const {
+    return static_cast<bool>(monsterMenuController);
+}
+
+void HomeMainController::MonsterMenuState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        OpenMonsterMenu();
+    } else if (c == FSM::Case::Exit) {
+        CloseMonsterMenu();
+        // The idle hub has no header; the menu's leaves with it.
+        if (MonsterMenuBGController* header = menuBGController.Get()) {
+            engine::Ref<engine::GameObject> obj(header->gameObject());
+            menuBGController = nullptr;
+            header->Close([obj] {
+                if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
+            });
+            AddCloseTask(obj.Get());
+        }
+    }
+}
+
+void HomeMainController::OpenMonsterMenu() {
+    RegisterMonsterMenuComponents();
+    if (!menuBGController) {
+        engine::Transform* headerParent = menuHeaderRoot ? menuHeaderRoot->transform() : transform();
+        if (engine::GameObject* go =
+                engine::Template::Instantiate("Templates/UI/MonsterMenuBG", headerParent)) {
+            menuBGController = go->GetComponent<MonsterMenuBGController>();
+            if (MonsterMenuBGController* header = menuBGController.Get()) header->Open(nullptr);
+        }
+    }
+    if (monsterMenuController) return;
+    engine::Transform* parent = uiRootFar ? uiRootFar->transform() : transform();
+    engine::GameObject* go = engine::Template::Instantiate("Templates/Monster/MonsterMenu", parent);
+    MonsterMenuController* menu = go ? go->GetComponent<MonsterMenuController>() : nullptr;
+    if (!menu) return;
+    monsterMenuController = menu;
+    menu->menuBGController = menuBGController;
+    menu->uiRootFar = menu->transform();
+    menu->uiRootNear = uiRootNear ? uiRootNear->transform() : menu->transform();
+    menu->requestFullScreen = engine::IfAlive(this, [](Self& s, bool full) {
+        s.SetTopMenuVisible(true);
+        s.SetBottomMenuVisible(!full);
+        s.SetMapViewVisible(!full);
+    });
+    menu->requestAllScreen = engine::IfAlive(this, [](Self& s, bool all) {
+        s.SetTopMenuVisible(!all);
+        s.SetBottomMenuVisible(!all);
+        s.SetMapViewVisible(!all);
+        if (MonsterMenuBGController* header = s.menuBGController.Get()) header->gameObject()->SetActive(!all);
+    });
+    menu->onClose = engine::IfAlive(this, [](Self& s) {
+        if (!s.IsState<&Self::MonsterMenuState>()) return;
+        s.SetStateFunc(s.State<&Self::DefaultState>());
+        SEManager::Play("COMMON_CANCEL", false);
+    });
+    BackBtnMgr::Push(engine::IfAlive(this, &Self::BackCloseMonsterMenu));
+}
+
+void HomeMainController::BackCloseMonsterMenu() {
+    MonsterMenuController* menu = monsterMenuController.Get();
+    if (!menu || !IsState<&Self::MonsterMenuState>()) return;
+    SEManager::Play("COMMON_CANCEL", false);
+    menu->Close(engine::IfAlive(this, [](Self& s) {
+        BackBtnMgr::Pop();
+        s.SetStateFunc(s.State<&Self::DefaultState>());
+    }));
+}
+
+void HomeMainController::CloseMonsterMenu() {
+    MonsterMenuController* menu = monsterMenuController.Get();
+    if (!menu) return;
+    engine::Ref<engine::GameObject> obj(menu->gameObject());
+    monsterMenuController = nullptr;
+    menu->Close([obj] {
+        if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
+    });
+    AddCloseTask(obj.Get());
 }

@@ -30,6 +30,8 @@ class HomeMapViewController;
 struct AreaMasterInfo;
 class HomeMenuItemController;
 class PlayerInfo;
+class MonsterMenuController;
+class MonsterMenuBGController;
 
 // The controller of the Home scene, the hub of the game. A super machine performs state changes
 // (closing the screens of the old state before the new one opens), the main machine holds the
@@ -134,6 +136,7 @@ public:
     void HomeMenuState(FSM::Case c);
     void MenuItemState(FSM::Case c);
     void HomeMenuDefaultState(FSM::Case c);
+    void MonsterMenuState(FSM::Case c);
 
     bool IsCurrentState(const FSM::StateFunc& s) const { return IsState(s); }
     bool IsChanging() const { return stateMachine.Curr() == FSM::StateFunc(&FSM::State_Default); }
@@ -146,6 +149,8 @@ public:
     eHomeFeature PendingUnavailableFeature() const { return m_UnavailableFeature; }
     HomeMenuController* GetHomeMenu() const;
     HomeMenuItemController* GetMenuItem() const;
+    MonsterMenuController* GetMonsterMenu() const;
+    bool IsMonsterMenuOpen() const;
 
     // The home map of the current selection.
     void InitMapViewController();
@@ -180,6 +185,9 @@ private:
     void CloseHomeMenu();
     void OpenMenuItem();
     void CloseMenuItem();
+    void OpenMonsterMenu();
+    void CloseMonsterMenu();
+    void BackCloseMonsterMenu();
     UICommonMessageWindow* PersistentMessageWindow() const;
 
     static inline engine::Ref<HomeMainController> s_Instance;
@@ -211,4 +219,6 @@ private:
     engine::Ref<HomeMenuController> homeMenuController;
     engine::Ref<engine::GameObject> mapCloud;
     engine::Ref<HomeMenuItemController> homeMenuItemController;
+    engine::Ref<MonsterMenuController> monsterMenuController;
+    engine::Ref<MonsterMenuBGController> menuBGController;
 };

@@ -1,6 +1,7 @@
 #include "monster/MonsterMenuBGController.h"
 
 #include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/UISetupObject.h"
 #include "ui/UIUtil.h"
@@ -26,16 +27,65 @@ void MonsterMenuBGController::SetInfo(eMonsterMenuBGIconType iconType, const std
                                       ButtonClickDelegate backDelegate, ButtonClickDelegate sortDelegate,
                                       const std::string& sortButtonCaption_1,
                                       const std::string& sortButtonCaption_2) {
+    SetIconType(iconType);
+    SetTitle(title);
     backButtonDelegate = std::move(backDelegate);
     sortButtonDelegate = std::move(sortDelegate);
+    if (!sortButtonDelegate || sortButtonCaption_1.empty())
+        SetSortButtonCaption("");
+    else if (!sortButtonCaption_2.empty())
+        SetSortButtonCaption(sortButtonCaption_1, sortButtonCaption_2);
+    else
+        SetSortButtonCaption(sortButtonCaption_1);
+}
+
+void MonsterMenuBGController::SetIconType(eMonsterMenuBGIconType iconType) {
+    MonsterMenuBGView* v = view.Get();
+    const size_t i = static_cast<size_t>(iconType);
+    if (v && v->iconImage && i < v->iconSpriteList.size()) v->iconImage->sprite = v->iconSpriteList[i];
+}
+
+void MonsterMenuBGController::SetTitle(const std::string& title) {
+    MonsterMenuBGView* v = view.Get();
+    if (v && v->titleText) v->titleText->text = title;
+}
+
+void MonsterMenuBGController::SetSortButtonCaption(const std::string& text) {
+    engine::Log::Trace("SetSortButtonCaption : " + text);
     MonsterMenuBGView* v = view.Get();
     if (!v) return;
-    if (v->titleText) v->titleText->text = title;
-    const size_t i = static_cast<size_t>(iconType);
-    if (v->iconImage && i < v->iconSpriteList.size()) v->iconImage->sprite = v->iconSpriteList[i];
-    if (v->sortButton) v->sortButton->gameObject()->SetActive(static_cast<bool>(sortButtonDelegate));
-    if (v->sortButtonText1) v->sortButtonText1->text = sortButtonCaption_1;
-    if (v->sortButtonText2) v->sortButtonText2->text = sortButtonCaption_2;
+    if (v->sortButtonText1) v->sortButtonText1->text = text;
+    if (v->sortButtonText2) {
+        v->sortButtonText2->text.clear();
+        v->sortButtonText2->gameObject()->SetActive(false);
+    }
+    SetSortButtonVisible(!text.empty());
+}
+
+void MonsterMenuBGController::SetSortButtonCaption(const std::string& text_1, const std::string& text_2) {
+    MonsterMenuBGView* v = view.Get();
+    if (!v) return;
+    if (v->sortButtonText1) v->sortButtonText1->text = text_1;
+    if (v->sortButtonText2) {
+        v->sortButtonText2->text = text_2;
+        v->sortButtonText2->gameObject()->SetActive(true);
+    }
+    SetSortButtonVisible(!text_1.empty() || !text_2.empty());
+}
+
+void MonsterMenuBGController::SetSortButtonVisible(bool visible) {
+    MonsterMenuBGView* v = view.Get();
+    if (v && v->sortButton) v->sortButton->gameObject()->SetActive(visible);
+}
+
+void MonsterMenuBGController::SetBackButtonVisible(bool visible) {
+    MonsterMenuBGView* v = view.Get();
+    if (v && v->backButton) v->backButton->gameObject()->SetActive(visible);
+}
+
+bool MonsterMenuBGController::IsSortButtonVisible() const {
+    MonsterMenuBGView* v = view.Get();
+    return v && v->sortButton && v->sortButton->gameObject()->activeSelf();
 }
 
 void MonsterMenuBGController::SetBackButtonEnabled(bool enabled) {

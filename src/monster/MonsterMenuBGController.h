@@ -56,6 +56,15 @@ public:
     void SetInfo(eMonsterMenuBGIconType iconType, const std::string& title, ButtonClickDelegate backDelegate,
                  ButtonClickDelegate sortDelegate = nullptr, const std::string& sortButtonCaption_1 = "",
                  const std::string& sortButtonCaption_2 = "");
+    void SetIconType(eMonsterMenuBGIconType iconType);
+    void SetTitle(const std::string& title);
+    // One line; the sort button shows exactly when the text is not empty.
+    void SetSortButtonCaption(const std::string& text);
+    // Two lines; the button shows when either line has text.
+    void SetSortButtonCaption(const std::string& text_1, const std::string& text_2);
+    void SetSortButtonVisible(bool visible);
+    void SetBackButtonVisible(bool visible);
+    bool IsSortButtonVisible() const;
     void SetBackButtonEnabled(bool enabled);
     bool IsBackButtonEnabled() const;
     void Open(std::function<void()> onAnimationEnd);

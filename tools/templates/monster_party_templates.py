@@ -198,16 +198,7 @@ write("DoravazUzuroMemberSwapConfirmView", view("DoravazUzuroMemberSwapConfirmVi
 component("DoravazUzuroMemberSwapConfirm", {"component": "DoravazUzuroMemberSwapConfirmController",
                                             "prefView": "Templates/Monster/DoravazUzuroMemberSwapConfirmView"})
 
-write("MonsterListMenuView", view("MonsterListMenuView", (1080, 1500), [
-    node("base", [image("#d8c6a4")]),
-    node("content", [{"component": "GridLayoutGroup", "cellSize": [200, 200], "spacing": [24, 24],
-                      "constraint": 1, "constraintCount": 4, "childAlignment": 1}],
-         r=rect((900, 1300), (0, 60))),
-    node("costRoot", [image(WOOD)], [label("costText", (400, 70), (0, 0), "", 40, "#ffffff")],
-         r=rect((460, 80), (0, -700))),
-]))
-component("MonsterListMenu", {"component": "MonsterListMenuController",
-                              "prefView": "Templates/Monster/MonsterListMenuView"})
+# The monster list's templates come with the monster menu's (monster_menu_templates.py).
 component("DoravazUzuroMemberSelect", {"component": "DoravazUzuroMemberSelectController"})
 
 

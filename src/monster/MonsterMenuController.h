@@ -1,0 +1,252 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/PlayerEnums.h"
+#include "engine/math/Color.h"
+#include "frame/FSM.h"
+#include "frame/StateOwner.h"
+#include "frame/Util.h"
+#include "monster/MonsterMenuBGController.h"
+#include "ui/UIBehaviour.h"
+
+class DoravazUzuroMemberSelectController;
+class MonsterDescriptionController;
+class MonsterDescriptionFeedController;
+class MonsterListMenuController;
+class MonsterMainMenuController;
+class MonsterMessageDialogCController;
+class MonsterSkillRearrangeController;
+class PlayerInfo;
+struct PlayerMonsterInfo;
+class QuestPartyMenuController;
+class UICommonMessageWindow;
+
+// The monster menu over the home screen: the main menu and every monster sub-screen (party
+// editing, sale, information). A super machine performs state changes: the old state's screens
+// close, and the next state opens only once all of them are gone. Every screen works on a private
+// duplicate of the player record, taken again at each return to the main menu.
+class MonsterMenuController : public UIBehaviour, public StateOwner<MonsterMenuController> {
+    ENGINE_COMPONENT(MonsterMenuController)
+    friend class StateOwner<MonsterMenuController>;
+
+public:
+    MonsterMenuController() = default;
+    // A template copy carries the editor settings only; the machines start fresh.
+    MonsterMenuController(const MonsterMenuController& other)
+        : UIBehaviour(other),
+          StateOwner(other),
+          DefaultGuideTextColor(other.DefaultGuideTextColor),
+          CostOverGuideTextColor(other.CostOverGuideTextColor) {}
+
+    enum class eParty : int { SINGLE = 0, ALL = 1, SUPPORT = 2 };
+
+    std::string mainMenuPrefab = "Templates/Monster/MonsterMainMenu";
+    std::string partyMenuPrefab = "Templates/Monster/QuestPartyMenu";
+    std::string monsterListPrefab = "Templates/Monster/MonsterListMenu";
+    std::string partyMemberSelectPrefab = "Templates/Monster/DoravazUzuroMemberSelect";
+    std::string monsterDescriptionPrefab = "Templates/Monster/Description";
+    std::string descriptionFeedPrefab = "Templates/Monster/FeedScreen";
+    std::string skillRearrangePrefab = "Templates/Monster/SkillRearrange";
+    std::string messageDialogCPrefab = "Templates/Monster/MessageDialogC";
+
+    engine::Ref<engine::Transform> uiRootNear, uiRootFar, modelRoot;
+    engine::Color DefaultGuideTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Color CostOverGuideTextColor{1.0f, 0.3f, 0.25f, 1.0f};
+    std::function<void(bool)> requestFullScreen, requestAllScreen;
+    std::function<void()> requestMissionUpdate, onClose;
+    engine::Ref<MonsterMenuBGController> menuBGController;
+
+    // Closes whatever is open; the action runs once, after every screen has finished closing.
+    void Close(std::function<void()> onCloseEffectEnd);
+
+    // The frame the flows share.
+    using StateOwner::SetStateFunc;
+    void OpenMenuBG(eMonsterMenuBGIconType iconType, const std::string& title, ButtonClickDelegate back,
+                    ButtonClickDelegate sort);
+    void SetSortButtonCaptionWithSortType(eMonsterSortType sortType);
+    void OpenMonsterList(std::function<void(int)> onMonsterSelect, bool isPartyMemberGivenPriority,
+                         bool isDispAreaNarrow, int type);
+    void OpenMonsterList(std::function<void(int)> onMonsterSelect,
+                         std::function<void(int)> onMonsterLongSelect, bool isPartyMemberGivenPriority,
+                         bool isDispAreaNarrow, int type);
+    void CloseMonsterList();
+    bool IsCloseMonsterList() const;
+    void OnMonsterListSortTypeChangeRequest();
+    void SetMonsterListPanelMemberIndex(int playerMonsterID, bool visible, int index);
+    std::vector<std::shared_ptr<PlayerMonsterInfo>> GetTargetPlayerMonsterInfoList();
+    bool IsMonsterJoinAnyParty(int playerMonsterID) const;
+    void InitTemporaryData();
+    // The working copy takes the stored record again, keeping its sort order settings.
+    void UpdateTemporaryData();
+
+    // Main menu.
+    void OnPartyMenuOpenRequest();
+    void OnCompositionMenuOpenRequest();
+    void OnEvolutionMenuOpenRequest();
+    void OnLeaveMenuOpenRequest();
+    void OnInfoMenuOpenRequest();
+    void OnMainMenuBackRequest();
+
+    // Party editing.
+    void OnPartyBackRequest();
+    void OnPartyAllMemberSelectRequest();
+    void OnPartyMemberSelectRequest(int memberIndex);
+    void OnSupportMonsterSelectRequest();
+    void OnPartyEditCancel();
+    void OnPartyEditFinish(bool isUpdated);
+    void OnMemberSelectBackRequest();
+    void OnMemberSelectSortTypeChangeRequest();
+    void OnMemberSelect(const std::vector<int>& ids);
+    void OnAllMemberSelectBackRequest();
+    void OnAllMemberSelectSortTypeChangeRequest();
+    void OnAllMemberSelect(const std::vector<int>& ids);
+    void OnSupportMonsterSelectBackRequest();
+    void OnSupportMonsterSelectSortTypeChangeRequest();
+    void OnSupportMonsterSelect(const std::vector<int>& ids);
+    void OnMemberDescriptionRequest(int playerMonsterID);
+    void OnSupportMonsterDescriptionRequest(int playerMonsterID);
+    void OnPartyMonsterDescriptionBackRequest();
+
+    // Sale.
+    void OnLeaveBackRequest();
+    void OnLeaveSelectMonster(int playerMonsterID);
+    void OnLeaveMultiSelectDecide();
+    void OnLeaveMultiSelectClear();
+    void OnLeaveMultiSelectConfirmOK();
+    void OnLeaveMultiSelectConfirmCancel();
+
+    // Information.
+    void OnDescribeMonsterSelectBackRequest();
+    void OnDescribeMonsterSelect(int playerMonsterID);
+    void OnDescriptionBackRequest();
+    void OnDescriptionFeedRequest();
+    void OnDescriptionLockRequest();
+    void OnDescriptionPrevMonsterRequest();
+    void OnDescriptionNextMonsterRequest();
+    void OnDescriptionSkillRearrangeRequest();
+    void OnDescriptionFeedBackRequest();
+    void OnDescriptionSkillRearrangeBackRequest();
+    void OnDescriptionSkillRearrangeDecide(const std::vector<int>& rearrangedSkillIndexList);
+    int CalcDescriptionPlayerMonsterIDWithOffset(int offset) const;
+    void OpenDescription(const PlayerMonsterInfo& monsterInfo, ButtonClickDelegate feed,
+                         ButtonClickDelegate lock, ButtonClickDelegate prev, ButtonClickDelegate next,
+                         ButtonClickDelegate skillRearrange);
+    void CloseDescription();
+    bool IsCloseDescription() const { return !descriptionController; }
+
+    // Main states.
+    void MainState(FSM::Case c);
+    void CloseState(FSM::Case c);
+    void PartyState(FSM::Case c);
+    void MemberSelectState(FSM::Case c);
+    void AllMemberSelectState(FSM::Case c);
+    void SupportMonsterSelectState(FSM::Case c);
+    void PartyMonsterDescriptionState(FSM::Case c);
+    void MonsterLeaveState(FSM::Case c);
+    void DescribeMonsterSelectState(FSM::Case c);
+    void MonsterDescriptionState(FSM::Case c);
+    // Sub states.
+    void MonsterLeaveMultiSelectState(FSM::Case c);
+    void MonsterLeaveMultiSelectConfirmState(FSM::Case c);
+    void MonsterLeaveRequestState(FSM::Case c);
+    void MonsterDescriptionLoadState(FSM::Case c);
+    void MonsterDescriptionDefaultState(FSM::Case c);
+    void MonsterDescriptionLockState(FSM::Case c);
+    void MonsterDescriptionFeedState(FSM::Case c);
+    void MonsterDescriptionSkillRearrangeState(FSM::Case c);
+    void MonsterDescriptionSkillRearrangeRequestState(FSM::Case c);
+
+    bool IsSubState(const FSM::StateFunc& s) const { return subStateMachine.Curr() == s; }
+    template <auto Method>
+    bool IsSubState() {
+        return IsSubState(State<Method>());
+    }
+    bool IsChanging() const { return stateMachine.Curr() == FSM::StateFunc(&FSM::State_Default); }
+
+    // What the screens show, for tests and benches.
+    const std::shared_ptr<PlayerInfo>& TmpPlayerInfo() const { return tmpPlayerInfo; }
+    MonsterMainMenuController* MainMenu() const { return mainMenuController.Get(); }
+    MonsterListMenuController* ListMenu() const { return listMenuController.Get(); }
+    QuestPartyMenuController* PartyMenu() const { return partyMenuController.Get(); }
+    DoravazUzuroMemberSelectController* MemberSelect() const { return partyMemberSelectController.Get(); }
+    MonsterDescriptionController* Description() const { return descriptionController.Get(); }
+    MonsterMessageDialogCController* MessageDialogC() const { return messageDialogC.Get(); }
+    MonsterDescriptionFeedController* DescriptionFeed() const { return descriptionFeedController.Get(); }
+    MonsterSkillRearrangeController* SkillRearrange() const { return skillRearrangeController.Get(); }
+    UICommonMessageWindow* CommonWindow() const { return commonWindow.Get(); }
+    const std::vector<int>& TargetPlayerMonsterIDList() const { return targetPlayerMonsterIDList; }
+    int TargetPlayerMonsterID() const { return targetPlayerMonsterID; }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    template <class T>
+    T* Create(const std::string& prefab, engine::Transform* parent);
+    engine::Transform* FarRoot();
+    engine::Transform* NearRoot();
+    void RequestFullScreen(bool flag);
+    void PushBack(ButtonClickDelegate handler);
+    void Cancel();
+    void ShowErrorMessage(std::function<void()> onClosed);
+
+    void OpenMainMenu();
+    void CloseMainMenu();
+    void OpenPartyMenu();
+    void ClosePartyMenu();
+    void OpenMemberSelect(eParty party);
+    void ClosePartyMemberSelect();
+    void CopyIntoCurrentParty(const std::vector<int>& ids);
+
+    void InitLeaveMonsterList();
+    void InitLeaveMonsterMultiSelectData();
+    void UpdateLeaveMonsterListIndex();
+    void OpenLeaveMultiSelectDialog();
+    void UpdateLeaveMultiSelectDialog();
+    void CloseLeaveMultiSelectDialog();
+    void OpenLeaveMultiSelectConfirmDialog();
+    void CloseLeaveMultiSelectConfirmDialog();
+    MonsterMessageDialogCController* OpenMessageDialogC(const std::string& yes, const std::string& no,
+                                                        const std::string& message,
+                                                        std::function<void()> onYes,
+                                                        std::function<void()> onNo);
+
+    void UpdateMonsterLockButtonCaption(const PlayerMonsterInfo& monsterInfo);
+    void OpenDescriptionFeed(const std::shared_ptr<PlayerMonsterInfo>& monsterInfo);
+    void CloseDescriptionFeed();
+    void OpenMonsterSkillRearrange(const PlayerMonsterInfo& monsterInfo);
+    void CloseMonsterSkillRearrange();
+    void MarkListPanels(bool forSale);
+
+    FSM superStateMachine, stateMachine, subStateMachine;
+    FSM::StateFunc nextState;
+    Util::TaskList changeStateTask;
+    std::function<void()> onCloseEffectEnd;
+
+    engine::Ref<MonsterMainMenuController> mainMenuController;
+    engine::Ref<QuestPartyMenuController> partyMenuController;
+    engine::Ref<MonsterListMenuController> listMenuController;
+    engine::Ref<DoravazUzuroMemberSelectController> partyMemberSelectController;
+    engine::Ref<MonsterDescriptionController> descriptionController;
+    engine::Ref<MonsterDescriptionFeedController> descriptionFeedController;
+    engine::Ref<MonsterSkillRearrangeController> skillRearrangeController;
+    engine::Ref<MonsterMessageDialogCController> messageDialogC;
+    engine::Ref<UICommonMessageWindow> commonWindow;
+
+    std::shared_ptr<PlayerInfo> tmpPlayerInfo;
+    int targetMemberIndex = -1;
+    int targetPlayerMonsterID = -1;
+    std::vector<int> targetPlayerMonsterIDList;
+    std::vector<std::shared_ptr<PlayerMonsterInfo>> feedMonsterCompositonPlayerInfoList;
+    eParty m_Party = eParty::SINGLE;
+    bool m_PartyLong = false;
+    bool m_BackBtnPartyFlag = false;
+    bool m_BackBtnDescriptionFlag = false;
+    bool m_BackBtnDescriptionDefaultFlag = false;
+};

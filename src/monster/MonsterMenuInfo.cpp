@@ -1,0 +1,380 @@
+// The information menu of the monster menu: the list, then one monster's description with lock,
+// feeding, skill rearrangement and stepping through the list.
+#include <algorithm>
+
+#include "data/MonsterLogic.h"
+#include "data/MonsterTransactionManager.h"
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
+#include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
+#include "engine/text/Format.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "monster/MonsterDescriptionController.h"
+#include "monster/MonsterDescriptionFeedController.h"
+#include "monster/MonsterListMenuController.h"
+#include "monster/MonsterMenuController.h"
+#include "monster/MonsterSkillRearrangeController.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+#include "ui/UIFactory.h"
+
+using Self = MonsterMenuController;
+
+namespace {
+std::string T(const char* key) {
+    return TextManager::GetText(key);
+}
+}  // namespace
+
+// ---- description helpers
+
+void Self::OpenDescription(const PlayerMonsterInfo& monsterInfo, ButtonClickDelegate feed,
+                           ButtonClickDelegate lock, ButtonClickDelegate prev, ButtonClickDelegate next,
+                           ButtonClickDelegate skillRearrange) {
+    if (!descriptionController) {
+        engine::GameObject* go = engine::Template::Instantiate(monsterDescriptionPrefab, FarRoot());
+        descriptionController = go ? go->GetComponent<MonsterDescriptionController>() : nullptr;
+    }
+    MonsterDescriptionController* d = descriptionController.Get();
+    if (!d) return;
+    d->SetFeedButtonEnabled(static_cast<bool>(feed));
+    d->SetLockButtonEnabled(static_cast<bool>(lock));
+    d->SetPrevMonsterButtonEnabled(static_cast<bool>(prev));
+    d->SetNextMonsterButtonEnabled(static_cast<bool>(next));
+    d->SetSkillRearrangeButtonEnabled(static_cast<bool>(skillRearrange));
+    d->feedButtonDelegate = std::move(feed);
+    d->lockButtonDelegate = std::move(lock);
+    d->prevMonsterButtonDelegate = std::move(prev);
+    d->nextMonsterButtonDelegate = std::move(next);
+    d->skillRearrangeButtonDelegate = std::move(skillRearrange);
+    d->Open(monsterInfo, nullptr);
+}
+
+void Self::CloseDescription() {
+    MonsterDescriptionController* d = descriptionController.Get();
+    if (!d) return;
+    engine::Ref<Self> self(this);
+    changeStateTask.push_back([self] { return !self || !self->descriptionController; });
+    d->Close(engine::IfAlive(this, [](Self& s) {
+        if (MonsterDescriptionController* c = s.descriptionController.Get())
+            engine::Object::Destroy(c->gameObject());
+        s.descriptionController = nullptr;
+    }));
+}
+
+void Self::UpdateMonsterLockButtonCaption(const PlayerMonsterInfo& monsterInfo) {
+    if (MonsterDescriptionController* d = descriptionController.Get())
+        d->SetLockButtonCaption(monsterInfo.isFavorite ? T(AllText::HomeMonsterDescriptionUnlockButton)
+                                                       : T(AllText::HomeMonsterDescriptionLockButton));
+}
+
+int Self::CalcDescriptionPlayerMonsterIDWithOffset(int offset) const {
+    if (!tmpPlayerInfo || tmpPlayerInfo->monsterList.empty()) return targetPlayerMonsterID;
+    const auto& list = tmpPlayerInfo->monsterList;
+    const int n = static_cast<int>(list.size());
+    auto it = std::find_if(list.begin(), list.end(), [this](const std::shared_ptr<PlayerMonsterInfo>& m) {
+        return m && m->playerMonsterID == targetPlayerMonsterID;
+    });
+    if (it == list.end()) return targetPlayerMonsterID;
+    const int i = static_cast<int>(it - list.begin());
+    // ((x % n) + n) % n keeps any offset in range.
+    const int at = ((offset + i) % n + n) % n;
+    return list[at] ? list[at]->playerMonsterID : targetPlayerMonsterID;
+}
+
+// ---- monster select
+
+void Self::DescribeMonsterSelectState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        RequestFullScreen(false);
+        OpenMenuBG(eMonsterMenuBGIconType::List, T(AllText::HomeMonsterListTitle),
+                   engine::IfAlive(this, &Self::OnDescribeMonsterSelectBackRequest),
+                   engine::IfAlive(this, &Self::OnMonsterListSortTypeChangeRequest));
+        if (tmpPlayerInfo) SetSortButtonCaptionWithSortType(tmpPlayerInfo->monsterSortType());
+        if (!m_BackBtnDescriptionFlag) {
+            PushBack(engine::IfAlive(this, &Self::OnDescribeMonsterSelectBackRequest));
+            m_BackBtnDescriptionFlag = true;
+        }
+        OpenMonsterList(engine::IfAlive(this, [](Self& s, int id) { s.OnDescribeMonsterSelect(id); }), true,
+                        false, -1);
+        MarkListPanels(false);
+    } else if (c == FSM::Case::Exit) {
+        CloseMonsterList();
+    }
+}
+
+void Self::OnDescribeMonsterSelectBackRequest() {
+    if (!IsState<&Self::DescribeMonsterSelectState>()) return;
+    m_BackBtnDescriptionFlag = false;
+    BackBtnMgr::Pop();
+    Cancel();
+    SetStateFunc(State<&Self::MainState>());
+}
+
+void Self::OnDescribeMonsterSelect(int playerMonsterID) {
+    if (!IsState<&Self::DescribeMonsterSelectState>()) return;
+    targetPlayerMonsterID = playerMonsterID;
+    SetStateFunc(State<&Self::MonsterDescriptionState>());
+}
+
+// ---- description
+
+void Self::MonsterDescriptionState(FSM::Case c) {
+    switch (c) {
+        case FSM::Case::Init:
+            subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionLoadState>());
+            break;
+        case FSM::Case::Exec:
+            subStateMachine.Update();
+            break;
+        case FSM::Case::Exit:
+            subStateMachine.ChangeStateImmediate(FSM::StateFunc(&FSM::State_Default));
+            CloseDescription();
+            break;
+    }
+}
+
+void Self::MonsterDescriptionLoadState(FSM::Case c) {
+    if (c != FSM::Case::Init) return;
+    auto monster =
+        tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
+    if (!monster) {
+        subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
+        return;
+    }
+    RequestFullScreen(true);
+    OpenDescription(*monster, engine::IfAlive(this, &Self::OnDescriptionFeedRequest),
+                    engine::IfAlive(this, &Self::OnDescriptionLockRequest),
+                    engine::IfAlive(this, &Self::OnDescriptionPrevMonsterRequest),
+                    engine::IfAlive(this, &Self::OnDescriptionNextMonsterRequest),
+                    engine::IfAlive(this, &Self::OnDescriptionSkillRearrangeRequest));
+    UpdateMonsterLockButtonCaption(*monster);
+    subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
+}
+
+void Self::MonsterDescriptionDefaultState(FSM::Case c) {
+    if (c != FSM::Case::Init) return;
+    OpenMenuBG(eMonsterMenuBGIconType::List, T(AllText::HomeMonsterListTitle),
+               engine::IfAlive(this, &Self::OnDescriptionBackRequest), nullptr);
+    if (MonsterDescriptionController* d = descriptionController.Get()) {
+        d->SetFeedButtonEnabled(true);
+        d->SetLockButtonEnabled(true);
+        d->SetPrevMonsterButtonEnabled(true);
+        d->SetNextMonsterButtonEnabled(true);
+        d->SetSkillRearrangeButtonEnabled(true);
+    }
+    if (!m_BackBtnDescriptionDefaultFlag) {
+        PushBack(engine::IfAlive(this, &Self::OnDescriptionBackRequest));
+        m_BackBtnDescriptionDefaultFlag = true;
+    }
+    // The evolution tree is not part of this menu yet, so the header's evolution button stays hidden.
+}
+
+namespace {
+bool InDescriptionSub(Self& s, FSM::StateFunc sub) {
+    return s.IsState<&Self::MonsterDescriptionState>() && s.IsSubState(sub);
+}
+}  // namespace
+
+void Self::OnDescriptionBackRequest() {
+    if (!InDescriptionSub(*this, State<&Self::MonsterDescriptionDefaultState>())) return;
+    m_BackBtnDescriptionDefaultFlag = false;
+    SetStateFunc(State<&Self::DescribeMonsterSelectState>());
+    BackBtnMgr::Pop();
+    Cancel();
+}
+
+void Self::OnDescriptionPrevMonsterRequest() {
+    if (!InDescriptionSub(*this, State<&Self::MonsterDescriptionDefaultState>())) return;
+    targetPlayerMonsterID = CalcDescriptionPlayerMonsterIDWithOffset(-1);
+    subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionLoadState>());
+}
+
+void Self::OnDescriptionNextMonsterRequest() {
+    if (!InDescriptionSub(*this, State<&Self::MonsterDescriptionDefaultState>())) return;
+    targetPlayerMonsterID = CalcDescriptionPlayerMonsterIDWithOffset(+1);
+    subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionLoadState>());
+}
+
+void Self::OnDescriptionFeedRequest() {
+    if (InDescriptionSub(*this, State<&Self::MonsterDescriptionDefaultState>()))
+        subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionFeedState>());
+}
+
+void Self::OnDescriptionLockRequest() {
+    if (InDescriptionSub(*this, State<&Self::MonsterDescriptionDefaultState>()))
+        subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionLockState>());
+}
+
+void Self::OnDescriptionSkillRearrangeRequest() {
+    if (InDescriptionSub(*this, State<&Self::MonsterDescriptionDefaultState>()))
+        subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionSkillRearrangeState>());
+}
+
+// ---- lock
+
+void Self::MonsterDescriptionLockState(FSM::Case c) {
+    if (c != FSM::Case::Init) return;
+    auto monster =
+        tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
+    UICommonMessageWindow* win =
+        UIFactory::Exists() ? UIFactory::Instance()->MakeCommonMessageWindow() : nullptr;
+    if (!monster || !win) {
+        subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
+        return;
+    }
+    if (engine::GameObject* canvas = UIController::GetUICanvas())
+        win->transform()->SetParent(canvas->transform(), false);
+    commonWindow = win;
+    const char* key = monster->isFavorite ? AllText::HomeMonsterDescriptionUnlockConfirmDialogMessageFormat
+                                          : AllText::HomeMonsterDescriptionLockConfirmDialogMessageFormat;
+    const MonsterMasterInfo* mast = monster->monsterMaster().get();
+    win->Open_NoYes(
+        engine::Format(T(key), mast ? mast->name : std::string()), UICommonMessageWindow::Size::LINE2,
+        engine::IfAlive(this, [](Self& s, bool isYes) {
+            if (isYes) {
+                MonsterTransactionManager::Instance().ToggleMonsterLock(
+                    s.targetPlayerMonsterID, engine::IfAlive(&s, [](Self& h, const BaseResponse& r) {
+                        if (!h.IsState<&Self::MonsterDescriptionState>()) return;
+                        if (r.Error == eNetworkError::Success && h.tmpPlayerInfo) {
+                            if (auto m = h.tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(
+                                    h.targetPlayerMonsterID)) {
+                                m->isFavorite = !m->isFavorite;
+                                h.UpdateMonsterLockButtonCaption(*m);
+                            }
+                        }
+                        h.subStateMachine.ChangeStateImmediate(
+                            h.State<&Self::MonsterDescriptionDefaultState>());
+                    }));
+            } else {
+                s.subStateMachine.ChangeStateImmediate(s.State<&Self::MonsterDescriptionDefaultState>());
+                s.Cancel();
+            }
+            if (UICommonMessageWindow* w = s.commonWindow.Get()) {
+                w->Close();
+                engine::Object::Destroy(w->gameObject());
+            }
+            s.commonWindow = nullptr;
+        }));
+}
+
+// ---- feeding
+
+void Self::OpenDescriptionFeed(const std::shared_ptr<PlayerMonsterInfo>& monsterInfo) {
+    OpenMenuBG(eMonsterMenuBGIconType::List, T(AllText::HomeMonsterListTitle),
+               engine::IfAlive(this, &Self::OnDescriptionFeedBackRequest), nullptr);
+    PushBack(engine::IfAlive(this, &Self::OnDescriptionFeedBackRequest));
+    if (MonsterDescriptionController* d = descriptionController.Get()) {
+        d->SetFeedButtonEnabled(false);
+        d->SetLockButtonEnabled(false);
+        d->SetPrevMonsterButtonEnabled(false);
+        d->SetNextMonsterButtonEnabled(false);
+        d->SetSkillRearrangeButtonEnabled(false);
+    }
+    engine::GameObject* go = engine::Template::Instantiate(descriptionFeedPrefab, NearRoot());
+    MonsterDescriptionFeedController* feed =
+        go ? go->GetComponent<MonsterDescriptionFeedController>() : nullptr;
+    descriptionFeedController = feed;
+    if (!feed || !monsterInfo) return;
+    feed->onMonsterInfoUpdate = engine::IfAlive(this, [](Self& s, const PlayerMonsterInfo& m) {
+        if (MonsterDescriptionController* d = s.descriptionController.Get()) d->SetMonsterInfo(m);
+    });
+    feed->Open(monsterInfo, nullptr, menuBGController.Get());
+}
+
+void Self::CloseDescriptionFeed() {
+    MonsterDescriptionFeedController* feed = descriptionFeedController.Get();
+    descriptionFeedController = nullptr;
+    if (!feed) return;
+    engine::Ref<engine::GameObject> go(feed->gameObject());
+    feed->Close([go] {
+        if (engine::GameObject* g = go.Get()) engine::Object::Destroy(g);
+    });
+}
+
+void Self::MonsterDescriptionFeedState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        const auto& player = PlayerDataManager::Instance()->GetPlayerInfo();
+        OpenDescriptionFeed(player ? player->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID)
+                                   : nullptr);
+    } else if (c == FSM::Case::Exit) {
+        UpdateTemporaryData();
+        CloseDescriptionFeed();
+    }
+}
+
+void Self::OnDescriptionFeedBackRequest() {
+    if (!InDescriptionSub(*this, State<&Self::MonsterDescriptionFeedState>())) return;
+    BackBtnMgr::Pop();
+    Cancel();
+    subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
+}
+
+// ---- skill rearrangement
+
+void Self::OpenMonsterSkillRearrange(const PlayerMonsterInfo& monsterInfo) {
+    OpenMenuBG(eMonsterMenuBGIconType::List, T(AllText::HomeMonsterListTitle),
+               engine::IfAlive(this, &Self::OnDescriptionSkillRearrangeBackRequest), nullptr);
+    engine::GameObject* go = engine::Template::Instantiate(skillRearrangePrefab, NearRoot());
+    MonsterSkillRearrangeController* screen =
+        go ? go->GetComponent<MonsterSkillRearrangeController>() : nullptr;
+    skillRearrangeController = screen;
+    if (screen) {
+        screen->Init(monsterInfo, engine::IfAlive(this, [](Self& s, const auto& list) {
+                         s.OnDescriptionSkillRearrangeDecide(std::vector<int>(list.begin(), list.end()));
+                     }));
+        screen->Open(nullptr);
+    }
+    PushBack(engine::IfAlive(this, &Self::OnDescriptionSkillRearrangeBackRequest));
+}
+
+void Self::CloseMonsterSkillRearrange() {
+    MonsterSkillRearrangeController* screen = skillRearrangeController.Get();
+    skillRearrangeController = nullptr;
+    if (!screen) return;
+    engine::Ref<engine::GameObject> go(screen->gameObject());
+    screen->Close([go] {
+        if (engine::GameObject* g = go.Get()) engine::Object::Destroy(g);
+    });
+}
+
+void Self::MonsterDescriptionSkillRearrangeState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        auto monster =
+            tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
+        if (monster) OpenMonsterSkillRearrange(*monster);
+    } else if (c == FSM::Case::Exit) {
+        CloseMonsterSkillRearrange();
+    }
+}
+
+void Self::MonsterDescriptionSkillRearrangeRequestState(FSM::Case) {}
+
+void Self::OnDescriptionSkillRearrangeBackRequest() {
+    if (!InDescriptionSub(*this, State<&Self::MonsterDescriptionSkillRearrangeState>())) return;
+    BackBtnMgr::Pop();
+    Cancel();
+    subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
+}
+
+void Self::OnDescriptionSkillRearrangeDecide(const std::vector<int>& list) {
+    if (!InDescriptionSub(*this, State<&Self::MonsterDescriptionSkillRearrangeState>())) return;
+    subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionSkillRearrangeRequestState>());
+    MonsterTransactionManager::Instance().RearrangeMonsterActiveSkill(
+        targetPlayerMonsterID, list, engine::IfAlive(this, [list](Self& s, const BaseResponse& r) {
+            if (!s.IsState<&Self::MonsterDescriptionState>()) return;
+            if (r.Error == eNetworkError::Success && s.tmpPlayerInfo) {
+                if (auto m = s.tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(s.targetPlayerMonsterID)) {
+                    PlayerLogic::RearrangeMonsterActiveSkill(*m, list);
+                    if (MonsterDescriptionController* d = s.descriptionController.Get())
+                        d->SetMonsterInfo(*m);
+                }
+            }
+            BackBtnMgr::Pop();
+            s.subStateMachine.ChangeStateImmediate(s.State<&Self::MonsterDescriptionDefaultState>());
+        }));
+}

@@ -1,0 +1,389 @@
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "data/MonsterLogic.h"
+#include "engine/ui/Text.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "monster/DoravazUzuroMemberSelectController.h"
+#include "monster/MonsterDescriptionController.h"
+#include "monster/MonsterListMenuController.h"
+#include "monster/MonsterMainMenuController.h"
+#include "monster/MonsterMenuTestSupport.h"
+#include "monster/MonsterMessageDialogCController.h"
+#include "monster/MonsterThumbnailController.h"
+#include "quest/screens/QuestPartyMenuController.h"
+#include "support/MessageTaps.h"
+#include "ui/UICommonMessageWindow.h"
+
+namespace {
+
+using Hub = MonsterMenuController;
+namespace mmt = monster_menu_test;
+
+// The monster menu on the UI canvas with its header, headless at a quarter of the layout, over the
+// player the suite's devserver made (see monster_menu_test).
+class MonsterMenuTest : public NetTest {
+protected:
+    static void SetUpTestSuite() {
+        s_DevData = mmt::WriteDevData("monster-menu");
+        s_Server = std::make_unique<DevServer>();
+        ASSERT_TRUE(s_Server->Start({"--devdata", s_DevData.string()}));
+    }
+    static void TearDownTestSuite() {
+        s_Server.reset();
+        std::filesystem::remove_all(s_DevData);
+    }
+    void SetUp() override {
+        NetTest::SetUp();
+        engine::Tween::Clear();
+        presentation = OpenOffscreenPresentation(*app, 270, 480);
+        ASSERT_TRUE(presentation);
+        BackBtnMgr::Initialize();
+        mmt::LoadMasters();
+        ASSERT_TRUE(ReadFileVersionList());
+        ASSERT_TRUE(Login());
+        LoadPlayer();
+        OpenHub();
+    }
+    void TearDown() override {
+        presentation.reset();
+        NetTest::TearDown();
+        engine::Tween::Clear();
+    }
+    engine::Presentation* TapPresentation() override { return presentation.get(); }
+
+    void LoadPlayer() {
+        std::optional<eNetworkError> error;
+        CommonTransactionManager::Instance().GetPlayerInfo(
+            [&](const GetPlayerInfoResponse& r) { error = r.Error; });
+        ASSERT_TRUE(RunUntil([&] { return error.has_value(); }));
+        ASSERT_EQ(*error, eNetworkError::Success);
+    }
+    void OpenHub() {
+        RegisterMonsterMenuComponents();
+        engine::Transform* canvas = UIController::GetUICanvas()->transform();
+        engine::GameObject* h = engine::Template::Instantiate("Templates/UI/MonsterMenuBG", canvas);
+        engine::GameObject* m = engine::Template::Instantiate("Templates/Monster/MonsterMenu", canvas);
+        ASSERT_TRUE(h && m);
+        header = h->GetComponent<MonsterMenuBGController>();
+        hub = m->GetComponent<Hub>();
+        ASSERT_TRUE(header && hub);
+        hub->menuBGController = header;
+        hub->onClose = [this] { ++closeRequests; };
+        hub->requestFullScreen = [this](bool full) { fullScreen = full; };
+        ASSERT_TRUE(RunUntil([&] { return hub->MainMenu() != nullptr; }));
+        Frames(2);
+    }
+    static std::shared_ptr<PlayerInfo> Player() { return PlayerDataManager::Instance()->GetPlayerInfo(); }
+    template <void (Hub::*S)(FSM::Case)>
+    ::testing::AssertionResult Reach() {
+        if (!RunUntil([&] { return hub->IsState<S>(); }))
+            return ::testing::AssertionFailure() << "the state never came";
+        Frames(2);
+        return ::testing::AssertionSuccess();
+    }
+    static size_t BackDepth() { return BackBtnMgr::Current() ? BackBtnMgr::Current()->StackCount() : 0; }
+
+    // The sale list, with the selection dialog up.
+    void OpenSale() {
+        ASSERT_TRUE(Taps().Tap(hub->MainMenu()->leaveMenuButton()));
+        ASSERT_TRUE(Reach<&Hub::MonsterLeaveState>());
+        ASSERT_TRUE(hub->ListMenu() && hub->MessageDialogC());
+    }
+    MonsterThumbnailController* Panel(int id) {
+        return hub->ListMenu() ? hub->ListMenu()->GetPanel(id) : nullptr;
+    }
+    void TapPanel(int id) {
+        MonsterThumbnailController* p = Panel(id);
+        ASSERT_TRUE(p) << id;
+        p->OnSelectButtonClick();
+    }
+    std::string DialogText() {
+        MonsterMessageDialogCController* d = hub->MessageDialogC();
+        return d && d->view && d->view->messageText ? d->view->messageText->text : "<none>";
+    }
+    bool YesEnabled() {
+        MonsterMessageDialogCController* d = hub->MessageDialogC();
+        return d && d->view && d->view->yesButton && d->view->yesButton->interactable;
+    }
+    std::vector<int> Marked() {
+        std::vector<int> ids;
+        for (auto& [id, panel] : hub->ListMenu()->Panels())
+            if (panel && panel->view->checkRoot->activeSelf()) ids.push_back(id);
+        return ids;
+    }
+    static std::string Price(int gold, int rings) {
+        std::string s = engine::Format(
+            TextManager::GetText(AllText::HomeMonsterLeaveMultiSelectDialogMessageFormat), gold);
+        if (rings > 0)
+            s += "\n" + engine::Format(
+                            TextManager::GetText(AllText::HomeMonsterLeaveMultiSelectDialogMessageFormatRing),
+                            rings);
+        return s;
+    }
+    // Sellable extras by master: 3 and 30 sell for 100 without rings, 1 for 300 and a ring.
+    static std::vector<int> Extras(int master, int n) {
+        std::vector<int> ids;
+        for (int id = mmt::kFirstExtra + 1;
+             id < mmt::kFirstExtra + mmt::kExtraCount && static_cast<int>(ids.size()) < n; ++id)
+            if (mmt::MasterOf(id) == master) ids.push_back(id);
+        return ids;
+    }
+
+    static inline std::filesystem::path s_DevData;
+    std::unique_ptr<engine::Presentation> presentation;
+    MonsterMenuBGController* header = nullptr;
+    Hub* hub = nullptr;
+    int closeRequests = 0;
+    bool fullScreen = false;
+};
+
+TEST_F(MonsterMenuTest, TheMainMenuShowsItsTitleAndItsBackAsksToClose) {
+    ASSERT_TRUE(hub->IsState<&Hub::MainState>());
+    EXPECT_EQ(header->view->titleText->text, TextManager::GetText(AllText::HomeMonsterMainMenuTitle));
+    EXPECT_FALSE(header->IsSortButtonVisible());
+    EXPECT_EQ(hub->MainMenu()->leaveMenuButton()->gameObject()->GetComponentInChildren<engine::Text>()->text,
+              TextManager::GetText(AllText::HomeMonsterLeaveTitle));
+    ASSERT_TRUE(Taps().Tap(header->view->backButton.Get()));
+    EXPECT_EQ(closeRequests, 1);
+    EXPECT_EQ(BackDepth(), 0u) << "the main menu pushes no back handler";
+}
+
+// Two presses before the next update: the last decides. A press during the change is ignored.
+TEST_F(MonsterMenuTest, TheLastOfTwoQuickPressesWinsAndPressesDuringAChangeAreIgnored) {
+    hub->OnLeaveMenuOpenRequest();
+    hub->OnInfoMenuOpenRequest();
+    Frames(1);
+    hub->OnPartyMenuOpenRequest();
+    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    EXPECT_FALSE(hub->MainMenu()) << "the main menu closed before the list opened";
+}
+
+// Locked monsters and party members cannot be marked; the price shows gold, and a ring line once a
+// monster with rings is marked; a free place goes to the next mark; a 31st is not taken.
+TEST_F(MonsterMenuTest, SaleMarksFollowTheRulesAndThePriceShowsGoldAndRings) {
+    OpenSale();
+    for (int id : {mmt::kFirstExtra, 1, 2}) {
+        MonsterThumbnailController* p = Panel(id);
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->view->disableRoot->activeSelf()) << id;
+        EXPECT_FALSE(p->view->selectButton->interactable) << id;
+    }
+    EXPECT_EQ(Panel(1)->view->guideText->text,
+              TextManager::GetText(AllText::HomeMonsterListPanelGuideQuestParty));
+    EXPECT_FALSE(YesEnabled()) << "nothing marked";
+    EXPECT_EQ(DialogText(), Price(0, 0));
+
+    const std::vector<int> plain = Extras(3, 2);
+    for (int id : plain) TapPanel(id);
+    EXPECT_EQ(DialogText(), Price(200, 0));
+    EXPECT_TRUE(YesEnabled());
+    const int ringed = Extras(1, 1).front();
+    TapPanel(ringed);
+    EXPECT_EQ(DialogText(), Price(500, 1));
+    EXPECT_EQ(hub->TargetPlayerMonsterIDList()[2], ringed);
+
+    // Unmarking frees place 0; the next mark takes it.
+    TapPanel(plain[0]);
+    EXPECT_EQ(hub->TargetPlayerMonsterIDList()[0], 0);
+    const int next = Extras(30, 1).front();
+    TapPanel(next);
+    EXPECT_EQ(hub->TargetPlayerMonsterIDList()[0], next);
+    std::vector<int> expect = {plain[1], ringed, next};
+    std::sort(expect.begin(), expect.end());
+    EXPECT_EQ(Marked(), expect);
+
+    // Fill all thirty places; one more changes nothing.
+    std::vector<int> rest;
+    for (int id = mmt::kFirstExtra + 1; id < mmt::kFirstExtra + mmt::kExtraCount; ++id)
+        if (std::find(expect.begin(), expect.end(), id) == expect.end()) rest.push_back(id);
+    ASSERT_GE(rest.size(), 28u);
+    for (size_t i = 0; i < 27; ++i) TapPanel(rest[i]);
+    EXPECT_EQ(std::count(hub->TargetPlayerMonsterIDList().begin(), hub->TargetPlayerMonsterIDList().end(), 0),
+              0);
+    TapPanel(rest[27]);
+    EXPECT_FALSE(Panel(rest[27])->view->checkRoot->activeSelf()) << "a 31st is not taken";
+    EXPECT_EQ(Marked().size(), 30u);
+
+    // Clear.
+    ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->noButton.Get()));
+    EXPECT_TRUE(Marked().empty());
+    EXPECT_FALSE(YesEnabled());
+}
+
+// Selling three pays what the dialog showed; the list loses them, nothing stays marked, and a new
+// sale can follow at once. Cancelling the confirmation keeps the marks; the back stack balances.
+TEST_F(MonsterMenuTest, SellingThreeRemovesThemPaysTheShownPriceAndTheServerAgrees) {
+    OpenSale();
+    const size_t depth = BackDepth();
+    const int gm = Player()->gm, ring = Player()->ring;
+    std::vector<int> sold = Extras(3, 2);
+    sold.push_back(Extras(1, 1).front());
+    for (int id : sold) TapPanel(id);
+    ASSERT_EQ(DialogText(), Price(500, 1));
+
+    ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->yesButton.Get()));
+    Frames(2);
+    EXPECT_EQ(BackDepth(), depth + 1);
+    BackBtnMgr::Peek()();  // the back key answers no
+    Frames(2);
+    EXPECT_EQ(BackDepth(), depth);
+    EXPECT_EQ(Marked().size(), 3u);
+
+    ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->yesButton.Get()));
+    Frames(2);
+    ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->yesButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return !Player()->GetMonsterInfoByPlayerMonsterID(sold[0]); }));
+    Frames(3);
+    EXPECT_EQ(Player()->gm, gm + 500);
+    EXPECT_EQ(Player()->ring, ring + 1);
+    EXPECT_EQ(BackDepth(), depth);
+    ASSERT_TRUE(hub->IsSubState<&Hub::MonsterLeaveMultiSelectState>());
+    for (int id : sold) EXPECT_FALSE(Panel(id)) << id;
+    EXPECT_TRUE(Marked().empty());
+    EXPECT_EQ(hub->ListMenu()->MonsterNumText()->text,
+              std::to_string(Player()->monsterList.size()) + "/" + std::to_string(Player()->maxMonsterNum));
+
+    LoadPlayer();
+    for (int id : sold) EXPECT_FALSE(Player()->GetMonsterInfoByPlayerMonsterID(id));
+    EXPECT_EQ(Player()->gm, gm + 500);
+
+    // Back to the main menu.
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(Reach<&Hub::MainState>());
+    EXPECT_EQ(BackDepth(), depth - 1);
+}
+
+TEST_F(MonsterMenuTest, AFailedSaleKeepsTheRecordAndTheMarks) {
+    OpenSale();
+    const size_t depth = BackDepth();
+    const size_t owned = Player()->monsterList.size();
+    const std::vector<int> ids = Extras(3, 2);
+    for (int id : ids) TapPanel(id);
+    s_Server->SetFaults({{"Game/Monster/LeaveMonster.php", "error=10001"}});
+    hub->OnLeaveMultiSelectDecide();
+    hub->OnLeaveMultiSelectConfirmOK();
+    ASSERT_TRUE(RunUntil([&] { return hub->IsSubState<&Hub::MonsterLeaveMultiSelectState>(); }));
+    Frames(2);
+    EXPECT_EQ(Player()->monsterList.size(), owned);
+    EXPECT_EQ(Marked().size(), 2u);
+    EXPECT_EQ(DialogText(), Price(200, 0));
+    EXPECT_EQ(BackDepth(), depth);
+}
+
+TEST_F(MonsterMenuTest, OfflineASaleWorksTheSame) {
+    NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Offline);
+    NetworkMgr::SetServerType(NetworkMgr::eServerType::Offline);
+    MonsterTransactionManager::ResetForTesting();
+    OpenSale();
+    const int gm = Player()->gm;
+    const std::vector<int> ids = Extras(30, 3);
+    for (int id : ids) TapPanel(id);
+    hub->OnLeaveMultiSelectDecide();
+    hub->OnLeaveMultiSelectConfirmOK();
+    Frames(2);
+    EXPECT_EQ(Player()->gm, gm + 300);
+    for (int id : ids) EXPECT_FALSE(Panel(id));
+    EXPECT_TRUE(hub->IsSubState<&Hub::MonsterLeaveMultiSelectState>());
+    MonsterTransactionManager::ResetForTesting();
+}
+
+// Previous and next step through the list's order and wrap at both ends.
+TEST_F(MonsterMenuTest, PreviousAndNextWrapAroundTheSortedList) {
+    ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
+    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    const auto& list = hub->TmpPlayerInfo()->monsterList;
+    ASSERT_GE(list.size(), 3u);
+    const int first = list.front()->playerMonsterID, second = list[1]->playerMonsterID;
+    const int last = list.back()->playerMonsterID;
+    TapPanel(first);
+    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    ASSERT_TRUE(hub->Description());
+    EXPECT_TRUE(fullScreen);
+    struct Step {
+        bool next;
+        int expect;
+    };
+    for (Step s : {Step{false, last}, Step{true, first}, Step{true, second}, Step{false, first}}) {
+        s.next ? hub->OnDescriptionNextMonsterRequest() : hub->OnDescriptionPrevMonsterRequest();
+        Frames(1);
+        EXPECT_EQ(hub->TargetPlayerMonsterID(), s.expect);
+        EXPECT_EQ(hub->Description()->GetMonsterInfo().playerMonsterID, s.expect);
+    }
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    EXPECT_FALSE(hub->Description());
+}
+
+// Locking asks first; yes turns the caption and the record; the monster then cannot be sold.
+TEST_F(MonsterMenuTest, LockingTurnsTheCaptionAndTheRecordAndBarsTheSale) {
+    const int id = Extras(1, 1).front();
+    ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
+    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    TapPanel(id);
+    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    auto caption = [&] { return hub->Description()->view->lockButtonText->text; };
+    EXPECT_EQ(caption(), TextManager::GetText(AllText::HomeMonsterDescriptionLockButton));
+
+    hub->OnDescriptionLockRequest();
+    ASSERT_TRUE(hub->CommonWindow());
+    hub->OnDescriptionNextMonsterRequest();
+    EXPECT_EQ(hub->TargetPlayerMonsterID(), id) << "refused while the confirmation shows";
+    // No keeps everything.
+    ASSERT_TRUE(message_taps::TapNo(Taps(), hub->CommonWindow()));
+    Frames(2);
+    EXPECT_TRUE(hub->IsSubState<&Hub::MonsterDescriptionDefaultState>());
+    EXPECT_FALSE(Player()->GetMonsterInfoByPlayerMonsterID(id)->isFavorite);
+
+    hub->OnDescriptionLockRequest();
+    ASSERT_TRUE(hub->CommonWindow());
+    ASSERT_TRUE(message_taps::TapYes(Taps(), hub->CommonWindow()));
+    ASSERT_TRUE(RunUntil([&] { return Player()->GetMonsterInfoByPlayerMonsterID(id)->isFavorite; }));
+    Frames(2);
+    EXPECT_EQ(caption(), TextManager::GetText(AllText::HomeMonsterDescriptionUnlockButton));
+
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(Reach<&Hub::MainState>());
+    OpenSale();
+    EXPECT_FALSE(Panel(id)->view->selectButton->interactable);
+}
+
+// A party edit is saved and kept; a refused save says so and the main menu shows the stored parties.
+TEST_F(MonsterMenuTest, APartySaveIsStoredAndARefusedOneIsShownThenForgotten) {
+    auto editAndSave = [&](int supportID) {
+        ASSERT_TRUE(Taps().Tap(hub->MainMenu()->partyMenuButton()));
+        ASSERT_TRUE(Reach<&Hub::PartyState>());
+        hub->OnSupportMonsterSelectRequest();
+        ASSERT_TRUE(Reach<&Hub::SupportMonsterSelectState>());
+        ASSERT_TRUE(hub->MemberSelect());
+        hub->OnSupportMonsterSelect({supportID, 0, 0, 0});
+        // The select screen takes its owner's back handler off on a confirmed choice.
+        BackBtnMgr::Pop();
+        ASSERT_TRUE(Reach<&Hub::PartyState>());
+        EXPECT_EQ(hub->TmpPlayerInfo()->supportPlayerMonsterID, supportID);
+        hub->OnPartyEditFinish(true);
+    };
+    const int support = Extras(1, 1).front();
+    editAndSave(support);
+    ASSERT_TRUE(Reach<&Hub::MainState>());
+    EXPECT_EQ(Player()->supportPlayerMonsterID, support);
+    EXPECT_EQ(BackDepth(), 0u);
+
+    s_Server->SetFaults({{"Game/Player/SetPlayerPartyInfo.php", "error=10001"}});
+    editAndSave(Extras(3, 1).front());
+    ASSERT_TRUE(RunUntil([&] { return hub->CommonWindow() != nullptr; }));
+    Frames(2);
+    EXPECT_TRUE(hub->IsState<&Hub::PartyState>()) << "the error shows before the flow leaves";
+    ASSERT_TRUE(message_taps::TapOK(Taps(), hub->CommonWindow()));
+    ASSERT_TRUE(Reach<&Hub::MainState>());
+    EXPECT_EQ(Player()->supportPlayerMonsterID, support);
+    EXPECT_EQ(hub->TmpPlayerInfo()->supportPlayerMonsterID, support);
+    EXPECT_EQ(BackDepth(), 0u);
+}
+
+}  // namespace
