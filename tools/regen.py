@@ -29,6 +29,7 @@ GENERATORS = [
     "tools/make_quest_events.py",
     "tools/templates/home_templates.py",
     "tools/templates/home_window_templates.py",
+    "tools/templates/account_templates.py",
     "tools/templates/quest_object_templates.py",
     "tools/templates/monster_party_templates.py",
     "tools/templates/monster_composition_templates.py",

@@ -29,6 +29,8 @@ FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
             return State<&Self::HomeMenuState>();
         case eHomeFeature::MenuItem:
             return State<&Self::MenuItemState>();
+        case eHomeFeature::AccountMenu:
+            return State<&Self::AccountMenuState>();
         default:
             m_UnavailableFeature = feature;
             return State<&Self::FeatureNotYetAvailableState>();

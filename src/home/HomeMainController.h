@@ -29,6 +29,7 @@ class HomeMenuController;
 class HomeMapViewController;
 struct AreaMasterInfo;
 class HomeMenuItemController;
+class UserAccountMenuController;
 class PlayerInfo;
 
 // The controller of the Home scene, the hub of the game. A super machine performs state changes
@@ -133,6 +134,8 @@ public:
     void FeatureNotYetAvailableState(FSM::Case c);
     void HomeMenuState(FSM::Case c);
     void MenuItemState(FSM::Case c);
+    // The account menu opened by the registration recommendation (HomeAccountMenu.cpp).
+    void AccountMenuState(FSM::Case c);
     void HomeMenuDefaultState(FSM::Case c);
 
     bool IsCurrentState(const FSM::StateFunc& s) const { return IsState(s); }
@@ -211,4 +214,5 @@ private:
     engine::Ref<HomeMenuController> homeMenuController;
     engine::Ref<engine::GameObject> mapCloud;
     engine::Ref<HomeMenuItemController> homeMenuItemController;
+    engine::Ref<UserAccountMenuController> m_AccountMenu;
 };
