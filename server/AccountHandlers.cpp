@@ -54,11 +54,11 @@ void RegisterAccountHandlers(Router& router) {
 
 #include <openssl/evp.h>
 
-#include <atomic>
 #include <fcntl.h>
+#include <unistd.h>
+#include <atomic>
 #include <map>
 #include <mutex>
-#include <unistd.h>
 
 #include "engine/io/PrivateFiles.h"
 #include "server/FeatureReplies.h"
@@ -243,8 +243,9 @@ struct AccountService {
 using Handler = std::function<std::string(const reply::Json&, Session&, AccountService&)>;
 
 std::string GetUserAccountInfo(const ApiRequest&, Session& session) {
-    return reply::Text(reply::Json{{"Error", 0},
-                                   {"accountInfo", AccountJson(*session.user, session.db.FindAccount(session.user->userID))}});
+    return reply::Text(reply::Json{
+        {"Error", 0},
+        {"accountInfo", AccountJson(*session.user, session.db.FindAccount(session.user->userID))}});
 }
 
 std::string ConfirmMailAddress(const reply::Json& request, Session& session, AccountService& service) {
@@ -276,7 +277,8 @@ std::string RegisterUserAccount(const reply::Json& request, Session& session, Ac
     if (!mail || !password || !question || !answer || !ValidMailAddress(*mail) || !ValidPassword(*password) ||
         *question <= 0 || !ValidAnswer(*answer) || session.db.FindAccount(userID))
         return Result(static_cast<int>(R::InvalidParameter));
-    if (auto holder = session.db.FindAccountByMail(*mail)) return Result(static_cast<int>(R::RegisteredMailAddress));
+    if (auto holder = session.db.FindAccountByMail(*mail))
+        return Result(static_cast<int>(R::RegisteredMailAddress));
     // Only an address this user had a confirmation mail sent to.
     auto confirmed = session.db.MailConfirmationTime(userID, *mail);
     if (!confirmed) return Result(static_cast<int>(R::InvalidParameter));
@@ -290,8 +292,9 @@ std::string RegisterUserAccount(const reply::Json& request, Session& session, Ac
     account.answerHash = AccountSecretHash(*answer, account.answerSalt);
     account.mailAddressConfirmTime = *confirmed;
     if (!session.db.SaveAccount(account)) return Result(static_cast<int>(R::RegisteredMailAddress));
-    service.outbox.Send(*mail, "Account registered",
-                        "Your account is registered.\nCertification code: " + session.user->certificationCode);
+    service.outbox.Send(
+        *mail, "Account registered",
+        "Your account is registered.\nCertification code: " + session.user->certificationCode);
     return Result(static_cast<int>(R::Success), {{"accountInfo", AccountJson(*session.user, account)}});
 }
 
@@ -305,7 +308,8 @@ std::string ChangeMailAddress(const reply::Json& request, Session& session, Acco
     if (!Matches(*password, account->passwordSalt, account->passwordHash))
         return Result(static_cast<int>(R::InvalidPassword));
     auto holder = session.db.FindAccountByMail(*mail);
-    if (holder && holder->userID != account->userID) return Result(static_cast<int>(R::RegisteredMailAddress));
+    if (holder && holder->userID != account->userID)
+        return Result(static_cast<int>(R::RegisteredMailAddress));
     auto confirmed = session.db.MailConfirmationTime(account->userID, *mail);
     if (!confirmed) return Result(static_cast<int>(R::InvalidParameter));
     account->mailAddress = *mail;
@@ -412,8 +416,9 @@ std::string NewAccountSalt() {
 std::string AccountSecretHash(const std::string& secret, const std::string& saltHex) {
     unsigned char out[kHashBytes];
     if (PKCS5_PBKDF2_HMAC(secret.data(), static_cast<int>(secret.size()),
-                          reinterpret_cast<const unsigned char*>(saltHex.data()), static_cast<int>(saltHex.size()),
-                          kHashIterations, EVP_sha256(), static_cast<int>(sizeof out), out) != 1)
+                          reinterpret_cast<const unsigned char*>(saltHex.data()),
+                          static_cast<int>(saltHex.size()), kHashIterations, EVP_sha256(),
+                          static_cast<int>(sizeof out), out) != 1)
         throw DatabaseError("PBKDF2 failed");
     return Hex(out, sizeof out);
 }

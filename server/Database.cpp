@@ -270,14 +270,15 @@ std::optional<AccountRecord> Database::FindAccountByMail(std::string_view mailAd
 
 bool Database::SaveAccount(const AccountRecord& a) {
     std::lock_guard lock(m_Mutex);
-    Statement insert(m_Db,
-                     "INSERT INTO accounts (user_id, mail_address, password_salt, password_hash,"
-                     " secret_question_id, answer_salt, answer_hash, is_reissued_password, mail_confirm_time,"
-                     " password_reissue_time, transfer_time) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"
-                     " ON CONFLICT(user_id) DO UPDATE SET mail_address = ?2, password_salt = ?3,"
-                     " password_hash = ?4, secret_question_id = ?5, answer_salt = ?6, answer_hash = ?7,"
-                     " is_reissued_password = ?8, mail_confirm_time = ?9, password_reissue_time = ?10,"
-                     " transfer_time = ?11");
+    Statement insert(
+        m_Db,
+        "INSERT INTO accounts (user_id, mail_address, password_salt, password_hash,"
+        " secret_question_id, answer_salt, answer_hash, is_reissued_password, mail_confirm_time,"
+        " password_reissue_time, transfer_time) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"
+        " ON CONFLICT(user_id) DO UPDATE SET mail_address = ?2, password_salt = ?3,"
+        " password_hash = ?4, secret_question_id = ?5, answer_salt = ?6, answer_hash = ?7,"
+        " is_reissued_password = ?8, mail_confirm_time = ?9, password_reissue_time = ?10,"
+        " transfer_time = ?11");
     insert.Bind(1, a.userID);
     insert.Bind(2, a.mailAddress);
     insert.Bind(3, a.passwordSalt);

@@ -21,7 +21,8 @@ bool ChangeMailAddressController::IsInCompleteState() const {
 std::string ChangeMailAddressController::MaskedMailAddress(const std::string& mailAddress) {
     if (mailAddress.empty()) return std::string();
     size_t first = 1;
-    while (first < mailAddress.size() && (static_cast<unsigned char>(mailAddress[first]) & 0xC0) == 0x80) ++first;
+    while (first < mailAddress.size() && (static_cast<unsigned char>(mailAddress[first]) & 0xC0) == 0x80)
+        ++first;
     return mailAddress.substr(0, first) + Masked(mailAddress.substr(first));
 }
 
@@ -40,19 +41,25 @@ void ChangeMailAddressController::OnOpen() {
     if (!changeMailAddressView) {
         changeMailAddressView = MakePanel<TakeOverDataEX1View>(prefChangeMailAddress);
         if (TakeOverDataEX1View* v = changeMailAddressView.Get()) {
-            SetText(v->oldMailAddressTitleText.Get(), TextManager::GetText("UserAccount_ChangeMailAddress_OldMailAddressTitle"));
-            SetText(v->newMailAddressTitleText.Get(), TextManager::GetText("UserAccount_ChangeMailAddress_NewMailAddressTitle"));
-            SetupInput(v->newMailAddressInputField.Get(), 256, eContentType::EmailAddress,
-                       engine::IfAlive(this, [](Self& s, const std::string& text) { s.newMailAddress = text; }));
+            SetText(v->oldMailAddressTitleText.Get(),
+                    TextManager::GetText("UserAccount_ChangeMailAddress_OldMailAddressTitle"));
+            SetText(v->newMailAddressTitleText.Get(),
+                    TextManager::GetText("UserAccount_ChangeMailAddress_NewMailAddressTitle"));
+            SetupInput(
+                v->newMailAddressInputField.Get(), 256, eContentType::EmailAddress,
+                engine::IfAlive(this, [](Self& s, const std::string& text) { s.newMailAddress = text; }));
             SetText(v->newMailAddressConfirmButtonText.Get(),
                     TextManager::GetText("UserAccount_ChangeMailAddress_SendMailButton"));
-            UIUtil::SetButtonClickListener(v->newMailAddressConfirmButton.Get(), engine::IfAlive(this, &Self::OnSendMail));
+            UIUtil::SetButtonClickListener(v->newMailAddressConfirmButton.Get(),
+                                           engine::IfAlive(this, &Self::OnSendMail));
             SetText(v->newMailAddressConfirmGuideText.Get(),
                     TextManager::GetText("UserAccount_ChangeMailAddress_SendMailGuide"));
-            SetText(v->passwordTitleText.Get(), TextManager::GetText("UserAccount_ChangeMailAddress_PasswordTitle"));
+            SetText(v->passwordTitleText.Get(),
+                    TextManager::GetText("UserAccount_ChangeMailAddress_PasswordTitle"));
             SetupInput(v->passwordInputField.Get(), UserLogic::PasswordLengthMax, eContentType::Password,
                        engine::IfAlive(this, [](Self& s, const std::string& text) { s.password = text; }));
-            SetText(v->passwordGuideText.Get(), TextManager::GetText("UserAccount_ChangeMailAddress_PasswordGuide"));
+            SetText(v->passwordGuideText.Get(),
+                    TextManager::GetText("UserAccount_ChangeMailAddress_PasswordGuide"));
         }
     }
     SetStateFunc(S<&Self::ChangeMailAddressState>(this));

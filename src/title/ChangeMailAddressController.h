@@ -17,7 +17,8 @@ public:
     std::string prefChangeMailAddress = "Templates/Title/TakeOverDataEX1View";
     FIELDS(prefPopupStacker, prefWindow, prefChangeMailAddress)
 
-    void Init(const std::string& mailAddress, Action onCancel, std::function<void(const std::string&)> onComplete);
+    void Init(const std::string& mailAddress, Action onCancel,
+              std::function<void(const std::string&)> onComplete);
 
     // The first character, then one "*" per further character.
     static std::string MaskedMailAddress(const std::string& mailAddress);

@@ -44,11 +44,15 @@ void ChangePasswordController::OnOpen() {
                 if (i >= 3) continue;
                 SetText(row.titleText.Get(), TextManager::GetText(titles[i]));
                 SetupInput(row.inputField.Get(), UserLogic::PasswordLengthMax, eContentType::Password,
-                           engine::IfAlive(this, [store = stores[i]](Self& s, const std::string& text) { s.*store = text; }));
+                           engine::IfAlive(this, [store = stores[i]](Self& s, const std::string& text) {
+                               s.*store = text;
+                           }));
             }
             SetText(v->guideText.Get(), TextManager::GetText("UserAccount_ChangePassword_Guide"));
-            SetText(v->reissueButtonText.Get(), TextManager::GetText("UserAccount_ChangePassword_ReissueButton"));
-            UIUtil::SetButtonClickListener(v->reissueButton.Get(), engine::IfAlive(this, &Self::OnReissuePasswordRequest));
+            SetText(v->reissueButtonText.Get(),
+                    TextManager::GetText("UserAccount_ChangePassword_ReissueButton"));
+            UIUtil::SetButtonClickListener(v->reissueButton.Get(),
+                                           engine::IfAlive(this, &Self::OnReissuePasswordRequest));
         }
     }
     CreateReissuePasswordUI();
@@ -86,7 +90,8 @@ void ChangePasswordController::ChangePasswordState(FSM::Case c) {
 void ChangePasswordController::OnChange() {
     const FSM::StateFunc page = S<&Self::ChangePasswordState>(this);
     if (!IsIdleIn(page)) return;
-    if (oldPassword.empty() || newPassword != newPasswordConfirm) return OnTransactionError(eErrorCode::InvalidPassword);
+    if (oldPassword.empty() || newPassword != newPasswordConfirm)
+        return OnTransactionError(eErrorCode::InvalidPassword);
     if (newPassword == oldPassword) return OnTransactionError(eErrorCode::SamePassword);
     BeginRequest();
     UserTransactionManager::Instance().ChangePassword(

@@ -30,18 +30,21 @@ void ChangeSecretQuestionController::OnOpen() {
     if (!changeSecretQuestionView) {
         changeSecretQuestionView = MakePanel<TakeOverDataEX3View>(prefChangeSecretQuestion);
         if (TakeOverDataEX3View* v = changeSecretQuestionView.Get()) {
-            SetText(v->passwordTitleText.Get(), TextManager::GetText("UserAccount_ChangeSecretQuestion_PasswordTitle"));
+            SetText(v->passwordTitleText.Get(),
+                    TextManager::GetText("UserAccount_ChangeSecretQuestion_PasswordTitle"));
             SetupInput(v->passwordInputField.Get(), UserLogic::PasswordLengthMax, eContentType::Password,
                        engine::IfAlive(this, [](Self& s, const std::string& text) { s.password = text; }));
-            SetText(v->passwordGuideText.Get(), TextManager::GetText("UserAccount_ChangeSecretQuestion_PasswordGuide"));
+            SetText(v->passwordGuideText.Get(),
+                    TextManager::GetText("UserAccount_ChangeSecretQuestion_PasswordGuide"));
             SetText(v->secretQuestionTitleText.Get(),
                     TextManager::GetText("UserAccount_ChangeSecretQuestion_SecretQuestionTitle"));
             SetupQuestionDropdown(v->secretQuestionDropdown.Get(), secretQuestionMastList,
                                   engine::IfAlive(this, [](Self& s, int id) { s.secretQuestionID = id; }));
             SetText(v->secretAnswerTitleText.Get(),
                     TextManager::GetText("UserAccount_ChangeSecretQuestion_SecretAnswerTitle"));
-            SetupInput(v->secretAnswerInputField.Get(), 12, eContentType::Standard,
-                       engine::IfAlive(this, [](Self& s, const std::string& text) { s.secretAnswer = text; }));
+            SetupInput(
+                v->secretAnswerInputField.Get(), 12, eContentType::Standard,
+                engine::IfAlive(this, [](Self& s, const std::string& text) { s.secretAnswer = text; }));
         }
     }
     SetStateFunc(S<&Self::ChangeSecretQuestionState>(this));

@@ -13,7 +13,8 @@ bool RegisterUserAccountController::IsPage(void (Self::*page)(FSM::Case)) const 
     if (page == &Self::RecommendState) return ScreenMachine().Curr() == self->S<&Self::RecommendState>(self);
     if (page == &Self::ConfirmMailAddressState)
         return ScreenMachine().Curr() == self->S<&Self::ConfirmMailAddressState>(self);
-    if (page == &Self::InputUserInfoState) return ScreenMachine().Curr() == self->S<&Self::InputUserInfoState>(self);
+    if (page == &Self::InputUserInfoState)
+        return ScreenMachine().Curr() == self->S<&Self::InputUserInfoState>(self);
     if (page == &Self::ConfirmUserInfoState)
         return ScreenMachine().Curr() == self->S<&Self::ConfirmUserInfoState>(self);
     return ScreenMachine().Curr() == self->S<&Self::CompleteState>(self);
@@ -42,41 +43,49 @@ void RegisterUserAccountController::OnOpen() {
     auto store = [this](void (Self::*input)(const std::string&)) {
         return engine::IfAlive(this, [input](Self& s, const std::string& text) { (s.*input)(text); });
     };
-    if (!confirmMailAddressView) confirmMailAddressView = MakePanel<TakeOverData4View>(prefConfirmMailAddress);
+    if (!confirmMailAddressView)
+        confirmMailAddressView = MakePanel<TakeOverData4View>(prefConfirmMailAddress);
     if (TakeOverData4View* v = confirmMailAddressView.Get()) {
         SetText(v->mailAddressTitleText.Get(),
                 TextManager::GetText("UserAccount_Register_ConfirmMailAddress_MailAddressTitle"));
-        SetupInput(v->mailAddressInputField.Get(), 256, eContentType::EmailAddress, store(&Self::OnInputMailAddress));
+        SetupInput(v->mailAddressInputField.Get(), 256, eContentType::EmailAddress,
+                   store(&Self::OnInputMailAddress));
         SetText(v->mailAddressConfirmButtonText.Get(),
                 TextManager::GetText("UserAccount_Register_ConfirmMailAddress_SendMailButton"));
-        UIUtil::SetButtonClickListener(v->mailAddressConfirmButton.Get(), engine::IfAlive(this, &Self::OnSendMail));
+        UIUtil::SetButtonClickListener(v->mailAddressConfirmButton.Get(),
+                                       engine::IfAlive(this, &Self::OnSendMail));
         SetText(v->guideText.Get(), TextManager::GetText("UserAccount_Register_ConfirmMailAddress_Guide"));
     }
     if (!inputUserInfoView) inputUserInfoView = MakePanel<TakeOverData5View>(prefInputUserInfo);
     if (TakeOverData5View* v = inputUserInfoView.Get()) {
         SetText(v->mailAddressTitleText.Get(),
                 TextManager::GetText("UserAccount_Register_InputUserInfo_MailAddressTitle"));
-        SetText(v->passwordTitleText.Get(), TextManager::GetText("UserAccount_Register_InputUserInfo_PasswordTitle"));
+        SetText(v->passwordTitleText.Get(),
+                TextManager::GetText("UserAccount_Register_InputUserInfo_PasswordTitle"));
         SetText(v->passwordConfirmTitleText.Get(),
                 TextManager::GetText("UserAccount_Register_InputUserInfo_PasswordConfirmTitle"));
         SetText(v->secretQuestionTitleText.Get(),
                 TextManager::GetText("UserAccount_Register_InputUserInfo_SecretQuestionTitle"));
         SetText(v->secretAnswerTitleText.Get(),
                 TextManager::GetText("UserAccount_Register_InputUserInfo_SecretAnswerTitle"));
-        SetupInput(v->mailAddressInputField.Get(), 256, eContentType::EmailAddress, store(&Self::OnInputMailAddress));
+        SetupInput(v->mailAddressInputField.Get(), 256, eContentType::EmailAddress,
+                   store(&Self::OnInputMailAddress));
         SetupInput(v->passwordInputField.Get(), UserLogic::PasswordLengthMax, eContentType::Password,
                    store(&Self::OnInputPassword));
         SetupInput(v->passwordConfirmInputField.Get(), UserLogic::PasswordLengthMax, eContentType::Password,
                    store(&Self::OnInputPasswordConfirm));
         SetupQuestionDropdown(v->secretQuestionDropdown.Get(), secretQuestionMastList,
                               engine::IfAlive(this, [](Self& s, int id) { s.secretQuestionID = id; }));
-        SetupInput(v->secretAnswerInputField.Get(), 12, eContentType::Standard, store(&Self::OnInputSecretAnswer));
+        SetupInput(v->secretAnswerInputField.Get(), 12, eContentType::Standard,
+                   store(&Self::OnInputSecretAnswer));
     }
-    if (!confirmAccountInfoView) confirmAccountInfoView = MakePanel<TakeOverData6View>(prefConfirmAccountInfo);
+    if (!confirmAccountInfoView)
+        confirmAccountInfoView = MakePanel<TakeOverData6View>(prefConfirmAccountInfo);
     if (TakeOverData6View* v = confirmAccountInfoView.Get()) {
         SetText(v->mailAddressTitleText.Get(),
                 TextManager::GetText("UserAccount_Register_ConfirmUserInfo_MailAddressTitle"));
-        SetText(v->passwordTitleText.Get(), TextManager::GetText("UserAccount_Register_ConfirmUserInfo_PasswordTitle"));
+        SetText(v->passwordTitleText.Get(),
+                TextManager::GetText("UserAccount_Register_ConfirmUserInfo_PasswordTitle"));
         SetText(v->secretQuestionTitleText.Get(),
                 TextManager::GetText("UserAccount_Register_ConfirmUserInfo_SecretQuestionTitle"));
         SetText(v->secretAnswerTitleText.Get(),
@@ -115,9 +124,12 @@ void RegisterUserAccountController::ConfirmMailAddressState(FSM::Case c) {
         });
         ResetBaseWindow();
         SetTitleText(TextManager::GetText("UserAccount_Register_ConfirmMailAddress_Title"));
-        SetupYesNoButton(TextManager::GetText("CommonPageNext"), engine::IfAlive(this, [page](Self& s) {
-                             if (s.IsIdleIn(page)) s.SetStateFunc(s.S<&Self::InputUserInfoState>(&s));
-                         }),
+        SetupYesNoButton(TextManager::GetText("CommonPageNext"),
+                         engine::IfAlive(this,
+                                         [page](Self& s) {
+                                             if (s.IsIdleIn(page))
+                                                 s.SetStateFunc(s.S<&Self::InputUserInfoState>(&s));
+                                         }),
                          TextManager::GetText("CommonPagePrev"), prev);
         if (TakeOverData4View* v = confirmMailAddressView.Get()) {
             SetFieldText(v->mailAddressInputField.Get(), mailAddress);
@@ -190,7 +202,8 @@ void RegisterUserAccountController::InputUserInfoState(FSM::Case c) {
 
 void RegisterUserAccountController::OnInputNext() {
     if (!IsIdleIn(S<&Self::InputUserInfoState>(this))) return;
-    if (password.empty() || password != passwordConfirm) return OnTransactionError(eErrorCode::InvalidPassword);
+    if (password.empty() || password != passwordConfirm)
+        return OnTransactionError(eErrorCode::InvalidPassword);
     if (!IsMailAddressConfirmed()) return OnTransactionError(eErrorCode::UnconfirmedMailAddress);
     if (secretAnswer.empty()) return OnTransactionError(eErrorCode::Unknown);
     SetStateFunc(S<&Self::ConfirmUserInfoState>(this));

@@ -34,12 +34,18 @@ public:
     TakeOverData4View* ConfirmMailAddressView() const { return confirmMailAddressView.Get(); }
     TakeOverData5View* InputUserInfoView() const { return inputUserInfoView.Get(); }
     TakeOverData6View* ConfirmAccountInfoView() const { return confirmAccountInfoView.Get(); }
-    bool IsMailAddressConfirmed() const { return isMailAddressConfirmed && confirmedMailAddress == mailAddress; }
+    bool IsMailAddressConfirmed() const {
+        return isMailAddressConfirmed && confirmedMailAddress == mailAddress;
+    }
     int SecretQuestionID() const { return secretQuestionID; }
     bool IsInRecommendState() const { return IsPage(&RegisterUserAccountController::RecommendState); }
-    bool IsInConfirmMailAddressState() const { return IsPage(&RegisterUserAccountController::ConfirmMailAddressState); }
+    bool IsInConfirmMailAddressState() const {
+        return IsPage(&RegisterUserAccountController::ConfirmMailAddressState);
+    }
     bool IsInInputUserInfoState() const { return IsPage(&RegisterUserAccountController::InputUserInfoState); }
-    bool IsInConfirmUserInfoState() const { return IsPage(&RegisterUserAccountController::ConfirmUserInfoState); }
+    bool IsInConfirmUserInfoState() const {
+        return IsPage(&RegisterUserAccountController::ConfirmUserInfoState);
+    }
     bool IsInCompleteState() const { return IsPage(&RegisterUserAccountController::CompleteState); }
     bool IsWaitingForReply() const { return !(SubMachine().Curr() == FSM::StateFunc(&FSM::State_Default)); }
 

@@ -18,14 +18,16 @@ void ReissuePasswordController::Init() {
         engine::GameObject* go = engine::Template::Instantiate(prefReissueView, transform());
         reissueView = go ? go->GetComponent<TakeOverDataEX7View>() : nullptr;
         if (TakeOverDataEX7View* v = reissueView.Get()) {
-            Base::SetText(v->mailAddressTitleText.Get(), TextManager::GetText("UserAccount_Reissue_MailAddressTitle"));
+            Base::SetText(v->mailAddressTitleText.Get(),
+                          TextManager::GetText("UserAccount_Reissue_MailAddressTitle"));
             Base::SetupInput(v->mailAddressInputField.Get(), 256, eContentType::Standard,
                              engine::IfAlive(this, [](ReissuePasswordController& s, const std::string& text) {
                                  s.m_MailAddress = text;
                              }));
             Base::SetText(v->secretQuestionTitleText.Get(),
                           TextManager::GetText("UserAccount_Reissue_SecretQuestionTitle"));
-            Base::SetText(v->secretAnswerTitleText.Get(), TextManager::GetText("UserAccount_Reissue_SecretAnswerTitle"));
+            Base::SetText(v->secretAnswerTitleText.Get(),
+                          TextManager::GetText("UserAccount_Reissue_SecretAnswerTitle"));
             Base::SetupInput(v->secretAnswerInputField.Get(), 12, eContentType::Standard,
                              engine::IfAlive(this, [](ReissuePasswordController& s, const std::string& text) {
                                  s.m_SecretAnswer = text;
@@ -36,10 +38,9 @@ void ReissuePasswordController::Init() {
     TakeOverDataEX7View* v = reissueView.Get();
     if (!v) return;
     // Filled on every Init, so the shown choice is the first question again.
-    Base::SetupQuestionDropdown(v->secretQuestionDropdown.Get(), secretQuestionMastList,
-                                engine::IfAlive(this, [](ReissuePasswordController& s, int id) {
-                                    s.m_SecretQuestionID = id;
-                                }));
+    Base::SetupQuestionDropdown(
+        v->secretQuestionDropdown.Get(), secretQuestionMastList,
+        engine::IfAlive(this, [](ReissuePasswordController& s, int id) { s.m_SecretQuestionID = id; }));
     Base::SetFieldText(v->mailAddressInputField.Get(), "");
     Base::SetFieldText(v->secretAnswerInputField.Get(), "");
     v->gameObject()->SetActive(true);
@@ -55,7 +56,8 @@ bool ReissuePasswordHostController::IsInReissuePasswordState() const {
 
 bool ReissuePasswordHostController::IsInReissuePasswordCompleteState() const {
     auto* self = const_cast<ReissuePasswordHostController*>(this);
-    return ScreenMachine().Curr() == self->State<&ReissuePasswordHostController::ReissuePasswordCompleteState>();
+    return ScreenMachine().Curr() ==
+           self->State<&ReissuePasswordHostController::ReissuePasswordCompleteState>();
 }
 
 void ReissuePasswordHostController::CreateReissuePasswordUI() {
@@ -71,11 +73,13 @@ void ReissuePasswordHostController::CreateReissuePasswordUI() {
 }
 
 void ReissuePasswordHostController::OnReissuePasswordRequest() {
-    if (IsIdleIn(MainInputState())) SetStateFunc(State<&ReissuePasswordHostController::ReissuePasswordState>());
+    if (IsIdleIn(MainInputState()))
+        SetStateFunc(State<&ReissuePasswordHostController::ReissuePasswordState>());
 }
 
 void ReissuePasswordHostController::OnReissuePasswordBackRequest() {
-    if (IsIdleIn(State<&ReissuePasswordHostController::ReissuePasswordState>())) SetStateFunc(MainInputState());
+    if (IsIdleIn(State<&ReissuePasswordHostController::ReissuePasswordState>()))
+        SetStateFunc(MainInputState());
 }
 
 void ReissuePasswordHostController::OnReissuePasswordCompleteCloseRequest() {
@@ -100,7 +104,8 @@ void ReissuePasswordHostController::OnReissuePasswordTransactionStart() {
                 case R::UncertificatedUser:
                     return s.OnTransactionError(eErrorCode::Certification);
                 case R::TooManyRequest:
-                    return s.OnRestrictionError("UserAccount_ReissueFail_Title", "UserAccount_ReissueFail_MessageFormat",
+                    return s.OnRestrictionError("UserAccount_ReissueFail_Title",
+                                                "UserAccount_ReissueFail_MessageFormat",
                                                 response.restrictionRemoveTime);
             }
             s.OnUnknownResult();
@@ -129,6 +134,7 @@ void ReissuePasswordHostController::ReissuePasswordState(FSM::Case c) {
 
 void ReissuePasswordHostController::ReissuePasswordCompleteState(FSM::Case c) {
     if (c == FSM::Case::Init)
-        ShowCompletePage("UserAccount_Reissue_ReissueButton",
-                         engine::IfAlive(this, &ReissuePasswordHostController::OnReissuePasswordCompleteCloseRequest));
+        ShowCompletePage(
+            "UserAccount_Reissue_ReissueButton",
+            engine::IfAlive(this, &ReissuePasswordHostController::OnReissuePasswordCompleteCloseRequest));
 }

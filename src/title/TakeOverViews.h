@@ -35,8 +35,8 @@ public:
     engine::Ref<engine::Button> mailAddressConfirmButton;
     engine::Ref<engine::Text> mailAddressConfirmButtonText;
     engine::Ref<engine::Text> guideText;
-    FIELDS(mailAddressTitleText, mailAddressInputField, mailAddressConfirmButton, mailAddressConfirmButtonText,
-           guideText)
+    FIELDS(mailAddressTitleText, mailAddressInputField, mailAddressConfirmButton,
+           mailAddressConfirmButtonText, guideText)
 };
 
 // Registration: the input page.
@@ -56,8 +56,8 @@ public:
     engine::Ref<engine::Text> secretAnswerTitleText;
     engine::Ref<engine::InputField> secretAnswerInputField;
     FIELDS(mailAddressTitleText, mailAddressInputField, passwordTitleText, passwordInputField,
-           passwordConfirmTitleText, passwordConfirmInputField, secretQuestionTitleText, secretQuestionDropdown,
-           secretAnswerTitleText, secretAnswerInputField)
+           passwordConfirmTitleText, passwordConfirmInputField, secretQuestionTitleText,
+           secretQuestionDropdown, secretAnswerTitleText, secretAnswerInputField)
 };
 
 // Registration: the review page.

@@ -7,16 +7,16 @@
 #include "title/ChangeMailAddressController.h"
 #include "title/ChangePasswordController.h"
 #include "title/ChangeSecretQuestionController.h"
-#include "title/RegisterUserAccountController.h"
-#include "title/TakeOverViews.h"
-#include "title/TitleHelpMenuController.h"
-#include "title/TransferUserAccountController.h"
 #include "title/CharaMakeSceneController.h"
 #include "title/CharaMakeWindows.h"
 #include "title/PlayerAvatarModel.h"
 #include "title/PlayerViewController.h"
+#include "title/RegisterUserAccountController.h"
+#include "title/TakeOverViews.h"
 #include "title/TermsOfServiceController.h"
+#include "title/TitleHelpMenuController.h"
 #include "title/TitleMainController.h"
+#include "title/TransferUserAccountController.h"
 
 void RegisterTitleComponents() {
     static bool s_Done = false;

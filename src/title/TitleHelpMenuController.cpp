@@ -1,10 +1,18 @@
 #include "title/TitleHelpMenuController.h"
 
+#include "backup/LocalBackup.h"
+#include "device/LobiObject.h"
 #include "device/WebViewController.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
 #include "frame/Debug.h"
 #include "frame/GlobalMgr.h"
+#include "frame/TextManager.h"
+#include "net/FileCacheMgr.h"
 #include "net/LoginMgr.h"
 #include "net/NetworkMgr.h"
 #include "ui/BackBtnMgr.h"
@@ -15,14 +23,6 @@
 #include "ui/UIPopupWindowStacker.h"
 #include "ui/UISetupObject.h"
 #include "ui/UIUtil.h"
-#include "backup/LocalBackup.h"
-#include "device/LobiObject.h"
-#include "engine/anim/Animator.h"
-#include "engine/core/IfAlive.h"
-#include "engine/text/Format.h"
-#include "engine/ui/Graphic.h"
-#include "frame/TextManager.h"
-#include "net/FileCacheMgr.h"
 
 WebViewController* TitleHelpMenuController::OpenWebView_FAQ(engine::GameObject* parent,
                                                             const std::string& frameTemplate) {
@@ -87,7 +87,8 @@ void TitleHelpMenuController::Open() {
     if (window && UIFactory::Exists())
         if (engine::Transform* icon = window->transform()->Find("window/btn_02/btn/icon"))
             if (auto* image = icon->gameObject()->GetComponent<engine::Image>())
-                image->sprite = UIFactory::Instance()->GetMenuIndexIconSprite(eMenuIndexIconType::FriendLobiIcon);
+                image->sprite =
+                    UIFactory::Instance()->GetMenuIndexIconSprite(eMenuIndexIconType::FriendLobiIcon);
     m_State = eState::In;
 }
 
@@ -149,8 +150,9 @@ void TitleHelpMenuController::CreateMsgWindow(eDelTarget target, std::function<v
                         // A resumable quest is not lost with the downloads: its own question first.
                         if (target == eDelTarget::Cache && LocalBackup::QuestFile.GetResumeFlg()) {
                             me.CreateMsgWindow(eDelTarget::Backup, [w, name](bool) {
-                                w->Open_OK(engine::Format(TextManager::GetText("TitleHelp_ResultDelete"), name),
-                                           UICommonMessageWindow::Size::LINE2, [w] { w->Close(); });
+                                w->Open_OK(
+                                    engine::Format(TextManager::GetText("TitleHelp_ResultDelete"), name),
+                                    UICommonMessageWindow::Size::LINE2, [w] { w->Close(); });
                             });
                             return;
                         }

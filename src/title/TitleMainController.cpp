@@ -431,7 +431,8 @@ void TitleMainController::HelpMenu(Case c) {
     if (c == Case::Init) {
         RegisterTitleComponents();
         engine::GameObject* canvas = UIController::GetUICanvas();
-        engine::GameObject* go = engine::Template::Instantiate(prefHelpMenu, canvas ? canvas->transform() : transform());
+        engine::GameObject* go =
+            engine::Template::Instantiate(prefHelpMenu, canvas ? canvas->transform() : transform());
         TitleHelpMenuController* menu = go ? go->GetComponent<TitleHelpMenuController>() : nullptr;
         helpMenu = menu;
         if (!menu) {

@@ -4,8 +4,8 @@
 #include "frame/TextManager.h"
 #include "title/UserTransactionManager.h"
 #include "ui/BackBtnMgr.h"
-#include "ui/UIUtil.h"
 #include "ui/SoundManager.h"
+#include "ui/UIUtil.h"
 
 using eContentType = engine::InputField::eContentType;
 
@@ -64,8 +64,8 @@ void TransferUserAccountController::CreateTransferUI() {
         void (Self::*store)(const std::string&);
     };
     const RowSpec rows[] = {
-        {"UserAccount_Transfer_CertificationCodeTitle", UserLogic::CertificationCodeLength, eContentType::Password,
-         &Self::OnInputCertificationCode},
+        {"UserAccount_Transfer_CertificationCodeTitle", UserLogic::CertificationCodeLength,
+         eContentType::Password, &Self::OnInputCertificationCode},
         {"UserAccount_Transfer_MailAddressTitle", 256, eContentType::EmailAddress, &Self::OnInputMailAddress},
         {"UserAccount_Transfer_PasswordTitle", UserLogic::PasswordLengthMax, eContentType::Password,
          &Self::OnInputPassword},
@@ -77,13 +77,16 @@ void TransferUserAccountController::CreateTransferUI() {
         if (!used) continue;
         SetText(row.titleText.Get(), TextManager::GetText(rows[i].title));
         SetupInput(row.inputField.Get(), rows[i].limit, rows[i].type,
-                   engine::IfAlive(this, [store = rows[i].store](Self& s, const std::string& text) { (s.*store)(text); }));
+                   engine::IfAlive(this, [store = rows[i].store](Self& s, const std::string& text) {
+                       (s.*store)(text);
+                   }));
         SetFieldText(row.inputField.Get(), "");
     }
     SetText(v->guideText.Get(), TextManager::GetText("UserAccount_Transfer_Guide"));
     SetText(v->reissueButtonText.Get(), TextManager::GetText("UserAccount_Transfer_ReissueButton"));
     SetText(v->reissueGuideText.Get(), TextManager::GetText("UserAccount_Transfer_ReissueGuide"));
-    UIUtil::SetButtonClickListener(v->reissueButton.Get(), engine::IfAlive(this, &Self::OnReissuePasswordRequest));
+    UIUtil::SetButtonClickListener(v->reissueButton.Get(),
+                                   engine::IfAlive(this, &Self::OnReissuePasswordRequest));
 }
 
 void TransferUserAccountController::TransferUserAccountState(FSM::Case c) {
@@ -93,8 +96,10 @@ void TransferUserAccountController::TransferUserAccountState(FSM::Case c) {
         SetFieldText(Row(transfer.Get(), static_cast<int>(eInputUI::Password)), "");
         ResetBaseWindow();
         SetTitleText(TextManager::GetText("UserAccount_Transfer_Title"));
-        SetupYesNoButton(TextManager::GetText("CommonDecide"), engine::IfAlive(this, &Self::OnTransferUserAccountRequest),
-                         TextManager::GetText("CommonPagePrev"), engine::IfAlive(this, &Self::OnTransferUserAccountCancel));
+        SetupYesNoButton(TextManager::GetText("CommonDecide"),
+                         engine::IfAlive(this, &Self::OnTransferUserAccountRequest),
+                         TextManager::GetText("CommonPagePrev"),
+                         engine::IfAlive(this, &Self::OnTransferUserAccountCancel));
         PushBackKey(engine::IfAlive(this, &Self::OnTransferUserAccountCancel));
         SetPanelActive(transfer.Get(), true);
     } else if (c == FSM::Case::Exec) {
@@ -124,7 +129,8 @@ void TransferUserAccountController::OnTransferUserAccountRequest() {
                     return s.OnTransactionError(eErrorCode::Certification);
                 case R::TooManyRequest:
                     return s.OnRestrictionError("UserAccount_TransferFail_Title",
-                                                "UserAccount_TransferFail_MessageFormat", r.restrictionRemoveTime);
+                                                "UserAccount_TransferFail_MessageFormat",
+                                                r.restrictionRemoveTime);
             }
             s.OnUnknownResult();
         }));

@@ -16,10 +16,10 @@
 #include "title/TitleComponents.h"
 #include "title/TransferUserAccountController.h"
 #include "title/UserTransactionManager.h"
-#include "ui/UICommonMessageWindow.h"
-#include "ui/UIController.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SoundManager.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
 #include "ui/UIPopupWindowStacker.h"
 #include "ui/UISetupObject.h"
 #include "ui/UIUtil.h"
@@ -284,8 +284,8 @@ bool UserAccountMenuBaseController::IsIdleIn(const FSM::StateFunc& page) const {
 
 bool UserAccountMenuBaseController::IsWaitingIn(const FSM::StateFunc& page) const {
     return stateMachine.Curr() == page &&
-           subStateMachine.Curr() ==
-               const_cast<UserAccountMenuBaseController*>(this)->State<&UserAccountMenuBaseController::WaitResponseState>();
+           subStateMachine.Curr() == const_cast<UserAccountMenuBaseController*>(this)
+                                         ->State<&UserAccountMenuBaseController::WaitResponseState>();
 }
 
 void UserAccountMenuBaseController::BeginRequest() {
@@ -357,7 +357,8 @@ void UserAccountMenuBaseController::SetupQuestionDropdown(engine::Dropdown* drop
     UIUtil::ResetDropdownLayer(dropdown);
     dropdown->onValueChanged.RemoveAllListeners();
     dropdown->onValueChanged.AddListener([list, choose](int i) {
-        if (!list || i < 0 || static_cast<size_t>(i) >= list->size() || !(*list)[static_cast<size_t>(i)]) return;
+        if (!list || i < 0 || static_cast<size_t>(i) >= list->size() || !(*list)[static_cast<size_t>(i)])
+            return;
         if (choose) choose((*list)[static_cast<size_t>(i)]->secretQuestionID);
     });
     dropdown->SetValueWithoutNotify(0);
@@ -533,7 +534,8 @@ void UserAccountMenuController::ToMainMenuIn(FSM::StateFunc state) {
 void UserAccountMenuController::RegisterUserAccountState(FSM::Case c) {
     using Self = UserAccountMenuController;
     const FSM::StateFunc me = State<&Self::RegisterUserAccountState>();
-    ScreenState(c, prefRegister, Initializer<RegisterUserAccountController>([this, me](RegisterUserAccountController& r) {
+    ScreenState(c, prefRegister,
+                Initializer<RegisterUserAccountController>([this, me](RegisterUserAccountController& r) {
                     r.Init(engine::IfAlive(this, [me](Self& s) { s.ToMainMenuIn(me); }),
                            engine::IfAlive(this, [me](Self& s, std::shared_ptr<UserAccountInfo> info) {
                                if (!(s.stateMachine.Curr() == me)) return;
@@ -561,7 +563,8 @@ void UserAccountMenuController::ChangeMailAddressState(FSM::Case c) {
 void UserAccountMenuController::ChangePasswordState(FSM::Case c) {
     using Self = UserAccountMenuController;
     const FSM::StateFunc me = State<&Self::ChangePasswordState>();
-    ScreenState(c, prefChangePassword, Initializer<ChangePasswordController>([this, me](ChangePasswordController& r) {
+    ScreenState(c, prefChangePassword,
+                Initializer<ChangePasswordController>([this, me](ChangePasswordController& r) {
                     auto back = engine::IfAlive(this, [me](Self& s) { s.ToMainMenuIn(me); });
                     r.Init(back, back);
                 }));
@@ -584,7 +587,8 @@ void UserAccountMenuController::ChangeSecretQuestionState(FSM::Case c) {
 void UserAccountMenuController::TransferUserAccountState(FSM::Case c) {
     using Self = UserAccountMenuController;
     const FSM::StateFunc me = State<&Self::TransferUserAccountState>();
-    ScreenState(c, prefTransfer, Initializer<TransferUserAccountController>([this, me](TransferUserAccountController& r) {
+    ScreenState(c, prefTransfer,
+                Initializer<TransferUserAccountController>([this, me](TransferUserAccountController& r) {
                     r.Init(engine::IfAlive(this, [me](Self& s) { s.ToMainMenuIn(me); }),
                            engine::IfAlive(this, [me](Self& s, std::shared_ptr<UserAccountInfo> info) {
                                if (!(s.stateMachine.Curr() == me)) return;
@@ -602,7 +606,8 @@ void UserAccountMenuController::GetUserAccountInfoErrorState(FSM::Case c) {
         if (s.IsState<&Self::GetUserAccountInfoErrorState>() && s.onCloseRequest) s.onCloseRequest();
     });
     UICommonMessageWindow* win = nullptr;
-    if (engine::GameObject* go = UIController::GetMsgWinObject()) win = go->GetComponent<UICommonMessageWindow>();
+    if (engine::GameObject* go = UIController::GetMsgWinObject())
+        win = go->GetComponent<UICommonMessageWindow>();
     if (!win) {
         close();
         return;
@@ -610,7 +615,10 @@ void UserAccountMenuController::GetUserAccountInfoErrorState(FSM::Case c) {
     win->Open_OK(engine::Format(TextManager::GetText("UserAccount_TransactionFail_GuideFormat"),
                                 TextManager::GetText(UserAccountMenuBaseController::ErrorMessageKey(
                                     UserAccountMenuBaseController::eErrorCode::Unknown))),
-                 UICommonMessageWindow::Size::LINE2, close);
+                 UICommonMessageWindow::Size::LINE2, [ref = engine::Ref<UICommonMessageWindow>(win), close] {
+                     if (UICommonMessageWindow* w = ref.Get()) w->Close();
+                     close();
+                 });
 }
 
 void UserAccountMenuController::CloseState(FSM::Case c) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "data/MasterList.h"
+#include "engine/core/GameObject.h"
 #include "engine/data/Fields.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Widgets.h"
@@ -142,7 +142,8 @@ public:
     static void SetupInput(engine::InputField* field, int limit, engine::InputField::eContentType type,
                            std::function<void(const std::string&)> store);
     // Fills the list with the questions' sentences and makes a choice report the question's id.
-    static void SetupQuestionDropdown(engine::Dropdown* dropdown, const MasterList<SecretQuestionMasterInfo>& list,
+    static void SetupQuestionDropdown(engine::Dropdown* dropdown,
+                                      const MasterList<SecretQuestionMasterInfo>& list,
                                       std::function<void(int)> choose);
     // The id of the list's first question, 0 for none.
     static int FirstQuestionID(const MasterList<SecretQuestionMasterInfo>& list);
@@ -152,7 +153,6 @@ public:
     static void SetText(engine::Text* text, const std::string& value);
 
 protected:
-
     FSM superStateMachine;
     FSM stateMachine;
     FSM subStateMachine;
@@ -222,7 +222,9 @@ public:
     bool IsInMainMenuState() const { return IsState<&UserAccountMenuController::MainMenuState>(); }
     bool IsInRegisterState() const { return IsState<&UserAccountMenuController::RegisterUserAccountState>(); }
     bool IsClosed() const { return IsState<&UserAccountMenuController::CloseState>(); }
-    bool IsInFetchErrorState() const { return IsState<&UserAccountMenuController::GetUserAccountInfoErrorState>(); }
+    bool IsInFetchErrorState() const {
+        return IsState<&UserAccountMenuController::GetUserAccountInfoErrorState>();
+    }
     engine::GameObject* Screen() const { return screen.Get(); }
 
 protected:
@@ -244,7 +246,8 @@ private:
     void GetUserAccountInfoErrorState(FSM::Case c);
     // A screen state: opens the screen of the template after `init`, or goes back to the main
     // menu when the screen is not built yet.
-    void ScreenState(FSM::Case c, const std::string& pref, const std::function<bool(engine::GameObject*)>& init);
+    void ScreenState(FSM::Case c, const std::string& pref,
+                     const std::function<bool(engine::GameObject*)>& init);
     template <class T, class F>
     static std::function<bool(engine::GameObject*)> Initializer(F&& init);
     void ToMainMenuIn(FSM::StateFunc state);

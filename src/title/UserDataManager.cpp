@@ -18,7 +18,8 @@ MasterList<SecretQuestionMasterInfo> UserLogic::GetSecretQuestionMasterInfoList(
 }
 
 MasterRef<SecretQuestionMasterInfo> UserLogic::GetSecretQuestionMasterInfo(int secretQuestionID) {
-    return master::FindFirst(GetSecretQuestionMasterInfoList(), [secretQuestionID](const SecretQuestionMasterInfo& q) {
-        return q.secretQuestionID == secretQuestionID;
-    });
+    return master::FindFirst(GetSecretQuestionMasterInfoList(),
+                             [secretQuestionID](const SecretQuestionMasterInfo& q) {
+                                 return q.secretQuestionID == secretQuestionID;
+                             });
 }

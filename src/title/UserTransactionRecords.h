@@ -13,7 +13,12 @@
 // The platform of a push token.
 enum class ePlatform : int { Android = 0, iOS = 1 };
 
-enum class eConfirmMailAddressResult : int { Success = 0, RegisteredMailAddress = 1, InvalidParameter = 2, TooManyRequest = 3 };
+enum class eConfirmMailAddressResult : int {
+    Success = 0,
+    RegisteredMailAddress = 1,
+    InvalidParameter = 2,
+    TooManyRequest = 3
+};
 enum class eRegisterUserAccountResult : int { Success = 0, RegisteredMailAddress = 1, InvalidParameter = 2 };
 enum class eChangeMailAddressResult : int {
     Success = 0,
@@ -29,7 +34,12 @@ enum class eChangePasswordResult : int {
     InvalidPassword = 3,
     InvalidParameter = 4
 };
-enum class eChangeSecretQuestionResult : int { Success = 0, UncertificatedUser = 1, InvalidPassword = 2, InvalidParameter = 3 };
+enum class eChangeSecretQuestionResult : int {
+    Success = 0,
+    UncertificatedUser = 1,
+    InvalidPassword = 2,
+    InvalidParameter = 3
+};
 enum class eTransferUserAccountResult : int { Success = 0, UncertificatedUser = 1, TooManyRequest = 2 };
 enum class eReissuePasswordResult : int { Success = 0, UncertificatedUser = 1, TooManyRequest = 2 };
 

@@ -2,9 +2,9 @@
 // store and send.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <fstream>
 #include <regex>
-#include <sys/stat.h>
 
 #include "server/AccountHandlers.h"
 #include "server/ServerClient.h"
@@ -15,13 +15,16 @@ using Json = nlohmann::json;
 
 class UserAccountServerTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_Server.Start()); }
+    void SetUp() override {
+        ASSERT_TRUE(m_Server.Start());
+        m_ClientOwner = std::make_unique<ServerClient>(m_Server);
+    }
 
     Json Call(const LoggedInUser& user, const std::string& op, const Json& request) {
         ServerClient::Fields fields;
         if (!request.is_null()) fields.push_back({"Request", request.dump()});
         for (auto& f : user.Common()) fields.push_back(f);
-        return m_Client.PostJson("v1/Game/User/" + op + ".php", fields);
+        return m_ClientOwner->PostJson("v1/Game/User/" + op + ".php", fields);
     }
     int Result(const LoggedInUser& user, const std::string& op, const Json& request) {
         Json reply = Call(user, op, request);
@@ -45,24 +48,28 @@ protected:
     void Register(const LoggedInUser& user, const std::string& mail, const std::string& password) {
         ASSERT_EQ(Result(user, "ConfirmMailAddress", {{"mailAddress", mail}}), 0);
         ASSERT_EQ(Result(user, "RegisterUserAccount",
-                         {{"mailAddress", mail}, {"password", password}, {"secretQuestionID", 2},
+                         {{"mailAddress", mail},
+                          {"password", password},
+                          {"secretQuestionID", 2},
                           {"secretAnswer", "たま"}}),
                   0);
     }
 
     DevServer m_Server;
-    ServerClient m_Client{m_Server};
+    std::unique_ptr<ServerClient> m_ClientOwner;
 };
 
 }  // namespace
 
 TEST_F(UserAccountServerTest, RegistrationNeedsAConfirmedAddressAndStoresOnlyHashes) {
-    LoggedInUser user = CreateAndLogin(m_Client);
+    LoggedInUser user = CreateAndLogin(*m_ClientOwner);
     Json info = Call(user, "GetUserAccountInfo", nullptr);
     EXPECT_EQ(info["accountInfo"]["mailAddress"], "");
     EXPECT_EQ(info["accountInfo"]["secretQuestionID"], 0);
 
-    const Json request{{"mailAddress", "taro@example.com"}, {"password", "hunter22"}, {"secretQuestionID", 2},
+    const Json request{{"mailAddress", "taro@example.com"},
+                       {"password", "hunter22"},
+                       {"secretQuestionID", 2},
                        {"secretAnswer", "たま"}};
     EXPECT_EQ(Result(user, "RegisterUserAccount", request), 2);  // not confirmed: InvalidParameter
     EXPECT_EQ(Result(user, "ConfirmMailAddress", {{"mailAddress", "other@example.com"}}), 0);
@@ -76,7 +83,7 @@ TEST_F(UserAccountServerTest, RegistrationNeedsAConfirmedAddressAndStoresOnlyHas
     EXPECT_EQ(Call(user, "GetUserAccountInfo", nullptr)["accountInfo"]["mailAddress"], "taro@example.com");
 
     // A second user cannot take the address.
-    LoggedInUser other = CreateAndLogin(m_Client);
+    LoggedInUser other = CreateAndLogin(*m_ClientOwner);
     EXPECT_EQ(Result(other, "ConfirmMailAddress", {{"mailAddress", "taro@example.com"}}), 1);
 
     // The mails went to the outbox, owner-only; the store holds neither password nor answer.
@@ -100,7 +107,7 @@ TEST_F(UserAccountServerTest, RegistrationNeedsAConfirmedAddressAndStoresOnlyHas
 }
 
 TEST_F(UserAccountServerTest, RefusedRegistrationsAndConfirmations) {
-    LoggedInUser user = CreateAndLogin(m_Client);
+    LoggedInUser user = CreateAndLogin(*m_ClientOwner);
     ASSERT_EQ(Result(user, "ConfirmMailAddress", {{"mailAddress", "a@example.com"}}), 0);
     struct Case {
         const char* name;
@@ -112,23 +119,52 @@ TEST_F(UserAccountServerTest, RefusedRegistrationsAndConfirmations) {
         {"empty address", "ConfirmMailAddress", {{"mailAddress", ""}}, 2},
         {"path in address", "ConfirmMailAddress", {{"mailAddress", "../a@b"}}, 2},
         {"again within the hour", "ConfirmMailAddress", {{"mailAddress", "a@example.com"}}, 3},
-        {"short password", "RegisterUserAccount",
-         {{"mailAddress", "a@example.com"}, {"password", "12345"}, {"secretQuestionID", 1}, {"secretAnswer", "x"}}, 2},
-        {"long password", "RegisterUserAccount",
-         {{"mailAddress", "a@example.com"}, {"password", "1234567890123"}, {"secretQuestionID", 1}, {"secretAnswer", "x"}},
+        {"short password",
+         "RegisterUserAccount",
+         {{"mailAddress", "a@example.com"},
+          {"password", "12345"},
+          {"secretQuestionID", 1},
+          {"secretAnswer", "x"}},
          2},
-        {"empty answer", "RegisterUserAccount",
-         {{"mailAddress", "a@example.com"}, {"password", "123456"}, {"secretQuestionID", 1}, {"secretAnswer", ""}}, 2},
-        {"no question", "RegisterUserAccount",
-         {{"mailAddress", "a@example.com"}, {"password", "123456"}, {"secretQuestionID", 0}, {"secretAnswer", "x"}}, 2},
-        {"question as text", "RegisterUserAccount",
-         {{"mailAddress", "a@example.com"}, {"password", "123456"}, {"secretQuestionID", "1"}, {"secretAnswer", "x"}}, 2},
+        {"long password",
+         "RegisterUserAccount",
+         {{"mailAddress", "a@example.com"},
+          {"password", "1234567890123"},
+          {"secretQuestionID", 1},
+          {"secretAnswer", "x"}},
+         2},
+        {"empty answer",
+         "RegisterUserAccount",
+         {{"mailAddress", "a@example.com"},
+          {"password", "123456"},
+          {"secretQuestionID", 1},
+          {"secretAnswer", ""}},
+         2},
+        {"no question",
+         "RegisterUserAccount",
+         {{"mailAddress", "a@example.com"},
+          {"password", "123456"},
+          {"secretQuestionID", 0},
+          {"secretAnswer", "x"}},
+         2},
+        {"question as text",
+         "RegisterUserAccount",
+         {{"mailAddress", "a@example.com"},
+          {"password", "123456"},
+          {"secretQuestionID", "1"},
+          {"secretAnswer", "x"}},
+         2},
         // Changes of an unregistered user: UncertificatedUser.
         {"change mail", "ChangeMailAddress", {{"password", "123456"}, {"mailAddress", "a@example.com"}}, 1},
         {"change password", "ChangePassword", {{"oldPassword", "123456"}, {"newPassword", "654321"}}, 1},
-        {"change question", "ChangeSecretQuestion", {{"password", "123456"}, {"secretQuestionID", 1}, {"secretAnswer", "x"}},
+        {"change question",
+         "ChangeSecretQuestion",
+         {{"password", "123456"}, {"secretQuestionID", 1}, {"secretAnswer", "x"}},
          1},
-        {"reissue", "ReissuePassword", {{"mailAddress", "a@example.com"}, {"secretQuestionID", 1}, {"secretAnswer", "x"}}, 1},
+        {"reissue",
+         "ReissuePassword",
+         {{"mailAddress", "a@example.com"}, {"secretQuestionID", 1}, {"secretAnswer", "x"}},
+         1},
     };
     for (const Case& c : cases) EXPECT_EQ(Result(user, c.op, c.request), c.result) << c.name;
     const Json refused = Call(user, "ConfirmMailAddress", {{"mailAddress", "a@example.com"}});
@@ -138,11 +174,11 @@ TEST_F(UserAccountServerTest, RefusedRegistrationsAndConfirmations) {
     // "Request" must be a JSON object.
     ServerClient::Fields fields{{"Request", "[1]"}};
     for (auto& f : user.Common()) fields.push_back(f);
-    EXPECT_EQ(m_Client.PostJson("v1/Game/User/ChangePassword.php", fields)["Error"], 103);
+    EXPECT_EQ(m_ClientOwner->PostJson("v1/Game/User/ChangePassword.php", fields)["Error"], 103);
 }
 
 TEST_F(UserAccountServerTest, ChangesCheckThePasswordAndKeepTheAccountConsistent) {
-    LoggedInUser user = CreateAndLogin(m_Client);
+    LoggedInUser user = CreateAndLogin(*m_ClientOwner);
     Register(user, "a@example.com", "first1");
     struct Case {
         const char* name;
@@ -154,31 +190,44 @@ TEST_F(UserAccountServerTest, ChangesCheckThePasswordAndKeepTheAccountConsistent
         {"same password", "ChangePassword", {{"oldPassword", "first1"}, {"newPassword", "first1"}}, 2},
         {"too short new password", "ChangePassword", {{"oldPassword", "first1"}, {"newPassword", "x"}}, 4},
         {"password changed", "ChangePassword", {{"oldPassword", "first1"}, {"newPassword", "second2"}}, 0},
-        {"old password no longer", "ChangeSecretQuestion",
-         {{"password", "first1"}, {"secretQuestionID", 3}, {"secretAnswer", "ぽち"}}, 2},
-        {"question changed", "ChangeSecretQuestion",
-         {{"password", "second2"}, {"secretQuestionID", 3}, {"secretAnswer", "ぽち"}}, 0},
-        {"unconfirmed new address", "ChangeMailAddress", {{"password", "second2"}, {"mailAddress", "b@example.com"}}, 4},
-        {"wrong password for mail", "ChangeMailAddress", {{"password", "first1"}, {"mailAddress", "b@example.com"}}, 3},
+        {"old password no longer",
+         "ChangeSecretQuestion",
+         {{"password", "first1"}, {"secretQuestionID", 3}, {"secretAnswer", "ぽち"}},
+         2},
+        {"question changed",
+         "ChangeSecretQuestion",
+         {{"password", "second2"}, {"secretQuestionID", 3}, {"secretAnswer", "ぽち"}},
+         0},
+        {"unconfirmed new address",
+         "ChangeMailAddress",
+         {{"password", "second2"}, {"mailAddress", "b@example.com"}},
+         4},
+        {"wrong password for mail",
+         "ChangeMailAddress",
+         {{"password", "first1"}, {"mailAddress", "b@example.com"}},
+         3},
     };
     for (const Case& c : cases) EXPECT_EQ(Result(user, c.op, c.request), c.result) << c.name;
     ASSERT_EQ(Result(user, "ConfirmMailAddress", {{"mailAddress", "b@example.com"}}), 0);
-    EXPECT_EQ(Result(user, "ChangeMailAddress", {{"password", "second2"}, {"mailAddress", "b@example.com"}}), 0);
+    EXPECT_EQ(Result(user, "ChangeMailAddress", {{"password", "second2"}, {"mailAddress", "b@example.com"}}),
+              0);
     Json info = Call(user, "GetUserAccountInfo", nullptr)["accountInfo"];
     EXPECT_EQ(info["mailAddress"], "b@example.com");
     EXPECT_EQ(info["secretQuestionID"], 3);
 
     // The old address is free again for another user.
-    LoggedInUser other = CreateAndLogin(m_Client);
+    LoggedInUser other = CreateAndLogin(*m_ClientOwner);
     EXPECT_EQ(Result(other, "ConfirmMailAddress", {{"mailAddress", "a@example.com"}}), 0);
 }
 
 TEST_F(UserAccountServerTest, ReissueMailsANewPasswordOncePerDay) {
-    LoggedInUser user = CreateAndLogin(m_Client);
+    LoggedInUser user = CreateAndLogin(*m_ClientOwner);
     Register(user, "a@example.com", "first1");
-    EXPECT_EQ(Result(user, "ReissuePassword", {{"mailAddress", "a@example.com"}, {"secretQuestionID", 1}, {"secretAnswer", "たま"}}),
+    EXPECT_EQ(Result(user, "ReissuePassword",
+                     {{"mailAddress", "a@example.com"}, {"secretQuestionID", 1}, {"secretAnswer", "たま"}}),
               1);  // wrong question
-    EXPECT_EQ(Result(user, "ReissuePassword", {{"mailAddress", "a@example.com"}, {"secretQuestionID", 2}, {"secretAnswer", "ねこ"}}),
+    EXPECT_EQ(Result(user, "ReissuePassword",
+                     {{"mailAddress", "a@example.com"}, {"secretQuestionID", 2}, {"secretAnswer", "ねこ"}}),
               1);  // wrong answer
     const Json right{{"mailAddress", "a@example.com"}, {"secretQuestionID", 2}, {"secretAnswer", "たま"}};
     ASSERT_EQ(Result(user, "ReissuePassword", right), 0);
@@ -194,10 +243,12 @@ TEST_F(UserAccountServerTest, ReissueMailsANewPasswordOncePerDay) {
 }
 
 TEST_F(UserAccountServerTest, TakeOverMovesTheAccountToTheNewDeviceAndLocksOutGuessing) {
-    LoggedInUser first = CreateAndLogin(m_Client);
+    LoggedInUser first = CreateAndLogin(*m_ClientOwner);
     Register(first, "a@example.com", "first1");
-    LoggedInUser second = CreateAndLogin(m_Client);
-    const Json right{{"mailAddress", "a@example.com"}, {"password", "first1"}, {"certificationCode", first.certificationCode}};
+    LoggedInUser second = CreateAndLogin(*m_ClientOwner);
+    const Json right{{"mailAddress", "a@example.com"},
+                     {"password", "first1"},
+                     {"certificationCode", first.certificationCode}};
     // The owner's own device cannot take itself over.
     EXPECT_EQ(Result(first, "TransferUserAccount", right), 1);
     Json wrongCode = right;
@@ -208,12 +259,15 @@ TEST_F(UserAccountServerTest, TakeOverMovesTheAccountToTheNewDeviceAndLocksOutGu
     EXPECT_EQ(done["accountInfo"]["userID"], first.userID);
 
     // The second device's UUID now logs in as the account; the first device's no longer does.
-    Json login = m_Client.PostJson("v1/Game/Login.php", {{"UUID", second.uuid}, {"Platform", "android"}});
+    Json login =
+        m_ClientOwner->PostJson("v1/Game/Login.php", {{"UUID", second.uuid}, {"Platform", "android"}});
     EXPECT_EQ(login["UserID"], first.userID);
-    EXPECT_EQ(m_Client.PostJson("v1/Game/Login.php", {{"UUID", first.uuid}, {"Platform", "android"}})["Error"], 101);
+    EXPECT_EQ(m_ClientOwner->PostJson("v1/Game/Login.php",
+                                      {{"UUID", first.uuid}, {"Platform", "android"}})["Error"],
+              101);
 
     // Five wrong tries block a device for the hour, whatever it sends then.
-    LoggedInUser third = CreateAndLogin(m_Client);
+    LoggedInUser third = CreateAndLogin(*m_ClientOwner);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Result(third, "TransferUserAccount", wrongCode), 1);
     Json blocked = Call(third, "TransferUserAccount", right);
     EXPECT_EQ(blocked.value("result", -1), 2);

@@ -3,10 +3,13 @@
 #include <regex>
 
 #include "engine/core/Log.h"
-#include "support/LogCapture.h"
+#include "engine/core/ObjectQueries.h"
+#include "engine/text/Format.h"
+#include "frame/TextManager.h"
 #include "home/HomeWindowTest.h"
 #include "net/LoginMgr.h"
 #include "net/master/GetMastUserInfoResponse.h"
+#include "support/LogCapture.h"
 #include "title/ChangeMailAddressController.h"
 #include "title/ChangePasswordController.h"
 #include "title/ChangeSecretQuestionController.h"
@@ -58,9 +61,15 @@ protected:
         field->DeactivateInputField();
         Frames(1);
     }
-    ::testing::AssertionResult Yes(UserAccountMenuBaseController* s) { return Taps().Tap(s->WindowView()->yesButton.Get()); }
-    ::testing::AssertionResult No(UserAccountMenuBaseController* s) { return Taps().Tap(s->WindowView()->noButton.Get()); }
-    ::testing::AssertionResult OK(UserAccountMenuBaseController* s) { return Taps().Tap(s->WindowView()->okButton.Get()); }
+    ::testing::AssertionResult Yes(UserAccountMenuBaseController* s) {
+        return Taps().Tap(s->WindowView()->yesButton.Get());
+    }
+    ::testing::AssertionResult No(UserAccountMenuBaseController* s) {
+        return Taps().Tap(s->WindowView()->noButton.Get());
+    }
+    ::testing::AssertionResult OK(UserAccountMenuBaseController* s) {
+        return Taps().Tap(s->WindowView()->okButton.Get());
+    }
     std::string Guide(UserAccountMenuBaseController* s) { return s->WindowView()->text->text; }
     static std::string ErrorText(eErrorCode code) {
         return engine::Format(TextManager::GetText("UserAccount_TransactionFail_GuideFormat"),
@@ -71,7 +80,10 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return s->IsInErrorState(); })) << "no error page";
         EXPECT_EQ(Guide(s), ErrorText(code));
         EXPECT_TRUE(OK(s));
-        ASSERT_TRUE(RunUntil([&] { return !s->IsInErrorState() && !(s->ScreenMachine().Curr() == FSM::StateFunc(&FSM::State_Default)); }));
+        ASSERT_TRUE(RunUntil([&] {
+            return !s->IsInErrorState() &&
+                   !(s->ScreenMachine().Curr() == FSM::StateFunc(&FSM::State_Default));
+        }));
     }
     // Registers the current user through the registration screen.
     void RegisterThroughScreen(const std::string& mail, const std::string& password) {
@@ -186,7 +198,9 @@ TEST_F(AccountScreensTest, ChangesAfterRegistrationCheckOnTheClientAndOnTheServe
     auto* p = ScreenOf<ChangePasswordController>();
     ASSERT_TRUE(p);
     ASSERT_TRUE(RunUntil([&] { return p->IsInChangePasswordState(); }));
-    auto row = [&](int i) { return p->ChangePasswordView()->textInputUIList[static_cast<size_t>(i)].inputField.Get(); };
+    auto row = [&](int i) {
+        return p->ChangePasswordView()->textInputUIList[static_cast<size_t>(i)].inputField.Get();
+    };
     struct Case {
         const char* name;
         const char* oldPassword;
@@ -250,7 +264,10 @@ TEST_F(AccountScreensTest, ChangesAfterRegistrationCheckOnTheClientAndOnTheServe
     EXPECT_EQ(mv->newMailAddressInputField->text, "jiro2@example.com");
     EXPECT_TRUE(Taps().Tap(mv->newMailAddressConfirmButton.Get()));
     Frames(1);
-    ASSERT_TRUE(RunUntil([&] { return m->IsInChangeMailAddressState() && m->SubMachine().Curr() == FSM::StateFunc(&FSM::State_Default); }));
+    ASSERT_TRUE(RunUntil([&] {
+        return m->IsInChangeMailAddressState() &&
+               m->SubMachine().Curr() == FSM::StateFunc(&FSM::State_Default);
+    }));
     Enter(mv->passwordInputField.Get(), "second12");
     EXPECT_TRUE(Yes(m));
     ASSERT_TRUE(RunUntil([&] { return m->IsInCompleteState(); }));
@@ -335,7 +352,12 @@ TEST_F(AccountScreensTest, AFailedFetchAndAResultOutsideItsEnumerationAreShownAs
     OpenMenu();
     ASSERT_TRUE(RunUntil([&] { return m_Menu->IsInFetchErrorState(); }));
     EXPECT_FALSE(m_Menu->IsInRegisterState());
+    engine::GameObject* msg = UIController::GetMsgWinObject();
+    ASSERT_TRUE(msg);
+    EXPECT_TRUE(Taps().Tap(msg->GetComponentInChildren<engine::Button>()));
+    ASSERT_TRUE(RunUntil([&] { return closeRequests == 1; }));
     m_Menu->CloseAndDestroy();
+    Frames(60);  // the message window's closing
     ASSERT_TRUE(RunUntil([&] { return engine::FindObjectOfType<UserAccountMenuController>() == nullptr; }));
     s_Server->ClearFaults();
 
@@ -359,8 +381,8 @@ TEST_F(AccountScreensTest, NoLogLineCarriesAnAddressPasswordAnswerOrCode) {
     RegisterThroughScreen("secret-mail@example.com", "pw9secret");
     const std::string code = m_Menu->AccountInfo()->certificationCode;
     const std::string server = s_Server->Log();
-    for (const std::string& secret : {std::string("secret-mail@example.com"), std::string("pw9secret"),
-                                      std::string("たま"), code}) {
+    for (const std::string& secret :
+         {std::string("secret-mail@example.com"), std::string("pw9secret"), std::string("たま"), code}) {
         EXPECT_FALSE(log.Contains(secret)) << secret;
         EXPECT_EQ(server.find(secret), std::string::npos) << secret;
     }
