@@ -95,7 +95,7 @@ void TitleHelpMenuController::Open() {
 void TitleHelpMenuController::Update() {
     if (m_State == eState::In) {
         engine::Animator* a = m_Anim.Get();
-        if (!a || UIUtil::IsAnimationEnd(a, "window_in")) m_State = eState::Wait;
+        if (!a || UIUtil::IsAnimationEnd(a)) m_State = eState::Wait;
     } else if (m_State == eState::Out) {
         if (!m_Anim) {
             m_State = eState::None;

@@ -8,6 +8,7 @@
 #include "title/TitleHelpMenuController.h"
 #include "title/TitleTestSupport.h"
 #include "ui/UICommonMessageWindow.h"
+#include "ui/UISetupObject.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ protected:
         return menu;
     }
     ::testing::AssertionResult Press(TitleHelpMenuController* menu, int i) {
-        return TapOn(menu->Window()->gameObject(), "window/btn_0" + std::to_string(i) + "/btn");
+        engine::GameObject* b = FindNamed(menu->Window()->transform(), "btn_0" + std::to_string(i));
+        if (!b) return ::testing::AssertionFailure() << "no button " << i;
+        return TapOn(b, "btn");
     }
     // Answers the open no/yes question.
     ::testing::AssertionResult Answer(bool yes) {
@@ -80,7 +83,8 @@ TEST_F(TitleHelpMenuTest, DeleteAsksAgainBeforeAResumableQuestGoesAndCloseLeaves
     }));
     LocalBackup::Load();
     EXPECT_TRUE(LocalBackup::QuestFile.GetResumeFlg());
-    Back();
+    EXPECT_TRUE(TapOn(FindNamed(Message()->object.Get()->transform(), "btn_ok"), "btn_00/btn"));
+    ASSERT_TRUE(RunUntil([] { return Message() == nullptr; }));
     Frames(30);
 
     EXPECT_TRUE(Press(menu, 3));
