@@ -29,7 +29,6 @@ class HomeMenuController;
 class HomeMapViewController;
 struct AreaMasterInfo;
 class HomeMenuItemController;
-class UserAccountMenuController;
 class PlayerInfo;
 class MonsterMenuController;
 class MonsterMenuBGController;
@@ -136,8 +135,6 @@ public:
     void FeatureNotYetAvailableState(FSM::Case c);
     void HomeMenuState(FSM::Case c);
     void MenuItemState(FSM::Case c);
-    // The account menu opened by the registration recommendation (HomeAccountMenu.cpp).
-    void AccountMenuState(FSM::Case c);
     void HomeMenuDefaultState(FSM::Case c);
     void MonsterMenuState(FSM::Case c);
 
@@ -224,5 +221,4 @@ private:
     engine::Ref<HomeMenuItemController> homeMenuItemController;
     engine::Ref<MonsterMenuController> monsterMenuController;
     engine::Ref<MonsterMenuBGController> menuBGController;
-    engine::Ref<UserAccountMenuController> m_AccountMenu;
 };
