@@ -49,6 +49,7 @@
 #include "quest/runtime/QuestTransactionManager.h"
 #include "quest/runtime/TiledMapRenderer.h"
 #include "quest/screens/QuestUIMainMenu.h"
+#include "quest/screens/QuestUIMainMenu_StateMenu.h"
 #include "quest/screens/QuestUIMonsterDescription.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/QuestRT.h"
@@ -355,6 +356,10 @@ void QuestMain::OpenNotice(const std::string& text, std::function<void()> onOK) 
         onOK();
         return;
     }
+    // The give-up notice lies on the quest's own canvas, above the common box: it goes first.
+    if (QuestUIMainMenu* menu = m_MainInfo.questMenu)
+        if (QuestUIMainMenu_StateMenu* stateMenu = menu->QuestMenu())
+            stateMenu->gameObject()->SetActive(false);
     engine::Ref<UICommonMessageWindow> ref(win);
     win->Open_OK(
         text, UICommonMessageWindow::Size::LINE4,

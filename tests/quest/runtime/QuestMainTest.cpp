@@ -334,9 +334,10 @@ TEST_F(QuestMainTest, AGiveUpRefusedByTheQuestFeatureIsToldBeforeHome) {
     ASSERT_TRUE(BackBtnMgr::Peek());
     BackBtnMgr::Peek()();
     Frames(UITap::kSettleFrames);
-    ASSERT_TRUE(TapYes());
-    ASSERT_TRUE(TapYes());
-    ASSERT_TRUE(TapOK());
+    QuestUIMainMenu_StateMenu* quest = main->MainInfo().questMenu->QuestMenu();
+    ASSERT_TRUE(TapBound(quest->QuestMenuWindow(), "1"));
+    ASSERT_TRUE(TapBound(quest->GiveUpWindow(), "ok"));
+    ASSERT_TRUE(TapBound(quest->QuestEndWindow(), "ok"));
     ASSERT_TRUE(RunUntil([&] {
         return MessageWindow() && MessageWindow()->IsOpen() &&
                MessageWindow()->Windows().back().text == TextManager::GetText("CommonError_Network");
