@@ -78,6 +78,23 @@ Database::Database(const std::filesystem::path& file, nlohmann::json newPlayer)
             "CREATE TABLE IF NOT EXISTS players ("
             " user_id INTEGER PRIMARY KEY REFERENCES users(user_id),"
             " record TEXT NOT NULL)");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS accounts ("
+            " user_id INTEGER PRIMARY KEY REFERENCES users(user_id),"
+            " mail_address TEXT NOT NULL UNIQUE,"
+            " password_salt TEXT NOT NULL, password_hash TEXT NOT NULL,"
+            " secret_question_id INTEGER NOT NULL,"
+            " answer_salt TEXT NOT NULL, answer_hash TEXT NOT NULL,"
+            " is_reissued_password INTEGER NOT NULL DEFAULT 0,"
+            " mail_confirm_time TEXT NOT NULL DEFAULT '',"
+            " password_reissue_time TEXT NOT NULL DEFAULT '',"
+            " transfer_time TEXT NOT NULL DEFAULT '')");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS mail_confirmations ("
+            " user_id INTEGER NOT NULL REFERENCES users(user_id),"
+            " mail_address TEXT NOT NULL,"
+            " sent_at TEXT NOT NULL,"
+            " PRIMARY KEY (user_id, mail_address))");
     } catch (...) {
         ServerLog::Error("store: set-up of the database failed; it is closed again");
         sqlite3_close(m_Db);
@@ -208,5 +225,114 @@ bool Database::UpdatePlayer(int userID, const std::function<bool(nlohmann::json&
     update.Bind(2, userID);
     update.Step();
     ++m_Updates;
+    return true;
+}
+
+namespace {
+
+constexpr const char* kAccountColumns =
+    "SELECT user_id, mail_address, password_salt, password_hash, secret_question_id, answer_salt,"
+    " answer_hash, is_reissued_password, mail_confirm_time, password_reissue_time, transfer_time"
+    " FROM accounts WHERE ";
+
+}  // namespace
+
+std::optional<AccountRecord> Database::FindAccountLocked(const char* whereSql,
+                                                         const std::function<void(Statement&)>& bind) {
+    std::string sql = std::string(kAccountColumns) + whereSql;
+    Statement select(m_Db, sql.c_str());
+    bind(select);
+    if (!select.Step()) return std::nullopt;
+    AccountRecord a;
+    a.userID = select.Int(0);
+    a.mailAddress = select.Text(1);
+    a.passwordSalt = select.Text(2);
+    a.passwordHash = select.Text(3);
+    a.secretQuestionID = select.Int(4);
+    a.answerSalt = select.Text(5);
+    a.answerHash = select.Text(6);
+    a.isReissuedPassword = select.Int(7) != 0;
+    a.mailAddressConfirmTime = select.Text(8);
+    a.passwordReissueTime = select.Text(9);
+    a.transferTime = select.Text(10);
+    return a;
+}
+
+std::optional<AccountRecord> Database::FindAccount(int userID) {
+    std::lock_guard lock(m_Mutex);
+    return FindAccountLocked("user_id = ?1", [&](Statement& s) { s.Bind(1, userID); });
+}
+
+std::optional<AccountRecord> Database::FindAccountByMail(std::string_view mailAddress) {
+    std::lock_guard lock(m_Mutex);
+    return FindAccountLocked("mail_address = ?1", [&](Statement& s) { s.Bind(1, mailAddress); });
+}
+
+bool Database::SaveAccount(const AccountRecord& a) {
+    std::lock_guard lock(m_Mutex);
+    Statement insert(
+        m_Db,
+        "INSERT INTO accounts (user_id, mail_address, password_salt, password_hash,"
+        " secret_question_id, answer_salt, answer_hash, is_reissued_password, mail_confirm_time,"
+        " password_reissue_time, transfer_time) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"
+        " ON CONFLICT(user_id) DO UPDATE SET mail_address = ?2, password_salt = ?3,"
+        " password_hash = ?4, secret_question_id = ?5, answer_salt = ?6, answer_hash = ?7,"
+        " is_reissued_password = ?8, mail_confirm_time = ?9, password_reissue_time = ?10,"
+        " transfer_time = ?11");
+    insert.Bind(1, a.userID);
+    insert.Bind(2, a.mailAddress);
+    insert.Bind(3, a.passwordSalt);
+    insert.Bind(4, a.passwordHash);
+    insert.Bind(5, a.secretQuestionID);
+    insert.Bind(6, a.answerSalt);
+    insert.Bind(7, a.answerHash);
+    insert.Bind(8, a.isReissuedPassword ? 1 : 0);
+    insert.Bind(9, a.mailAddressConfirmTime);
+    insert.Bind(10, a.passwordReissueTime);
+    insert.Bind(11, a.transferTime);
+    return insert.StepUnique();
+}
+
+std::optional<std::string> Database::MailConfirmationTime(int userID, std::string_view mailAddress) {
+    std::lock_guard lock(m_Mutex);
+    Statement select(m_Db, "SELECT sent_at FROM mail_confirmations WHERE user_id = ?1 AND mail_address = ?2");
+    select.Bind(1, userID);
+    select.Bind(2, mailAddress);
+    if (!select.Step()) return std::nullopt;
+    return select.Text(0);
+}
+
+void Database::SaveMailConfirmation(int userID, std::string_view mailAddress, std::string_view time) {
+    std::lock_guard lock(m_Mutex);
+    Statement insert(m_Db,
+                     "INSERT INTO mail_confirmations (user_id, mail_address, sent_at) VALUES (?1, ?2, ?3)"
+                     " ON CONFLICT(user_id, mail_address) DO UPDATE SET sent_at = ?3");
+    insert.Bind(1, userID);
+    insert.Bind(2, mailAddress);
+    insert.Bind(3, time);
+    insert.Step();
+}
+
+bool Database::MoveAccountToDevice(int accountUserID, int deviceUserID) {
+    std::lock_guard lock(m_Mutex);
+    auto account = FindUserLocked("user_id = ?1", [&](Statement& s) { s.Bind(1, accountUserID); });
+    auto device = FindUserLocked("user_id = ?1", [&](Statement& s) { s.Bind(1, deviceUserID); });
+    if (!account || !device || accountUserID == deviceUserID) return false;
+    Exec("BEGIN IMMEDIATE");
+    try {
+        // The device's user gives up its UUID first, as UUIDs are unique.
+        Statement orphan(m_Db, "UPDATE users SET uuid = ?1, nonce = 0 WHERE user_id = ?2");
+        orphan.Bind(1, SecureRandom::Uuid());
+        orphan.Bind(2, deviceUserID);
+        orphan.Step();
+        Statement move(m_Db, "UPDATE users SET uuid = ?1, nonce = 0 WHERE user_id = ?2");
+        move.Bind(1, device->uuid);
+        move.Bind(2, accountUserID);
+        move.Step();
+        Exec("COMMIT");
+    } catch (...) {
+        Exec("ROLLBACK");
+        throw;
+    }
     return true;
 }

@@ -30,6 +30,17 @@ struct UserRecord {
     std::string createdAt;  // "yyyy-MM-dd HH:mm:ss", UTC
 };
 
+// A registered account. Password and secret answer are kept only as salted PBKDF2 hashes.
+struct AccountRecord {
+    int userID = 0;
+    std::string mailAddress;
+    std::string passwordSalt, passwordHash;
+    int secretQuestionID = 0;
+    std::string answerSalt, answerHash;
+    bool isReissuedPassword = false;
+    std::string mailAddressConfirmTime, passwordReissueTime, transferTime;  // "" when never
+};
+
 // The server's state in one SQLite file. Safe from any thread: one connection, one call at a time.
 class Database {
 public:
@@ -56,6 +67,19 @@ public:
     // the store's lock, so two requests of one user never interleave. `change` must not call the
     // Database. False for an unknown user or when `change` declined (nothing stored).
     bool UpdatePlayer(int userID, const std::function<bool(nlohmann::json&)>& change);
+    // Accounts (their own tables; a store without them gains them on opening).
+    std::optional<AccountRecord> FindAccount(int userID);
+    std::optional<AccountRecord> FindAccountByMail(std::string_view mailAddress);
+    // Inserts or replaces the user's account; false when another user holds the mail address.
+    bool SaveAccount(const AccountRecord& account);
+    // The time (as stored) of the user's last confirmation request for that address, if any.
+    std::optional<std::string> MailConfirmationTime(int userID, std::string_view mailAddress);
+    void SaveMailConfirmation(int userID, std::string_view mailAddress, std::string_view time);
+    // Moves the account of `accountUserID` to the device of `deviceUserID`: the account's user
+    // takes the device's UUID and the device's own user a fresh one no device holds. False when
+    // either user is unknown.
+    bool MoveAccountToDevice(int accountUserID, int deviceUserID);
+
     // Records stored by UpdatePlayer so far, of every user: a request that moved it changed state.
     std::uint64_t Updates() const { return m_Updates; }
 
@@ -67,6 +91,8 @@ private:
                                              const std::function<void(Statement&)>& bind);
 
     std::optional<nlohmann::json> LoadPlayerLocked(int userID);
+    std::optional<AccountRecord> FindAccountLocked(const char* whereSql,
+                                                   const std::function<void(Statement&)>& bind);
 
     nlohmann::json m_NewPlayer;
     std::mutex m_Mutex;

@@ -59,6 +59,7 @@ GameServer::GameServer(ServerOptions options)
     RegisterShopHandlers(m_Router, m_Options.devDataDir);
     RegisterFarmHandlers(m_Router, m_Options.devDataDir);
     RegisterUserHandlers(m_Router, m_Options.devDataDir);
+    RegisterUserAccountHandlers(m_Router, m_Options.dataDir / "outbox");
     RegisterRequestRecorder(m_Router);
 }
 

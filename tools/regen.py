@@ -29,6 +29,7 @@ GENERATORS = [
     "tools/make_quest_events.py",
     "tools/templates/home_templates.py",
     "tools/templates/home_window_templates.py",
+    "tools/templates/account_templates.py",
     "tools/templates/quest_object_templates.py",
     "tools/templates/quest_hud_templates.py",
     "tools/templates/quest_talk_templates.py",

@@ -36,6 +36,8 @@ FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
             return State<&Self::MenuItemState>();
         case eHomeFeature::Monster:
             return State<&Self::MonsterMenuState>();
+        case eHomeFeature::AccountMenu:
+            return State<&Self::AccountMenuState>();
         default:
             m_UnavailableFeature = feature;
             return State<&Self::FeatureNotYetAvailableState>();

@@ -29,6 +29,7 @@ class HomeMenuController;
 class HomeMapViewController;
 struct AreaMasterInfo;
 class HomeMenuItemController;
+class UserAccountMenuController;
 class PlayerInfo;
 class MonsterMenuController;
 class MonsterMenuBGController;
@@ -135,6 +136,8 @@ public:
     void FeatureNotYetAvailableState(FSM::Case c);
     void HomeMenuState(FSM::Case c);
     void MenuItemState(FSM::Case c);
+    // The account menu opened by the registration recommendation (HomeAccountMenu.cpp).
+    void AccountMenuState(FSM::Case c);
     void HomeMenuDefaultState(FSM::Case c);
     void MonsterMenuState(FSM::Case c);
 
@@ -221,4 +224,5 @@ private:
     engine::Ref<HomeMenuItemController> homeMenuItemController;
     engine::Ref<MonsterMenuController> monsterMenuController;
     engine::Ref<MonsterMenuBGController> menuBGController;
+    engine::Ref<UserAccountMenuController> m_AccountMenu;
 };

@@ -3,7 +3,7 @@
 #include "net/TransactionFields.h"
 
 void LocalUserTransaction::GetUserAccountInfo(TransactionResponseDelegate responseDelegate) {
-    transaction::Answer(GetUserAccountResponse{}, responseDelegate);
+    transaction::AnswerNotAvailable<GetUserAccountResponse>(responseDelegate);
 }
 
 void LocalUserTransaction::ConfirmMailAddress(const std::string& /*mailAddress*/,

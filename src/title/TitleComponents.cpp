@@ -4,12 +4,19 @@
 #include "monster/MonsterMessageDialogCController.h"
 #include "quest/runtime/QuestFader.h"
 #include "title/BootScene.h"
+#include "title/ChangeMailAddressController.h"
+#include "title/ChangePasswordController.h"
+#include "title/ChangeSecretQuestionController.h"
 #include "title/CharaMakeSceneController.h"
 #include "title/CharaMakeWindows.h"
 #include "title/PlayerAvatarModel.h"
 #include "title/PlayerViewController.h"
+#include "title/RegisterUserAccountController.h"
+#include "title/TakeOverViews.h"
 #include "title/TermsOfServiceController.h"
+#include "title/TitleHelpMenuController.h"
 #include "title/TitleMainController.h"
+#include "title/TransferUserAccountController.h"
 
 void RegisterTitleComponents() {
     static bool s_Done = false;
@@ -30,4 +37,18 @@ void RegisterTitleComponents() {
     engine::ComponentRegistry::Register<CharaMakeSceneController>();
     engine::ComponentRegistry::Register<MonsterMessageDialogCView>();
     engine::ComponentRegistry::Register<MonsterMessageDialogCController>();
+    engine::ComponentRegistry::Register<TitleHelpMenuController>();
+    engine::ComponentRegistry::Register<TakeOverData4View>();
+    engine::ComponentRegistry::Register<TakeOverData5View>();
+    engine::ComponentRegistry::Register<TakeOverData6View>();
+    engine::ComponentRegistry::Register<TakeOverDataEX1View>();
+    engine::ComponentRegistry::Register<TakeOverDataEX2View>();
+    engine::ComponentRegistry::Register<TakeOverDataEX3View>();
+    engine::ComponentRegistry::Register<TakeOverDataEX7View>();
+    engine::ComponentRegistry::Register<ReissuePasswordController>();
+    engine::ComponentRegistry::Register<RegisterUserAccountController>();
+    engine::ComponentRegistry::Register<ChangeMailAddressController>();
+    engine::ComponentRegistry::Register<ChangePasswordController>();
+    engine::ComponentRegistry::Register<ChangeSecretQuestionController>();
+    engine::ComponentRegistry::Register<TransferUserAccountController>();
 }

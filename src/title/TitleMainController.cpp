@@ -30,6 +30,8 @@
 #include "shop/RStoreMng.h"
 #include "title/StartupMarks.h"
 #include "title/TermsOfServiceController.h"
+#include "title/TitleComponents.h"
+#include "title/TitleHelpMenuController.h"
 #include "title/UserAccountMenuController.h"
 #include "title/UserTransactionManager.h"
 #include "ui/BackBtnMgr.h"
@@ -426,8 +428,24 @@ void TitleMainController::ChangeSceneState(Case c) {
 }
 
 void TitleMainController::HelpMenu(Case c) {
-    // The help menu is not part of this build: the idle title comes back at once.
-    if (c == Case::Init) SetStateFunc(State<&TitleMainController::DefaultState>());
+    if (c == Case::Init) {
+        RegisterTitleComponents();
+        engine::GameObject* canvas = UIController::GetUICanvas();
+        engine::GameObject* go =
+            engine::Template::Instantiate(prefHelpMenu, canvas ? canvas->transform() : transform());
+        TitleHelpMenuController* menu = go ? go->GetComponent<TitleHelpMenuController>() : nullptr;
+        helpMenu = menu;
+        if (!menu) {
+            if (go) engine::Object::Destroy(go);
+            SetStateFunc(State<&TitleMainController::DefaultState>());
+            return;
+        }
+        menu->Open();
+    } else if (c == Case::Exec) {
+        // The menu destroys itself once closed.
+        TitleHelpMenuController* menu = helpMenu.Get();
+        if (!menu || menu->IsClose()) SetStateFunc(State<&TitleMainController::DefaultState>());
+    }
 }
 
 void TitleMainController::UserAccountMenuState(Case c) {
@@ -456,10 +474,7 @@ void TitleMainController::OnUserAccountMenuCloseRequest() {
 
 void TitleMainController::OnTransferUserAccount() {
     // The account now lives on another device: nothing of this one's backups may be resumed.
-    LocalBackup::Init();
-    LocalBackup::Load();
-    LocalBackup::DataClr();
-    LocalBackup::Save();
+    UserAccountMenuController::ForgetDeviceBackups();
     CloseUserAccountMenu();
     GlobalMgr::BackToTitle();
 }

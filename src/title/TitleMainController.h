@@ -13,6 +13,7 @@
 class QuestFader;
 class TermsOfServiceController;
 class UICommonMessageWindow;
+class TitleHelpMenuController;
 class UserAccountMenuController;
 struct PlayerInfo;
 
@@ -32,17 +33,19 @@ public:
           prefTitle(other.prefTitle),
           prefTerms(other.prefTerms),
           prefAccountMenu(other.prefAccountMenu),
+          prefHelpMenu(other.prefHelpMenu),
           replyTimeLimitSec(other.replyTimeLimitSec) {}
 
     std::string prefFader = "Templates/Title/Fader";
     std::string prefTitle = "Templates/Title/Title";
     std::string prefTerms = "Templates/Title/TermsOfService";
     std::string prefAccountMenu = "Templates/Title/UserAccountMenu";
+    std::string prefHelpMenu = "Templates/Title/TitleHelpMenu";
     // How long the road may stand still (nothing moves, no request on its way, no dialog shown)
     // before it gives up and offers a retry.
     float replyTimeLimitSec = 90.0f;
 
-    FIELDS(prefFader, prefTitle, prefTerms, prefAccountMenu, replyTimeLimitSec)
+    FIELDS(prefFader, prefTitle, prefTerms, prefAccountMenu, prefHelpMenu, replyTimeLimitSec)
 
     void OnStartButtonClick();
     void OnUserAccountMenuButtonClick();
@@ -126,6 +129,7 @@ private:
     std::function<void()> onInitializationComplete;
     engine::Ref<TermsOfServiceController> m_TermsCtrl;
     engine::Ref<UserAccountMenuController> accountMenu;
+    engine::Ref<TitleHelpMenuController> helpMenu;
     engine::Ref<engine::GameObject> m_TitleObject;
     engine::Ref<UICommonMessageWindow> m_MsgWindow;
     bool m_ProgressBarOpen = false;

@@ -1,5 +1,6 @@
 #include "title/UserAccountMenuController.h"
 
+#include "backup/LocalBackup.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
@@ -8,9 +9,17 @@
 #include "frame/Debug.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
+#include "title/ChangeMailAddressController.h"
+#include "title/ChangePasswordController.h"
+#include "title/ChangeSecretQuestionController.h"
+#include "title/RegisterUserAccountController.h"
+#include "title/TitleComponents.h"
+#include "title/TransferUserAccountController.h"
 #include "title/UserTransactionManager.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SoundManager.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
 #include "ui/UIPopupWindowStacker.h"
 #include "ui/UISetupObject.h"
 #include "ui/UIUtil.h"
@@ -269,6 +278,112 @@ void UserAccountMenuBaseController::ErrorState(FSM::Case c) {
     }
 }
 
+bool UserAccountMenuBaseController::IsIdleIn(const FSM::StateFunc& page) const {
+    return stateMachine.Curr() == page && subStateMachine.Curr() == FSM::StateFunc(&FSM::State_Default);
+}
+
+bool UserAccountMenuBaseController::IsWaitingIn(const FSM::StateFunc& page) const {
+    return stateMachine.Curr() == page &&
+           subStateMachine.Curr() == const_cast<UserAccountMenuBaseController*>(this)
+                                         ->State<&UserAccountMenuBaseController::WaitResponseState>();
+}
+
+void UserAccountMenuBaseController::BeginRequest() {
+    // At once, so a second tap in the same frame already meets the guard.
+    subStateMachine.ChangeStateImmediate(State<&UserAccountMenuBaseController::WaitResponseState>());
+}
+
+void UserAccountMenuBaseController::EndRequest() {
+    subStateMachine.ChangeStateImmediate(FSM::State_Default);
+}
+
+void UserAccountMenuBaseController::PushBackKey(Action action) {
+    BackBtnMgr::Push([action] {
+        SoundManager::PlaySE("COMMON_CANCEL", false);
+        if (action) action();
+    });
+}
+
+void UserAccountMenuBaseController::OnUnknownResult() {
+    OnTransactionError(eErrorCode::Unknown);
+}
+
+void UserAccountMenuBaseController::OnRestrictionError(const char* titleKey, const char* formatKey,
+                                                       const engine::DateTime& until) {
+    OnError(TextManager::GetText(titleKey),
+            engine::Format(TextManager::GetText(formatKey), until.ToString("yyyy-MM-dd HH:mm:ss")));
+}
+
+void UserAccountMenuBaseController::ShowCompletePage(const char* operationKey, Action ok) {
+    ResetBaseWindow();
+    SetTitleText(TextManager::GetText("UserAccount_TransactionComplete_Title"));
+    SetGuideText(engine::Format(TextManager::GetText("UserAccount_TransactionComplete_GuideFormat"),
+                                TextManager::GetText(operationKey)));
+    SetupOKButton(TextManager::GetText("CommonClose"), std::move(ok));
+}
+
+void UserAccountMenuBaseController::SetPanelActive(engine::Component* panel, bool active) {
+    if (panel) panel->gameObject()->SetActive(active);
+}
+
+engine::GameObject* UserAccountMenuBaseController::MakePanelObject(const std::string& pref) {
+    WindowBView* v = windowView.Get();
+    engine::GameObject* go = engine::Template::Instantiate(pref, v ? v->transform() : transform());
+    if (!go) {
+        Debug::LogWarning("account screen: no panel at " + pref);
+        return nullptr;
+    }
+    go->SetActive(false);
+    return go;
+}
+
+void UserAccountMenuBaseController::SetupInput(engine::InputField* field, int limit,
+                                               engine::InputField::eContentType type,
+                                               std::function<void(const std::string&)> store) {
+    if (!field) return;
+    field->characterLimit = limit;
+    field->contentType = type;
+    field->onEndEdit.RemoveAllListeners();
+    field->onEndEdit.AddListener(std::move(store));
+}
+
+void UserAccountMenuBaseController::SetupQuestionDropdown(engine::Dropdown* dropdown,
+                                                          const MasterList<SecretQuestionMasterInfo>& list,
+                                                          std::function<void(int)> choose) {
+    if (!dropdown) return;
+    dropdown->options.clear();
+    if (list)
+        for (const auto& q : *list) dropdown->options.push_back({q ? q->sentence : std::string()});
+    UIUtil::ResetDropdownLayer(dropdown);
+    dropdown->onValueChanged.RemoveAllListeners();
+    dropdown->onValueChanged.AddListener([list, choose](int i) {
+        if (!list || i < 0 || static_cast<size_t>(i) >= list->size() || !(*list)[static_cast<size_t>(i)])
+            return;
+        if (choose) choose((*list)[static_cast<size_t>(i)]->secretQuestionID);
+    });
+    dropdown->SetValueWithoutNotify(0);
+    dropdown->RefreshShownValue();
+}
+
+int UserAccountMenuBaseController::FirstQuestionID(const MasterList<SecretQuestionMasterInfo>& list) {
+    return list && !list->empty() && list->front() ? list->front()->secretQuestionID : 0;
+}
+
+std::string UserAccountMenuBaseController::Masked(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return std::string(n, '*');
+}
+
+void UserAccountMenuBaseController::SetFieldText(engine::InputField* field, const std::string& text) {
+    if (field) field->SetTextWithoutNotify(text);
+}
+
+void UserAccountMenuBaseController::SetText(engine::Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+
 // --- Account menu ---
 
 void UserAccountMenuController::Awake() {
@@ -288,6 +403,13 @@ UserAccountMenuController* UserAccountMenuController::Create(const std::string& 
     if (!go) go = engine::GameObject::Create("UserAccountMenu", parent);
     UserAccountMenuController* menu = go->GetComponent<UserAccountMenuController>();
     return menu ? menu : go->AddComponent<UserAccountMenuController>();
+}
+
+void UserAccountMenuController::ForgetDeviceBackups() {
+    LocalBackup::Init();
+    LocalBackup::Load();
+    LocalBackup::DataClr();
+    LocalBackup::Save();
 }
 
 void UserAccountMenuController::CloseAndDestroy() {
@@ -338,7 +460,10 @@ void UserAccountMenuController::GetUserAccountInfoState(FSM::Case c) {
     UserTransactionManager::Instance().GetUserAccountInfo(
         engine::IfAlive(this, [](UserAccountMenuController& s, const GetUserAccountResponse& response) {
             s.accountInfo = response.Error == eNetworkError::Success ? response.accountInfo : nullptr;
-            if (s.startsFromRegisterMenu && !UserLogic::IsRegisteredUserAccountInfo(s.accountInfo.get()))
+            // A failed fetch says nothing about the account: shown as the error it is.
+            if (response.Error != eNetworkError::Success)
+                s.SetStateFunc(s.State<&UserAccountMenuController::GetUserAccountInfoErrorState>());
+            else if (s.startsFromRegisterMenu && !UserLogic::IsRegisteredUserAccountInfo(s.accountInfo.get()))
                 s.SetStateFunc(s.State<&UserAccountMenuController::RegisterUserAccountState>());
             else
                 s.SetStateFunc(s.State<&UserAccountMenuController::MainMenuState>());
@@ -371,12 +496,14 @@ void UserAccountMenuController::MainMenuState(FSM::Case c) {
     }
 }
 
-void UserAccountMenuController::ScreenState(FSM::Case c, const std::string& pref) {
+void UserAccountMenuController::ScreenState(FSM::Case c, const std::string& pref,
+                                            const std::function<bool(engine::GameObject*)>& init) {
     if (c == FSM::Case::Init) {
         RegisterUIComponents();
+        RegisterTitleComponents();
         engine::GameObject* go = engine::Template::Instantiate(pref, transform());
         auto* screenWindow = go ? go->GetComponent<UserAccountMenuBaseController>() : nullptr;
-        if (!screenWindow) {
+        if (!screenWindow || !init(go)) {
             // This account screen is not offered yet: back to the main menu.
             if (go) engine::Object::Destroy(go);
             Debug::LogWarning("UserAccountMenuController: no account screen at " + pref);
@@ -390,24 +517,108 @@ void UserAccountMenuController::ScreenState(FSM::Case c, const std::string& pref
     }
 }
 
+// The Init of a screen of type T when the template holds one; any other screen (the tests')
+// needs none.
+template <class T, class F>
+std::function<bool(engine::GameObject*)> UserAccountMenuController::Initializer(F&& init) {
+    return [init = std::forward<F>(init)](engine::GameObject* go) {
+        if (T* screenWindow = go->GetComponent<T>()) init(*screenWindow);
+        return true;
+    };
+}
+
+void UserAccountMenuController::ToMainMenuIn(FSM::StateFunc state) {
+    if (stateMachine.Curr() == state) SetStateFunc(State<&UserAccountMenuController::MainMenuState>());
+}
+
 void UserAccountMenuController::RegisterUserAccountState(FSM::Case c) {
-    ScreenState(c, prefRegister);
+    using Self = UserAccountMenuController;
+    const FSM::StateFunc me = State<&Self::RegisterUserAccountState>();
+    ScreenState(c, prefRegister,
+                Initializer<RegisterUserAccountController>([this, me](RegisterUserAccountController& r) {
+                    r.Init(engine::IfAlive(this, [me](Self& s) { s.ToMainMenuIn(me); }),
+                           engine::IfAlive(this, [me](Self& s, std::shared_ptr<UserAccountInfo> info) {
+                               if (!(s.stateMachine.Curr() == me)) return;
+                               s.accountInfo = std::move(info);
+                               s.ToMainMenuIn(me);
+                           }));
+                }));
 }
 
 void UserAccountMenuController::ChangeMailAddressState(FSM::Case c) {
-    ScreenState(c, prefChangeMailAddress);
+    using Self = UserAccountMenuController;
+    const FSM::StateFunc me = State<&Self::ChangeMailAddressState>();
+    ScreenState(c, prefChangeMailAddress,
+                Initializer<ChangeMailAddressController>([this, me](ChangeMailAddressController& r) {
+                    r.Init(accountInfo ? accountInfo->mailAddress : std::string(),
+                           engine::IfAlive(this, [me](Self& s) { s.ToMainMenuIn(me); }),
+                           engine::IfAlive(this, [me](Self& s, const std::string& mail) {
+                               if (!(s.stateMachine.Curr() == me)) return;
+                               if (s.accountInfo) s.accountInfo->mailAddress = mail;
+                               s.ToMainMenuIn(me);
+                           }));
+                }));
 }
 
 void UserAccountMenuController::ChangePasswordState(FSM::Case c) {
-    ScreenState(c, prefChangePassword);
+    using Self = UserAccountMenuController;
+    const FSM::StateFunc me = State<&Self::ChangePasswordState>();
+    ScreenState(c, prefChangePassword,
+                Initializer<ChangePasswordController>([this, me](ChangePasswordController& r) {
+                    auto back = engine::IfAlive(this, [me](Self& s) { s.ToMainMenuIn(me); });
+                    r.Init(back, back);
+                }));
 }
 
 void UserAccountMenuController::ChangeSecretQuestionState(FSM::Case c) {
-    ScreenState(c, prefChangeSecretQuestion);
+    using Self = UserAccountMenuController;
+    const FSM::StateFunc me = State<&Self::ChangeSecretQuestionState>();
+    ScreenState(c, prefChangeSecretQuestion,
+                Initializer<ChangeSecretQuestionController>([this, me](ChangeSecretQuestionController& r) {
+                    r.Init(engine::IfAlive(this, [me](Self& s) { s.ToMainMenuIn(me); }),
+                           engine::IfAlive(this, [me](Self& s, int id) {
+                               if (!(s.stateMachine.Curr() == me)) return;
+                               if (s.accountInfo) s.accountInfo->secretQuestionID = id;
+                               s.ToMainMenuIn(me);
+                           }));
+                }));
 }
 
 void UserAccountMenuController::TransferUserAccountState(FSM::Case c) {
-    ScreenState(c, prefTransfer);
+    using Self = UserAccountMenuController;
+    const FSM::StateFunc me = State<&Self::TransferUserAccountState>();
+    ScreenState(c, prefTransfer,
+                Initializer<TransferUserAccountController>([this, me](TransferUserAccountController& r) {
+                    r.Init(engine::IfAlive(this, [me](Self& s) { s.ToMainMenuIn(me); }),
+                           engine::IfAlive(this, [me](Self& s, std::shared_ptr<UserAccountInfo> info) {
+                               if (!(s.stateMachine.Curr() == me)) return;
+                               s.accountInfo = std::move(info);
+                               // The screen stays on its completion page while the owner leaves.
+                               if (s.onTransferUserAccount) s.onTransferUserAccount();
+                           }));
+                }));
+}
+
+void UserAccountMenuController::GetUserAccountInfoErrorState(FSM::Case c) {
+    using Self = UserAccountMenuController;
+    if (c != FSM::Case::Init) return;
+    auto close = engine::IfAlive(this, [](Self& s) {
+        if (s.IsState<&Self::GetUserAccountInfoErrorState>() && s.onCloseRequest) s.onCloseRequest();
+    });
+    UICommonMessageWindow* win = nullptr;
+    if (engine::GameObject* go = UIController::GetMsgWinObject())
+        win = go->GetComponent<UICommonMessageWindow>();
+    if (!win) {
+        close();
+        return;
+    }
+    win->Open_OK(engine::Format(TextManager::GetText("UserAccount_TransactionFail_GuideFormat"),
+                                TextManager::GetText(UserAccountMenuBaseController::ErrorMessageKey(
+                                    UserAccountMenuBaseController::eErrorCode::Unknown))),
+                 UICommonMessageWindow::Size::LINE2, [ref = engine::Ref<UICommonMessageWindow>(win), close] {
+                     if (UICommonMessageWindow* w = ref.Get()) w->Close();
+                     close();
+                 });
 }
 
 void UserAccountMenuController::CloseState(FSM::Case c) {

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "data/MasterList.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Fields.h"
+#include "engine/text/DateTime.h"
+#include "engine/ui/Widgets.h"
 #include "frame/FSM.h"
 #include "frame/StateOwner.h"
+#include "title/SecretQuestionMasterInfo.h"
 #include "title/UserAccountInfo.h"
 #include "ui/UIBehaviour.h"
 
@@ -112,6 +116,43 @@ protected:
         return State<Method>();
     }
 
+    // The request guard: a button acts only in its page with no request in flight, a reply only
+    // in its page while the request is.
+    bool IsIdleIn(const FSM::StateFunc& page) const;
+    bool IsWaitingIn(const FSM::StateFunc& page) const;
+    void BeginRequest();
+    void EndRequest();
+    // A page's back-key entry: "COMMON_CANCEL", then the action.
+    void PushBackKey(Action action);
+    // The error page for a result outside the request's enumeration.
+    void OnUnknownResult();
+    // The error page of a refusal until `until`.
+    void OnRestrictionError(const char* titleKey, const char* formatKey, const engine::DateTime& until);
+    // The completion page's title, guide and OK button.
+    void ShowCompletePage(const char* operationKey, Action ok);
+    // Shows or hides a panel made under the window.
+    static void SetPanelActive(engine::Component* panel, bool active);
+    // A panel from its template under the window; none when the template is missing.
+    template <class TView>
+    TView* MakePanel(const std::string& pref);
+    engine::GameObject* MakePanelObject(const std::string& pref);
+
+public:
+    // Sets a field's limit and kind and makes it store its text when editing ends.
+    static void SetupInput(engine::InputField* field, int limit, engine::InputField::eContentType type,
+                           std::function<void(const std::string&)> store);
+    // Fills the list with the questions' sentences and makes a choice report the question's id.
+    static void SetupQuestionDropdown(engine::Dropdown* dropdown,
+                                      const MasterList<SecretQuestionMasterInfo>& list,
+                                      std::function<void(int)> choose);
+    // The id of the list's first question, 0 for none.
+    static int FirstQuestionID(const MasterList<SecretQuestionMasterInfo>& list);
+    // One "*" per character.
+    static std::string Masked(const std::string& text);
+    static void SetFieldText(engine::InputField* field, const std::string& text);
+    static void SetText(engine::Text* text, const std::string& value);
+
+protected:
     FSM superStateMachine;
     FSM stateMachine;
     FSM subStateMachine;
@@ -128,6 +169,14 @@ private:
     void ErrorState(FSM::Case c);
     void CloseState(FSM::Case c);
 };
+
+template <class TView>
+TView* UserAccountMenuBaseController::MakePanel(const std::string& pref) {
+    engine::GameObject* go = MakePanelObject(pref);
+    TView* view = go ? go->GetComponent<TView>() : nullptr;
+    if (go && !view) engine::Object::Destroy(go);
+    return view;
+}
 
 // The account menu: fetches the account, shows the main menu and opens one account screen at a
 // time, returning to the main menu when it finishes. Made by the title, the home or the options
@@ -165,12 +214,18 @@ public:
     void Close(Action onClose);
     // Closes the menu and destroys its object once its window has gone.
     void CloseAndDestroy();
+    // After a take-over: the device's backups belong to the account that left.
+    static void ForgetDeviceBackups();
 
     const std::shared_ptr<UserAccountInfo>& AccountInfo() const { return accountInfo; }
     UserAccountMainMenuController* MainMenu() const { return mainMenu.Get(); }
     bool IsInMainMenuState() const { return IsState<&UserAccountMenuController::MainMenuState>(); }
     bool IsInRegisterState() const { return IsState<&UserAccountMenuController::RegisterUserAccountState>(); }
     bool IsClosed() const { return IsState<&UserAccountMenuController::CloseState>(); }
+    bool IsInFetchErrorState() const {
+        return IsState<&UserAccountMenuController::GetUserAccountInfoErrorState>();
+    }
+    engine::GameObject* Screen() const { return screen.Get(); }
 
 protected:
     void Awake() override;
@@ -187,9 +242,15 @@ private:
     void TransferUserAccountState(FSM::Case c);
     void CloseState(FSM::Case c);
     void WaitResponseState(FSM::Case) {}
-    // A screen state: opens the screen of the template, or goes back to the main menu when the
-    // screen is not built yet.
-    void ScreenState(FSM::Case c, const std::string& pref);
+    // The account could not be fetched: the error, whose OK asks the owner to close the menu.
+    void GetUserAccountInfoErrorState(FSM::Case c);
+    // A screen state: opens the screen of the template after `init`, or goes back to the main
+    // menu when the screen is not built yet.
+    void ScreenState(FSM::Case c, const std::string& pref,
+                     const std::function<bool(engine::GameObject*)>& init);
+    template <class T, class F>
+    static std::function<bool(engine::GameObject*)> Initializer(F&& init);
+    void ToMainMenuIn(FSM::StateFunc state);
     void CloseWindow(engine::Ref<engine::GameObject>& window);
 
     engine::Ref<UserAccountMainMenuController> mainMenu;

@@ -1,6 +1,7 @@
 #include "title/UserDataManager.h"
 
 #include "frame/ServiceRegistry.h"
+#include "title/UserAccountInfo.h"
 
 #include <utility>
 
@@ -10,4 +11,15 @@ UserDataManager* UserDataManager::Instance() {
 
 void UserDataManager::SetSecretQuestionMasterInfoList(MasterList<SecretQuestionMasterInfo> list) {
     secretQuestionMasterInfoList = std::move(list);
+}
+
+MasterList<SecretQuestionMasterInfo> UserLogic::GetSecretQuestionMasterInfoList() {
+    return UserDataManager::Instance()->GetSecretQuestionMasterInfoList();
+}
+
+MasterRef<SecretQuestionMasterInfo> UserLogic::GetSecretQuestionMasterInfo(int secretQuestionID) {
+    return master::FindFirst(GetSecretQuestionMasterInfoList(),
+                             [secretQuestionID](const SecretQuestionMasterInfo& q) {
+                                 return q.secretQuestionID == secretQuestionID;
+                             });
 }

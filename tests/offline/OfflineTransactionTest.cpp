@@ -174,7 +174,7 @@ TEST_F(OfflineTransactionTest, EveryOperationAnswersWithinTheCallAndNoSocketIsOp
     EXPECT_ANSWERS(farm.AddManureNormal(1, 2, done), c_na);
     EXPECT_ANSWERS(farm.AddManureSkill(1, 2, done), c_na);
     EXPECT_ANSWERS(farm.ClrFriendVermin(1, done), c_na);
-    EXPECT_ANSWERS(user.GetUserAccountInfo(done), 0);
+    EXPECT_ANSWERS(user.GetUserAccountInfo(done), c_na);
     EXPECT_ANSWERS(user.ConfirmMailAddress("a", done), c_na);
     EXPECT_ANSWERS(user.RegisterUserAccount("a", "b", 1, "c", done), c_na);
     EXPECT_ANSWERS(user.ChangeMailAddress("a", "b", done), c_na);

@@ -152,16 +152,25 @@ TEST_F(UserAccountMenuTest, ATwiceTappedChoiceOpensItsScreenOnceAndTheErrorPageL
     EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), handlers - 1);
 }
 
-TEST_F(UserAccountMenuTest, FromTheRegistrationRecommendationAFailedRequestOpensRegistration) {
+TEST_F(UserAccountMenuTest, AFailedRequestIsShownAsAnErrorEvenFromTheRegistrationRecommendation) {
     s_Server->SetFaults({{"Game/User/GetUserAccountInfo.php", "error=10005"}});
     UserAccountMenuController* menu = OpenMenu(true);
-    ASSERT_TRUE(RunUntil([&] { return menu->IsInRegisterState(); }));
+    ASSERT_TRUE(RunUntil([&] { return menu->IsInFetchErrorState(); }));
     EXPECT_FALSE(menu->AccountInfo());
-    ASSERT_TRUE(RunUntil([&] { return Screen(menu) != nullptr; }));
+    Frames(30);
+    EXPECT_FALSE(Screen(menu));
+    // Its OK asks the owner to close the menu.
+    engine::GameObject* msg = UIController::GetMsgWinObject();
+    ASSERT_TRUE(msg);
+    auto* ok = msg->GetComponentInChildren<engine::Button>();
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(Taps().Tap(ok));
+    ASSERT_TRUE(RunUntil([&] { return closeRequests == 1; }));
 }
 
 TEST_F(UserAccountMenuTest, AScreenNotBuiltYetLeadsBackToTheMainMenu) {
     UserAccountMenuController* menu = OpenMenu(false);
+    menu->prefTransfer = "Templates/Test/NoSuchScreen";
     ASSERT_TRUE(RunUntil([&] { return menu->IsInMainMenuState(); }));
     EXPECT_TRUE(TapChoice(menu, eContent::TransferUserAccount));
     Frames(2);

@@ -1,0 +1,274 @@
+#include "title/RegisterUserAccountController.h"
+
+#include "engine/core/IfAlive.h"
+#include "frame/TextManager.h"
+#include "title/UserTransactionManager.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/UIUtil.h"
+
+using eContentType = engine::InputField::eContentType;
+
+bool RegisterUserAccountController::IsPage(void (Self::*page)(FSM::Case)) const {
+    auto* self = const_cast<Self*>(this);
+    if (page == &Self::RecommendState) return ScreenMachine().Curr() == self->S<&Self::RecommendState>(self);
+    if (page == &Self::ConfirmMailAddressState)
+        return ScreenMachine().Curr() == self->S<&Self::ConfirmMailAddressState>(self);
+    if (page == &Self::InputUserInfoState)
+        return ScreenMachine().Curr() == self->S<&Self::InputUserInfoState>(self);
+    if (page == &Self::ConfirmUserInfoState)
+        return ScreenMachine().Curr() == self->S<&Self::ConfirmUserInfoState>(self);
+    return ScreenMachine().Curr() == self->S<&Self::CompleteState>(self);
+}
+
+void RegisterUserAccountController::Init(Action cancel,
+                                         std::function<void(std::shared_ptr<UserAccountInfo>)> complete) {
+    onCancel = std::move(cancel);
+    onComplete = std::move(complete);
+    secretQuestionMastList = UserLogic::GetSecretQuestionMasterInfoList();
+    mailAddress.clear();
+    password.clear();
+    passwordConfirm.clear();
+    secretAnswer.clear();
+    secretQuestionID = FirstQuestionID(secretQuestionMastList);
+    accountInfo = nullptr;
+    isMailAddressConfirmed = false;
+    confirmedMailAddress.clear();
+}
+
+void RegisterUserAccountController::OnInputMailAddress(const std::string& text) {
+    mailAddress = text;
+}
+
+void RegisterUserAccountController::OnOpen() {
+    auto store = [this](void (Self::*input)(const std::string&)) {
+        return engine::IfAlive(this, [input](Self& s, const std::string& text) { (s.*input)(text); });
+    };
+    if (!confirmMailAddressView)
+        confirmMailAddressView = MakePanel<TakeOverData4View>(prefConfirmMailAddress);
+    if (TakeOverData4View* v = confirmMailAddressView.Get()) {
+        SetText(v->mailAddressTitleText.Get(),
+                TextManager::GetText("UserAccount_Register_ConfirmMailAddress_MailAddressTitle"));
+        SetupInput(v->mailAddressInputField.Get(), 256, eContentType::EmailAddress,
+                   store(&Self::OnInputMailAddress));
+        SetText(v->mailAddressConfirmButtonText.Get(),
+                TextManager::GetText("UserAccount_Register_ConfirmMailAddress_SendMailButton"));
+        UIUtil::SetButtonClickListener(v->mailAddressConfirmButton.Get(),
+                                       engine::IfAlive(this, &Self::OnSendMail));
+        SetText(v->guideText.Get(), TextManager::GetText("UserAccount_Register_ConfirmMailAddress_Guide"));
+    }
+    if (!inputUserInfoView) inputUserInfoView = MakePanel<TakeOverData5View>(prefInputUserInfo);
+    if (TakeOverData5View* v = inputUserInfoView.Get()) {
+        SetText(v->mailAddressTitleText.Get(),
+                TextManager::GetText("UserAccount_Register_InputUserInfo_MailAddressTitle"));
+        SetText(v->passwordTitleText.Get(),
+                TextManager::GetText("UserAccount_Register_InputUserInfo_PasswordTitle"));
+        SetText(v->passwordConfirmTitleText.Get(),
+                TextManager::GetText("UserAccount_Register_InputUserInfo_PasswordConfirmTitle"));
+        SetText(v->secretQuestionTitleText.Get(),
+                TextManager::GetText("UserAccount_Register_InputUserInfo_SecretQuestionTitle"));
+        SetText(v->secretAnswerTitleText.Get(),
+                TextManager::GetText("UserAccount_Register_InputUserInfo_SecretAnswerTitle"));
+        SetupInput(v->mailAddressInputField.Get(), 256, eContentType::EmailAddress,
+                   store(&Self::OnInputMailAddress));
+        SetupInput(v->passwordInputField.Get(), UserLogic::PasswordLengthMax, eContentType::Password,
+                   store(&Self::OnInputPassword));
+        SetupInput(v->passwordConfirmInputField.Get(), UserLogic::PasswordLengthMax, eContentType::Password,
+                   store(&Self::OnInputPasswordConfirm));
+        SetupQuestionDropdown(v->secretQuestionDropdown.Get(), secretQuestionMastList,
+                              engine::IfAlive(this, [](Self& s, int id) { s.secretQuestionID = id; }));
+        SetupInput(v->secretAnswerInputField.Get(), 12, eContentType::Standard,
+                   store(&Self::OnInputSecretAnswer));
+    }
+    if (!confirmAccountInfoView)
+        confirmAccountInfoView = MakePanel<TakeOverData6View>(prefConfirmAccountInfo);
+    if (TakeOverData6View* v = confirmAccountInfoView.Get()) {
+        SetText(v->mailAddressTitleText.Get(),
+                TextManager::GetText("UserAccount_Register_ConfirmUserInfo_MailAddressTitle"));
+        SetText(v->passwordTitleText.Get(),
+                TextManager::GetText("UserAccount_Register_ConfirmUserInfo_PasswordTitle"));
+        SetText(v->secretQuestionTitleText.Get(),
+                TextManager::GetText("UserAccount_Register_ConfirmUserInfo_SecretQuestionTitle"));
+        SetText(v->secretAnswerTitleText.Get(),
+                TextManager::GetText("UserAccount_Register_ConfirmUserInfo_SecretAnswerTitle"));
+        SetText(v->guideText.Get(), TextManager::GetText("UserAccount_Register_ConfirmUserInfo_Guide"));
+    }
+    SetStateFunc(S<&Self::RecommendState>(this));
+}
+
+void RegisterUserAccountController::RecommendState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        auto no = engine::IfAlive(this, [](Self& s) {
+            if (s.IsInRecommendState() && s.onCancel) s.onCancel();
+        });
+        ResetBaseWindow();
+        SetTitleText(TextManager::GetText("UserAccount_Register_Recommend_Title"));
+        SetGuideText(TextManager::GetText("UserAccount_Register_Recommend_Guide"));
+        SetupYesNoButton(TextManager::GetText("UserAccount_Register_Recommend_YesButton"),
+                         engine::IfAlive(this,
+                                         [](Self& s) {
+                                             if (s.IsInRecommendState())
+                                                 s.SetStateFunc(s.S<&Self::ConfirmMailAddressState>(&s));
+                                         }),
+                         TextManager::GetText("UserAccount_Register_Recommend_NoButton"), no);
+        PushBackKey(no);
+    } else if (c == FSM::Case::Exit) {
+        BackBtnMgr::Pop();
+    }
+}
+
+void RegisterUserAccountController::ConfirmMailAddressState(FSM::Case c) {
+    const FSM::StateFunc page = S<&Self::ConfirmMailAddressState>(this);
+    if (c == FSM::Case::Init) {
+        auto prev = engine::IfAlive(this, [page](Self& s) {
+            if (s.IsIdleIn(page)) s.SetStateFunc(s.S<&Self::RecommendState>(&s));
+        });
+        ResetBaseWindow();
+        SetTitleText(TextManager::GetText("UserAccount_Register_ConfirmMailAddress_Title"));
+        SetupYesNoButton(TextManager::GetText("CommonPageNext"),
+                         engine::IfAlive(this,
+                                         [page](Self& s) {
+                                             if (s.IsIdleIn(page))
+                                                 s.SetStateFunc(s.S<&Self::InputUserInfoState>(&s));
+                                         }),
+                         TextManager::GetText("CommonPagePrev"), prev);
+        if (TakeOverData4View* v = confirmMailAddressView.Get()) {
+            SetFieldText(v->mailAddressInputField.Get(), mailAddress);
+            SetPanelActive(v, true);
+        }
+        PushBackKey(prev);
+    } else if (c == FSM::Case::Exec) {
+        subStateMachine.Update();
+    } else if (c == FSM::Case::Exit) {
+        EndRequest();
+        SetPanelActive(confirmMailAddressView.Get(), false);
+        BackBtnMgr::Pop();
+    }
+}
+
+void RegisterUserAccountController::OnSendMail() {
+    const FSM::StateFunc page = S<&Self::ConfirmMailAddressState>(this);
+    if (!IsIdleIn(page)) return;
+    BeginRequest();
+    const std::string sent = mailAddress;
+    UserTransactionManager::Instance().ConfirmMailAddress(
+        sent, engine::IfAlive(this, [page, sent](Self& s, const ConfirmMailAddressResponse& r) {
+            if (!s.IsWaitingIn(page)) return;
+            using R = eConfirmMailAddressResult;
+            if (r.Error != eNetworkError::Success) return s.OnTransactionError(eErrorCode::Unknown);
+            switch (static_cast<R>(r.result)) {
+                case R::Success:
+                    s.isMailAddressConfirmed = true;
+                    s.confirmedMailAddress = sent;
+                    s.EndRequest();
+                    return;
+                case R::RegisteredMailAddress:
+                    return s.OnTransactionError(eErrorCode::RegisteredMailAddress);
+                case R::InvalidParameter:
+                    return s.OnTransactionError(eErrorCode::Unknown);
+                case R::TooManyRequest:
+                    return s.OnRestrictionError("UserAccount_SendMailFail_Title",
+                                                "UserAccount_SendMailFail_Interval_MessageFormat",
+                                                r.restrictionRemoveTime);
+            }
+            s.OnUnknownResult();
+        }));
+}
+
+void RegisterUserAccountController::InputUserInfoState(FSM::Case c) {
+    const FSM::StateFunc page = S<&Self::InputUserInfoState>(this);
+    if (c == FSM::Case::Init) {
+        password.clear();
+        passwordConfirm.clear();
+        auto prev = engine::IfAlive(this, [page](Self& s) {
+            if (s.IsIdleIn(page)) s.SetStateFunc(s.S<&Self::ConfirmMailAddressState>(&s));
+        });
+        ResetBaseWindow();
+        SetTitleText(TextManager::GetText("UserAccount_Register_InputUserInfo_Title"));
+        SetupYesNoButton(TextManager::GetText("CommonPageNext"), engine::IfAlive(this, &Self::OnInputNext),
+                         TextManager::GetText("CommonPagePrev"), prev);
+        if (TakeOverData5View* v = inputUserInfoView.Get()) {
+            SetFieldText(v->mailAddressInputField.Get(), mailAddress);
+            SetFieldText(v->passwordInputField.Get(), "");
+            SetFieldText(v->passwordConfirmInputField.Get(), "");
+            SetFieldText(v->secretAnswerInputField.Get(), secretAnswer);
+            SetPanelActive(v, true);
+        }
+        PushBackKey(prev);
+    } else if (c == FSM::Case::Exit) {
+        SetPanelActive(inputUserInfoView.Get(), false);
+        BackBtnMgr::Pop();
+    }
+}
+
+void RegisterUserAccountController::OnInputNext() {
+    if (!IsIdleIn(S<&Self::InputUserInfoState>(this))) return;
+    if (password.empty() || password != passwordConfirm)
+        return OnTransactionError(eErrorCode::InvalidPassword);
+    if (!IsMailAddressConfirmed()) return OnTransactionError(eErrorCode::UnconfirmedMailAddress);
+    if (secretAnswer.empty()) return OnTransactionError(eErrorCode::Unknown);
+    SetStateFunc(S<&Self::ConfirmUserInfoState>(this));
+}
+
+void RegisterUserAccountController::ConfirmUserInfoState(FSM::Case c) {
+    const FSM::StateFunc page = S<&Self::ConfirmUserInfoState>(this);
+    if (c == FSM::Case::Init) {
+        auto no = engine::IfAlive(this, [page](Self& s) {
+            if (s.IsIdleIn(page)) s.SetStateFunc(s.S<&Self::InputUserInfoState>(&s));
+        });
+        ResetBaseWindow();
+        SetTitleText(TextManager::GetText("UserAccount_Register_ConfirmUserInfo_Title"));
+        SetupYesNoButton(TextManager::GetText("UserAccount_Register_ConfirmUserInfo_YesButton"),
+                         engine::IfAlive(this, &Self::OnRegister),
+                         TextManager::GetText("UserAccount_Register_ConfirmUserInfo_NoButton"), no);
+        if (TakeOverData6View* v = confirmAccountInfoView.Get()) {
+            SetText(v->mailAddressText.Get(), mailAddress);
+            SetText(v->passwordText.Get(), Masked(password));
+            auto question = UserLogic::GetSecretQuestionMasterInfo(secretQuestionID);
+            SetText(v->secretQuestionText.Get(), question ? question->sentence : std::string());
+            SetText(v->secretAnswerText.Get(), Masked(secretAnswer));
+            SetPanelActive(v, true);
+        }
+        PushBackKey(no);
+    } else if (c == FSM::Case::Exec) {
+        subStateMachine.Update();
+    } else if (c == FSM::Case::Exit) {
+        EndRequest();
+        SetPanelActive(confirmAccountInfoView.Get(), false);
+        BackBtnMgr::Pop();
+    }
+}
+
+void RegisterUserAccountController::OnRegister() {
+    const FSM::StateFunc page = S<&Self::ConfirmUserInfoState>(this);
+    if (!IsIdleIn(page)) return;
+    BeginRequest();
+    UserTransactionManager::Instance().RegisterUserAccount(
+        mailAddress, password, secretQuestionID, secretAnswer,
+        engine::IfAlive(this, [page](Self& s, const RegisterUserAccountResponse& r) {
+            if (!s.IsWaitingIn(page)) return;
+            using R = eRegisterUserAccountResult;
+            if (r.Error != eNetworkError::Success) return s.OnTransactionError(eErrorCode::Unknown);
+            switch (static_cast<R>(r.result)) {
+                case R::Success:
+                    s.accountInfo = r.accountInfo;
+                    return s.SetStateFunc(s.S<&Self::CompleteState>(&s));
+                case R::RegisteredMailAddress:
+                    return s.OnTransactionError(eErrorCode::RegisteredMailAddress);
+                case R::InvalidParameter:
+                    return s.OnTransactionError(eErrorCode::Unknown);
+            }
+            s.OnUnknownResult();
+        }));
+}
+
+void RegisterUserAccountController::CompleteState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        auto ok = engine::IfAlive(this, [](Self& s) {
+            if (s.IsInCompleteState() && s.onComplete) s.onComplete(s.accountInfo);
+        });
+        ShowCompletePage("UserAccountMenu_RegisterButton", ok);
+        PushBackKey(ok);
+    } else if (c == FSM::Case::Exit) {
+        BackBtnMgr::Pop();
+    }
+}

@@ -1,0 +1,158 @@
+#include "title/TransferUserAccountController.h"
+
+#include "engine/core/IfAlive.h"
+#include "frame/TextManager.h"
+#include "title/UserTransactionManager.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/SoundManager.h"
+#include "ui/UIUtil.h"
+
+using eContentType = engine::InputField::eContentType;
+
+namespace {
+
+engine::InputField* Row(TakeOverDataEX2View* v, int i) {
+    if (!v || i < 0 || static_cast<size_t>(i) >= v->textInputUIList.size()) return nullptr;
+    return v->textInputUIList[static_cast<size_t>(i)].inputField.Get();
+}
+
+}  // namespace
+
+bool TransferUserAccountController::IsInTransferUserAccountState() const {
+    auto* self = const_cast<Self*>(this);
+    return ScreenMachine().Curr() == self->S<&Self::TransferUserAccountState>(self);
+}
+
+bool TransferUserAccountController::IsInTransferUserAccountCompleteState() const {
+    auto* self = const_cast<Self*>(this);
+    return ScreenMachine().Curr() == self->S<&Self::TransferUserAccountCompleteState>(self);
+}
+
+FSM::StateFunc TransferUserAccountController::MainInputState() {
+    return S<&Self::TransferUserAccountState>(this);
+}
+
+void TransferUserAccountController::Init(Action cancel,
+                                         std::function<void(std::shared_ptr<UserAccountInfo>)> complete) {
+    onCancel = std::move(cancel);
+    onComplete = std::move(complete);
+    certificationCode.clear();
+    mailAddress.clear();
+    password.clear();
+    accountInfo = nullptr;
+}
+
+void TransferUserAccountController::OnOpen() {
+    CreateAllUI();
+    SetStateFunc(S<&Self::TransferUserAccountState>(this));
+}
+
+void TransferUserAccountController::CreateAllUI() {
+    CreateTransferUI();
+    CreateReissuePasswordUI();
+}
+
+void TransferUserAccountController::CreateTransferUI() {
+    if (transfer) return;
+    transfer = MakePanel<TakeOverDataEX2View>(prefTransfer);
+    TakeOverDataEX2View* v = transfer.Get();
+    if (!v) return;
+    struct RowSpec {
+        const char* title;
+        int limit;
+        eContentType type;
+        void (Self::*store)(const std::string&);
+    };
+    const RowSpec rows[] = {
+        {"UserAccount_Transfer_CertificationCodeTitle", UserLogic::CertificationCodeLength,
+         eContentType::Password, &Self::OnInputCertificationCode},
+        {"UserAccount_Transfer_MailAddressTitle", 256, eContentType::EmailAddress, &Self::OnInputMailAddress},
+        {"UserAccount_Transfer_PasswordTitle", UserLogic::PasswordLengthMax, eContentType::Password,
+         &Self::OnInputPassword},
+    };
+    for (size_t i = 0; i < v->textInputUIList.size(); ++i) {
+        TakeOverTextInputUI& row = v->textInputUIList[i];
+        const bool used = i < std::size(rows);
+        if (row.titleText) row.titleText->gameObject()->GetParent()->SetActive(used);
+        if (!used) continue;
+        SetText(row.titleText.Get(), TextManager::GetText(rows[i].title));
+        SetupInput(row.inputField.Get(), rows[i].limit, rows[i].type,
+                   engine::IfAlive(this, [store = rows[i].store](Self& s, const std::string& text) {
+                       (s.*store)(text);
+                   }));
+        SetFieldText(row.inputField.Get(), "");
+    }
+    SetText(v->guideText.Get(), TextManager::GetText("UserAccount_Transfer_Guide"));
+    SetText(v->reissueButtonText.Get(), TextManager::GetText("UserAccount_Transfer_ReissueButton"));
+    SetText(v->reissueGuideText.Get(), TextManager::GetText("UserAccount_Transfer_ReissueGuide"));
+    UIUtil::SetButtonClickListener(v->reissueButton.Get(),
+                                   engine::IfAlive(this, &Self::OnReissuePasswordRequest));
+}
+
+void TransferUserAccountController::TransferUserAccountState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        password.clear();
+        // The field must not keep showing a password that is no longer going to be sent.
+        SetFieldText(Row(transfer.Get(), static_cast<int>(eInputUI::Password)), "");
+        ResetBaseWindow();
+        SetTitleText(TextManager::GetText("UserAccount_Transfer_Title"));
+        SetupYesNoButton(TextManager::GetText("CommonDecide"),
+                         engine::IfAlive(this, &Self::OnTransferUserAccountRequest),
+                         TextManager::GetText("CommonPagePrev"),
+                         engine::IfAlive(this, &Self::OnTransferUserAccountCancel));
+        PushBackKey(engine::IfAlive(this, &Self::OnTransferUserAccountCancel));
+        SetPanelActive(transfer.Get(), true);
+    } else if (c == FSM::Case::Exec) {
+        subStateMachine.Update();
+    } else if (c == FSM::Case::Exit) {
+        EndRequest();
+        SetPanelActive(transfer.Get(), false);
+        BackBtnMgr::Pop();
+    }
+}
+
+void TransferUserAccountController::OnTransferUserAccountRequest() {
+    const FSM::StateFunc page = S<&Self::TransferUserAccountState>(this);
+    if (!IsIdleIn(page)) return;
+    BeginRequest();
+    UserTransactionManager::Instance().TransferUserAccount(
+        mailAddress, password, certificationCode,
+        engine::IfAlive(this, [page](Self& s, const TransferUserAccountResponse& r) {
+            if (!s.IsWaitingIn(page)) return;
+            using R = eTransferUserAccountResult;
+            if (r.Error != eNetworkError::Success) return s.OnTransactionError(eErrorCode::Unknown);
+            switch (static_cast<R>(r.result)) {
+                case R::Success:
+                    s.accountInfo = r.accountInfo;
+                    return s.SetStateFunc(s.S<&Self::TransferUserAccountCompleteState>(&s));
+                case R::UncertificatedUser:
+                    return s.OnTransactionError(eErrorCode::Certification);
+                case R::TooManyRequest:
+                    return s.OnRestrictionError("UserAccount_TransferFail_Title",
+                                                "UserAccount_TransferFail_MessageFormat",
+                                                r.restrictionRemoveTime);
+            }
+            s.OnUnknownResult();
+        }));
+}
+
+void TransferUserAccountController::OnTransferUserAccountCancel() {
+    if (IsIdleIn(S<&Self::TransferUserAccountState>(this))) OnCancel();
+}
+
+void TransferUserAccountController::OnCancel() {
+    if (!onCancel) return;
+    onCancel();
+    BackBtnMgr::Pop();
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+}
+
+void TransferUserAccountController::OnTransferUserAccountCompleteCloseRequest() {
+    if (IsInTransferUserAccountCompleteState() && onComplete) onComplete(accountInfo);
+}
+
+void TransferUserAccountController::TransferUserAccountCompleteState(FSM::Case c) {
+    if (c == FSM::Case::Init)
+        ShowCompletePage("UserAccountMenu_TransferButton",
+                         engine::IfAlive(this, &Self::OnTransferUserAccountCompleteCloseRequest));
+}
