@@ -61,6 +61,15 @@ LocalBackupQuest::SectionIO LocalBackupQuest::DefaultSection(eSection section) {
     }
 }
 
+void LocalBackupQuest::DataClr() {
+    m_ResumeFlg = false;
+    quest_map_bk::Record().reset();
+    QuestEventScriptBk::Set(std::nullopt);
+    quest_player_bk::Record().reset();
+    quest_temporary_bk::Record().reset();
+    quest_masters_bk::Record().reset();
+}
+
 bool LocalBackupQuest::QuestDataVerify() const {
     if (!m_ResumeFlg) return true;
     if (s_QuestDataCheck) return s_QuestDataCheck();

@@ -49,8 +49,9 @@ public:
 
     LocalBackupQuest(int version, std::string file) : LocalBackupBase(version, std::move(file)) {}
 
-    // Clears the resume mark, in memory; the next save writes it.
-    void DataClr() override { m_ResumeFlg = false; }
+    // Clears the resume mark and the snapshot's records, in memory; the next save writes it. The
+    // records go too, or a later resume would be checked against the copies of a quest long gone.
+    void DataClr() override;
     void QuestEnd() { m_ResumeFlg = false; }
     bool GetResumeFlg() const { return m_ResumeFlg; }
 

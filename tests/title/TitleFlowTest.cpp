@@ -31,6 +31,7 @@ class TitleRoadTest : public TitleFlowTest {
 protected:
     void SetUp() override {
         TitleFlowTest::SetUp();
+        LocalBackup::QuestFile.DataClr();  // what an earlier test's device left to resume
         ASSERT_TRUE(Login());
         ASSERT_TRUE(WaitStep(Step::Default));
     }
