@@ -148,6 +148,7 @@ public:
     const std::shared_ptr<HomeMainInfo>& GetHomeMainInfo() const { return homeMainInfo; }
     LoginBonusController* GetLoginBonusController() const;
     WebViewController* GetNewsPage() const;
+    UserAccountMenuController* GetAccountMenu() const { return m_AccountMenu.Get(); }
     HomeBannerController* GetBannerController() const;
     eHomeFeature PendingUnavailableFeature() const { return m_UnavailableFeature; }
     HomeMenuController* GetHomeMenu() const;

@@ -22,7 +22,9 @@
 #include "home/PresentBoxTransactionManager.h"
 #include "net/master/GetMastPayServiceInfoResponse.h"
 #include "quest/runtime/QuestFader.h"
+#include "title/UserAccountMenuController.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/WindowViews.h"
 
 namespace {
 
@@ -173,8 +175,7 @@ TEST_F(HomeSceneTest, TheNoticesComeInTheirOrder) {
     EXPECT_TRUE(Home()->GetNextInformationState() == Home()->State<&HomeMainController::LoginBonusState>());
     EXPECT_TRUE(Home()->GetNextInformationState() ==
                 Home()->State<&HomeMainController::ReviewRequestState>());
-    EXPECT_TRUE(Home()->GetNextInformationState() ==
-                Home()->State<&HomeMainController::FeatureNotYetAvailableState>());
+    EXPECT_TRUE(Home()->GetNextInformationState() == Home()->State<&HomeMainController::AccountMenuState>());
     EXPECT_TRUE(Home()->GetNextInformationState() == Home()->State<&HomeMainController::DefaultState>());
 
     // Now through the screens; the login bonus running now is the one dequeued at entry.
@@ -194,10 +195,21 @@ TEST_F(HomeSceneTest, TheNoticesComeInTheirOrder) {
               std::string::npos);
     engine::OpenURL::ClearRequests();
     EXPECT_TRUE(TapNo());
-    ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
+    // The registration offer opens the account menu at its registration page; back from it, the
+    // menu's close leaves the idle hub.
+    ASSERT_TRUE(RunUntilState<&HomeMainController::AccountMenuState>());
     EXPECT_TRUE(engine::OpenURL::Requests().empty());
-    EXPECT_TRUE(TapOK());
+    engine::Ref<UserAccountMenuController> account(Home()->GetAccountMenu());
+    ASSERT_TRUE(RunUntil([&] { return account && account->IsInRegisterState(); }));
+    Frames(12);
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntil([&] { return account && account->IsInMainMenuState() && account->MainMenu(); }));
+    Frames(12);  // past the opening animation
+    WindowCView* view = account->MainMenu()->View();
+    ASSERT_TRUE(view && view->closeButton);
+    EXPECT_TRUE(TapOn(view->closeButton.Get()->gameObject()));
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_TRUE(RunUntil([&] { return !account; })) << "the account menu outlived its closing";
     EXPECT_EQ(Home()->InformationQueueCount(), 0u);
 }
 
