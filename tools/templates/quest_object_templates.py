@@ -18,6 +18,14 @@ import genlib
 
 DISC = "Test/Sprites/disc"
 FRAME = "Test/Sprites/frame"
+# World units a picture covers at scale 1 (its pixels at 100 a unit); the scales below are in
+# tiles, one unit each, and are divided by these so a symbol of scale 1 is a tile wide.
+DISC_UNITS = 0.16
+FRAME_UNITS = 0.24
+
+
+def tiles(scale, units):
+    return round(scale / units, 4)
 
 # Sprite types in the order the sprite manager indexes them: name, colour, scale.
 SYMBOLS = [
@@ -62,11 +70,13 @@ def state(number, scale):
 
 def controller(name, scale):
     n = STATES.get(name, DEFAULT_STATES)
+    scale = tiles(scale, DISC_UNITS)
     return {"parameters": [], "layers": [{"name": "Base Layer", "defaultState": "1",
                                           "states": [state(i, scale) for i in range(1, n + 1)]}]}
 
 
 def symbol(name, colour, scale):
+    scale = tiles(scale, DISC_UNITS)
     return {"name": name, "scale": [scale, scale, 1], "components": [
         {"component": "SpriteRenderer", "sprite": DISC, "color": colour},
         {"component": "Animator", "runtimeAnimatorController": "Controllers/Quest/Symbol" + name}]}
@@ -75,19 +85,22 @@ def symbol(name, colour, scale):
 def balloon():
     # A pointer just outside the marker, turned by the radar towards the marker's direction.
     return {"name": "MarkerBalloon", "components": [], "children": [
-        {"name": "Tip", "position": [1.2, 0, 0], "scale": [0.5, 0.3, 1], "components": [
+        {"name": "Tip", "position": [1.2, 0, 0],
+         "scale": [tiles(0.5, FRAME_UNITS), tiles(0.3, FRAME_UNITS), 1], "components": [
             {"component": "SpriteRenderer", "sprite": FRAME, "color": "#ffffffe0", "sortingOrder": 1}]}]}
 
 
 def range_tile():
-    return {"name": "MoveRange", "rotation": [90, 0, 0], "scale": [0.9, 0.9, 1], "components": [
+    return {"name": "MoveRange", "rotation": [90, 0, 0],
+            "scale": [tiles(0.9, FRAME_UNITS), tiles(0.9, FRAME_UNITS), 1], "components": [
         {"component": "SpriteRenderer", "sprite": FRAME, "color": "#60b0ff80"}]}
 
 
 def route_arrow():
     # Lies flat and points along +z (up the map) before it is turned to its step.
     return {"name": "MoveRoute", "components": [], "children": [
-        {"name": "Shaft", "position": [0, 0.1, 0.5], "rotation": [90, 0, 0], "scale": [0.25, 1.0, 1],
+        {"name": "Shaft", "position": [0, 0.1, 0.5], "rotation": [90, 0, 0],
+         "scale": [tiles(0.25, FRAME_UNITS), tiles(1.0, FRAME_UNITS), 1],
          "components": [{"component": "SpriteRenderer", "sprite": FRAME, "color": "#ffffffe0", "sortingOrder": 2}]}]}
 
 
