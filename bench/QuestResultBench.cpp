@@ -10,23 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "BenchData.h"
-#include "OffscreenWorld.h"
-#include "ServedWorld.h"
-#include "backup/LocalBackup.h"
-#include "data/CommonTransactionManager.h"
+#include "QuestWorld.h"
 #include "data/PlayerDataManager.h"
-#include "engine/assets/Template.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "net/FileVerMgr.h"
-#include "net/LoginMgr.h"
-#include "net/master/GetMastAreaInfoResponse.h"
-#include "net/master/GetMastBattleInfoResponse.h"
-#include "net/master/GetMastItemInfoResponse.h"
-#include "net/master/GetMastMonsterInfoResponse.h"
-#include "net/master/GetMastPlayerInfoResponse.h"
-#include "net/master/GetMastQuestInfoResponse.h"
 #include "quest/result/QuestUIResultMain.h"
 #include "quest/result/QuestUIResult_Achieve.h"
 #include "quest/result/QuestUIResult_Feed.h"
@@ -35,7 +21,6 @@
 #include "quest/result/QuestUIResult_Item.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestTemporaryPlayerInfo.h"
-#include "quest/runtime/QuestTransactionManager.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/UIController.h"
 
@@ -43,35 +28,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int kQuest = 1001;
-
 // Logged in, the quest started and cleared after twelve random battles and a treasure.
-struct ResultWorld : bench::ServedWorld {
-    ResultWorld() : ServedWorld(true, 540, 960, Graphics::eBackend::Offscreen) {
-        app->Scenes().Register("Empty", nullptr);
-        app->Start("Boot");
-        using Set = bool (*)(std::string_view);
-        for (auto [name, set] : {std::pair<const char*, Set>{"Monster", SetMastMonsterInfo},
-                                 {"Quest", SetMastQuestInfo},
-                                 {"Area", SetMastAreaInfo},
-                                 {"Battle", SetMastBattleInfo},
-                                 {"Item", SetMastItemInfo},
-                                 {"Player", SetMastPlayerInfo}})
-            set(bench::ReadFile(bench::DevDataPath(std::string("master/") + name + ".json")));
-        LocalBackup::Init();
-        LoginMgr::StartLogin();
-        if (!StepUntil([] { return LoginMgr::IsEnd(); }) ||
-            LoginMgr::GetState() != LoginMgr::eState::Completed)
-            std::abort();
-        bool loaded = false;
-        CommonTransactionManager::Instance().GetPlayerInfo(
-            [&](const GetPlayerInfoResponse&) { loaded = true; });
-        FileVerMgr::Initialize(1);
-        if (!StepUntil([&] { return loaded && FileVerMgr::isReady(); })) std::abort();
-        bool started = false;
-        QuestTransactionManager::Instance().StartQuest(1, 1, kQuest, eQuestDifficulty::Normal, 0, nullptr,
-                                                       [&](const StartQuestResponse&) { started = true; });
-        if (!StepUntil([&] { return started; })) std::abort();
+struct ResultWorld : bench::QuestWorld {
+    ResultWorld() : QuestWorld(true, 540, 960) {
         before = PlayerDataManager::Instance()->DuplicatePlayerInfo();
         for (int i = 0; i < 12; ++i) QuestTemporaryPlayerInfo::AddRandomBattleCount();
         const auto& rewards = QuestDataManager::Instance()->GetQuestTreasureRewardMasterInfoList();
@@ -80,14 +39,6 @@ struct ResultWorld : bench::ServedWorld {
         QuestTemporaryPlayerInfo::SetQuestClear(true);
         if (!UIController::GetUICanvas()) GameObject::Create("UIController")->AddComponent<UIController>();
         BackBtnMgr::Initialize();
-    }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            app->Step();
-        }
-        return true;
     }
     // Real time for downloads, frames going on.
     void Settle() {
