@@ -143,8 +143,12 @@ void GridLayoutGroup::Arrange() {
     auto* self = RectTransform::Of(transform());
     if (!self) return;
     Rect r = self->rect();
-    float usedW = columns * cellSize.x + std::max(0, columns - 1) * spacing.x;
-    float usedH = rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
+    // A row that is not full takes only the room of its cells, so fewer children than the
+    // constraint sit by the alignment (one reward centred, not in the first of four columns).
+    const int usedColumns = startAxis == eAxis::Horizontal ? std::min(columns, std::max(n, 1)) : columns;
+    const int usedRows = startAxis == eAxis::Vertical ? std::min(rows, std::max(n, 1)) : rows;
+    float usedW = usedColumns * cellSize.x + std::max(0, usedColumns - 1) * spacing.x;
+    float usedH = usedRows * cellSize.y + std::max(0, usedRows - 1) * spacing.y;
     Vector2 align = AlignmentFraction(childAlignment);
     float x0 = padding.left + (r.width - padding.left - padding.right - usedW) * align.x;
     float y0 = padding.top + (r.height - padding.top - padding.bottom - usedH) * align.y;

@@ -133,6 +133,25 @@ TEST_F(WidgetsTest, LayoutGroupsAndFitters) {
     EXPECT_FLOAT_EQ(d[1].x, a[1].x);
     EXPECT_FLOAT_EQ(d[1].y, a[1].y - 35);
     EXPECT_EQ(cells[3]->sizeDelta, Vector2(30, 30));
+
+    // Centred, four columns fixed: one cell sits in the middle; with five, the block is four
+    // columns wide and the fifth starts the second row under the first.
+    g->constraint = GridLayoutGroup::eConstraint::FixedColumnCount;
+    g->constraintCount = 4;
+    g->childAlignment = eTextAnchor::UpperCenter;
+    for (int i = 1; i < 4; ++i) cells[static_cast<size_t>(i)]->gameObject()->SetActive(false);
+    Canvas::ForceUpdateCanvases();
+    Vector3 box[4];
+    RectTransform::Of(grid->transform())->GetWorldCorners(box);
+    cells[0]->GetWorldCorners(a);
+    EXPECT_FLOAT_EQ((a[1].x + a[2].x) / 2, (box[1].x + box[2].x) / 2);
+    for (int i = 1; i < 4; ++i) cells[static_cast<size_t>(i)]->gameObject()->SetActive(true);
+    cells.push_back(Place(GameObject::Create("cell", grid->transform()), 0, 0, 1, 1));
+    Canvas::ForceUpdateCanvases();
+    cells[0]->GetWorldCorners(a);
+    cells[4]->GetWorldCorners(d);
+    EXPECT_FLOAT_EQ(a[1].x, (box[1].x + box[2].x) / 2 - (4 * 30 + 3 * 5) / 2.0f);
+    EXPECT_FLOAT_EQ(d[1].x, a[1].x);
 }
 
 TEST_F(WidgetsTest, CanvasScalerFitsTheLayoutToTheScreen) {
