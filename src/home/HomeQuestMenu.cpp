@@ -90,14 +90,18 @@ void Self::CloseQuestMenu() {
     AddCloseTask(obj.Get());
 }
 
-void Self::OnQuestSelect(int questID, int partyIndex, std::shared_ptr<PlayerQuestSupporterInfo> supporterInfo) {
-    if (!IsState<&Self::QuestMenuState>() || subStateMachine.Curr() != FSM::StateFunc(&FSM::State_Default)) return;
+void Self::OnQuestSelect(int questID, int partyIndex,
+                         std::shared_ptr<PlayerQuestSupporterInfo> supporterInfo) {
+    if (!IsState<&Self::QuestMenuState>() || subStateMachine.Curr() != FSM::StateFunc(&FSM::State_Default))
+        return;
     const auto& player = PlayerDataManager::Instance()->GetPlayerInfo();
     auto quest = QuestLogic::GetQuestMasterInfo(questID);
     if (!player || !quest) return;
     const auto members = player->GetPartyMonsterInfoList(partyIndex);
     RecordList<PlayerMonsterInfo> party(members.begin(), members.end());
     if (!PlayerLogic::IsPlayerPartyFulfillQuestOrder(*player, party, *quest)) {
+        // The menu stays: its decide turned the back key off for the hand-over.
+        BackBtnMgr::SetKeyEnable(true);
         if (UICommonMessageWindow* win = PersistentMessageWindow()) {
             engine::Ref<UICommonMessageWindow> ref(win);
             win->Open_OK(TextManager::GetText(AllText::QuestOrderConditionUnsatisfiedWarningMessage),
@@ -105,8 +109,6 @@ void Self::OnQuestSelect(int questID, int partyIndex, std::shared_ptr<PlayerQues
                              if (UICommonMessageWindow* w = ref.Get()) w->Close();
                          });
         }
-        // The menu stays: its decide turned the back key off for the hand-over.
-        BackBtnMgr::SetKeyEnable(true);
         return;
     }
     CloseQuestMenu();
@@ -134,10 +136,17 @@ void Self::delegateQuestStart(const StartQuestResponse& response) {
     }
     const char* key = AllText::CommonError_Network;
     switch (response.result) {
-        case eResult::BPShortage: key = AllText::ErrorMessageLackingBP; break;
-        case eResult::InvalidSupporter: key = AllText::HomeQuestSupportMonsterErrorDialogMessage; break;
-        case eResult::Unselectable: key = AllText::HomeQuestExpiredErrorDialogMessage; break;
-        default: break;
+        case eResult::BPShortage:
+            key = AllText::ErrorMessageLackingBP;
+            break;
+        case eResult::InvalidSupporter:
+            key = AllText::HomeQuestSupportMonsterErrorDialogMessage;
+            break;
+        case eResult::Unselectable:
+            key = AllText::HomeQuestExpiredErrorDialogMessage;
+            break;
+        default:
+            break;
     }
     UICommonMessageWindow* win = PersistentMessageWindow();
     if (!win) {
@@ -145,7 +154,8 @@ void Self::delegateQuestStart(const StartQuestResponse& response) {
         return;
     }
     engine::Ref<UICommonMessageWindow> ref(win);
-    win->Open_OK(TextManager::GetText(key), UICommonMessageWindow::Size::LINE2, engine::IfAlive(this, [ref](Self& s) {
+    win->Open_OK(TextManager::GetText(key), UICommonMessageWindow::Size::LINE2,
+                 engine::IfAlive(this, [ref](Self& s) {
                      if (UICommonMessageWindow* w = ref.Get()) w->Close();
                      s.SetStateFunc(s.State<&Self::DefaultState>());
                  }));

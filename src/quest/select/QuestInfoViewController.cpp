@@ -28,7 +28,8 @@ QuestInfoView QuestInfoView::Bind(engine::GameObject* root) {
     v.bpRoot = pv::FindDeep(root, "bpRoot");
     v.selectButton = pv::Part<engine::Button>(root, "selectButton");
     v.itemRoot = pv::Node(root, "itemRoot");
-    for (int i = 0; i < kPageNum; ++i) v.questInfoRoot[i] = pv::FindDeep(root, "questInfoRoot" + std::to_string(i));
+    for (int i = 0; i < kPageNum; ++i)
+        v.questInfoRoot[i] = pv::FindDeep(root, "questInfoRoot" + std::to_string(i));
     for (int i = 0; i < kPickupNum; ++i)
         v.questPickupIconRoot[i] = pv::Node(root, "questPickupIconRoot" + std::to_string(i));
     return v;
@@ -62,7 +63,8 @@ void Self::SetQuestInfo(const QuestMasterInfo& quest, const PlayerQuestInfo* que
     isClear = questInfo && questInfo->clearCount > 0;
     isTutorial = false;
     const PlayerQuestInfo none{};
-    const bool enabled = PlayerLogic::IsQuestSelectable(questInfo ? *questInfo : none, quest) && !isRaidBossEncounter;
+    const bool enabled =
+        PlayerLogic::IsQuestSelectable(questInfo ? *questInfo : none, quest) && !isRaidBossEncounter;
 
     pv::SetText(view.questNameText, quest.questName);
     UpdateMarks(m_Page == 0);
@@ -73,8 +75,9 @@ void Self::SetQuestInfo(const QuestMasterInfo& quest, const PlayerQuestInfo* que
     if (view.bpRoot) {
         view.bpRoot->SetActive(enabled);
         if (enabled)
-            pv::SetText(view.bpText, engine::Format(TextManager::GetText(AllText::HomeQuestSelectCostFormat),
-                                                    quest.questPlayCost, questPlayCost - quest.questPlayCost));
+            pv::SetText(view.bpText,
+                        engine::Format(TextManager::GetText(AllText::HomeQuestSelectCostFormat),
+                                       quest.questPlayCost, questPlayCost - quest.questPlayCost));
     }
     PlaceRewardIcon(quest, view.itemRoot.Get());
     if (auto pickup = QuestDataManager::Instance()->GetQuestPickupRewardMasterInfo(quest.pickupID)) {
@@ -100,7 +103,8 @@ void Self::SetTutorialInfo(const QuestMasterInfo& quest, bool cleared) {
 void Self::ChangeQuestInfo(int quest_info_num) {
     m_Page = quest_info_num;
     UpdateMarks(quest_info_num == 0);
-    for (int i = 0; i < QuestInfoView::kPageNum; ++i) pv::SetActive(view.questInfoRoot[i], i == quest_info_num);
+    for (int i = 0; i < QuestInfoView::kPageNum; ++i)
+        pv::SetActive(view.questInfoRoot[i], i == quest_info_num);
 }
 
 static void PlaceIcon(eObjectType type, int id, engine::Transform* parent) {
@@ -119,7 +123,8 @@ void Self::SetPickupIcon(eObjectType type, engine::Transform* item_root, int typ
 
 void Self::PlaceRewardIcon(const QuestMasterInfo& quest, engine::Transform* parent) {
     // A quest without a reward row shows no icon.
-    if (auto reward = QuestDataManager::Instance()->GetQuestAchievementRewardMasterInfo(quest.achievementRewardID))
+    if (auto reward =
+            QuestDataManager::Instance()->GetQuestAchievementRewardMasterInfo(quest.achievementRewardID))
         PlaceIcon(reward->objectType, reward->objectID, parent);
 }
 
@@ -131,20 +136,25 @@ std::string Self::StartConditionText(const QuestMasterInfo& q, bool itemOrderEmp
                                   engine::Format(text(AllText::CommonMonsterCategoryFormat),
                                                  static_cast<int>(q.orderMonsterCategory)));
         case eQuestOrderType::PassiveSkill: {
-            auto skill = MonsterDataManager::Instance()->GetPassiveSkillMasterInfo(q.orderMonsterPassiveSkillID);
-            return engine::Format(text(AllText::QuestOrderConditionPassiveSkillFormat), skill ? skill->name : "");
+            auto skill =
+                MonsterDataManager::Instance()->GetPassiveSkillMasterInfo(q.orderMonsterPassiveSkillID);
+            return engine::Format(text(AllText::QuestOrderConditionPassiveSkillFormat),
+                                  skill ? skill->name : "");
         }
         case eQuestOrderType::PartyCost:
             return engine::Format(text(AllText::QuestOrderConditionPartyCostFormat), q.orderPartyCost);
         case eQuestOrderType::PartyMemberNum:
-            return engine::Format(text(AllText::QuestOrderConditionPartyMemberNumFormat), q.orderPartyMemberNum);
+            return engine::Format(text(AllText::QuestOrderConditionPartyMemberNumFormat),
+                                  q.orderPartyMemberNum);
         case eQuestOrderType::PlayerRank:
             if (q.orderPlayerRankMin < 1)
-                return engine::Format(text(AllText::QuestOrderConditionPlayerRankMaxFormat), q.orderPlayerRankMax);
-            if (q.orderPlayerRankMax > 0)
-                return engine::Format(text(AllText::QuestOrderConditionPlayerRankRangeFormat), q.orderPlayerRankMin,
+                return engine::Format(text(AllText::QuestOrderConditionPlayerRankMaxFormat),
                                       q.orderPlayerRankMax);
-            return engine::Format(text(AllText::QuestOrderConditionPlayerRankMinFormat), q.orderPlayerRankMin);
+            if (q.orderPlayerRankMax > 0)
+                return engine::Format(text(AllText::QuestOrderConditionPlayerRankRangeFormat),
+                                      q.orderPlayerRankMin, q.orderPlayerRankMax);
+            return engine::Format(text(AllText::QuestOrderConditionPlayerRankMinFormat),
+                                  q.orderPlayerRankMin);
         case eQuestOrderType::Item: {
             if (itemOrderEmpty) return "";
             auto item = ItemDataManager::Instance()->GetItemMasterInfo(q.orderItemID);

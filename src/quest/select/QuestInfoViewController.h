@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "frame/ObjectInfo.h"
 #include "engine/anim/Animator.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "frame/ObjectInfo.h"
 #include "quest/runtime/PlayerQuestInfo.h"
 #include "quest/runtime/QuestMasterInfo.h"
 #include "ui/UIBehaviour.h"
@@ -38,7 +38,8 @@ class QuestInfoViewController : public UIBehaviour {
     ENGINE_COMPONENT(QuestInfoViewController)
 public:
     QuestInfoViewController() = default;
-    QuestInfoViewController(const QuestInfoViewController& other) : UIBehaviour(other), prefView(other.prefView) {}
+    QuestInfoViewController(const QuestInfoViewController& other)
+        : UIBehaviour(other), prefView(other.prefView) {}
 
     std::string prefView = "Templates/Quest/Select/QuestInfoView";
     FIELDS(prefView)

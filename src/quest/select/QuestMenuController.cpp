@@ -102,8 +102,8 @@ void Self::QuestSelectState(FSM::Case c) {
         if (questSelectController) return;
         PlayerInfo& player = *tmpPlayerInfo;
         questMastList.clear();
-        for (auto& quest : AreaDataManager::Instance()->GetQuestMasterInfoListOfArea(player.worldID, player.areaID,
-                                                                                     player.difficulty)) {
+        for (auto& quest : AreaDataManager::Instance()->GetQuestMasterInfoListOfArea(
+                 player.worldID, player.areaID, player.difficulty)) {
             if (!PlayerLogic::IsPlayerUnlockQuest(player, quest->questID)) continue;
             if (!PlayerLogic::IsQuestVisible(*player.GetQuestInfo(quest->questID), *quest)) continue;
             questMastList.push_back(quest);
@@ -117,7 +117,8 @@ void Self::QuestSelectState(FSM::Case c) {
         list->questSelectButtonClickDelegate = engine::IfAlive(this, &Self::OnQuestSelectButtonClick);
         list->SetQuestMasterInfoList(questMastList, player, GlobalMgr::GetNow());
         OpenMenuBG(eMonsterMenuBGIconType::Party, areaMast ? areaMast->areaName : "",
-                   AllText::HomeQuestSelectInfoButton, engine::IfAlive(this, &Self::OnQuestSelectBackButtonClick),
+                   AllText::HomeQuestSelectInfoButton,
+                   engine::IfAlive(this, &Self::OnQuestSelectBackButtonClick),
                    engine::IfAlive(this, &Self::OnQuestSelectChangeButton));
     } else if (c == FSM::Case::Exit) {
         CloseScreen(questSelectController);
@@ -177,7 +178,8 @@ void Self::OnSupporterInfo(const GetSupporterInfoResponse& response) {
     SupporterMenuController* menu = go ? go->GetComponent<SupporterMenuController>() : nullptr;
     if (!menu) return;
     supporterMenuController = menu;
-    menu->SetSupporterInfoList({response.supporterPlayerInfoList.begin(), response.supporterPlayerInfoList.end()});
+    menu->SetSupporterInfoList(
+        {response.supporterPlayerInfoList.begin(), response.supporterPlayerInfoList.end()});
     menu->onSelectDelegate = engine::IfAlive(this, &Self::OnSupporterSelect);
     menu->requestClose = engine::IfAlive(this, [](Self& s) {
         if (s.IsState<&Self::SupporterSelectState>()) s.SetStateFunc(s.State<&Self::QuestSelectState>());
@@ -195,8 +197,8 @@ void Self::OnSupporterErrorBack() {
         return;
     }
     engine::Ref<UICommonMessageWindow> ref(win);
-    win->Open_OK(TextManager::GetText(AllText::HomeQuestSupportMonsterErrorBack), UICommonMessageWindow::Size::LINE2,
-                 engine::IfAlive(this, [ref](Self& s) {
+    win->Open_OK(TextManager::GetText(AllText::HomeQuestSupportMonsterErrorBack),
+                 UICommonMessageWindow::Size::LINE2, engine::IfAlive(this, [ref](Self& s) {
                      if (UICommonMessageWindow* w = ref.Get()) w->Close();
                      s.SetStateFunc(s.State<&Self::QuestSelectState>());
                  }));
@@ -278,16 +280,17 @@ void Self::OnConfirmDecideButtonClick() {
         return;
     }
     messageWindow = win;
-    win->Open_OK(engine::Format(TextManager::GetText(AllText::HomeQuestCostOverWarningDialogMessageFormat),
-                                partyCost - tmpPlayerInfo->maxPartyCost, questPlayCost - questMast->questPlayCost),
-                 UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [](Self& s) {
-                     if (UICommonMessageWindow* w = s.messageWindow.Get()) {
-                         w->Close();
-                         engine::Object::Destroy(w->gameObject());
-                     }
-                     s.messageWindow = nullptr;
-                     s.OpenBPDialog();
-                 }));
+    win->Open_OK(
+        engine::Format(TextManager::GetText(AllText::HomeQuestCostOverWarningDialogMessageFormat),
+                       partyCost - tmpPlayerInfo->maxPartyCost, questPlayCost - questMast->questPlayCost),
+        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [](Self& s) {
+            if (UICommonMessageWindow* w = s.messageWindow.Get()) {
+                w->Close();
+                engine::Object::Destroy(w->gameObject());
+            }
+            s.messageWindow = nullptr;
+            s.OpenBPDialog();
+        }));
 }
 
 void Self::OpenBPDialog() {
@@ -296,20 +299,21 @@ void Self::OpenBPDialog() {
     UICommonMessageWindow* win = quest_select::MakeCanvasWindow();
     if (!win) return;
     messageWindow = win;
-    win->Open_NoYes(engine::Format(TextManager::GetText(AllText::HomeQuestBPConsumeConfirmDialogMessageFormat),
-                                   questPlayCost, bp),
-                    UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [bp](Self& s, bool yes) {
-                        if (UICommonMessageWindow* w = s.messageWindow.Get()) {
-                            w->Close();
-                            engine::Object::Destroy(w->gameObject());
-                        }
-                        s.messageWindow = nullptr;
-                        if (!yes || !s.IsState<&Self::ConfirmState>()) return;
-                        if (bp >= s.questPlayCost)
-                            s.OnStart();
-                        else
-                            s.SetStateFunc(s.State<&Self::BPRecoverState>());
-                    }));
+    win->Open_NoYes(
+        engine::Format(TextManager::GetText(AllText::HomeQuestBPConsumeConfirmDialogMessageFormat),
+                       questPlayCost, bp),
+        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [bp](Self& s, bool yes) {
+            if (UICommonMessageWindow* w = s.messageWindow.Get()) {
+                w->Close();
+                engine::Object::Destroy(w->gameObject());
+            }
+            s.messageWindow = nullptr;
+            if (!yes || !s.IsState<&Self::ConfirmState>()) return;
+            if (bp >= s.questPlayCost)
+                s.OnStart();
+            else
+                s.SetStateFunc(s.State<&Self::BPRecoverState>());
+        }));
 }
 
 void Self::OnStart() {
@@ -330,7 +334,8 @@ void Self::BPRecoverState(FSM::Case c) {
         if (BPRecoverController* bp = bpRecoverController.Get())
             bp->Show(menuBGController.Get(), homeTopController.Get(), homeBottonController.Get(),
                      Root()->gameObject(), engine::IfAlive(this, [](Self& s, BPRecoverController::eResult) {
-                         if (s.IsState<&Self::BPRecoverState>()) s.SetStateFunc(s.State<&Self::ConfirmState>());
+                         if (s.IsState<&Self::BPRecoverState>())
+                             s.SetStateFunc(s.State<&Self::ConfirmState>());
                      }));
     } else if (c == FSM::Case::Exit) {
         if (BPRecoverController* bp = bpRecoverController.Get()) engine::Object::Destroy(bp->gameObject());

@@ -18,7 +18,8 @@ QuestPartySelectView QuestPartySelectView::Bind(engine::GameObject* root) {
     v.animator = root->GetComponent<engine::Animator>();
     v.prevPartyButton = pv::Part<engine::Button>(root, "prevPartyButton");
     v.nextPartyButton = pv::Part<engine::Button>(root, "nextPartyButton");
-    for (int i = 0; i < kPartyNum; ++i) v.selectPartyMarkerList[i] = pv::FindDeep(root, "partyMarker" + std::to_string(i));
+    for (int i = 0; i < kPartyNum; ++i)
+        v.selectPartyMarkerList[i] = pv::FindDeep(root, "partyMarker" + std::to_string(i));
     return v;
 }
 
@@ -46,7 +47,8 @@ void Self::Awake() {
     view = QuestMessageDView::Bind(engine::Template::Instantiate(viewTemplate, transform()));
     if (engine::GameObject* go = engine::Template::Instantiate(partyPlateTemplate, view.partyPlateRoot.Get()))
         partyPlate = go->GetComponent<DoravazUzuroPlateController>();
-    partySelect = QuestPartySelectView::Bind(engine::Template::Instantiate(partySelectTemplate, view.partySelectRoot.Get()));
+    partySelect = QuestPartySelectView::Bind(
+        engine::Template::Instantiate(partySelectTemplate, view.partySelectRoot.Get()));
     if (engine::Button* b = view.decideButton.Get())
         UIUtil::SetButtonClickListener(b, DelegateCall(this, &Self::onDecide));
     if (engine::Button* b = partySelect.prevPartyButton.Get())
@@ -81,8 +83,10 @@ std::string Self::MoveCountText(int questCost, int playCost) {
 }
 
 void Self::UpdatePartyInfo(const PlayerInfo& playerInfo) {
-    if (DoravazUzuroPlateController* plate = partyPlate.Get()) plate->UpdateView(playerInfo, supporterInfo.get());
+    if (DoravazUzuroPlateController* plate = partyPlate.Get())
+        plate->UpdateView(playerInfo, supporterInfo.get());
     partySelect.SetPartyIndex(playerInfo.partyIndex);
-    const int cost = QuestLogic::CalcQuestPlayCost(questMast, playerInfo, playerInfo.GetPartyMonsterInfoList(-1));
+    const int cost =
+        QuestLogic::CalcQuestPlayCost(questMast, playerInfo, playerInfo.GetPartyMonsterInfoList(-1));
     pv::SetText(view.moveCountText, MoveCountText(questMast.questPlayCost, cost));
 }

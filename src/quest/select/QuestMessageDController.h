@@ -21,7 +21,8 @@ struct QuestMessageDView {
     engine::Ref<engine::Animator> animator;
     std::string openAnimatorStateName = "window_in";
     std::string closeAnimatorStateName = "window_out";
-    engine::Ref<engine::Text> questNameText, winConditionText, loseConditionText, startConditionText, moveCountText;
+    engine::Ref<engine::Text> questNameText, winConditionText, loseConditionText, startConditionText,
+        moveCountText;
     engine::Ref<engine::Transform> partyPlateRoot, partySelectRoot, itemRoot;
     engine::Ref<engine::Button> decideButton;
 

@@ -41,7 +41,8 @@ void Self::Awake() {
     if (engine::Button* b = view.leftButton.Get())
         UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [](Self& s) { s.OnBackButtonClick(); }));
     if (engine::Button* b = view.rightButton.Get())
-        UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [](Self& s) { s.OnInfoChangeButtonClick(); }));
+        UIUtil::SetButtonClickListener(b,
+                                       engine::IfAlive(this, [](Self& s) { s.OnInfoChangeButtonClick(); }));
 }
 
 QuestInfoViewController* Self::AddPlate(const std::string& prefab, int row) {
@@ -61,7 +62,8 @@ void Self::SetQuestMasterInfoList(const std::vector<MasterRef<QuestMasterInfo>>&
     TutorialDataManager* tutorials = TutorialDataManager::Instance();
     int tutorialNum = 0;
     if (tutorials)
-        for (const auto& q : questMastList) tutorialNum += int(tutorials->GetMasterInfoAllFromQuestID(q->questID).size());
+        for (const auto& q : questMastList)
+            tutorialNum += int(tutorials->GetMasterInfoAllFromQuestID(q->questID).size());
     if (ScrollRectSeparator* grid = view.scrollRect.Get())
         grid->Init(int(questMastList.size()) + tutorialNum, 1, {0.0f, float(view.infoPlateInterval)},
                    {0, 0, float(view.infoPlateTopY), 0});
@@ -70,7 +72,8 @@ void Self::SetQuestMasterInfoList(const std::vector<MasterRef<QuestMasterInfo>>&
     int row = 0;
     for (const auto& quest : questMastList) {
         auto questInfo = playerInfo.GetQuestInfo(quest->questID);
-        const int cost = QuestLogic::CalcQuestPlayCost(*quest, playerInfo, playerInfo.GetPartyMonsterInfoList(-1));
+        const int cost =
+            QuestLogic::CalcQuestPlayCost(*quest, playerInfo, playerInfo.GetPartyMonsterInfoList(-1));
         int t = 0;
         if (tutorials)
             for (const auto& tut : tutorials->GetMasterInfoAllFromQuestID(quest->questID)) {
@@ -79,20 +82,31 @@ void Self::SetQuestMasterInfoList(const std::vector<MasterRef<QuestMasterInfo>>&
                 record.questID = tut->ID;
                 if (QuestInfoViewController* plate = AddPlate(tutorialPlate, row + t)) {
                     plate->SetTutorialInfo(record, stored && stored->CheckTutorialPlayed(tut->ID));
-                    plate->selectButtonClickDelegate =
-                        engine::IfAlive(this, [](Self& s, int id) { s.OnQuestSelectButtonClick_Tutorial(id); });
+                    plate->selectButtonClickDelegate = engine::IfAlive(
+                        this, [](Self& s, int id) { s.OnQuestSelectButtonClick_Tutorial(id); });
                     plate->Open(nullptr);
                 }
                 ++t;
             }
         const std::string* prefab = &normalPlate;
         switch (quest->questType) {
-            case eQuestType::Main: prefab = &mainPlate; break;
-            case eQuestType::Story: prefab = &storyPlate; break;
-            case eQuestType::Daily: prefab = &dailyPlate; break;
-            case eQuestType::DayOfWeek: prefab = &dayOfWeekPlate; break;
-            case eQuestType::Event: prefab = &eventPlate; break;
-            default: break;
+            case eQuestType::Main:
+                prefab = &mainPlate;
+                break;
+            case eQuestType::Story:
+                prefab = &storyPlate;
+                break;
+            case eQuestType::Daily:
+                prefab = &dailyPlate;
+                break;
+            case eQuestType::DayOfWeek:
+                prefab = &dayOfWeekPlate;
+                break;
+            case eQuestType::Event:
+                prefab = &eventPlate;
+                break;
+            default:
+                break;
         }
         if (QuestInfoViewController* plate = AddPlate(*prefab, row + t)) {
             plate->SetQuestInfo(*quest, questInfo.get(), cost, false);
@@ -155,11 +169,11 @@ void Self::OnQuestSelectButtonClick_Tutorial(int tutorialId) {
             if (const auto& player = PlayerDataManager::Instance()->GetPlayerInfo())
                 player->AddTutorialPlayed(tutorialId);
             auto object = ObjectDataFactory::Create(response.type, response.id, response.num);
-            const std::string what = object ? object->objectName().value_or("") +
-                                                  object->objectNumWithUnit().value_or("")
-                                            : "";
-            quest_select::ShowOK(engine::Format(TextManager::GetText(AllText::TutorialMovie_PlayedPresent), what),
-                                 int(UICommonMessageWindow::Size::LINE2));
+            const std::string what =
+                object ? object->objectName().value_or("") + object->objectNumWithUnit().value_or("") : "";
+            quest_select::ShowOK(
+                engine::Format(TextManager::GetText(AllText::TutorialMovie_PlayedPresent), what),
+                int(UICommonMessageWindow::Size::LINE2));
             HomeMainController::UpdatePresentBoxInfo();
         });
     }));

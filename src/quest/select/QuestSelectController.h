@@ -42,7 +42,8 @@ public:
     std::string dayOfWeekPlate = "Templates/Quest/Select/QuestInfoDayOfWeek";
     std::string eventPlate = "Templates/Quest/Select/QuestInfoEvent";
     std::string tutorialPlate = "Templates/Quest/Select/QuestInfoTutorial";
-    FIELDS(prefView, mainPlate, storyPlate, normalPlate, dailyPlate, dayOfWeekPlate, eventPlate, tutorialPlate)
+    FIELDS(prefView, mainPlate, storyPlate, normalPlate, dailyPlate, dayOfWeekPlate, eventPlate,
+           tutorialPlate)
 
     QuestSelectButtonClickDelegate questSelectButtonClickDelegate;
     ButtonClickDelegate backButtonClickDelegate, infoChangeButtonClickDelegate;
@@ -56,8 +57,8 @@ public:
         }
     };
 
-    void SetQuestMasterInfoList(const std::vector<MasterRef<QuestMasterInfo>>& questMastList, PlayerInfo& playerInfo,
-                                engine::DateTime nowTime);
+    void SetQuestMasterInfoList(const std::vector<MasterRef<QuestMasterInfo>>& questMastList,
+                                PlayerInfo& playerInfo, engine::DateTime nowTime);
     void ChangeQuestInfoPlate(int max);
     void Open(std::function<void()> onAnimationEnd);
     void Close(std::function<void()> onAnimationEnd);

@@ -18,7 +18,8 @@ QuestSelectView QuestSelectView::Bind(engine::GameObject* root) {
 }
 
 UICommonMessageWindow* MakeCanvasWindow() {
-    UICommonMessageWindow* win = UIFactory::Exists() ? UIFactory::Instance()->MakeCommonMessageWindow() : nullptr;
+    UICommonMessageWindow* win =
+        UIFactory::Exists() ? UIFactory::Instance()->MakeCommonMessageWindow() : nullptr;
     if (win)
         if (engine::GameObject* canvas = UIController::GetUICanvas())
             win->transform()->SetParent(canvas->transform(), false);

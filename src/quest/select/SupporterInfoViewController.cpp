@@ -40,7 +40,8 @@ std::string Self::LastLoginText(engine::TimeSpan elapsed) {
         return engine::Format(TextManager::GetText(AllText::FriendLoginTimeHours),
                               static_cast<int>(elapsed.TotalHours()));
     }
-    return engine::Format(TextManager::GetText(AllText::FriendLoginTimeDays), static_cast<int>(elapsed.TotalDays()));
+    return engine::Format(TextManager::GetText(AllText::FriendLoginTimeDays),
+                          static_cast<int>(elapsed.TotalDays()));
 }
 
 void SupporterInfoView::Fill(const PlayerQuestSupporterInfo& info, engine::DateTime now) const {
@@ -50,8 +51,10 @@ void SupporterInfoView::Fill(const PlayerQuestSupporterInfo& info, engine::DateT
     pv::SetText(lastLoginDateText, SupporterInfoViewController::LastLoginText(now - info.lastLoginTime));
     pv::SetActive(friendUIRoot, info.isFriend);
     if (engine::Transform* root = monsterThumbnailRoot.Get()) {
-        for (int i = root->childCount() - 1; i >= 0; --i) engine::Object::Destroy(root->GetChild(i)->gameObject());
-        if (MonsterThumbnailController* thumb = pv::MakeThumbnail(root)) thumb->SetMonsterInfo(info.monsterInfo.get());
+        for (int i = root->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(root->GetChild(i)->gameObject());
+        if (MonsterThumbnailController* thumb = pv::MakeThumbnail(root))
+            thumb->SetMonsterInfo(info.monsterInfo.get());
     }
     if (info.userDistanceLevel == 3 || info.userDistanceLevel == 2) {
         pv::SetActive(distLevelVeryNearRoot, info.userDistanceLevel == 3);

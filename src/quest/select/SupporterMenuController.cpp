@@ -47,7 +47,8 @@ void Self::SelectState(FSM::Case c) {
     } else if (c == FSM::Case::Exit) {
         SupporterSelectController* view = supporterSelectController.Get();
         if (!view) return;
-        changeStateTask.push_back(engine::IfAlive(this, [](Self& s) { return !s.supporterSelectController; }));
+        changeStateTask.push_back(
+            engine::IfAlive(this, [](Self& s) { return !s.supporterSelectController; }));
         engine::Ref<engine::GameObject> obj(view->gameObject());
         view->Close(engine::IfAlive(this, [obj](Self& s) {
             if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
@@ -60,7 +61,8 @@ void Self::InfoState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         onBackRequest = engine::IfAlive(this, &Self::OnSupporterInfoBackButtonClick);
         engine::GameObject* go = engine::Template::Instantiate(supporterInfoTemplate, transform());
-        SupporterMonsterInfoController* view = go ? go->GetComponent<SupporterMonsterInfoController>() : nullptr;
+        SupporterMonsterInfoController* view =
+            go ? go->GetComponent<SupporterMonsterInfoController>() : nullptr;
         if (!view) return;
         supporterInfoController = view;
         view->closeButtonClickDelegate = engine::IfAlive(this, &Self::OnSupporterInfoBackButtonClick);

@@ -64,9 +64,11 @@ void Self::Awake() {
     m_FriendBug = pv::FindDeep(go, "friend_bug");
     VerminMarkActive(false);
     if (engine::Button* b = view.activeSkillInfoButton.Get())
-        UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [](Self& s) { s.OnActiveSkillInfoButtonClick(); }));
+        UIUtil::SetButtonClickListener(
+            b, engine::IfAlive(this, [](Self& s) { s.OnActiveSkillInfoButtonClick(); }));
     if (engine::Button* b = view.passiveSkillInfoButton.Get())
-        UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [](Self& s) { s.OnPassiveSkillInfoButtonClick(); }));
+        UIUtil::SetButtonClickListener(
+            b, engine::IfAlive(this, [](Self& s) { s.OnPassiveSkillInfoButtonClick(); }));
     if (engine::Button* b = view.supporterInfoView.infoButton.Get())
         UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [](Self& s) { s.OnInfoButtonClick(); }));
 }
@@ -93,8 +95,9 @@ void Self::Open(std::shared_ptr<PlayerQuestSupporterInfo> info, std::function<vo
         UIFactory* factory = UIFactory::Exists() ? UIFactory::Instance() : nullptr;
         for (int i = 0; i < SupporterMonsterInfoView::kSkillNum; ++i) {
             const auto& slot = view.activeSkillViewList[i];
-            auto skill = i < int(m.activeSkillIDList.size()) ? data->GetActiveSkillMasterInfo(m.activeSkillIDList[i])
-                                                             : nullptr;
+            auto skill = i < int(m.activeSkillIDList.size())
+                             ? data->GetActiveSkillMasterInfo(m.activeSkillIDList[i])
+                             : nullptr;
             pv::SetActive(slot.root, skill != nullptr);
             if (!skill) continue;
             if (engine::Image* icon = slot.iconImage.Get())
@@ -106,13 +109,15 @@ void Self::Open(std::shared_ptr<PlayerQuestSupporterInfo> info, std::function<vo
                         Lv(i < int(m.activeSkillLevelList.size()) ? m.activeSkillLevelList[i] : 0));
             auto effects = data->GetActiveSkillEffectMasterInfoList(skill->activeSkillID);
             if (!effects.empty()) {
-                pv::SetText(slot.targetTypeText, MonsterLogic::GetActiveSkillTargetText(effects[0]->targetType, true));
+                pv::SetText(slot.targetTypeText,
+                            MonsterLogic::GetActiveSkillTargetText(effects[0]->targetType, true));
                 if (engine::Text* t = slot.targetTypeText.Get())
                     if (factory) t->color = factory->GetActiveSkillTargetTextColor(effects[0]->targetType);
             }
-            const int cost =
-                MonsterLogic::CalcActiveSkillAPCost(skill->apCost, skill->actionType, skill->element, ownElement);
-            pv::SetText(slot.apCostText, engine::Format(TextManager::GetText(AllText::SkillInfo_APCostFormat), cost));
+            const int cost = MonsterLogic::CalcActiveSkillAPCost(skill->apCost, skill->actionType,
+                                                                 skill->element, ownElement);
+            pv::SetText(slot.apCostText,
+                        engine::Format(TextManager::GetText(AllText::SkillInfo_APCostFormat), cost));
             if (engine::Text* t = slot.apCostText.Get())
                 if (factory) t->color = factory->GetActiveSkillAPCostTextColor(cost < skill->apCost);
         }

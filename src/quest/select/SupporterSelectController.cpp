@@ -12,7 +12,8 @@ void Self::Awake() {
 void Self::SetSupporterInfoList(const std::vector<std::shared_ptr<PlayerQuestSupporterInfo>>& list) {
     ScrollRectSeparator* grid = view.scrollRect.Get();
     if (!grid) return;
-    grid->Init(int(list.size()), 1, {0.0f, float(view.infoPlateInterval)}, {0, 0, float(view.infoPlateTopY), 0});
+    grid->Init(int(list.size()), 1, {0.0f, float(view.infoPlateInterval)},
+               {0, 0, float(view.infoPlateTopY), 0});
     for (int i = 0; i < int(list.size()); ++i) {
         engine::GameObject* go = engine::Template::Instantiate(supporterInfoPlateTemplate, grid->content());
         auto* plate = go ? go->GetComponent<SupporterInfoViewController>() : nullptr;

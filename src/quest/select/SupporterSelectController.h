@@ -18,7 +18,9 @@ public:
 
     SupporterSelectController() = default;
     SupporterSelectController(const SupporterSelectController& other)
-        : UIBehaviour(other), viewTemplate(other.viewTemplate), supporterInfoPlateTemplate(other.supporterInfoPlateTemplate) {}
+        : UIBehaviour(other),
+          viewTemplate(other.viewTemplate),
+          supporterInfoPlateTemplate(other.supporterInfoPlateTemplate) {}
 
     std::string viewTemplate = "Templates/Quest/Select/SupporterSelectView";
     std::string supporterInfoPlateTemplate = "Templates/Quest/Select/SupporterInfoPlate";

@@ -49,7 +49,8 @@ WorldMapView WorldMapView::Bind(engine::GameObject* root) {
         v.worldViewList.push_back(wv);
     }
     v.modeRoot = pv::FindDeep(root, "modeRoot");
-    for (int i = 0; i < 3; ++i) v.modeToggleList[i] = pv::Part<engine::Toggle>(root, "modeToggle" + std::to_string(i));
+    for (int i = 0; i < 3; ++i)
+        v.modeToggleList[i] = pv::Part<engine::Toggle>(root, "modeToggle" + std::to_string(i));
     v.closeButton = pv::Part<engine::Button>(root, "closeButton");
     return v;
 }
@@ -67,7 +68,8 @@ bool Self::IsNewWorldOfDifficulty(PlayerInfo& player, int world_id, eQuestDiffic
 }
 
 static bool IsNewAndUnplayed(PlayerInfo& player, int worldID, eQuestDifficulty d) {
-    return PlayerLogic::IsPlayerUnlockWorld(player, worldID, d) && Self::IsNewWorldOfDifficulty(player, worldID, d) &&
+    return PlayerLogic::IsPlayerUnlockWorld(player, worldID, d) &&
+           Self::IsNewWorldOfDifficulty(player, worldID, d) &&
            !PlayerDataStoreAccessor::IsWorldOpenEffectPlayed(worldID, d);
 }
 
@@ -94,9 +96,8 @@ void Self::Awake() {
     const std::vector<int> worlds = WorldIDs();
     for (size_t k = 0; k < m_View.worldViewList.size() && k < worlds.size(); ++k)
         if (engine::Button* b = m_View.worldViewList[k].button.Get())
-            UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [id = worlds[k]](Self& s) {
-                                               s.OnClick(std::to_string(id));
-                                           }));
+            UIUtil::SetButtonClickListener(
+                b, engine::IfAlive(this, [id = worlds[k]](Self& s) { s.OnClick(std::to_string(id)); }));
     if (engine::Button* b = m_View.closeButton.Get())
         UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [](Self& s) { s.OnClick("close"); }));
 

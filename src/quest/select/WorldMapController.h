@@ -35,7 +35,8 @@ class WorldMapController : public UIBehaviour {
     ENGINE_COMPONENT(WorldMapController)
 public:
     WorldMapController() = default;
-    WorldMapController(const WorldMapController& other) : UIBehaviour(other), prefWorldMap(other.prefWorldMap) {}
+    WorldMapController(const WorldMapController& other)
+        : UIBehaviour(other), prefWorldMap(other.prefWorldMap) {}
 
     std::string prefWorldMap = "Templates/Quest/Select/WorldMapView";
     FIELDS(prefWorldMap)
