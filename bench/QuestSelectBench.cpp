@@ -66,7 +66,8 @@ struct RoadWorld {
     }
     template <class T>
     T* Make(const char* path) {
-        engine::GameObject* go = engine::Template::Instantiate(path, UIController::GetUICanvas()->transform());
+        engine::GameObject* go =
+            engine::Template::Instantiate(path, UIController::GetUICanvas()->transform());
         return go ? go->GetComponent<T>() : nullptr;
     }
 };
@@ -96,9 +97,9 @@ void ScreenFrame(benchmark::State& state, const char* path, void (*fill)(T*, Roa
 }
 
 void BM_QuestListFrame(benchmark::State& state) {
-    ScreenFrame<QuestSelectController>(state, "Templates/Quest/Select/QuestSelect", [](auto* s, RoadWorld& w) {
-        s->SetQuestMasterInfoList(w.quests, *w.player, GlobalMgr::GetNow());
-    });
+    ScreenFrame<QuestSelectController>(
+        state, "Templates/Quest/Select/QuestSelect",
+        [](auto* s, RoadWorld& w) { s->SetQuestMasterInfoList(w.quests, *w.player, GlobalMgr::GetNow()); });
 }
 BENCHMARK(BM_QuestListFrame)->Unit(benchmark::kMillisecond);
 
@@ -119,9 +120,9 @@ void BM_SupporterListFrame(benchmark::State& state) {
 BENCHMARK(BM_SupporterListFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ConfirmationFrame(benchmark::State& state) {
-    ScreenFrame<QuestMessageDController>(state, "Templates/Quest/Select/QuestMessageD", [](auto* s, RoadWorld& w) {
-        s->Open(*w.quests[1], *w.player, nullptr);
-    });
+    ScreenFrame<QuestMessageDController>(
+        state, "Templates/Quest/Select/QuestMessageD",
+        [](auto* s, RoadWorld& w) { s->Open(*w.quests[1], *w.player, nullptr); });
 }
 BENCHMARK(BM_ConfirmationFrame)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,8 @@
 
 namespace {
 
-const std::filesystem::path kGoldenDir = std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/quest/select/golden";
+const std::filesystem::path kGoldenDir =
+    std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/quest/select/golden";
 
 // The screens of the quest road drawn at 540 x 960.
 class QuestRoadGoldenTest : public QuestRoadTest {

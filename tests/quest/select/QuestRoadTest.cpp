@@ -1,5 +1,7 @@
 #include "quest/select/QuestRoadTestSupport.h"
 
+#include "data/PlayerLogic.h"
+#include "data/TutorialDataManager.h"
 #include "engine/ui/Text.h"
 #include "frame/GlobalMgr.h"
 #include "monster/DoravazUzuroPlateController.h"
@@ -18,9 +20,14 @@ TEST_F(QuestRoadTest, FromTheQuestButtonThroughSupporterAndConfirmationToTheStar
     ASSERT_TRUE(menu);
 
     // The cleared main quest cannot be played again and goes below the next one.
+    // The tutorial of the next quest sits just above its plate.
+    const size_t tutorials =
+        TutorialDataManager::Instance()->GetMasterInfoAllFromQuestID(qrt::kNextQuest).size();
     auto plates = menu->QuestSelect()->Plates();
-    ASSERT_GE(plates.size(), 2u);
-    EXPECT_EQ(plates.front()->GetQuestMasterInfo().questID, qrt::kNextQuest);
+    ASSERT_EQ(plates.size(), tutorials + 2);
+    for (size_t i = 0; i < tutorials; ++i) EXPECT_TRUE(plates[i]->IsTutorial()) << i;
+    EXPECT_EQ(plates[tutorials]->GetQuestMasterInfo().questID, qrt::kNextQuest);
+    EXPECT_EQ(plates.back()->GetQuestMasterInfo().questID, 0);
     QuestInfoViewController* first = PlateOf(menu, 0);
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->IsClear());
@@ -92,7 +99,8 @@ TEST_F(QuestRoadTest, BackKeyStackStaysBalancedAcrossForwardMovesAndReturns) {
         {"there and back, then out in one press",
          {S::Quest, S::Supporter, S::BackKey, S::BackKey, S::Quest, S::Supporter, S::HeaderBack, S::BackKey,
           S::BackKey},
-         eEnd::Closed, 0},
+         eEnd::Closed,
+         0},
     };
     ToIdleHub();
     for (const Case& c : cases) {
@@ -122,8 +130,8 @@ TEST_F(QuestRoadTest, BackKeyStackStaysBalancedAcrossForwardMovesAndReturns) {
                     menu->menuBGController->backButtonDelegate();
                     break;
             }
-            Frames(4);
             if (c.end == eEnd::Closed && !Home()->GetQuestMenu()) break;
+            Settle(menu);
         }
         switch (c.end) {
             case eEnd::Closed:
@@ -139,7 +147,8 @@ TEST_F(QuestRoadTest, BackKeyStackStaysBalancedAcrossForwardMovesAndReturns) {
                 ASSERT_TRUE(MenuReaches<&Menu::SupporterSelectState>(menu));
                 ASSERT_TRUE(RunUntil([&] {
                     SupporterMenuController* sm = menu->SupporterMenu();
-                    return sm && (c.end == eEnd::Info ? sm->InfoView() != nullptr : sm->SelectView() != nullptr);
+                    return sm &&
+                           (c.end == eEnd::Info ? sm->InfoView() != nullptr : sm->SelectView() != nullptr);
                 }));
                 break;
             case eEnd::Confirm:
@@ -168,7 +177,9 @@ TEST_F(QuestRoadTest, WorldMapOpensFromTheTopBarAndStoresTheChosenWorld) {
     EXPECT_TRUE(view.worldViewList[0].root->activeSelf());
     EXPECT_TRUE(view.worldViewList[0].selectArrow->activeSelf());
     EXPECT_FALSE(view.worldViewList[1].root->activeSelf());
-    EXPECT_FALSE(view.modeRoot->activeSelf());
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    EXPECT_EQ(view.modeRoot->activeSelf(),
+              PlayerLogic::GetPlayerUnlockedHighestDifficulty(*player) > eQuestDifficulty::Normal);
     BackBtnMgr::Peek()();
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     EXPECT_FALSE(Home()->GetWorldMap());
@@ -178,7 +189,6 @@ TEST_F(QuestRoadTest, WorldMapOpensFromTheTopBarAndStoresTheChosenWorld) {
     Frames(2);
     ASSERT_TRUE(Taps().Tap(Home()->GetWorldMap()->View().worldViewList[0].button.Get()));
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
-    const auto& player = PlayerDataManager::Instance()->GetPlayerInfo();
     EXPECT_EQ(player->worldID, 1);
     EXPECT_EQ(player->areaID, 1);
     EXPECT_EQ(LocalBackup::HomeFile.WorldID, 1);

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backup/LocalBackup.h"
 #include "engine/text/Format.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeTestSupport.h"
@@ -21,6 +22,7 @@
 #include "quest/select/QuestMessageDController.h"
 #include "quest/select/QuestSelectController.h"
 #include "quest/select/SupporterMenuController.h"
+#include "quest/select/SupporterMonsterInfoController.h"
 #include "quest/select/SupporterSelectController.h"
 #include "quest/select/WorldMapController.h"
 #include "support/DevData.h"
@@ -85,16 +87,19 @@ protected:
         }));
         if (InState(Home()->State<&HomeMainController::LoginBonusState>())) {
             LoginBonusController* bonus = Home()->GetLoginBonusController();
-            ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::ListWait; }));
+            ASSERT_TRUE(
+                RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::ListWait; }));
             bonus->OnBack();
-            ASSERT_TRUE(RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::NextWait; }));
+            ASSERT_TRUE(
+                RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::NextWait; }));
             bonus->OnBack();
             ASSERT_TRUE(RunUntil([&] {
                 return InState(Home()->State<&HomeMainController::HomeNewsState>()) ||
                        InState(Home()->State<&HomeMainController::WorldMapState>());
             }));
-            if (InState(Home()->State<&HomeMainController::HomeNewsState>()))
+            if (InState(Home()->State<&HomeMainController::HomeNewsState>())) {
                 ASSERT_TRUE(TapOn(Home()->GetNewsPage()->gameObject(), "btn_close"));
+            }
         }
         if (RunUntil([&] { return InState(Home()->State<&HomeMainController::WorldMapState>()); }, 1.0)) {
             ASSERT_TRUE(RunUntil([&] { return Home()->GetWorldMap() != nullptr; }));
@@ -131,7 +136,8 @@ protected:
         QuestInfoViewController* plate = PlateOf(menu, questID);
         if (!plate) return ::testing::AssertionFailure() << "no plate of quest " << questID;
         if (!Taps().Tap(plate->View().selectButton.Get())) return ::testing::AssertionFailure() << "tap";
-        if (!MenuReaches<&Menu::SupporterSelectState>(menu)) return ::testing::AssertionFailure() << "supporter";
+        if (!MenuReaches<&Menu::SupporterSelectState>(menu))
+            return ::testing::AssertionFailure() << "supporter";
         if (!RunUntil([&] { return menu->SupporterMenu() && menu->SupporterMenu()->SelectView(); }))
             return ::testing::AssertionFailure() << "no supporter list";
         Frames(2);
@@ -150,6 +156,20 @@ protected:
         if (!MenuReaches<&Menu::ConfirmState>(menu) || !menu->Confirm())
             return ::testing::AssertionFailure() << "no confirmation";
         return ::testing::AssertionSuccess();
+    }
+
+    // Until the menu rests in a state with its screen up (a supporter step waits for the reply).
+    void Settle(Menu* menu) {
+        Frames(2);  // a request takes effect on the menu's next update
+        RunUntil([&] {
+            if (!Home()->GetQuestMenu()) return true;
+            if (menu->IsChangingState()) return false;
+            if (menu->IsState<&Menu::SupporterSelectState>())
+                return menu->SupporterMenu() &&
+                       (menu->SupporterMenu()->SelectView() || menu->SupporterMenu()->InfoView());
+            return true;
+        });
+        Frames(3);
     }
 
     static size_t BackDepth() { return BackBtnMgr::Instance()->StackCount(); }

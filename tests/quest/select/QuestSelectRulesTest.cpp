@@ -50,9 +50,12 @@ TEST_F(QuestSelectRulesTest, ListOrderPutsPlayableFirstThenUnclearedThenIds) {
         {"uncleared before cleared", 2, eQuestType::Normal, true, 7, eQuestType::Normal, false, 1},
         {"both cleared by id", 2, eQuestType::Normal, true, 7, eQuestType::Story, true, -1},
         {"a cleared main quest cannot be played", 1, eQuestType::Main, true, 9, eQuestType::Normal, true, 1},
-        {"a daily cleared today cannot be played", 1, eQuestType::Daily, true, 9, eQuestType::Normal, true, 1},
-        {"a day-of-week quest of another day", 1, eQuestType::DayOfWeek, false, 9, eQuestType::Normal, true, 1},
-        {"two unplayable by id, cleared or not", 8, eQuestType::Main, true, 4, eQuestType::DayOfWeek, false, 1},
+        {"a daily cleared today cannot be played", 1, eQuestType::Daily, true, 9, eQuestType::Normal, true,
+         1},
+        {"a day-of-week quest of another day", 1, eQuestType::DayOfWeek, false, 9, eQuestType::Normal, true,
+         1},
+        {"two unplayable by id, cleared or not", 8, eQuestType::Main, true, 4, eQuestType::DayOfWeek, false,
+         1},
     };
     for (const Case& c : cases) {
         PlayerInfo player;
@@ -87,9 +90,9 @@ TEST_F(QuestSelectRulesTest, LastLoginReadsMinutesHoursOrWholeDays) {
         const char* key;
         int value;
     } cases[] = {
-        {59, AllText::FriendLoginTimeMinutes, 59},   {61, AllText::FriendLoginTimeHours, 1},
+        {59, AllText::FriendLoginTimeMinutes, 59},         {61, AllText::FriendLoginTimeHours, 1},
         {23 * 60 + 59, AllText::FriendLoginTimeHours, 23}, {24 * 60, AllText::FriendLoginTimeDays, 1},
-        {49 * 60, AllText::FriendLoginTimeDays, 2},  {-30, AllText::FriendLoginTimeMinutes, 0},
+        {49 * 60, AllText::FriendLoginTimeDays, 2},        {-30, AllText::FriendLoginTimeMinutes, 0},
     };
     for (const auto& c : cases) {
         const engine::TimeSpan elapsed(int64_t(c.minutes) * engine::TimeSpan::TicksPerMinute);
