@@ -85,7 +85,7 @@ def scroll_list(size, pos):
                             "viewport": "scroll/viewport", "horizontal": False, "movementType": 2},
                            {"component": "ScrollRectSeparator"}], [
         node("viewport", [image("#ffffff", None), {"component": "Mask", "showMaskGraphic": False}], [
-            node("content", [], r=rect((0, 0), (0, 0), (0, 1), (1, 1), (0.5, 1))),
+            node("content", [], r=rect((0, 0), (0, 0), (0, 1), (0, 1), (0, 0))),
         ]),
     ], r=rect(size, pos))
 
@@ -105,6 +105,11 @@ component("QuestSelect", {"component": "QuestSelectController"})
 PLATE_SIZE = (980, 240)
 
 
+def cell(size):
+    """A row of a scroll list: placed from the top left of the content."""
+    return rect(size, (0, 0), (0, 1), (0, 1), (0, 1))
+
+
 def quest_plate_view(name, color, with_bp=True):
     pages = [
         node("questInfoRoot0", [], [
@@ -119,15 +124,16 @@ def quest_plate_view(name, color, with_bp=True):
     ]
     children = [
         node("base", [image(color)]),
-        label("questNameText", (640, 60), (-130, 70), "", 40, INK, 3),
+        label("questNameText", (560, 60), (-190, 70), "", 38, INK, 3),
         mark("newIconImage", (100, 44), (390, 80), "#e04040", "NEW"),
         mark("clearIconImage", (120, 44), (390, 80), LEAF, "CLEAR"),
         node("itemRoot", [], r=rect((100, 100), (380, -30))),
     ] + pages
     if with_bp:
-        children.append(node("bpRoot", [image(WOOD)], [label("bpText", (200, 44), (0, 0), "", 30, "#ffffff")],
-                             r=rect((220, 50), (230, 80))))
-    children.append(node("selectButton", [image("#ffffff", None, True), {"component": "Button"}]))
+        children.append(node("bpRoot", [image(WOOD)], [label("bpText", (300, 44), (0, 0), "", 28, "#ffffff")],
+                             r=rect((320, 50), (180, 80))))
+    # A clear hit area over the whole plate.
+    children.append(node("selectButton", [image("#ffffff00", None, True), {"component": "Button"}]))
     write(name, node(name, [{"component": "CanvasGroup"}, animator()], children, r=rect(PLATE_SIZE)))
 
 
@@ -136,10 +142,10 @@ PLATE_KINDS = [("Main", "#f3d9a0"), ("Story", "#e8c8e0"), ("Normal", PAPER), ("D
 for kind, color in PLATE_KINDS:
     quest_plate_view("QuestInfo%sView" % kind, color)
     component("QuestInfo" + kind, {"component": "QuestInfoViewController",
-                                    "prefView": "Templates/Quest/Select/QuestInfo%sView" % kind}, rect(PLATE_SIZE))
+                                    "prefView": "Templates/Quest/Select/QuestInfo%sView" % kind}, cell(PLATE_SIZE))
 quest_plate_view("QuestInfoTutorialView", "#fff4c0", with_bp=False)
 component("QuestInfoTutorial", {"component": "QuestInfoViewController",
-                                "prefView": "Templates/Quest/Select/QuestInfoTutorialView"}, rect(PLATE_SIZE))
+                                "prefView": "Templates/Quest/Select/QuestInfoTutorialView"}, cell(PLATE_SIZE))
 
 # --- The supporter choice ---
 
@@ -155,8 +161,8 @@ def supporter_plate(name):
     return node(name, [{"component": "CanvasGroup"}, animator()], [
         node("base", [image(PAPER)]),
         node("monsterThumbnailRoot", [], r=rect((200, 200), (-370, 0))),
-        label("playerRankText", (200, 44), (-150, 70), "", 30, INK, 3),
-        label("playerNameText", (400, 50), (60, 70), "", 38, INK, 3),
+        label("playerRankText", (160, 44), (-140, 70), "", 30, INK, 3),
+        label("playerNameText", (320, 50), (100, 70), "", 38, INK, 3),
         label("messageText", (560, 44), (20, 10), "", 28, INK, 3),
         label("lastLoginDateText", (300, 40), (-100, -60), "", 26, "#605060", 3),
         mark("friendUIRoot", (120, 40), (380, 80), LEAF, "FRIEND"),
@@ -169,7 +175,7 @@ def supporter_plate(name):
 
 
 write("SupporterInfoView", supporter_plate("SupporterInfoView"))
-component("SupporterInfoPlate", {"component": "SupporterInfoViewController"}, rect((980, 240)))
+component("SupporterInfoPlate", {"component": "SupporterInfoViewController"}, cell((980, 240)))
 
 
 def active_skill(i):
@@ -181,7 +187,7 @@ def active_skill(i):
         label("apCostText", (160, 44), (350, 0), "", 26),
         label("descriptionText", (860, 44), (20, 0), "", 24, INK, 3),
         label("growthValueText", (860, 44), (20, 0), "", 24, INK, 3),
-    ], r=rect((960, 52), (0, -60 - i * 56)))
+    ], r=rect((960, 52), (0, 120 - i * 56)))
 
 
 def passive_skill(i):
@@ -190,7 +196,7 @@ def passive_skill(i):
         label("passiveLevelText", (120, 44), (150, 0), "", 26),
         label("descriptionText", (860, 44), (20, 0), "", 24, INK, 3),
         label("growthValueText", (860, 44), (20, 0), "", 24, INK, 3),
-    ], r=rect((960, 52), (0, -60 - i * 56)))
+    ], r=rect((960, 52), (0, 120 - i * 56)))
 
 
 STATUS = ["HP", "AP", "Atk", "Def", "Spd", "Wis", "Gut"]
@@ -204,13 +210,13 @@ write("SupporterMonsterInfoView", node("SupporterMonsterInfoView", [{"component"
         for i, s in enumerate(STATUS)
     ], r=rect((980, 120), (0, 290))),
     node("activeSkills", [image(PAPER)], [
-        label("activeSkillTitleText", (600, 44), (-160, -22), "", 30, INK, 3),
-        button("activeSkillInfoButton", (140, 44), (400, -22), "?", SKY, 28),
-    ] + [active_skill(i) for i in range(6)], r=rect((980, 400), (0, 0), (0.5, 0.5), None, (0.5, 1))),
+        label("activeSkillTitleText", (600, 44), (-160, 170), "", 30, INK, 3),
+        button("activeSkillInfoButton", (140, 44), (400, 170), "?", SKY, 28),
+    ] + [active_skill(i) for i in range(6)], r=rect((980, 400), (0, -20))),
     node("passiveSkills", [image(PAPER)], [
-        label("passiveSkillTitleText", (600, 44), (-160, -22), "", 30, INK, 3),
-        button("passiveSkillInfoButton", (140, 44), (400, -22), "?", SKY, 28),
-    ] + [passive_skill(i) for i in range(6)], r=rect((980, 400), (0, -420), (0.5, 0.5), None, (0.5, 1))),
+        label("passiveSkillTitleText", (600, 44), (-160, 170), "", 30, INK, 3),
+        button("passiveSkillInfoButton", (140, 44), (400, 170), "?", SKY, 28),
+    ] + [passive_skill(i) for i in range(6)], r=rect((980, 400), (0, -440))),
 ]))
 # The plate's select button is not bound in the window; the information button closes it.
 component("SupporterMonsterInfo", {"component": "SupporterMonsterInfoController"})
@@ -219,17 +225,17 @@ component("SupporterMonsterInfo", {"component": "SupporterMonsterInfoController"
 
 write("QuestMessageDView", node("QuestMessageDView", [{"component": "CanvasGroup"}, animator()], [
     node("base", [image(PAPER)], r=rect((1000, 1300), (0, -80))),
-    label("questNameText", (900, 70), (0, 500), "", 46),
-    label("winConditionText", (700, 50), (-100, 420), "", 30, INK, 3),
-    label("loseConditionText", (700, 50), (-100, 370), "", 30, INK, 3),
-    label("startConditionText", (700, 50), (-100, 320), "", 30, INK, 3),
-    node("itemRoot", [], r=rect((100, 100), (400, 390))),
-    node("partyPlateRoot", [], r=rect((1000, 400), (0, 40))),
-    node("partySelectRoot", [], r=rect((1000, 120), (0, -220))),
+    label("questNameText", (900, 70), (0, 530), "", 46),
+    label("winConditionText", (700, 46), (-100, 460), "", 30, INK, 3),
+    label("loseConditionText", (700, 46), (-100, 412), "", 30, INK, 3),
+    label("startConditionText", (700, 46), (-100, 364), "", 30, INK, 3),
+    node("itemRoot", [], r=rect((100, 100), (400, 420))),
+    node("partyPlateRoot", [], r=rect((1000, 400), (0, -40))),
+    node("partySelectRoot", [], r=rect((1000, 120), (0, -330))),
     node("bpRoot", [image(WOOD)], [label("bpLabel", (120, 50), (-100, 0), "BP", 36, "#ffffff"),
                                    label("moveCountText", (200, 50), (60, 0), "", 36, "#ffffff")],
-         r=rect((360, 70), (0, -360))),
-    button("decideButton", (420, 110), (0, -520), "しゅつげき", GOLD, 48),
+         r=rect((360, 70), (0, -440))),
+    button("decideButton", (420, 110), (0, -570), "しゅつげき", GOLD, 48),
 ]))
 write("QuestPartySelectView", node("QuestPartySelectView", [animator()], [
     button("prevPartyButton", (120, 90), (-380, 0), "<", SKY, 48),

@@ -121,6 +121,9 @@ void Self::UpdateWorldUI(eQuestDifficulty d) {
     PlayerInfo* player = Player();
     if (!player) return;
     const std::vector<int> worlds = WorldIDs();
+    // Entries of the layout beyond the world list stand for no world.
+    for (size_t k = worlds.size(); k < m_View.worldViewList.size(); ++k)
+        pv::SetActive(m_View.worldViewList[k].root, false);
     bool played = false;
     for (size_t k = 0; k < worlds.size() && k < m_View.worldViewList.size(); ++k) {
         const int worldID = worlds[k];

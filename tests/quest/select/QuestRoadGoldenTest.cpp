@@ -17,6 +17,12 @@ protected:
     void SetUp() override {
         drawing = true;
         QuestRoadTest::SetUp();
+        // Last login times read the same on any day.
+        engine::DateTime::SetNowSource([] { return engine::DateTime(2026, 12, 19, 12, 0, 0); });
+    }
+    void TearDown() override {
+        engine::DateTime::SetNowSource({});
+        QuestRoadTest::TearDown();
     }
     // Icons come from the download server in their own time.
     bool Settled() {
