@@ -15,6 +15,7 @@
 #include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterMenuComponents.h"
 #include "monster/MonsterMenuController.h"
+#include "quest/select/WorldMapController.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 #include "ui/UICommonMessageWindow.h"
@@ -23,7 +24,7 @@
 using Self = HomeMainController;
 
 bool HomeFeatureNewWorldOpen() {
-    return false;
+    return WorldMapController::IsNewWorldOpen();
 }
 
 FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
@@ -38,6 +39,10 @@ FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
             return State<&Self::MonsterMenuState>();
         case eHomeFeature::AccountMenu:
             return State<&Self::AccountMenuState>();
+        case eHomeFeature::Quest:
+            return State<&Self::QuestMenuState>();
+        case eHomeFeature::WorldMap:
+            return State<&Self::WorldMapState>();
         default:
             m_UnavailableFeature = feature;
             return State<&Self::FeatureNotYetAvailableState>();
@@ -147,28 +152,34 @@ void HomeMainController::MonsterMenuState(FSM::Case c) {
         OpenMonsterMenu();
     } else if (c == FSM::Case::Exit) {
         CloseMonsterMenu();
-        // The idle hub has no header; the menu's leaves with it.
-        if (MonsterMenuBGController* header = menuBGController.Get()) {
-            engine::Ref<engine::GameObject> obj(header->gameObject());
-            menuBGController = nullptr;
-            header->Close([obj] {
-                if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
-            });
-            AddCloseTask(obj.Get());
-        }
+        CloseMenuHeader();
+    }
+}
+
+// The idle hub has no header; a menu's leaves with it.
+void HomeMainController::CloseMenuHeader() {
+    if (MonsterMenuBGController* header = menuBGController.Get()) {
+        engine::Ref<engine::GameObject> obj(header->gameObject());
+        menuBGController = nullptr;
+        header->Close([obj] {
+            if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
+        });
+        AddCloseTask(obj.Get());
+    }
+}
+
+void HomeMainController::OpenMenuHeader() {
+    if (menuBGController) return;
+    engine::Transform* headerParent = menuHeaderRoot ? menuHeaderRoot->transform() : transform();
+    if (engine::GameObject* go = engine::Template::Instantiate("Templates/UI/MonsterMenuBG", headerParent)) {
+        menuBGController = go->GetComponent<MonsterMenuBGController>();
+        if (MonsterMenuBGController* header = menuBGController.Get()) header->Open(nullptr);
     }
 }
 
 void HomeMainController::OpenMonsterMenu() {
     RegisterMonsterMenuComponents();
-    if (!menuBGController) {
-        engine::Transform* headerParent = menuHeaderRoot ? menuHeaderRoot->transform() : transform();
-        if (engine::GameObject* go =
-                engine::Template::Instantiate("Templates/UI/MonsterMenuBG", headerParent)) {
-            menuBGController = go->GetComponent<MonsterMenuBGController>();
-            if (MonsterMenuBGController* header = menuBGController.Get()) header->Open(nullptr);
-        }
-    }
+    OpenMenuHeader();
     if (monsterMenuController) return;
     engine::Transform* parent = uiRootFar ? uiRootFar->transform() : transform();
     engine::GameObject* go = engine::Template::Instantiate("Templates/Monster/MonsterMenu", parent);

@@ -33,6 +33,10 @@ class UserAccountMenuController;
 class PlayerInfo;
 class MonsterMenuController;
 class MonsterMenuBGController;
+class QuestMenuController;
+class WorldMapController;
+struct PlayerQuestSupporterInfo;
+struct StartQuestResponse;
 
 // The controller of the Home scene, the hub of the game. A super machine performs state changes
 // (closing the screens of the old state before the new one opens), the main machine holds the
@@ -140,6 +144,10 @@ public:
     void AccountMenuState(FSM::Case c);
     void HomeMenuDefaultState(FSM::Case c);
     void MonsterMenuState(FSM::Case c);
+    // The quest menu, its quest start and the world map (HomeQuestMenu.cpp).
+    void QuestMenuState(FSM::Case c);
+    void QuestMenuQuestStartState(FSM::Case c);
+    void WorldMapState(FSM::Case c);
 
     bool IsCurrentState(const FSM::StateFunc& s) const { return IsState(s); }
     bool IsChanging() const { return stateMachine.Curr() == FSM::StateFunc(&FSM::State_Default); }
@@ -155,6 +163,13 @@ public:
     HomeMenuItemController* GetMenuItem() const;
     MonsterMenuController* GetMonsterMenu() const;
     bool IsMonsterMenuOpen() const;
+    QuestMenuController* GetQuestMenu() const;
+    bool IsQuestMenuOpen() const;
+    WorldMapController* GetWorldMap() const;
+    const FSM& SubMachine() const { return subStateMachine; }
+    void OnQuestSelect(int questID, int partyIndex, std::shared_ptr<PlayerQuestSupporterInfo> supporterInfo);
+    void delegateQuestStart(const StartQuestResponse& response);
+    void WorldMapBack();
 
     // The home map of the current selection.
     void InitMapViewController();
@@ -192,6 +207,12 @@ private:
     void OpenMonsterMenu();
     void CloseMonsterMenu();
     void BackCloseMonsterMenu();
+    void OpenMenuHeader();
+    void CloseMenuHeader();
+    void OpenQuestMenu();
+    void CloseQuestMenu();
+    void OpenWorldMap();
+    void CloseWorldMap();
     UICommonMessageWindow* PersistentMessageWindow() const;
 
     static inline engine::Ref<HomeMainController> s_Instance;
@@ -226,4 +247,10 @@ private:
     engine::Ref<MonsterMenuController> monsterMenuController;
     engine::Ref<MonsterMenuBGController> menuBGController;
     engine::Ref<UserAccountMenuController> m_AccountMenu;
+    engine::Ref<QuestMenuController> questMenuController;
+    engine::Ref<WorldMapController> worldMapController;
+    int selectedQuestID = 0;
+    int selectedPartyIndex = 0;
+    std::shared_ptr<PlayerQuestSupporterInfo> selectedSupporterInfo;
+    bool m_WorldMapBackFlag = false;
 };

@@ -130,7 +130,7 @@ TEST_F(HomeMapTest, ASelectedAreaAnswersAtOnceAnotherAfterTheAvatarsRun) {
     EXPECT_TRUE(Map()->GetAreaView(other.areaID)->selectButton->interactable);
 }
 
-// Picking an area in the idle hub opens the quest menu (not in the game yet: its message).
+// Picking an area in the idle hub opens the quest menu.
 TEST_F(HomeMapTest, AnAreaPickedInTheIdleHubLeadsToTheQuestMenu) {
     EnterHome();
     ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
@@ -142,8 +142,8 @@ TEST_F(HomeMapTest, AnAreaPickedInTheIdleHubLeadsToTheQuestMenu) {
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     Home()->OnMapViewAreaSelect(*areas[2]);
     EXPECT_EQ(PlayerDataManager::Instance()->GetPlayerInfo()->areaID, 3);
-    ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
-    EXPECT_EQ(Home()->PendingUnavailableFeature(), eHomeFeature::Quest);
+    ASSERT_TRUE(RunUntilState<&HomeMainController::QuestMenuState>());
+    EXPECT_TRUE(Home()->IsQuestMenuOpen());
 }
 
 TEST_F(HomeMapTest, TheAvatarIsDressedFromThePlayerRecordAndStandsOnTheSelectedMarker) {

@@ -128,8 +128,7 @@ TEST_F(HomeSceneTest, AFeatureNotYetAvailableAnswersAndReturnsToIdle) {
     Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     for (auto press :
-         {&HomeMainController::OnBottomQuestButtonClick, &HomeMainController::OnTopPurchaseButtonClick,
-          &HomeMainController::OnBottomShopButtonClick}) {
+         {&HomeMainController::OnTopPurchaseButtonClick, &HomeMainController::OnBottomShopButtonClick}) {
         (Home()->*press)();
         ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
         ASSERT_TRUE(MessageWindow()->IsOpen());

@@ -20,6 +20,7 @@
 #include "quest/runtime/AreaDataManager.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestMasterInfo.h"
+#include "quest/select/WorldMapController.h"
 #include "support/DevData.h"
 #include "support/FeatureEndpoints.h"
 #include "support/NetTest.h"
@@ -63,6 +64,15 @@ protected:
         bonus->OnBack();
         ASSERT_TRUE(RunUntilState<&HomeMainController::HomeNewsState>());
         ASSERT_TRUE(TapOn(Home()->GetNewsPage()->gameObject(), "btn_close"));
+        ASSERT_TRUE(RunUntil([this] {
+            return InState(Home()->State<&HomeMainController::DefaultState>()) ||
+                   InState(Home()->State<&HomeMainController::WorldMapState>());
+        }));
+        // A world with quests none of which is cleared opens the world map by itself.
+        if (InState(Home()->State<&HomeMainController::WorldMapState>())) {
+            ASSERT_TRUE(RunUntil([] { return Home()->GetWorldMap() != nullptr; }));
+            Home()->GetWorldMap()->OnClick("close");
+        }
         ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     }
 

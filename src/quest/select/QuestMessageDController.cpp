@@ -1,0 +1,92 @@
+#include "quest/select/QuestMessageDController.h"
+
+#include "data/PlayerInfo.h"
+#include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
+#include "monster/DoravazUzuroPlateController.h"
+#include "monster/DoravazUzuroViewParts.h"
+#include "quest/runtime/QuestLogic.h"
+#include "quest/select/QuestInfoViewController.h"
+#include "ui/UIUtil.h"
+
+using Self = QuestMessageDController;
+namespace pv = party_view;
+
+QuestPartySelectView QuestPartySelectView::Bind(engine::GameObject* root) {
+    QuestPartySelectView v;
+    if (!root) return v;
+    v.animator = root->GetComponent<engine::Animator>();
+    v.prevPartyButton = pv::Part<engine::Button>(root, "prevPartyButton");
+    v.nextPartyButton = pv::Part<engine::Button>(root, "nextPartyButton");
+    for (int i = 0; i < kPartyNum; ++i)
+        v.selectPartyMarkerList[i] = pv::FindDeep(root, "partyMarker" + std::to_string(i));
+    return v;
+}
+
+void QuestPartySelectView::SetPartyIndex(int partyIndex) const {
+    for (int i = 0; i < kPartyNum; ++i) pv::SetActive(selectPartyMarkerList[i], i == partyIndex);
+}
+
+QuestMessageDView QuestMessageDView::Bind(engine::GameObject* root) {
+    QuestMessageDView v;
+    if (!root) return v;
+    v.animator = root->GetComponent<engine::Animator>();
+    v.questNameText = pv::Part<engine::Text>(root, "questNameText");
+    v.winConditionText = pv::Part<engine::Text>(root, "winConditionText");
+    v.loseConditionText = pv::Part<engine::Text>(root, "loseConditionText");
+    v.startConditionText = pv::Part<engine::Text>(root, "startConditionText");
+    v.moveCountText = pv::Part<engine::Text>(root, "moveCountText");
+    v.partyPlateRoot = pv::Node(root, "partyPlateRoot");
+    v.partySelectRoot = pv::Node(root, "partySelectRoot");
+    v.itemRoot = pv::Node(root, "itemRoot");
+    v.decideButton = pv::Part<engine::Button>(root, "decideButton");
+    return v;
+}
+
+void Self::Awake() {
+    view = QuestMessageDView::Bind(engine::Template::Instantiate(viewTemplate, transform()));
+    if (engine::GameObject* go = engine::Template::Instantiate(partyPlateTemplate, view.partyPlateRoot.Get()))
+        partyPlate = go->GetComponent<DoravazUzuroPlateController>();
+    partySelect = QuestPartySelectView::Bind(
+        engine::Template::Instantiate(partySelectTemplate, view.partySelectRoot.Get()));
+    if (engine::Button* b = view.decideButton.Get())
+        UIUtil::SetButtonClickListener(b, DelegateCall(this, &Self::onDecide));
+    if (engine::Button* b = partySelect.prevPartyButton.Get())
+        UIUtil::SetButtonClickListener(b, DelegateCall(this, &Self::onPrevPartySelect));
+    if (engine::Button* b = partySelect.nextPartyButton.Get())
+        UIUtil::SetButtonClickListener(b, DelegateCall(this, &Self::onNextPartySelect));
+}
+
+void Self::Open(const QuestMasterInfo& quest, const PlayerInfo& playerInfo,
+                std::shared_ptr<PlayerQuestSupporterInfo> supporter) {
+    questMast = quest;
+    supporterInfo = std::move(supporter);
+    pv::SetText(view.questNameText, quest.questName);
+    pv::SetText(view.winConditionText, quest.successRuleText);
+    pv::SetText(view.loseConditionText, quest.failureRuleText);
+    QuestInfoViewController::PlaceRewardIcon(quest, view.itemRoot.Get());
+    pv::SetText(view.startConditionText, QuestInfoViewController::StartConditionText(quest, true));
+    UpdatePartyInfo(playerInfo);
+}
+
+void Self::Open(std::function<void()> onOpenAnimationEnd) {
+    pv::PlayAndCall(*this, view.animator, view.openAnimatorStateName, std::move(onOpenAnimationEnd));
+}
+
+void Self::Close(std::function<void()> onCloseAnimationEnd) {
+    pv::PlayAndCall(*this, view.animator, view.closeAnimatorStateName, std::move(onCloseAnimationEnd));
+}
+
+std::string Self::MoveCountText(int questCost, int playCost) {
+    if (questCost >= playCost) return std::to_string(questCost);
+    return std::to_string(questCost) + " + " + std::to_string(playCost - questCost);
+}
+
+void Self::UpdatePartyInfo(const PlayerInfo& playerInfo) {
+    if (DoravazUzuroPlateController* plate = partyPlate.Get())
+        plate->UpdateView(playerInfo, supporterInfo.get());
+    partySelect.SetPartyIndex(playerInfo.partyIndex);
+    const int cost =
+        QuestLogic::CalcQuestPlayCost(questMast, playerInfo, playerInfo.GetPartyMonsterInfoList(-1));
+    pv::SetText(view.moveCountText, MoveCountText(questMast.questPlayCost, cost));
+}
