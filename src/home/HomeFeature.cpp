@@ -38,6 +38,8 @@ FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
             return State<&Self::MonsterMenuState>();
         case eHomeFeature::AccountMenu:
             return State<&Self::AccountMenuState>();
+        case eHomeFeature::Shop:
+            return State<&Self::ShopMenuState>();
         default:
             m_UnavailableFeature = feature;
             return State<&Self::FeatureNotYetAvailableState>();

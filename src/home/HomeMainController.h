@@ -33,6 +33,7 @@ class UserAccountMenuController;
 class PlayerInfo;
 class MonsterMenuController;
 class MonsterMenuBGController;
+class ShopMenuController;
 
 // The controller of the Home scene, the hub of the game. A super machine performs state changes
 // (closing the screens of the old state before the new one opens), the main machine holds the
@@ -140,6 +141,9 @@ public:
     void AccountMenuState(FSM::Case c);
     void HomeMenuDefaultState(FSM::Case c);
     void MonsterMenuState(FSM::Case c);
+    // The shop menu (HomeShopMenu.cpp).
+    void ShopMenuState(FSM::Case c);
+    ShopMenuController* GetShopMenu() const;
 
     bool IsCurrentState(const FSM::StateFunc& s) const { return IsState(s); }
     bool IsChanging() const { return stateMachine.Curr() == FSM::StateFunc(&FSM::State_Default); }
@@ -225,4 +229,5 @@ private:
     engine::Ref<MonsterMenuController> monsterMenuController;
     engine::Ref<MonsterMenuBGController> menuBGController;
     engine::Ref<UserAccountMenuController> m_AccountMenu;
+    engine::Ref<ShopMenuController> shopMenuController;
 };

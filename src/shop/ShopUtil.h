@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/PlayerMonsterInfo.h"
 #include "data/RecordList.h"
 #include "frame/ObjectInfo.h"
+
+class PlayerInfo;
 
 // The rules every shop shares: giving a bought product, taking a price, the room left for a
 // product and the text of a shop error code.
@@ -36,4 +39,11 @@ public:
     // How many more units the player can hold; negative when over the limit.
     static int GetFreeSpace(eObjectType category, int productId);
     static std::string GetErrorText(int code, const std::string& payName);
+
+    // The same rules on a given record (the devserver applies them to its stored players): n
+    // units of a product other than a monster, n taken in rings, gold or an item, and the room
+    // left with `stones` held.
+    static void GiveTo(PlayerInfo& player, eObjectType category, int productId, int n);
+    static void TakeFrom(PlayerInfo& player, eObjectType category, int productId, int n);
+    static int FreeSpaceOf(const PlayerInfo& player, eObjectType category, int productId, std::int64_t stones);
 };

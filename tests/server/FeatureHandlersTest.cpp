@@ -143,7 +143,7 @@ TEST_F(FeatureHandlersTest, PurchasesAndSummonsPayAndAreKept) {
                                 {"Price", "300"},  {"Num", "1"},        {"Sale", "0"},
                                 {"ID", "8"},       {"PurchaseID", "p"}, {"BuyNum", "2"}};
     EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", buy)["Error"], 0);  // 1000 - 600 gold
-    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", buy)["Error"], 10001);
+    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", buy)["Error"], 10003);  // too little gold
     Json purchases = Post(user, "Game/Player/GetPlayerGoldShopInfo.php");
     ASSERT_EQ(purchases["info"].size(), 1u);
     EXPECT_EQ(purchases["info"][0]["SyouhinID"], 5);
