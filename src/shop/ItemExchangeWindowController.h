@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "shop/ItemExchangeMasterInfo.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/assets/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"

@@ -71,9 +71,8 @@ TEST_F(ShopHandlersTest, GoldPurchasesTakeTheListedPriceWithinLimitAndGiveThePro
     EXPECT_EQ(player["gm"], 500);
     EXPECT_EQ(ItemNum(player, 100002), held + 6);
 
-    ReceivePresents(user);
     EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", BuyForm(salves, 4))["Error"], 10002);  // 2 + 4 > 5
-    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", BuyForm(salves, 3))["Error"], 10003);  // 750 > 500+
+    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", BuyForm(salves, 3))["Error"], 10003);  // 750 > 500
     Json records = Post(user, "Game/Player/GetPlayerGoldShopInfo.php");
     ASSERT_EQ(records["info"].size(), 1u);
     EXPECT_EQ(records["info"][0]["BuyNum"], 2);
@@ -150,7 +149,7 @@ TEST_F(ShopHandlersTest, ExchangesPayItemsAndCountOffTheLimitForThatPlayer) {
     } cases[] = {
         {"ex_mantan", "6", 10002},   // limit 5
         {"ex_mantan", "0", 10000},
-        {"ex_monster9", "1", 10003}, // 3 of an item the player lacks
+        {"ex_kiyome", "999", 10003},  // more salves than the player holds
         {"nothing", "1", 10000},
         {"ex_mantan", "2", 0},
     };

@@ -7,6 +7,7 @@
 #include "data/ItemDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
+#include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/ServiceRegistry.h"
 #include "frame/TextManager.h"
@@ -146,6 +147,92 @@ TEST_F(ShopUtilTest, ProductLookupFindsTheFirstOrNone) {
     EXPECT_EQ(ShopDataManager::Instance()->GetGoldShopProductInfo(7), (*list)[1]);
     EXPECT_EQ(ShopDataManager::Instance()->GetGoldShopProductInfo(9), nullptr);
     EXPECT_EQ(ShopDataManager::Instance()->GetStoneShopProductInfo(5), nullptr);
+}
+
+}  // namespace
+
+#include "shop/ItemExchangeWindowController.h"
+#include "shop/ItemStoreUI.h"
+
+namespace {
+
+TEST(ExchangeCountTest, TheLargestCountKeepsToPaymentLimitAndRoomInWholeExchanges) {
+    struct Case {
+        const char* what;
+        int has, payNum, limit, num, room, category;
+        int max;
+    } cases[] = {
+        {"payment over price", 10, 3, -1, 1, 99, 0, 3},
+        {"too few to pay once", 2, 3, -1, 1, 99, 0, 0},
+        {"the limit", 100, 1, 2, 1, 99, 0, 2},
+        {"none left", 100, 1, 0, 1, 99, 0, 0},
+        {"room for less than one exchange's units", 100, 1, -1, 5, 1, 0, 0},
+        {"room in whole exchanges", 100, 1, -1, 5, 12, 0, 2},
+        {"a full box", 100, 1, -1, 5, -3, 0, 0},
+        {"a price of nothing", 100, 0, -1, 1, 99, 0, 0},
+        {"monsters take one place each", 100, 1, -1, 30, 2, 1, 2},
+    };
+    for (const Case& c : cases) {
+        ItemExchangeMasterInfo info;
+        info.PayNum = c.payNum;
+        info.Limit = c.limit;
+        info.Num = c.num;
+        info.Category = c.category;
+        EXPECT_EQ(ItemExchangeWindowController::MaxExchangeCount(c.has, info, c.room), c.max) << c.what;
+    }
+}
+
+TEST_F(ShopUtilTest, TheMultiBuyMaximumKeepsToLimitRoomAndMoney) {
+    Player().AddItem(kPotion, 4);  // room for 6
+    struct Case {
+        int limit, price, num, cache;
+        int max;
+    } cases[] = {
+        {10, 300, 1, 1000, 3},  // money
+        {-1, 100, 1, 100000, 6},  // room
+        {2, 100, 1, 100000, 2},   // limit
+        {-1, 100, 4, 100000, 1},  // room in whole purchases
+        {0, 100, 1, 100000, 0},
+    };
+    for (const Case& c : cases) {
+        ItemStoreUI::ItemStoreInfo info;
+        info.mCategory = static_cast<int>(eObjectType::Item);
+        info.mProductID = kPotion;
+        info.mLimit = c.limit;
+        info.mPrice = c.price;
+        info.mNum = c.num;
+        EXPECT_EQ(ItemStoreUI::MultiBuyMax(info, c.cache), c.max) << c.limit << " " << c.price << " " << c.num;
+    }
+    // An expansion counts its units from the stone shop's product, none without one.
+    EXPECT_EQ(ItemStoreUI::CalcBuyCap(static_cast<int>(eObjectType::Etc), ShopUtil::kExpandMonsterSlotID, 1), 0);
+    auto list = std::make_shared<RecordList<ShopMasterInfo>>();
+    auto box = std::make_shared<ShopMasterInfo>();
+    box->SyouhinID = ShopUtil::kExpandMonsterSlotID;
+    box->Num = 5;
+    list->push_back(box);
+    ShopDataManager::Instance()->SetStoneShopProductList(list);
+    Player().maxMonsterNum = 50;
+    EXPECT_EQ(ItemStoreUI::CalcBuyCap(static_cast<int>(eObjectType::Etc), ShopUtil::kExpandMonsterSlotID, 1), 2);
+}
+
+TEST_F(ShopUtilTest, APlateRecordCountsPurchasesOffItsLimit) {
+    ShopMasterInfo product;
+    product.ID = 4;
+    product.Category = static_cast<int>(eObjectType::Item);
+    product.SyouhinID = kPotion;
+    product.Num = 3;
+    product.Limit = 3;
+    auto records = std::make_shared<RecordList<PlayerShopInfo>>();
+    auto bought = std::make_shared<PlayerShopInfo>();
+    bought->ID = 4;
+    bought->BuyNum = 2;
+    records->push_back(bought);
+    PlayerDataManager::Instance()->SetPlayerGoldShopInfo(records);
+    EXPECT_EQ(ItemStoreUI::MakeShopInfo(1, 0, product).mLimit, 1);
+    bought->BuyNum = 5;  // bought beyond the limit: no limit
+    EXPECT_EQ(ItemStoreUI::MakeShopInfo(1, 0, product).mLimit, -1);
+    EXPECT_EQ(ItemStoreUI::MakeShopInfo(0, 0, product).mLimit, 3);  // the stone shop's records differ
+    EXPECT_EQ(ItemStoreUI::MakeShopInfo(1, 0, product).mName, "3個");  // no master name in this table
 }
 
 }  // namespace
