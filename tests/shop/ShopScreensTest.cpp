@@ -289,9 +289,11 @@ TEST_F(OfflineShopScreensTest, EmptyListsSayThereIsNothingToBuy) {
         Enter(type);
         ASSERT_TRUE(WaitMessage()) << static_cast<int>(type);
         EXPECT_EQ(Message(), TextManager::GetText(AllText::PaymentError_ProductList));
+        // The shop asks to be closed: the menu goes back to its selection.
         ASSERT_TRUE(message_taps::TapOK(Taps()));
-        Frames(2);
-        EXPECT_GE(closeRequests, 1);
+        ASSERT_TRUE(RunUntil([&] { return menu->IsState<&ShopMenuController::SelectState>(); }));
+        EXPECT_FALSE(menu->GetRingShop());
+        EXPECT_FALSE(menu->GetItemExchange());
         engine::Object::Destroy(menu->gameObject());
         Frames(2);
     }

@@ -88,7 +88,7 @@ write("ShopListView", node("ShopListView", [{"component": "ShopListView", "scrol
                      "horizontal": False, "movementType": 2},
                     {"component": "ScrollRectSeparator"}], [
         node("viewport", [image("#ffffff", None), {"component": "Mask", "showMaskGraphic": False}], [
-            node("content", [], r=rect((0, 0), (0, 0), (0, 1), (1, 1), (0.5, 1))),
+            node("content", [], r=rect((0, 0), (0, 0), (0, 1), (0, 1), (0, 0))),
         ]),
     ], r=rect((1000, 1420), (0, -110))),
     label("empty", (900, 120), (0, 0), "", 44, SUB, active=False),
@@ -102,7 +102,7 @@ for name in ("ShopMenu", "ItemShopMng", "ItemStoreUI", "RingShop", "ItemExchange
 
 write("ShopSelect", node("ShopSelect", [{"component": "ShopSelectController"}]))
 write("ShopSelectPlate", node("ShopSelectPlate", [{"component": "ShopSelectPlateViewController"}],
-                              r=rect((960, 220), (0, 0), (0.5, 1), pivot=(0.5, 1))))
+                              r=rect((1000, 220), (0, 0), (0, 1), pivot=(0, 1))))
 write("ShopSelectPlateView", node("ShopSelectPlateView", [{"component": "ShopSelectPlateView", "animator": "",
                                                            "shopNameText": "btn/name", "selectButton": "btn",
                                                            "icon": "btn/icon"}], [
@@ -129,7 +129,7 @@ write("ItemStorePlate", node("ItemStorePlate", [image(ROW, raycast=True), {"comp
          r=rect((130, 56), (70, -30), (0, 1)), active=False),
     node("soldout", [image("#00000080", None)], [label("Text", (500, 100), (0, 0), "SOLD OUT", 60, "#ffffff")],
          active=False),
-], r=rect((960, 220), (0, 0), (0.5, 1), pivot=(0.5, 1))))
+], r=rect((1000, 220), (0, 0), (0, 1), pivot=(0, 1))))
 
 # --- The multi-buy window: a common window whose buttons report "minus", "plus", "close", "sale" ---
 
@@ -199,7 +199,7 @@ write("ItemShopListView", node("ItemShopListView", [ROW_PARTS], [
     ], r=rect((940, 220))),
 ]))
 write("ItemShopListPlate", node("ItemShopListPlate", [{"component": "ItemShopListController"}],
-                                r=rect((960, 220), (0, 0), (0.5, 1), pivot=(0.5, 1))))
+                                r=rect((1000, 220), (0, 0), (0, 1), pivot=(0, 1))))
 
 # --- The exchange quantity window ---
 
