@@ -78,6 +78,6 @@ struct DevServerState {
     std::string lastFinishReply;
 
     FIELDS(presentBox, loginBonus, bpRecoverySec, bpCountedAt, friends, friendRequestsSent,
-           friendRequestsReceived, comment, goldShopPurchases, stoneShopPurchases, exchangeCounts, questRun, questRunCount,
-           lastFinishReply)
+           friendRequestsReceived, comment, goldShopPurchases, stoneShopPurchases, exchangeCounts, questRun,
+           questRunCount, lastFinishReply)
 };

@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "data/MonsterLogic.h"
+#include "data/PayServiceDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
-#include "data/PayServiceDataManager.h"
 #include "shop/ShopTransactionRecords.h"
 #include "shop/ShopUtil.h"
 #include "summon/SummonTransactionRecords.h"
@@ -47,8 +47,8 @@ int Give(PlayerInfo& player, eObjectType category, int productId, int num, int c
     const std::int64_t units = static_cast<std::int64_t>(num) * count;
     if (num < 1 || count < 1 || units > ShopUtil::kCurrencyMax) return ShopUtil::ERROR_UNKNOWN;
     const bool fits =
-        category == eObjectType::RM ||
-        ShopUtil::FreeSpaceOf(player, category, productId, player.rm) >= (category == eObjectType::Monster ? count : units);
+        category == eObjectType::RM || ShopUtil::FreeSpaceOf(player, category, productId, player.rm) >=
+                                           (category == eObjectType::Monster ? count : units);
     if (!fits) return NoRoomCode(category, productId);
     if (category == eObjectType::RM) {
         player.AddRM(static_cast<int>(units));
@@ -172,7 +172,8 @@ std::string BuyRing(const ApiRequest& request, Session& session, const std::file
 
 // The exchange list with each limited entry's exchanges left for this player.
 std::string ExchangeList(Session& session, const std::filesystem::path& devData) {
-    auto list = feature::Fixture<ItemExchangeResponse_GetProductList>(devData, "Game/Shop/GetList_Exchange.php");
+    auto list =
+        feature::Fixture<ItemExchangeResponse_GetProductList>(devData, "Game/Shop/GetList_Exchange.php");
     if (!list) return reply::Error(reply::c_db);
     auto read = ReadPlayer(session, session.user->userID, [&](PlayerInfo&, DevServerState& state) {
         if (!list->info) return;
@@ -191,7 +192,8 @@ std::string Exchange(const ApiRequest& request, Session& session, const std::fil
     auto count = feature::IntField(request, "Num");
     if (!exchangeID || !count) return reply::Error(reply::c_request);
     std::shared_ptr<ItemExchangeMasterInfo> entry;
-    if (auto list = feature::Fixture<ItemExchangeResponse_GetProductList>(devData, "Game/Shop/GetList_Exchange.php");
+    if (auto list =
+            feature::Fixture<ItemExchangeResponse_GetProductList>(devData, "Game/Shop/GetList_Exchange.php");
         list && list->info)
         for (const auto& e : *list->info)
             if (e && e->ExchangeID == *exchangeID) entry = e;
@@ -211,7 +213,8 @@ std::string Exchange(const ApiRequest& request, Session& session, const std::fil
         }
         const std::int64_t price = static_cast<std::int64_t>(entry->PayNum) * *count;
         const auto payCategory = static_cast<eObjectType>(entry->PayCategory);
-        if (price > ShopUtil::kCurrencyMax || PlayerLogic::GetObjectNum(player, payCategory, entry->PayID) < price) {
+        if (price > ShopUtil::kCurrencyMax ||
+            PlayerLogic::GetObjectNum(player, payCategory, entry->PayID) < price) {
             answer.internalError = ShopUtil::ERROR_CANNOTPAY;
             return 0;
         }

@@ -18,7 +18,8 @@ void HomeMainController::ShopMenuState(FSM::Case c) {
         RegisterMonsterMenuComponents();
         if (!menuBGController) {
             engine::Transform* headerParent = menuHeaderRoot ? menuHeaderRoot->transform() : transform();
-            if (engine::GameObject* go = engine::Template::Instantiate("Templates/UI/MonsterMenuBG", headerParent)) {
+            if (engine::GameObject* go =
+                    engine::Template::Instantiate("Templates/UI/MonsterMenuBG", headerParent)) {
                 menuBGController = go->GetComponent<MonsterMenuBGController>();
                 if (MonsterMenuBGController* header = menuBGController.Get()) header->Open(nullptr);
             }

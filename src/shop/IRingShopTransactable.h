@@ -8,5 +8,6 @@
 class IRingShopTransactable : public ITransactable {
 public:
     virtual void GetProductList(TransactionResponseDelegate responseDelegate) = 0;
-    virtual void Buy(const std::string& purchaseId, int num, TransactionResponseDelegate responseDelegate) = 0;
+    virtual void Buy(const std::string& purchaseId, int num,
+                     TransactionResponseDelegate responseDelegate) = 0;
 };

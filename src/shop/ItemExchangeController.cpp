@@ -14,8 +14,8 @@
 #include "shop/ShopListView.h"
 #include "shop/ShopUtil.h"
 #include "ui/BackBtnMgr.h"
-#include "ui/ScrollRectSeparator.h"
 #include "ui/SEManager.h"
+#include "ui/ScrollRectSeparator.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 #include "ui/UIPopupWindowStacker.h"
@@ -105,8 +105,8 @@ void ItemExchangeController::InitView() {
     }
     m_PlateArray.clear();
     for (size_t i = 0; i < m_Info.size(); ++i) {
-        engine::Transform* parent = scroll && scroll->content() ? static_cast<engine::Transform*>(scroll->content())
-                                                                : transform();
+        engine::Transform* parent =
+            scroll && scroll->content() ? static_cast<engine::Transform*>(scroll->content()) : transform();
         engine::GameObject* go = engine::Template::Instantiate(prefPlate, parent);
         ItemShopListController* row = go ? go->GetComponent<ItemShopListController>() : nullptr;
         if (!row) continue;
@@ -157,10 +157,11 @@ void ItemExchangeController::InitState(FSM::Case c) {
                 if (UICommonMessageWindow* win = s.MessageWindow()) {
                     engine::Ref<UICommonMessageWindow> winRef(win);
                     win->Open_OK(Text(AllText::PaymentError_ProductList), UICommonMessageWindow::Size::LINE4,
-                                 engine::IfAlive(&s, [winRef](Self& me) {
-                                     if (me.requestClose) me.requestClose();
-                                     if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                                 }),
+                                 engine::IfAlive(&s,
+                                                 [winRef](Self& me) {
+                                                     if (me.requestClose) me.requestClose();
+                                                     if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+                                                 }),
                                  Text(AllText::CommonOK));
                 }
             }));
@@ -194,7 +195,8 @@ void ItemExchangeController::NumSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         if (!m_Stacker)
             if (engine::GameObject* canvas = UIController::GetUICanvas())
-                if (engine::GameObject* go = engine::Template::Instantiate(prefPopupStacker, canvas->transform()))
+                if (engine::GameObject* go =
+                        engine::Template::Instantiate(prefPopupStacker, canvas->transform()))
                     m_Stacker = go->GetComponent<UIPopupWindowStacker>();
         if (UIPopupWindowStacker* stacker = m_Stacker.Get())
             m_Window = shop_ui::Attach<ItemExchangeWindowController>(stacker->Push(prefWindow));
@@ -210,7 +212,8 @@ void ItemExchangeController::NumSelectState(FSM::Case c) {
         UIPopupWindowStacker* stacker = m_Stacker.Get();
         if (stacker)
             if (engine::GameObject* top = stacker->Peek())
-                if (auto* animator = top->GetComponent<engine::Animator>()) animator->Play("window_black_out");
+                if (auto* animator = top->GetComponent<engine::Animator>())
+                    animator->Play("window_black_out");
         if (ItemExchangeWindowController* window = m_Window.Get()) {
             engine::Ref<ItemExchangeWindowController> ref(window);
             window->Close(engine::IfAlive(this, [ref](Self& s) {
@@ -230,13 +233,13 @@ void ItemExchangeController::OnExchange(int num) {
     m_Num = num;
     const ItemExchangeMasterInfo& e = m_Info[m_Idx];
     engine::Ref<UICommonMessageWindow> winRef(win);
-    win->Open_NoYes(engine::Format(Text(AllText::ItemExchange_Confirm), Label(e.Category, e.SyouhinID, e.Num), m_Num,
-                                   Label(e.PayCategory, e.PayID, static_cast<std::int64_t>(e.PayNum) * m_Num)),
-                    UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [winRef](Self& s, bool yes) {
-                        if (yes && s.IsState<&Self::NumSelectState>())
-                            s.SetStateFunc(s.State<&Self::TransactionState>());
-                        if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                    }));
+    win->Open_NoYes(
+        engine::Format(Text(AllText::ItemExchange_Confirm), Label(e.Category, e.SyouhinID, e.Num), m_Num,
+                       Label(e.PayCategory, e.PayID, static_cast<std::int64_t>(e.PayNum) * m_Num)),
+        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [winRef](Self& s, bool yes) {
+            if (yes && s.IsState<&Self::NumSelectState>()) s.SetStateFunc(s.State<&Self::TransactionState>());
+            if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+        }));
 }
 
 void ItemExchangeController::TransactionState(FSM::Case c) {
@@ -263,13 +266,17 @@ void ItemExchangeController::TransactionState(FSM::Case c) {
                 return;
             }
             engine::Ref<UICommonMessageWindow> winRef(win);
-            win->Open_OK(engine::Format(Text(AllText::ItemExchange_Result), Label(e.Category, e.SyouhinID, e.Num), s.m_Num,
-                                        Label(e.PayCategory, e.PayID, static_cast<std::int64_t>(e.PayNum) * s.m_Num)),
-                         UICommonMessageWindow::Size::LINE4, engine::IfAlive(&s, [winRef](Self& me) {
-                             me.SetStateFunc(me.State<&Self::SelectState>());
-                             if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                         }),
-                         Text(AllText::CommonOK));
+            win->Open_OK(
+                engine::Format(Text(AllText::ItemExchange_Result), Label(e.Category, e.SyouhinID, e.Num),
+                               s.m_Num,
+                               Label(e.PayCategory, e.PayID, static_cast<std::int64_t>(e.PayNum) * s.m_Num)),
+                UICommonMessageWindow::Size::LINE4,
+                engine::IfAlive(&s,
+                                [winRef](Self& me) {
+                                    me.SetStateFunc(me.State<&Self::SelectState>());
+                                    if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+                                }),
+                Text(AllText::CommonOK));
         }));
 }
 
@@ -277,11 +284,14 @@ void ItemExchangeController::ErrorState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         if (UICommonMessageWindow* win = MessageWindow()) {
             engine::Ref<UICommonMessageWindow> winRef(win);
-            win->Open_OK(ShopUtil::GetErrorText(m_Error, Text(AllText::CommonItem)), UICommonMessageWindow::Size::LINE2,
-                         engine::IfAlive(this, [winRef](Self& s) {
-                             if (s.IsState<&Self::ErrorState>()) s.SetStateFunc(s.State<&Self::InitState>());
-                             if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                         }),
+            win->Open_OK(ShopUtil::GetErrorText(m_Error, Text(AllText::CommonItem)),
+                         UICommonMessageWindow::Size::LINE2,
+                         engine::IfAlive(this,
+                                         [winRef](Self& s) {
+                                             if (s.IsState<&Self::ErrorState>())
+                                                 s.SetStateFunc(s.State<&Self::InitState>());
+                                             if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+                                         }),
                          Text(AllText::CommonOK));
         }
         BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClick_Back));

@@ -27,7 +27,8 @@ const std::string& Text(std::string_view key) {
 
 }  // namespace
 
-int ItemExchangeWindowController::MaxExchangeCount(int hasNum, const ItemExchangeMasterInfo& info, int freeRoom) {
+int ItemExchangeWindowController::MaxExchangeCount(int hasNum, const ItemExchangeMasterInfo& info,
+                                                   int freeRoom) {
     // A price of nothing per exchange is no offer the window can count.
     if (info.PayNum < 1 || freeRoom < 0) return 0;
     int count = hasNum / info.PayNum;
@@ -38,7 +39,8 @@ int ItemExchangeWindowController::MaxExchangeCount(int hasNum, const ItemExchang
     return std::max(count, 0);
 }
 
-void ItemExchangeWindowController::Init(const ItemExchangeMasterInfo& info, std::function<void(int)> btnExchange,
+void ItemExchangeWindowController::Init(const ItemExchangeMasterInfo& info,
+                                        std::function<void(int)> btnExchange,
                                         std::function<void()> btnClose) {
     m_Info = info;
     m_BtnExchange = std::move(btnExchange);
@@ -56,8 +58,8 @@ void ItemExchangeWindowController::Init(const ItemExchangeMasterInfo& info, std:
         if (engine::GameObject* go = engine::Template::Instantiate(prefPlate, node->transform()))
             if (ItemShopListView* plate = go->GetComponent<ItemShopListView>()) {
                 ItemShopListController::SetupProduct(*plate, category, info.SyouhinID, info.Num, false);
-                view_parts::Write(plate->titleText,
-                                  ItemShopListController::ObjectLabel(category, info.SyouhinID, info.Num, true));
+                view_parts::Write(plate->titleText, ItemShopListController::ObjectLabel(
+                                                        category, info.SyouhinID, info.Num, true));
                 std::string description;
                 if (category == eObjectType::Item)
                     if (auto master = ItemDataManager::Instance()->GetItemMasterInfo(info.SyouhinID))
@@ -72,7 +74,8 @@ void ItemExchangeWindowController::Init(const ItemExchangeMasterInfo& info, std:
                 view_parts::Write(plate->timeLimitText, period);
             }
 
-    UIUtil::SetButtonClickListener(view->closeButton.Get(), engine::IfAlive(this, &ItemExchangeWindowController::OnClose));
+    UIUtil::SetButtonClickListener(view->closeButton.Get(),
+                                   engine::IfAlive(this, &ItemExchangeWindowController::OnClose));
     UIUtil::SetButtonClickListener(view->exchangeButton.Get(),
                                    engine::IfAlive(this, &ItemExchangeWindowController::OnExchange));
     view_parts::Write(view->closeButtonText, Text(AllText::CommonClose));
@@ -99,9 +102,12 @@ void ItemExchangeWindowController::Init(const ItemExchangeMasterInfo& info, std:
     m_ExchangeNumMin = m_ExchangeNumMax > 0 ? 1 : 0;
     m_ExchangeNum = m_ExchangeNumMin;
     if (engine::Button* button = view->exchangeButton.Get()) button->interactable = m_ExchangeNumMax > 0;
-    view_parts::Write(view->itemStockNumText, engine::Format(Text(AllText::CommonItemNumFormat), m_ExchangeNumMax));
-    if (engine::GameObject* plus = view->plusButtonObject.Get()) m_Plus = Util::AddComponentOnce<UICount>(plus);
-    if (engine::GameObject* minus = view->minusButtonObject.Get()) m_Minus = Util::AddComponentOnce<UICount>(minus);
+    view_parts::Write(view->itemStockNumText,
+                      engine::Format(Text(AllText::CommonItemNumFormat), m_ExchangeNumMax));
+    if (engine::GameObject* plus = view->plusButtonObject.Get())
+        m_Plus = Util::AddComponentOnce<UICount>(plus);
+    if (engine::GameObject* minus = view->minusButtonObject.Get())
+        m_Minus = Util::AddComponentOnce<UICount>(minus);
     ArmCounters();
     UpdateText();
 }
@@ -132,7 +138,8 @@ void ItemExchangeWindowController::UpdatePushCount() {
 void ItemExchangeWindowController::UpdateText() {
     ItemExchangeWindowView* view = m_View.Get();
     if (!view) return;
-    view_parts::Write(view->itemBuyNumText, engine::Format(Text(AllText::CommonItemNumFormat), m_ExchangeNum));
+    view_parts::Write(view->itemBuyNumText,
+                      engine::Format(Text(AllText::CommonItemNumFormat), m_ExchangeNum));
     const std::int64_t pay = static_cast<std::int64_t>(m_Info.PayNum) * std::max(m_ExchangeNum, 1);
     view_parts::Write(view->itemPayNumText, engine::Format(Text(AllText::CommonItemNumFormat), pay));
 }
@@ -148,7 +155,8 @@ void ItemExchangeWindowController::Open(std::function<void()> onOpenAnimationEnd
         if (onOpenAnimationEnd) onOpenAnimationEnd();
         return;
     }
-    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->openAnimatorStateName, std::move(onOpenAnimationEnd)));
+    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->openAnimatorStateName,
+                                                 std::move(onOpenAnimationEnd)));
 }
 
 void ItemExchangeWindowController::Close(std::function<void()> onCloseAnimationEnd) {
@@ -157,7 +165,8 @@ void ItemExchangeWindowController::Close(std::function<void()> onCloseAnimationE
         if (onCloseAnimationEnd) onCloseAnimationEnd();
         return;
     }
-    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->closeAnimatorStateName, std::move(onCloseAnimationEnd)));
+    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->closeAnimatorStateName,
+                                                 std::move(onCloseAnimationEnd)));
 }
 
 void ItemExchangeWindowController::OnClose() {

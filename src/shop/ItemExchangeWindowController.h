@@ -41,10 +41,10 @@ public:
     engine::Ref<engine::GameObject> plusButtonObject;
     engine::Ref<engine::GameObject> minusButtonObject;
 
-    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, closeButton, closeButtonText, exchangeButton,
-           exchangeButtonText, payItemNameText, itemBuyNumTitleText, itemBuyNumText, itemStockNumTitleText,
-           itemStockNumText, itemPayNumTitleText, itemPayNumText, itemHasNumTitleText, itemHasNumText,
-           productPlateNode, itemIconNode, plusButtonObject, minusButtonObject)
+    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, closeButton, closeButtonText,
+           exchangeButton, exchangeButtonText, payItemNameText, itemBuyNumTitleText, itemBuyNumText,
+           itemStockNumTitleText, itemStockNumText, itemPayNumTitleText, itemPayNumText, itemHasNumTitleText,
+           itemHasNumText, productPlateNode, itemIconNode, plusButtonObject, minusButtonObject)
 };
 
 // The popup in which the player chooses how many times to make one exchange.
@@ -54,7 +54,8 @@ public:
     std::string prefView = "Templates/Shop/ItemExchangeWindowView";
     std::string prefPlate = "Templates/Shop/ItemShopListView";
 
-    void Init(const ItemExchangeMasterInfo& info, std::function<void(int)> btnExchange, std::function<void()> btnClose);
+    void Init(const ItemExchangeMasterInfo& info, std::function<void(int)> btnExchange,
+              std::function<void()> btnClose);
     void Initialize(const ItemExchangeMasterInfo& info, std::function<void(int)> btnExchange,
                     std::function<void()> btnClose) {
         Init(info, std::move(btnExchange), std::move(btnClose));

@@ -85,9 +85,10 @@ void ItemShopListController::SetupProduct(ItemShopListView& view, eObjectType ca
     switch (category) {
         case eObjectType::Item:
             if (auto master = ItemDataManager::Instance()->GetItemMasterInfo(id)) {
-                view_parts::Write(view.titleText,
-                                  master->name + (withUnits ? engine::Format(Text(AllText::CommonItemNumFormat), num)
-                                                            : std::string()));
+                view_parts::Write(
+                    view.titleText,
+                    master->name + (withUnits ? engine::Format(Text(AllText::CommonItemNumFormat), num)
+                                              : std::string()));
                 view_parts::Write(view.descriptionText, master->description);
             }
             break;
@@ -97,12 +98,13 @@ void ItemShopListController::SetupProduct(ItemShopListView& view, eObjectType ca
             view_parts::Write(view.descriptionText, "");
             break;
         case eObjectType::GM:
-            view_parts::Write(view.titleText, engine::Format(Text(AllText::ShopItemNamePlus), Text(AllText::CommonGM), num));
+            view_parts::Write(view.titleText,
+                              engine::Format(Text(AllText::ShopItemNamePlus), Text(AllText::CommonGM), num));
             view_parts::Write(view.descriptionText, "");
             break;
         case eObjectType::Ring:
-            view_parts::Write(view.titleText,
-                              engine::Format(Text(AllText::ShopItemNamePlus), Text(AllText::CommonRing), num));
+            view_parts::Write(view.titleText, engine::Format(Text(AllText::ShopItemNamePlus),
+                                                             Text(AllText::CommonRing), num));
             view_parts::Write(view.descriptionText, "");
             break;
         default:
@@ -112,7 +114,8 @@ void ItemShopListController::SetupProduct(ItemShopListView& view, eObjectType ca
     if (engine::GameObject* node = view.itemIconNodeObject.Get()) {
         // Re-shown rows replace the icon of their earlier fill.
         engine::Transform* parent = node->transform();
-        for (int i = parent->childCount() - 1; i >= 0; --i) engine::Object::Destroy(parent->GetChild(i)->gameObject());
+        for (int i = parent->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(parent->GetChild(i)->gameObject());
         if (UIFactory* factory = UIFactory::Instance())
             if (engine::GameObject* icon = factory->MakeObjectIcon(category, id, nullptr, nullptr))
                 icon->transform()->SetParent(node->transform(), false);
@@ -150,19 +153,24 @@ void ItemShopListController::SetInfo_ItemExchange(int idx, const ItemExchangeMas
     if (!view) return;
     SetupCommon(static_cast<eObjectType>(info.Category), info.SyouhinID, info.Num);
     view_parts::Show(view->priceObject, true);
-    view_parts::Write(view->priceText, GetTextNumFormat(static_cast<eObjectType>(info.PayCategory), info.PayNum));
-    if (engine::Image* icon = view->priceIcon.Get()) icon->sprite = GetPayIconSprite(static_cast<eObjectType>(info.PayCategory));
-    if (info.Limit > 0) view_parts::Write(view->stockText, engine::Format(Text(AllText::ItemExchange_RestTimes), info.Limit));
+    view_parts::Write(view->priceText,
+                      GetTextNumFormat(static_cast<eObjectType>(info.PayCategory), info.PayNum));
+    if (engine::Image* icon = view->priceIcon.Get())
+        icon->sprite = GetPayIconSprite(static_cast<eObjectType>(info.PayCategory));
+    if (info.Limit > 0)
+        view_parts::Write(view->stockText, engine::Format(Text(AllText::ItemExchange_RestTimes), info.Limit));
     if (info.Limit == 0) view_parts::Write(view->outofStockText, Text(AllText::ShopFin));
     ShowStock();
     SetPeriod(info.StartDate, info.EndDate);
     view_parts::Show(view->descButtonObject, false);
     view_parts::Show(view->newMarkObject, false);
     view_parts::Show(view->saleMarkObject, false);
-    UIUtil::SetButtonClickListener(view->selectButton.Get(), engine::IfAlive(this, &ItemShopListController::OnSelectButtonClick));
+    UIUtil::SetButtonClickListener(view->selectButton.Get(),
+                                   engine::IfAlive(this, &ItemShopListController::OnSelectButtonClick));
 }
 
-void ItemShopListController::SetInfo_RingShop(int idx, const RingShopMasterInfo& info, std::function<void(int)> onClick,
+void ItemShopListController::SetInfo_RingShop(int idx, const RingShopMasterInfo& info,
+                                              std::function<void(int)> onClick,
                                               std::function<void(int)> onDescriptionClick) {
     m_Idx = idx;
     m_LimitNum = -1;
@@ -176,13 +184,16 @@ void ItemShopListController::SetInfo_RingShop(int idx, const RingShopMasterInfo&
     view_parts::Show(view->outofStockObject, false);
     SetPeriod(info.StartDate, info.EndDate);
     view_parts::Show(view->descButtonObject, true);
-    UIUtil::SetButtonClickListener(view->descButtonButton.Get(), engine::IfAlive(this, &ItemShopListController::OnDescButtonClick));
+    UIUtil::SetButtonClickListener(view->descButtonButton.Get(),
+                                   engine::IfAlive(this, &ItemShopListController::OnDescButtonClick));
     view_parts::Write(view->descButtonText, Text(AllText::CommonDetail));
     view_parts::Write(view->descButtonPriceText, GetTextNumFormat(eObjectType::Ring, info.PayNum));
-    if (engine::Image* icon = view->descButtonPriceIcon.Get()) icon->sprite = GetPayIconSprite(eObjectType::Ring);
+    if (engine::Image* icon = view->descButtonPriceIcon.Get())
+        icon->sprite = GetPayIconSprite(eObjectType::Ring);
     view_parts::Show(view->newMarkObject, false);
     view_parts::Show(view->saleMarkObject, false);
-    UIUtil::SetButtonClickListener(view->selectButton.Get(), engine::IfAlive(this, &ItemShopListController::OnSelectButtonClick));
+    UIUtil::SetButtonClickListener(view->selectButton.Get(),
+                                   engine::IfAlive(this, &ItemShopListController::OnSelectButtonClick));
 }
 
 void ItemShopListController::DispDesc() {
@@ -208,7 +219,8 @@ void ItemShopListController::Open(std::function<void()> onOpenAnimationEnd) {
         if (onOpenAnimationEnd) onOpenAnimationEnd();
         return;
     }
-    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->openAnimatorStateName, std::move(onOpenAnimationEnd)));
+    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->openAnimatorStateName,
+                                                 std::move(onOpenAnimationEnd)));
 }
 
 void ItemShopListController::Close(std::function<void()> onCloseAnimationEnd) {
@@ -217,7 +229,8 @@ void ItemShopListController::Close(std::function<void()> onCloseAnimationEnd) {
         if (onCloseAnimationEnd) onCloseAnimationEnd();
         return;
     }
-    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->closeAnimatorStateName, std::move(onCloseAnimationEnd)));
+    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->closeAnimatorStateName,
+                                                 std::move(onCloseAnimationEnd)));
 }
 
 void ItemShopListController::OnSelectButtonClick() {

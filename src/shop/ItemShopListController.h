@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
 #include "engine/assets/Texture.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
@@ -61,7 +61,8 @@ class ItemShopListController : public UIBehaviour {
     ENGINE_COMPONENT(ItemShopListController)
 public:
     ItemShopListController() = default;
-    ItemShopListController(const ItemShopListController& other) : UIBehaviour(other), prefView(other.prefView) {}
+    ItemShopListController(const ItemShopListController& other)
+        : UIBehaviour(other), prefView(other.prefView) {}
 
     std::string prefView = "Templates/Shop/ItemShopListView";
     FIELDS(prefView)

@@ -55,30 +55,33 @@ void ItemShopMng::Load(EShopType type, engine::GameObject* parent) {
     const int serial = ++mLoadSerial;
     auto& shop = ShopTransactionManager::Instance();
     // The records come second; a newer opening makes the older replies stale.
-    auto onRecords = engine::IfAlive(this, [serial](ItemShopMng& s, const RecordList<PlayerShopInfo>& info, bool gold) {
-        if (serial != s.mLoadSerial) return;
-        if (gold)
-            PlayerDataManager::Instance()->SetPlayerGoldShopInfo(Records(info));
-        else
-            PlayerDataManager::Instance()->SetPlayerStoneShopInfo(Records(info));
-        s.mState = EStoreState::EStoreMake;
-    });
+    auto onRecords =
+        engine::IfAlive(this, [serial](ItemShopMng& s, const RecordList<PlayerShopInfo>& info, bool gold) {
+            if (serial != s.mLoadSerial) return;
+            if (gold)
+                PlayerDataManager::Instance()->SetPlayerGoldShopInfo(Records(info));
+            else
+                PlayerDataManager::Instance()->SetPlayerStoneShopInfo(Records(info));
+            s.mState = EStoreState::EStoreMake;
+        });
     if (type == EShopType::EGoldShop) {
-        shop.GoldShopItemList(engine::IfAlive(this, [serial, onRecords](ItemShopMng& s, const GoldShopResponse& r) {
-            if (serial != s.mLoadSerial) return;
-            ShopDataManager::Instance()->SetGoldShopProductList(r.info);
-            s.mState = EStoreState::EStorePurchaseListLoad;
-            ShopTransactionManager::Instance().GetPlayerGoldShopInfo(
-                [onRecords](const PlayerGoldShopResponse& p) { onRecords(p.info, true); });
-        }));
+        shop.GoldShopItemList(
+            engine::IfAlive(this, [serial, onRecords](ItemShopMng& s, const GoldShopResponse& r) {
+                if (serial != s.mLoadSerial) return;
+                ShopDataManager::Instance()->SetGoldShopProductList(r.info);
+                s.mState = EStoreState::EStorePurchaseListLoad;
+                ShopTransactionManager::Instance().GetPlayerGoldShopInfo(
+                    [onRecords](const PlayerGoldShopResponse& p) { onRecords(p.info, true); });
+            }));
     } else {
-        shop.StoneShopItemList(engine::IfAlive(this, [serial, onRecords](ItemShopMng& s, const StoneShopResponse& r) {
-            if (serial != s.mLoadSerial) return;
-            ShopDataManager::Instance()->SetStoneShopProductList(r.info);
-            s.mState = EStoreState::EStorePurchaseListLoad;
-            ShopTransactionManager::Instance().GetPlayerStoneShopInfo(
-                [onRecords](const PlayerStoneShopResponse& p) { onRecords(p.info, false); });
-        }));
+        shop.StoneShopItemList(
+            engine::IfAlive(this, [serial, onRecords](ItemShopMng& s, const StoneShopResponse& r) {
+                if (serial != s.mLoadSerial) return;
+                ShopDataManager::Instance()->SetStoneShopProductList(r.info);
+                s.mState = EStoreState::EStorePurchaseListLoad;
+                ShopTransactionManager::Instance().GetPlayerStoneShopInfo(
+                    [onRecords](const PlayerStoneShopResponse& p) { onRecords(p.info, false); });
+            }));
     }
 }
 

@@ -14,7 +14,13 @@ class ItemShopMng : public engine::Behaviour {
     ENGINE_COMPONENT_NOCOPY(ItemShopMng)
 public:
     enum class EShopType : int { EStoneShop = 0, EGoldShop = 1 };
-    enum class EStoreState : int { EStoreNone = 0, EStoreListLoad = 1, EStorePurchaseListLoad = 2, EStoreMake = 3, EStoreBuy = 4 };
+    enum class EStoreState : int {
+        EStoreNone = 0,
+        EStoreListLoad = 1,
+        EStorePurchaseListLoad = 2,
+        EStoreMake = 3,
+        EStoreBuy = 4
+    };
 
     std::string shopui = "Templates/Shop/ItemStoreUI";
     FIELDS(shopui)

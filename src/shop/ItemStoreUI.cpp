@@ -20,13 +20,13 @@
 #include "home/HomeWindowUtil.h"
 #include "shop/ItemShopListController.h"
 #include "shop/RingShopController.h"
-#include "shop/ShopListView.h"
 #include "shop/ShopDataManager.h"
+#include "shop/ShopListView.h"
 #include "shop/ShopTransactionManager.h"
 #include "shop/ShopUtil.h"
 #include "ui/BackBtnMgr.h"
-#include "ui/ScrollRectSeparator.h"
 #include "ui/SEManager.h"
+#include "ui/ScrollRectSeparator.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 #include "ui/UICount.h"
@@ -67,21 +67,25 @@ void ItemStorePlate::BtnUpdate() {
     view_parts::Show(descriptionText, m_ShowDescription);
     view_parts::Show(priceText, !m_ShowDescription);
     const bool stone = m_Info.mShopType == kStoneShop;
-    view_parts::Write(priceText, engine::Format(Text(stone ? AllText::CommonRMFormat : AllText::CommonGMFormat), m_Info.mPrice));
+    view_parts::Write(
+        priceText,
+        engine::Format(Text(stone ? AllText::CommonRMFormat : AllText::CommonGMFormat), m_Info.mPrice));
     view_parts::Show(limitText, m_Info.mLimit > 0);
-    if (m_Info.mLimit > 0) view_parts::Write(limitText, engine::Format(Text(AllText::ItemExchange_RestTimes), m_Info.mLimit));
+    if (m_Info.mLimit > 0)
+        view_parts::Write(limitText, engine::Format(Text(AllText::ItemExchange_RestTimes), m_Info.mLimit));
     view_parts::Show(soldOutObject, m_Info.mLimit == 0);
     view_parts::Show(saleMarkObject, m_Info.mSale != 0);
     if (m_Info.mWeek == 7)
-        view_parts::Write(timeText, engine::Format(Text(AllText::ShopDateTime), m_Info.mEndDate.Month(), m_Info.mEndDate.Day(),
-                                                   m_Info.mEndDate.Hour(), m_Info.mEndDate.Minute()));
+        view_parts::Write(timeText, engine::Format(Text(AllText::ShopDateTime), m_Info.mEndDate.Month(),
+                                                   m_Info.mEndDate.Day(), m_Info.mEndDate.Hour(),
+                                                   m_Info.mEndDate.Minute()));
     if (button) button->interactable = m_Info.mLimit != 0;
     if (!m_IconMade)
         if (engine::GameObject* node = iconNode.Get())
             if (UIFactory* factory = UIFactory::Instance()) {
                 m_IconMade = true;
-                if (engine::GameObject* icon =
-                        factory->MakeObjectIcon(static_cast<eObjectType>(m_Info.mCategory), m_Info.mProductID, nullptr, nullptr))
+                if (engine::GameObject* icon = factory->MakeObjectIcon(
+                        static_cast<eObjectType>(m_Info.mCategory), m_Info.mProductID, nullptr, nullptr))
                     icon->transform()->SetParent(node->transform(), false);
             }
 }
@@ -115,7 +119,8 @@ int ItemStoreUI::CalcBuyCap(int category, int productId, int cellUnitNum) {
             if (!product) return 0;
             units = product->Num;
             room = ShopUtil::GetFreeSpace(kind, productId);
-            if (productId == ShopUtil::kExpandMonsterSlotID) DebugMgr::Log("souko : " + std::to_string(room / std::max(units, 1)));
+            if (productId == ShopUtil::kExpandMonsterSlotID)
+                DebugMgr::Log("souko : " + std::to_string(room / std::max(units, 1)));
             break;
         }
         default:
@@ -129,8 +134,8 @@ int ItemStoreUI::CalcBuyCap(int category, int productId, int cellUnitNum) {
 ItemStoreUI::ItemStoreInfo ItemStoreUI::MakeShopInfo(int shopType, int index, const ShopMasterInfo& product) {
     ItemStoreInfo info;
     PlayerDataManager* players = PlayerDataManager::Instance();
-    auto records =
-        shopType == kGoldShop ? players->GetPlayerGoldShopInfoAll(product.ID) : players->GetPlayerStoneShopInfoAll(product.ID);
+    auto records = shopType == kGoldShop ? players->GetPlayerGoldShopInfoAll(product.ID)
+                                         : players->GetPlayerStoneShopInfoAll(product.ID);
     std::int64_t bought = 0;
     if (records)
         for (const auto& record : *records)
@@ -157,7 +162,8 @@ ItemStoreUI::ItemStoreInfo ItemStoreUI::MakeShopInfo(int shopType, int index, co
         case eObjectType::Item:
             if (auto master = ItemDataManager::Instance()->GetItemMasterInfo(info.mProductID)) {
                 info.mName = master->name;
-                if (info.mNum > 1) info.mName += engine::Format(Text(AllText::CommonItemNumFormat), info.mNum);
+                if (info.mNum > 1)
+                    info.mName += engine::Format(Text(AllText::CommonItemNumFormat), info.mNum);
                 info.mDescription = master->description;
                 info.mIconFileName = master->itemIconFileName;
             }
@@ -172,7 +178,8 @@ ItemStoreUI::ItemStoreInfo ItemStoreUI::MakeShopInfo(int shopType, int index, co
             info.mName = std::to_string(info.mNum) + Text(AllText::CommonGM);
             break;
         case eObjectType::Ring:
-            info.mName = Text(AllText::CommonRing) + engine::Format(Text(AllText::CommonRingFormat), info.mNum);
+            info.mName =
+                Text(AllText::CommonRing) + engine::Format(Text(AllText::CommonRingFormat), info.mNum);
             break;
         case eObjectType::Etc:
             if (auto master = ItemDataManager::Instance()->GetSpecialItemMasterInfo(info.mProductID)) {
@@ -235,7 +242,8 @@ void ItemStoreUI::BuildList() {
     ShopListView* view = mQuestSelectFrame ? mQuestSelectFrame->GetComponent<ShopListView>() : nullptr;
     ScrollRectSeparator* scroll = view ? view->scrollRect.Get() : nullptr;
     const int count = list ? static_cast<int>(list->size()) : 0;
-    if (scroll) scroll->Init(count, 1, engine::Vector2(0, view->infoPlateInterval), {0, 0, view->infoPlateTopY, 0});
+    if (scroll)
+        scroll->Init(count, 1, engine::Vector2(0, view->infoPlateInterval), {0, 0, view->infoPlateTopY, 0});
     // An empty or absent list says so instead of showing nothing.
     if (view) view_parts::Show(view->emptyRoot, count == 0);
     for (int i = 0; i < count; ++i) {
@@ -276,7 +284,8 @@ void ItemStoreUI::Update() {
             if (mDialogEnd) mState = mReqState;
             break;
         case EState::CLOSE:
-            if (UIPopupWindowStacker* stacker = m_Stacker.Get()) engine::Object::Destroy(stacker->gameObject());
+            if (UIPopupWindowStacker* stacker = m_Stacker.Get())
+                engine::Object::Destroy(stacker->gameObject());
             m_Stacker = nullptr;
             mState = EState::END;
             break;
@@ -312,8 +321,8 @@ void ItemStoreUI::Close() {
         mIsClosed = true;
         return;
     }
-    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(animator, "quest_select_out",
-                                                 engine::IfAlive(this, [](ItemStoreUI& s) { s.mIsClosed = true; })));
+    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(
+        animator, "quest_select_out", engine::IfAlive(this, [](ItemStoreUI& s) { s.mIsClosed = true; })));
 }
 
 void ItemStoreUI::OnButtonClick_Action(int /*index*/, const ItemStoreInfo& info) {
@@ -337,14 +346,18 @@ void ItemStoreUI::OnButtonClick_Action(int /*index*/, const ItemStoreInfo& info)
     if (n <= 0) {
         mBuyResult = ShopUtil::ERROR_OVERCAPACITY;
         if (mBuyItem.mCategory == static_cast<int>(eObjectType::Etc)) {
-            if (mBuyItem.mProductID == ShopUtil::kExpandPartyCostID) mBuyResult = ShopUtil::ERROR_EXTEND_PARTYCOST;
-            if (mBuyItem.mProductID == ShopUtil::kExpandFriendNumID) mBuyResult = ShopUtil::ERROR_EXTEND_FRIENDNUM;
-            if (mBuyItem.mProductID == ShopUtil::kExpandMonsterSlotID) mBuyResult = ShopUtil::ERROR_EXTEND_MONSTERSLOT;
+            if (mBuyItem.mProductID == ShopUtil::kExpandPartyCostID)
+                mBuyResult = ShopUtil::ERROR_EXTEND_PARTYCOST;
+            if (mBuyItem.mProductID == ShopUtil::kExpandFriendNumID)
+                mBuyResult = ShopUtil::ERROR_EXTEND_FRIENDNUM;
+            if (mBuyItem.mProductID == ShopUtil::kExpandMonsterSlotID)
+                mBuyResult = ShopUtil::ERROR_EXTEND_MONSTERSLOT;
         }
         mState = EState::BUYRESULT;
         return;
     }
-    if (static_cast<std::int64_t>(mBuyItem.mPrice) * n > money) n = mBuyItem.mPrice > 0 ? money / mBuyItem.mPrice : n;
+    if (static_cast<std::int64_t>(mBuyItem.mPrice) * n > money)
+        n = mBuyItem.mPrice > 0 ? money / mBuyItem.mPrice : n;
     if (n <= 0 && IsGold()) {
         mBuyResult = ShopUtil::ERROR_CANNOTPAY;
         mState = EState::BUYRESULT;
@@ -374,35 +387,39 @@ void ItemStoreUI::Buy(int shopType, const ItemStoreInfo& info, int num) {
         UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
         if (!win) return;
         engine::Ref<UICommonMessageWindow> winRef(win);
-        win->Open_NoYes(engine::Format(Text(AllText::ItemShopBuy), info.mName, num, total), UICommonMessageWindow::Size::LINE4,
-                        engine::IfAlive(this, [winRef](ItemStoreUI& s, bool yes) {
-                            if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                            if (!yes) {
-                                DebugMgr::Log("no");
-                                s.mState = EState::BUYWAIT;
-                                return;
-                            }
-                            DebugMgr::Log("Yes");
-                            ShopTransactionManager::Instance().BuyGoldShopItem(
-                                s.mBuyItemInfo, engine::IfAlive(&s, [](ItemStoreUI& me, const BaseResponse& r) {
-                                    if (me.mState == EState::CLOSE || me.mState == EState::END) return;
-                                    me.mBuyResult = static_cast<int>(r.Error);
-                                    me.mState = EState::BUYRESULT;
-                                }));
-                        }));
+        win->Open_NoYes(
+            engine::Format(Text(AllText::ItemShopBuy), info.mName, num, total),
+            UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [winRef](ItemStoreUI& s, bool yes) {
+                if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+                if (!yes) {
+                    DebugMgr::Log("no");
+                    s.mState = EState::BUYWAIT;
+                    return;
+                }
+                DebugMgr::Log("Yes");
+                ShopTransactionManager::Instance().BuyGoldShopItem(
+                    s.mBuyItemInfo, engine::IfAlive(&s, [](ItemStoreUI& me, const BaseResponse& r) {
+                        if (me.mState == EState::CLOSE || me.mState == EState::END) return;
+                        me.mBuyResult = static_cast<int>(r.Error);
+                        me.mState = EState::BUYRESULT;
+                    }));
+            }));
     } else if (shopType == kStoneShop) {
-        engine::GameObject* parent = transform()->parent() ? transform()->parent()->gameObject() : gameObject();
+        engine::GameObject* parent =
+            transform()->parent() ? transform()->parent()->gameObject() : gameObject();
         VCMng::UseStoneGacha(
             parent, mBuyItemInfo.PurchaseID, static_cast<int>(std::min<std::int64_t>(total, 99999999)),
             engine::Format(Text(AllText::StoneShopBuy), info.mName, num, total),
             engine::IfAlive(this,
                             [](ItemStoreUI& s) {
                                 ShopTransactionManager::Instance().BuyStoneShopItem(
-                                    s.mBuyItemInfo, engine::IfAlive(&s, [](ItemStoreUI& me, const BaseResponse& r) {
+                                    s.mBuyItemInfo,
+                                    engine::IfAlive(&s, [](ItemStoreUI& me, const BaseResponse& r) {
                                         const int error = static_cast<int>(r.Error);
                                         me.mBuyResult = error;
                                         VCMng::OtherActionEnd(error, "");
-                                        if (error != 0 && error != VCMng::StoneNotEnoughCode) me.mState = EState::BUYRESULT;
+                                        if (error != 0 && error != VCMng::StoneNotEnoughCode)
+                                            me.mState = EState::BUYRESULT;
                                     }));
                             }),
             engine::IfAlive(this, [](ItemStoreUI& s) { s.mState = EState::BUYRESULT; }),
@@ -424,7 +441,8 @@ void ItemStoreUI::SuccessStep() {
         VCMng::SetLocalStoneNum(static_cast<int>(std::max<std::int64_t>(0, VCMng::GetStoneNum() - total)));
         VCMng::ReqStone();
     }
-    ShopUtil::AddProduct(static_cast<eObjectType>(mBuyItem.mCategory), mBuyItem.mProductID, mBuyItem.mNum, mBuyNum, nullptr);
+    ShopUtil::AddProduct(static_cast<eObjectType>(mBuyItem.mCategory), mBuyItem.mProductID, mBuyItem.mNum,
+                         mBuyNum, nullptr);
     // A bought monster was made on the server: the record is read again so the box shows it.
     if (mBuyItem.mCategory == static_cast<int>(eObjectType::Monster))
         CommonTransactionManager::Instance().GetPlayerInfo(nullptr);
@@ -456,9 +474,11 @@ void ItemStoreUI::DialogOn(const std::string& text, int btnnum) {
     mDialogEnd = false;
     go->transform()->SetAsLastSibling();
     if (btnnum == 2)
-        win->Open_NoYes(text, UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [](ItemStoreUI& s, bool) { s.DialogOff(); }));
+        win->Open_NoYes(text, UICommonMessageWindow::Size::LINE4,
+                        engine::IfAlive(this, [](ItemStoreUI& s, bool) { s.DialogOff(); }));
     else
-        win->Open_OK(text, UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, &ItemStoreUI::DialogOff));
+        win->Open_OK(text, UICommonMessageWindow::Size::LINE4,
+                     engine::IfAlive(this, &ItemStoreUI::DialogOff));
 }
 
 void ItemStoreUI::DialogOff() {
@@ -489,8 +509,9 @@ void ItemStoreUI::OpenMultiBuyWindow() {
     HomeWindowUtil::SetText(layout, "Text_no2", Text(AllText::ItemShopLimit));
     HomeWindowUtil::SetText(layout, "Text_use2", Text(AllText::ItemShopBuyNum));
     HomeWindowUtil::SetText(layout, "btn_01/btn/Text_btn", Text(AllText::ItemShopBuyTitle));
-    HomeWindowUtil::SetText(layout, "Text_j_have02",
-                            IsGold() ? engine::Format(Text(AllText::CommonGMFormat), cacheNum) : std::to_string(cacheNum));
+    HomeWindowUtil::SetText(
+        layout, "Text_j_have02",
+        IsGold() ? engine::Format(Text(AllText::CommonGMFormat), cacheNum) : std::to_string(cacheNum));
     if (!IsGold())
         if (UIFactory* factory = UIFactory::Instance())
             for (const char* name : {"icon_j", "icon_j_have"})
@@ -540,7 +561,9 @@ void ItemStoreUI::MuiltiNumDisp() {
     engine::GameObject* layout = setup ? setup->UIObject() : nullptr;
     HomeWindowUtil::SetText(layout, "Text_use", engine::Format(Text(AllText::CommonItemNumFormat), mBuyNum));
     const std::int64_t total = static_cast<std::int64_t>(mBuyItem.mPrice) * mBuyNum;
-    HomeWindowUtil::SetText(layout, "Text_j", engine::Format(Text(IsGold() ? AllText::CommonGMFormat : AllText::CommonRMFormat), total));
+    HomeWindowUtil::SetText(
+        layout, "Text_j",
+        engine::Format(Text(IsGold() ? AllText::CommonGMFormat : AllText::CommonRMFormat), total));
 }
 
 void ItemStoreUI::CloseMultiBuyWindow() {

@@ -53,7 +53,8 @@ public:
     engine::Ref<engine::GameObject> soldOutObject;
     engine::Ref<engine::GameObject> saleMarkObject;
 
-    FIELDS(button, nameText, descriptionText, priceText, limitText, timeText, iconNode, soldOutObject, saleMarkObject)
+    FIELDS(button, nameText, descriptionText, priceText, limitText, timeText, iconNode, soldOutObject,
+           saleMarkObject)
 
     std::function<void(int, const ItemStoreInfo&)> selectItemStoreButtonClickDelegate;
 

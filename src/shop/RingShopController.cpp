@@ -13,8 +13,8 @@
 #include "shop/RingShopTransactionManager.h"
 #include "shop/ShopUtil.h"
 #include "ui/BackBtnMgr.h"
-#include "ui/ScrollRectSeparator.h"
 #include "ui/SEManager.h"
+#include "ui/ScrollRectSeparator.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
@@ -105,8 +105,8 @@ void RingShopController::InitView() {
     }
     m_PlateArray.clear();
     for (size_t i = 0; i < m_Info.size(); ++i) {
-        engine::Transform* parent = scroll && scroll->content() ? static_cast<engine::Transform*>(scroll->content())
-                                                                : transform();
+        engine::Transform* parent =
+            scroll && scroll->content() ? static_cast<engine::Transform*>(scroll->content()) : transform();
         engine::GameObject* go = engine::Template::Instantiate(prefPlate, parent);
         ItemShopListController* row = go ? go->GetComponent<ItemShopListController>() : nullptr;
         if (!row) continue;
@@ -158,10 +158,11 @@ void RingShopController::InitState(FSM::Case c) {
                 if (UICommonMessageWindow* win = s.MessageWindow()) {
                     engine::Ref<UICommonMessageWindow> winRef(win);
                     win->Open_OK(Text(AllText::PaymentError_ProductList), UICommonMessageWindow::Size::LINE4,
-                                 engine::IfAlive(&s, [winRef](Self& me) {
-                                     if (me.requestClose) me.requestClose();
-                                     if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                                 }),
+                                 engine::IfAlive(&s,
+                                                 [winRef](Self& me) {
+                                                     if (me.requestClose) me.requestClose();
+                                                     if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+                                                 }),
                                  Text(AllText::CommonOK));
                 }
             }));
@@ -203,15 +204,17 @@ void RingShopController::OnSelect(int idx) {
     }
     const std::int64_t units = static_cast<std::int64_t>(product.Num) * m_Num;
     if (ShopUtil::GetFreeSpace(static_cast<eObjectType>(product.Category), product.ProductID) < units) {
-        win->Open_OK(Text(AllText::ShopError_ItemCapasityLimit), UICommonMessageWindow::Size::LINE4, backToSelect);
+        win->Open_OK(Text(AllText::ShopError_ItemCapasityLimit), UICommonMessageWindow::Size::LINE4,
+                     backToSelect);
         return;
     }
-    win->Open_NoYes(engine::Format(Text(AllText::RingShopBuy), ProductName(product.Category, product.ProductID, product.Num),
-                                   m_Num, product.PayNum),
-                    UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [winRef](Self& s, bool yes) {
-                        if (yes && s.IsState<&Self::SelectState>()) s.SetStateFunc(s.State<&Self::TransactionState>());
-                        if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                    }));
+    win->Open_NoYes(
+        engine::Format(Text(AllText::RingShopBuy),
+                       ProductName(product.Category, product.ProductID, product.Num), m_Num, product.PayNum),
+        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [winRef](Self& s, bool yes) {
+            if (yes && s.IsState<&Self::SelectState>()) s.SetStateFunc(s.State<&Self::TransactionState>());
+            if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+        }));
 }
 
 void RingShopController::OnDetail(int idx) {
@@ -234,8 +237,8 @@ void RingShopController::TransactionState(FSM::Case c) {
                 s.SetStateFunc(s.State<&Self::ErrorState>());
                 return;
             }
-            ShopUtil::AddProduct(static_cast<eObjectType>(product.Category), product.ProductID, product.Num, s.m_Num,
-                                 &r.addPlayerMonsterInfoList);
+            ShopUtil::AddProduct(static_cast<eObjectType>(product.Category), product.ProductID, product.Num,
+                                 s.m_Num, &r.addPlayerMonsterInfoList);
             ShopUtil::Pay(eObjectType::Ring, -1, product.PayNum, s.m_Num);
             UICommonMessageWindow* win = s.MessageWindow();
             if (!win) {
@@ -243,13 +246,16 @@ void RingShopController::TransactionState(FSM::Case c) {
                 return;
             }
             engine::Ref<UICommonMessageWindow> winRef(win);
-            win->Open_OK(engine::Format(Text(AllText::ShopBuyEnd),
-                                        ProductName(product.Category, product.ProductID, product.Num), s.m_Num),
-                         UICommonMessageWindow::Size::LINE4, engine::IfAlive(&s, [winRef](Self& me) {
-                             me.SetStateFunc(me.State<&Self::SelectState>());
-                             if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                         }),
-                         Text(AllText::CommonOK));
+            win->Open_OK(
+                engine::Format(Text(AllText::ShopBuyEnd),
+                               ProductName(product.Category, product.ProductID, product.Num), s.m_Num),
+                UICommonMessageWindow::Size::LINE4,
+                engine::IfAlive(&s,
+                                [winRef](Self& me) {
+                                    me.SetStateFunc(me.State<&Self::SelectState>());
+                                    if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+                                }),
+                Text(AllText::CommonOK));
         }));
 }
 
@@ -257,11 +263,14 @@ void RingShopController::ErrorState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         if (UICommonMessageWindow* win = MessageWindow()) {
             engine::Ref<UICommonMessageWindow> winRef(win);
-            win->Open_OK(ShopUtil::GetErrorText(m_Error, Text(AllText::CommonRing)), UICommonMessageWindow::Size::LINE2,
-                         engine::IfAlive(this, [winRef](Self& s) {
-                             if (s.IsState<&Self::ErrorState>()) s.SetStateFunc(s.State<&Self::InitState>());
-                             if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                         }),
+            win->Open_OK(ShopUtil::GetErrorText(m_Error, Text(AllText::CommonRing)),
+                         UICommonMessageWindow::Size::LINE2,
+                         engine::IfAlive(this,
+                                         [winRef](Self& s) {
+                                             if (s.IsState<&Self::ErrorState>())
+                                                 s.SetStateFunc(s.State<&Self::InitState>());
+                                             if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+                                         }),
                          Text(AllText::CommonOK));
         }
         BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClick_Back));

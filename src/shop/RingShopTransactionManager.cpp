@@ -19,6 +19,7 @@ void RingShopTransactionManager::GetProductList(RingShopResponseDelegate_GetProd
 void RingShopTransactionManager::Buy(const std::string& productId, int num,
                                      RingShopResponseDelegate_Buy responseDelegate) {
     LogCall("RingShop Buy");
-    transaction->Buy(productId, num,
-                     transaction::Reply<RingShopResponse_Buy>("RingShop Buy", nullptr, std::move(responseDelegate)));
+    transaction->Buy(
+        productId, num,
+        transaction::Reply<RingShopResponse_Buy>("RingShop Buy", nullptr, std::move(responseDelegate)));
 }

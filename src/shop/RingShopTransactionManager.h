@@ -7,7 +7,8 @@
 #include "shop/IRingShopTransactable.h"
 
 // The ring shop request facade; it stores nothing.
-class RingShopTransactionManager : public TransactionManager<RingShopTransactionManager, IRingShopTransactable> {
+class RingShopTransactionManager
+    : public TransactionManager<RingShopTransactionManager, IRingShopTransactable> {
 public:
     static std::unique_ptr<IRingShopTransactable> MakeServer();
     static std::unique_ptr<IRingShopTransactable> MakeLocal();

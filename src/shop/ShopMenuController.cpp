@@ -14,8 +14,8 @@
 #include "shop/ShopComponents.h"
 #include "shop/ShopListView.h"
 #include "ui/BackBtnMgr.h"
-#include "ui/ScrollRectSeparator.h"
 #include "ui/SEManager.h"
+#include "ui/ScrollRectSeparator.h"
 #include "ui/UIFactory.h"
 #include "ui/UIUtil.h"
 #include "ui/ViewParts.h"
@@ -43,8 +43,8 @@ void ShopSelectPlateViewController::Init(const std::string& shopName, int shopIc
     if (engine::Image* icon = view->icon.Get())
         if (UIFactory* factory = UIFactory::Instance())
             icon->sprite = factory->GetMenuIndexIconSprite(static_cast<eMenuIndexIconType>(shopIconType));
-    UIUtil::SetButtonClickListener(view->selectButton.Get(),
-                                   engine::IfAlive(this, &ShopSelectPlateViewController::OnSelectButtonClick));
+    UIUtil::SetButtonClickListener(
+        view->selectButton.Get(), engine::IfAlive(this, &ShopSelectPlateViewController::OnSelectButtonClick));
 }
 
 void ShopSelectPlateViewController::OnSelectButtonClick() {
@@ -61,7 +61,8 @@ void ShopSelectPlateViewController::Open(std::function<void()> onOpenAnimationEn
         if (onOpenAnimationEnd) onOpenAnimationEnd();
         return;
     }
-    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->openAnimatorStateName, std::move(onOpenAnimationEnd)));
+    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->openAnimatorStateName,
+                                                 std::move(onOpenAnimationEnd)));
 }
 
 void ShopSelectPlateViewController::Close(std::function<void()> onCloseAnimationEnd) {
@@ -70,7 +71,8 @@ void ShopSelectPlateViewController::Close(std::function<void()> onCloseAnimation
         if (onCloseAnimationEnd) onCloseAnimationEnd();
         return;
     }
-    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->closeAnimatorStateName, std::move(onCloseAnimationEnd)));
+    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->closeAnimatorStateName,
+                                                 std::move(onCloseAnimationEnd)));
 }
 
 // ---- selection screen
@@ -87,13 +89,15 @@ void ShopSelectController::InitView() {
 
 void ShopSelectController::InitPlate(const std::vector<int>& typeArray) {
     if (ScrollRectSeparator* scroll = m_Scroll.Get())
-        scroll->Init(static_cast<int>(typeArray.size()), 1, engine::Vector2(0, m_Interval), {0, 0, m_TopY, 0});
+        scroll->Init(static_cast<int>(typeArray.size()), 1, engine::Vector2(0, m_Interval),
+                     {0, 0, m_TopY, 0});
     for (size_t i = 0; i < typeArray.size(); ++i) AddPlate(static_cast<int>(i), typeArray[i]);
 }
 
 void ShopSelectController::AddPlate(int index, int shopType) {
     ScrollRectSeparator* scroll = m_Scroll.Get();
-    engine::Transform* parent = scroll && scroll->content() ? static_cast<engine::Transform*>(scroll->content()) : transform();
+    engine::Transform* parent =
+        scroll && scroll->content() ? static_cast<engine::Transform*>(scroll->content()) : transform();
     engine::GameObject* go = engine::Template::Instantiate(prefPlate, parent);
     auto* plate = go ? go->GetComponent<ShopSelectPlateViewController>() : nullptr;
     if (!plate) return;
@@ -216,7 +220,8 @@ void ShopMenuController::OnSelectButtonClick(int shopType) {
 }
 
 void ShopMenuController::OpenMenuHeader(const std::string& title, ButtonClickDelegate backButtonDelegate,
-                                        const std::string& sortBtnName, ButtonClickDelegate sortButtonDelegate) {
+                                        const std::string& sortBtnName,
+                                        ButtonClickDelegate sortButtonDelegate) {
     MonsterMenuBGController* header = menuHeaderController.Get();
     if (!header) return;
     header->SetSortButtonVisible(static_cast<bool>(sortButtonDelegate));
@@ -232,11 +237,13 @@ void ShopMenuController::SelectState(FSM::Case c) {
         if (ShopSelectController* select = m_ShopSelectController.Get()) {
             select->selectButtonClickDelegate = engine::IfAlive(this, &Self::OnSelectButtonClick);
             select->InitView();
-            select->InitPlate({static_cast<int>(eType::Gold), static_cast<int>(eType::Stone), static_cast<int>(eType::Ring),
-                               static_cast<int>(eType::ItemExchange), static_cast<int>(eType::Purchase)});
+            select->InitPlate({static_cast<int>(eType::Gold), static_cast<int>(eType::Stone),
+                               static_cast<int>(eType::Ring), static_cast<int>(eType::ItemExchange),
+                               static_cast<int>(eType::Purchase)});
         }
         BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
-        OpenMenuHeader(Text(AllText::ShopSelectTitle), engine::IfAlive(this, &Self::OnBackButtonClick), "", nullptr);
+        OpenMenuHeader(Text(AllText::ShopSelectTitle), engine::IfAlive(this, &Self::OnBackButtonClick), "",
+                       nullptr);
     } else if (c == FSM::Case::Exit) {
         BackBtnMgr::Pop();
         if (ShopSelectController* select = m_ShopSelectController.Get()) {
@@ -254,8 +261,8 @@ void ShopMenuController::GoldShopState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         ItemShopMng::OnGoldShop(gameObject());
         BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
-        OpenMenuHeader(Text(AllText::GoldShop), engine::IfAlive(this, &Self::OnBackButtonClick), Text(AllText::CommonDetail),
-                       engine::IfAlive(this, &Self::OnDetailButtonClick));
+        OpenMenuHeader(Text(AllText::GoldShop), engine::IfAlive(this, &Self::OnBackButtonClick),
+                       Text(AllText::CommonDetail), engine::IfAlive(this, &Self::OnDetailButtonClick));
     } else if (c == FSM::Case::Exit) {
         BackBtnMgr::Pop();
         ItemShopMng::Close();
@@ -266,8 +273,8 @@ void ShopMenuController::StoneShopState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         ItemShopMng::OnStoneShop(gameObject());
         BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
-        OpenMenuHeader(Text(AllText::StoneShop), engine::IfAlive(this, &Self::OnBackButtonClick), Text(AllText::CommonDetail),
-                       engine::IfAlive(this, &Self::OnDetailButtonClick));
+        OpenMenuHeader(Text(AllText::StoneShop), engine::IfAlive(this, &Self::OnBackButtonClick),
+                       Text(AllText::CommonDetail), engine::IfAlive(this, &Self::OnDetailButtonClick));
     } else if (c == FSM::Case::Exec) {
         if (ItemShopMng::IsEnd()) SetStateFunc(State<&Self::PurchaseShopState>());
     } else if (c == FSM::Case::Exit) {
@@ -301,18 +308,21 @@ void ShopMenuController::RingShopState(FSM::Case c) {
 
 void ShopMenuController::PurchaseShopState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        RStoreMng::On(
-            gameObject(),
-            engine::IfAlive(this,
-                            [](Self& s, bool on) {
-                                if (HomeTopController* top = s.homeTopController.Get()) top->SetAllButtonEnabled(!on);
-                                if (HomeBottomController* bottom = s.homeBottomController.Get()) bottom->AllButtonEnabled(!on);
-                            }),
-            engine::IfAlive(this, [](Self& s, bool pay) {
-                if (MonsterMenuBGController* header = s.menuHeaderController.Get()) header->SetBackButtonEnabled(!pay);
-            }));
+        RStoreMng::On(gameObject(),
+                      engine::IfAlive(this,
+                                      [](Self& s, bool on) {
+                                          if (HomeTopController* top = s.homeTopController.Get())
+                                              top->SetAllButtonEnabled(!on);
+                                          if (HomeBottomController* bottom = s.homeBottomController.Get())
+                                              bottom->AllButtonEnabled(!on);
+                                      }),
+                      engine::IfAlive(this, [](Self& s, bool pay) {
+                          if (MonsterMenuBGController* header = s.menuHeaderController.Get())
+                              header->SetBackButtonEnabled(!pay);
+                      }));
         BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
-        OpenMenuHeader(Text(AllText::HomeSummonRMTitle), engine::IfAlive(this, &Self::OnBackButtonClick), "", nullptr);
+        OpenMenuHeader(Text(AllText::HomeSummonRMTitle), engine::IfAlive(this, &Self::OnBackButtonClick), "",
+                       nullptr);
     } else if (c == FSM::Case::Exec) {
         if (RStoreMng::IsEnd()) OnBackButtonClick();
     } else if (c == FSM::Case::Exit) {
@@ -329,7 +339,8 @@ void ShopMenuController::ItemExchangeState(FSM::Case c) {
             exchange->requestClose = engine::IfAlive(this, &Self::OnBackButtonClick);
         }
         BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
-        OpenMenuHeader(Text(AllText::ItemExchange), engine::IfAlive(this, &Self::OnBackButtonClick), "", nullptr);
+        OpenMenuHeader(Text(AllText::ItemExchange), engine::IfAlive(this, &Self::OnBackButtonClick), "",
+                       nullptr);
     } else if (c == FSM::Case::Exit) {
         BackBtnMgr::Pop();
         if (ItemExchangeController* exchange = m_ItemExchangeController.Get()) {

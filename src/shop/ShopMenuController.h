@@ -120,8 +120,8 @@ public:
     void OnBackButtonClick();
     void OnDetailButtonClick();
     void OnSelectButtonClick(int shopType);
-    void OpenMenuHeader(const std::string& title, ButtonClickDelegate backButtonDelegate, const std::string& sortBtnName,
-                        ButtonClickDelegate sortButtonDelegate);
+    void OpenMenuHeader(const std::string& title, ButtonClickDelegate backButtonDelegate,
+                        const std::string& sortBtnName, ButtonClickDelegate sortButtonDelegate);
 
     void SelectState(FSM::Case c);
     void GoldShopState(FSM::Case c);

@@ -70,7 +70,8 @@ void ShopUtil::TakeFrom(PlayerInfo& player, eObjectType category, int productId,
         player.RemoveItem(productId, n);
 }
 
-int ShopUtil::FreeSpaceOf(const PlayerInfo& player, eObjectType category, int productId, std::int64_t stones) {
+int ShopUtil::FreeSpaceOf(const PlayerInfo& player, eObjectType category, int productId,
+                          std::int64_t stones) {
     auto room = [](std::int64_t max, std::int64_t held) {
         return static_cast<int>(std::clamp<std::int64_t>(max - held, std::numeric_limits<int>::min(),
                                                          std::numeric_limits<int>::max()));

@@ -45,5 +45,6 @@ public:
     // left with `stones` held.
     static void GiveTo(PlayerInfo& player, eObjectType category, int productId, int n);
     static void TakeFrom(PlayerInfo& player, eObjectType category, int productId, int n);
-    static int FreeSpaceOf(const PlayerInfo& player, eObjectType category, int productId, std::int64_t stones);
+    static int FreeSpaceOf(const PlayerInfo& player, eObjectType category, int productId,
+                           std::int64_t stones);
 };

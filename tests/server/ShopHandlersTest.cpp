@@ -21,7 +21,9 @@ protected:
         for (auto& field : user.Common()) fields.push_back(field);
         return m_Client.PostJson("v1/" + path, fields);
     }
-    Json Player(const LoggedInUser& user) { return Post(user, "Game/Player/GetPlayerInfo.php")["playerInfo"]; }
+    Json Player(const LoggedInUser& user) {
+        return Post(user, "Game/Player/GetPlayerInfo.php")["playerInfo"];
+    }
     // The first home visit fills the box: 500 gold, 10 stones, 3 salves, 100 rings among others.
     void ReceivePresents(const LoggedInUser& user) {
         Post(user, "Game/Home/GetHomeMainInfo.php");
@@ -31,12 +33,17 @@ protected:
     // The purchase form of a listed product, as the client fills it from the list.
     static ServerClient::Fields BuyForm(const Json& product, int buyNum) {
         auto text = [&](const char* key) {
-            return product[key].is_string() ? product[key].get<std::string>() : std::to_string(product[key].get<int>());
+            return product[key].is_string() ? product[key].get<std::string>()
+                                            : std::to_string(product[key].get<int>());
         };
-        return {{"Category", text("Category")}, {"SyouhinID", text("SyouhinID")},
-                {"BuyDate", "01/01/0001 00:00:00"}, {"Price", text("Price")},
-                {"Num", text("Num")},           {"Sale", text("Sale")},
-                {"ID", text("ID")},             {"PurchaseID", text("PurchaseID")},
+        return {{"Category", text("Category")},
+                {"SyouhinID", text("SyouhinID")},
+                {"BuyDate", "01/01/0001 00:00:00"},
+                {"Price", text("Price")},
+                {"Num", text("Num")},
+                {"Sale", text("Sale")},
+                {"ID", text("ID")},
+                {"PurchaseID", text("PurchaseID")},
                 {"BuyNum", std::to_string(buyNum)}};
     }
     static Json Product(const Json& list, int id) {
@@ -92,10 +99,12 @@ TEST_F(ShopHandlersTest, StonePurchasesAndServicesSpendStonesOrAnswerTheShortage
     ReceivePresents(user);  // 10 stones
 
     // A priced service takes its master's price in stones.
-    EXPECT_EQ(Post(user, "Game/Shop/DirectStonePurchase.php", {{"PurchaseID", "vandrel.service.battlecontinue"}})["Error"],
+    EXPECT_EQ(Post(user, "Game/Shop/DirectStonePurchase.php",
+                   {{"PurchaseID", "vandrel.service.battlecontinue"}})["Error"],
               0);
     EXPECT_EQ(Player(user)["rm"], 7);
-    EXPECT_EQ(Post(user, "Game/Shop/DirectStonePurchase.php", {{"PurchaseID", "no-such-service"}})["Error"], 103);
+    EXPECT_EQ(Post(user, "Game/Shop/DirectStonePurchase.php", {{"PurchaseID", "no-such-service"}})["Error"],
+              103);
 
     const size_t monsters = Player(user)["monsterList"].size();
     EXPECT_EQ(Post(user, "Game/Shop/BuyStoneShopItem.php", BuyForm(monster, 1))["Error"], 0);
@@ -103,7 +112,8 @@ TEST_F(ShopHandlersTest, StonePurchasesAndServicesSpendStonesOrAnswerTheShortage
     EXPECT_EQ(player["rm"], 2);
     EXPECT_EQ(player["monsterList"].size(), monsters + 1);
     EXPECT_EQ(Post(user, "Game/Player/GetPlayerStoneShopInfo.php")["info"].size(), 1u);
-    EXPECT_EQ(Post(user, "Game/Shop/DirectStonePurchase.php", {{"PurchaseID", "vandrel.service.bprecover"}})["Error"],
+    EXPECT_EQ(Post(user, "Game/Shop/DirectStonePurchase.php",
+                   {{"PurchaseID", "vandrel.service.bprecover"}})["Error"],
               40007);
     EXPECT_EQ(Player(user)["rm"], 2);
 
@@ -134,7 +144,8 @@ TEST_F(ShopHandlersTest, RingPurchasesReportRefusalsInTheirOwnCode) {
     Json player = Player(user);
     EXPECT_EQ(player["ring"], 30);
     EXPECT_EQ(ItemNum(player, 100005), 1);
-    EXPECT_EQ(Post(user, "Game/Shop/Buy_Ring.php", {{"PurchaseID", "ring_monster7"}})["internalError"], 10003);
+    EXPECT_EQ(Post(user, "Game/Shop/Buy_Ring.php", {{"PurchaseID", "ring_monster7"}})["internalError"],
+              10003);
 }
 
 TEST_F(ShopHandlersTest, ExchangesPayItemsAndCountOffTheLimitForThatPlayer) {
@@ -147,15 +158,14 @@ TEST_F(ShopHandlersTest, ExchangesPayItemsAndCountOffTheLimitForThatPlayer) {
         const char* num;
         int internalError;
     } cases[] = {
-        {"ex_mantan", "6", 10002},   // limit 5
-        {"ex_mantan", "0", 10000},
-        {"ex_kiyome", "999", 10003},  // more salves than the player holds
-        {"nothing", "1", 10000},
-        {"ex_mantan", "2", 0},
+        {"ex_mantan", "6", 10002},                               // limit 5
+        {"ex_mantan", "0", 10000}, {"ex_kiyome", "999", 10003},  // more salves than the player holds
+        {"nothing", "1", 10000},   {"ex_mantan", "2", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Post(user, "Game/Shop/Buy_Exchange.php", {{"ExchangeID", c.id}, {"Num", c.num}})["internalError"],
-                  c.internalError)
+        EXPECT_EQ(
+            Post(user, "Game/Shop/Buy_Exchange.php", {{"ExchangeID", c.id}, {"Num", c.num}})["internalError"],
+            c.internalError)
             << c.id << " " << c.num;
     Json player = Player(user);
     EXPECT_EQ(ItemNum(player, 100001), salves - 2);

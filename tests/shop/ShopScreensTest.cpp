@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr int c_Salve = 100001;    // きずぐすり; a new player holds 5
-constexpr int c_Mantan = 100003;   // まんたんぐすり
-constexpr int c_WazaDX = 100005;   // わざドリンクDX
+constexpr int c_Salve = 100001;   // きずぐすり; a new player holds 5
+constexpr int c_Mantan = 100003;  // まんたんぐすり
+constexpr int c_WazaDX = 100005;  // わざドリンクDX
 
 class ShopScreensTest : public HomeWindowTest {
 protected:
@@ -46,7 +46,8 @@ protected:
         HomeTransactionManager::Instance().GetHomeMainInfo([&](const auto& r) { done = r.Error; });
         ASSERT_TRUE(RunUntil([&] { return done.has_value(); }));
         done.reset();
-        PresentBoxTransactionManager::Instance().ReceivePresent({1, 2, 3, 4}, [&](const auto& r) { done = r.Error; });
+        PresentBoxTransactionManager::Instance().ReceivePresent({1, 2, 3, 4},
+                                                                [&](const auto& r) { done = r.Error; });
         ASSERT_TRUE(RunUntil([&] { return done.has_value(); }));
         ASSERT_EQ(*done, eNetworkError::Success);
         ReloadPlayer();
@@ -54,7 +55,8 @@ protected:
     // What the server keeps: the record read again, as after a restart.
     void ReloadPlayer() {
         std::optional<eNetworkError> error;
-        CommonTransactionManager::Instance().GetPlayerInfo([&](const GetPlayerInfoResponse& r) { error = r.Error; });
+        CommonTransactionManager::Instance().GetPlayerInfo(
+            [&](const GetPlayerInfoResponse& r) { error = r.Error; });
         ASSERT_TRUE(RunUntil([&] { return error.has_value(); }));
         ASSERT_EQ(*error, eNetworkError::Success);
     }
@@ -90,8 +92,8 @@ protected:
     static std::string Message() { return Box()->IsOpen() ? Box()->Windows().back().text : std::string(); }
     int Held(int itemID) { return PlayerLogic::GetObjectNum(*Player(), eObjectType::Item, itemID); }
     ::testing::AssertionResult Golden(const std::string& name) {
-        return MatchesGolden(presentation->GetGraphics(), std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/shop/golden",
-                             name);
+        return MatchesGolden(presentation->GetGraphics(),
+                             std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/shop/golden", name);
     }
 
     engine::Ref<ShopMenuController> menu;
@@ -119,7 +121,8 @@ TEST_F(ShopScreensTest, TheMenuListsFiveShopsAndBackAsksToClose) {
 TEST_F(ShopScreensTest, GoldItemsAreBoughtOneAndTwoAtATime) {
     OpenMenu();
     Enter(ShopMenuController::eType::Gold);
-    ASSERT_TRUE(RunUntil([] { return ItemShopMng::GetStoreUIInst() && ItemShopMng::GetStoreUIInst()->PlateCount() > 0; }));
+    ASSERT_TRUE(RunUntil(
+        [] { return ItemShopMng::GetStoreUIInst() && ItemShopMng::GetStoreUIInst()->PlateCount() > 0; }));
     ItemStoreUI* store = ItemShopMng::GetStoreUIInst();
     EXPECT_TRUE(header->IsSortButtonVisible());
     Frames(10);
@@ -172,8 +175,10 @@ TEST_F(ShopScreensTest, ARingProductIsBoughtAndPaidFromTheRecord) {
     ASSERT_GE(rings, 20);
     OpenMenu();
     Enter(ShopMenuController::eType::Ring);
-    ASSERT_TRUE(RunUntil([&] { return menu->GetRingShop() && menu->GetRingShop()->PlateCount() == 3 &&
-                                      menu->GetRingShop()->IsState<&RingShopController::SelectState>(); }));
+    ASSERT_TRUE(RunUntil([&] {
+        return menu->GetRingShop() && menu->GetRingShop()->PlateCount() == 3 &&
+               menu->GetRingShop()->IsState<&RingShopController::SelectState>();
+    }));
     RingShopController* ring = menu->GetRingShop();
     EXPECT_TRUE(header->IsSortButtonVisible());  // item products are listed
     Frames(10);
@@ -194,8 +199,10 @@ TEST_F(ShopScreensTest, ARingProductIsBoughtAndPaidFromTheRecord) {
 TEST_F(ShopScreensTest, AnExchangeOfTwoCountsOffItsLimit) {
     OpenMenu();
     Enter(ShopMenuController::eType::ItemExchange);
-    ASSERT_TRUE(RunUntil([&] { return menu->GetItemExchange() &&
-                                      menu->GetItemExchange()->IsState<&ItemExchangeController::SelectState>(); }));
+    ASSERT_TRUE(RunUntil([&] {
+        return menu->GetItemExchange() &&
+               menu->GetItemExchange()->IsState<&ItemExchangeController::SelectState>();
+    }));
     ItemExchangeController* exchange = menu->GetItemExchange();
     Frames(10);
     EXPECT_TRUE(Golden("item_exchange"));
@@ -233,7 +240,8 @@ TEST_F(ShopScreensTest, AMonsterForStonesIsInTheBoxAtOnce) {
     const size_t monsters = Player()->monsterList.size();
     OpenMenu();
     Enter(ShopMenuController::eType::Stone);
-    ASSERT_TRUE(RunUntil([] { return ItemShopMng::GetStoreUIInst() && ItemShopMng::GetStoreUIInst()->PlateCount() > 0; }));
+    ASSERT_TRUE(RunUntil(
+        [] { return ItemShopMng::GetStoreUIInst() && ItemShopMng::GetStoreUIInst()->PlateCount() > 0; }));
     ItemStoreUI* store = ItemShopMng::GetStoreUIInst();
     Frames(10);
     EXPECT_TRUE(Golden("stone_shop"));
@@ -261,7 +269,8 @@ TEST_F(ShopScreensTest, LeavingAShopBeforeItsScreenIsMadeClosesIt) {
     EXPECT_TRUE(menu->IsState<&ShopMenuController::SelectState>());
 
     // A screen closed before its first frame still closes, and the menu's close ends once.
-    auto* early = shop_ui::Make<ItemStoreUI>("Templates/Shop/ItemStoreUI", UIController::GetUICanvas()->transform());
+    auto* early =
+        shop_ui::Make<ItemStoreUI>("Templates/Shop/ItemStoreUI", UIController::GetUICanvas()->transform());
     early->Close();
     Frames(3);
     EXPECT_TRUE(early->IsClosed());
@@ -299,7 +308,8 @@ TEST_F(OfflineShopScreensTest, EmptyListsSayThereIsNothingToBuy) {
     }
     OpenMenu();
     Enter(ShopMenuController::eType::Gold);
-    ASSERT_TRUE(RunUntil([] { return ItemShopMng::GetStoreUIInst() && ItemShopMng::GetStoreUIInst()->IsBuy(); }));
+    ASSERT_TRUE(
+        RunUntil([] { return ItemShopMng::GetStoreUIInst() && ItemShopMng::GetStoreUIInst()->IsBuy(); }));
     EXPECT_EQ(ItemShopMng::GetStoreUIInst()->PlateCount(), 0u);
 }
 

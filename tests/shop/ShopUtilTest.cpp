@@ -119,7 +119,8 @@ TEST_F(ShopUtilTest, FreeSpaceByKindMayBeNegative) {
         {static_cast<eObjectType>(9), 0, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ShopUtil::GetFreeSpace(c.category, c.id), c.free) << static_cast<int>(c.category) << " " << c.id;
+        EXPECT_EQ(ShopUtil::GetFreeSpace(c.category, c.id), c.free)
+            << static_cast<int>(c.category) << " " << c.id;
 }
 
 TEST_F(ShopUtilTest, ErrorTextsNameTheirSubject) {
@@ -188,7 +189,7 @@ TEST_F(ShopUtilTest, TheMultiBuyMaximumKeepsToLimitRoomAndMoney) {
         int limit, price, num, cache;
         int max;
     } cases[] = {
-        {10, 300, 1, 1000, 3},  // money
+        {10, 300, 1, 1000, 3},    // money
         {-1, 100, 1, 100000, 6},  // room
         {2, 100, 1, 100000, 2},   // limit
         {-1, 100, 4, 100000, 1},  // room in whole purchases
@@ -201,10 +202,12 @@ TEST_F(ShopUtilTest, TheMultiBuyMaximumKeepsToLimitRoomAndMoney) {
         info.mLimit = c.limit;
         info.mPrice = c.price;
         info.mNum = c.num;
-        EXPECT_EQ(ItemStoreUI::MultiBuyMax(info, c.cache), c.max) << c.limit << " " << c.price << " " << c.num;
+        EXPECT_EQ(ItemStoreUI::MultiBuyMax(info, c.cache), c.max)
+            << c.limit << " " << c.price << " " << c.num;
     }
     // An expansion counts its units from the stone shop's product, none without one.
-    EXPECT_EQ(ItemStoreUI::CalcBuyCap(static_cast<int>(eObjectType::Etc), ShopUtil::kExpandMonsterSlotID, 1), 0);
+    EXPECT_EQ(ItemStoreUI::CalcBuyCap(static_cast<int>(eObjectType::Etc), ShopUtil::kExpandMonsterSlotID, 1),
+              0);
     auto list = std::make_shared<RecordList<ShopMasterInfo>>();
     auto box = std::make_shared<ShopMasterInfo>();
     box->SyouhinID = ShopUtil::kExpandMonsterSlotID;
@@ -212,7 +215,8 @@ TEST_F(ShopUtilTest, TheMultiBuyMaximumKeepsToLimitRoomAndMoney) {
     list->push_back(box);
     ShopDataManager::Instance()->SetStoneShopProductList(list);
     Player().maxMonsterNum = 50;
-    EXPECT_EQ(ItemStoreUI::CalcBuyCap(static_cast<int>(eObjectType::Etc), ShopUtil::kExpandMonsterSlotID, 1), 2);
+    EXPECT_EQ(ItemStoreUI::CalcBuyCap(static_cast<int>(eObjectType::Etc), ShopUtil::kExpandMonsterSlotID, 1),
+              2);
 }
 
 TEST_F(ShopUtilTest, APlateRecordCountsPurchasesOffItsLimit) {
@@ -231,7 +235,7 @@ TEST_F(ShopUtilTest, APlateRecordCountsPurchasesOffItsLimit) {
     EXPECT_EQ(ItemStoreUI::MakeShopInfo(1, 0, product).mLimit, 1);
     bought->BuyNum = 5;  // bought beyond the limit: no limit
     EXPECT_EQ(ItemStoreUI::MakeShopInfo(1, 0, product).mLimit, -1);
-    EXPECT_EQ(ItemStoreUI::MakeShopInfo(0, 0, product).mLimit, 3);  // the stone shop's records differ
+    EXPECT_EQ(ItemStoreUI::MakeShopInfo(0, 0, product).mLimit, 3);     // the stone shop's records differ
     EXPECT_EQ(ItemStoreUI::MakeShopInfo(1, 0, product).mName, "3個");  // no master name in this table
 }
 
