@@ -11,6 +11,7 @@
 #include "shop/ItemShopListController.h"
 #include "shop/RingShopController.h"
 #include "shop/ShopComponents.h"
+#include "shop/ShopListRows.h"
 #include "shop/ShopListView.h"
 #include "shop/ShopUtil.h"
 #include "ui/BackBtnMgr.h"
@@ -45,14 +46,11 @@ void ItemExchangeController::Update() {
 }
 
 UICommonMessageWindow* ItemExchangeController::MessageWindow() const {
-    engine::GameObject* go = UIController::GetMsgWinObject();
-    if (!go) return nullptr;
-    go->transform()->SetAsLastSibling();
-    return go->GetComponent<UICommonMessageWindow>();
+    return shop_rows::MessageWindow();
 }
 
 ItemShopListController* ItemExchangeController::Plate(size_t i) const {
-    return i < m_PlateArray.size() ? m_PlateArray[i].Get() : nullptr;
+    return shop_rows::At(m_PlateArray, i);
 }
 
 ItemExchangeWindowController* ItemExchangeController::Window() const {
@@ -60,14 +58,7 @@ ItemExchangeWindowController* ItemExchangeController::Window() const {
 }
 
 void ItemExchangeController::Close(std::function<void()> onAnimationEnd) {
-    std::vector<ItemShopListController*> rows;
-    for (const auto& ref : m_PlateArray)
-        if (ItemShopListController* row = ref.Get()) rows.push_back(row);
-    if (rows.empty()) {
-        if (onAnimationEnd) onAnimationEnd();
-        return;
-    }
-    for (size_t i = 0; i < rows.size(); ++i) rows[i]->Close(i == 0 ? onAnimationEnd : nullptr);
+    shop_rows::Close(m_PlateArray, std::move(onAnimationEnd));
 }
 
 void ItemExchangeController::OnClick_Back() {
@@ -83,46 +74,16 @@ void ItemExchangeController::OnClick_Back() {
 
 void ItemExchangeController::OnClick_Info() {
     SEManager::Play("COMMON_CANCEL", false);
-    for (const auto& ref : m_PlateArray)
-        if (ItemShopListController* row = ref.Get()) {
-            if (m_ViewDesc)
-                row->DispPrice();
-            else
-                row->DispDesc();
-        }
-    m_ViewDesc = !m_ViewDesc;
+    m_ViewDesc = shop_rows::ToggleDescription(m_PlateArray, m_ViewDesc);
 }
 
 void ItemExchangeController::InitView() {
-    if (engine::GameObject* go = engine::Template::Instantiate(prefListView, transform()))
-        m_View = go->GetComponent<ShopListView>();
-    ShopListView* view = m_View.Get();
-    ScrollRectSeparator* scroll = view ? view->scrollRect.Get() : nullptr;
-    if (scroll) {
-        scroll->Init(static_cast<int>(m_Info.size()), 1, engine::Vector2(0, view->infoPlateInterval),
-                     {0, 0, view->infoPlateTopY, 0});
-        scroll->RemoveAllChildren();
-    }
-    m_PlateArray.clear();
-    for (size_t i = 0; i < m_Info.size(); ++i) {
-        engine::Transform* parent =
-            scroll && scroll->content() ? static_cast<engine::Transform*>(scroll->content()) : transform();
-        engine::GameObject* go = engine::Template::Instantiate(prefPlate, parent);
-        ItemShopListController* row = go ? go->GetComponent<ItemShopListController>() : nullptr;
-        if (!row) continue;
-        if (scroll) scroll->Add(static_cast<int>(i), 0, row->rectTransform());
-        row->Init();
-        m_PlateArray.emplace_back(row);
-    }
+    shop_rows::Build(transform(), prefListView, prefPlate, m_Info.size(), m_View, m_PlateArray);
     m_ViewDesc = false;
 }
 
 void ItemExchangeController::DeleteView() {
-    for (const auto& ref : m_PlateArray)
-        if (ItemShopListController* row = ref.Get()) engine::Object::Destroy(row->gameObject());
-    m_PlateArray.clear();
-    if (ShopListView* view = m_View.Get()) engine::Object::Destroy(view->gameObject());
-    m_View = nullptr;
+    shop_rows::Destroy(m_View, m_PlateArray);
 }
 
 void ItemExchangeController::UpdateView() {
@@ -154,16 +115,11 @@ void ItemExchangeController::InitState(FSM::Case c) {
                     s.SetStateFunc(s.State<&Self::SelectState>());
                     return;
                 }
-                if (UICommonMessageWindow* win = s.MessageWindow()) {
-                    engine::Ref<UICommonMessageWindow> winRef(win);
-                    win->Open_OK(Text(AllText::PaymentError_ProductList), UICommonMessageWindow::Size::LINE4,
-                                 engine::IfAlive(&s,
-                                                 [winRef](Self& me) {
-                                                     if (me.requestClose) me.requestClose();
-                                                     if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                                                 }),
-                                 Text(AllText::CommonOK));
-                }
+                shop_rows::ShowOK(Text(AllText::PaymentError_ProductList),
+                                  static_cast<int>(UICommonMessageWindow::Size::LINE4),
+                                  engine::IfAlive(&s, [](Self& me) {
+                                      if (me.requestClose) me.requestClose();
+                                  }));
             }));
     } else if (c == FSM::Case::Exit) {
         InitView();
@@ -260,40 +216,22 @@ void ItemExchangeController::TransactionState(FSM::Case c) {
             ShopUtil::AddProduct(static_cast<eObjectType>(e.Category), e.SyouhinID, e.Num, s.m_Num,
                                  &r.addPlayerMonsterInfoList);
             ShopUtil::Pay(static_cast<eObjectType>(e.PayCategory), e.PayID, e.PayNum, s.m_Num);
-            UICommonMessageWindow* win = s.MessageWindow();
-            if (!win) {
-                s.SetStateFunc(s.State<&Self::SelectState>());
-                return;
-            }
-            engine::Ref<UICommonMessageWindow> winRef(win);
-            win->Open_OK(
+            shop_rows::ShowOK(
                 engine::Format(Text(AllText::ItemExchange_Result), Label(e.Category, e.SyouhinID, e.Num),
                                s.m_Num,
                                Label(e.PayCategory, e.PayID, static_cast<std::int64_t>(e.PayNum) * s.m_Num)),
-                UICommonMessageWindow::Size::LINE4,
-                engine::IfAlive(&s,
-                                [winRef](Self& me) {
-                                    me.SetStateFunc(me.State<&Self::SelectState>());
-                                    if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                                }),
-                Text(AllText::CommonOK));
+                static_cast<int>(UICommonMessageWindow::Size::LINE4),
+                engine::IfAlive(&s, [](Self& me) { me.SetStateFunc(me.State<&Self::SelectState>()); }));
         }));
 }
 
 void ItemExchangeController::ErrorState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        if (UICommonMessageWindow* win = MessageWindow()) {
-            engine::Ref<UICommonMessageWindow> winRef(win);
-            win->Open_OK(ShopUtil::GetErrorText(m_Error, Text(AllText::CommonItem)),
-                         UICommonMessageWindow::Size::LINE2,
-                         engine::IfAlive(this,
-                                         [winRef](Self& s) {
-                                             if (s.IsState<&Self::ErrorState>())
-                                                 s.SetStateFunc(s.State<&Self::InitState>());
-                                             if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                                         }),
-                         Text(AllText::CommonOK));
-        }
+        shop_rows::ShowOK(ShopUtil::GetErrorText(m_Error, Text(AllText::CommonItem)),
+                          static_cast<int>(UICommonMessageWindow::Size::LINE2),
+                          engine::IfAlive(this, [](Self& s) {
+                              if (s.IsState<&Self::ErrorState>()) s.SetStateFunc(s.State<&Self::InitState>());
+                          }));
         BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClick_Back));
         BackBtnMgr::SetKeyEnable(true);
     } else if (c == FSM::Case::Exit) {

@@ -11,6 +11,7 @@
 #include "monster/MonsterMenuBGController.h"
 #include "shop/ItemShopListController.h"
 #include "shop/RingShopTransactionManager.h"
+#include "shop/ShopListRows.h"
 #include "shop/ShopUtil.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
@@ -43,25 +44,15 @@ void RingShopController::Update() {
 }
 
 UICommonMessageWindow* RingShopController::MessageWindow() const {
-    engine::GameObject* go = UIController::GetMsgWinObject();
-    if (!go) return nullptr;
-    go->transform()->SetAsLastSibling();
-    return go->GetComponent<UICommonMessageWindow>();
+    return shop_rows::MessageWindow();
 }
 
 ItemShopListController* RingShopController::Plate(size_t i) const {
-    return i < m_PlateArray.size() ? m_PlateArray[i].Get() : nullptr;
+    return shop_rows::At(m_PlateArray, i);
 }
 
 void RingShopController::Close(std::function<void()> onAnimationEnd) {
-    std::vector<ItemShopListController*> rows;
-    for (const auto& ref : m_PlateArray)
-        if (ItemShopListController* row = ref.Get()) rows.push_back(row);
-    if (rows.empty()) {
-        if (onAnimationEnd) onAnimationEnd();
-        return;
-    }
-    for (size_t i = 0; i < rows.size(); ++i) rows[i]->Close(i == 0 ? onAnimationEnd : nullptr);
+    shop_rows::Close(m_PlateArray, std::move(onAnimationEnd));
 }
 
 void RingShopController::OnClick_Back() {
@@ -77,14 +68,7 @@ void RingShopController::OnClick_Back() {
 
 void RingShopController::OnClick_Info() {
     SEManager::Play("COMMON_CANCEL", false);
-    for (const auto& ref : m_PlateArray)
-        if (ItemShopListController* row = ref.Get()) {
-            if (m_ViewDesc)
-                row->DispPrice();
-            else
-                row->DispDesc();
-        }
-    m_ViewDesc = !m_ViewDesc;
+    m_ViewDesc = shop_rows::ToggleDescription(m_PlateArray, m_ViewDesc);
 }
 
 bool RingShopController::HasItem() const {
@@ -94,35 +78,12 @@ bool RingShopController::HasItem() const {
 }
 
 void RingShopController::InitView() {
-    if (engine::GameObject* go = engine::Template::Instantiate(prefListView, transform()))
-        m_View = go->GetComponent<ShopListView>();
-    ShopListView* view = m_View.Get();
-    ScrollRectSeparator* scroll = view ? view->scrollRect.Get() : nullptr;
-    if (scroll) {
-        scroll->Init(static_cast<int>(m_Info.size()), 1, engine::Vector2(0, view->infoPlateInterval),
-                     {0, 0, view->infoPlateTopY, 0});
-        scroll->RemoveAllChildren();
-    }
-    m_PlateArray.clear();
-    for (size_t i = 0; i < m_Info.size(); ++i) {
-        engine::Transform* parent =
-            scroll && scroll->content() ? static_cast<engine::Transform*>(scroll->content()) : transform();
-        engine::GameObject* go = engine::Template::Instantiate(prefPlate, parent);
-        ItemShopListController* row = go ? go->GetComponent<ItemShopListController>() : nullptr;
-        if (!row) continue;
-        if (scroll) scroll->Add(static_cast<int>(i), 0, row->rectTransform());
-        row->Init();
-        m_PlateArray.emplace_back(row);
-    }
+    shop_rows::Build(transform(), prefListView, prefPlate, m_Info.size(), m_View, m_PlateArray);
     m_ViewDesc = false;
 }
 
 void RingShopController::DeleteView() {
-    for (const auto& ref : m_PlateArray)
-        if (ItemShopListController* row = ref.Get()) engine::Object::Destroy(row->gameObject());
-    m_PlateArray.clear();
-    if (ShopListView* view = m_View.Get()) engine::Object::Destroy(view->gameObject());
-    m_View = nullptr;
+    shop_rows::Destroy(m_View, m_PlateArray);
 }
 
 void RingShopController::UpdateView() {
@@ -155,16 +116,11 @@ void RingShopController::InitState(FSM::Case c) {
                     s.SetStateFunc(s.State<&Self::SelectState>());
                     return;
                 }
-                if (UICommonMessageWindow* win = s.MessageWindow()) {
-                    engine::Ref<UICommonMessageWindow> winRef(win);
-                    win->Open_OK(Text(AllText::PaymentError_ProductList), UICommonMessageWindow::Size::LINE4,
-                                 engine::IfAlive(&s,
-                                                 [winRef](Self& me) {
-                                                     if (me.requestClose) me.requestClose();
-                                                     if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                                                 }),
-                                 Text(AllText::CommonOK));
-                }
+                shop_rows::ShowOK(Text(AllText::PaymentError_ProductList),
+                                  static_cast<int>(UICommonMessageWindow::Size::LINE4),
+                                  engine::IfAlive(&s, [](Self& me) {
+                                      if (me.requestClose) me.requestClose();
+                                  }));
             }));
     } else if (c == FSM::Case::Exit) {
         InitView();
@@ -240,39 +196,21 @@ void RingShopController::TransactionState(FSM::Case c) {
             ShopUtil::AddProduct(static_cast<eObjectType>(product.Category), product.ProductID, product.Num,
                                  s.m_Num, &r.addPlayerMonsterInfoList);
             ShopUtil::Pay(eObjectType::Ring, -1, product.PayNum, s.m_Num);
-            UICommonMessageWindow* win = s.MessageWindow();
-            if (!win) {
-                s.SetStateFunc(s.State<&Self::SelectState>());
-                return;
-            }
-            engine::Ref<UICommonMessageWindow> winRef(win);
-            win->Open_OK(
+            shop_rows::ShowOK(
                 engine::Format(Text(AllText::ShopBuyEnd),
                                ProductName(product.Category, product.ProductID, product.Num), s.m_Num),
-                UICommonMessageWindow::Size::LINE4,
-                engine::IfAlive(&s,
-                                [winRef](Self& me) {
-                                    me.SetStateFunc(me.State<&Self::SelectState>());
-                                    if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                                }),
-                Text(AllText::CommonOK));
+                static_cast<int>(UICommonMessageWindow::Size::LINE4),
+                engine::IfAlive(&s, [](Self& me) { me.SetStateFunc(me.State<&Self::SelectState>()); }));
         }));
 }
 
 void RingShopController::ErrorState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        if (UICommonMessageWindow* win = MessageWindow()) {
-            engine::Ref<UICommonMessageWindow> winRef(win);
-            win->Open_OK(ShopUtil::GetErrorText(m_Error, Text(AllText::CommonRing)),
-                         UICommonMessageWindow::Size::LINE2,
-                         engine::IfAlive(this,
-                                         [winRef](Self& s) {
-                                             if (s.IsState<&Self::ErrorState>())
-                                                 s.SetStateFunc(s.State<&Self::InitState>());
-                                             if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                                         }),
-                         Text(AllText::CommonOK));
-        }
+        shop_rows::ShowOK(ShopUtil::GetErrorText(m_Error, Text(AllText::CommonRing)),
+                          static_cast<int>(UICommonMessageWindow::Size::LINE2),
+                          engine::IfAlive(this, [](Self& s) {
+                              if (s.IsState<&Self::ErrorState>()) s.SetStateFunc(s.State<&Self::InitState>());
+                          }));
         BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClick_Back));
         BackBtnMgr::SetKeyEnable(true);
     } else if (c == FSM::Case::Exit) {
