@@ -133,7 +133,8 @@ std::string DirectStonePurchase(const ApiRequest& request, Session& session) {
     if (const auto& list = PayServiceDataManager::Instance()->GetPayServiceMasterInfoList())
         for (const auto& s : *list)
             if (s && s->productID == *purchaseID) service = s;
-    if (!service || service->price < 0) return reply::Error(reply::c_request);
+    // A code no service has is the feature's refusal, which the stone use shows as an error.
+    if (!service || service->price < 0) return reply::Error(ShopUtil::ERROR_UNKNOWN);
     int code = ChangePlayer(session, [&](PlayerInfo& player) {
         return Pay(player, eObjectType::RM, service->price) ? 0 : c_stonesShort;
     });

@@ -104,7 +104,7 @@ TEST_F(ShopHandlersTest, StonePurchasesAndServicesSpendStonesOrAnswerTheShortage
               0);
     EXPECT_EQ(Player(user)["rm"], 7);
     EXPECT_EQ(Post(user, "Game/Shop/DirectStonePurchase.php", {{"PurchaseID", "no-such-service"}})["Error"],
-              103);
+              10000);
 
     const size_t monsters = Player(user)["monsterList"].size();
     EXPECT_EQ(Post(user, "Game/Shop/BuyStoneShopItem.php", BuyForm(monster, 1))["Error"], 0);
