@@ -49,6 +49,13 @@ struct QuestRunState {
            buddyExpRate)
 };
 
+// How often the player has made one exchange of the item exchange.
+struct ExchangeCount {
+    std::string ExchangeID;
+    int count = 0;
+    FIELDS(ExchangeID, count)
+};
+
 struct DevServerState {
     // None until the box is first read, when it is filled from the initial fixture.
     std::optional<RecordList<StoredPresent>> presentBox;
@@ -63,6 +70,7 @@ struct DevServerState {
     std::string comment;
     RecordList<PlayerShopInfo> goldShopPurchases;
     RecordList<PlayerShopInfo> stoneShopPurchases;
+    RecordList<ExchangeCount> exchangeCounts;
     // The running quest, none between quests.
     std::shared_ptr<QuestRunState> questRun;
     int questRunCount = 0;
@@ -70,6 +78,6 @@ struct DevServerState {
     std::string lastFinishReply;
 
     FIELDS(presentBox, loginBonus, bpRecoverySec, bpCountedAt, friends, friendRequestsSent,
-           friendRequestsReceived, comment, goldShopPurchases, stoneShopPurchases, questRun, questRunCount,
-           lastFinishReply)
+           friendRequestsReceived, comment, goldShopPurchases, stoneShopPurchases, exchangeCounts, questRun,
+           questRunCount, lastFinishReply)
 };

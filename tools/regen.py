@@ -39,6 +39,7 @@ GENERATORS = [
     "tools/templates/quest_result_templates.py",
     "tools/templates/monster_menu_templates.py",
     "tools/templates/quest_select_templates.py",
+    "tools/templates/shop_templates.py",
     "tools/devdata/monster_master.py",
     "tools/devdata/item_master.py",
     "tools/devdata/player_master.py",

@@ -41,6 +41,8 @@
 #include "shop/ItemExchangeTransactionManager.h"
 #include "shop/RStoreMng.h"
 #include "shop/RealShopTransactionManager.h"
+#include "shop/RingShopTransactionManager.h"
+#include "shop/ShopDataManager.h"
 #include "shop/ShopTransactionManager.h"
 #include "social/EventDataManager.h"
 #include "social/EventTransactionManager.h"
@@ -99,6 +101,8 @@ void RegisterServices(ServiceRegistry& r) {
     r.Own<FriendTransactionManager>("FriendTransactionManager");
     r.Own<ShopTransactionManager>("ShopTransactionManager");
     r.Own<ItemExchangeTransactionManager>("ItemExchangeTransactionManager");
+    r.Own<RingShopTransactionManager>("RingShopTransactionManager");
+    r.Own<ShopDataManager>("ShopDataManager");
     r.Own<SummonTransactionManager>("SummonTransactionManager");
     r.Own<FarmTransactionManager>("FarmTransactionManager");
     r.Own<RealShopTransactionManager>("RealShopTransactionManager");

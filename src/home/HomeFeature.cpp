@@ -43,6 +43,8 @@ FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
             return State<&Self::QuestMenuState>();
         case eHomeFeature::WorldMap:
             return State<&Self::WorldMapState>();
+        case eHomeFeature::Shop:
+            return State<&Self::ShopMenuState>();
         default:
             m_UnavailableFeature = feature;
             return State<&Self::FeatureNotYetAvailableState>();

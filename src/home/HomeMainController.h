@@ -37,6 +37,7 @@ class QuestMenuController;
 class WorldMapController;
 struct PlayerQuestSupporterInfo;
 struct StartQuestResponse;
+class ShopMenuController;
 
 // The controller of the Home scene, the hub of the game. A super machine performs state changes
 // (closing the screens of the old state before the new one opens), the main machine holds the
@@ -148,6 +149,9 @@ public:
     void QuestMenuState(FSM::Case c);
     void QuestMenuQuestStartState(FSM::Case c);
     void WorldMapState(FSM::Case c);
+    // The shop menu (HomeShopMenu.cpp).
+    void ShopMenuState(FSM::Case c);
+    ShopMenuController* GetShopMenu() const;
 
     bool IsCurrentState(const FSM::StateFunc& s) const { return IsState(s); }
     bool IsChanging() const { return stateMachine.Curr() == FSM::StateFunc(&FSM::State_Default); }
@@ -253,4 +257,5 @@ private:
     int selectedPartyIndex = 0;
     std::shared_ptr<PlayerQuestSupporterInfo> selectedSupporterInfo;
     bool m_WorldMapBackFlag = false;
+    engine::Ref<ShopMenuController> shopMenuController;
 };

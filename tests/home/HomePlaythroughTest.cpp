@@ -22,6 +22,7 @@
 #include "home/PresentBoxTransactionManager.h"
 #include "net/master/GetMastPayServiceInfoResponse.h"
 #include "quest/runtime/QuestFader.h"
+#include "shop/ShopMenuController.h"
 #include "title/UserAccountMenuController.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/WindowViews.h"
@@ -127,8 +128,7 @@ TEST_F(HomeSceneTest, AFeatureNotYetAvailableAnswersAndReturnsToIdle) {
     while (Home()->InformationQueueCount()) Home()->GetNextInformationState();
     Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
-    for (auto press :
-         {&HomeMainController::OnTopPurchaseButtonClick, &HomeMainController::OnBottomShopButtonClick}) {
+    for (auto press : {&HomeMainController::OnTopPurchaseButtonClick}) {
         (Home()->*press)();
         ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
         ASSERT_TRUE(MessageWindow()->IsOpen());
@@ -137,6 +137,23 @@ TEST_F(HomeSceneTest, AFeatureNotYetAvailableAnswersAndReturnsToIdle) {
         EXPECT_TRUE(TapOK());
         ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     }
+}
+
+// The shop button lays the shop menu over the hub; its back key on the selection closes it.
+TEST_F(HomeSceneTest, TheShopButtonOpensTheShopMenu) {
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    while (Home()->InformationQueueCount()) Home()->GetNextInformationState();
+    Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    Home()->OnBottomShopButtonClick();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::ShopMenuState>());
+    ASSERT_TRUE(RunUntil([] { return Home()->GetShopMenu() && Home()->GetShopMenu()->GetSelect(); }));
+    EXPECT_EQ(Home()->GetShopMenu()->GetSelect()->Plates().size(), 5u);
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_FALSE(Home()->GetShopMenu());
+    EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), 1u);
 }
 
 // The back key in the idle hub asks before quitting; "no" returns to the idle hub.

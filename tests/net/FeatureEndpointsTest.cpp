@@ -53,6 +53,10 @@ eNetworkError Expected(const std::string& path) {
     // Too few stones for the price of BP recovery and of the continue.
     if (path == "Game/Home/RecoverPlayerBP.php") return eNetworkError(40007);
     if (path == "Game/Battle/ContinueBattle.php") return eNetworkError(40007);
+    // The shops sell only what they list, and a stone use only names a priced service.
+    if (path == "Game/Shop/BuyStoneShopItem.php" || path == "Game/Shop/BuyGoldShopItem.php" ||
+        path == "Game/Shop/DirectStonePurchase.php")
+        return eNetworkError(10000);
     // No such supporter; no quest running (the start before it names a quest in no area).
     if (path == "Game/Friend/FriendSupportRequest.php" || path == "Game/Quest/FinishQuest.php")
         return eNetworkError(10001);

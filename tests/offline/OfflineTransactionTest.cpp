@@ -29,6 +29,7 @@
 #include "quest/runtime/QuestTransactionManager.h"
 #include "shop/ItemExchangeTransactionManager.h"
 #include "shop/RealShopTransactionManager.h"
+#include "shop/RingShopTransactionManager.h"
 #include "shop/ShopTransactionManager.h"
 #include "social/EventTransactionManager.h"
 #include "social/FriendTransactionManager.h"
@@ -161,6 +162,8 @@ TEST_F(OfflineTransactionTest, EveryOperationAnswersWithinTheCallAndNoSocketIsOp
     EXPECT_ANSWERS(RealShopTransactionManager::Instance().GetProductIDList(done), 0);
     EXPECT_ANSWERS(exchange.GetProductList(done), 0);
     EXPECT_ANSWERS(exchange.Exchange("e", 1, done), c_na);
+    EXPECT_ANSWERS(RingShopTransactionManager::Instance().GetProductList(done), 0);
+    EXPECT_ANSWERS(RingShopTransactionManager::Instance().Buy("r", 1, done), c_na);
     EXPECT_ANSWERS(summon.Summon(1, 1, 0, done), c_na);
     EXPECT_ANSWERS(summon.PickUpList(done), 0);
     EXPECT_ANSWERS(summon.GetSummonMast(done), 0);

@@ -142,8 +142,8 @@ TEST_F(FeatureHandlersTest, PurchasesAndSummonsPayAndAreKept) {
     ServerClient::Fields buy = {{"Category", "1"}, {"SyouhinID", "5"},  {"BuyDate", "01/01/0001 00:00:00"},
                                 {"Price", "300"},  {"Num", "1"},        {"Sale", "0"},
                                 {"ID", "8"},       {"PurchaseID", "p"}, {"BuyNum", "2"}};
-    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", buy)["Error"], 0);  // 1000 - 600 gold
-    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", buy)["Error"], 10001);
+    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", buy)["Error"], 0);      // 1000 - 600 gold
+    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", buy)["Error"], 10003);  // too little gold
     Json purchases = Post(user, "Game/Player/GetPlayerGoldShopInfo.php");
     ASSERT_EQ(purchases["info"].size(), 1u);
     EXPECT_EQ(purchases["info"][0]["SyouhinID"], 5);

@@ -77,7 +77,7 @@ TEST_F(RequestLimitsTest, ARequestPostedAgainUnchangedIsAnsweredWithoutApplyingI
     EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", c_buy)["Error"], 0);
     EXPECT_EQ(Player(user)["gm"], 400);
     EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", c_buy)["Error"], 0);
-    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", c_buy)["Error"], 10001);
+    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", c_buy)["Error"], 10003);
     EXPECT_EQ(Player(user)["gm"], 100);
 
     // Another user's identical request is its own.

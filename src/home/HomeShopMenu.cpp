@@ -1,0 +1,59 @@
+// The shop menu that Home lays over its scene from the bottom bar's shop button.
+#include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
+#include "home/HomeMainController.h"
+#include "monster/MonsterMenuBGController.h"
+#include "monster/MonsterMenuComponents.h"
+#include "shop/ShopComponents.h"
+#include "shop/ShopMenuController.h"
+
+using Self = HomeMainController;
+
+ShopMenuController* HomeMainController::GetShopMenu() const {
+    return shopMenuController.Get();
+}
+
+void HomeMainController::ShopMenuState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        RegisterMonsterMenuComponents();
+        if (!menuBGController) {
+            engine::Transform* headerParent = menuHeaderRoot ? menuHeaderRoot->transform() : transform();
+            if (engine::GameObject* go =
+                    engine::Template::Instantiate("Templates/UI/MonsterMenuBG", headerParent)) {
+                menuBGController = go->GetComponent<MonsterMenuBGController>();
+                if (MonsterMenuBGController* header = menuBGController.Get()) header->Open(nullptr);
+            }
+        }
+        engine::Transform* parent = uiRootFar ? uiRootFar->transform() : transform();
+        ShopMenuController* menu = shop_ui::Make<ShopMenuController>("Templates/Shop/ShopMenu", parent);
+        shopMenuController = menu;
+        if (!menu) return;
+        menu->menuHeaderController = menuBGController;
+        menu->uiRootFar = menu->gameObject();
+        menu->homeTopController = topController;
+        menu->homeBottomController = bottomController;
+        menu->setBottomMenuVisible = engine::IfAlive(this, &Self::SetBottomMenuVisible);
+        menu->setAllMenuVisible = engine::IfAlive(this, &Self::SetAllMenuVisible);
+        menu->requestClose = engine::IfAlive(this, [](Self& s) {
+            if (s.IsState<&Self::ShopMenuState>()) s.SetStateFunc(s.State<&Self::DefaultState>());
+        });
+        menu->OpenSelect();
+    } else if (c == FSM::Case::Exit) {
+        if (ShopMenuController* menu = shopMenuController.Get()) {
+            engine::Ref<engine::GameObject> obj(menu->gameObject());
+            shopMenuController = nullptr;
+            menu->Close([obj] {
+                if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
+            });
+            AddCloseTask(obj.Get());
+        }
+        if (MonsterMenuBGController* header = menuBGController.Get()) {
+            engine::Ref<engine::GameObject> obj(header->gameObject());
+            menuBGController = nullptr;
+            header->Close([obj] {
+                if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
+            });
+            AddCloseTask(obj.Get());
+        }
+    }
+}

@@ -1,0 +1,241 @@
+#include "shop/ItemExchangeController.h"
+
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Format.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "monster/MonsterMenuBGController.h"
+#include "shop/ItemExchangeTransactionManager.h"
+#include "shop/ItemExchangeWindowController.h"
+#include "shop/ItemShopListController.h"
+#include "shop/RingShopController.h"
+#include "shop/ShopComponents.h"
+#include "shop/ShopListRows.h"
+#include "shop/ShopListView.h"
+#include "shop/ShopUtil.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/SEManager.h"
+#include "ui/ScrollRectSeparator.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+#include "ui/UIPopupWindowStacker.h"
+
+using Self = ItemExchangeController;
+
+namespace {
+
+const std::string& Text(std::string_view key) {
+    return TextManager::GetText(key);
+}
+
+std::string Label(int category, int id, std::int64_t num) {
+    return ItemShopListController::ObjectLabel(static_cast<eObjectType>(category), id,
+                                               static_cast<int>(std::min<std::int64_t>(num, 99999999)), true);
+}
+
+}  // namespace
+
+void ItemExchangeController::Start() {
+    m_Started = true;
+    InitStateMachines(State<&Self::InitState>());
+}
+
+void ItemExchangeController::Update() {
+    if (m_Started) superStateMachine.Update();
+}
+
+UICommonMessageWindow* ItemExchangeController::MessageWindow() const {
+    return shop_rows::MessageWindow();
+}
+
+ItemShopListController* ItemExchangeController::Plate(size_t i) const {
+    return shop_rows::At(m_PlateArray, i);
+}
+
+ItemExchangeWindowController* ItemExchangeController::Window() const {
+    return m_Window.Get();
+}
+
+void ItemExchangeController::Close(std::function<void()> onAnimationEnd) {
+    shop_rows::Close(m_PlateArray, std::move(onAnimationEnd));
+}
+
+void ItemExchangeController::OnClick_Back() {
+    SEManager::Play("COMMON_CANCEL", false);
+    if (IsState<&Self::ErrorState>())
+        SetStateFunc(State<&Self::InitState>());
+    else if (IsState<&Self::SelectState>()) {
+        if (requestClose) requestClose();
+    } else {
+        SetStateFunc(State<&Self::SelectState>());
+    }
+}
+
+void ItemExchangeController::OnClick_Info() {
+    SEManager::Play("COMMON_CANCEL", false);
+    m_ViewDesc = shop_rows::ToggleDescription(m_PlateArray, m_ViewDesc);
+}
+
+void ItemExchangeController::InitView() {
+    shop_rows::Build(transform(), prefListView, prefPlate, m_Info.size(), m_View, m_PlateArray);
+    m_ViewDesc = false;
+}
+
+void ItemExchangeController::DeleteView() {
+    shop_rows::Destroy(m_View, m_PlateArray);
+}
+
+void ItemExchangeController::UpdateView() {
+    for (size_t i = 0; i < m_Info.size() && i < m_PlateArray.size(); ++i) {
+        ItemShopListController* row = m_PlateArray[i].Get();
+        if (!row) continue;
+        row->SetInfo_ItemExchange(static_cast<int>(i), m_Info[i], engine::IfAlive(this, &Self::OnSelect));
+        if (m_ViewDesc) row->DispDesc();
+    }
+}
+
+void ItemExchangeController::InitState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        BackBtnMgr::SetKeyEnable(false);
+        const int serial = ++m_RequestSerial;
+        ItemExchangeTransactionManager::Instance().GetProductList(
+            engine::IfAlive(this, [serial](Self& s, const ItemExchangeResponse_GetProductList& r) {
+                if (serial != s.m_RequestSerial || !s.IsState<&Self::InitState>()) return;
+                if (r.Error != eNetworkError::Success) {
+                    s.m_Error = static_cast<int>(r.Error);
+                    s.SetStateFunc(s.State<&Self::ErrorState>());
+                    return;
+                }
+                s.m_Info.clear();
+                if (r.info)
+                    for (const auto& e : *r.info)
+                        if (e) s.m_Info.push_back(*e);
+                if (!s.m_Info.empty()) {
+                    s.SetStateFunc(s.State<&Self::SelectState>());
+                    return;
+                }
+                shop_rows::ShowOK(Text(AllText::PaymentError_ProductList),
+                                  static_cast<int>(UICommonMessageWindow::Size::LINE4),
+                                  engine::IfAlive(&s, [](Self& me) {
+                                      if (me.requestClose) me.requestClose();
+                                  }));
+            }));
+    } else if (c == FSM::Case::Exit) {
+        InitView();
+    }
+}
+
+void ItemExchangeController::SelectState(FSM::Case c) {
+    if (c != FSM::Case::Init) return;
+    UpdateView();
+    BackBtnMgr::SetKeyEnable(true);
+    if (MonsterMenuBGController* header = menuHeaderController.Get()) {
+        header->backButtonDelegate = engine::IfAlive(this, &Self::OnClick_Back);
+        header->sortButtonDelegate = engine::IfAlive(this, &Self::OnClick_Info);
+        header->SetSortButtonCaption(Text(AllText::CommonDetail));
+        bool hasItem = false;
+        for (const auto& e : m_Info) hasItem = hasItem || e.Category == static_cast<int>(eObjectType::Item);
+        header->SetSortButtonVisible(hasItem);
+    }
+}
+
+void ItemExchangeController::OnSelect(int idx) {
+    if (!IsState<&Self::SelectState>() || idx < 0 || idx >= static_cast<int>(m_Info.size())) return;
+    if (UICommonMessageWindow* win = MessageWindow(); win && win->IsOpen()) return;
+    m_Idx = idx;
+    SetStateFunc(State<&Self::NumSelectState>());
+}
+
+void ItemExchangeController::NumSelectState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        if (!m_Stacker)
+            if (engine::GameObject* canvas = UIController::GetUICanvas())
+                if (engine::GameObject* go =
+                        engine::Template::Instantiate(prefPopupStacker, canvas->transform()))
+                    m_Stacker = go->GetComponent<UIPopupWindowStacker>();
+        if (UIPopupWindowStacker* stacker = m_Stacker.Get())
+            m_Window = shop_ui::Attach<ItemExchangeWindowController>(stacker->Push(prefWindow));
+        if (ItemExchangeWindowController* window = m_Window.Get()) {
+            window->Init(m_Info[m_Idx], engine::IfAlive(this, &Self::OnExchange),
+                         engine::IfAlive(this, &Self::OnClick_Back));
+            window->Open(nullptr);
+        }
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClick_Back));
+        BackBtnMgr::SetKeyEnable(true);
+    } else if (c == FSM::Case::Exit) {
+        BackBtnMgr::Pop();
+        UIPopupWindowStacker* stacker = m_Stacker.Get();
+        if (stacker)
+            if (engine::GameObject* top = stacker->Peek())
+                if (auto* animator = top->GetComponent<engine::Animator>())
+                    animator->Play("window_black_out");
+        if (ItemExchangeWindowController* window = m_Window.Get()) {
+            engine::Ref<ItemExchangeWindowController> ref(window);
+            window->Close(engine::IfAlive(this, [ref](Self& s) {
+                if (!ref) return;
+                if (UIPopupWindowStacker* st = s.m_Stacker.Get()) st->Pop();
+                if (ItemExchangeWindowController* w = ref.Get()) engine::Object::Destroy(w->gameObject());
+                s.m_Window = nullptr;
+            }));
+        }
+    }
+}
+
+void ItemExchangeController::OnExchange(int num) {
+    if (!IsState<&Self::NumSelectState>() || num < 1) return;
+    UICommonMessageWindow* win = MessageWindow();
+    if (!win || win->IsOpen()) return;
+    m_Num = num;
+    const ItemExchangeMasterInfo& e = m_Info[m_Idx];
+    engine::Ref<UICommonMessageWindow> winRef(win);
+    win->Open_NoYes(
+        engine::Format(Text(AllText::ItemExchange_Confirm), Label(e.Category, e.SyouhinID, e.Num), m_Num,
+                       Label(e.PayCategory, e.PayID, static_cast<std::int64_t>(e.PayNum) * m_Num)),
+        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [winRef](Self& s, bool yes) {
+            if (yes && s.IsState<&Self::NumSelectState>()) s.SetStateFunc(s.State<&Self::TransactionState>());
+            if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+        }));
+}
+
+void ItemExchangeController::TransactionState(FSM::Case c) {
+    if (c != FSM::Case::Init || m_Idx < 0 || m_Idx >= static_cast<int>(m_Info.size())) return;
+    BackBtnMgr::SetKeyEnable(false);
+    const int idx = m_Idx;
+    ItemExchangeTransactionManager::Instance().Exchange(
+        m_Info[idx].ExchangeID, m_Num,
+        engine::IfAlive(this, [idx](Self& s, const ItemExchangeResponse_Exchange& r) {
+            if (!s.IsState<&Self::TransactionState>()) return;
+            if (r.Error != eNetworkError::Success || r.internalError != 0) {
+                s.m_Error = r.Error != eNetworkError::Success ? static_cast<int>(r.Error) : r.internalError;
+                s.SetStateFunc(s.State<&Self::ErrorState>());
+                return;
+            }
+            ItemExchangeMasterInfo& e = s.m_Info[idx];
+            if (e.Limit > 0) e.Limit = std::max(0, e.Limit - s.m_Num);
+            ShopUtil::AddProduct(static_cast<eObjectType>(e.Category), e.SyouhinID, e.Num, s.m_Num,
+                                 &r.addPlayerMonsterInfoList);
+            ShopUtil::Pay(static_cast<eObjectType>(e.PayCategory), e.PayID, e.PayNum, s.m_Num);
+            shop_rows::ShowOK(
+                engine::Format(Text(AllText::ItemExchange_Result), Label(e.Category, e.SyouhinID, e.Num),
+                               s.m_Num,
+                               Label(e.PayCategory, e.PayID, static_cast<std::int64_t>(e.PayNum) * s.m_Num)),
+                static_cast<int>(UICommonMessageWindow::Size::LINE4),
+                engine::IfAlive(&s, [](Self& me) { me.SetStateFunc(me.State<&Self::SelectState>()); }));
+        }));
+}
+
+void ItemExchangeController::ErrorState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        shop_rows::ShowOK(ShopUtil::GetErrorText(m_Error, Text(AllText::CommonItem)),
+                          static_cast<int>(UICommonMessageWindow::Size::LINE2),
+                          engine::IfAlive(this, [](Self& s) {
+                              if (s.IsState<&Self::ErrorState>()) s.SetStateFunc(s.State<&Self::InitState>());
+                          }));
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClick_Back));
+        BackBtnMgr::SetKeyEnable(true);
+    } else if (c == FSM::Case::Exit) {
+        DeleteView();
+        BackBtnMgr::Pop();
+    }
+}

@@ -1,0 +1,220 @@
+#include "shop/RingShopController.h"
+
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Format.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "monster/MonsterMenuBGController.h"
+#include "shop/ItemShopListController.h"
+#include "shop/RingShopTransactionManager.h"
+#include "shop/ShopListRows.h"
+#include "shop/ShopUtil.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/SEManager.h"
+#include "ui/ScrollRectSeparator.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+#include "ui/UIFactory.h"
+
+using Self = RingShopController;
+
+namespace {
+
+const std::string& Text(std::string_view key) {
+    return TextManager::GetText(key);
+}
+
+}  // namespace
+
+std::string RingShopController::ProductName(int category, int productId, int num) {
+    return ItemShopListController::ObjectLabel(static_cast<eObjectType>(category), productId, num, num > 1);
+}
+
+void RingShopController::Start() {
+    m_Started = true;
+    InitStateMachines(State<&Self::InitState>());
+}
+
+void RingShopController::Update() {
+    if (m_Started) superStateMachine.Update();
+}
+
+UICommonMessageWindow* RingShopController::MessageWindow() const {
+    return shop_rows::MessageWindow();
+}
+
+ItemShopListController* RingShopController::Plate(size_t i) const {
+    return shop_rows::At(m_PlateArray, i);
+}
+
+void RingShopController::Close(std::function<void()> onAnimationEnd) {
+    shop_rows::Close(m_PlateArray, std::move(onAnimationEnd));
+}
+
+void RingShopController::OnClick_Back() {
+    SEManager::Play("COMMON_CANCEL", false);
+    if (IsState<&Self::ErrorState>())
+        SetStateFunc(State<&Self::InitState>());
+    else if (IsState<&Self::SelectState>()) {
+        if (requestClose) requestClose();
+    } else {
+        SetStateFunc(State<&Self::SelectState>());
+    }
+}
+
+void RingShopController::OnClick_Info() {
+    SEManager::Play("COMMON_CANCEL", false);
+    m_ViewDesc = shop_rows::ToggleDescription(m_PlateArray, m_ViewDesc);
+}
+
+bool RingShopController::HasItem() const {
+    for (const auto& product : m_Info)
+        if (product.Category == static_cast<int>(eObjectType::Item)) return true;
+    return false;
+}
+
+void RingShopController::InitView() {
+    shop_rows::Build(transform(), prefListView, prefPlate, m_Info.size(), m_View, m_PlateArray);
+    m_ViewDesc = false;
+}
+
+void RingShopController::DeleteView() {
+    shop_rows::Destroy(m_View, m_PlateArray);
+}
+
+void RingShopController::UpdateView() {
+    for (size_t i = 0; i < m_Info.size() && i < m_PlateArray.size(); ++i) {
+        ItemShopListController* row = m_PlateArray[i].Get();
+        if (!row) continue;
+        row->SetInfo_RingShop(static_cast<int>(i), m_Info[i], engine::IfAlive(this, &Self::OnSelect),
+                              engine::IfAlive(this, &Self::OnDetail));
+        if (m_ViewDesc) row->DispDesc();
+    }
+}
+
+void RingShopController::InitState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        BackBtnMgr::SetKeyEnable(false);
+        const int serial = ++m_RequestSerial;
+        RingShopTransactionManager::Instance().GetProductList(
+            engine::IfAlive(this, [serial](Self& s, const RingShopResponse_GetProductList& r) {
+                if (serial != s.m_RequestSerial || !s.IsState<&Self::InitState>()) return;
+                if (r.Error != eNetworkError::Success) {
+                    s.m_Error = static_cast<int>(r.Error);
+                    s.SetStateFunc(s.State<&Self::ErrorState>());
+                    return;
+                }
+                s.m_Info.clear();
+                if (r.info)
+                    for (const auto& p : *r.info)
+                        if (p) s.m_Info.push_back(*p);
+                if (!s.m_Info.empty()) {
+                    s.SetStateFunc(s.State<&Self::SelectState>());
+                    return;
+                }
+                shop_rows::ShowOK(Text(AllText::PaymentError_ProductList),
+                                  static_cast<int>(UICommonMessageWindow::Size::LINE4),
+                                  engine::IfAlive(&s, [](Self& me) {
+                                      if (me.requestClose) me.requestClose();
+                                  }));
+            }));
+    } else if (c == FSM::Case::Exit) {
+        InitView();
+    }
+}
+
+void RingShopController::SelectState(FSM::Case c) {
+    if (c != FSM::Case::Init) return;
+    UpdateView();
+    BackBtnMgr::SetKeyEnable(true);
+    if (MonsterMenuBGController* header = menuHeaderController.Get()) {
+        header->backButtonDelegate = engine::IfAlive(this, &Self::OnClick_Back);
+        header->sortButtonDelegate = engine::IfAlive(this, &Self::OnClick_Info);
+        header->SetSortButtonCaption(Text(AllText::CommonDetail));
+        header->SetSortButtonVisible(HasItem());
+    }
+}
+
+void RingShopController::OnSelect(int idx) {
+    if (!IsState<&Self::SelectState>() || idx < 0 || idx >= static_cast<int>(m_Info.size())) return;
+    UICommonMessageWindow* win = MessageWindow();
+    if (!win || win->IsOpen()) return;
+    m_Idx = idx;
+    m_Num = 1;
+    const RingShopMasterInfo& product = m_Info[idx];
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    if (!player) return;
+    engine::Ref<UICommonMessageWindow> winRef(win);
+    auto backToSelect = engine::IfAlive(this, [winRef](Self& s) {
+        s.SetStateFunc(s.State<&Self::SelectState>());
+        if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+    });
+    const std::int64_t price = static_cast<std::int64_t>(product.PayNum) * m_Num;
+    if (PlayerLogic::GetObjectNum(*player, eObjectType::Ring, -1) < price) {
+        win->Open_OK(Text(AllText::RingShopEnough), UICommonMessageWindow::Size::LINE4, backToSelect);
+        return;
+    }
+    const std::int64_t units = static_cast<std::int64_t>(product.Num) * m_Num;
+    if (ShopUtil::GetFreeSpace(static_cast<eObjectType>(product.Category), product.ProductID) < units) {
+        win->Open_OK(Text(AllText::ShopError_ItemCapasityLimit), UICommonMessageWindow::Size::LINE4,
+                     backToSelect);
+        return;
+    }
+    win->Open_NoYes(
+        engine::Format(Text(AllText::RingShopBuy),
+                       ProductName(product.Category, product.ProductID, product.Num), m_Num, product.PayNum),
+        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [winRef](Self& s, bool yes) {
+            if (yes && s.IsState<&Self::SelectState>()) s.SetStateFunc(s.State<&Self::TransactionState>());
+            if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+        }));
+}
+
+void RingShopController::OnDetail(int idx) {
+    if (!IsState<&Self::SelectState>() || idx < 0 || idx >= static_cast<int>(m_Info.size())) return;
+    if (UICommonMessageWindow* win = MessageWindow(); win && win->IsOpen()) return;
+    const RingShopMasterInfo& product = m_Info[idx];
+    if (UIFactory* factory = UIFactory::Instance())
+        factory->ShowObjectDescription(static_cast<eObjectType>(product.Category), product.ProductID);
+}
+
+void RingShopController::TransactionState(FSM::Case c) {
+    if (c != FSM::Case::Init || m_Idx < 0 || m_Idx >= static_cast<int>(m_Info.size())) return;
+    BackBtnMgr::SetKeyEnable(false);
+    const RingShopMasterInfo product = m_Info[m_Idx];
+    RingShopTransactionManager::Instance().Buy(
+        product.PurchaseID, m_Num, engine::IfAlive(this, [product](Self& s, const RingShopResponse_Buy& r) {
+            if (!s.IsState<&Self::TransactionState>()) return;
+            if (r.Error != eNetworkError::Success || r.internalError != 0) {
+                s.m_Error = r.Error != eNetworkError::Success ? static_cast<int>(r.Error) : r.internalError;
+                s.SetStateFunc(s.State<&Self::ErrorState>());
+                return;
+            }
+            ShopUtil::AddProduct(static_cast<eObjectType>(product.Category), product.ProductID, product.Num,
+                                 s.m_Num, &r.addPlayerMonsterInfoList);
+            ShopUtil::Pay(eObjectType::Ring, -1, product.PayNum, s.m_Num);
+            shop_rows::ShowOK(
+                engine::Format(Text(AllText::ShopBuyEnd),
+                               ProductName(product.Category, product.ProductID, product.Num), s.m_Num),
+                static_cast<int>(UICommonMessageWindow::Size::LINE4),
+                engine::IfAlive(&s, [](Self& me) { me.SetStateFunc(me.State<&Self::SelectState>()); }));
+        }));
+}
+
+void RingShopController::ErrorState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        shop_rows::ShowOK(ShopUtil::GetErrorText(m_Error, Text(AllText::CommonRing)),
+                          static_cast<int>(UICommonMessageWindow::Size::LINE2),
+                          engine::IfAlive(this, [](Self& s) {
+                              if (s.IsState<&Self::ErrorState>()) s.SetStateFunc(s.State<&Self::InitState>());
+                          }));
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClick_Back));
+        BackBtnMgr::SetKeyEnable(true);
+    } else if (c == FSM::Case::Exit) {
+        DeleteView();
+        BackBtnMgr::Pop();
+    }
+}

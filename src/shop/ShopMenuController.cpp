@@ -1,0 +1,362 @@
+#include "shop/ShopMenuController.h"
+
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "home/HomeBottomController.h"
+#include "home/HomeTopController.h"
+#include "monster/MonsterMenuBGController.h"
+#include "shop/ItemExchangeController.h"
+#include "shop/ItemShopMng.h"
+#include "shop/RStoreMng.h"
+#include "shop/RingShopController.h"
+#include "shop/ShopComponents.h"
+#include "shop/ShopListView.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/SEManager.h"
+#include "ui/ScrollRectSeparator.h"
+#include "ui/UIFactory.h"
+#include "ui/UIUtil.h"
+#include "ui/ViewParts.h"
+
+using Self = ShopMenuController;
+
+namespace {
+
+const std::string& Text(std::string_view key) {
+    return TextManager::GetText(key);
+}
+
+}  // namespace
+
+// ---- selection plates
+
+void ShopSelectPlateViewController::Init(const std::string& shopName, int shopIconType, int shopType) {
+    if (!m_View)
+        if (engine::GameObject* go = engine::Template::Instantiate(prefView, transform()))
+            m_View = go->GetComponent<ShopSelectPlateView>();
+    m_ShopType = shopType;
+    ShopSelectPlateView* view = m_View.Get();
+    if (!view) return;
+    view_parts::Write(view->shopNameText, shopName);
+    if (engine::Image* icon = view->icon.Get())
+        if (UIFactory* factory = UIFactory::Instance())
+            icon->sprite = factory->GetMenuIndexIconSprite(static_cast<eMenuIndexIconType>(shopIconType));
+    UIUtil::SetButtonClickListener(
+        view->selectButton.Get(), engine::IfAlive(this, &ShopSelectPlateViewController::OnSelectButtonClick));
+}
+
+void ShopSelectPlateViewController::OnSelectButtonClick() {
+    if (selectButtonClickDelegate) selectButtonClickDelegate(m_ShopType);
+}
+
+void ShopSelectPlateViewController::SetText(const std::string& text) {
+    if (ShopSelectPlateView* view = m_View.Get()) view_parts::Write(view->shopNameText, text);
+}
+
+void ShopSelectPlateViewController::Open(std::function<void()> onOpenAnimationEnd) {
+    ShopSelectPlateView* view = m_View.Get();
+    if (!view || !view->animator) {
+        if (onOpenAnimationEnd) onOpenAnimationEnd();
+        return;
+    }
+    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->openAnimatorStateName,
+                                                 std::move(onOpenAnimationEnd)));
+}
+
+void ShopSelectPlateViewController::Close(std::function<void()> onCloseAnimationEnd) {
+    ShopSelectPlateView* view = m_View.Get();
+    if (!view || !view->animator) {
+        if (onCloseAnimationEnd) onCloseAnimationEnd();
+        return;
+    }
+    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->closeAnimatorStateName,
+                                                 std::move(onCloseAnimationEnd)));
+}
+
+// ---- selection screen
+
+void ShopSelectController::InitView() {
+    if (m_Scroll) return;
+    if (engine::GameObject* go = engine::Template::Instantiate(prefListView, transform()))
+        if (auto* view = go->GetComponent<ShopListView>()) {
+            m_Scroll = view->scrollRect;
+            m_TopY = view->infoPlateTopY;
+            m_Interval = view->infoPlateInterval;
+        }
+}
+
+void ShopSelectController::InitPlate(const std::vector<int>& typeArray) {
+    if (ScrollRectSeparator* scroll = m_Scroll.Get())
+        scroll->Init(static_cast<int>(typeArray.size()), 1, engine::Vector2(0, m_Interval),
+                     {0, 0, m_TopY, 0});
+    for (size_t i = 0; i < typeArray.size(); ++i) AddPlate(static_cast<int>(i), typeArray[i]);
+}
+
+void ShopSelectController::AddPlate(int index, int shopType) {
+    ScrollRectSeparator* scroll = m_Scroll.Get();
+    engine::Transform* parent =
+        scroll && scroll->content() ? static_cast<engine::Transform*>(scroll->content()) : transform();
+    engine::GameObject* go = engine::Template::Instantiate(prefPlate, parent);
+    auto* plate = go ? go->GetComponent<ShopSelectPlateViewController>() : nullptr;
+    if (!plate) return;
+    if (scroll) scroll->Add(index, 0, plate->rectTransform());
+    plate->selectButtonClickDelegate = engine::IfAlive(this, &ShopSelectController::OnSelctButtonClick);
+    std::string_view name = AllText::RingShop;
+    eMenuIndexIconType icon = eMenuIndexIconType::ShopRingIcon;
+    switch (static_cast<ShopMenuController::eType>(shopType)) {
+        case ShopMenuController::eType::Gold:
+            name = AllText::GoldShop;
+            icon = eMenuIndexIconType::ShopGoldIcon;
+            break;
+        case ShopMenuController::eType::Stone:
+            name = AllText::StoneShop;
+            icon = eMenuIndexIconType::ShopStoneIcon;
+            break;
+        case ShopMenuController::eType::Purchase:
+            name = AllText::HomeSummonRMTitle;
+            icon = eMenuIndexIconType::ShopPurchaseIcon;
+            break;
+        case ShopMenuController::eType::ItemExchange:
+            name = AllText::ItemExchange;
+            icon = eMenuIndexIconType::ShopItemExchangeIcon;
+            break;
+        default:
+            break;
+    }
+    plate->Init(Text(name), static_cast<int>(icon), shopType);
+    plate->Open(nullptr);
+    m_Plates.emplace_back(plate);
+}
+
+void ShopSelectController::OnSelctButtonClick(int shopType) {
+    if (selectButtonClickDelegate) selectButtonClickDelegate(shopType);
+}
+
+void ShopSelectController::Open(const std::vector<int>& typeArray, std::function<void()> onAnimationEnd) {
+    InitView();
+    InitPlate(typeArray);
+    if (onAnimationEnd) onAnimationEnd();
+}
+
+void ShopSelectController::Close(std::function<void()> onAnimationEnd) {
+    for (const auto& ref : m_Plates)
+        if (ShopSelectPlateViewController* plate = ref.Get()) plate->Close(nullptr);
+    if (onAnimationEnd) onAnimationEnd();
+}
+
+// ---- the menu
+
+void ShopMenuController::OpenSelect() {
+    m_StartState = State<&Self::SelectState>();
+}
+
+void ShopMenuController::OpenPurchase() {
+    m_StartState = State<&Self::PurchaseShopState>();
+}
+
+void ShopMenuController::Start() {
+    shop_ui::Make<ItemShopMng>(prefShopManager, transform());
+    if (!m_StartState) m_StartState = State<&Self::SelectState>();
+    m_Started = true;
+    InitStateMachines(m_StartState);
+}
+
+void ShopMenuController::Update() {
+    if (m_Started) superStateMachine.Update();
+}
+
+engine::Transform* ShopMenuController::FarRoot() {
+    return uiRootFar ? uiRootFar->transform() : transform();
+}
+
+void ShopMenuController::Close(std::function<void()> onClose) {
+    onCloseDelegate = std::move(onClose);
+    if (!m_Started) {
+        // Never started: nothing is open to close.
+        auto call = std::move(onCloseDelegate);
+        onCloseDelegate = nullptr;
+        if (call) call();
+        return;
+    }
+    SetStateFunc(State<&Self::CloseState>());
+}
+
+void ShopMenuController::OnBackButtonClick() {
+    SEManager::Play("COMMON_CANCEL", false);
+    if (IsChanging() || IsState<&Self::CloseState>()) return;
+    if (!IsState(m_StartState))
+        SetStateFunc(m_StartState);
+    else if (requestClose)
+        requestClose();
+}
+
+void ShopMenuController::OnDetailButtonClick() {
+    ItemShopMng::ChangePlateDisp();
+}
+
+void ShopMenuController::OnSelectButtonClick(int shopType) {
+    if (IsChanging()) return;
+    switch (static_cast<eType>(shopType)) {
+        case eType::Gold:
+            SetStateFunc(State<&Self::GoldShopState>());
+            break;
+        case eType::Stone:
+            SetStateFunc(State<&Self::StoneShopState>());
+            break;
+        case eType::Ring:
+            SetStateFunc(State<&Self::RingShopState>());
+            break;
+        case eType::Purchase:
+            SetStateFunc(State<&Self::PurchaseShopState>());
+            break;
+        case eType::ItemExchange:
+            SetStateFunc(State<&Self::ItemExchangeState>());
+            break;
+        default:
+            break;
+    }
+}
+
+void ShopMenuController::OpenMenuHeader(const std::string& title, ButtonClickDelegate backButtonDelegate,
+                                        const std::string& sortBtnName,
+                                        ButtonClickDelegate sortButtonDelegate) {
+    MonsterMenuBGController* header = menuHeaderController.Get();
+    if (!header) return;
+    header->SetSortButtonVisible(static_cast<bool>(sortButtonDelegate));
+    header->SetTitle(title);
+    header->SetSortButtonCaption(sortBtnName);
+    header->backButtonDelegate = std::move(backButtonDelegate);
+    header->sortButtonDelegate = std::move(sortButtonDelegate);
+}
+
+void ShopMenuController::SelectState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        m_ShopSelectController = shop_ui::Make<ShopSelectController>(prefSelect, FarRoot());
+        if (ShopSelectController* select = m_ShopSelectController.Get()) {
+            select->selectButtonClickDelegate = engine::IfAlive(this, &Self::OnSelectButtonClick);
+            select->InitView();
+            select->InitPlate({static_cast<int>(eType::Gold), static_cast<int>(eType::Stone),
+                               static_cast<int>(eType::Ring), static_cast<int>(eType::ItemExchange),
+                               static_cast<int>(eType::Purchase)});
+        }
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
+        OpenMenuHeader(Text(AllText::ShopSelectTitle), engine::IfAlive(this, &Self::OnBackButtonClick), "",
+                       nullptr);
+    } else if (c == FSM::Case::Exit) {
+        BackBtnMgr::Pop();
+        if (ShopSelectController* select = m_ShopSelectController.Get()) {
+            engine::Ref<engine::GameObject> obj(select->gameObject());
+            changeStateTask.push_back([obj] { return !obj; });
+            select->Close(engine::IfAlive(this, [obj](Self& s) {
+                if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
+                s.m_ShopSelectController = nullptr;
+            }));
+        }
+    }
+}
+
+void ShopMenuController::GoldShopState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        ItemShopMng::OnGoldShop(gameObject());
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
+        OpenMenuHeader(Text(AllText::GoldShop), engine::IfAlive(this, &Self::OnBackButtonClick),
+                       Text(AllText::CommonDetail), engine::IfAlive(this, &Self::OnDetailButtonClick));
+    } else if (c == FSM::Case::Exit) {
+        BackBtnMgr::Pop();
+        ItemShopMng::Close();
+    }
+}
+
+void ShopMenuController::StoneShopState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        ItemShopMng::OnStoneShop(gameObject());
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
+        OpenMenuHeader(Text(AllText::StoneShop), engine::IfAlive(this, &Self::OnBackButtonClick),
+                       Text(AllText::CommonDetail), engine::IfAlive(this, &Self::OnDetailButtonClick));
+    } else if (c == FSM::Case::Exec) {
+        if (ItemShopMng::IsEnd()) SetStateFunc(State<&Self::PurchaseShopState>());
+    } else if (c == FSM::Case::Exit) {
+        BackBtnMgr::Pop();
+        ItemShopMng::Close();
+    }
+}
+
+void ShopMenuController::RingShopState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        m_RingShopController = shop_ui::Make<RingShopController>(prefRingShop, FarRoot());
+        if (RingShopController* ring = m_RingShopController.Get()) {
+            ring->menuHeaderController = menuHeaderController;
+            ring->setBottomMenuVisible = setBottomMenuVisible;
+            ring->requestClose = engine::IfAlive(this, &Self::OnBackButtonClick);
+        }
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
+        OpenMenuHeader(Text(AllText::RingShop), engine::IfAlive(this, &Self::OnBackButtonClick), "", nullptr);
+    } else if (c == FSM::Case::Exit) {
+        BackBtnMgr::Pop();
+        if (RingShopController* ring = m_RingShopController.Get()) {
+            engine::Ref<engine::GameObject> obj(ring->gameObject());
+            ring->Close(engine::IfAlive(this, [obj](Self& s) {
+                if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
+                s.m_RingShopController = nullptr;
+            }));
+            changeStateTask.push_back([obj] { return !obj; });
+        }
+    }
+}
+
+void ShopMenuController::PurchaseShopState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        RStoreMng::On(gameObject(),
+                      engine::IfAlive(this,
+                                      [](Self& s, bool on) {
+                                          if (HomeTopController* top = s.homeTopController.Get())
+                                              top->SetAllButtonEnabled(!on);
+                                          if (HomeBottomController* bottom = s.homeBottomController.Get())
+                                              bottom->AllButtonEnabled(!on);
+                                      }),
+                      engine::IfAlive(this, [](Self& s, bool pay) {
+                          if (MonsterMenuBGController* header = s.menuHeaderController.Get())
+                              header->SetBackButtonEnabled(!pay);
+                      }));
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
+        OpenMenuHeader(Text(AllText::HomeSummonRMTitle), engine::IfAlive(this, &Self::OnBackButtonClick), "",
+                       nullptr);
+    } else if (c == FSM::Case::Exec) {
+        if (RStoreMng::IsEnd()) OnBackButtonClick();
+    } else if (c == FSM::Case::Exit) {
+        BackBtnMgr::Pop();
+        RStoreMng::Close();
+    }
+}
+
+void ShopMenuController::ItemExchangeState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        m_ItemExchangeController = shop_ui::Make<ItemExchangeController>(prefItemExchange, FarRoot());
+        if (ItemExchangeController* exchange = m_ItemExchangeController.Get()) {
+            exchange->menuHeaderController = menuHeaderController;
+            exchange->requestClose = engine::IfAlive(this, &Self::OnBackButtonClick);
+        }
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
+        OpenMenuHeader(Text(AllText::ItemExchange), engine::IfAlive(this, &Self::OnBackButtonClick), "",
+                       nullptr);
+    } else if (c == FSM::Case::Exit) {
+        BackBtnMgr::Pop();
+        if (ItemExchangeController* exchange = m_ItemExchangeController.Get()) {
+            engine::Ref<engine::GameObject> obj(exchange->gameObject());
+            exchange->Close(engine::IfAlive(this, [obj](Self& s) {
+                if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
+                s.m_ItemExchangeController = nullptr;
+            }));
+            changeStateTask.push_back([obj] { return !obj; });
+        }
+    }
+}
+
+void ShopMenuController::CloseState(FSM::Case c) {
+    if (c != FSM::Case::Exec || !onCloseDelegate) return;
+    auto call = std::move(onCloseDelegate);
+    onCloseDelegate = nullptr;
+    call();
+}
