@@ -140,6 +140,8 @@ public:
     void AccountMenuState(FSM::Case c);
     void HomeMenuDefaultState(FSM::Case c);
     void MonsterMenuState(FSM::Case c);
+    void SummonMenuState(FSM::Case c);
+    void OnSummonMastResponse(bool accepted, bool directJumpOpen);
 
     bool IsCurrentState(const FSM::StateFunc& s) const { return IsState(s); }
     bool IsChanging() const { return stateMachine.Curr() == FSM::StateFunc(&FSM::State_Default); }
