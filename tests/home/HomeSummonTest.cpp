@@ -59,6 +59,7 @@ TEST_F(HomeSummonTest, ABannerJumpChecksTheShopOfItsSummonAndThatTheSummonIsOpen
     ASSERT_TRUE(RunUntilState<&HomeMainController::SummonMenuState>());
     ExpectMessageThenIdle(AllText::HomeSummonEventDateError);
 
+    // World 2 is locked for a new player.
     // The unlock test takes the shop of the banner's summon, never the summon id as a shop id:
     // with summon 3 in shop 9, a locked shop 3 lets it through and a locked shop 9 holds it back.
     auto summonInShop9 = [data] {
@@ -69,7 +70,7 @@ TEST_F(HomeSummonTest, ABannerJumpChecksTheShopOfItsSummonAndThatTheSummonIsOpen
     };
     auto lockShop = [data](int shopID) {
         data->SetSummonShopUnlockConditionMasterInfoList(MakeList<SummonShopUnlockConditionMasterInfo>(
-            {{1, shopID, eSummonShopUnlockConditionType::UnlockWorld, 99}}));
+            {{1, shopID, eSummonShopUnlockConditionType::UnlockWorld, 2}}));
     };
     summonInShop9();
     lockShop(3);
