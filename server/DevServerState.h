@@ -56,6 +56,13 @@ struct ExchangeCount {
     FIELDS(ExchangeID, count)
 };
 
+// The player's box summon: which box, and how many of each of its prizes have been drawn.
+struct BoxSummonState {
+    int boxSummonID = 0;
+    std::vector<int> winCounts;
+    FIELDS(boxSummonID, winCounts)
+};
+
 struct DevServerState {
     // None until the box is first read, when it is filled from the initial fixture.
     std::optional<RecordList<StoredPresent>> presentBox;
@@ -76,8 +83,9 @@ struct DevServerState {
     int questRunCount = 0;
     // The answer to the last finished run, given again to a repeated finish of that run.
     std::string lastFinishReply;
+    std::shared_ptr<BoxSummonState> boxSummon;
 
     FIELDS(presentBox, loginBonus, bpRecoverySec, bpCountedAt, friends, friendRequestsSent,
            friendRequestsReceived, comment, goldShopPurchases, stoneShopPurchases, exchangeCounts, questRun,
-           questRunCount, lastFinishReply)
+           questRunCount, lastFinishReply, boxSummon)
 };

@@ -12,7 +12,8 @@ void RegisterHomeHandlers(Router& router,
                           const std::filesystem::path& devData);  // home, missions, present box
 void RegisterFriendHandlers(Router& router, const std::filesystem::path& devData);
 void RegisterShopHandlers(Router& router,
-                          const std::filesystem::path& devData);  // shops, item exchange, summon
+                          const std::filesystem::path& devData);  // shops, item exchange
+void RegisterSummonHandlers(Router& router, const std::filesystem::path& devData);
 void RegisterFarmHandlers(Router& router, const std::filesystem::path& devData);
 void RegisterUserHandlers(Router& router, const std::filesystem::path& devData);
 

@@ -9,15 +9,12 @@
 #include "server/GameRules.h"
 #include "shop/ShopTransactionRecords.h"
 #include "shop/ShopUtil.h"
-#include "summon/SummonTransactionRecords.h"
 
 namespace {
 
 using namespace game_rules;
 using PurchaseList = RecordList<PlayerShopInfo> DevServerState::*;
 
-// Stones one summoned monster costs on this server.
-constexpr int c_summonStones = 5;
 // The stone currency's shortage code: the client offers the stone store.
 constexpr int c_stonesShort = 40007;
 
@@ -239,54 +236,11 @@ std::string Exchange(const ApiRequest& request, Session& session, const std::fil
     return feature::TypedReply(answer);
 }
 
-// The prize pool of the summon fixture.
-struct SummonPool {
-    std::vector<int> prizeMonsterIDList;
-    FIELDS(prizeMonsterIDList)
-};
-
-// Summons monsters from the fixture's prize pool in turn, paying stones; each is made as the
-// game makes a new monster.
-std::string Summon(const ApiRequest& request, Session& session, const std::filesystem::path& devData) {
-    auto summon = feature::RequestObject(request);
-    if (!summon) return reply::Error(reply::c_request);
-    // Out of 32 bits is refused, never cut down: 2^32 + 1 monsters is not one.
-    const int summonID = feature::IntMember(*summon, "summonID").value_or(-1);
-    const int count = feature::IntMember(*summon, "summonCount").value_or(0);
-    if (summonID < 0 || count < 1 || count > 11 || !summon->contains("weekIndex"))
-        return reply::Error(reply::c_request);
-    std::vector<int> pool;
-    if (auto fixture = feature::Fixture<SummonPool>(devData, "Game/Summon/Summon.php"))
-        pool = fixture->prizeMonsterIDList;
-    if (pool.empty()) pool = {30};
-    SummonResponse answer;
-    answer.winPrizeInfoList.emplace();
-    int code = ChangePlayer(session, [&](PlayerInfo& player) {
-        if (!Pay(player, eObjectType::RM, static_cast<std::int64_t>(c_summonStones) * count))
-            return feature::c_notAllowed;
-        for (int i = 0; i < count; ++i) {
-            const int monsterID =
-                pool[(static_cast<size_t>(summonID) + static_cast<size_t>(i)) % pool.size()];
-            std::shared_ptr<PlayerMonsterInfo> monster;
-            {
-                auto lock = LockGenerator();  // the new monster's favourite feed is drawn
-                monster = AddNewMonster(player, monsterID);
-            }
-            if (!monster) return c_refused;
-            answer.addPlayerMonsterInfoList.push_back(monster);
-            answer.winPrizeInfoList->push_back(SummonResponse::PrizeInfo{monsterID, 0, false});
-        }
-        return 0;
-    });
-    return code != 0 ? reply::Error(code) : feature::TypedReply(answer);
-}
-
 }  // namespace
 
 void RegisterShopHandlers(Router& router, const std::filesystem::path& devData) {
     for (const char* path : {"Game/Shop/StoneShopItemList.php", "Game/Shop/GoldShopItemList.php",
-                             "Game/Shop/GetList_Ring.php", "Game/Summon/GetPickupList.php",
-                             "Game/Summon/GetSummonMast.php", "Game/Purchase/GetProductIDList.php"})
+                             "Game/Shop/GetList_Ring.php", "Game/Purchase/GetProductIDList.php"})
         feature::RegisterFixture(router, devData, path);
     router.Register("Game/Shop/BuyGoldShopItem.php", Router::eFields::Common,
                     [devData](const ApiRequest& r, Session& s) {
@@ -313,13 +267,4 @@ void RegisterShopHandlers(Router& router, const std::filesystem::path& devData) 
                     [devData](const ApiRequest&, Session& s) { return ExchangeList(s, devData); });
     router.Register("Game/Shop/Buy_Exchange.php", Router::eFields::Common,
                     [devData](const ApiRequest& r, Session& s) { return Exchange(r, s, devData); });
-    router.Register("Game/Summon/Summon.php", Router::eFields::Common,
-                    [devData](const ApiRequest& r, Session& s) { return Summon(r, s, devData); });
-    for (const char* path : {"Game/Summon/DrawBoxSummon.php", "Game/Summon/ResetBoxSummonPrize.php"})
-        router.Register(path, Router::eFields::Common,
-                        [devData, p = std::string(path)](const ApiRequest& r, Session&) {
-                            auto box = feature::RequestObject(r);
-                            if (!box || !box->contains("boxSummonID")) return reply::Error(reply::c_request);
-                            return feature::FixtureReply(devData, p);
-                        });
 }

@@ -9,6 +9,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
 #include "frame/AllText.h"
+#include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeMainController.h"
@@ -16,6 +17,9 @@
 #include "monster/MonsterMenuComponents.h"
 #include "monster/MonsterMenuController.h"
 #include "quest/select/WorldMapController.h"
+#include "summon/SummonDataManager.h"
+#include "summon/SummonLogic.h"
+#include "summon/SummonTransactionManager.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 #include "ui/UICommonMessageWindow.h"
@@ -45,6 +49,8 @@ FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
             return State<&Self::WorldMapState>();
         case eHomeFeature::Shop:
             return State<&Self::ShopMenuState>();
+        case eHomeFeature::Summon:
+            return State<&Self::SummonMenuState>();
         default:
             m_UnavailableFeature = feature;
             return State<&Self::FeatureNotYetAvailableState>();
@@ -130,14 +136,61 @@ void HomeMainController::OnBottomSummonButtonClick() {
     SetStateFunc(FeatureState(eHomeFeature::Summon));
 }
 
-// The banner hands the summon id of its summon (the summon shops' own unlock test needs the
-// summon masters, which come with the summon menu).
+// The banner hands a summon id: the unlock test takes the shop of that summon, and the summon
+// state looks the id up as a summon (a summon the masters lack is answered there as ended).
 void HomeMainController::SummonShopDirectJump(int summonID) {
-    if (IsChanging()) return;
+    if (!IsIdle()) return;
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     if (!player || !PlayerLogic::IsPlayerUnlockFunction(*player, eFunction::Summon)) return;
+    if (auto summon = SummonDataManager::Instance()->GetSummonMasterInfo(summonID))
+        if (!PlayerLogic::IsPlayerUnlockSummonShop(*player, summon->summonShopID)) return;
     summonDirectJump = summonID;
     SetStateFunc(FeatureState(eHomeFeature::Summon));
+}
+
+// ---- the summon menu
+
+// The summon masters come first; the menu opens on their answer, with the shop of the banner's
+// summon when it is open now.
+void HomeMainController::SummonMenuState(FSM::Case c) {
+    if (c != FSM::Case::Init) return;
+    SummonTransactionManager::Instance().GetSummonMast(
+        engine::IfAlive(this, [](Self& s, const SummonMastResponse& r) {
+            if (!s.IsState<&Self::SummonMenuState>()) return;
+            const bool directJumpOpen =
+                s.summonDirectJump == -1 ||
+                SummonLogic::GetOpenSummonMasterInfo(s.summonDirectJump, GlobalMgr::GetNow());
+            s.OnSummonMastResponse(r.Error == eNetworkError::Success, directJumpOpen);
+        }));
+}
+
+void HomeMainController::OnSummonMastResponse(bool accepted, bool directJumpOpen) {
+    summonDirectJump = -1;
+    auto backToIdle = engine::IfAlive(this, [](Self& s) {
+        if (s.IsState<&Self::SummonMenuState>()) s.SetStateFunc(s.State<&Self::DefaultState>());
+    });
+    if (!accepted) {
+        backToIdle();
+        return;
+    }
+    if (!directJumpOpen) {
+        engine::GameObject* go = UIController::GetMsgWinObject();
+        UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
+        if (!win) {
+            backToIdle();
+            return;
+        }
+        engine::Ref<UICommonMessageWindow> winRef(win);
+        win->Open_OK(TextManager::GetText(AllText::HomeSummonEventDateError),
+                     UICommonMessageWindow::Size::LINE2, [winRef, backToIdle] {
+                         if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+                         SEManager::Play("COMMON_OK", false);
+                         backToIdle();
+                     });
+        return;
+    }
+    // The summon screens are not in the game yet.
+    HomeFeatureShowNotYetAvailable(backToIdle);
 }
 
 // ---- the monster menu

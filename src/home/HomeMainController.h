@@ -152,6 +152,8 @@ public:
     // The shop menu (HomeShopMenu.cpp).
     void ShopMenuState(FSM::Case c);
     ShopMenuController* GetShopMenu() const;
+    void SummonMenuState(FSM::Case c);
+    void OnSummonMastResponse(bool accepted, bool directJumpOpen);
 
     bool IsCurrentState(const FSM::StateFunc& s) const { return IsState(s); }
     bool IsChanging() const { return stateMachine.Curr() == FSM::StateFunc(&FSM::State_Default); }

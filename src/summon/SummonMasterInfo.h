@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/data/Fields.h"
+#include "engine/text/DateTime.h"
 
 // A summon, a lottery offered in a shop. eventID 0 is open at all times, otherwise open while that
 // event is. summonLotteryID and infoURL are carried.
@@ -64,7 +65,6 @@ struct SummonMonsterMasterInfo {
     FIELDS(monsterID, pickUpActiveSkillID, pickUpPassiveSkillID, imageURL)
 };
 
-// One prize of a prize group. The draw happens on the server; winWeight is carried.
 // One featured monster of one summon in one week.
 struct SummonPickUpPrizeMasterInfo {
     int summonPickUpPrizeID = 0;
@@ -75,6 +75,7 @@ struct SummonPickUpPrizeMasterInfo {
     FIELDS(summonPickUpPrizeID, summonID, weekIndex, monsterID)
 };
 
+// One prize of a prize group. The draw happens on the server; winWeight is carried.
 struct SummonPrizeMasterInfo {
     int summonPrizeID = 0;
     int prizeGroupID = 0;
@@ -82,4 +83,32 @@ struct SummonPrizeMasterInfo {
     int winWeight = 0;
 
     FIELDS(summonPrizeID, prizeGroupID, monsterID, winWeight)
+};
+
+// The stone price of one summon count in one shop.
+struct SummonPriceMasterInfo {
+    int summonShopID = 0;
+    int summonCount = 0;
+    int price = 0;
+
+    FIELDS(summonShopID, summonCount, price)
+};
+
+// The open box summon: draws without replacement from a finite box. infoURL and prizeURL are
+// server-relative pages; prizeNum is what is left of maxPrizeNum.
+struct BoxSummonData {
+    int boxSummonID = 0;
+    std::string name;
+    engine::DateTime endTime;
+    std::string infoURL;
+    std::string imageURL;
+    std::string prizeURL;
+    int singleSummonPrice = 0;
+    int multipleSummonPrice = 0;
+    int multipleSummonCount = 0;
+    int prizeNum = 0;
+    int maxPrizeNum = 0;
+
+    FIELDS(boxSummonID, name, endTime, infoURL, imageURL, prizeURL, singleSummonPrice, multipleSummonPrice,
+           multipleSummonCount, prizeNum, maxPrizeNum)
 };

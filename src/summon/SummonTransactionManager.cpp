@@ -1,7 +1,28 @@
 #include "summon/SummonTransactionManager.h"
 
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
+#include "data/VCMng.h"
+#include "engine/text/Format.h"
 #include "net/LocalSummonTransaction.h"
 #include "net/ServerSummonTransaction.h"
+#include "summon/SummonDataManager.h"
+
+namespace {
+
+// New monsters, linked to their masters, into the player record (an owned id is kept as it is).
+void AddMonsters(const RecordList<PlayerMonsterInfo>& monsters) {
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    if (!player) return;
+    for (const auto& monster : monsters) {
+        if (!monster) continue;
+        monster->ResetMasterInfo();
+        player->AddMonsterInfo(monster);
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<ISummonTransactable> SummonTransactionManager::MakeServer() {
     return std::make_unique<ServerSummonTransaction>();
@@ -13,35 +34,65 @@ std::unique_ptr<ISummonTransactable> SummonTransactionManager::MakeLocal() {
 
 void SummonTransactionManager::Summon(int summonID, int summonCount, int weekIndex,
                                       SummonResponseDelegate responseDelegate) {
-    LogCall("Summon");
+    DebugMgr::Log(">> Summon summonID:" + std::to_string(summonID) +
+                  " summonCount:" + std::to_string(summonCount) + " weekIndex:" + std::to_string(weekIndex));
     transaction->Summon(summonID, summonCount, weekIndex,
-                        transaction::Reply<SummonResponse>("Summon", nullptr, std::move(responseDelegate)));
+                        transaction::Reply<SummonResponse>(
+                            "Summon",
+                            [](SummonResponse& r) {
+                                if (r.result != static_cast<int>(SummonResponse::eResult::Success)) return;
+                                AddMonsters(r.addPlayerMonsterInfoList);
+                                VCMng::ReqStone();
+                            },
+                            std::move(responseDelegate)));
 }
 
 void SummonTransactionManager::PickUpList(SummonPickUpResponseDelegate responseDelegate) {
-    LogCall("PickUpList");
+    DebugMgr::Log(">> PickUpList ");
     transaction->PickUpList(
         transaction::Reply<SummonPickUpResponse>("PickUpList", nullptr, std::move(responseDelegate)));
 }
 
 void SummonTransactionManager::GetSummonMast(SummonMastResponseDelegate responseDelegate) {
-    LogCall("GetSummonMast");
-    transaction->GetSummonMast(
-        transaction::Reply<SummonMastResponse>("GetSummonMast", nullptr, std::move(responseDelegate)));
+    DebugMgr::Log(">> GetSummonMast ");
+    transaction->GetSummonMast(transaction::Reply<SummonMastResponse>(
+        "GetSummonMast",
+        [](SummonMastResponse& r) {
+            SummonDataManager* data = SummonDataManager::Instance();
+            data->SetSummonMasterInfoList(r.summonMastInfo);
+            data->SetSummonPriceMasterInfoList(r.summonPriceMastInfo);
+            data->SetOpenBoxSummonData(r.openBoxSummonData);
+        },
+        std::move(responseDelegate)));
 }
 
 void SummonTransactionManager::DrawBoxSummon(int boxSummonID, bool requestsMultipleSummon,
                                              DrawBoxSummonResponseDelegate responseDelegate) {
-    LogCall("DrawBoxSummon");
+    DebugMgr::Log(engine::Format(">> DrawBoxSummon boxSummonID:{0} requestsMultipleSummon:{1}", boxSummonID,
+                                 requestsMultipleSummon ? "True" : "False"));
     transaction->DrawBoxSummon(
         boxSummonID, requestsMultipleSummon,
-        transaction::Reply<DrawBoxSummonResponse>("DrawBoxSummon", nullptr, std::move(responseDelegate)));
+        transaction::Reply<DrawBoxSummonResponse>(
+            "DrawBoxSummon",
+            [](DrawBoxSummonResponse& r) {
+                SummonDataManager::Instance()->SetOpenBoxSummonData(r.openBoxSummonData);
+                if (r.result != static_cast<int>(DrawBoxSummonResponse::eResult::Success)) return;
+                AddMonsters(r.addPlayerMonsterInfoList);
+                if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
+                    PlayerLogic::SetUpdatedPlayerItemInfoList(*player, r.updatedPlayerItemInfoList);
+                VCMng::ReqStone();
+            },
+            std::move(responseDelegate)));
 }
 
 void SummonTransactionManager::ResetBoxSummonPrize(int boxSummonID,
                                                    ResetBoxSummonPrizeResponseDelegate responseDelegate) {
-    LogCall("ResetBoxSummonPrize");
+    DebugMgr::Log(">> ResetBoxSummonPrize");
     transaction->ResetBoxSummonPrize(
-        boxSummonID, transaction::Reply<ResetBoxSummonPrizeResponse>("ResetBoxSummonPrize", nullptr,
-                                                                     std::move(responseDelegate)));
+        boxSummonID, transaction::Reply<ResetBoxSummonPrizeResponse>(
+                         "ResetBoxSummonPrize",
+                         [](ResetBoxSummonPrizeResponse& r) {
+                             SummonDataManager::Instance()->SetOpenBoxSummonData(r.openBoxSummonData);
+                         },
+                         std::move(responseDelegate)));
 }

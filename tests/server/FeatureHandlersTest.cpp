@@ -151,19 +151,26 @@ TEST_F(FeatureHandlersTest, PurchasesAndSummonsPayAndAreKept) {
     buy.pop_back();
     EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", buy)["Error"], 103);
 
-    // No stones yet: nothing is summoned. The present box holds 10.
-    const std::string summon = R"({"summonID":1,"summonCount":2,"weekIndex":0})";
-    EXPECT_EQ(Post(user, "Game/Summon/Summon.php", {{"Request", summon}})["Error"], 10001);
+    // No stones yet: nothing is summoned. The present box holds 10, two single summons of shop 1.
+    // Shop 1's summon has no pick-ups, so no week.
+    const std::string summon = R"({"summonID":1,"summonCount":1,"weekIndex":-1})";
+    EXPECT_EQ(Post(user, "Game/Summon/Summon.php", {{"Request", summon}})["Error"], 40007);
     Post(user, "Game/PresentBox/ReceivePresent.php", {{"PresentIDList[]", "2"}});
     Json won = Post(user, "Game/Summon/Summon.php", {{"Request", summon}});
     ASSERT_EQ(won["Error"], 0);
-    ASSERT_EQ(won["addPlayerMonsterInfoList"].size(), 2u);
-    EXPECT_EQ(won["winPrizeInfoList"][0]["monsterID"], 37);
+    ASSERT_EQ(won["addPlayerMonsterInfoList"].size(), 1u);
+    Json again = Post(user, "Game/Summon/Summon.php", {{"Request", summon}});
+    ASSERT_EQ(again["Error"], 0);
+    EXPECT_EQ(Post(user, "Game/Summon/Summon.php", {{"Request", summon}})["Error"], 40007);
     // Numbered on from the monsters the record holds.
     int first = won["addPlayerMonsterInfoList"][0]["playerMonsterID"];
     EXPECT_GE(first, 1);
-    EXPECT_EQ(won["addPlayerMonsterInfoList"][1]["playerMonsterID"], first + 1);
+    EXPECT_EQ(again["addPlayerMonsterInfoList"][0]["playerMonsterID"], first + 1);
+    EXPECT_EQ(again["winPrizeInfoList"][0]["monsterID"], again["addPlayerMonsterInfoList"][0]["monsterID"]);
     EXPECT_EQ(Post(user, "Game/Summon/Summon.php", {{"Request", "[1]"}})["Error"], 103);
+    EXPECT_EQ(Post(user, "Game/Summon/Summon.php",
+                   {{"Request", R"({"summonID":1,"summonCount":2,"weekIndex":0})"}})["Error"],
+              103);  // only 1 and 11 are sold
 
     // A new player holds no stones: the continue is refused with the not-enough code.
     EXPECT_EQ(Post(user, "Game/Battle/ContinueBattle.php", {{"QuestID", "3"}})["Error"], 40007);

@@ -104,11 +104,17 @@ TEST_F(RequestLimitsTest, NumbersBeyondThirtyTwoBitsAreRefusedNotWrapped) {
         EXPECT_EQ(Post(user, "Game/Summon/Summon.php", {{"Request", c.request}})["Error"], c.error)
             << c.request;
     EXPECT_EQ(Player(user)["rm"], 10);
-    // The highest id counts on from itself without overflowing.
-    Json won = Post(user, "Game/Summon/Summon.php",
-                    {{"Request", R"({"summonID":2147483647,"summonCount":2,"weekIndex":0})"}});
-    EXPECT_EQ(won["Error"], 0);
-    EXPECT_EQ(won["addPlayerMonsterInfoList"].size(), 2u);
+    // The highest id names no summon: nothing is paid. Two single summons of shop 1 spend all.
+    EXPECT_EQ(Post(user, "Game/Summon/Summon.php",
+                   {{"Request", R"({"summonID":2147483647,"summonCount":1,"weekIndex":-1})"}})["Error"],
+              10001);
+    EXPECT_EQ(Player(user)["rm"], 10);
+    const std::string single = R"({"summonID":1,"summonCount":1,"weekIndex":-1})";
+    for (int i = 0; i < 2; ++i) {
+        Json won = Post(user, "Game/Summon/Summon.php", {{"Request", single}});
+        EXPECT_EQ(won["Error"], 0);
+        EXPECT_EQ(won["addPlayerMonsterInfoList"].size(), 1u);
+    }
     EXPECT_EQ(Player(user)["rm"], 0);
 
     const struct {

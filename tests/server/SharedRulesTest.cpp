@@ -48,6 +48,7 @@ protected:
         RegisterQuestHandlers(m_Router, DevDataDir());
         RegisterShopHandlers(m_Router, DevDataDir());
         RegisterFarmHandlers(m_Router, DevDataDir());
+        RegisterSummonHandlers(m_Router, DevDataDir());
         engine::DateTime::SetNowSource([this] { return m_Now; });
         m_User = NewUser();
     }
@@ -221,11 +222,16 @@ TEST_F(SharedRulesTest, ChargesTakeThePayServicePriceAndAShortageTakesNothing) {
 
 TEST_F(SharedRulesTest, SummonedMonstersAreMadeAsTheGameMakesANewMonster) {
     Edit(m_User, [](PlayerInfo& player) { player.rm = 10; });
-    auto won = Read<SummonResponse>(PostText(
-        m_User, "Game/Summon/Summon.php", {{"Request", R"({"summonID":0,"summonCount":2,"weekIndex":0})"}}));
-    ASSERT_EQ(won.Error, eNetworkError::Success);
-    ASSERT_EQ(won.addPlayerMonsterInfoList.size(), 2u);
-    for (const auto& monster : won.addPlayerMonsterInfoList) {
+    RecordList<PlayerMonsterInfo> added;
+    for (int i = 0; i < 2; ++i) {
+        auto won =
+            Read<SummonResponse>(PostText(m_User, "Game/Summon/Summon.php",
+                                          {{"Request", R"({"summonID":1,"summonCount":1,"weekIndex":-1})"}}));
+        ASSERT_EQ(won.Error, eNetworkError::Success);
+        ASSERT_EQ(won.addPlayerMonsterInfoList.size(), 1u);
+        added.push_back(won.addPlayerMonsterInfoList[0]);
+    }
+    for (const auto& monster : added) {
         SCOPED_TRACE(monster->monsterID);
         auto master = MonsterLogic::GetMonsterMasterInfo(monster->monsterID);
         ASSERT_TRUE(master);
@@ -303,8 +309,7 @@ TEST_F(SharedRulesTest, RequestsOfSeveralUsersAtOnceKeepEachRecordWhole) {
     for (int i = 0; i < kUsers; ++i)
         threads.emplace_back([&, i] {
             for (int round = 0; round < kSummons; ++round) {
-                const std::string request =
-                    R"({"summonID":)" + std::to_string(round) + R"(,"summonCount":1,"weekIndex":0})";
+                const std::string request = R"({"summonID":1,"summonCount":1,"weekIndex":-1})";
                 for (const auto& [path, fields] : std::vector<std::pair<std::string, ServerClient::Fields>>{
                          {"Game/Summon/Summon.php", {{"Request", request}}},
                          {"Game/Home/GetHomeMainInfo.php", {}},
