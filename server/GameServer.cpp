@@ -58,6 +58,7 @@ GameServer::GameServer(ServerOptions options)
     RegisterFriendHandlers(m_Router, m_Options.devDataDir);
     RegisterShopHandlers(m_Router, m_Options.devDataDir);
     RegisterFarmHandlers(m_Router, m_Options.devDataDir);
+    RegisterArenaHandlers(m_Router, m_Options.devDataDir);
     RegisterUserHandlers(m_Router, m_Options.devDataDir);
     RegisterUserAccountHandlers(m_Router, m_Options.dataDir / "outbox");
     RegisterRequestRecorder(m_Router);

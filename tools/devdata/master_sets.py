@@ -36,6 +36,40 @@ SECRET_QUESTIONS = [
 ]
 
 
+# Demo arena: one season open for the whole of the devserver's life and one still to come.
+ARENA_EVENT, NEXT_ARENA_EVENT = 101, 102
+ANY_CATEGORY = 8  # eMonsterCategory Max
+
+EVENTS = [
+    {"eventID": ARENA_EVENT, "enabled": True, "name": "闘技場シーズン1", "eventType": 1,
+     "startTime": "2020-01-01 00:00:00", "endTime": "2099-12-31 23:59:59",
+     "rankingURL": "html/Game/event/ranking.php", "achievementRewardURL": "html/Game/event/reward.php?Event=101",
+     "rankingRewardURL": "html/Game/event/ranking_reward.php"},
+    {"eventID": NEXT_ARENA_EVENT, "enabled": True, "name": "闘技場シーズン2", "eventType": 1,
+     "startTime": "2100-01-01 00:00:00", "endTime": "2100-02-01 00:00:00",
+     "rankingURL": "html/Game/event/ranking.php", "achievementRewardURL": "html/Game/event/reward.php?Event=102",
+     "rankingRewardURL": "html/Game/event/ranking_reward.php"},
+]
+
+ARENAS = [
+    {"arenaID": 1, "arenaOrnamentType": 0, "name": "狼の闘技場"},
+    {"arenaID": 2, "arenaOrnamentType": 7, "name": "竜の闘技場"},
+]
+
+ARENA_EVENTS = [
+    {"arenaEventID": ARENA_EVENT, "name": "闘技場シーズン1", "description": "ほかのプレイヤーのパーティと戦い、ポイントを集めよう！",
+     "arenaID": 1, "ruleURL": "html/Game/help/help.php", "bannerURL": "", "maxPartyCost": 60,
+     "leaderMonsterCategory": ANY_CATEGORY, "bpCost": 2},
+    {"arenaEventID": NEXT_ARENA_EVENT, "name": "闘技場シーズン2", "description": "竜の闘技場で開催！",
+     "arenaID": 2, "ruleURL": "html/Game/help/help.php", "bannerURL": "", "maxPartyCost": 60,
+     "leaderMonsterCategory": ANY_CATEGORY, "bpCost": 2},
+]
+
+ARENA_BONUSES = [
+    {"eventID": ARENA_EVENT, "monsterID": 1, "damageBonusRate": 0.25, "pointBonusRate": 0.1},
+]
+
+
 def empty(*keys):
     return [(key, []) for key in keys]
 
@@ -45,9 +79,12 @@ def main():
     genlib.write_master_set(out("Arena"), [
         ("arenaCommonMasterInfo",
          {"baseArenaPoint": 100, "arenaPointGradeParam": 0.5, "arenaPointBoostFinishBonusRate": 1.2}),
-    ] + empty("arenaMasterInfoList", "arenaEventMasterInfoList", "arenaEventMonsterBonusMasterInfoList"))
-    genlib.write_master_set(out("Event"), empty(
-        "eventMasterInfoList", "bonusEventMasterInfoList", "eventLimitedMonsterMasterInfoList"))
+        ("arenaMasterInfoList", ARENAS),
+        ("arenaEventMasterInfoList", ARENA_EVENTS),
+        ("arenaEventMonsterBonusMasterInfoList", ARENA_BONUSES),
+    ])
+    genlib.write_master_set(out("Event"), [("eventMasterInfoList", EVENTS)] + empty(
+        "bonusEventMasterInfoList", "eventLimitedMonsterMasterInfoList"))
     genlib.write_master_set(out("Farm"), empty("farmMasterInfoList", "farmRankMasterInfoList", "farmSizeMasterInfoList"))
     genlib.write_master_set(out("Home"), [
         ("functionUnlockConditionMasterInfoList", [
