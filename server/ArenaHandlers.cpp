@@ -135,7 +135,8 @@ Others ReadOthers(Session& session, const std::filesystem::path& devData, int ar
         ReadPlayer(session, userID, [&](PlayerInfo& player) {
             if (auto record = PlayerLogic::GetPlayerArenaEventInfo(player, arenaEventID))
                 others.points.push_back(record->arenaPoint);
-            if (auto opponent = StoredOpponent(arenaEventID, player)) others.opponents.push_back(std::move(*opponent));
+            if (auto opponent = StoredOpponent(arenaEventID, player))
+                others.opponents.push_back(std::move(*opponent));
         });
     }
     for (auto& demo : DemoOpponents(devData, arenaEventID)) others.opponents.push_back(std::move(demo));
@@ -159,9 +160,8 @@ void Rank(PlayerArenaEventInfo& record, const Others& others) {
         record.arenaRanking = 0;
         return;
     }
-    record.arenaRanking =
-        1 + static_cast<int>(std::count_if(others.points.begin(), others.points.end(),
-                                           [&](int p) { return p > record.arenaPoint; }));
+    record.arenaRanking = 1 + static_cast<int>(std::count_if(others.points.begin(), others.points.end(),
+                                                             [&](int p) { return p > record.arenaPoint; }));
 }
 
 // A new opponent, the current one only when there is no other.
@@ -236,7 +236,8 @@ std::string Start(const ApiRequest& request, Session& session, bool chain) {
     const int cost = ArenaLogic::GetArenaEventMasterInfo(*eventID)->bpCost;
     int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
         auto record = Record(player, *eventID);
-        const auto wanted = chain ? eArenaBattlePlayerState::ConfirmChainBattle : eArenaBattlePlayerState::Idle;
+        const auto wanted =
+            chain ? eArenaBattlePlayerState::ConfirmChainBattle : eArenaBattlePlayerState::Idle;
         // A first start after a battle whose report was lost is allowed again; a chain needs a won report.
         if (chain && record->arenaBattleState != wanted) return feature::c_notAllowed;
         answer.bp = player.bp;
@@ -301,7 +302,8 @@ std::string Report(const ApiRequest& request, Session& session, const std::files
     const auto common = ArenaLogic::GetArenaCommonMasterInfo();
     int code = ChangePlayer(session, [&](PlayerInfo& player) {
         auto record = PlayerLogic::GetPlayerArenaEventInfo(player, form->arenaEventID);
-        if (!record || record->arenaBattleState != eArenaBattlePlayerState::Battle) return feature::c_notAllowed;
+        if (!record || record->arenaBattleState != eArenaBattlePlayerState::Battle)
+            return feature::c_notAllowed;
         answer.chainBattleBonusRate = 1.0f;
         answer.boostFinishBonusRate = 1.0f;
         const int before = record->arenaPoint;
@@ -309,12 +311,15 @@ std::string Report(const ApiRequest& request, Session& session, const std::files
             const int base = common ? common->baseArenaPoint : 0;
             const float gradeParam = common ? common->arenaPointGradeParam : 0.0f;
             answer.baseArenaPoint =
-                base + CommonLogic::RoundToInt(gradeParam * static_cast<float>(ArenaLogic::GradeMax - record->arenaGrade));
-            answer.chainBattleBonusRate = 1.0f + kChainStepRate * static_cast<float>(record->chainBattleCount);
-            if (form->isFinishWithSkillBoost && common) answer.boostFinishBonusRate = common->arenaPointBoostFinishBonusRate;
-            answer.arenaPoint = CommonLogic::RoundToInt(static_cast<float>(answer.baseArenaPoint) *
-                                                        answer.chainBattleBonusRate * answer.boostFinishBonusRate *
-                                                        PartyPointBonusRate(player, form->arenaEventID));
+                base + CommonLogic::RoundToInt(gradeParam *
+                                               static_cast<float>(ArenaLogic::GradeMax - record->arenaGrade));
+            answer.chainBattleBonusRate =
+                1.0f + kChainStepRate * static_cast<float>(record->chainBattleCount);
+            if (form->isFinishWithSkillBoost && common)
+                answer.boostFinishBonusRate = common->arenaPointBoostFinishBonusRate;
+            answer.arenaPoint = CommonLogic::RoundToInt(
+                static_cast<float>(answer.baseArenaPoint) * answer.chainBattleBonusRate *
+                answer.boostFinishBonusRate * PartyPointBonusRate(player, form->arenaEventID));
             record->arenaPoint += answer.arenaPoint;
             record->arenaGrade = std::max(ArenaLogic::GradeMin, record->arenaGrade - 1);
             record->arenaBattleState = eArenaBattlePlayerState::ConfirmChainBattle;
@@ -363,7 +368,8 @@ std::string GradeDown(const ApiRequest& request, Session& session, const std::fi
     const Others others = ReadOthers(session, devData, *eventID);
     int code = ChangePlayer(session, [&](PlayerInfo& player) {
         auto record = PlayerLogic::GetPlayerArenaEventInfo(player, *eventID);
-        if (!record || record->arenaBattleState == eArenaBattlePlayerState::Battle) return feature::c_notAllowed;
+        if (!record || record->arenaBattleState == eArenaBattlePlayerState::Battle)
+            return feature::c_notAllowed;
         record->arenaGrade += ArenaLogic::CalcArenaGradeDownNum(record->arenaGrade);
         DrawOpponent(player, *record, others);
         Rank(*record, others);
@@ -378,15 +384,21 @@ std::string GradeDown(const ApiRequest& request, Session& session, const std::fi
 
 void RegisterArenaHandlers(Router& router, const std::filesystem::path& devData) {
     router.Register("Game/Arena/GetArenaEventState.php", Router::eFields::Common, GetArenaEventState);
-    router.Register("Game/Arena/GetPlayerArenaEventInfo.php", Router::eFields::Common,
-                    [devData](const ApiRequest&, Session& session) { return GetPlayerArenaEventInfo(session, devData); });
-    router.Register("Game/Arena/StartArenaBattle.php", Router::eFields::Common,
-                    [](const ApiRequest& request, Session& session) { return Start(request, session, false); });
-    router.Register("Game/Arena/StartArenaChainBattle.php", Router::eFields::Common,
-                    [](const ApiRequest& request, Session& session) { return Start(request, session, true); });
-    router.Register("Game/Arena/ReportArenaBattleResult.php", Router::eFields::Common,
-                    [devData](const ApiRequest& request, Session& session) { return Report(request, session, devData); });
+    router.Register(
+        "Game/Arena/GetPlayerArenaEventInfo.php", Router::eFields::Common,
+        [devData](const ApiRequest&, Session& session) { return GetPlayerArenaEventInfo(session, devData); });
+    router.Register(
+        "Game/Arena/StartArenaBattle.php", Router::eFields::Common,
+        [](const ApiRequest& request, Session& session) { return Start(request, session, false); });
+    router.Register(
+        "Game/Arena/StartArenaChainBattle.php", Router::eFields::Common,
+        [](const ApiRequest& request, Session& session) { return Start(request, session, true); });
+    router.Register(
+        "Game/Arena/ReportArenaBattleResult.php", Router::eFields::Common,
+        [devData](const ApiRequest& request, Session& session) { return Report(request, session, devData); });
     router.Register("Game/Arena/FinishArenaBattle.php", Router::eFields::Common, Finish);
     router.Register("Game/Arena/GradeDown.php", Router::eFields::Common,
-                    [devData](const ApiRequest& request, Session& session) { return GradeDown(request, session, devData); });
+                    [devData](const ApiRequest& request, Session& session) {
+                        return GradeDown(request, session, devData);
+                    });
 }

@@ -8,7 +8,9 @@
 
 namespace {
 
-ArenaDataManager& Data() { return *ArenaDataManager::Instance(); }
+ArenaDataManager& Data() {
+    return *ArenaDataManager::Instance();
+}
 
 }  // namespace
 
@@ -16,14 +18,16 @@ const std::shared_ptr<ArenaCommonMasterInfo>& ArenaLogic::GetArenaCommonMasterIn
     return Data().GetArenaCommonMasterInfo();
 }
 
-MasterRef<ArenaMasterInfo> ArenaLogic::GetArenaMasterInfo(int arenaID) { return Data().GetArenaMasterInfo(arenaID); }
+MasterRef<ArenaMasterInfo> ArenaLogic::GetArenaMasterInfo(int arenaID) {
+    return Data().GetArenaMasterInfo(arenaID);
+}
 
 MasterRef<ArenaEventMasterInfo> ArenaLogic::GetArenaEventMasterInfo(int arenaEventID) {
     return Data().GetArenaEventMasterInfo(arenaEventID);
 }
 
 MasterRef<ArenaEventMonsterBonusMasterInfo> ArenaLogic::GetArenaEventMonsterBonusMasterInfo(int eventID,
-                                                                                           int monsterID) {
+                                                                                            int monsterID) {
     return Data().GetArenaEventMonsterBonusMasterInfo(eventID, monsterID);
 }
 
@@ -34,10 +38,10 @@ MasterRef<ArenaEventMasterInfo> ArenaLogic::GetOpenArenaEventMasterInfo(engine::
 }
 
 MasterRef<ArenaEventMasterInfo> ArenaLogic::GetNextArenaEventMasterInfo(engine::DateTime nowTime) {
-    auto next = master::FindFirst(EventDataManager::Instance()->GetEventMasterInfoList(),
-                                  [&](const EventMasterInfo& e) {
-                                      return e.enabled && e.eventType == eEventType::Arena && nowTime < e.startTime;
-                                  });
+    auto next = master::FindFirst(
+        EventDataManager::Instance()->GetEventMasterInfoList(), [&](const EventMasterInfo& e) {
+            return e.enabled && e.eventType == eEventType::Arena && nowTime < e.startTime;
+        });
     return next ? GetArenaEventMasterInfo(next->eventID) : nullptr;
 }
 
@@ -45,7 +49,8 @@ MasterRef<ArenaEventOpponentInfo> ArenaLogic::GetArenaEventOpponentInfo(int aren
     return Data().GetArenaEventOpponentInfo(arenaEventID, userID);
 }
 
-MasterRef<ArenaEventOpponentInfo> ArenaLogic::GetRandomAreaEventOpponentInfo(int arenaEventID, int arenaGrade) {
+MasterRef<ArenaEventOpponentInfo> ArenaLogic::GetRandomAreaEventOpponentInfo(int arenaEventID,
+                                                                             int arenaGrade) {
     auto all = Data().GetArenaEventOpponentInfoList(arenaEventID);
     std::vector<MasterRef<ArenaEventOpponentInfo>> atGrade;
     std::copy_if(all.begin(), all.end(), std::back_inserter(atGrade),
@@ -58,12 +63,17 @@ std::vector<MasterRef<ArenaEventOpponentMonsterInfo>> ArenaLogic::GetArenaEventO
     const ArenaEventOpponentInfo& opponentInfo) {
     std::vector<MasterRef<ArenaEventOpponentMonsterInfo>> out;
     for (int id : opponentInfo.playerMonsterIDList)
-        if (auto monster = Data().GetArenaEventOpponentMonsterInfo(opponentInfo.arenaEventID, opponentInfo.userID, id))
+        if (auto monster =
+                Data().GetArenaEventOpponentMonsterInfo(opponentInfo.arenaEventID, opponentInfo.userID, id))
             out.push_back(std::move(monster));
     return out;
 }
 
-int ArenaLogic::CalcArenaGradeDownNum(int arenaGrade) { return std::min(GradeDownNum, GradeMax - arenaGrade); }
+int ArenaLogic::CalcArenaGradeDownNum(int arenaGrade) {
+    return std::min(GradeDownNum, GradeMax - arenaGrade);
+}
 
 // Grade 1 wraps round to 100; C++'s remainder keeps the dividend's sign, as the rule wants.
-int ArenaLogic::CalcNextArenaGrade(int arenaGrade) { return ((arenaGrade + 98) % 100) + 1; }
+int ArenaLogic::CalcNextArenaGrade(int arenaGrade) {
+    return ((arenaGrade + 98) % 100) + 1;
+}

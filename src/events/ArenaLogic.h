@@ -17,7 +17,7 @@ public:
     static MasterRef<ArenaMasterInfo> GetArenaMasterInfo(int arenaID);
     static MasterRef<ArenaEventMasterInfo> GetArenaEventMasterInfo(int arenaEventID);
     static MasterRef<ArenaEventMonsterBonusMasterInfo> GetArenaEventMonsterBonusMasterInfo(int eventID,
-                                                                                          int monsterID);
+                                                                                           int monsterID);
     // The settings of the first open arena event (master order) that has any.
     static MasterRef<ArenaEventMasterInfo> GetOpenArenaEventMasterInfo(engine::DateTime nowTime);
     // The settings of the first enabled arena event in master order that starts after now; none

@@ -101,7 +101,8 @@ TEST_F(ArenaMasterTest, OpponentMonstersFollowTheSlotsAndSkipThoseWithoutARecord
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->userID, 10);
     EXPECT_FALSE(ArenaLogic::GetRandomAreaEventOpponentInfo(4, 41));
-    EXPECT_EQ(ArenaLogic::GetArenaEventOpponentInfo(4, 10), ArenaDataManager::Instance()->GetArenaEventOpponentInfoList()->at(1));
+    EXPECT_EQ(ArenaLogic::GetArenaEventOpponentInfo(4, 10),
+              ArenaDataManager::Instance()->GetArenaEventOpponentInfoList()->at(1));
 }
 
 // The demo season (event 101, 2 BP a battle) of the devserver; a new player starts at grade 100.
@@ -123,14 +124,18 @@ protected:
         return reply.value_or(TResponse{});
     }
     ArenaTransactionManager& Arena() { return ArenaTransactionManager::Instance(); }
-    std::shared_ptr<PlayerArenaEventInfo> Record() { return PlayerLogic::GetPlayerArenaEventInfo(*m_Player, kEvent); }
+    std::shared_ptr<PlayerArenaEventInfo> Record() {
+        return PlayerLogic::GetPlayerArenaEventInfo(*m_Player, kEvent);
+    }
 
     ReportArenaBattleTransaction::Response Report(bool win, bool boost = false) {
-        return Call<ReportArenaBattleTransaction::Response>(
-            [&](auto done) { Arena().ReportArenaBattleResult({kEvent, win, boost}, done); });
+        return Call<ReportArenaBattleTransaction::Response>([&](auto done) {
+            Arena().ReportArenaBattleResult({kEvent, win, boost}, done);
+        });
     }
     StartArenaBattleTransaction::Response Start() {
-        return Call<StartArenaBattleTransaction::Response>([&](auto done) { Arena().StartArenaBattle(kEvent, done); });
+        return Call<StartArenaBattleTransaction::Response>(
+            [&](auto done) { Arena().StartArenaBattle(kEvent, done); });
     }
     StartArenaChainBattleTransaction::Response Chain() {
         return Call<StartArenaChainBattleTransaction::Response>(
@@ -144,8 +149,9 @@ TEST_F(ArenaRequestTest, AChainOfBattlesEarnsPointsMovesGradesAndNamesTheNextOpp
     auto state = Call<GetArenaEventStateTransaction::Response>(
         [&](auto done) { Arena().GetArenaEventState(kEvent, done); });
     EXPECT_EQ(state.arenaEventState, eEventState::Open);
-    EXPECT_EQ(Call<GetArenaEventStateTransaction::Response>([&](auto done) { Arena().GetArenaEventState(102, done); })
-                  .arenaEventState,
+    EXPECT_EQ(Call<GetArenaEventStateTransaction::Response>([&](auto done) {
+                  Arena().GetArenaEventState(102, done);
+              }).arenaEventState,
               eEventState::Prepared);
 
     auto info = Call<GetPlayerArenaEventInfoTransaction::Response>(
@@ -199,9 +205,9 @@ TEST_F(ArenaRequestTest, AChainOfBattlesEarnsPointsMovesGradesAndNamesTheNextOpp
     EXPECT_EQ(lost.arenaPoint, 0);
     EXPECT_EQ(Record()->arenaBattleState, eArenaBattlePlayerState::Idle);
     EXPECT_EQ(Record()->chainBattleCount, 0);
-    EXPECT_EQ(Call<StartArenaChainBattleTransaction::Response>(
-                  [&](auto done) { Arena().StartArenaChainBattle(kEvent, done); })
-                  .Error,
+    EXPECT_EQ(Call<StartArenaChainBattleTransaction::Response>([&](auto done) {
+                  Arena().StartArenaChainBattle(kEvent, done);
+              }).Error,
               eNetworkError(10001));  // no chain after a loss
     auto down = Call<GradeDownTransaction::Response>([&](auto done) { Arena().GradeDown(kEvent, done); });
     ASSERT_EQ(down.Error, eNetworkError::Success);
@@ -210,22 +216,26 @@ TEST_F(ArenaRequestTest, AChainOfBattlesEarnsPointsMovesGradesAndNamesTheNextOpp
 }
 
 TEST_F(ArenaRequestTest, FinishEndsTheChainAndAReportOutsideABattleIsRefused) {
-    Call<GetPlayerArenaEventInfoTransaction::Response>([&](auto done) { Arena().GetPlayerArenaEventInfo(done); });
+    Call<GetPlayerArenaEventInfoTransaction::Response>(
+        [&](auto done) { Arena().GetPlayerArenaEventInfo(done); });
     EXPECT_EQ(Report(true).Error, eNetworkError(10001));
     Start();
     Report(true);
-    auto finished = Call<FinishArenaBattleTransaction::Response>(
-        [&](auto done) { Arena().FinishArenaBattle({kEvent, std::make_shared<BattleMissionData>()}, done); });
+    auto finished = Call<FinishArenaBattleTransaction::Response>([&](auto done) {
+        Arena().FinishArenaBattle({kEvent, std::make_shared<BattleMissionData>()}, done);
+    });
     ASSERT_EQ(finished.Error, eNetworkError::Success);
     EXPECT_EQ(Record()->arenaBattleState, eArenaBattlePlayerState::Idle);
     // A closed or unknown event is refused by result, with Error 0.
-    auto closed = Call<StartArenaBattleTransaction::Response>([&](auto done) { Arena().StartArenaBattle(102, done); });
+    auto closed =
+        Call<StartArenaBattleTransaction::Response>([&](auto done) { Arena().StartArenaBattle(102, done); });
     EXPECT_EQ(closed.Error, eNetworkError::Success);
     EXPECT_EQ(closed.result, StartArenaBattleTransaction::Response::eResult::ArenaEventClosed);
 }
 
 TEST_F(ArenaRequestTest, ARefusedStartStillSetsBPAndAFeatureCodeAppliesNothing) {
-    Call<GetPlayerArenaEventInfoTransaction::Response>([&](auto done) { Arena().GetPlayerArenaEventInfo(done); });
+    Call<GetPlayerArenaEventInfoTransaction::Response>(
+        [&](auto done) { Arena().GetPlayerArenaEventInfo(done); });
     s_Server->SetFaults({{"Game/Arena/StartArenaBattle.php",
                           "text={\"Error\":0,\"result\":2,\"bp\":1,\"bpRecvSec\":60,\"arenaBattleState\":0,"
                           "\"chainBattleCount\":3}"}});
@@ -247,7 +257,8 @@ TEST_F(ArenaRequestTest, ARefusedStartStillSetsBPAndAFeatureCodeAppliesNothing) 
 TEST_F(ArenaRequestTest, TheArenaGoesToTheServerEvenOffline) {
     NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Offline);
     ArenaTransactionManager::ResetForTesting();
-    EXPECT_NE(dynamic_cast<ServerArenaTransaction*>(ArenaTransactionManager::Instance().GetTransaction()), nullptr);
+    EXPECT_NE(dynamic_cast<ServerArenaTransaction*>(ArenaTransactionManager::Instance().GetTransaction()),
+              nullptr);
     NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
     ArenaTransactionManager::ResetForTesting();
 }
