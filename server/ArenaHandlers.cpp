@@ -6,6 +6,7 @@
 #include "data/PlayerLogic.h"
 #include "events/ArenaLogic.h"
 #include "events/ArenaTransactionRecords.h"
+#include "server/ArenaDemo.h"
 #include "server/DevServerState.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
@@ -19,17 +20,10 @@ namespace {
 
 using namespace game_rules;
 
-constexpr const char* kDemoPath = "Game/Arena/Demo";
+constexpr const char* kDemoPath = kArenaDemoPath;
 constexpr int kPlayerScan = 200;
 // Each battle already chained adds a tenth to a win's points.
 constexpr float kChainStepRate = 0.1f;
-
-struct DemoArena {
-    RecordList<ArenaEventOpponentInfo> opponentInfoList;
-    RecordList<ArenaEventOpponentMonsterInfo> opponentMonsterInfoList;
-    std::vector<EventPointRewardMasterInfo> pointRewardList;
-    FIELDS(opponentInfoList, opponentMonsterInfoList, pointRewardList)
-};
 
 // One opponent with its monsters in party order.
 struct Opponent {

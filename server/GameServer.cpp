@@ -134,6 +134,7 @@ engine::Result<> GameServer::Open() {
     m_Http->Post(std::string(c_apiPrefix) + R"(/v(\d+)/(.+))", withBody(&GameServer::HandleApi));
     m_Http->Post(std::string(c_apiPrefix) + "/res/(.+)", withBody(&GameServer::HandleDownload));
     // The game's web pages and the pictures they show.
+    pages::RegisterArenaRoutes(*m_Http, c_apiPrefix, *m_Db, m_Options.devDataDir);
     pages::RegisterRoutes(*m_Http, c_apiPrefix, m_Downloads);
 
     if (m_Options.port == 0) {

@@ -19,7 +19,9 @@ using eActID = ActModeBase::eActID;
 
 namespace {
 
-std::shared_ptr<PlayerInfo> Player() { return PlayerDataManager::Instance()->GetPlayerInfo(); }
+std::shared_ptr<PlayerInfo> Player() {
+    return PlayerDataManager::Instance()->GetPlayerInfo();
+}
 
 UICommonMessageWindow* MessageWindow() {
     engine::GameObject* go = UIController::GetMsgWinObject();
@@ -63,9 +65,13 @@ void ArenaBattle::StartBattle(MasterRef<ArenaEventMasterInfo> eventMast) {
     m_Started = true;
 }
 
-bool ArenaBattle::IsWin() const { return BattleMgr::IsWin(); }
+bool ArenaBattle::IsWin() const {
+    return BattleMgr::IsWin();
+}
 
-bool ArenaBattle::IsFinishWithSkillBoost() const { return BattleMgr::IsFinishWithSkillBoost(); }
+bool ArenaBattle::IsFinishWithSkillBoost() const {
+    return BattleMgr::IsFinishWithSkillBoost();
+}
 
 float ArenaBattle::CalcEnemyDamageRate(int eventID) const {
     float rate = 1.0f;
@@ -83,7 +89,8 @@ float ArenaBattle::GetPlayerMonsterEnemyDamageBonusRate(int eventID, const Playe
 void ArenaBattle::SetMapData() {
     BattleMgr::SetMapID(static_cast<int>(GlobalMgr::eSceneID::ArenaBattle));
     auto arena = arenaEventMast ? ArenaLogic::GetArenaMasterInfo(arenaEventMast->arenaID) : nullptr;
-    BattleMgr::SetMapOptionID(static_cast<int>(arena ? arena->arenaOrnamentType : eArenaOrnamentType::Wolf) + 1);
+    BattleMgr::SetMapOptionID(static_cast<int>(arena ? arena->arenaOrnamentType : eArenaOrnamentType::Wolf) +
+                              1);
 }
 
 void ArenaBattle::CreateBattleMgr() {
@@ -123,7 +130,8 @@ void ArenaBattle::CreateMonsterData() {
             enemies[next++] = std::move(unit);
         }
     BattleMgr::GetBattleMgrInfo()->m_CreatedPartyID = 0;
-    if (BattleMain* main = BattleMgr::GetBattleMain()) main->SetMonsterData(std::move(players), std::move(enemies));
+    if (BattleMain* main = BattleMgr::GetBattleMain())
+        main->SetMonsterData(std::move(players), std::move(enemies));
 }
 
 void ArenaBattle::Result_UpdatePlayerInfo() {
@@ -178,7 +186,8 @@ void ArenaBattle::ExecResultActMode(eActID act) {
             if (m_SubMode == kAskChain) {
                 m_SubMode = kWaiting;
                 ArenaTransactionManager::Instance().StartArenaChainBattle(
-                    eventID, [self = engine::Ref<ArenaBattle>(this)](const StartArenaChainBattleTransaction::Response& r) {
+                    eventID, [self = engine::Ref<ArenaBattle>(this)](
+                                 const StartArenaChainBattleTransaction::Response& r) {
                         ArenaBattle* battle = self.Get();
                         if (!battle) return;
                         using eResult = StartArenaChainBattleTransaction::Response::eResult;
@@ -216,7 +225,8 @@ void ArenaBattle::ExecResultActMode(eActID act) {
                         return;
                     }
                     ArenaTransactionManager::Instance().GradeDown(
-                        eventID, [self = engine::Ref<ArenaBattle>(this)](const GradeDownTransaction::Response&) {
+                        eventID,
+                        [self = engine::Ref<ArenaBattle>(this)](const GradeDownTransaction::Response&) {
                             if (ArenaBattle* battle = self.Get()) battle->m_SubMode = kDone;
                         });
                 });
@@ -267,7 +277,8 @@ void ArenaBattle::OnConfirmChainBattle(bool fightOn) {
     m_SubMode = kWaiting;
     FinishArenaBattleTransaction::Request request;
     request.arenaEventID = arenaEventMast ? arenaEventMast->arenaEventID : 0;
-    request.battleMissionData = std::make_shared<BattleMissionData>(BattleMgr::GetBattleMgrInfo()->m_MissionData);
+    request.battleMissionData =
+        std::make_shared<BattleMissionData>(BattleMgr::GetBattleMgrInfo()->m_MissionData);
     ArenaTransactionManager::Instance().FinishArenaBattle(
         request, [self = engine::Ref<ArenaBattle>(this)](const FinishArenaBattleTransaction::Response&) {
             if (ArenaBattle* battle = self.Get()) battle->m_SubMode = kDone;
@@ -275,12 +286,14 @@ void ArenaBattle::OnConfirmChainBattle(bool fightOn) {
     Result_CloseResultView(nullptr);
 }
 
-void ArenaBattle::Result_OpenResultView(int, int, float, float, const std::vector<EventPointRewardMasterInfo>&,
+void ArenaBattle::Result_OpenResultView(int, int, float, float,
+                                        const std::vector<EventPointRewardMasterInfo>&,
                                         const std::vector<EventPointRewardMasterInfo>&) {
     engine::GameObject* canvas = BattleMgr::GetTopCanvasObject();
-    engine::GameObject* view = m_ResultViewPref.empty()
-                                   ? nullptr
-                                   : engine::Template::Instantiate(m_ResultViewPref, canvas ? canvas->transform() : transform());
+    engine::GameObject* view =
+        m_ResultViewPref.empty()
+            ? nullptr
+            : engine::Template::Instantiate(m_ResultViewPref, canvas ? canvas->transform() : transform());
     m_ResultView = view;
     // Without a result view there is nobody to ask: the chain stops here.
     if (!view) OnConfirmChainBattle(false);
@@ -296,14 +309,16 @@ void ArenaBattle::Result_CloseResultView(std::function<void()> onClose) {
 
 void ArenaBattle::Result_OpenBPRecoverView(std::function<void(BPRecoverController::eResult)> onComplete) {
     engine::GameObject* canvas = BattleMgr::GetTopCanvasObject();
-    engine::GameObject* go = engine::GameObject::Create("BPRecover", canvas ? canvas->transform() : transform());
+    engine::GameObject* go =
+        engine::GameObject::Create("BPRecover", canvas ? canvas->transform() : transform());
     m_BPRecoverObject = go;
     auto* flow = go->AddComponent<BPRecoverController>();
     flow->Show(nullptr, nullptr, nullptr, canvas,
                [self = engine::Ref<ArenaBattle>(this), onComplete = std::move(onComplete)](auto result) {
                    ArenaBattle* battle = self.Get();
                    if (!battle) return;
-                   if (engine::GameObject* obj = battle->m_BPRecoverObject.Get()) engine::Object::Destroy(obj);
+                   if (engine::GameObject* obj = battle->m_BPRecoverObject.Get())
+                       engine::Object::Destroy(obj);
                    battle->m_BPRecoverObject = nullptr;
                    if (onComplete) onComplete(result);
                });
@@ -315,12 +330,13 @@ void ArenaBattle::Result_OpenGradeDownConfirmDialog(int gradeDownNum, std::funct
         if (onDecide) onDecide(false);
         return;
     }
-    win->Open_NoYes(engine::Format(TextManager::GetText("ArenaBattleGradeDownConfirmDialogMessageFormat"), gradeDownNum),
-                    UICommonMessageWindow::Size::LINE2,
-                    [win = engine::Ref<UICommonMessageWindow>(win), onDecide = std::move(onDecide)](bool yes) {
-                        if (UICommonMessageWindow* w = win.Get()) w->Close();
-                        if (onDecide) onDecide(yes);
-                    });
+    win->Open_NoYes(
+        engine::Format(TextManager::GetText("ArenaBattleGradeDownConfirmDialogMessageFormat"), gradeDownNum),
+        UICommonMessageWindow::Size::LINE2,
+        [win = engine::Ref<UICommonMessageWindow>(win), onDecide = std::move(onDecide)](bool yes) {
+            if (UICommonMessageWindow* w = win.Get()) w->Close();
+            if (onDecide) onDecide(yes);
+        });
 }
 
 void ArenaBattle::Result_OnArenaEventClose(std::function<void()> onClose, bool refused) {
@@ -329,10 +345,11 @@ void ArenaBattle::Result_OnArenaEventClose(std::function<void()> onClose, bool r
         if (onClose) onClose();
         return;
     }
-    win->Open_OK(TextManager::GetText(refused ? "CommonError_Network" : "ArenaEventExpiredErrorDialogMessage"),
-                 UICommonMessageWindow::Size::LINE2,
-                 [win = engine::Ref<UICommonMessageWindow>(win), onClose = std::move(onClose)] {
-                     if (UICommonMessageWindow* w = win.Get()) w->Close();
-                     if (onClose) onClose();
-                 });
+    win->Open_OK(
+        TextManager::GetText(refused ? "CommonError_Network" : "ArenaEventExpiredErrorDialogMessage"),
+        UICommonMessageWindow::Size::LINE2,
+        [win = engine::Ref<UICommonMessageWindow>(win), onClose = std::move(onClose)] {
+            if (UICommonMessageWindow* w = win.Get()) w->Close();
+            if (onClose) onClose();
+        });
 }

@@ -51,7 +51,9 @@ public:
     // The result view's answer to the chain question: true fights on. Ignored outside step 1.
     void OnConfirmChainBattle(bool fightOn);
     // The working copy of the selected arena party, by slot (none for an empty slot).
-    const RecordList<PlayerMonsterInfo>& GetPartyCopy() const { return p_player_arena_party_monster_info_buf; }
+    const RecordList<PlayerMonsterInfo>& GetPartyCopy() const {
+        return p_player_arena_party_monster_info_buf;
+    }
 
     // Copies each living unit's HP, AP and skill-boost points into its slot of the working copy.
     void Result_UpdatePlayerInfo();

@@ -97,7 +97,9 @@ protected:
         Frames(3);
         BattleMgr::SetBattleEnd(win);
     }
-    std::shared_ptr<PlayerArenaEventInfo> Record() { return PlayerLogic::GetPlayerArenaEventInfo(*m_Player, kEvent); }
+    std::shared_ptr<PlayerArenaEventInfo> Record() {
+        return PlayerLogic::GetPlayerArenaEventInfo(*m_Player, kEvent);
+    }
 
     std::shared_ptr<PlayerInfo> m_Player;
 };
@@ -162,10 +164,12 @@ TEST_F(ArenaBattleHostTest, AReportRefusedWithAFeatureCodeGrantsNothingAndEnds) 
 TEST_F(ArenaBattleHostTest, ALossOffersTheGradeDownThatIsLeftAndYesSendsIt) {
     // One won battle first: grade 99, one grade-down step left.
     Start();
-    Call<ReportArenaBattleTransaction::Response>(
-        [](auto done) { ArenaTransactionManager::Instance().ReportArenaBattleResult({kEvent, true, false}, done); });
+    Call<ReportArenaBattleTransaction::Response>([](auto done) {
+        ArenaTransactionManager::Instance().ReportArenaBattleResult({kEvent, true, false}, done);
+    });
     Call<FinishArenaBattleTransaction::Response>([](auto done) {
-        ArenaTransactionManager::Instance().FinishArenaBattle({kEvent, std::make_shared<BattleMissionData>()}, done);
+        ArenaTransactionManager::Instance().FinishArenaBattle({kEvent, std::make_shared<BattleMissionData>()},
+                                                              done);
     });
     ASSERT_EQ(Record()->arenaGrade, 99);
     Start();
@@ -175,7 +179,6 @@ TEST_F(ArenaBattleHostTest, ALossOffersTheGradeDownThatIsLeftAndYesSendsIt) {
     ASSERT_TRUE(message_taps::TapYes(Taps()));
     ASSERT_TRUE(RunUntil([&] { return host->IsEnd(); }));
     EXPECT_EQ(Record()->arenaGrade, 100);
-
 }
 
 TEST_F(ArenaBattleHostTest, ALossAtTheLastGradeEndsWithoutADialog) {

@@ -43,11 +43,11 @@ ANY_CATEGORY = 8  # eMonsterCategory Max
 EVENTS = [
     {"eventID": ARENA_EVENT, "enabled": True, "name": "闘技場シーズン1", "eventType": 1,
      "startTime": "2020-01-01 00:00:00", "endTime": "2099-12-31 23:59:59",
-     "rankingURL": "html/Game/event/ranking.php", "achievementRewardURL": "html/Game/event/reward.php?Event=101",
+     "rankingURL": "html/Game/arena/ranking.php", "achievementRewardURL": "html/Game/arena/reward.php?Event=101",
      "rankingRewardURL": "html/Game/event/ranking_reward.php"},
     {"eventID": NEXT_ARENA_EVENT, "enabled": True, "name": "闘技場シーズン2", "eventType": 1,
      "startTime": "2100-01-01 00:00:00", "endTime": "2100-02-01 00:00:00",
-     "rankingURL": "html/Game/event/ranking.php", "achievementRewardURL": "html/Game/event/reward.php?Event=102",
+     "rankingURL": "html/Game/arena/ranking.php", "achievementRewardURL": "html/Game/arena/reward.php?Event=102",
      "rankingRewardURL": "html/Game/event/ranking_reward.php"},
 ]
 
