@@ -25,12 +25,23 @@ std::string EscapeHtml(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -64,7 +75,8 @@ std::vector<Entry> Ranking(Database& db, int arenaEventID) {
             const int point = feature::IntMember(record, "arenaPoint").value_or(0);
             if (point <= 0) continue;
             auto name = player->find("name");
-            entries.push_back({userID, name != player->end() && name->is_string() ? name->get<std::string>() : "", point});
+            entries.push_back(
+                {userID, name != player->end() && name->is_string() ? name->get<std::string>() : "", point});
         }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -89,8 +101,9 @@ std::string RankingPage(Database& db, std::optional<int> userID) {
                         EscapeHtml(e.name) + "</td><td>" + std::to_string(e.point) + "pt</td></tr>\n";
         }
     }
-    return PageHtml("ランキング", own + "\n<table><tr><th>順位</th><th>名前</th><th>ポイント</th></tr>\n" + rows +
-                                      "</table>\n<p class=\"nav\"><a href=\"vandrel-app:close\">閉じる</a></p>");
+    return PageHtml("ランキング",
+                    own + "\n<table><tr><th>順位</th><th>名前</th><th>ポイント</th></tr>\n" + rows +
+                        "</table>\n<p class=\"nav\"><a href=\"vandrel-app:close\">閉じる</a></p>");
 }
 
 // One page of the event's point rewards; a page outside the list has no rows.
@@ -113,8 +126,9 @@ std::string RewardPage(const std::filesystem::path& devData, int eventID, int po
     if (page > 0 && page <= pages) nav += "<a href=\"vandrel-app:prev\">前へ</a>";
     if (page + 1 < pages && page >= -1) nav += "<a href=\"vandrel-app:next\">次へ</a>";
     nav += "<a href=\"vandrel-app:close\">閉じる</a></p>";
-    return PageHtml("ポイント報酬", "<p>イベント" + std::to_string(eventID) + " 現在のポイント: " +
-                                        std::to_string(point) + "pt</p>\n<table><tr><th>必要ポイント</th><th>状態</th>"
+    return PageHtml("ポイント報酬", "<p>イベント" + std::to_string(eventID) +
+                                        " 現在のポイント: " + std::to_string(point) +
+                                        "pt</p>\n<table><tr><th>必要ポイント</th><th>状態</th>"
                                         "<th>報酬</th></tr>\n" +
                                         rows + "</table>\n" + nav);
 }

@@ -12,7 +12,9 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerLogic.h"
 #include "engine/assets/Template.h"
+#include "engine/core/ObjectQueries.h"
 #include "events/ArenaBattle.h"
+#include "events/ArenaBattleSceneController.h"
 #include "events/ArenaLogic.h"
 #include "events/ArenaTransactionManager.h"
 #include "net/master/GetMastArenaInfoResponse.h"
@@ -188,6 +190,33 @@ TEST_F(ArenaBattleHostTest, ALossAtTheLastGradeEndsWithoutADialog) {
     ASSERT_TRUE(RunUntil([&] { return host->IsEnd(); }));
     EXPECT_FALSE(MessageWindow() && MessageWindow()->IsOpen());
     EXPECT_EQ(Record()->arenaGrade, 100);
+    EXPECT_EQ(Record()->arenaBattleState, eArenaBattlePlayerState::Idle);
+}
+
+// The scene as the arena menu enters it: the event id as scene parameter; home comes back with 2.
+class ArenaBattleSceneTest : public ArenaBattleHostTest {
+protected:
+    void RegisterTestScenes() override {
+        NetTest::RegisterTestScenes();
+        app->Scenes().Register("Home", [](engine::Scene&) { engine::GameObject::Create("HomeStandIn"); });
+    }
+};
+
+TEST_F(ArenaBattleSceneTest, TheSceneFightsTheEventOfItsParameterAndGoesHomeToTheDetail) {
+    ASSERT_EQ(Start().result, StartArenaBattleTransaction::Response::eResult::Success);
+    GlobalMgr::SetSceneParam(kEvent);
+    GlobalMgr::ChangeScene(GlobalMgr::eSceneID::ArenaBattle, false);
+    ArenaBattle* battle = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        auto* scene = engine::FindObjectOfType<ArenaBattleSceneController>();
+        battle = scene ? scene->GetArenaBattle() : nullptr;
+        return battle && battle->HasMode();
+    }));
+    EXPECT_EQ(BattleMgr::GetMapOptionID(), 1);
+    EndBattle(true);
+    ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Home; }));
+    EXPECT_EQ(GlobalMgr::GetSceneParam(), ArenaBattleSceneController::kHomeArenaDetailParam);
+    EXPECT_EQ(Record()->arenaPoint, 100);
     EXPECT_EQ(Record()->arenaBattleState, eArenaBattlePlayerState::Idle);
 }
 

@@ -35,7 +35,8 @@ protected:
 
 TEST_F(ArenaPagesTest, TheRankingShowsThePostedPlayersPlaceAmongThoseWithPoints) {
     LoggedInUser user = CreateAndLogin(m_Client);
-    EXPECT_NE(Page("html/Game/arena/ranking.php", {{"UserID", std::to_string(user.userID)}}).find("参加していません"),
+    EXPECT_NE(Page("html/Game/arena/ranking.php", {{"UserID", std::to_string(user.userID)}})
+                  .find("参加していません"),
               std::string::npos);
     ASSERT_EQ(Post(user, "Game/Arena/GetPlayerArenaEventInfo.php")["Error"], 0);
     ASSERT_EQ(Post(user, "Game/Arena/StartArenaBattle.php", {{"ArenaEventID", "101"}})["result"], 0);
