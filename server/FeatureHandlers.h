@@ -7,7 +7,7 @@
 // The feature paths of the game API. State the client never reads whole (present box, friends,
 // shop purchases) is kept in the player record under the key "devserver".
 void RegisterQuestHandlers(Router& router,
-                           const std::filesystem::path& devData);  // quest, battle, raid boss, arena, event
+                           const std::filesystem::path& devData);  // quest, battle, raid boss, event
 void RegisterHomeHandlers(Router& router,
                           const std::filesystem::path& devData);  // home, missions, present box
 void RegisterFriendHandlers(Router& router, const std::filesystem::path& devData);
@@ -15,6 +15,7 @@ void RegisterShopHandlers(Router& router,
                           const std::filesystem::path& devData);  // shops, item exchange
 void RegisterSummonHandlers(Router& router, const std::filesystem::path& devData);
 void RegisterFarmHandlers(Router& router, const std::filesystem::path& devData);
+void RegisterArenaHandlers(Router& router, const std::filesystem::path& devData);
 void RegisterUserHandlers(Router& router, const std::filesystem::path& devData);
 
 // Test/LastRequest.php: the fields of the sender's last request to the path in the field "Path",

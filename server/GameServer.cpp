@@ -59,6 +59,7 @@ GameServer::GameServer(ServerOptions options)
     RegisterShopHandlers(m_Router, m_Options.devDataDir);
     RegisterFarmHandlers(m_Router, m_Options.devDataDir);
     RegisterSummonHandlers(m_Router, m_Options.devDataDir);
+    RegisterArenaHandlers(m_Router, m_Options.devDataDir);
     RegisterUserHandlers(m_Router, m_Options.devDataDir);
     RegisterUserAccountHandlers(m_Router, m_Options.dataDir / "outbox");
     RegisterRequestRecorder(m_Router);
@@ -134,6 +135,7 @@ engine::Result<> GameServer::Open() {
     m_Http->Post(std::string(c_apiPrefix) + R"(/v(\d+)/(.+))", withBody(&GameServer::HandleApi));
     m_Http->Post(std::string(c_apiPrefix) + "/res/(.+)", withBody(&GameServer::HandleDownload));
     // The game's web pages and the pictures they show.
+    pages::RegisterArenaRoutes(*m_Http, c_apiPrefix, *m_Db, m_Options.devDataDir);
     pages::RegisterRoutes(*m_Http, c_apiPrefix, m_Downloads);
 
     if (m_Options.port == 0) {

@@ -189,6 +189,10 @@ bool IsPicture(const std::string& path) {
 
 }  // namespace
 
+std::string PageHtml(const std::string& title, const std::string& body) {
+    return Page(title, body);
+}
+
 std::optional<std::string> GamePage(const std::string& path) {
     auto it = Table().find(path);
     if (it == Table().end()) return std::nullopt;

@@ -573,14 +573,11 @@ std::string RequestFixture(const ApiRequest& request, const std::filesystem::pat
 void RegisterQuestHandlers(Router& router, const std::filesystem::path& devData) {
     for (const char* path :
          {"Game/RaidBoss/GetRaidBossBattleInfo.php", "Game/RaidBoss/ResumeRaidBossBattle.php",
-          "Game/Arena/GetArenaEventState.php", "Game/Arena/GetPlayerArenaEventInfo.php",
-          "Game/Arena/StartArenaBattle.php", "Game/Arena/StartArenaChainBattle.php",
-          "Game/Arena/GradeDown.php", "Game/Event/GetPlayerClosedEventInfo.php"})
+          "Game/Event/GetPlayerClosedEventInfo.php"})
         feature::RegisterFixture(router, devData, path);
     for (const char* path :
          {"Game/RaidBoss/GetRaidBossBattleEntryInfo.php", "Game/RaidBoss/StartRaidBossBattle.php",
-          "Game/RaidBoss/ReportRaidBossBattleProgress.php", "Game/RaidBoss/RequestRaidBossBattleRescue.php",
-          "Game/Arena/ReportArenaBattleResult.php", "Game/Arena/FinishArenaBattle.php"})
+          "Game/RaidBoss/ReportRaidBossBattleProgress.php", "Game/RaidBoss/RequestRaidBossBattleRescue.php"})
         router.Register(path, Router::eFields::Common,
                         [devData, p = std::string(path)](const ApiRequest& request, Session&) {
                             return RequestFixture(request, devData, p);

@@ -36,6 +36,93 @@ SECRET_QUESTIONS = [
 ]
 
 
+# Demo arena: one season open for the whole of the devserver's life and one still to come.
+ARENA_EVENT, NEXT_ARENA_EVENT = 101, 102
+ANY_CATEGORY = 8  # eMonsterCategory Max
+
+EVENTS = [
+    {"eventID": ARENA_EVENT, "enabled": True, "name": "闘技場シーズン1", "eventType": 1,
+     "startTime": "2020-01-01 00:00:00", "endTime": "2099-12-31 23:59:59",
+     "rankingURL": "html/Game/arena/ranking.php", "achievementRewardURL": "html/Game/arena/reward.php?Event=101",
+     "rankingRewardURL": "html/Game/event/ranking_reward.php"},
+    {"eventID": NEXT_ARENA_EVENT, "enabled": True, "name": "闘技場シーズン2", "eventType": 1,
+     "startTime": "2100-01-01 00:00:00", "endTime": "2100-02-01 00:00:00",
+     "rankingURL": "html/Game/arena/ranking.php", "achievementRewardURL": "html/Game/arena/reward.php?Event=102",
+     "rankingRewardURL": "html/Game/event/ranking_reward.php"},
+    # The summons' events: one running for the devserver's life, one long over.
+    {"eventID": 801, "enabled": True, "name": "天空の祭り", "eventType": 8,
+     "startTime": "2020-01-01 00:00:00", "endTime": "2099-12-31 23:59:59",
+     "rankingURL": "", "achievementRewardURL": "", "rankingRewardURL": ""},
+    {"eventID": 802, "enabled": True, "name": "春の祭り", "eventType": 8,
+     "startTime": "2021-03-01 00:00:00", "endTime": "2021-03-31 23:59:59",
+     "rankingURL": "", "achievementRewardURL": "", "rankingRewardURL": ""},
+]
+
+ARENAS = [
+    {"arenaID": 1, "arenaOrnamentType": 0, "name": "狼の闘技場"},
+    {"arenaID": 2, "arenaOrnamentType": 7, "name": "竜の闘技場"},
+]
+
+ARENA_EVENTS = [
+    {"arenaEventID": ARENA_EVENT, "name": "闘技場シーズン1", "description": "ほかのプレイヤーのパーティと戦い、ポイントを集めよう！",
+     "arenaID": 1, "ruleURL": "html/Game/help/help.php", "bannerURL": "", "maxPartyCost": 60,
+     "leaderMonsterCategory": ANY_CATEGORY, "bpCost": 2},
+    {"arenaEventID": NEXT_ARENA_EVENT, "name": "闘技場シーズン2", "description": "竜の闘技場で開催！",
+     "arenaID": 2, "ruleURL": "html/Game/help/help.php", "bannerURL": "", "maxPartyCost": 60,
+     "leaderMonsterCategory": ANY_CATEGORY, "bpCost": 2},
+]
+
+ARENA_BONUSES = [
+    {"eventID": ARENA_EVENT, "monsterID": 1, "damageBonusRate": 0.25, "pointBonusRate": 0.1},
+]
+
+
+# Demo summons: two open at all times, one in a running event, one in an ended event.
+SUMMONS = [
+    {"summonID": 1, "eventID": 0, "summonShopID": 1, "prizeGroupID": 1, "summonLotteryID": 1, "infoURL": ""},
+    {"summonID": 2, "eventID": 0, "summonShopID": 2, "prizeGroupID": 2, "summonLotteryID": 2, "infoURL": ""},
+    {"summonID": 3, "eventID": 801, "summonShopID": 3, "prizeGroupID": 3, "summonLotteryID": 3, "infoURL": ""},
+    {"summonID": 4, "eventID": 802, "summonShopID": 4, "prizeGroupID": 3, "summonLotteryID": 4, "infoURL": ""},
+]
+SUMMON_PRIZES = [
+    {"summonPrizeID": 101, "prizeGroupID": 1, "monsterID": 30, "winWeight": 40},
+    {"summonPrizeID": 102, "prizeGroupID": 1, "monsterID": 37, "winWeight": 40},
+    {"summonPrizeID": 103, "prizeGroupID": 1, "monsterID": 59, "winWeight": 40},
+    {"summonPrizeID": 104, "prizeGroupID": 1, "monsterID": 3, "winWeight": 30},
+    {"summonPrizeID": 105, "prizeGroupID": 1, "monsterID": 6, "winWeight": 30},
+    {"summonPrizeID": 106, "prizeGroupID": 1, "monsterID": 1, "winWeight": 10},
+    {"summonPrizeID": 107, "prizeGroupID": 1, "monsterID": 4, "winWeight": 10},
+    {"summonPrizeID": 108, "prizeGroupID": 1, "monsterID": 2, "winWeight": 4},
+    {"summonPrizeID": 201, "prizeGroupID": 2, "monsterID": 1, "winWeight": 30},
+    {"summonPrizeID": 202, "prizeGroupID": 2, "monsterID": 4, "winWeight": 30},
+    {"summonPrizeID": 203, "prizeGroupID": 2, "monsterID": 7, "winWeight": 30},
+    {"summonPrizeID": 204, "prizeGroupID": 2, "monsterID": 2, "winWeight": 10},
+    {"summonPrizeID": 205, "prizeGroupID": 2, "monsterID": 5, "winWeight": 10},
+    {"summonPrizeID": 206, "prizeGroupID": 2, "monsterID": 12, "winWeight": 3},
+    {"summonPrizeID": 207, "prizeGroupID": 2, "monsterID": 15, "winWeight": 1},
+    {"summonPrizeID": 301, "prizeGroupID": 3, "monsterID": 21, "winWeight": 40},
+    {"summonPrizeID": 302, "prizeGroupID": 3, "monsterID": 24, "winWeight": 40},
+    {"summonPrizeID": 303, "prizeGroupID": 3, "monsterID": 22, "winWeight": 15},
+    {"summonPrizeID": 304, "prizeGroupID": 3, "monsterID": 33, "winWeight": 4},
+    {"summonPrizeID": 305, "prizeGroupID": 3, "monsterID": 36, "winWeight": 1},
+]
+SUMMON_MONSTERS = [
+    {"monsterID": 2, "pickUpActiveSkillID": 431, "pickUpPassiveSkillID": 21, "imageURL": "Summon/pickup_002.png"},
+    {"monsterID": 5, "pickUpActiveSkillID": 402, "pickUpPassiveSkillID": 22, "imageURL": "Summon/pickup_005.png"},
+    {"monsterID": 12, "pickUpActiveSkillID": 415, "pickUpPassiveSkillID": 25, "imageURL": "Summon/pickup_012.png"},
+    {"monsterID": 15, "pickUpActiveSkillID": 406, "pickUpPassiveSkillID": 36, "imageURL": "Summon/pickup_015.png"},
+    {"monsterID": 22, "pickUpActiveSkillID": 407, "pickUpPassiveSkillID": 23, "imageURL": "Summon/pickup_022.png"},
+    {"monsterID": 33, "pickUpActiveSkillID": 401, "pickUpPassiveSkillID": 26, "imageURL": "Summon/pickup_033.png"},
+    {"monsterID": 36, "pickUpActiveSkillID": 416, "pickUpPassiveSkillID": 18, "imageURL": "Summon/pickup_036.png"},
+]
+SUMMON_SHOPS = [
+    {"summonShopID": 1, "name": "ノーマル召喚", "iconType": 0},
+    {"summonShopID": 2, "name": "プレミアム召喚", "iconType": 7},
+    {"summonShopID": 3, "name": "天空の祭り召喚", "iconType": 2},
+    {"summonShopID": 4, "name": "春の祭り召喚", "iconType": 4},
+]
+
+
 def empty(*keys):
     return [(key, []) for key in keys]
 
@@ -45,9 +132,12 @@ def main():
     genlib.write_master_set(out("Arena"), [
         ("arenaCommonMasterInfo",
          {"baseArenaPoint": 100, "arenaPointGradeParam": 0.5, "arenaPointBoostFinishBonusRate": 1.2}),
-    ] + empty("arenaMasterInfoList", "arenaEventMasterInfoList", "arenaEventMonsterBonusMasterInfoList"))
-    genlib.write_master_set(out("Event"), empty(
-        "eventMasterInfoList", "bonusEventMasterInfoList", "eventLimitedMonsterMasterInfoList"))
+        ("arenaMasterInfoList", ARENAS),
+        ("arenaEventMasterInfoList", ARENA_EVENTS),
+        ("arenaEventMonsterBonusMasterInfoList", ARENA_BONUSES),
+    ])
+    genlib.write_master_set(out("Event"), [("eventMasterInfoList", EVENTS)] + empty(
+        "bonusEventMasterInfoList", "eventLimitedMonsterMasterInfoList"))
     genlib.write_master_set(out("Farm"), empty("farmMasterInfoList", "farmRankMasterInfoList", "farmSizeMasterInfoList"))
     genlib.write_master_set(out("Home"), [
         ("functionUnlockConditionMasterInfoList", [
@@ -66,9 +156,10 @@ def main():
         ("soundBGMMasterInfoList", packed("SoundBGMMast")),
         ("soundSEMasterInfoList", packed("SoundSEMast")),
     ])
-    genlib.write_master_set(out("Summon"), empty(
-        "summonMasterInfoList", "summonPrizeMasterInfoList", "summonMonsterMasterInfoList",
-        "summonShopMasterInfoList", "summonShopUnlockConditionMasterInfoList"))
+    genlib.write_master_set(out("Summon"), [
+        ("summonMasterInfoList", SUMMONS), ("summonPrizeMasterInfoList", SUMMON_PRIZES),
+        ("summonMonsterMasterInfoList", SUMMON_MONSTERS), ("summonShopMasterInfoList", SUMMON_SHOPS),
+        ("summonShopUnlockConditionMasterInfoList", [])])
     genlib.write_master_set(out("Mission"), empty(
         "missionTargetMasterInfoList", "missionTargetRangeGuideMasterInfoList",
         "missionTargetValueGuideMasterInfoList", "missionMasterInfoList", "missionUnlockConditionMasterInfoList"))
