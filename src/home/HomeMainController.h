@@ -27,6 +27,7 @@ class UICommonMessageWindow;
 class WebViewController;
 class HomeMenuController;
 class HomeMapViewController;
+class FarmHomeMain;
 struct AreaMasterInfo;
 class HomeMenuItemController;
 class UserAccountMenuController;
@@ -55,6 +56,8 @@ public:
     engine::Ref<engine::GameObject> uiRootNear, uiRootFar, menuHeaderRoot, menuBGRoot, mapRoot;
     engine::Ref<QuestFader> fader;
     engine::Ref<HomeMapViewController> mapViewController;
+    // The ripe-farm counter behind the farm button's badge.
+    engine::Ref<FarmHomeMain> farmHome;
 
     // The live controller, or none.
     static HomeMainController* Instance() { return s_Instance.Get(); }
