@@ -4,6 +4,7 @@
 #include "battle/scene/BattleScene.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "farm/FarmScene.h"
 #include "frame/GlobalMgr.h"
 #include "home/HomeScene.h"
 #include "quest/scene/QuestScene.h"
@@ -54,6 +55,8 @@ void RegisterScenes(engine::SceneManager& scenes, std::vector<int> walk) {
                     [](engine::Scene&) { HomeScene::Build(); });
     scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Quest),
                     [](engine::Scene&) { QuestScene::Build(); });
+    scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Farm),
+                    [](engine::Scene&) { FarmScene::Build(); });
 
     // The battle test loop; started on its own it makes the scene owner Boot would have made.
     scenes.Register("Battle", [](engine::Scene&) {

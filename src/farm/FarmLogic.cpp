@@ -84,9 +84,8 @@ std::optional<FarmGrowth> FarmLogic::Growth(const PlayerFarmInfo& farm, const en
     growth.remaining = growth.ripe ? engine::TimeSpan(0) : remaining;
     // Measured against the fractional harvest time, so a fresh planting starts a little above 0.
     const double full = static_cast<double>(feed->harvestTime) * count;
-    growth.progress = growth.ripe || full <= 0.0
-                          ? 1.0f
-                          : static_cast<float>(1.0 - growth.remaining.TotalMinutes() / full);
+    growth.progress =
+        growth.ripe || full <= 0.0 ? 1.0f : static_cast<float>(1.0 - growth.remaining.TotalMinutes() / full);
     return growth;
 }
 
@@ -101,7 +100,7 @@ std::string FarmLogic::TimerText(engine::TimeSpan span) {
 }
 
 const std::array<int, FarmLogic::kGridWidth * FarmLogic::kGridWidth>& FarmLogic::ExpansionTable() {
-    static constexpr std::array<int, kGridWidth * kGridWidth> kTable = {
+    static constexpr std::array<int, kGridWidth* kGridWidth> kTable = {
         7, 6, 6, 6, 6, 6, 8,  //
         7, 3, 2, 2, 2, 4, 8,  //
         7, 3, 0, 0, 0, 4, 8,  //

@@ -31,7 +31,9 @@ public:
     static MasterRef<FarmSizeMasterInfo> GetFarmSizeMasterInfo(int size);
     static MasterRef<FarmRankMasterInfo> GetFarmRankMasterInfo(int farmRank);
     static MasterRef<FarmMasterInfo> GetFarmMasterInfo(int farmID);
-    static int CalcFarmPlantNum(const FarmSizeMasterInfo& sizeMast) { return sizeMast.rowNum * sizeMast.colNum; }
+    static int CalcFarmPlantNum(const FarmSizeMasterInfo& sizeMast) {
+        return sizeMast.rowNum * sizeMast.colNum;
+    }
 
     // The planting the server accepted. False, the record untouched, when the farm is missing or
     // the vermin time is not "yyyy-MM-dd HH:mm:ss".

@@ -52,7 +52,8 @@ protected:
 };
 
 TEST_F(FarmLogicTest, GrowthCountsWholeMinutesButProgressUsesTheFractionalTime) {
-    ASSERT_TRUE(FarmLogic::UpdatePlayerFarmPlantInfo(player, 2, kFeed, 5, planted, false, "2026-03-01 10:00:00"));
+    ASSERT_TRUE(
+        FarmLogic::UpdatePlayerFarmPlantInfo(player, 2, kFeed, 5, planted, false, "2026-03-01 10:00:00"));
     EXPECT_EQ(FarmLogic::GrowthSeconds(kFeed, 5), 9000);
 
     auto fresh = FarmLogic::Growth(Farm(), planted);
@@ -77,8 +78,10 @@ TEST_F(FarmLogicTest, GrowthCountsWholeMinutesButProgressUsesTheFractionalTime) 
         ASSERT_TRUE(growth);
         EXPECT_EQ(growth->ripe, c.ripe) << c.text;
         EXPECT_EQ(FarmLogic::TimerText(growth->remaining), c.text);
-        if (c.ripe) EXPECT_EQ(growth->progress, 1.0f);
-        else EXPECT_LT(growth->progress, 1.0f);
+        if (c.ripe)
+            EXPECT_EQ(growth->progress, 1.0f);
+        else
+            EXPECT_LT(growth->progress, 1.0f);
     }
 
     // Hours run 0..23: whole days are not shown.
@@ -88,7 +91,8 @@ TEST_F(FarmLogicTest, GrowthCountsWholeMinutesButProgressUsesTheFractionalTime) 
 }
 
 TEST_F(FarmLogicTest, PlantingStoresTheVerminTimeEvenWithoutVerminAndRefusesOneThatDoesNotRead) {
-    ASSERT_TRUE(FarmLogic::UpdatePlayerFarmPlantInfo(player, 2, kFeed, 4, planted, false, "2024-03-01 04:05:06"));
+    ASSERT_TRUE(
+        FarmLogic::UpdatePlayerFarmPlantInfo(player, 2, kFeed, 4, planted, false, "2024-03-01 04:05:06"));
     EXPECT_EQ(Farm().verminAppearTime, DateTime(2024, 3, 1, 4, 5, 6));
     EXPECT_FALSE(Farm().hasVermin);
     EXPECT_EQ(Farm().plantCondition, eFarmPlantCondition::Normal);
@@ -111,9 +115,11 @@ TEST_F(FarmLogicTest, PlantingStoresTheVerminTimeEvenWithoutVerminAndRefusesOneT
         EXPECT_EQ(player.GetItemInfoByItemID(kFeed)->num, 8);
     }
     // The last plants of an item take its entry with them.
-    ASSERT_TRUE(FarmLogic::UpdatePlayerFarmPlantInfo(player, 2, kFeed, 8, planted, true, "2024-03-01 04:05:06"));
+    ASSERT_TRUE(
+        FarmLogic::UpdatePlayerFarmPlantInfo(player, 2, kFeed, 8, planted, true, "2024-03-01 04:05:06"));
     EXPECT_FALSE(player.GetItemInfoByItemID(kFeed));
-    EXPECT_FALSE(FarmLogic::UpdatePlayerFarmPlantInfo(player, 9, kFeed, 1, planted, true, "2024-03-01 04:05:06"));
+    EXPECT_FALSE(
+        FarmLogic::UpdatePlayerFarmPlantInfo(player, 9, kFeed, 1, planted, true, "2024-03-01 04:05:06"));
 }
 
 TEST_F(FarmLogicTest, ExpansionPaysThePriceOfTheNewSizeAndMoneyStopsAtZero) {
@@ -151,14 +157,16 @@ TEST_F(FarmLogicTest, PlotsShowBySizeAndFillRowByRow) {
             if (plots[p] == plant) return p;
         return -1;
     };
-    ASSERT_TRUE(FarmLogic::UpdatePlayerFarmPlantInfo(player, 2, kFeed, 9, planted, false, "2026-03-01 10:00:00"));
+    ASSERT_TRUE(
+        FarmLogic::UpdatePlayerFarmPlantInfo(player, 2, kFeed, 9, planted, false, "2026-03-01 10:00:00"));
     auto centre = FarmLogic::PlotPlants(Farm());
     EXPECT_EQ(plotOf(centre, 0), 2 * 7 + 2);
     EXPECT_EQ(plotOf(centre, 8), 4 * 7 + 4);
 
     Farm().size = 1;
     player.AddItem(kFeed, 12);
-    ASSERT_TRUE(FarmLogic::UpdatePlayerFarmPlantInfo(player, 2, kFeed, 12, planted, false, "2026-03-01 10:00:00"));
+    ASSERT_TRUE(
+        FarmLogic::UpdatePlayerFarmPlantInfo(player, 2, kFeed, 12, planted, false, "2026-03-01 10:00:00"));
     auto withRow5 = FarmLogic::PlotPlants(Farm());
     EXPECT_EQ(plotOf(withRow5, 9), 5 * 7 + 2);
     EXPECT_EQ(plotOf(withRow5, 11), 5 * 7 + 4);
