@@ -99,6 +99,12 @@ std::string FarmLogic::TimerText(engine::TimeSpan span) {
     return engine::Format("{0:00}:{1:00}:{2:00}", span.Hours(), span.Minutes(), span.Seconds());
 }
 
+std::string FarmLogic::TimeSpanText(int seconds) {
+    const engine::TimeSpan span = engine::TimeSpan::FromSeconds(seconds < 0 ? 0 : seconds);
+    const std::string time = TimerText(span);
+    return span.Days() > 0 ? std::to_string(span.Days()) + "." + time : time;
+}
+
 const std::array<int, FarmLogic::kGridWidth * FarmLogic::kGridWidth>& FarmLogic::ExpansionTable() {
     static constexpr std::array<int, kGridWidth* kGridWidth> kTable = {
         7, 6, 6, 6, 6, 6, 8,  //

@@ -51,6 +51,8 @@ public:
     static int GrowthSeconds(int itemID, int num);
     // "hh:mm:ss" with the hours of the day (whole days are not shown).
     static std::string TimerText(engine::TimeSpan span);
+    // "hh:mm:ss" of whole seconds, with the days and a dot in front from one day on.
+    static std::string TimeSpanText(int seconds);
 
     // The size a plot first shows at, row-major over the grid.
     static const std::array<int, kGridWidth * kGridWidth>& ExpansionTable();

@@ -48,7 +48,8 @@ UICommonMessageWindow* MessageWindow() {
 }
 
 // Ridge colours by rank: 1, 2, 3 and above.
-const engine::Color kRidge[3] = {{0.63f, 0.44f, 0.28f, 1.0f}, {0.52f, 0.34f, 0.2f, 1.0f}, {0.4f, 0.25f, 0.14f, 1.0f}};
+const engine::Color kRidge[3] = {
+    {0.63f, 0.44f, 0.28f, 1.0f}, {0.52f, 0.34f, 0.2f, 1.0f}, {0.4f, 0.25f, 0.14f, 1.0f}};
 
 }  // namespace
 
@@ -84,7 +85,8 @@ void FarmPlantObject::UpdateAnimation(float t) {
     const float scale = 0.3f + 0.7f * std::clamp(t, 0.0f, 1.0f);
     model->transform()->SetLocalScale({scale, scale, 1.0f});
     if (auto* image = model->GetComponent<engine::Image>())
-        image->color = t > 1.0f ? engine::Color{0.95f, 0.78f, 0.2f, 1.0f} : engine::Color{0.25f, 0.6f, 0.23f, 1.0f};
+        image->color =
+            t > 1.0f ? engine::Color{0.95f, 0.78f, 0.2f, 1.0f} : engine::Color{0.25f, 0.6f, 0.23f, 1.0f};
 }
 
 bool FarmPlantObject::HarvestAnimation() {
@@ -162,7 +164,8 @@ void Self::Start() {
     m_UIMainMenu->UpdateButton(*m_FarmInfo);
     m_UIMainMenu->UpdateArraw(*m_PlayerInfo);
 
-    if (engine::GameObject* go = engine::Template::Instantiate("Templates/Farm/FarmExpansion", WindowRoot())) {
+    if (engine::GameObject* go =
+            engine::Template::Instantiate("Templates/Farm/FarmExpansion", WindowRoot())) {
         m_FarmSelectExpansion = go->AddComponent<FarmSelectExpansionController>();
         m_FarmSelectExpansion->Init(m_FarmInfo->size, *m_PlayerInfo);
         go->SetActive(false);
@@ -195,7 +198,8 @@ void Self::Update() {
     float t = m_UIMainMenu->UpdateTimer(*m_FarmInfo);
     if (!m_FarmInfo->plantList.empty()) {
         if (t >= 1.0f) {
-            if (m_FarmInfo->plantCondition == eFarmPlantCondition::None && FarmUIMainMenu::SearchCondition(*m_FarmInfo))
+            if (m_FarmInfo->plantCondition == eFarmPlantCondition::None &&
+                FarmUIMainMenu::SearchCondition(*m_FarmInfo))
                 m_FarmInfo->plantCondition = eFarmPlantCondition::Normal;
             t = 1.1f;
         }
@@ -211,7 +215,8 @@ void Self::UpdateVermin() {
     if (!farm.hasVermin) return;
     if ((farm.verminAppearTime - GlobalMgr::GetNow()).Ticks() > 0) return;
     if (farm.plantCondition == eFarmPlantCondition::Normal) farm.plantCondition = eFarmPlantCondition::Bad;
-    if (farm.plantCondition != eFarmPlantCondition::Bad || farm.plantList.empty() || !m_Vermin.empty()) return;
+    if (farm.plantCondition != eFarmPlantCondition::Bad || farm.plantList.empty() || !m_Vermin.empty())
+        return;
     engine::GameObject* parent = Child(layout.Get(), "FarmUI/field/Vermin");
     const float cell = 126.0f;
     for (int i = 0; i < 3; ++i) {
@@ -272,7 +277,8 @@ void Self::UpdatePlant(const PlayerFarmInfo& farm) {
 }
 
 void Self::UpdateRidgeSize(const PlayerFarmInfo& farm) {
-    for (size_t i = 0; i < m_Plant.size(); ++i) m_Plant[i].SetShown(FarmLogic::IsPlotShown(static_cast<int>(i), farm.size));
+    for (size_t i = 0; i < m_Plant.size(); ++i)
+        m_Plant[i].SetShown(FarmLogic::IsPlotShown(static_cast<int>(i), farm.size));
     UpdateRidgeRank(farm);
 }
 
@@ -458,6 +464,7 @@ void Self::Mode(eMode mode, eActID act) {
                     menu.ArrawDisable();
                     const int choice = menu.GetIndex();
                     if (choice == static_cast<int>(eMode::Harvest)) {
+                        m_ServerWaitNextState = eMode::None;
                         FarmTransactionManager::Instance().HarvestFarmPlant(
                             m_FarmID, engine::IfAlive(this, &Self::ServerWait_Harvest));
                         m_ActMode.ChangeReq(eMode::ServerWait);
@@ -478,9 +485,8 @@ void Self::Mode(eMode mode, eActID act) {
             }
             break;
         case eMode::ServerWait:
-            if (act == eActID::Init)
-                m_ServerWaitNextState = eMode::None;
-            else if (act == eActID::Check && m_ServerWaitNextState != eMode::None)
+            // Cleared when the request goes out: an answer given within the call (offline) counts.
+            if (act == eActID::Check && m_ServerWaitNextState != eMode::None)
                 m_ActMode.ChangeReq(m_ServerWaitNextState);
             break;
         case eMode::Plant:
@@ -523,8 +529,9 @@ void Self::Mode(eMode mode, eActID act) {
                 if (!expansion || expansion->IsBack()) {
                     m_ActMode.ChangeReq(eMode::Main);
                 } else if (expansion->GetClickIdx() >= 0 && expansion->IsOK()) {
-                    FarmTransactionManager::Instance().ExpandFarmSize(m_FarmID,
-                                                                      engine::IfAlive(this, &Self::ServerWait_Expand));
+                    m_ServerWaitNextState = eMode::None;
+                    FarmTransactionManager::Instance().ExpandFarmSize(
+                        m_FarmID, engine::IfAlive(this, &Self::ServerWait_Expand));
                     m_ActMode.ChangeReq(eMode::ServerWait);
                     expansion->RemoveBackKey();
                 }
@@ -543,8 +550,8 @@ void Self::Mode(eMode mode, eActID act) {
             break;
         case eMode::Extermination:
             if (act == eActID::Init) {
-                FarmTransactionManager::Instance().ExterminateVermin(m_FarmID,
-                                                                     engine::IfAlive(this, &Self::ExterminateVermin));
+                FarmTransactionManager::Instance().ExterminateVermin(
+                    m_FarmID, engine::IfAlive(this, &Self::ExterminateVermin));
                 SEManager::Play("HOME_SEISAN_VERMIN_BREAK", false);
             } else if (act == eActID::Check) {
                 m_ActMode.ChangeReq(eMode::Main);

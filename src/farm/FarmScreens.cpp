@@ -48,7 +48,8 @@ void SetText(engine::GameObject* root, std::string_view path, const std::string&
 }
 
 void SetScaleX(engine::GameObject* root, std::string_view path, float x) {
-    if (engine::GameObject* go = Child(root, path)) go->transform()->SetLocalScale({std::max(0.0f, x), 1.0f, 1.0f});
+    if (engine::GameObject* go = Child(root, path))
+        go->transform()->SetLocalScale({std::max(0.0f, x), 1.0f, 1.0f});
 }
 
 std::string Rm(int n) {
@@ -208,8 +209,8 @@ void FarmUIPlant::OnClickItemList(int item_id) {
     auto feed = ItemDataManager::Instance()->GetFeedMasterInfo(item_id);
     if (!feed || !m_PlayerFarmInfo) return;
     if (m_PlayerFarmInfo->farmRank < feed->farmRank) {
-        ShowOK(TextManager::GetText(AllText::FarmPlantError_FailedFarmRank), UICommonMessageWindow::Size::LINE2,
-               nullptr);
+        ShowOK(TextManager::GetText(AllText::FarmPlantError_FailedFarmRank),
+               UICommonMessageWindow::Size::LINE2, nullptr);
         return;
     }
     auto rank = FarmLogic::GetFarmRankMasterInfo(m_PlayerFarmInfo->farmRank);
@@ -219,7 +220,8 @@ void FarmUIPlant::OnClickItemList(int item_id) {
     }
     UICommonMessageWindow* win = MessageWindow();
     if (!win) return;
-    win->Open_YesNo(TextManager::GetText(AllText::FarmManureConfirm_Rough), UICommonMessageWindow::Size::LINE4,
+    win->Open_YesNo(TextManager::GetText(AllText::FarmManureConfirm_Rough),
+                    UICommonMessageWindow::Size::LINE4,
                     engine::IfAlive(this,
                                     [item_id](FarmUIPlant& s, bool yes) {
                                         if (UICommonMessageWindow* w = MessageWindow()) w->Close();
@@ -235,8 +237,8 @@ void FarmUIPlant::OpenCount(int item_id) {
     BackBtnMgr::Pop();
     engine::GameObject* go = stack->Push("Templates/Farm/FarmMakeWindow");
     if (!go) return;
-    go->AddComponent<FarmUIPlant_NumSelect>()->Init(m_PlayerFarmInfo, item_id,
-                                                    engine::IfAlive(this, &FarmUIPlant::OnClickPlantNumSelect));
+    go->AddComponent<FarmUIPlant_NumSelect>()->Init(
+        m_PlayerFarmInfo, item_id, engine::IfAlive(this, &FarmUIPlant::OnClickPlantNumSelect));
 }
 
 void FarmUIPlant::OnClickPlantNumSelect(const std::string& value) {
@@ -269,7 +271,8 @@ void FarmUIHarvest::Init(FarmMain* main, const HarvestFarmPlantData& data) {
         for (const auto& set : *data.itemSet) {
             player->AddItem(set.itemID, set.itemNum);
             engine::GameObject* row =
-                list ? engine::Template::Instantiate("Templates/Farm/FarmHarvestRow", list->transform()) : nullptr;
+                list ? engine::Template::Instantiate("Templates/Farm/FarmHarvestRow", list->transform())
+                     : nullptr;
             if (!row) continue;
             auto feed = ItemDataManager::Instance()->GetFeedMasterInfo(set.itemID);
             std::string title;
@@ -333,7 +336,8 @@ void FarmUIHarvest::OnClick(const std::string&) {
     m_LevelDown = go->AddComponent<FarmUIHarvest_LevelDownNormal>();
     m_LevelDown->Init(engine::IfAlive(this,
                                       [](FarmUIHarvest& s, const std::string&) {
-                                          if (UIPopupWindowStacker* st = StackerOf(s.m_FarmMain.Get())) st->Pop();
+                                          if (UIPopupWindowStacker* st = StackerOf(s.m_FarmMain.Get()))
+                                              st->Pop();
                                           s.m_IsEnd = true;
                                       }),
                       m_PrevFarmExp);
@@ -355,7 +359,8 @@ void FarmUIHarvest_LevelDownNormal::Init(std::function<void(const std::string&)>
     SetScaleX(ui, "window/farm_bad/bar_plus", prev_exp / full);
     SetScaleX(ui, "window/farm_bad/bar", m_PlayerFarmInfo->farmExp / full);
     SetText(ui, "window/Text_farmLV",
-            engine::Format(TextManager::GetText(AllText::FarmManureNormalLevelNumText), m_PlayerFarmInfo->farmRank));
+            engine::Format(TextManager::GetText(AllText::FarmManureNormalLevelNumText),
+                           m_PlayerFarmInfo->farmRank));
 }
 
 void FarmUIHarvest_LevelDownNormal::Update() {
@@ -373,7 +378,8 @@ void FarmUIHarvest_LevelDownNormal::Update() {
     } else if (m_State == eState::Anim) {
         m_Sec += dt;
         const float c = std::clamp(m_Sec, 0.0f, 1.0f);
-        const float shown = static_cast<float>(m_PlayerFarmInfo->farmExp) + (1.0f - c) * static_cast<float>(m_SubExp);
+        const float shown =
+            static_cast<float>(m_PlayerFarmInfo->farmExp) + (1.0f - c) * static_cast<float>(m_SubExp);
         SetScaleX(ui, "window/farm_bad/bar_plus", shown / full);
         SetScaleX(ui, "window/farm_bad/bar", m_PlayerFarmInfo->farmExp / full);
         deltaTime += dt;
@@ -385,8 +391,10 @@ void FarmUIHarvest_LevelDownNormal::Update() {
             m_PlayerFarmInfo->farmExp = static_cast<int>(shown + 0.9f);
             if (m_Rank && m_PlayerFarmInfo->farmExp < m_Rank->downExp) {
                 m_State = eState::Warn;
-                ShowOK(TextManager::GetText(AllText::FarmPlantError_FailedFarmExp), UICommonMessageWindow::Size::LINE2,
-                       engine::IfAlive(this, [](FarmUIHarvest_LevelDownNormal& s) { s.m_State = eState::End; }));
+                ShowOK(
+                    TextManager::GetText(AllText::FarmPlantError_FailedFarmExp),
+                    UICommonMessageWindow::Size::LINE2,
+                    engine::IfAlive(this, [](FarmUIHarvest_LevelDownNormal& s) { s.m_State = eState::End; }));
             } else {
                 m_State = eState::End;
             }
@@ -470,8 +478,8 @@ void FarmUIManure::OnSelect(const std::string& value) {
     } else if (value == "normal") {
         auto tabs = UIItemListWindow::GetItemList_ManureNormal();
         if (tabs.empty() || tabs.front().itemList.empty() || !tabs.front().itemList.front()) {
-            ShowOK(TextManager::GetText(AllText::FarmManuerError_ManureNormalEmpty), UICommonMessageWindow::Size::LINE2,
-                   engine::IfAlive(this, [](FarmUIManure& s) {
+            ShowOK(TextManager::GetText(AllText::FarmManuerError_ManureNormalEmpty),
+                   UICommonMessageWindow::Size::LINE2, engine::IfAlive(this, [](FarmUIManure& s) {
                        if (UIPopupWindowStacker* st = StackerOf(s.m_FarmMain.Get())) st->Pop();
                        s.Finish();
                    }));
@@ -484,7 +492,8 @@ void FarmUIManure::OnSelect(const std::string& value) {
         engine::GameObject* go = stack->Push("Templates/Farm/FarmManureNormal");
         if (!go) return;
         go->AddComponent<FarmUIManure_Normal>()->Init(
-            tabs.front().itemList.front()->itemID, engine::IfAlive(this, [](FarmUIManure& s, const std::string& v) {
+            tabs.front().itemList.front()->itemID,
+            engine::IfAlive(this, [](FarmUIManure& s, const std::string& v) {
                 if (v != "close") return;
                 if (FarmMain* main = s.m_FarmMain.Get())
                     if (s.m_PlayerFarmInfo) main->UpdateRidgeRank(*s.m_PlayerFarmInfo);
@@ -493,39 +502,45 @@ void FarmUIManure::OnSelect(const std::string& value) {
             }));
     } else if (value == "skill") {
         auto tabs = UIItemListWindow::GetItemList_ManureSkill();
-        const bool empty = std::all_of(tabs.begin(), tabs.end(), [](const auto& t) { return t.itemList.empty(); });
+        const bool empty =
+            std::all_of(tabs.begin(), tabs.end(), [](const auto& t) { return t.itemList.empty(); });
         auto closeAll = engine::IfAlive(this, [](FarmUIManure& s) {
             if (UIPopupWindowStacker* st = StackerOf(s.m_FarmMain.Get())) st->Pop();
             s.Finish();
         });
         if (empty) {
-            ShowOK(TextManager::GetText(AllText::FarmManureError_ManureSkillEmpty), UICommonMessageWindow::Size::LINE2,
-                   closeAll);
+            ShowOK(TextManager::GetText(AllText::FarmManureError_ManureSkillEmpty),
+                   UICommonMessageWindow::Size::LINE2, closeAll);
             return;
         }
         if (ItemDataManager::Instance()->GetItemMasterInfo(m_ItemID)) {
             DebugMgr::Log("ItemId : " + std::to_string(m_ItemID));
-            ShowOK(engine::Format(TextManager::GetText(AllText::FarmManureError_SetSkill), ItemName(m_ItemID)),
-                   UICommonMessageWindow::Size::LINE2, closeAll);
+            ShowOK(
+                engine::Format(TextManager::GetText(AllText::FarmManureError_SetSkill), ItemName(m_ItemID)),
+                UICommonMessageWindow::Size::LINE2, closeAll);
             return;
         }
         if (!stack) return;
         stack->Pop();
         for (auto& tab : tabs)
-            tab.delegateButtonCustom = [](engine::GameObject* row, const PlayerItemInfo& item, const ItemMasterInfo&) {
+            tab.delegateButtonCustom = [](engine::GameObject* row, const PlayerItemInfo& item,
+                                          const ItemMasterInfo&) {
                 auto manure = ItemDataManager::Instance()->GetManureMasterInfo(item.itemID);
                 const int need = manure ? manure->num : 1;
                 // Names line up: padded to 12 characters with ideographic spaces.
                 std::string name = ItemName(item.itemID);
                 for (std::size_t n = engine::Utf8::Utf16Length(name); n < 12; ++n) name += "\u3000";
                 SetText(row, "list/Text_01", name);
-                SetText(row, "list/Text_04",
-                        engine::Format(TextManager::GetText(AllText::FarmMenu_SkillBtnTitle), item.num, need));
+                SetText(
+                    row, "list/Text_04",
+                    engine::Format(TextManager::GetText(AllText::FarmMenu_SkillBtnTitle), item.num, need));
                 const bool enough = item.num >= need;
                 if (engine::GameObject* text = Child(row, "list/Text_04"))
                     if (auto* t = text->GetComponent<engine::Text>())
-                        t->color = enough ? engine::Color{1.0f, 1.0f, 0.447f, 1.0f} : engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
-                if (auto* button = row->GetComponentInChildren<engine::Button>(true)) button->interactable = enough;
+                        t->color = enough ? engine::Color{1.0f, 1.0f, 0.447f, 1.0f}
+                                          : engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
+                if (auto* button = row->GetComponentInChildren<engine::Button>(true))
+                    button->interactable = enough;
                 for (const char* name : {"icon_sale", "icon_new"})
                     if (engine::GameObject* icon = Child(row, name)) icon->SetActive(false);
             };
@@ -533,7 +548,8 @@ void FarmUIManure::OnSelect(const std::string& value) {
         m_BackBtnFlg = false;
         engine::GameObject* go = stack->Push("Templates/UI/UIItemListWindow");
         if (UIItemListWindow* picker = go ? go->GetComponent<UIItemListWindow>() : nullptr) {
-            picker->Init(std::move(tabs), engine::IfAlive(this, &FarmUIManure::OnClickItemList), nullptr, false);
+            picker->Init(std::move(tabs), engine::IfAlive(this, &FarmUIManure::OnClickItemList), nullptr,
+                         false);
             BackBtnMgr::Push(engine::IfAlive(this, [](FarmUIManure& s) {
                 BackBtnMgr::Pop();
                 if (UIPopupWindowStacker* st = StackerOf(s.m_FarmMain.Get())) st->Pop();
@@ -592,9 +608,10 @@ void FarmUIManure::OnClickItemList(int item_id) {
                     if (player && manure) player->RemoveItem(me.m_ItemID, manure->num);
                     if (me.m_PlayerFarmInfo) me.m_PlayerFarmInfo->manureItemID = me.m_ItemID;
                     SaveRecord();
-                    ShowOK(engine::Format(TextManager::GetText(AllText::FarmManureConfirm_AchieveMaxLevelSkill),
-                                          ItemName(me.m_ItemID)),
-                           UICommonMessageWindow::Size::LINE2, done);
+                    ShowOK(
+                        engine::Format(TextManager::GetText(AllText::FarmManureConfirm_AchieveMaxLevelSkill),
+                                       ItemName(me.m_ItemID)),
+                        UICommonMessageWindow::Size::LINE2, done);
                 }));
         }));
 }
@@ -640,7 +657,8 @@ void FarmUIManure_Normal::Refresh() {
     m_AddExp = m_ItemNum;
     SetBars(m_PlayerFarmInfo->farmExp / full, (m_ItemNum + m_PlayerFarmInfo->farmExp) / full);
     SetText(ui, "window/Text_farmLV",
-            engine::Format(TextManager::GetText(AllText::FarmManureNormalLevelNumText), m_PlayerFarmInfo->farmRank));
+            engine::Format(TextManager::GetText(AllText::FarmManureNormalLevelNumText),
+                           m_PlayerFarmInfo->farmRank));
     m_LvUp = rank && FarmLogic::GetFarmRankMasterInfo(m_PlayerFarmInfo->farmRank + 1) &&
              m_ItemNum + m_PlayerFarmInfo->farmExp >= rank->farmExpMax;
 }
@@ -705,8 +723,9 @@ void FarmUIManure_Normal::BeginExecAddExpDisp() {
             s.deltaTime = 1.0f;
             s.m_BaseExp = s.m_PlayerFarmInfo->farmExp;
             const int max = rank ? rank->farmExpMax : 0;
-            s.m_PlayerFarmInfo->farmExp = s.m_LvUp && rank ? rank->farmExpMin
-                                                           : std::clamp(s.m_PlayerFarmInfo->farmExp + s.m_AddExp, 0, max);
+            s.m_PlayerFarmInfo->farmExp = s.m_LvUp && rank
+                                              ? rank->farmExpMin
+                                              : std::clamp(s.m_PlayerFarmInfo->farmExp + s.m_AddExp, 0, max);
             if (auto player = Player()) player->RemoveItem(s.m_ItemID, s.m_ItemNum);
             s.m_ItemMax -= s.m_ItemNum;
             s.m_ItemNum = 0;
@@ -742,8 +761,8 @@ void FarmUIManure_Normal::Update() {
 }
 
 void FarmUIManure_Normal::LvUpWindow(int oldlv, int newlv) {
-    ShowOK(engine::Format(TextManager::GetText(AllText::FarmLvUpMsg), oldlv, newlv), UICommonMessageWindow::Size::LINE4,
-           nullptr);
+    ShowOK(engine::Format(TextManager::GetText(AllText::FarmLvUpMsg), oldlv, newlv),
+           UICommonMessageWindow::Size::LINE4, nullptr);
     m_PlayerFarmInfo->farmRank = newlv;
     auto rank = FarmLogic::GetFarmRankMasterInfo(newlv);
     if (rank) m_PlayerFarmInfo->farmExp = rank->farmExpMin;
@@ -760,9 +779,10 @@ void FarmSelectExpansionController::Init(int farm_size, const PlayerInfo& player
     transform()->SetAsLastSibling();
     UISetupObject* setup = gameObject()->GetComponent<UISetupObject>();
     if (setup)
-        setup->SetOnClick_Button(engine::IfAlive(this, [](FarmSelectExpansionController& s, const std::string& v) {
-            if (v == "back") s.OnBack();
-        }));
+        setup->SetOnClick_Button(
+            engine::IfAlive(this, [](FarmSelectExpansionController& s, const std::string& v) {
+                if (v == "back") s.OnBack();
+            }));
     engine::GameObject* ui = Layout(setup);
     if (engine::GameObject* ok = Child(ui, "window/btn_02")) ok->SetActive(false);
     engine::GameObject* list = Child(ui, "window/list");
@@ -783,10 +803,13 @@ void FarmSelectExpansionController::Init(int farm_size, const PlayerInfo& player
         m_BtnObj[static_cast<size_t>(k)] = entry;
         auto* button = entry->GetComponent<engine::Button>();
         m_Btn[static_cast<size_t>(k)] = button;
-        UIUtil::SetButtonClickListener(button, engine::IfAlive(this, [k](FarmSelectExpansionController& s) { s.OnClick(k); }));
-        const int plots = FarmLogic::CalcFarmPlantNum(*record) - (before ? FarmLogic::CalcFarmPlantNum(*before) : 0);
+        UIUtil::SetButtonClickListener(
+            button, engine::IfAlive(this, [k](FarmSelectExpansionController& s) { s.OnClick(k); }));
+        const int plots =
+            FarmLogic::CalcFarmPlantNum(*record) - (before ? FarmLogic::CalcFarmPlantNum(*before) : 0);
         SetText(entry, "Text_01", engine::Format(TextManager::GetText(AllText::FarmExpansionBtn), plots));
-        SetText(entry, "Text_g", engine::Format(TextManager::GetText(AllText::FarmExpansionG), record->expandPrice));
+        SetText(entry, "Text_g",
+                engine::Format(TextManager::GetText(AllText::FarmExpansionG), record->expandPrice));
     }
     m_BackBtnFarmSelectFlag = false;
     m_InitBackBtnFlag = false;
@@ -822,7 +845,8 @@ void FarmSelectExpansionController::Reset(int farm_size, const PlayerInfo& playe
     for (size_t k = 0; k < m_Btn.size(); ++k) {
         engine::Button* button = m_Btn[k].Get();
         const auto& record = sizes && k < sizes->size() ? (*sizes)[k] : nullptr;
-        if (button && record) button->interactable = record->size == farm_size + 1 && player.gm >= record->expandPrice;
+        if (button && record)
+            button->interactable = record->size == farm_size + 1 && player.gm >= record->expandPrice;
     }
     m_InitBackBtnFlag = true;
 }

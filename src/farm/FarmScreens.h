@@ -26,7 +26,8 @@ class Button;
 class FarmUIPlant_NumSelect : public engine::Behaviour {
     ENGINE_COMPONENT_NOCOPY(FarmUIPlant_NumSelect)
 public:
-    void Init(std::shared_ptr<PlayerFarmInfo> farm, int item_id, std::function<void(const std::string&)> func);
+    void Init(std::shared_ptr<PlayerFarmInfo> farm, int item_id,
+              std::function<void(const std::string&)> func);
     void OnClick(const std::string& value);
     static int GetSizePlantNum(int size);
     int ItemNum() const { return m_ItemNum; }

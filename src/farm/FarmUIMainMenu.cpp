@@ -4,8 +4,8 @@
 
 #include "data/PlayerInfo.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "farm/FarmLogic.h"
 #include "frame/GlobalMgr.h"
 #include "ui/UIUtil.h"

@@ -28,6 +28,7 @@ class WebViewController;
 class HomeMenuController;
 class HomeMapViewController;
 class FarmHomeMain;
+class FarmSelectController;
 struct AreaMasterInfo;
 class HomeMenuItemController;
 class UserAccountMenuController;
@@ -58,6 +59,7 @@ public:
     engine::Ref<HomeMapViewController> mapViewController;
     // The ripe-farm counter behind the farm button's badge.
     engine::Ref<FarmHomeMain> farmHome;
+    engine::Ref<FarmSelectController> farmSelect;
 
     // The live controller, or none.
     static HomeMainController* Instance() { return s_Instance.Get(); }
@@ -143,6 +145,10 @@ public:
     void AccountMenuState(FSM::Case c);
     void HomeMenuDefaultState(FSM::Case c);
     void MonsterMenuState(FSM::Case c);
+    // The farm selection; a chosen farm leaves for the farm scene.
+    void FarmMenuState(FSM::Case c);
+    FarmSelectController* GetFarmSelect() const;
+    void OnFarmSelectButtonClick(int farmID);
 
     bool IsCurrentState(const FSM::StateFunc& s) const { return IsState(s); }
     bool IsChanging() const { return stateMachine.Curr() == FSM::StateFunc(&FSM::State_Default); }

@@ -84,8 +84,10 @@ TEST_F(FarmLogicTest, GrowthCountsWholeMinutesButProgressUsesTheFractionalTime) 
             EXPECT_LT(growth->progress, 1.0f);
     }
 
-    // Hours run 0..23: whole days are not shown.
+    // Hours run 0..23: whole days are not shown, but the selection's text leads with them.
     EXPECT_EQ(FarmLogic::TimerText(TimeSpan(25, 1, 2)), "01:01:02");
+    EXPECT_EQ(FarmLogic::TimeSpanText(24 * 3600 + 3600 + 60 + 1), "1.01:01:01");
+    EXPECT_EQ(FarmLogic::TimeSpanText(59), "00:00:59");
     Farm().plantList.clear();
     EXPECT_FALSE(FarmLogic::Growth(Farm(), planted));
 }

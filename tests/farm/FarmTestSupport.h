@@ -52,7 +52,8 @@ protected:
         engine::DateTime::SetNowSource([seconds] {
             const auto since = std::chrono::duration_cast<std::chrono::microseconds>(
                 std::chrono::system_clock::now().time_since_epoch());
-            return engine::DateTime(engine::DateTime::UnixEpochTicks + since.count() * 10, engine::eDateTimeKind::Utc)
+            return engine::DateTime(engine::DateTime::UnixEpochTicks + since.count() * 10,
+                                    engine::eDateTimeKind::Utc)
                 .AddSeconds(seconds);
         });
     }
@@ -63,11 +64,13 @@ protected:
         return item ? item->num : 0;
     }
     static int64_t FireTime() {
-        return LocalNotificationMgr::Instance()->GetFireTime(QZ3LocalNotification::FarmIDtoNortificationID(kFarm));
+        return LocalNotificationMgr::Instance()->GetFireTime(
+            QZ3LocalNotification::FarmIDtoNortificationID(kFarm));
     }
     std::optional<UpdateFarmPlantResponse> Plant(int num) {
         return Wait<UpdateFarmPlantResponse>([num](auto cb) {
-            FarmTransactionManager::Instance().UpdateFarmPlant(kFarm, kFeed, num, GlobalMgr::GetNow(), std::move(cb));
+            FarmTransactionManager::Instance().UpdateFarmPlant(kFarm, kFeed, num, GlobalMgr::GetNow(),
+                                                               std::move(cb));
         });
     }
     std::optional<HarvestFarmPlantResponse> Harvest() {
@@ -75,7 +78,8 @@ protected:
             [](auto cb) { FarmTransactionManager::Instance().HarvestFarmPlant(kFarm, std::move(cb)); });
     }
     std::optional<BaseResponse> Base(void (FarmTransactionManager::*op)(int, BaseResponseDelegate)) {
-        return Wait<BaseResponse>([op](auto cb) { (FarmTransactionManager::Instance().*op)(kFarm, std::move(cb)); });
+        return Wait<BaseResponse>(
+            [op](auto cb) { (FarmTransactionManager::Instance().*op)(kFarm, std::move(cb)); });
     }
     // The farms as the server stores them.
     std::string ServerFarms() {
@@ -86,21 +90,26 @@ protected:
         for (const auto& farm : reply->playerFarmInfoList)
             if (farm && farm->farmID == kFarm) {
                 auto json = nlohmann::json::parse(JsonWrapper::ToJson(*farm));
-                return nlohmann::json{{"size", json["size"]}, {"farmRank", json["farmRank"]},
-                                      {"farmExp", json["farmExp"]}, {"hasVermin", json["hasVermin"]},
-                                      {"manureItemID", json["manureItemID"]},
-                                      {"plants", std::count_if(reply->playerFarmPlantInfoList.begin(),
-                                                               reply->playerFarmPlantInfoList.end(),
-                                                               [](const auto& p) { return p && p->farmID == kFarm; })}}
+                return nlohmann::json{
+                    {"size", json["size"]},
+                    {"farmRank", json["farmRank"]},
+                    {"farmExp", json["farmExp"]},
+                    {"hasVermin", json["hasVermin"]},
+                    {"manureItemID", json["manureItemID"]},
+                    {"plants", std::count_if(reply->playerFarmPlantInfoList.begin(),
+                                             reply->playerFarmPlantInfoList.end(),
+                                             [](const auto& p) { return p && p->farmID == kFarm; })}}
                     .dump();
             }
         return "no farm";
     }
     std::string LocalFarm() {
-        return nlohmann::json{{"size", Farm().size},           {"farmRank", Farm().farmRank},
-                              {"farmExp", Farm().farmExp},     {"hasVermin", Farm().hasVermin},
-                              {"manureItemID", Farm().manureItemID}, {"plants", Farm().plantList.size()}}
+        return nlohmann::json{{"size", Farm().size},
+                              {"farmRank", Farm().farmRank},
+                              {"farmExp", Farm().farmExp},
+                              {"hasVermin", Farm().hasVermin},
+                              {"manureItemID", Farm().manureItemID},
+                              {"plants", Farm().plantList.size()}}
             .dump();
     }
 };
-

@@ -207,6 +207,29 @@ def expansion():
     ]))
 
 
+def select():
+    # The home's farm selection: guide character, a grid of farm buttons and the back button.
+    write('FarmSelect', node('FarmSelect', [rect(**STRETCH)], [
+        node('base', [rect(**STRETCH), image("#00000060", None)]),
+        node('base_title', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -200), size=(900, 110)), image(SOIL)], [
+            textnode('Text_01', (0, 0), (860, 100), "", 52, "#ffffff")]),
+        node('npc', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -330), size=(980, 200)), image("#fff6e8")], [
+            textnode('Text_name', (30, -20), (400, 60), "", 36, "#8a5a3a", 3, amin=(0, 1), pivot=(0, 1)),
+            textnode('Text_comment', (30, -80), (920, 110), "", 32, INK, 0, amin=(0, 1), pivot=(0, 1)),
+        ]),
+        node('list', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -560), size=(960, 520))]),
+        button('btn_back', (0, 330), (360, 110), "", 44, "#c8c0b8", amin=(0.5, 0)),
+    ]))
+    write('FarmSelectEntry', node('FarmSelectEntry', [rect(amin=(0, 1), pivot=(0, 1), size=(300, 240))], [
+        node('btn', [rect(**STRETCH), image("#a0e0a0"), {"component": "Button"}], [
+            textnode('Text_btn', (0, 40), (280, 80), "", 36, INK)]),
+        node('bar', [rect(amin=(0.5, 0), pos=(0, 50), size=(260, 56)), image("#3a2a20", None)], [
+            node('Text', [rect(**STRETCH), text("", 30, "#ffffff", 4)])], active=False),
+        node('makefood', [rect(amin=(0.5, 0), pos=(0, 50), size=(260, 56)), image("#f4d060", None)], [
+            node('Text_makefoodname', [rect(**STRETCH), text("", 28, INK, 4)])], active=False),
+    ]))
+
+
 def main():
     genlib.out_root(__doc__)
     write('FarmScene', scene())
@@ -217,6 +240,7 @@ def main():
     harvest()
     manure_select()
     expansion()
+    select()
 
 
 if __name__ == "__main__":
