@@ -40,10 +40,12 @@ void FarmSelectController::Start() {
     if (engine::GameObject* back = Child(root, "btn_back/btn"))
         UIUtil::SetButtonClickListener(back->GetComponent<engine::Button>(),
                                        engine::IfAlive(this, &FarmSelectController::OnBackButton));
-    if (auto player = PlayerDataManager::Instance()->GetPlayerInfo()) UpdatePlayerFarmInfoList(player->farmList);
+    if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
+        UpdatePlayerFarmInfoList(player->farmList);
 }
 
-void FarmSelectController::UpdatePlayerFarmInfoList(const std::vector<std::shared_ptr<PlayerFarmInfo>>& farmList) {
+void FarmSelectController::UpdatePlayerFarmInfoList(
+    const std::vector<std::shared_ptr<PlayerFarmInfo>>& farmList) {
     for (auto& obj : listObjTbl)
         if (engine::GameObject* go = obj.Get()) engine::Object::Destroy(go);
     listObjTbl.assign(farmList.size(), nullptr);
