@@ -1,9 +1,13 @@
 #include "server/GameRules.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -165,8 +169,63 @@ std::unique_lock<std::mutex> LockGenerator() {
     return std::unique_lock(s_GeneratorMutex);
 }
 
+namespace {
+
+struct ClockShift {
+    std::mutex mutex;
+    std::filesystem::path file;
+    // Inode as well: a test replaces the file by a rename within one clock tick.
+    struct timespec mtime {};
+    ino_t inode = 0;
+    off_t size = -1;
+    std::int64_t seconds = 0;
+};
+
+ClockShift& Shift() {
+    static ClockShift s_Shift;
+    return s_Shift;
+}
+
+std::int64_t ShiftSeconds() {
+    ClockShift& shift = Shift();
+    std::lock_guard lock(shift.mutex);
+    if (shift.file.empty()) return 0;
+    struct stat st {};
+    if (::stat(shift.file.c_str(), &st) != 0) {
+        shift.size = -1;
+        return shift.seconds = 0;
+    }
+    if (st.st_ino == shift.inode && st.st_size == shift.size && st.st_mtim.tv_sec == shift.mtime.tv_sec &&
+        st.st_mtim.tv_nsec == shift.mtime.tv_nsec)
+        return shift.seconds;
+    shift.mtime = st.st_mtim;
+    shift.inode = st.st_ino;
+    shift.size = st.st_size;
+    std::ifstream in(shift.file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::int64_t value = 0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    while (end > begin && std::isspace(static_cast<unsigned char>(end[-1]))) --end;
+    auto [ptr, err] = std::from_chars(begin, end, value);
+    // Beyond a few centuries the tick arithmetic would leave the calendar.
+    constexpr std::int64_t kMaxShift = 100LL * 366 * 24 * 3600;
+    shift.seconds = (err == std::errc() && ptr == end && value > -kMaxShift && value < kMaxShift) ? value : 0;
+    return shift.seconds;
+}
+
+}  // namespace
+
+void SetClockFile(std::filesystem::path file) {
+    ClockShift& shift = Shift();
+    std::lock_guard lock(shift.mutex);
+    shift.file = std::move(file);
+    shift.size = -1;
+    shift.seconds = 0;
+}
+
 engine::DateTime Now() {
-    return engine::DateTime::UtcNow();
+    return engine::DateTime::UtcNow().AddSeconds(static_cast<double>(ShiftSeconds()));
 }
 
 std::int64_t NowSeconds() {

@@ -39,8 +39,10 @@ void Load(const std::filesystem::path& devDataDir, std::optional<unsigned> seed)
 // Held around every rule call that draws from the shared generator.
 [[nodiscard]] std::unique_lock<std::mutex> LockGenerator();
 
-// The server's clock, UTC (engine::DateTime's, which tests may set).
+// The server's clock, UTC (engine::DateTime's, which tests may set), moved on by the whole seconds
+// the clock file holds. The file is read again whenever it changes; none or unreadable: no shift.
 engine::DateTime Now();
+void SetClockFile(std::filesystem::path file);
 // The same in whole seconds since 1970.
 std::int64_t NowSeconds();
 

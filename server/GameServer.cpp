@@ -89,6 +89,7 @@ engine::Result<> GameServer::Open() {
         fixed.push_back(std::move(*parsed));
     }
     m_Faults = std::make_unique<FaultTable>(std::move(fixed), m_Options.faultsFile);
+    game_rules::SetClockFile(m_Options.clockFile);
 
     try {
         m_Db = std::make_unique<Database>(m_Options.dataDir / "devserver.db", ReadNewPlayer());

@@ -38,7 +38,7 @@ engine::Result<ServerOptions> ServerOptions::Parse(const std::vector<std::string
         }
         if (name != "--port" && name != "--data" && name != "--devdata" && name != "--faults" &&
             name != "--fault" && name != "--min-server-ver" && name != "--versions" &&
-            name != "--generated" && name != "--seed") {
+            name != "--generated" && name != "--seed" && name != "--clock") {
             error = "unknown option: " + name;
             return engine::Result<ServerOptions>::Fail(error);
         }
@@ -73,6 +73,8 @@ engine::Result<ServerOptions> ServerOptions::Parse(const std::vector<std::string
             o.devDataDir = value;
         } else if (name == "--faults") {
             o.faultsFile = value;
+        } else if (name == "--clock") {
+            o.clockFile = value;
         } else if (name == "--versions") {
             o.versionsFile = value;
         } else if (name == "--generated") {

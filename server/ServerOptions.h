@@ -15,6 +15,7 @@ struct ServerOptions {
     std::filesystem::path generatedDir;     // what the build generated: download/ and files/
     std::filesystem::path faultsFile;       // empty: no faults file
     std::filesystem::path versionsFile;     // empty: <devdata>/version.json
+    std::filesystem::path clockFile;        // tests: seconds the server's clock runs ahead
     std::vector<std::string> faultOptions;  // each "PATH:KIND[=VALUE]"
     int minServerVer = 1;
     // The seed of the generator behind every chance the server decides; none: a fresh one.
@@ -24,7 +25,7 @@ struct ServerOptions {
     static constexpr const char* c_usage =
         "usage: vandrel-devserver [--port N] [--data DIR] [--devdata DIR] [--faults FILE]\n"
         "                         [--fault PATH:KIND[=VALUE]]... [--min-server-ver N] [--versions FILE]\n"
-        "                         [--generated DIR] [--seed N]\n";
+        "                         [--generated DIR] [--seed N] [--clock FILE]\n";
 
     // Reads the arguments after the program name. On a fault, none, with the reason in error.
     static engine::Result<ServerOptions> Parse(const std::vector<std::string>& args);

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "events/ArenaBattleSceneController.h"
+#include "farm/FarmScene.h"
 #include "frame/GlobalMgr.h"
 #include "home/HomeScene.h"
 #include "quest/scene/QuestScene.h"
@@ -57,6 +58,8 @@ void RegisterScenes(engine::SceneManager& scenes, std::vector<int> walk) {
                     [](engine::Scene&) { QuestScene::Build(); });
     scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::ArenaBattle),
                     [](engine::Scene&) { ArenaBattleSceneController::Build(); });
+    scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Farm),
+                    [](engine::Scene&) { FarmScene::Build(); });
 
     // The battle test loop; started on its own it makes the scene owner Boot would have made.
     scenes.Register("Battle", [](engine::Scene&) {

@@ -20,4 +20,6 @@ public:
     void AddManureNormal(int farmID, int num, BaseResponseDelegate responseDelegate);
     void AddManureSkill(int farmID, int itemID, BaseResponseDelegate responseDelegate);
     void ClrFriendVermin(int farmID, BaseResponseDelegate responseDelegate);
+    // Developer tool: posts the player's whole item list; the answer is ignored.
+    void TestUpdateItem();
 };

@@ -8,6 +8,8 @@
 #include "data/PlayerLogic.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
+#include "farm/FarmHomeMain.h"
+#include "farm/FarmSelectController.h"
 #include "frame/AllText.h"
 #include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
@@ -51,6 +53,8 @@ FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
             return State<&Self::ShopMenuState>();
         case eHomeFeature::Summon:
             return State<&Self::SummonMenuState>();
+        case eHomeFeature::Farm:
+            return State<&Self::FarmMenuState>();
         default:
             m_UnavailableFeature = feature;
             return State<&Self::FeatureNotYetAvailableState>();
@@ -282,4 +286,58 @@ void HomeMainController::CloseMonsterMenu() {
         if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
     });
     AddCloseTask(obj.Get());
+}
+
+// ---- the farm selection
+
+void HomeMainController::OnFarmSelectButtonClick(int farmID) {
+    if (!IsState<&Self::FarmMenuState>()) return;
+    if (auto player = PlayerDataManager::Instance()->GetPlayerInfo()) player->farmID = farmID;
+    ChangeScene(GlobalMgr::eSceneID::Farm);
+}
+
+FarmSelectController* HomeMainController::GetFarmSelect() const {
+    return farmSelect.Get();
+}
+
+void HomeMainController::FarmMenuState(FSM::Case c) {
+    if (c == FSM::Case::Exec) {
+        // Back from the farm the entry fade still runs here, as in the other menus.
+        if (UpdateFade())
+            if (HomeBottomController* bottom = bottomController.Get())
+                if (!bottom->ButtonEnabled()) bottom->AllButtonEnabled(true);
+        return;
+    }
+    if (c == FSM::Case::Exit) {
+        if (FarmSelectController* select = farmSelect.Get()) engine::Object::Destroy(select->gameObject());
+        farmSelect = nullptr;
+        BackBtnMgr::SetKeyEnable(true);
+        return;
+    }
+    if (c != FSM::Case::Init) return;
+    engine::Transform* parent = uiRootNear ? uiRootNear->transform() : transform();
+    engine::GameObject* go = engine::Template::Instantiate("Templates/Farm/FarmSelect", parent);
+    if (!go) {
+        SetStateFunc(State<&Self::DefaultState>());
+        return;
+    }
+    if (!farmHome) farmHome = gameObject()->AddComponent<FarmHomeMain>();
+    FarmSelectController* select = go->AddComponent<FarmSelectController>();
+    farmSelect = select;
+    select->farmHome = farmHome;
+    if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
+        if (FarmHomeMain* home = farmHome.Get()) home->Recount(*player);
+    select->farmSelectDelegate = engine::IfAlive(this, &Self::OnFarmSelectButtonClick);
+    select->requestClose = engine::IfAlive(this, [](Self& s) {
+        if (!s.IsState<&Self::FarmMenuState>()) return;
+        BackBtnMgr::Pop();
+        SEManager::Play("COMMON_CANCEL", false);
+        s.SetStateFunc(s.State<&Self::DefaultState>());
+    });
+    BackBtnMgr::Push(engine::IfAlive(this, [](Self& s) {
+        if (!s.IsState<&Self::FarmMenuState>()) return;
+        BackBtnMgr::Pop();
+        SEManager::Play("COMMON_CANCEL", false);
+        s.SetStateFunc(s.State<&Self::DefaultState>());
+    }));
 }

@@ -9,6 +9,7 @@
 #include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
+#include "farm/FarmHomeMain.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
@@ -67,8 +68,9 @@ void HomeMainController::Update() {
         if (HomeTopController* top = topController.Get())
             top->SetPlayerInfo(*player, m_MenuBadgeCount_Total, playerBPRecoverySec);
     }
-    // No farm scene yet: no farm is ever ready.
-    if (HomeBottomController* bottom = bottomController.Get()) bottom->SetFarmButtonNum(0);
+    if (!farmHome) farmHome = gameObject()->AddComponent<FarmHomeMain>();
+    if (HomeBottomController* bottom = bottomController.Get())
+        if (FarmHomeMain* farms = farmHome.Get()) bottom->SetFarmButtonNum(farms->GetCompNum());
 }
 
 void HomeMainController::OnApplicationPause(bool pause) {

@@ -27,6 +27,8 @@ class UICommonMessageWindow;
 class WebViewController;
 class HomeMenuController;
 class HomeMapViewController;
+class FarmHomeMain;
+class FarmSelectController;
 struct AreaMasterInfo;
 class HomeMenuItemController;
 class UserAccountMenuController;
@@ -60,6 +62,9 @@ public:
     engine::Ref<engine::GameObject> uiRootNear, uiRootFar, menuHeaderRoot, menuBGRoot, mapRoot;
     engine::Ref<QuestFader> fader;
     engine::Ref<HomeMapViewController> mapViewController;
+    // The ripe-farm counter behind the farm button's badge.
+    engine::Ref<FarmHomeMain> farmHome;
+    engine::Ref<FarmSelectController> farmSelect;
 
     // The live controller, or none.
     static HomeMainController* Instance() { return s_Instance.Get(); }
@@ -154,6 +159,10 @@ public:
     ShopMenuController* GetShopMenu() const;
     void SummonMenuState(FSM::Case c);
     void OnSummonMastResponse(bool accepted, bool directJumpOpen);
+    // The farm selection; a chosen farm leaves for the farm scene.
+    void FarmMenuState(FSM::Case c);
+    FarmSelectController* GetFarmSelect() const;
+    void OnFarmSelectButtonClick(int farmID);
 
     bool IsCurrentState(const FSM::StateFunc& s) const { return IsState(s); }
     bool IsChanging() const { return stateMachine.Curr() == FSM::StateFunc(&FSM::State_Default); }

@@ -5,6 +5,7 @@
 #include "device/WebViewController.h"
 #include "engine/device/OpenURL.h"
 #include "engine/ui/Text.h"
+#include "farm/FarmSelectController.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "home/BPRecoverController.h"
@@ -350,13 +351,15 @@ TEST_F(HomeSceneTest, TheTopUpOnResumeTakesTheServersBPAndARefusalChangesNothing
 TEST_F(HomeSceneTest, BackFromTheFarmGoesToItsMenuWithTheFadeCompleted) {
     GlobalMgr::SetSceneParam(static_cast<int>(HomeMainController::eSceneParam::FARM));
     EnterHome();
-    ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
-    EXPECT_EQ(Home()->PendingUnavailableFeature(), eHomeFeature::Farm);
+    ASSERT_TRUE(RunUntilState<&HomeMainController::FarmMenuState>());
+    ASSERT_TRUE(Home()->GetFarmSelect());
     EXPECT_EQ(Home()->InformationQueueCount(), 1u);  // the login bonus stays queued
     Frames(40);
     EXPECT_FALSE(Home()->fader->gameObject()->activeSelf());
     EXPECT_TRUE(Home()->bottomController->ButtonEnabled());
-    EXPECT_TRUE(TapOK());
+    // Its back button closes the selection.
+    EXPECT_TRUE(TapOn(Home()->GetFarmSelect()->gameObject(), "btn_back/btn"));
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_FALSE(Home()->GetFarmSelect());
     GlobalMgr::SetSceneParam(0);
 }

@@ -49,7 +49,7 @@ const std::vector<std::string> c_common = {"UserID",     "Nonce",     "ServerVer
 
 // What the devserver answers for this user (no farm, no stones, no such other user).
 eNetworkError Expected(const std::string& path) {
-    if (path.rfind("Game/Farm/", 0) == 0 && path != "Game/Farm/ThrowVermin.php") return eNetworkError(10001);
+    if (path.rfind("Game/Farm/", 0) == 0) return eNetworkError(10001);
     // Too few stones for the price of BP recovery and of the continue.
     if (path == "Game/Home/RecoverPlayerBP.php") return eNetworkError(40007);
     if (path == "Game/Battle/ContinueBattle.php") return eNetworkError(40007);

@@ -253,47 +253,68 @@ TEST_F(SharedRulesTest, SummonedMonstersAreMadeAsTheGameMakesANewMonster) {
 }
 
 TEST_F(SharedRulesTest, AHarvestAddsItemsAsTheGameDoesAndPlantTimesMustBeTimes) {
+    constexpr int kFeed = 200001;  // held at most 999
     Edit(m_User, [](PlayerInfo& player) {
         auto farm = std::make_shared<PlayerFarmInfo>();
         farm->farmID = 2;
         player.AddFarmInfo(farm);
-        player.GetItemInfoByItemID(100001)->num = 97;
+        player.AddItem(kFeed, 5);
     });
-    const ServerClient::Fields plant = {
-        {"FarmID", "2"}, {"ItemID", "100001"}, {"Num", "1"}, {"LocalPlantTime", "2017-03-05 14:07:09"}};
+    const ServerClient::Fields plant = {{"FarmID", "2"},
+                                        {"ItemID", std::to_string(kFeed)},
+                                        {"Num", "2"},
+                                        {"LocalPlantTime", "2017-03-05 14:07:09"}};
     ASSERT_EQ(Post(m_User, "Game/Farm/UpdateFarmPlant.php", plant)["Error"], 0);
-    ASSERT_EQ(Post(m_User, "Game/Farm/UpdateFarmPlant.php", plant)["Error"], 0);  // 95 held, two planted
-    Edit(m_User, [](PlayerInfo& player) { player.GetItemInfoByItemID(100001)->num = 98; });
+    // A growing farm takes no second planting.
+    EXPECT_EQ(Post(m_User, "Game/Farm/UpdateFarmPlant.php", plant)["Error"], 10001);
+    EXPECT_EQ(Post(m_User, "Game/Farm/HarvestFarmPlant.php", {{"FarmID", "2"}})["Error"], 10001);  // not ripe
+    // Planted a day ago, no vermin: ripe.
+    Edit(m_User, [](PlayerInfo& player) {
+        auto farm = player.GetFarmInfo(2);
+        farm->hasVermin = false;
+        for (auto& p : farm->plantList) p->serverPlantTime = p->serverPlantTime.AddDays(-1);
+        player.GetItemInfoByItemID(kFeed)->num = 998;
+    });
 
     Json harvest = Post(m_User, "Game/Farm/HarvestFarmPlant.php", {{"FarmID", "2"}});
     ASSERT_EQ(harvest["Error"], 0);
-    EXPECT_EQ(harvest["harvestData"]["itemSet"].size(), 2u);
-    EXPECT_EQ(harvest["harvestData"]["farmExp"], 2);
-    // Two more of an item held 98 times stop at its maximum of 99.
+    ASSERT_EQ(harvest["harvestData"]["itemSet"].size(), 1u);
+    EXPECT_EQ(harvest["harvestData"]["itemSet"][0]["itemNum"], 2);
+    EXPECT_EQ(harvest["harvestData"]["farmExp"], 0);  // never below the rank's start
+    // Two more of an item held 998 times stop at its maximum of 999.
     Json record = Record(m_User);
-    EXPECT_EQ(record["itemList"][0]["num"], 99);
+    int held = 0;
+    for (const auto& item : record["itemList"])
+        if (item["itemID"] == kFeed) held = item["num"];
+    EXPECT_EQ(held, 999);
     EXPECT_TRUE(record["farmList"][0]["plantList"].empty());
 
     ServerClient::Fields notATime = plant;
     notATime.back().second = "soon";
     EXPECT_EQ(Post(m_User, "Game/Farm/UpdateFarmPlant.php", notATime)["Error"], 103);
-    EXPECT_EQ(Post(m_User, "Game/Farm/HarvestFarmPlant.php", {{"FarmID", "2"}})["Error"], 0);
+    EXPECT_EQ(Post(m_User, "Game/Farm/HarvestFarmPlant.php", {{"FarmID", "2"}})["Error"],
+              10001);  // nothing grows
 }
 
-TEST_F(SharedRulesTest, ManureThatWouldPassThirtyTwoBitsIsRefused) {
+// Normal manure fills the rank's gauge and no further, whatever number is sent.
+TEST_F(SharedRulesTest, ManureThatWouldPassTheRanksGaugeIsRefused) {
     Edit(m_User, [](PlayerInfo& player) {
         auto farm = std::make_shared<PlayerFarmInfo>();
         farm->farmID = 2;
         player.AddFarmInfo(farm);
+        player.AddItem(300001, 150);
     });
     auto manure = [&](const char* num) {
         return Post(m_User, "Game/Farm/AddManureNormal.php", {{"FarmID", "2"}, {"Num", num}})["Error"];
     };
-    EXPECT_EQ(manure("2147483000"), 0);
-    EXPECT_EQ(manure("648"), 10001);  // one past the largest: refused, nothing added
+    EXPECT_EQ(manure("2147483000"), 10001);
     EXPECT_EQ(manure("2147483648"), 103);
-    EXPECT_EQ(manure("647"), 0);
-    EXPECT_EQ(Record(m_User)["farmList"][0]["manureExp"], 2147483647);
+    EXPECT_EQ(manure("101"), 10001);  // rank 1 spans 0..100
+    EXPECT_EQ(manure("100"), 0);
+    Json farm = Record(m_User)["farmList"][0];
+    EXPECT_EQ(farm["farmRank"], 2);
+    EXPECT_EQ(farm["farmExp"], 100);
+    EXPECT_EQ(farm["manureExp"], 0);
 }
 
 // No lock is held around the rules: requests of several users at once each keep their record whole.

@@ -38,6 +38,7 @@ DevServer::DevServer() {
     if (char* made = ::mkdtemp(pattern.data())) m_Root = made;
     m_DataDir = m_Root / "data";
     m_FaultsFile = m_Root / "faults.json";
+    m_ClockFile = m_Root / "clock";
     m_LogFile = m_Root / "server.log";
 }
 
@@ -69,12 +70,29 @@ void DevServer::SetFaults(const nlohmann::json& faults) {
     fs::rename(tmp, m_FaultsFile);
 }
 
+void DevServer::SetClockShift(std::int64_t seconds) {
+    fs::path tmp = m_ClockFile;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << seconds;
+    }
+    fs::rename(tmp, m_ClockFile);
+}
+
 ::testing::AssertionResult DevServer::Start(std::vector<std::string> extraArgs) {
     if (m_Root.empty()) return ::testing::AssertionFailure() << "no temporary folder for the devserver";
     if (IsRunning()) return ::testing::AssertionFailure() << "the devserver is running already";
 
-    std::vector<std::string> args = {
-        Executable(), "--port", "0", "--data", m_DataDir.string(), "--faults", m_FaultsFile.string()};
+    std::vector<std::string> args = {Executable(),
+                                     "--port",
+                                     "0",
+                                     "--data",
+                                     m_DataDir.string(),
+                                     "--faults",
+                                     m_FaultsFile.string(),
+                                     "--clock",
+                                     m_ClockFile.string()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     void SetFaults(const nlohmann::json& faults);
     void ClearFaults() { SetFaults(nlohmann::json::object()); }
 
+    // Runs the server's clock `seconds` ahead of the real one from its next request on.
+    void SetClockShift(std::int64_t seconds);
+
     // What the server has logged so far, over all its starts.
     std::string Log() const;
 
@@ -48,6 +52,7 @@ private:
     std::filesystem::path m_Root;
     std::filesystem::path m_DataDir;
     std::filesystem::path m_FaultsFile;
+    std::filesystem::path m_ClockFile;
     std::filesystem::path m_LogFile;
     std::filesystem::path m_CaFile;
     pid_t m_Pid = -1;

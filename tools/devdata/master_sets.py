@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the devdata/master/*.json replies of the Arena, Event, Farm, Home,
 RaidBoss, Sound, Summon, Mission and User sets (Game/Version/GetMast<Set>Info.php). Every key is
-present; most lists are empty until their features bring demo records. Filled here: the home features' unlock conditions, the music and sound-effect masters
+present; most lists are empty until their features bring demo records. Filled here: the home features' unlock conditions, the demo farms with their ranks and sizes, the music and sound-effect masters
 (those the client carries), the arena's common record and the secret questions (the Battle set has its own generator, battle_master.py). Deterministic; standard library only.
 """
 
@@ -122,6 +122,14 @@ SUMMON_SHOPS = [
     {"summonShopID": 4, "name": "春の祭り召喚", "iconType": 4},
 ]
 
+# Five farms, so the home's lists are tested past four.
+FARM_NAMES = ["はじまりの畑", "こかげの畑", "せせらぎの畑", "ひなたの畑", "きりの畑"]
+# (farmExpMin, farmExpMax, downExp): cumulative experience, rough below downExp.
+FARM_RANKS = [(0, 100, 20), (100, 300, 120), (300, 600, 350), (600, 1000, 650)]
+# (rowNum, colNum, expandPrice) of sizes 0..8; the plots of each size fill the 7 x 7 grid.
+FARM_SIZES = [(3, 3, 0), (3, 4, 1000), (3, 5, 3000), (4, 5, 6000), (5, 5, 10000), (5, 6, 20000),
+              (5, 7, 40000), (6, 7, 70000), (7, 7, 100000)]
+
 
 def empty(*keys):
     return [(key, []) for key in keys]
@@ -138,7 +146,20 @@ def main():
     ])
     genlib.write_master_set(out("Event"), [("eventMasterInfoList", EVENTS)] + empty(
         "bonusEventMasterInfoList", "eventLimitedMonsterMasterInfoList"))
-    genlib.write_master_set(out("Farm"), empty("farmMasterInfoList", "farmRankMasterInfoList", "farmSizeMasterInfoList"))
+    genlib.write_master_set(out("Farm"), [
+        ("farmMasterInfoList", [
+            {"farmID": n + 1, "areaID": 1, "questID": 0, "name": name} for n, name in enumerate(FARM_NAMES)
+        ]),
+        ("farmRankMasterInfoList", [
+            {"farmRank": n + 1, "farmExpMin": lo, "farmExpMax": hi, "statusUpFeedRate": 0, "gokujyo": 0,
+             "spMin": 0, "spMax": 0, "downExp": down, "harvest": 0, "harvestBig": 0, "harvestVermin": 0}
+            for n, (lo, hi, down) in enumerate(FARM_RANKS)
+        ]),
+        ("farmSizeMasterInfoList", [
+            {"size": n, "rowNum": rows, "colNum": cols, "expandPrice": price}
+            for n, (rows, cols, price) in enumerate(FARM_SIZES)
+        ]),
+    ])
     genlib.write_master_set(out("Home"), [
         ("functionUnlockConditionMasterInfoList", [
             {"functionUnlockConditionID": n + 1, "function": function, "conditionType": CLEAR_QUEST,

@@ -1,0 +1,17 @@
+#include "farm/FarmScene.h"
+
+#include "app/CommonServices.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "farm/FarmMain.h"
+#include "home/HomeScene.h"
+
+void FarmScene::Build() {
+    InstallCommonServices();
+    // The fader and the window parts the farm shares with the home.
+    RegisterHomeComponents();
+    engine::GameObject* layout = engine::Template::Instantiate(c_layout);
+    engine::GameObject* main = engine::GameObject::Create("FarmMain");
+    auto* farm = main->AddComponent<FarmMain>();
+    farm->layout = layout;
+}

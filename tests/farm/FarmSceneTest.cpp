@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Template.h"
+#include "engine/core/ObjectQueries.h"
+#include "engine/render/Presentation.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "farm/FarmHomeMain.h"
+#include "farm/FarmMain.h"
+#include "farm/FarmScreens.h"
+#include "farm/FarmSelectController.h"
+#include "farm/FarmTestSupport.h"
+#include "farm/FarmUIMainMenu.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "net/NetworkSettings.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/UIController.h"
+#include "ui/UIItemListWindow.h"
+#include "ui/UIPopupWindowStacker.h"
+#include "ui/UISetupObject.h"
+
+namespace {
+
+using eMode = FarmMain::eMode;
+
+// The farm scene against the devserver: entered with the player's farm 2 chosen.
+class FarmSceneTest : public FarmRequestTest {
+protected:
+    void SetUp() override {
+        FarmRequestTest::SetUp();
+        presentation = std::make_unique<engine::Presentation>(*app);
+        engine::PresentationOptions options;
+        options.backend = engine::Graphics::eBackend::None;
+        options.audio = false;
+        ASSERT_TRUE(presentation->Open(options).IsOk());
+        ASSERT_TRUE(ReadFileVersionList());
+    }
+    void TearDown() override {
+        presentation.reset();
+        FarmRequestTest::TearDown();
+    }
+    engine::Presentation* TapPresentation() override { return presentation.get(); }
+
+    void EnterFarm() {
+        Player()->farmID = kFarm;
+        app->Scenes().LoadScene("Farm");
+        ASSERT_TRUE(RunUntil([] { return Main() && Main()->GetMode() == eMode::Main; }));
+    }
+    static FarmMain* Main() { return engine::FindObjectOfType<FarmMain>(); }
+    bool RunUntilMode(eMode mode) {
+        return RunUntil([mode] { return Main() && Main()->GetMode() == mode; });
+    }
+    // The main menu's button of `mode`, tapped as a player taps it.
+    ::testing::AssertionResult TapMenu(eMode mode) {
+        engine::Button* button = Main()->MainMenu()->Button(static_cast<int>(mode));
+        if (!button) return ::testing::AssertionFailure() << "no menu button";
+        if (!button->interactable) return ::testing::AssertionFailure() << "menu button disabled";
+        return TapOn(button->gameObject());
+    }
+    // The window on top of the farm's stacker (below its backdrop).
+    static engine::GameObject* TopWindow() {
+        auto* stack = Main()->Stacker();
+        engine::GameObject* bg = stack ? stack->Peek() : nullptr;
+        auto* setup = bg ? bg->GetComponentInChildren<UISetupObject>(true) : nullptr;
+        return setup ? setup->gameObject() : nullptr;
+    }
+    static std::string TextAt(engine::GameObject* root, const std::string& path) {
+        engine::Transform* t = !root                                 ? nullptr
+                               : path.find('/') != std::string::npos ? root->transform()->Find(path)
+                                                                     : root->transform()->FindDeep(path);
+        auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "<none>";
+    }
+    std::unique_ptr<engine::Presentation> presentation;
+};
+
+TEST_F(FarmSceneTest, PlantMoveTheClocksOnHarvestManureAndExpand) {
+    EnterFarm();
+    FarmUIMainMenu* menu = Main()->MainMenu();
+    // Nothing grows: plant, expand and manure are offered, harvest and extermination are not.
+    const bool idle[] = {true, false, true, true, false, true};
+    for (int i = 0; i < FarmUIMainMenu::BUTTON_NUM; ++i)
+        EXPECT_EQ(menu->Button(i)->interactable, idle[i]) << i;
+    int shown = 0;
+    for (const FarmPlantObject& plot : Main()->Plots()) shown += plot.IsShown();
+    EXPECT_EQ(shown, 9);
+
+    // Plant four of the feed: the list, then the count window.
+    ASSERT_TRUE(TapMenu(eMode::Plant));
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<UIItemListWindow>() != nullptr; }));
+    UIItemListWindow* picker = engine::FindObjectOfType<UIItemListWindow>();
+    int tab = -1, row = -1;
+    for (size_t t = 0; t < picker->Tabs().size(); ++t)
+        for (size_t r = 0; r < picker->Tabs()[t].itemList.size(); ++r)
+            if (picker->Tabs()[t].itemList[r]->itemID == kFeed)
+                tab = static_cast<int>(t), row = static_cast<int>(r);
+    ASSERT_GE(row, 0);
+    picker->OnClick(tab, row);
+    // The new farm's soil is below its rough mark: the player is asked first.
+    ASSERT_TRUE(
+        RunUntil([] { return MessageWindow() && MessageWindow()->gameObject()->activeInHierarchy(); }));
+    ASSERT_TRUE(TapYes());
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<FarmUIPlant_NumSelect>() != nullptr; }));
+    engine::GameObject* count = engine::FindObjectOfType<FarmUIPlant_NumSelect>()->gameObject();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(TapBound(count, "plus"));
+    EXPECT_EQ(TextAt(count, "Text_time"), "03:00:00");
+    ASSERT_TRUE(TapBound(count, "ok"));
+    ASSERT_TRUE(
+        RunUntil([] { return Farm().plantList.size() == 4u && !engine::FindObjectOfType<FarmUIPlant>(); }));
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+    EXPECT_FALSE(menu->Button(static_cast<int>(eMode::Harvest))->interactable);
+    EXPECT_EQ(Held(kFeed), 16);
+
+    // Three hours on, on both clocks: ripe.
+    MoveClocks(4 * 45 * 60 + 5);
+    ASSERT_TRUE(RunUntil([&] { return menu->Button(static_cast<int>(eMode::Harvest))->interactable; }));
+    EXPECT_EQ(menu->TimerText(), "00:00:00");
+    ASSERT_TRUE(TapMenu(eMode::Harvest));
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<FarmUIHarvest>() != nullptr; }, 20.0));
+    EXPECT_TRUE(Farm().plantList.empty());
+    EXPECT_GT(Held(kFeed), 16);
+    ASSERT_TRUE(TapBound(TopWindow(), "ok"));
+    using eState = FarmUIHarvest_LevelDownNormal::eState;
+    auto levelDown = [] {
+        auto* harvest = engine::FindObjectOfType<FarmUIHarvest>();
+        return harvest && harvest->LevelDown() ? harvest->LevelDown()->State() : eState::Init;
+    };
+    // The soil stays below its rough mark: warned once, and the window waits for the OK.
+    ASSERT_TRUE(RunUntil([&] { return levelDown() == eState::Warn; }));
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(RunUntil([&] { return levelDown() == eState::End; }));
+    ASSERT_TRUE(TapBound(TopWindow(), "ok"));
+    ASSERT_TRUE(RunUntil([] { return !engine::FindObjectOfType<FarmUIHarvest>(); }));
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+
+    // Normal manure: five pieces, five experience.
+    const int expBefore = Farm().farmExp;
+    ASSERT_TRUE(TapMenu(eMode::Manure));
+    ASSERT_TRUE(RunUntil([] { return TopWindow() != nullptr; }));
+    ASSERT_TRUE(TapBound(TopWindow(), "normal"));
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<FarmUIManure_Normal>() != nullptr; }));
+    FarmUIManure_Normal* manure = engine::FindObjectOfType<FarmUIManure_Normal>();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(TapBound(manure->gameObject(), "plus"));
+    EXPECT_EQ(manure->ItemNum(), 5);
+    ASSERT_TRUE(TapBound(manure->gameObject(), "ok"));
+    ASSERT_TRUE(RunUntil(
+        [&] { return !manure->IsServerWait() && !manure->IsExec() && Farm().farmExp == expBefore + 5; }));
+    EXPECT_EQ(Held(kManure), 395);
+    ASSERT_TRUE(TapBound(manure->gameObject(), "close"));
+    ASSERT_TRUE(RunUntil([] { return !engine::FindObjectOfType<FarmUIManure>(); }));
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+
+    // Expand to size 1: the next size's entry, then the server's answer.
+    const int gm = Player()->gm;
+    ASSERT_TRUE(TapMenu(eMode::Expansion));
+    ASSERT_TRUE(RunUntilMode(eMode::Expansion));
+    FarmSelectExpansionController* expansion = Main()->Expansion();
+    ASSERT_TRUE(expansion->Entry(1));
+    EXPECT_TRUE(expansion->Entry(1)->interactable);
+    ASSERT_TRUE(expansion->Entry(2));
+    EXPECT_FALSE(expansion->Entry(2)->interactable);
+    ASSERT_TRUE(TapOn(expansion->Entry(1)->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return Farm().size == 1; }));
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+    EXPECT_EQ(Player()->gm, gm - 1000);
+    shown = 0;
+    for (const FarmPlantObject& plot : Main()->Plots()) shown += plot.IsShown();
+    EXPECT_EQ(shown, 12);
+    EXPECT_EQ(ServerFarms(), LocalFarm());
+}
+
+TEST_F(FarmSceneTest, AFailedNormalManureLeavesTheWindowWorking) {
+    EnterFarm();
+    s_Server->SetFaults({{"Game/Farm/AddManureNormal.php", "error=10001"}});
+    ASSERT_TRUE(TapMenu(eMode::Manure));
+    ASSERT_TRUE(RunUntil([] { return TopWindow() != nullptr; }));
+    ASSERT_TRUE(TapBound(TopWindow(), "normal"));
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<FarmUIManure_Normal>() != nullptr; }));
+    FarmUIManure_Normal* manure = engine::FindObjectOfType<FarmUIManure_Normal>();
+    ASSERT_TRUE(TapBound(manure->gameObject(), "plus"));
+    ASSERT_TRUE(TapBound(manure->gameObject(), "ok"));
+    ASSERT_TRUE(RunUntil([&] { return !manure->IsServerWait(); }));
+    EXPECT_FALSE(manure->IsExec());
+    EXPECT_EQ(Farm().farmExp, 0);
+    EXPECT_EQ(Held(kManure), 400);
+    EXPECT_TRUE(BackBtnMgr::Current()->IsKeyEnable());
+    // Its buttons work again: another piece can be chosen, and the window closes.
+    ASSERT_TRUE(TapBound(manure->gameObject(), "plus"));
+    EXPECT_EQ(manure->ItemNum(), 2);
+    ASSERT_TRUE(TapBound(manure->gameObject(), "close"));
+    ASSERT_TRUE(RunUntil([] { return !engine::FindObjectOfType<FarmUIManure>(); }));
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+}
+
+TEST_F(FarmSceneTest, AFriendVerminMarkThatWillNotClearIsGivenUpAfterAFewTries) {
+    // The refresh of the farm's own record brings the mark of a friend who cleared vermin.
+    s_Server->SetFaults({{"Game/Farm/ClrFriendVermin.php", "error=10001"},
+                         {"Game/Player/GetPlayerFarmInfo.php",
+                          "text={\"Error\":0,\"playerFarmInfoList\":[{\"farmID\":2,\"isRelease\":true,"
+                          "\"farmRank\":1,\"friendVermin\":424242}],\"playerFarmPlantInfoList\":[]}"}});
+    Player()->farmID = kFarm;
+    app->Scenes().LoadScene("Farm");
+    ASSERT_TRUE(RunUntilMode(eMode::EraseVermin));
+    // The friend's message, then the retry notice after each failed clearing.
+    auto open = [] { return MessageWindow() && MessageWindow()->IsOpen(); };
+    for (int attempt = 0; attempt < FarmMain::kEraseVerminTries; ++attempt) {
+        SCOPED_TRACE(attempt);
+        for (int message = 0; message < 2; ++message) {
+            ASSERT_TRUE(RunUntil(open));
+            ASSERT_TRUE(TapOK());
+            ASSERT_TRUE(RunUntil([&] { return !open(); }));
+        }
+    }
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+    EXPECT_TRUE(Main()->MainMenu()->Button(0)->interactable);
+}
+
+TEST_F(FarmSceneTest, OfflineTheNotAvailableAnswerLeadsBackToTheMenu) {
+    EnterFarm();
+    NetworkMgr::SetServerType(NetworkMgr::eServerType::Offline);
+    FarmTransactionManager::ResetForTesting();
+    ASSERT_TRUE(TapMenu(eMode::Expansion));
+    ASSERT_TRUE(RunUntilMode(eMode::Expansion));
+    ASSERT_TRUE(TapOn(Main()->Expansion()->Entry(1)->gameObject()));
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+    EXPECT_EQ(Farm().size, 0);
+    NetworkMgr::SetServerType(NetworkMgr::eServerType::Localhost);
+    FarmTransactionManager::ResetForTesting();
+}
+
+// Five farms, the third closed: the counter and the selection take every farm, and the grid's
+// row count takes in the part row.
+TEST_F(FarmSceneTest, TheSelectionAndTheRipeCounterHandleEveryFarm) {
+    Player()->farmList.clear();
+    const auto now = GlobalMgr::GetNow();
+    for (int id = 1; id <= 5; ++id) {
+        auto farm = std::make_shared<PlayerFarmInfo>();
+        farm->farmID = id;
+        farm->isRelease = id != 3;
+        Player()->farmList.push_back(farm);
+    }
+    // Farm 1 ripe, farm 5 (the fifth entry) growing for a day and more, the others empty.
+    auto plant = [&](int idx, engine::DateTime at, int num) {
+        for (int i = 0; i < num; ++i) {
+            auto p = std::make_shared<PlayerFarmPlantInfo>();
+            p->itemID = kFeed;
+            p->localPlantTime = at;
+            Player()->farmList[idx]->plantList.push_back(p);
+        }
+    };
+    plant(0, now.AddHours(-2), 1);
+    plant(4, now, 36);  // 36 x 45 minutes: one day, three hours
+    engine::GameObject* host = engine::GameObject::Create("host");
+    auto* counter = host->AddComponent<FarmHomeMain>();
+    counter->Recount(*Player());
+    EXPECT_EQ(counter->GetCompNum(), 1);
+    EXPECT_TRUE(counter->ChkPlant(0));
+    EXPECT_FALSE(counter->ChkPlant(1));
+    EXPECT_TRUE(counter->ChkPlant(4));
+    EXPECT_NEAR(counter->GetNokori(4), 27 * 3600, 5);
+    EXPECT_FALSE(counter->ChkPlant(7));
+
+    engine::GameObject* canvas = UIController::GetUICanvas();
+    ASSERT_TRUE(canvas);
+    engine::GameObject* go = engine::Template::Instantiate("Templates/Farm/FarmSelect", canvas->transform());
+    ASSERT_TRUE(go);
+    auto* select = go->AddComponent<FarmSelectController>();
+    select->farmHome = counter;
+    int chosen = 0;
+    select->farmSelectDelegate = [&](int id) { chosen = id; };
+    Frames(2);
+    EXPECT_EQ(select->Rows(), 2);
+    for (int idx : {0, 1, 3, 4}) EXPECT_TRUE(select->Entry(idx)) << idx;
+    EXPECT_FALSE(select->Entry(2));
+    EXPECT_EQ(TextAt(select->Entry(0), "Text_makefoodname"),
+              TextManager::GetText(AllText::FarmMenu_Complete));
+    EXPECT_TRUE(select->Entry(0)->transform()->Find("makefood")->gameObject()->activeSelf());
+    EXPECT_FALSE(select->Entry(1)->transform()->Find("bar")->gameObject()->activeSelf());
+    EXPECT_EQ(TextAt(select->Entry(4), "bar/Text").substr(0, 6), "1.02:5");
+    ASSERT_TRUE(TapOn(select->Entry(4), "btn"));
+    EXPECT_EQ(chosen, 5);
+    BackBtnMgr::SetKeyEnable(true);
+}
+
+TEST_F(FarmSceneTest, LeavingReturnsHomeToReopenTheSelection) {
+    EnterFarm();
+    ASSERT_TRUE(TapMenu(eMode::Exit));
+    ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Home; }));
+    EXPECT_EQ(GlobalMgr::GetSceneParam(), 1);
+}
+
+}  // namespace

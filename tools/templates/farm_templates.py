@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""Writes the farm scene and its windows into content/Templates/Farm: the scene layout (title
+bar, the 7 x 7 plots, the main menu with its timer bar and arrows, the fader), the planting count
+window, the harvest result and farm-experience windows, the manure choice and normal manure
+windows, and the expansion window with its entry. Standard library only.
+Run from anywhere: python3 tools/templates/farm_templates.py"""
+import os, sys
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import genlib
+from templates.home_window_templates import rect, STRETCH, node, image, text, textnode, button, window
+
+ROOT = genlib.out_path('content', 'Templates', 'Farm')
+INK = "#2a2030"
+SOIL = "#7a5230"
+GRASS = "#7cba5a"
+GRID = 7
+PLOT = 118
+
+
+def write(name, tree):
+    genlib.write_json(os.path.join(ROOT, name + '.json'), tree)
+
+
+def camera():
+    return {"component": "Camera", "orthographic": True, "orthographicSize": 960, "depth": 0,
+            "clearFlags": 2, "cullingMask": 0, "backgroundColor": GRASS}
+
+
+def canvas():
+    return [rect(**STRETCH), {"component": "Canvas", "renderMode": 1, "worldCamera": "FarmCamera", "sortingOrder": -1},
+            {"component": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1080, 1920],
+             "matchWidthOrHeight": 0.5}]
+
+
+def plot(row, col):
+    # Row 0 at the top of the field; the plant sits in the ridge and starts hidden.
+    x = (col - GRID // 2) * (PLOT + 8)
+    y = (GRID // 2 - row) * (PLOT + 8)
+    return node('plot_%d' % (row * GRID + col), [rect(pos=(x, y), size=(PLOT, PLOT)), image("#a07048", None)], [
+        node('plant', [rect(size=(PLOT - 20, PLOT - 20)), image("#3f9a3a", "Test/Sprites/disc", False)], active=False),
+    ])
+
+
+def main_menu():
+    captions = ["FarmMenu_Plant", "FarmMenu_Harvest", "FarmMenu_Expansion", "FarmMenu_Manure", "FarmMenu_Vermin",
+                "CommonClose"]
+    btns = []
+    for i in range(6):
+        x = -360 + (i % 3) * 360
+        y = 330 - (i // 3) * 150
+        btns.append(button('btn_%02d' % (i + 1), (x, y), (330, 130), "", 40, amin=(0.5, 0)))
+    bar = node('bar', [rect(amin=(0.5, 0), pos=(0, 470), size=(900, 70)), image("#3a2a20", None)], [
+        node('bar_time', [rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(900, 70)), image("#f4d060", None)]),
+        node('Text', [rect(**STRETCH), text("", 44, "#ffffff", 4)]),
+    ], active=False)
+    arrows = [button('btn_l', (70, 0), (110, 200), "◀", 60, amin=(0, 0.5), active=False),
+              button('btn_r', (-70, 0), (110, 200), "▶", 60, amin=(1, 0.5), active=False)]
+    return node('MainMenu', [rect(**STRETCH)], [bar] + btns + arrows), captions
+
+
+def scene():
+    menu, captions = main_menu()
+    plots = [plot(r, c) for r in range(GRID) for c in range(GRID)]
+    texts = [("MainMenu/btn_%02d/btn/Text_btn" % (i + 1), key) for i, key in enumerate(captions)]
+    return node('FarmScene', [], [
+        node('FarmCamera', [camera()]),
+        node('FarmUI', canvas() + [{"component": "UISetup_Text", "pairs": [{"path": p, "value": v} for p, v in texts]}], [
+            node('field', [rect(pos=(0, 160), size=(GRID * (PLOT + 8) + 40, GRID * (PLOT + 8) + 40)), image(SOIL, None)], [
+                node('Plant', [rect(**STRETCH)], plots),
+                node('Vermin', [rect(**STRETCH)]),
+                node('Condition', [rect(pos=(0, 0), size=(500, 200)), text("", 120, "#ffffff", 4)], active=False),
+            ]),
+            node('base_top', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(900, 110)), image(SOIL)], [
+                textnode('Text_01', (0, 0), (860, 100), "", 52, "#ffffff")]),
+            menu,
+            node('windowRoot', [rect(**STRETCH)]),
+            node('Fader', [rect(**STRETCH), image("#000000", None), {"component": "QuestFader"}]),
+        ]),
+    ])
+
+
+def vermin():
+    return node('FarmVermin', [rect(size=(70, 70)), image("#402818", "Test/Sprites/disc", False)])
+
+
+def frame(name, w, h, title_path=True, kids=()):
+    base = [node('base', [rect(**STRETCH), image("#e7d8be")])]
+    if title_path:
+        base.append(node('base_title', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(w - 80, 100)),
+                                        image("#8a5a3a")], [textnode('Text_01', (0, 0), (w - 120, 90), "", 46, "#ffffff")]))
+    return node(name, [rect(size=(w, h))], [node('window', [rect(**STRETCH)], base + list(kids))])
+
+
+def num_select():
+    layout = node('FarmMakeLayout', [rect(size=(900, 760))], [
+        node('base', [rect(**STRETCH), image("#e7d8be")]),
+        textnode('Text_name', (0, -60), (800, 80), "", 48, INK, amin=(0.5, 1)),
+        textnode('Text_type', (0, -140), (800, 60), "", 36, "#5a4a3a", amin=(0.5, 1)),
+        textnode('Text_no', (150, -220), (300, 60), "", 40, INK, amin=(0.5, 1)),
+        textnode('Text_have', (-200, -220), (300, 60), "所持数", 36, "#5a4a3a", amin=(0.5, 1)),
+        button('btn_minus', (-150, -320), (90, 90), "－", 48, amin=(0.5, 1)),
+        textnode('Text_use', (0, -320), (200, 70), "", 48, INK, amin=(0.5, 1)),
+        button('btn_plus', (150, -320), (90, 90), "＋", 48, amin=(0.5, 1)),
+        textnode('Text_time', (0, -420), (600, 70), "", 48, "#3a6a2a", amin=(0.5, 1)),
+        button('btn_close', (-200, 90), (340, 110), "", 44, "#c8c0b8", amin=(0.5, 0)),
+        button('btn_ok', (200, 90), (340, 110), "", 44, amin=(0.5, 0)),
+    ])
+    write('FarmMakeLayout', layout)
+    write('FarmMakeWindow', window('FarmMakeWindow', 'Templates/Farm/FarmMakeLayout',
+                                   [("btn_close/btn", "close"), ("btn_ok/btn", "ok"), ("btn_minus/btn", "minus"),
+                                    ("btn_plus/btn", "plus")],
+                                   [("btn_close/btn/Text_btn", "CommonClose"), ("btn_ok/btn/Text_btn", "CommonOK")]))
+
+
+def exp_panel(name, counters):
+    # The farm gauge: the light bar shows what will be (or was), the dark one what is.
+    kids = [
+        node('farm_bad', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -150), size=(760, 60)), image("#3a2a20", None)], [
+            node('bar_plus', [rect(amin=(0, 0), amax=(1, 1), pivot=(0, 0.5)), image("#f0e0a0", None)]),
+            node('bar', [rect(amin=(0, 0), amax=(1, 1), pivot=(0, 0.5)), image("#d08a30", None)]),
+        ]),
+        textnode('Text_farmLV', (0, -240), (700, 60), "", 40, INK, amin=(0.5, 1)),
+    ]
+    if counters:
+        kids += [
+            textnode('Text_name', (0, -320), (800, 60), "", 40, INK, amin=(0.5, 1)),
+            textnode('Text_no', (200, -400), (300, 60), "", 40, INK, amin=(0.5, 1)),
+            button('btn_minus', (-150, -490), (90, 90), "－", 48, amin=(0.5, 1)),
+            textnode('Text_use', (0, -490), (200, 70), "", 48, INK, amin=(0.5, 1)),
+            button('btn_plus', (150, -490), (90, 90), "＋", 48, amin=(0.5, 1)),
+            button('btn_close', (-200, 90), (340, 110), "", 44, "#c8c0b8", amin=(0.5, 0)),
+            button('btn_ok', (200, 90), (340, 110), "", 44, amin=(0.5, 0)),
+        ]
+    else:
+        kids.append(button('btn_ok', (0, 90), (340, 110), "", 44, amin=(0.5, 0)))
+    write(name + 'Layout', frame(name + 'Layout', 900, 800 if counters else 560, True, kids))
+    pairs = [("window/btn_ok/btn", "ok")]
+    texts = [("window/btn_ok/btn/Text_btn", "CommonOK")]
+    if counters:
+        pairs += [("window/btn_close/btn", "close"), ("window/btn_minus/btn", "minus"), ("window/btn_plus/btn", "plus")]
+        texts.append(("window/btn_close/btn/Text_btn", "CommonClose"))
+    write(name, window(name, 'Templates/Farm/%sLayout' % name, pairs, texts))
+
+
+def harvest():
+    write('FarmHarvestLayout', frame('FarmHarvestLayout', 900, 900, True, [
+        node('mask', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -140), size=(820, 560)), image("#d8c6a4"),
+                      {"component": "VerticalLayoutGroup", "spacing": 6, "childControlWidth": True,
+                       "childControlHeight": False, "childForceExpandWidth": True, "childForceExpandHeight": False}]),
+        button('btn_ok', (0, 90), (340, 110), "", 44, amin=(0.5, 0)),
+    ]))
+    write('FarmHarvestWindow', window('FarmHarvestWindow', 'Templates/Farm/FarmHarvestLayout',
+                                      [("window/btn_ok/btn", "ok")],
+                                      [("window/base_title/Text_01", "FarmHarvestTitleText"),
+                                       ("window/btn_ok/btn/Text_btn", "CommonOK")]))
+    write('FarmHarvestRow', node('FarmHarvestRow', [rect(amin=(0.5, 1), pivot=(0.5, 1), size=(800, 90)),
+                                                    {"component": "LayoutElement", "preferredHeight": 90},
+                                                    image("#f3ead8")], [
+        textnode('Text_title', (20, 0), (220, 80), "", 30, "#5a4a3a", 3, amin=(0, 0.5), pivot=(0, 0.5)),
+        textnode('Text_name', (240, 0), (320, 80), "", 36, INK, 3, amin=(0, 0.5), pivot=(0, 0.5)),
+        textnode('Text_type', (560, 0), (120, 80), "", 28, "#5a4a3a", 3, amin=(0, 0.5), pivot=(0, 0.5)),
+        textnode('Text_no', (-20, 0), (140, 80), "", 36, INK, 5, amin=(1, 0.5), pivot=(1, 0.5)),
+    ]))
+
+
+def manure_select():
+    layout = node('FarmManureSelectLayout', [rect(**STRETCH)], [
+        node('BG', [rect(**STRETCH), image("#00000080", None), {"component": "Button", "targetGraphic": "BG"}]),
+        node('window', [rect(size=(900, 600))], [
+            node('base', [rect(**STRETCH), image("#e7d8be")]),
+            button('btn_normal', (0, 120), (600, 130), "", 44),
+            button('btn_skill', (0, -40), (600, 130), "", 44),
+            node('new_arrivals', [rect(pos=(300, -10), size=(64, 64)), image("#e0443c", "Test/Sprites/disc", False)],
+                 [textnode('Text_no', (0, 0), (64, 64), "0", 34, "#ffffff")], active=False),
+            button('btn_close', (0, -200), (340, 110), "", 44, "#c8c0b8"),
+        ]),
+    ])
+    write('FarmManureSelectLayout', layout)
+    write('FarmManureSelect', window('FarmManureSelect', 'Templates/Farm/FarmManureSelectLayout',
+                                     [("window/btn_normal/btn", "normal"), ("window/btn_skill/btn", "skill"),
+                                      ("window/btn_close/btn", "close")],
+                                     [("window/btn_normal/btn/Text_btn", "FarmManureWindowTitle_Normal"),
+                                      ("window/btn_skill/btn/Text_btn", "FarmManureWindowTitle_Skill"),
+                                      ("window/btn_close/btn/Text_btn", "CommonClose")]))
+
+
+def expansion():
+    layout = frame('FarmExpansionLayout', 900, 1100, True, [
+        node('list', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -130), size=(820, 760)),
+                      {"component": "VerticalLayoutGroup", "spacing": 100, "padding": {"left": 0, "right": 0, "top": 25, "bottom": 75},
+                       "childControlWidth": True, "childControlHeight": False, "childForceExpandWidth": True,
+                       "childForceExpandHeight": False}]),
+        button('btn_01', (-200, 90), (340, 110), "", 44, "#c8c0b8", amin=(0.5, 0)),
+        button('btn_02', (200, 90), (340, 110), "", 44, amin=(0.5, 0)),
+    ])
+    write('FarmExpansionLayout', layout)
+    write('FarmExpansion', window('FarmExpansion', 'Templates/Farm/FarmExpansionLayout',
+                                  [("window/btn_01/btn", "back"), ("window/btn_02/btn", "ok")],
+                                  [("window/btn_01/btn/Text_btn", "CommonClose"),
+                                   ("window/btn_02/btn/Text_btn", "FarmExpansionOK")]))
+    write('FarmExpansionEntry', node('FarmExpansionEntry', [
+        rect(amin=(0.5, 1), pivot=(0.5, 1), size=(800, 110)), {"component": "LayoutElement", "preferredHeight": 110},
+        image("#f3ead8"), {"component": "Button"}], [
+        textnode('Text_01', (30, 0), (460, 90), "", 38, INK, 3, amin=(0, 0.5), pivot=(0, 0.5)),
+        textnode('Text_g', (-30, 0), (300, 90), "", 38, "#8a3a2a", 5, amin=(1, 0.5), pivot=(1, 0.5)),
+    ]))
+
+
+def select():
+    # The home's farm selection: guide character, a grid of farm buttons and the back button.
+    write('FarmSelect', node('FarmSelect', [rect(**STRETCH)], [
+        node('base', [rect(**STRETCH), image("#00000060", None)]),
+        node('base_title', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -200), size=(900, 110)), image(SOIL)], [
+            textnode('Text_01', (0, 0), (860, 100), "", 52, "#ffffff")]),
+        node('npc', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -330), size=(980, 200)), image("#fff6e8")], [
+            textnode('Text_name', (30, -20), (400, 60), "", 36, "#8a5a3a", 3, amin=(0, 1), pivot=(0, 1)),
+            textnode('Text_comment', (30, -80), (920, 110), "", 32, INK, 0, amin=(0, 1), pivot=(0, 1)),
+        ]),
+        node('list', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -560), size=(960, 520))]),
+        button('btn_back', (0, 330), (360, 110), "", 44, "#c8c0b8", amin=(0.5, 0)),
+    ]))
+    write('FarmSelectEntry', node('FarmSelectEntry', [rect(amin=(0, 1), pivot=(0, 1), size=(300, 240))], [
+        node('btn', [rect(**STRETCH), image("#a0e0a0"), {"component": "Button"}], [
+            textnode('Text_btn', (0, 40), (280, 80), "", 36, INK)]),
+        node('bar', [rect(amin=(0.5, 0), pos=(0, 50), size=(260, 56)), image("#3a2a20", None)], [
+            node('Text', [rect(**STRETCH), text("", 30, "#ffffff", 4)])], active=False),
+        node('makefood', [rect(amin=(0.5, 0), pos=(0, 50), size=(260, 56)), image("#f4d060", None)], [
+            node('Text_makefoodname', [rect(**STRETCH), text("", 28, INK, 4)])], active=False),
+    ]))
+
+
+def main():
+    genlib.out_root(__doc__)
+    write('FarmScene', scene())
+    write('FarmVermin', vermin())
+    num_select()
+    exp_panel('FarmExpWindow', False)
+    exp_panel('FarmManureNormal', True)
+    harvest()
+    manure_select()
+    expansion()
+    select()
+
+
+if __name__ == "__main__":
+    main()
