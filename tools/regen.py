@@ -38,6 +38,7 @@ GENERATORS = [
     "tools/templates/monster_evolution_templates.py",
     "tools/templates/quest_result_templates.py",
     "tools/templates/monster_menu_templates.py",
+    "tools/templates/social_templates.py",
     "tools/devdata/monster_master.py",
     "tools/devdata/item_master.py",
     "tools/devdata/player_master.py",

@@ -46,9 +46,15 @@ void HomeMainController::UpdateMenuBadgeCount_Friend() {
         static_cast<int>(FriendDataManager::Instance()->GetFriendRequestTheirs().size()));
 }
 
-// No mission view model yet: nothing is ready to collect.
+HomeMissionData& HomeMainController::MissionData() {
+    static HomeMissionData s_MissionData;
+    return s_MissionData;
+}
+
 void HomeMainController::UpdateMenuBadgeCount_Mission() {
-    SetMenuBadgeCount_Mission(0);
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    if (player) MissionData().Init(*player);
+    SetMenuBadgeCount_Mission(MissionData().achievableMissionCount());
 }
 
 float HomeMainController::CountDownBP(PlayerInfo& player, float recoverySec, float deltaTime) {

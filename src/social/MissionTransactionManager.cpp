@@ -2,6 +2,11 @@
 
 #include "net/LocalMissionTransaction.h"
 #include "net/ServerMissionTransaction.h"
+#include "data/MonsterRequestRules.h"
+#include "data/OfflineRecord.h"
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "social/MissionLogic.h"
 
 std::unique_ptr<IMissionTransactable> MissionTransactionManager::MakeServer() {
     return std::make_unique<ServerMissionTransaction>();
@@ -14,8 +19,19 @@ std::unique_ptr<IMissionTransactable> MissionTransactionManager::MakeLocal() {
 void MissionTransactionManager::AchieveMission(int missionID,
                                                AchieveMissionTransaction::ResponseDelegate responseDelegate) {
     LogCall("AchieveMission");
-    transaction->AchieveMission(missionID, transaction::Reply<AchieveMissionTransaction::Response>(
-                                               "AchieveMission", nullptr, std::move(responseDelegate)));
+    transaction->AchieveMission(
+        missionID, transaction::Reply<AchieveMissionTransaction::Response>(
+                       "AchieveMission",
+                       [missionID](auto& response) {
+                           auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+                           if (!player) return;
+                           auto record = MissionLogic::CreatePlayerMissionInfo(player->userID, missionID);
+                           record->isRewardReceived = true;
+                           MissionLogic::SetPlayerMissionInfo(*player, record);
+                           monster_request::ApplyMissionProgress(*player, response.updatedMissionProgressDataList);
+                           offline_record::StoreIfOffline();
+                       },
+                       std::move(responseDelegate)));
 }
 
 void MissionTransactionManager::TestMission(BaseResponseDelegate responseDelegate) {

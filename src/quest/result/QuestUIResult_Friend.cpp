@@ -1,6 +1,7 @@
 #include "quest/result/QuestUIResult_Friend.h"
 
 #include "engine/anim/Animator.h"
+#include "net/TransactionFields.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
@@ -108,6 +109,8 @@ void Self::OnReply(const RequestFriendTransaction::Response& response) {
             default:
                 break;
         }
+    } else if (response.Error == transaction::NotAvailableOffline) {
+        key = AllText::HomeFeatureNotYetAvailable;
     }
     UICommonMessageWindow* msg = m_CommonMsg.Get();
     if (!msg) {
