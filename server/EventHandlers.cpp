@@ -12,14 +12,16 @@ std::string GetPlayerClosedEventInfo(const ApiRequest& request, Session& session
                                      const std::filesystem::path& devData) {
     auto type = feature::IntField(request, "EventType");
     if (!type) return reply::Error(reply::c_request);
-    auto records = feature::Fixture<GetPlayerClosedEventInfoResponse>(devData, "Game/Event/GetPlayerClosedEventInfo.php");
+    auto records = feature::Fixture<GetPlayerClosedEventInfoResponse>(
+        devData, "Game/Event/GetPlayerClosedEventInfo.php");
     GetPlayerClosedEventInfoResponse answer;
     answer.playerEventInfoList.emplace();
     const engine::DateTime now = game_rules::Now();
     if (records && records->playerEventInfoList)
         for (PlayerEventInfo record : *records->playerEventInfoList) {
             auto event = EventLogic::GetEventMasterInfo(record.eventID);
-            if (!event || static_cast<int>(event->eventType) != *type || !EventLogic::IsEventClosed(*event, now))
+            if (!event || static_cast<int>(event->eventType) != *type ||
+                !EventLogic::IsEventClosed(*event, now))
                 continue;
             record.userID = session.user->userID;
             answer.playerEventInfoList->push_back(record);
@@ -30,6 +32,7 @@ std::string GetPlayerClosedEventInfo(const ApiRequest& request, Session& session
 }  // namespace
 
 void RegisterEventHandlers(Router& router, const std::filesystem::path& devData) {
-    router.Register("Game/Event/GetPlayerClosedEventInfo.php", Router::eFields::Common,
-                    [devData](const ApiRequest& r, Session& s) { return GetPlayerClosedEventInfo(r, s, devData); });
+    router.Register(
+        "Game/Event/GetPlayerClosedEventInfo.php", Router::eFields::Common,
+        [devData](const ApiRequest& r, Session& s) { return GetPlayerClosedEventInfo(r, s, devData); });
 }

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "data/PlayerInfo.h"
+#include "server/Database.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
-#include "server/Database.h"
 #include "server/GameRules.h"
 #include "social/FriendTransactionRecords.h"
 
@@ -48,10 +48,8 @@ struct DemoPlayer {
     const char* comment;
 };
 constexpr DemoPlayer c_demoPlayers[] = {
-    {"アオイ", 12, "よろしくお願いします！"},
-    {"サクラ", 25, "毎日ログインしています"},
-    {"ハルト", 7, "フレンド募集中"},
-    {"ユイ", 31, "のんびりやってます"},
+    {"アオイ", 12, "よろしくお願いします！"}, {"サクラ", 25, "毎日ログインしています"},
+    {"ハルト", 7, "フレンド募集中"},          {"ユイ", 31, "のんびりやってます"},
     {"ソウタ", 18, "気軽に申請どうぞ"},
 };
 // How many stored players a search looks through, newest first.
@@ -266,7 +264,8 @@ void RegisterFriendHandlers(Router& router, const std::filesystem::path& devData
     router.Register("Game/Friend/RemoveFriend.php", Router::eFields::Common, RemoveFriend);
     router.Register("Game/Friend/GetFriendComment.php", Router::eFields::Common, GetFriendComment);
     router.Register("Game/Friend/UpdateFriendComment.php", Router::eFields::Common, UpdateFriendComment);
-    router.Register("Game/Friend/SearchFriendByUserName.php", Router::eFields::Common, SearchFriendByUserName);
+    router.Register("Game/Friend/SearchFriendByUserName.php", Router::eFields::Common,
+                    SearchFriendByUserName);
     router.Register("Game/Friend/SearchFriendByRecommended.php", Router::eFields::Common,
                     SearchFriendByRecommended);
     feature::RegisterFixture(router, devData, "Game/Friend/FriendVerminErase.php");

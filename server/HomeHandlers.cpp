@@ -54,8 +54,8 @@ RecordList<StoredPresent>& PresentBox(const PlayerInfo& player, DevServerState& 
     return box;
 }
 
-void AddPresent(RecordList<StoredPresent>& box, int userID, const std::string& title, eObjectType type, int id,
-                int num, int hours) {
+void AddPresent(RecordList<StoredPresent>& box, int userID, const std::string& title, eObjectType type,
+                int id, int num, int hours) {
     int nextID = 1;
     for (const auto& present : box) nextID = std::max(nextID, present->presentID + 1);
     auto present = std::make_shared<StoredPresent>();

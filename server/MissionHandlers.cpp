@@ -25,9 +25,10 @@ std::vector<MissionProgressData> Count(PlayerInfo& player, eMissionTargetValue v
             (target->targetRange != where.range || target->targetRangeParam != where.param))
             continue;
         auto info = MissionLogic::GetPlayerMissionProgressInfo(player, target->missionTargetID);
-        if (!info) info = MissionLogic::CreatePlayerMissionProgressInfo(player.userID, target->missionTargetID);
-        info->progress = static_cast<int>(std::min<long long>(
-            static_cast<long long>(info->progress) + amount, std::numeric_limits<int>::max()));
+        if (!info)
+            info = MissionLogic::CreatePlayerMissionProgressInfo(player.userID, target->missionTargetID);
+        info->progress = static_cast<int>(std::min<long long>(static_cast<long long>(info->progress) + amount,
+                                                              std::numeric_limits<int>::max()));
         MissionLogic::SetPlayerMissionTargetInfo(player, info);
         moved.push_back(MissionProgressData{target->missionTargetID, info->progress});
     }
@@ -36,7 +37,8 @@ std::vector<MissionProgressData> Count(PlayerInfo& player, eMissionTargetValue v
 
 nlohmann::json ReplyList(const std::vector<MissionProgressData>& list) {
     nlohmann::json out = nlohmann::json::array();
-    for (const auto& entry : list) out.push_back({{"missionTargetID", entry.missionTargetID}, {"progress", entry.progress}});
+    for (const auto& entry : list)
+        out.push_back({{"missionTargetID", entry.missionTargetID}, {"progress", entry.progress}});
     return out;
 }
 
@@ -51,7 +53,8 @@ constexpr int c_missionRewardHours = 720;
 
 // Collects a mission's reward into the present box: only a mission of an open target, unlocked,
 // not yet rewarded and reached.
-std::string AchieveMission(const ApiRequest& request, Session& session, const std::filesystem::path& devData) {
+std::string AchieveMission(const ApiRequest& request, Session& session,
+                           const std::filesystem::path& devData) {
     auto missionID = feature::IntField(request, "MissionID");
     if (!missionID) return reply::Error(reply::c_request);
     AchieveMissionTransaction::Response answer;
@@ -68,8 +71,8 @@ std::string AchieveMission(const ApiRequest& request, Session& session, const st
         record = MissionLogic::CreatePlayerMissionInfo(player.userID, *missionID);
         record->isRewardReceived = true;
         MissionLogic::SetPlayerMissionInfo(player, record);
-        AddPresent(PresentBox(player, state, devData), player.userID, "ミッション達成報酬", mission->rewardType,
-                   mission->rewardID, mission->rewardNum, c_missionRewardHours);
+        AddPresent(PresentBox(player, state, devData), player.userID, "ミッション達成報酬",
+                   mission->rewardType, mission->rewardID, mission->rewardNum, c_missionRewardHours);
         answer.updatedMissionProgressDataList =
             mission_progress::Count(player, eMissionTargetValue::MissionClearCount, 1);
         return 0;

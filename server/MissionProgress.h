@@ -36,5 +36,5 @@ nlohmann::json ReplyList(const std::vector<MissionProgressData>& list);
 // their end dropped), and a new entry in it for `hours`.
 RecordList<StoredPresent>& PresentBox(const PlayerInfo& player, DevServerState& state,
                                       const std::filesystem::path& devData);
-void AddPresent(RecordList<StoredPresent>& box, int userID, const std::string& title, eObjectType type, int id,
-                int num, int hours);
+void AddPresent(RecordList<StoredPresent>& box, int userID, const std::string& title, eObjectType type,
+                int id, int num, int hours);

@@ -94,7 +94,8 @@ std::string Compose(const ApiRequest& request, Session& session) {
         const int limitOvers = baseMonster->limitOverCount - limitOverBefore;
         moved = mission_progress::Count(player, eMissionTargetValue::MonsterComposeCount, 1);
         if (limitOvers > 0) {
-            auto more = mission_progress::Count(player, eMissionTargetValue::MonsterLimitOverCount, limitOvers);
+            auto more =
+                mission_progress::Count(player, eMissionTargetValue::MonsterLimitOverCount, limitOvers);
             moved.insert(moved.end(), more.begin(), more.end());
         }
         return 0;

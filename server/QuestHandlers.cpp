@@ -593,11 +593,10 @@ std::string RequestFixture(const ApiRequest& request, const std::filesystem::pat
 }  // namespace
 
 void RegisterQuestHandlers(Router& router, const std::filesystem::path& devData) {
-    for (const char* path :
-         {"Game/RaidBoss/GetRaidBossBattleInfo.php", "Game/RaidBoss/ResumeRaidBossBattle.php",
-          "Game/Arena/GetArenaEventState.php", "Game/Arena/GetPlayerArenaEventInfo.php",
-          "Game/Arena/StartArenaBattle.php", "Game/Arena/StartArenaChainBattle.php",
-          "Game/Arena/GradeDown.php"})
+    for (const char* path : {"Game/RaidBoss/GetRaidBossBattleInfo.php",
+                             "Game/RaidBoss/ResumeRaidBossBattle.php", "Game/Arena/GetArenaEventState.php",
+                             "Game/Arena/GetPlayerArenaEventInfo.php", "Game/Arena/StartArenaBattle.php",
+                             "Game/Arena/StartArenaChainBattle.php", "Game/Arena/GradeDown.php"})
         feature::RegisterFixture(router, devData, path);
     for (const char* path :
          {"Game/RaidBoss/GetRaidBossBattleEntryInfo.php", "Game/RaidBoss/StartRaidBossBattle.php",

@@ -100,7 +100,8 @@ void HomeMenuController::OnClick_MainMenu(const std::string& value) {
         if (m_Friend) return;
         engine::GameObject* go = engine::GameObject::Create("HomeMenuFriend", transform());
         m_Friend = go->AddComponent<HomeMenuFriendController>();
-        m_Friend->Init(m_TextRoot.Get(), HomeMainController::GetMenuBadgeCount_Mission(), m_PopupStacker.Get());
+        m_Friend->Init(m_TextRoot.Get(), HomeMainController::GetMenuBadgeCount_Mission(),
+                       m_PopupStacker.Get());
     } else if (value == "mission") {
         // Its window is not in the game yet.
         HomeFeatureShowNotYetAvailable(nullptr);

@@ -29,7 +29,8 @@ public:
 
     // The first event with the id, enabled or not; none when there is none.
     MasterRef<EventMasterInfo> GetEventMasterInfo(int eventID) const {
-        return master::FindFirst(eventMasterInfoList, [eventID](const EventMasterInfo& e) { return e.eventID == eventID; });
+        return master::FindFirst(eventMasterInfoList,
+                                 [eventID](const EventMasterInfo& e) { return e.eventID == eventID; });
     }
 
 private:

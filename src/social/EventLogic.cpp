@@ -72,9 +72,10 @@ std::vector<MasterRef<EventMasterInfo>> EventLogic::GetClosedEventMasterInfoList
 
 MasterRef<EventMasterInfo> EventLogic::GetNextEventMasterInfoWithEventType(engine::DateTime nowTime,
                                                                            eEventType eventType) {
-    return master::FindFirst(EventDataManager::Instance()->GetEventMasterInfoList(), [&](const EventMasterInfo& e) {
-        return e.enabled && e.eventType == eventType && nowTime < e.startTime;
-    });
+    return master::FindFirst(EventDataManager::Instance()->GetEventMasterInfoList(),
+                             [&](const EventMasterInfo& e) {
+                                 return e.enabled && e.eventType == eventType && nowTime < e.startTime;
+                             });
 }
 
 const MasterList<BonusEventMasterInfo>& EventLogic::GetBonusEventMasterInfoList() {
@@ -85,8 +86,9 @@ const MasterList<EventLimitedMonsterMasterInfo>& EventLogic::GetEventLimitedMons
     return EventDataManager::Instance()->GetEventLimitedMonsterMasterInfoList();
 }
 
-std::vector<MasterRef<EventLimitedMonsterMasterInfo>> EventLogic::GetEventLimitedMonsterMasterInfoListWithEventID(
-    int eventID) {
-    return master::FindAll(GetEventLimitedMonsterMasterInfoList(),
-                           [eventID](const EventLimitedMonsterMasterInfo& r) { return r.eventID == eventID; });
+std::vector<MasterRef<EventLimitedMonsterMasterInfo>>
+EventLogic::GetEventLimitedMonsterMasterInfoListWithEventID(int eventID) {
+    return master::FindAll(
+        GetEventLimitedMonsterMasterInfoList(),
+        [eventID](const EventLimitedMonsterMasterInfo& r) { return r.eventID == eventID; });
 }

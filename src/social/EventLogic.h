@@ -24,11 +24,11 @@ public:
     // The first enabled event of the type in master order whose start is strictly after nowTime
     // (not the one that starts soonest), or none.
     static MasterRef<EventMasterInfo> GetNextEventMasterInfoWithEventType(engine::DateTime nowTime,
-                                                                         eEventType eventType);
+                                                                          eEventType eventType);
     static const MasterList<BonusEventMasterInfo>& GetBonusEventMasterInfoList();
     static const MasterList<EventLimitedMonsterMasterInfo>& GetEventLimitedMonsterMasterInfoList();
-    static std::vector<MasterRef<EventLimitedMonsterMasterInfo>> GetEventLimitedMonsterMasterInfoListWithEventID(
-        int eventID);
+    static std::vector<MasterRef<EventLimitedMonsterMasterInfo>>
+    GetEventLimitedMonsterMasterInfoListWithEventID(int eventID);
 
     // The first enabled event with the id, or none.
     static MasterRef<EventMasterInfo> GetEventMasterInfo(int eventID);

@@ -10,6 +10,8 @@ class GameObject;
 }
 struct PlayerQuestSupporterInfo;
 class UICommonMessageWindow;
+class UICommonListWindow;
+class UIPopupWindowStacker;
 
 // What the friend screens share: the failure message of a friend request, the player plate of
 // their lists and the comment rule.
@@ -38,6 +40,9 @@ enum class eFriendIcon : int {
     FriendLobiIcon = 19,
 };
 void SetIcon(engine::GameObject* layout, std::string_view path, eFriendIcon icon);
+
+// The list window pushed onto the stack, with its controller.
+UICommonListWindow* PushListWindow(UIPopupWindowStacker* stacker, const std::string& pref);
 
 // Fills a row of the friend lists: name, rank, comment, and the vermin mark when there are vermin.
 void FillPlate(engine::GameObject* row, const PlayerQuestSupporterInfo& player);

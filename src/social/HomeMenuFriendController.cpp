@@ -81,7 +81,8 @@ void Self::OnClick(const std::string& value) {
             m_FriendList = list;
         }
     } else if (value == "1") {
-        if (auto* requests = MakeScreen<HomeMenuFriendRequestListController>(*this, "HomeMenuFriendRequestList"))
+        if (auto* requests =
+                MakeScreen<HomeMenuFriendRequestListController>(*this, "HomeMenuFriendRequestList"))
             requests->Init(stacker, &m_FriendResponse, m_friendTextRoot.Get(), 0, m_NewTextIconRoot.Get());
     } else if (value == "2") {
         if (auto* search = MakeScreen<HomeMenuFriendSearchController>(*this, "HomeMenuFriendSearch"))
@@ -174,7 +175,8 @@ void Comment::OnClick(const std::string& value) {
             else if (response.result == 1)
                 shown = TextManager::GetText(AllText::HomeMenuFriendCommentUpdateError_Length);
             else
-                shown = engine::Format(TextManager::GetText(AllText::HomeMenuFriendCommentUpdateText), response.comment);
+                shown = engine::Format(TextManager::GetText(AllText::HomeMenuFriendCommentUpdateText),
+                                       response.comment);
             const bool stored = response.result == 0;
             m->Open_OK(shown, UICommonMessageWindow::Size::LINE2, engine::IfAlive(&s, [stored](Comment& c) {
                            if (UICommonMessageWindow* mm = c.m_Message.Get()) mm->Close();

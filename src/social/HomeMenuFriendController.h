@@ -46,7 +46,7 @@ class HomeMenuFriendCommentController : public engine::Behaviour {
     ENGINE_COMPONENT_NOCOPY(HomeMenuFriendCommentController)
 public:
     std::string prefInputWindow = "Templates/Social/FriendCommentWindow";
-    std::string prefCommonMessage = "Templates/UI/CommonMessageWindow";
+    std::string prefCommonMessage = "Templates/UI/MsgWindowUI";
 
     void Init(UIPopupWindowStacker* stacker);
     void Open(const std::string& comment);

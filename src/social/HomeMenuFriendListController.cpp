@@ -53,8 +53,7 @@ void Self::Init(UIPopupWindowStacker* stacker) {
 
 void Self::Open() {
     UIPopupWindowStacker* stacker = m_Stacker.Get();
-    engine::GameObject* holder = stacker ? stacker->Push(prefCommonListWindow) : nullptr;
-    m_ListWindow = holder ? holder->GetComponentInChildren<UICommonListWindow>(true) : nullptr;
+    m_ListWindow = friend_screen::PushListWindow(stacker, prefCommonListWindow);
     UICommonListWindow* window = m_ListWindow.Get();
     if (!window) return;
     if (auto player = PlayerDataManager::Instance()->GetPlayerInfo()) {
@@ -145,8 +144,8 @@ void Self::OnClickSupporterInfo(const std::string& value) {
                                         w->FriendNum(count, t.m_MaxFriendNum);
                                     }
                                     if (mm)
-                                        mm->Open_OK(TextManager::GetText(AllText::HomeMenuFriendRemove), Size::LINE2,
-                                                    [mm] {
+                                        mm->Open_OK(TextManager::GetText(AllText::HomeMenuFriendRemove),
+                                                    Size::LINE2, [mm] {
                                                         SoundManager::PlaySE("COMMON_CANCEL", false);
                                                         mm->Close();
                                                     });
@@ -160,7 +159,8 @@ void Self::EraseVermin() {
     m_Requesting = true;
     BackBtnMgr::SetKeyEnable(false);
     FriendTransactionManager::Instance().VerminErase(
-        m_SelectSupporterInfo.userID, engine::IfAlive(this, [](Self& s, const FriendFarmIncentiveResponse& r) {
+        m_SelectSupporterInfo.userID,
+        engine::IfAlive(this, [](Self& s, const FriendFarmIncentiveResponse& r) {
             s.m_Requesting = false;
             BackBtnMgr::SetKeyEnable(true);
             UICommonMessageWindow* msg = s.m_Message.Get();

@@ -20,7 +20,7 @@ public:
     std::string prefCommonListWindow = "Templates/UI/CommonListWindowHolder";
     std::string prefButton = "Templates/Social/FriendRow";
     std::string prefSupporterInfo = "Templates/Social/FriendInfoWindow";
-    std::string prefCommonMessage = "Templates/UI/CommonMessageWindow";
+    std::string prefCommonMessage = "Templates/UI/MsgWindowUI";
 
     void Init(UIPopupWindowStacker* stacker);
     void RequestFriendList();

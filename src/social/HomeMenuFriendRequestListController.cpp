@@ -48,8 +48,7 @@ void Self::Init(UIPopupWindowStacker* stacker, GetFriendRequestListTransaction::
 
 void Self::Open() {
     UIPopupWindowStacker* stacker = m_Stacker.Get();
-    engine::GameObject* holder = stacker ? stacker->Push(prefCommonListWindow) : nullptr;
-    m_ListWindow = holder ? holder->GetComponentInChildren<UICommonListWindow>(true) : nullptr;
+    m_ListWindow = friend_screen::PushListWindow(stacker, prefCommonListWindow);
     UICommonListWindow* window = m_ListWindow.Get();
     if (!window) return;
     window->prefWindow = prefWindow;
@@ -61,12 +60,14 @@ void Self::Open() {
                  UIFactory::Instance()
                      ? UIFactory::Instance()->GetMenuTabIconSprite(eMenuTabIconType::MenuTabFriendApplying)
                      : nullptr,
-                 nullptr, engine::IfAlive(this, &Self::OnUpdateRow), engine::IfAlive(this, &Self::OnUpdateTab),
-                 engine::IfAlive(this, &Self::OnClose), false, TextManager::GetText(AllText::HomeMenuFriendRequestNothing));
+                 nullptr, engine::IfAlive(this, &Self::OnUpdateRow),
+                 engine::IfAlive(this, &Self::OnUpdateTab), engine::IfAlive(this, &Self::OnClose), false,
+                 TextManager::GetText(AllText::HomeMenuFriendRequestNothing));
     engine::GameObject* body = window->Window();
     UIUtil::SetButtonClickListener(ButtonAt(body, "btn/btn_01/btn"), engine::IfAlive(this, &Self::OnClose));
     UIUtil::SetButtonClickListener(ButtonAt(body, "btn/btn_02/btn"), engine::IfAlive(this, [](Self& s) {
-                                       if (UICommonListWindow* w = s.m_ListWindow.Get(); w && w->TabIdx() == Theirs)
+                                       if (UICommonListWindow* w = s.m_ListWindow.Get();
+                                           w && w->TabIdx() == Theirs)
                                            s.AskRefuseAll();
                                    }));
     HomeWindowUtil::SetText(body, "btn/btn_01/btn/Text_btn", TextManager::GetText(AllText::CommonClose));
@@ -96,7 +97,8 @@ void Self::OnUpdateRow(int tab, int index, engine::GameObject* row) {
     UIUtil::SetButtonClickListener(ButtonAt(row, "plate/btn_select/btn"),
                                    engine::IfAlive(this, [tab, player](Self& s) {
                                        if (s.m_IsClose) return;
-                                       if (UICommonMessageWindow* m = s.m_Message.Get(); m && m->IsOpen()) return;
+                                       if (UICommonMessageWindow* m = s.m_Message.Get(); m && m->IsOpen())
+                                           return;
                                        tab == Theirs ? s.AskTheirs(player) : s.AskMine(player);
                                    }));
 }
@@ -108,51 +110,56 @@ void Self::AskTheirs(const PlayerQuestSupporterInfo& player) {
     BackBtnMgr::Push(engine::IfAlive(this, &Self::OnConfirmMessageClose));
     msg->Open_ABC(
         TextManager::GetText(AllText::HomeMenuFriendRequestConfirmAccept), Size::LINE2,
-        engine::IfAlive(this,
-                        [](Self& s, int answer) {
-                            const int userID = s.m_SelectSupporterInfo.userID;
-                            s.OnConfirmMessageClose();
-                            if (answer == 2) return;
-                            const bool accept = answer == 0;
-                            auto onReply = [accept](Self& t, eNetworkError error, int errorCode,
-                                                    const FriendPlayerList& theirs) {
-                                if (friend_screen::ShowFailure(t.m_Message.Get(), error)) return;
-                                t.m_FriendResponse->friendRequestTheirs = theirs;
-                                t.ResetCounts();
-                                using R = AcceptFriendRequestTransaction::Response::Result;
-                                switch (static_cast<R>(errorCode)) {
-                                    case R::OK:
-                                        t.ShowText(accept ? AllText::HomeMenuFriendRequestAccept
-                                                          : AllText::HomeMenuFriendRequestRefuse);
-                                        break;
-                                    case R::AlreadyFriend:
-                                        t.ShowText(AllText::HomeMenuFriendRequestError_AlreadyFriend);
-                                        break;
-                                    case R::AlreadyWithdraw:
-                                        t.ShowText(AllText::HomeMenuFriendRequestError_AlreadyWithdraw);
-                                        break;
-                                    case R::AccepterFriendMax:
-                                        if (accept) t.ShowText(AllText::HomeMenuFriendRequestError_AccepterFriendMax);
-                                        break;
-                                    case R::RequesterFriendMax:
-                                        if (accept) t.ShowText(AllText::HomeMenuFriendRequestError_RequesterFriendMax);
-                                        break;
-                                    default:
-                                        break;
-                                }
-                                t.SetRequestBadge();
-                            };
-                            if (accept)
-                                FriendTransactionManager::Instance().AcceptFriendRequest(
-                                    userID, engine::IfAlive(&s, [onReply](Self& t, const AcceptFriendRequestTransaction::Response& r) {
-                                        onReply(t, r.Error, r.errorCode, r.friendRequestTheirs);
-                                    }));
-                            else
-                                FriendTransactionManager::Instance().RefuseFriendRequest(
-                                    userID, engine::IfAlive(&s, [onReply](Self& t, const RefuseFriendRequestTransaction::Response& r) {
-                                        onReply(t, r.Error, r.errorCode, r.friendRequestTheirs);
-                                    }));
-                        }),
+        engine::IfAlive(
+            this,
+            [](Self& s, int answer) {
+                const int userID = s.m_SelectSupporterInfo.userID;
+                s.OnConfirmMessageClose();
+                if (answer == 2) return;
+                const bool accept = answer == 0;
+                auto onReply = [accept](Self& t, eNetworkError error, int errorCode,
+                                        const FriendPlayerList& theirs) {
+                    if (friend_screen::ShowFailure(t.m_Message.Get(), error)) return;
+                    t.m_FriendResponse->friendRequestTheirs = theirs;
+                    t.ResetCounts();
+                    using R = AcceptFriendRequestTransaction::Response::Result;
+                    switch (static_cast<R>(errorCode)) {
+                        case R::OK:
+                            t.ShowText(accept ? AllText::HomeMenuFriendRequestAccept
+                                              : AllText::HomeMenuFriendRequestRefuse);
+                            break;
+                        case R::AlreadyFriend:
+                            t.ShowText(AllText::HomeMenuFriendRequestError_AlreadyFriend);
+                            break;
+                        case R::AlreadyWithdraw:
+                            t.ShowText(AllText::HomeMenuFriendRequestError_AlreadyWithdraw);
+                            break;
+                        case R::AccepterFriendMax:
+                            if (accept) t.ShowText(AllText::HomeMenuFriendRequestError_AccepterFriendMax);
+                            break;
+                        case R::RequesterFriendMax:
+                            if (accept) t.ShowText(AllText::HomeMenuFriendRequestError_RequesterFriendMax);
+                            break;
+                        default:
+                            break;
+                    }
+                    t.SetRequestBadge();
+                };
+                if (accept)
+                    FriendTransactionManager::Instance().AcceptFriendRequest(
+                        userID,
+                        engine::IfAlive(
+                            &s, [onReply](Self& t, const AcceptFriendRequestTransaction::Response& r) {
+                                onReply(t, r.Error, r.errorCode, r.friendRequestTheirs);
+                            }));
+                else
+                    FriendTransactionManager::Instance().RefuseFriendRequest(
+                        userID,
+                        engine::IfAlive(
+                            &s, [onReply](Self& t, const RefuseFriendRequestTransaction::Response& r) {
+                                onReply(t, r.Error, r.errorCode, r.friendRequestTheirs);
+                            }));
+            }),
         TextManager::GetText(AllText::HomeMenuFriendRequestConfirmAccept_Yes),
         TextManager::GetText(AllText::HomeMenuFriendRequestConfirmAccept_No),
         TextManager::GetText(AllText::CommonPagePrev));
@@ -163,32 +170,33 @@ void Self::AskMine(const PlayerQuestSupporterInfo& player) {
     if (!msg) return;
     m_SelectSupporterInfo = player;
     BackBtnMgr::Push(engine::IfAlive(this, &Self::OnConfirmMessageClose));
-    msg->Open_NoYes(TextManager::GetText(AllText::HomeMenuFriendRequestConfirmWithdraw), Size::LINE2,
-                    engine::IfAlive(this, [](Self& s, bool yes) {
-                        const int userID = s.m_SelectSupporterInfo.userID;
-                        s.OnConfirmMessageClose();
-                        if (!yes) return;
-                        FriendTransactionManager::Instance().WithdrawFriendRequest(
-                            userID, engine::IfAlive(&s, [](Self& t, const WithdrawFriendRequestTransaction::Response& r) {
-                                if (friend_screen::ShowFailure(t.m_Message.Get(), r.Error)) return;
-                                t.m_FriendResponse->friendRequestMine = r.friendRequestMine;
-                                t.ResetCounts();
-                                using R = WithdrawFriendRequestTransaction::Response::Result;
-                                switch (static_cast<R>(r.errorCode)) {
-                                    case R::OK:
-                                        t.ShowText(AllText::HomeMenuFriendRequestWithdraw);
-                                        break;
-                                    case R::AlreadyFriend:
-                                        t.ShowText(AllText::HomeMenuFriendRequestError_AlreadyFriend);
-                                        break;
-                                    case R::AlreadyWithdraw:
-                                        t.ShowText(AllText::HomeMenuFriendRequestError_AlreadyWithdraw);
-                                        break;
-                                    default:
-                                        break;
-                                }
-                            }));
-                    }));
+    msg->Open_NoYes(
+        TextManager::GetText(AllText::HomeMenuFriendRequestConfirmWithdraw), Size::LINE2,
+        engine::IfAlive(this, [](Self& s, bool yes) {
+            const int userID = s.m_SelectSupporterInfo.userID;
+            s.OnConfirmMessageClose();
+            if (!yes) return;
+            FriendTransactionManager::Instance().WithdrawFriendRequest(
+                userID, engine::IfAlive(&s, [](Self& t, const WithdrawFriendRequestTransaction::Response& r) {
+                    if (friend_screen::ShowFailure(t.m_Message.Get(), r.Error)) return;
+                    t.m_FriendResponse->friendRequestMine = r.friendRequestMine;
+                    t.ResetCounts();
+                    using R = WithdrawFriendRequestTransaction::Response::Result;
+                    switch (static_cast<R>(r.errorCode)) {
+                        case R::OK:
+                            t.ShowText(AllText::HomeMenuFriendRequestWithdraw);
+                            break;
+                        case R::AlreadyFriend:
+                            t.ShowText(AllText::HomeMenuFriendRequestError_AlreadyFriend);
+                            break;
+                        case R::AlreadyWithdraw:
+                            t.ShowText(AllText::HomeMenuFriendRequestError_AlreadyWithdraw);
+                            break;
+                        default:
+                            break;
+                    }
+                }));
+        }));
 }
 
 void Self::AskRefuseAll() {

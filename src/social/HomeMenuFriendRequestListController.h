@@ -22,7 +22,7 @@ public:
     std::string prefCommonListWindow = "Templates/UI/CommonListWindowHolder";
     std::string prefWindow = "Templates/Social/FriendRequestListWindow";
     std::string prefButton = "Templates/Social/FriendRow";
-    std::string prefCommonMessage = "Templates/UI/CommonMessageWindow";
+    std::string prefCommonMessage = "Templates/UI/MsgWindowUI";
 
     // trans: the home menu's window (friend badge); root: the friend menu's window (request badge).
     void Init(UIPopupWindowStacker* stacker, GetFriendRequestListTransaction::Response* response,

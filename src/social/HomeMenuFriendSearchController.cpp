@@ -49,7 +49,8 @@ void Self::Init(UIPopupWindowStacker* stacker) {
         m_Message = msg->GetComponent<UICommonMessageWindow>();
     engine::GameObject* window = stacker ? stacker->Push(prefSelectWindow) : nullptr;
     m_SelectWindow = window ? window->GetComponent<UISetupObject>() : nullptr;
-    if (UISetupObject* setup = m_SelectWindow.Get()) setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClick));
+    if (UISetupObject* setup = m_SelectWindow.Get())
+        setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClick));
     BackBtnMgr::Push(engine::IfAlive(this, &Self::OnSearchClose));
     using I = friend_screen::eFriendIcon;
     friend_screen::SetIcon(SelectLayout(), "window/icon_title", I::FriendSearchIcon);
@@ -62,8 +63,8 @@ void Self::OnClick(const std::string& value) {
     if (m_IsClose || value.empty() || !m_IsAccessible) return;
     if (value == "auto") {
         m_IsAccessible = false;
-        FriendTransactionManager::Instance().SearchFriendByRecommended(
-            engine::IfAlive(this, [](Self& s, const SearchFriendByRecommendedTransaction::Response& response) {
+        FriendTransactionManager::Instance().SearchFriendByRecommended(engine::IfAlive(
+            this, [](Self& s, const SearchFriendByRecommendedTransaction::Response& response) {
                 s.m_IsAccessible = true;
                 if (friend_screen::ShowFailure(s.m_Message.Get(), response.Error)) return;
                 s.OpenList(response.friendList);
@@ -75,7 +76,8 @@ void Self::OnClick(const std::string& value) {
         if (UISetupObject* setup = m_InputWindow.Get())
             setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClick_Search));
         BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClosed));
-        if (engine::InputField* field = NameField(InputLayout())) field->characterLimit = friend_screen::kSearchNameLength;
+        if (engine::InputField* field = NameField(InputLayout()))
+            field->characterLimit = friend_screen::kSearchNameLength;
     } else if (value == "close") {
         OnSearchClose();
     }
@@ -111,8 +113,7 @@ void Self::OpenList(const FriendPlayerList& players) {
     m_SupporterList = players;
     BackBtnMgr::Push(engine::IfAlive(this, &Self::OnListClose));
     UIPopupWindowStacker* stacker = m_Stacker.Get();
-    engine::GameObject* holder = stacker ? stacker->Push(prefListWindow) : nullptr;
-    m_ListWindow = holder ? holder->GetComponentInChildren<UICommonListWindow>(true) : nullptr;
+    m_ListWindow = friend_screen::PushListWindow(stacker, prefListWindow);
     UICommonListWindow* window = m_ListWindow.Get();
     if (!window) return;
     window->Init(TextManager::GetText(AllText::HomeMenuFriend_FriendList), prefButton,
@@ -120,8 +121,8 @@ void Self::OpenList(const FriendPlayerList& players) {
                  UIFactory::Instance()
                      ? UIFactory::Instance()->GetMenuTabIconSprite(eMenuTabIconType::MenuTabFriendApplying)
                      : nullptr,
-                 nullptr, engine::IfAlive(this, &Self::OnUpdateRow), nullptr, engine::IfAlive(this, &Self::OnListClose),
-                 false, "");
+                 nullptr, engine::IfAlive(this, &Self::OnUpdateRow), nullptr,
+                 engine::IfAlive(this, &Self::OnListClose), false, "");
 }
 
 void Self::OnUpdateRow(int, int index, engine::GameObject* row) {

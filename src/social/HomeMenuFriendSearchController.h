@@ -20,7 +20,7 @@ public:
     std::string prefInputWindow = "Templates/Social/FriendSearchInputWindow";
     std::string prefListWindow = "Templates/UI/CommonListWindowHolder";
     std::string prefButton = "Templates/Social/FriendRow";
-    std::string prefCommonMessage = "Templates/UI/CommonMessageWindow";
+    std::string prefCommonMessage = "Templates/UI/MsgWindowUI";
 
     void Init(UIPopupWindowStacker* stacker);
     void OnClick(const std::string& value);

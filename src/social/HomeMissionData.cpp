@@ -15,7 +15,8 @@ void HomeMissionData::Init(PlayerInfo& playerInfo) {
         auto progressInfo = MissionLogic::GetPlayerMissionProgressInfo(playerInfo, target->missionTargetID);
         const int progress = progressInfo ? progressInfo->progress : 0;
         MasterRef<MissionMasterInfo> chosen;
-        for (const auto& mission : MissionLogic::GetMissionMasterInfoListWithMissionTargetID(target->missionTargetID)) {
+        for (const auto& mission :
+             MissionLogic::GetMissionMasterInfoListWithMissionTargetID(target->missionTargetID)) {
             if (!PlayerLogic::IsPlayerUnlockMission(playerInfo, mission->missionID)) continue;
             auto record = MissionLogic::GetPlayerMissionInfo(playerInfo, mission->missionID);
             if (record && record->isRewardReceived) {

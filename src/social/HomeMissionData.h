@@ -53,7 +53,9 @@ public:
     // None until the first Init.
     const std::shared_ptr<ChallengingList>& challengingMissionDataList() const { return m_Challenging; }
     const std::shared_ptr<AchievedList>& achievedMissionDataList() const { return m_Achieved; }
-    void SetChallengingMissionDataList(std::shared_ptr<ChallengingList> list) { m_Challenging = std::move(list); }
+    void SetChallengingMissionDataList(std::shared_ptr<ChallengingList> list) {
+        m_Challenging = std::move(list);
+    }
     void SetAchievedMissionDataList(std::shared_ptr<AchievedList> list) { m_Achieved = std::move(list); }
 
     int achievableMissionCount() const;

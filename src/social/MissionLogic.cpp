@@ -9,8 +9,9 @@
 
 std::vector<MasterRef<MissionTargetMasterInfo>> MissionLogic::GetOpenMissionTargetMasterInfoList(
     engine::DateTime nowTime) {
-    return master::FindAll(MissionDataManager::Instance()->GetMissionTargetMasterInfoList(),
-                           [&](const MissionTargetMasterInfo& t) { return t.enabled && IsMissionOpen(t, nowTime); });
+    return master::FindAll(
+        MissionDataManager::Instance()->GetMissionTargetMasterInfoList(),
+        [&](const MissionTargetMasterInfo& t) { return t.enabled && IsMissionOpen(t, nowTime); });
 }
 
 bool MissionLogic::IsMissionOpen(const MissionTargetMasterInfo& targetMast, engine::DateTime nowTime) {
@@ -24,8 +25,9 @@ MasterRef<MissionMasterInfo> MissionLogic::GetMissionMasterInfo(int missionID) {
 }
 
 MasterRef<MissionTargetMasterInfo> MissionLogic::GetMissionTargetMasterInfo(int missionTargetID) {
-    return master::FindFirst(MissionDataManager::Instance()->GetMissionTargetMasterInfoList(),
-                             [&](const MissionTargetMasterInfo& t) { return t.missionTargetID == missionTargetID; });
+    return master::FindFirst(
+        MissionDataManager::Instance()->GetMissionTargetMasterInfoList(),
+        [&](const MissionTargetMasterInfo& t) { return t.missionTargetID == missionTargetID; });
 }
 
 std::vector<MasterRef<MissionMasterInfo>> MissionLogic::GetMissionMasterInfoListWithMissionTargetID(
@@ -44,8 +46,9 @@ std::string MissionLogic::CreateMissionGuideText(const MissionTargetMasterInfo& 
 std::string MissionLogic::CreateMissionTargetRangeGuideText(eMissionTargetRange targetRange,
                                                             int targetRangeParam) {
     if (targetRange == eMissionTargetRange::Any) return {};
-    auto guide = master::FindFirst(MissionDataManager::Instance()->GetMissionTargetRangeGuideMasterInfoList(),
-                                   [&](const MissionTargetRangeGuideMasterInfo& g) { return g.targetRange == targetRange; });
+    auto guide = master::FindFirst(
+        MissionDataManager::Instance()->GetMissionTargetRangeGuideMasterInfoList(),
+        [&](const MissionTargetRangeGuideMasterInfo& g) { return g.targetRange == targetRange; });
     if (!guide) return {};
     switch (targetRange) {
         case eMissionTargetRange::Quest: {
@@ -66,8 +69,9 @@ std::string MissionLogic::CreateMissionTargetValueGuideText(eMissionTargetValue 
                                    });
     if (!guide) return {};
     using V = eMissionTargetValue;
-    const bool numberArgument = (limitation == 1 && (targetValue == V::BattleWinCount || targetValue == V::QuestClearCount)) ||
-                                (limitation == 0 && targetValue == V::PassiveSkillActionCount);
+    const bool numberArgument =
+        (limitation == 1 && (targetValue == V::BattleWinCount || targetValue == V::QuestClearCount)) ||
+        (limitation == 0 && targetValue == V::PassiveSkillActionCount);
     if (numberArgument) return engine::Format(guide->guideFormat, targetParam, limitationParam);
     return engine::Format(guide->guideFormat, targetParam);
 }
@@ -120,7 +124,8 @@ std::shared_ptr<PlayerMissionInfo> MissionLogic::GetPlayerMissionInfo(const Play
     return nullptr;
 }
 
-void MissionLogic::SetPlayerMissionInfo(PlayerInfo& playerInfo, const std::shared_ptr<PlayerMissionInfo>& info) {
+void MissionLogic::SetPlayerMissionInfo(PlayerInfo& playerInfo,
+                                        const std::shared_ptr<PlayerMissionInfo>& info) {
     if (!info) return;
     if (auto listed = GetPlayerMissionInfo(playerInfo, info->missionID)) {
         listed->isRewardReceived = info->isRewardReceived;

@@ -29,7 +29,8 @@ public:
     // The range text followed directly by the value text; a missing guide master leaves its half empty.
     static std::string CreateMissionGuideText(const MissionTargetMasterInfo& targetMast,
                                               const MissionMasterInfo& missionMast);
-    static std::string CreateMissionTargetRangeGuideText(eMissionTargetRange targetRange, int targetRangeParam);
+    static std::string CreateMissionTargetRangeGuideText(eMissionTargetRange targetRange,
+                                                         int targetRangeParam);
     static std::string CreateMissionTargetValueGuideText(eMissionTargetValue targetValue, int limitation,
                                                          int limitationParam, int targetParam);
 

@@ -1,11 +1,11 @@
 #include "social/MissionTransactionManager.h"
 
-#include "net/LocalMissionTransaction.h"
-#include "net/ServerMissionTransaction.h"
 #include "data/MonsterRequestRules.h"
 #include "data/OfflineRecord.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
+#include "net/LocalMissionTransaction.h"
+#include "net/ServerMissionTransaction.h"
 #include "social/MissionLogic.h"
 
 std::unique_ptr<IMissionTransactable> MissionTransactionManager::MakeServer() {
@@ -28,7 +28,8 @@ void MissionTransactionManager::AchieveMission(int missionID,
                            auto record = MissionLogic::CreatePlayerMissionInfo(player->userID, missionID);
                            record->isRewardReceived = true;
                            MissionLogic::SetPlayerMissionInfo(*player, record);
-                           monster_request::ApplyMissionProgress(*player, response.updatedMissionProgressDataList);
+                           monster_request::ApplyMissionProgress(*player,
+                                                                 response.updatedMissionProgressDataList);
                            offline_record::StoreIfOffline();
                        },
                        std::move(responseDelegate)));

@@ -11,6 +11,7 @@
 #include "quest/result/QuestUIResult_Friend.h"
 #include "social/FriendDataManager.h"
 #include "social/FriendScreenParts.h"
+#include "social/FriendTransactionManager.h"
 #include "social/HomeMenuFriendController.h"
 #include "social/HomeMenuFriendListController.h"
 #include "social/HomeMenuFriendRequestListController.h"
@@ -41,8 +42,14 @@ protected:
         LoadPlayer();
         Player()->name = name;
         std::optional<eNetworkError> made;
-        PlayerTransactionManager::Instance().MakeCharacter([&](const auto& r) { made = r.Error; });
+        int result = -1;
+        PlayerTransactionManager::Instance().MakeCharacter([&](const auto& r) {
+            made = r.Error;
+            result = r.result;
+        });
         EXPECT_TRUE(RunUntil([&] { return made.has_value(); }));
+        EXPECT_EQ(made, eNetworkError::Success);
+        EXPECT_EQ(result, 0);
         return Keep();
     }
     Device Keep() {
@@ -53,6 +60,12 @@ protected:
         DataStoreManager::Instance()->SetString(LoginMgr::SAVEDATA_PREF_KEY, device.login);
         LoadPlayer();
         ASSERT_EQ(LoginMgr::GetUserID(), device.userID);
+    }
+
+    ::testing::AssertionResult Golden(const std::string& name) {
+        Frames(20);
+        return MatchesGolden(presentation->GetGraphics(),
+                             std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/social/golden", name);
     }
 
     HomeMenuFriendController* OpenMenu() {
@@ -116,7 +129,8 @@ protected:
         LogCapture log;
         Type(Field(search->InputLayout()), name);
         ASSERT_TRUE(TapBound(search->InputLayout(), "ok"));
-        ASSERT_TRUE(RunUntil([&] { return search->ListWindow() != nullptr; }));
+        const bool listed = RunUntil([&] { return search->ListWindow() != nullptr; });
+        ASSERT_TRUE(listed);
         EXPECT_FALSE(log.Contains(name));  // sent as typed, never logged
         Frames(10);
         ASSERT_EQ(search->SupporterList().size(), 1u);
@@ -246,9 +260,9 @@ TEST_F(FriendScreensTest, FailedRepliesShowAnErrorAndKeepTheLists) {
         const char* path;
         int answer;  // 0 accept, 1 refuse (three-choice question); -1 refuse all
     };
-    for (const Case& c : {Case{"Game/Friend/AcceptFriendRequest.php", 0},
-                          Case{"Game/Friend/RefuseFriendRequest.php", 1},
-                          Case{"Game/Friend/RefuseFriendRequest_Array.php", -1}}) {
+    for (const Case& c :
+         {Case{"Game/Friend/AcceptFriendRequest.php", 0}, Case{"Game/Friend/RefuseFriendRequest.php", 1},
+          Case{"Game/Friend/RefuseFriendRequest_Array.php", -1}}) {
         s_Server->SetFaults({{c.path, "error=10005"}});
         if (c.answer >= 0) {
             ASSERT_TRUE(TapOn(Row(requests->ListWindow(), 0, 0), "plate/btn_select/btn"));
@@ -285,10 +299,13 @@ TEST_F(FriendScreensTest, ACommentIsCheckedOnTheDeviceAndTheServersVerdictIsShow
     };
     const Case cases[] = {
         {"よろしく😀", "", Text(AllText::CommonErrorMessage_UnsupportedCharacter), false},
-        {"だめなことば", "text={\"Error\":0,\"result\":2,\"comment\":\"\"}", Text(AllText::HomeMenuFriendCommentUpdateError_NG), false},
-        {"ながい", "text={\"Error\":0,\"result\":1,\"comment\":\"\"}", Text(AllText::HomeMenuFriendCommentUpdateError_Length), false},
+        {"だめなことば", "text={\"Error\":0,\"result\":2,\"comment\":\"\"}",
+         Text(AllText::HomeMenuFriendCommentUpdateError_NG), false},
+        {"ながい", "text={\"Error\":0,\"result\":1,\"comment\":\"\"}",
+         Text(AllText::HomeMenuFriendCommentUpdateError_Length), false},
         {"ながい", "error=10005", Text(AllText::CommonError_Network), false},
-        {"毎日ログインしています！", "", engine::Format(Text(AllText::HomeMenuFriendCommentUpdateText), "毎日ログインしています！"), true},
+        {"毎日ログインしています！", "",
+         engine::Format(Text(AllText::HomeMenuFriendCommentUpdateText), "毎日ログインしています！"), true},
     };
     for (const Case& c : cases) {
         s_Server->ClearFaults();
@@ -310,8 +327,9 @@ TEST_F(FriendScreensTest, ACommentIsCheckedOnTheDeviceAndTheServersVerdictIsShow
 
 // Offline, the menu opens with empty lists and every action says it is not available.
 TEST_F(FriendScreensTest, OfflineTheMenuOpensEmptyAndActionsAreNotAvailable) {
-    NewPlayer("ユウ");
     NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Offline);
+    NetworkMgr::SetServerType(NetworkMgr::eServerType::Offline);
+    FriendTransactionManager::ResetForTesting();
     HomeMenuFriendController* menu = OpenMenu();
     ASSERT_TRUE(menu);
     EXPECT_TRUE(menu->FriendResponse().friendRequestTheirs.empty());
@@ -321,6 +339,18 @@ TEST_F(FriendScreensTest, OfflineTheMenuOpensEmptyAndActionsAreNotAvailable) {
     Type(Field(comment->Layout()), "こんにちは");
     ASSERT_TRUE(TapBound(comment->Layout(), "ok"));
     EXPECT_TRUE(WaitShown(comment->Message(), Text(AllText::HomeFeatureNotYetAvailable)));
+    ASSERT_TRUE(TapOK(comment->Message()));
+    comment->OnCommentClose();
+    Frames(5);
+
+    // The recommendation answers an empty list, shown empty and without text.
+    ASSERT_TRUE(TapBound(menu->Layout(), "2"));
+    auto* search = Screen<HomeMenuFriendSearchController>(menu);
+    ASSERT_TRUE(search);
+    ASSERT_TRUE(TapBound(search->SelectLayout(), "auto"));
+    ASSERT_TRUE(RunUntil([&] { return search->ListWindow() != nullptr; }));
+    EXPECT_TRUE(search->SupporterList().empty());
+    EXPECT_EQ(HomeWindowUtil::GetText(search->ListWindow()->Window(), "Text_guide"), "");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/RulesFixture.h"
 #include "data/MonsterRequestRules.h"
+#include "data/RulesFixture.h"
 #include "social/HomeMissionData.h"
 #include "support/MakeList.h"
 
@@ -138,7 +138,8 @@ TEST_F(MissionLogicTest, ChallengingEntriesSortByPriorityThenTarget) {
     Progress(9, 1);  // complete daily: 1100
     Progress(5, 1);  // complete daily limited: 1110
     Progress(2, 1);  // complete limited: 1010
-    EXPECT_EQ(Challenging(), (std::vector<std::pair<int, int>>{{5, 50}, {9, 90}, {2, 20}, {8, 80}, {3, 30}, {7, 70}}));
+    EXPECT_EQ(Challenging(),
+              (std::vector<std::pair<int, int>>{{5, 50}, {9, 90}, {2, 20}, {8, 80}, {3, 30}, {7, 70}}));
     std::vector<int> priorities;
     for (const auto& e : *m_View.challengingMissionDataList())
         priorities.push_back(HomeMissionData::CalcChallengingMissionDataPriority(e));
@@ -151,10 +152,10 @@ TEST_F(MissionLogicTest, ProgressUpdatesReplaceValuesAndKeepTheListSorted) {
     Progress(4, 2);
     Progress(9, 1);
     monster_request::ApplyMissionProgress(m_Player, std::vector<MissionProgressData>{});
-    monster_request::ApplyMissionProgress(m_Player,
-                                          std::vector<MissionProgressData>{{9, 6}, {1, 3}, {4, 1}});
+    monster_request::ApplyMissionProgress(m_Player, std::vector<MissionProgressData>{{9, 6}, {1, 3}, {4, 1}});
     std::vector<std::pair<int, int>> records;
-    for (const auto& r : m_Player.missionProgressInfoList) records.emplace_back(r->missionTargetID, r->progress);
+    for (const auto& r : m_Player.missionProgressInfoList)
+        records.emplace_back(r->missionTargetID, r->progress);
     EXPECT_EQ(records, (std::vector<std::pair<int, int>>{{1, 3}, {4, 1}, {9, 6}}));
 
     Rewarded(8);

@@ -95,13 +95,13 @@ def build_search():
 def build_row():
     plate = node('plate', [rect(amin=(0, 0), amax=(1, 1), size=(-10, -10)), image("#f3ead8")], [
         textnode('Text_name', (30, -20), (520, 56), "", 42, INK, 3, amin=(0, 1), pivot=(0, 1)),
-        textnode('Text_rank', (560, -20), (200, 56), "", 34, "#5a4a3a", 3, amin=(0, 1), pivot=(0, 1)),
-        textnode('Text_comment', (30, 20), (620, 60), "", 32, "#5a5a6a", 3, amin=(0, 0), pivot=(0, 0)),
+        textnode('Text_rank', (430, -20), (180, 56), "", 34, "#5a4a3a", 3, amin=(0, 1), pivot=(0, 1)),
+        textnode('Text_comment', (30, 20), (560, 60), "", 32, "#5a5a6a", 3, amin=(0, 0), pivot=(0, 0)),
         node('vermin', [rect(amin=(0, 1), pos=(15, -15), size=(40, 40)), image("#6aa040")], active=False),
-        button('btn_select', (-40, 0), (180, 100), "", 36, amin=(1, 0.5)),
-        button('btn_info', (-240, 0), (140, 100), "", 30, "#c8d8f0", amin=(1, 0.5)),
+        button('btn_select', (-110, 0), (160, 100), "", 36, amin=(1, 0.5)),
+        button('btn_info', (-290, 0), (140, 100), "", 30, "#c8d8f0", amin=(1, 0.5)),
     ])
-    write('FriendRow', node('FriendRow', [rect(amin=(0.5, 1), pivot=(0.5, 1), size=(900, 180)),
+    write('FriendRow', node('FriendRow', [rect(amin=(0.5, 1), pivot=(0.5, 1), size=(860, 180)),
                                           {"component": "LayoutElement", "preferredHeight": 186}], [plate]))
 
 

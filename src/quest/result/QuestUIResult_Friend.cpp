@@ -1,7 +1,6 @@
 #include "quest/result/QuestUIResult_Friend.h"
 
 #include "engine/anim/Animator.h"
-#include "net/TransactionFields.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
@@ -10,6 +9,7 @@
 #include "frame/TextManager.h"
 #include "home/HomeWindowUtil.h"
 #include "monster/MonsterThumbnailController.h"
+#include "net/TransactionFields.h"
 #include "quest/result/QuestFeedModelRoot.h"
 #include "social/FriendTransactionManager.h"
 #include "ui/AllSE.h"
