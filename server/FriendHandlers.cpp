@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "data/PlayerInfo.h"
+#include "engine/text/Utf8.h"
+#include "frame/Util.h"
 #include "server/Database.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
@@ -52,6 +54,8 @@ constexpr DemoPlayer c_demoPlayers[] = {
     {"ハルト", 7, "フレンド募集中"},          {"ユイ", 31, "のんびりやってます"},
     {"ソウタ", 18, "気軽に申請どうぞ"},
 };
+// The longest comment, in UTF-16 units.
+constexpr std::size_t c_commentLength = 16;
 // How many stored players a search looks through, newest first.
 constexpr int c_searchScan = 500;
 // Players a recommendation offers at most.
@@ -207,6 +211,13 @@ std::string GetFriendComment(const ApiRequest&, Session& session) {
 std::string UpdateFriendComment(const ApiRequest& request, Session& session) {
     const std::string* comment = request.form.Last("Comment");
     if (!comment) return reply::Error(reply::c_request);
+    // Longer than the client's field allows, or not text the game shows: refused as too long.
+    if (!engine::Utf8::IsValid(*comment) || engine::Utf8::Utf16Length(*comment) > c_commentLength ||
+        Util::IsUnsupportedCharacterExists(*comment)) {
+        UpdateFriendCommentTransaction::Response refused;
+        refused.result = 1;
+        return feature::TypedReply(refused);
+    }
     int code = ChangePlayer(session, [&](PlayerInfo&, DevServerState& state) {
         state.comment = *comment;
         return 0;

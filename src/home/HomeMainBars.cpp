@@ -11,6 +11,7 @@
 #include "home/HomeTransactionManager.h"
 #include "home/PresentBoxDataManager.h"
 #include "social/FriendDataManager.h"
+#include "social/HomeMissionData.h"
 
 void HomeMainController::SetMenuBadgeCount_Present(int num) {
     m_MenuBadgeCount_Present = num;
@@ -46,15 +47,10 @@ void HomeMainController::UpdateMenuBadgeCount_Friend() {
         static_cast<int>(FriendDataManager::Instance()->GetFriendRequestTheirs().size()));
 }
 
-HomeMissionData& HomeMainController::MissionData() {
-    static HomeMissionData s_MissionData;
-    return s_MissionData;
-}
-
 void HomeMainController::UpdateMenuBadgeCount_Mission() {
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
-    if (player) MissionData().Init(*player);
-    SetMenuBadgeCount_Mission(MissionData().achievableMissionCount());
+    if (player) HomeMissionData::Home().Init(*player);
+    SetMenuBadgeCount_Mission(HomeMissionData::Home().achievableMissionCount());
 }
 
 float HomeMainController::CountDownBP(PlayerInfo& player, float recoverySec, float deltaTime) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "social/HomeMissionData.h"
-
 #include <functional>
 #include <memory>
 #include <queue>
@@ -68,8 +66,6 @@ public:
     static int GetMenuBadgeCount_Present() { return m_MenuBadgeCount_Present; }
     static int GetMenuBadgeCount_Friend() { return m_MenuBadgeCount_Friend; }
     static int GetMenuBadgeCount_Mission() { return m_MenuBadgeCount_Mission; }
-    // The home's mission view, rebuilt in place at start and after every collected reward.
-    static HomeMissionData& MissionData();
     static int GetMenuBadgeCount_Total() { return m_MenuBadgeCount_Total; }
     static void UpdatePresentBoxInfo();
     static void ResetBadgesForTesting();

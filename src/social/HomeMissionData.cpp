@@ -36,6 +36,11 @@ void HomeMissionData::Init(PlayerInfo& playerInfo) {
     m_Achieved = std::move(achieved);
 }
 
+HomeMissionData& HomeMissionData::Home() {
+    static HomeMissionData s_Home;
+    return s_Home;
+}
+
 int HomeMissionData::achievableMissionCount() const {
     if (!m_Challenging) return 0;
     return static_cast<int>(std::count_if(m_Challenging->begin(), m_Challenging->end(),

@@ -60,6 +60,9 @@ public:
 
     int achievableMissionCount() const;
 
+    // The home's own view, rebuilt in place at start and after every collected reward.
+    static HomeMissionData& Home();
+
     // 1000 when complete, +100 when daily, +10 when limited in time.
     static int CalcChallengingMissionDataPriority(const PlayerChallengingMissionData& challengingMissionData);
 

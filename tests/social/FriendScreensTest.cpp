@@ -323,6 +323,16 @@ TEST_F(FriendScreensTest, ACommentIsCheckedOnTheDeviceAndTheServersVerdictIsShow
         }
     }
     s_Server->ClearFaults();
+
+    // The server holds to the same rule: 16 units of the basic plane.
+    for (const auto& [sent, result] : {std::pair<std::string, int>{"あいうえおかきくけこさしすせそた", 0},
+                                       {"あいうえおかきくけこさしすせそたち", 1},
+                                       {"絵文字😀", 1}}) {
+        std::optional<UpdateFriendCommentTransaction::Response> reply;
+        FriendTransactionManager::Instance().UpdateFriendComment(sent, [&](const auto& r) { reply = r; });
+        ASSERT_TRUE(RunUntil([&] { return reply.has_value(); }));
+        EXPECT_EQ(reply->result, result) << sent;
+    }
 }
 
 // Offline, the menu opens with empty lists and every action says it is not available.
