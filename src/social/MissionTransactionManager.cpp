@@ -1,10 +1,10 @@
 #include "social/MissionTransactionManager.h"
 
 #include "data/MonsterRequestRules.h"
-#include "data/OfflineRecord.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "net/LocalMissionTransaction.h"
+#include "net/NetworkMgr.h"
 #include "net/ServerMissionTransaction.h"
 #include "social/MissionLogic.h"
 
@@ -23,6 +23,8 @@ void MissionTransactionManager::AchieveMission(int missionID,
         missionID, transaction::Reply<AchieveMissionTransaction::Response>(
                        "AchieveMission",
                        [missionID](auto& response) {
+                           // Offline no reward is given, so the mission stays to be collected.
+                           if (NetworkMgr::GetServerType() == NetworkMgr::eServerType::Offline) return;
                            auto player = PlayerDataManager::Instance()->GetPlayerInfo();
                            if (!player) return;
                            auto record = MissionLogic::CreatePlayerMissionInfo(player->userID, missionID);
@@ -30,7 +32,6 @@ void MissionTransactionManager::AchieveMission(int missionID,
                            MissionLogic::SetPlayerMissionInfo(*player, record);
                            monster_request::ApplyMissionProgress(*player,
                                                                  response.updatedMissionProgressDataList);
-                           offline_record::StoreIfOffline();
                        },
                        std::move(responseDelegate)));
 }

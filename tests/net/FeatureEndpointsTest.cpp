@@ -56,6 +56,8 @@ eNetworkError Expected(const std::string& path) {
     // No such supporter; no quest running (the start before it names a quest in no area).
     if (path == "Game/Friend/FriendSupportRequest.php" || path == "Game/Quest/FinishQuest.php")
         return eNetworkError(10001);
+    // A mission of no demo master.
+    if (path == "Game/Mission/AchieveMission.php") return eNetworkError(10001);
     return eNetworkError::Success;
 }
 
