@@ -11,6 +11,8 @@ void RegisterQuestHandlers(Router& router,
 void RegisterHomeHandlers(Router& router,
                           const std::filesystem::path& devData);  // home, missions, present box
 void RegisterFriendHandlers(Router& router, const std::filesystem::path& devData);
+void RegisterMissionHandlers(Router& router, const std::filesystem::path& devData);
+void RegisterEventHandlers(Router& router, const std::filesystem::path& devData);
 void RegisterShopHandlers(Router& router,
                           const std::filesystem::path& devData);  // shops, item exchange
 void RegisterSummonHandlers(Router& router, const std::filesystem::path& devData);

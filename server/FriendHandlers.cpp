@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "data/PlayerInfo.h"
+#include "engine/text/Utf8.h"
+#include "frame/Util.h"
+#include "server/Database.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
@@ -38,6 +41,45 @@ bool BothSides(Session& session, int other, const StateEdit& changeMine, const S
     ChangePlayer(session, edit(changeMine));
     ChangePlayer(session, other, edit(changeTheirs));
     return true;
+}
+
+// Players every devserver holds, so that search, requests and supporters have someone to find.
+struct DemoPlayer {
+    const char* name;
+    int rank;
+    const char* comment;
+};
+constexpr DemoPlayer c_demoPlayers[] = {
+    {"アオイ", 12, "よろしくお願いします！"}, {"サクラ", 25, "毎日ログインしています"},
+    {"ハルト", 7, "フレンド募集中"},          {"ユイ", 31, "のんびりやってます"},
+    {"ソウタ", 18, "気軽に申請どうぞ"},
+};
+// The longest comment, in UTF-16 units.
+constexpr std::size_t c_commentLength = 16;
+// How many stored players a search looks through, newest first.
+constexpr int c_searchScan = 500;
+// Players a recommendation offers at most.
+constexpr int c_recommendNum = 10;
+
+std::string NameOf(Session& session, int userID) {
+    std::string name;
+    ReadPlayer(session, userID, [&](PlayerInfo& player) { name = player.name; });
+    return name;
+}
+
+// Made once per store, the first time anyone searches.
+void SeedDemoPlayers(Session& session) {
+    for (int userID : session.db.RecentUserIDs(0, c_searchScan))
+        if (NameOf(session, userID) == c_demoPlayers[0].name) return;
+    for (const DemoPlayer& demo : c_demoPlayers) {
+        const UserRecord user = session.db.CreateUser();
+        ChangePlayer(session, user.userID, [&](PlayerInfo& player, DevServerState& state) {
+            player.name = demo.name;
+            player.rank = demo.rank;
+            state.comment = demo.comment;
+            return 0;
+        });
+    }
 }
 
 std::optional<int> OtherUser(const ApiRequest& request, Session& session, const char* field) {
@@ -169,6 +211,13 @@ std::string GetFriendComment(const ApiRequest&, Session& session) {
 std::string UpdateFriendComment(const ApiRequest& request, Session& session) {
     const std::string* comment = request.form.Last("Comment");
     if (!comment) return reply::Error(reply::c_request);
+    // Longer than the client's field allows, or not text the game shows: refused as too long.
+    if (!engine::Utf8::IsValid(*comment) || engine::Utf8::Utf16Length(*comment) > c_commentLength ||
+        Util::IsUnsupportedCharacterExists(*comment)) {
+        UpdateFriendCommentTransaction::Response refused;
+        refused.result = 1;
+        return feature::TypedReply(refused);
+    }
     int code = ChangePlayer(session, [&](PlayerInfo&, DevServerState& state) {
         state.comment = *comment;
         return 0;
@@ -176,6 +225,39 @@ std::string UpdateFriendComment(const ApiRequest& request, Session& session) {
     if (code != 0) return reply::Error(code);
     UpdateFriendCommentTransaction::Response answer;
     answer.comment = *comment;
+    return feature::TypedReply(answer);
+}
+
+// The players whose name is exactly the one asked, other than the sender.
+std::string SearchFriendByUserName(const ApiRequest& request, Session& session) {
+    const std::string* name = request.form.Last("SearchName");
+    if (!name) return reply::Error(reply::c_request);
+    SeedDemoPlayers(session);
+    const DevServerState mine = MyState(session);
+    std::vector<int> found;
+    if (!name->empty())
+        for (int userID : session.db.RecentUserIDs(session.user->userID, c_searchScan))
+            if (NameOf(session, userID) == *name) found.push_back(userID);
+    SearchFriendByUserNameTransaction::Response answer;
+    answer.friendList = feature::Supporters(session, found, false);
+    for (auto& player : answer.friendList) player->isFriend = Has(mine.friends, player->userID);
+    return feature::TypedReply(answer);
+}
+
+// Named players who are neither friends nor in a request with the sender.
+std::string SearchFriendByRecommended(const ApiRequest&, Session& session) {
+    SeedDemoPlayers(session);
+    const DevServerState mine = MyState(session);
+    std::vector<int> picked;
+    for (int userID : session.db.RecentUserIDs(session.user->userID, c_searchScan)) {
+        if (static_cast<int>(picked.size()) >= c_recommendNum) break;
+        if (Has(mine.friends, userID) || Has(mine.friendRequestsSent, userID) ||
+            Has(mine.friendRequestsReceived, userID) || NameOf(session, userID).empty())
+            continue;
+        picked.push_back(userID);
+    }
+    SearchFriendByRecommendedTransaction::Response answer;
+    answer.friendList = feature::Supporters(session, picked, false);
     return feature::TypedReply(answer);
 }
 
@@ -193,8 +275,9 @@ void RegisterFriendHandlers(Router& router, const std::filesystem::path& devData
     router.Register("Game/Friend/RemoveFriend.php", Router::eFields::Common, RemoveFriend);
     router.Register("Game/Friend/GetFriendComment.php", Router::eFields::Common, GetFriendComment);
     router.Register("Game/Friend/UpdateFriendComment.php", Router::eFields::Common, UpdateFriendComment);
-    for (const char* path :
-         {"Game/Friend/SearchFriendByUserName.php", "Game/Friend/SearchFriendByRecommended.php",
-          "Game/Friend/FriendVerminErase.php"})
-        feature::RegisterFixture(router, devData, path);
+    router.Register("Game/Friend/SearchFriendByUserName.php", Router::eFields::Common,
+                    SearchFriendByUserName);
+    router.Register("Game/Friend/SearchFriendByRecommended.php", Router::eFields::Common,
+                    SearchFriendByRecommended);
+    feature::RegisterFixture(router, devData, "Game/Friend/FriendVerminErase.php");
 }

@@ -56,6 +56,8 @@ GameServer::GameServer(ServerOptions options)
     RegisterQuestHandlers(m_Router, m_Options.devDataDir);
     RegisterHomeHandlers(m_Router, m_Options.devDataDir);
     RegisterFriendHandlers(m_Router, m_Options.devDataDir);
+    RegisterMissionHandlers(m_Router, m_Options.devDataDir);
+    RegisterEventHandlers(m_Router, m_Options.devDataDir);
     RegisterShopHandlers(m_Router, m_Options.devDataDir);
     RegisterFarmHandlers(m_Router, m_Options.devDataDir);
     RegisterSummonHandlers(m_Router, m_Options.devDataDir);

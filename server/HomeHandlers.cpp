@@ -14,6 +14,7 @@
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
+#include "server/MissionProgress.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ constexpr int c_bpRecoveryStones = 5;
 // Hours a login-bonus reward stays in the box.
 constexpr int c_loginBonusHours = 720;
 constexpr std::int64_t c_secondsPerHour = 3600;
+
+}  // namespace
 
 // The present box, filled from the fixture the first time it is read. The fixture's timeLimit
 // is the number of hours an entry stays; the box keeps each entry's end and drops entries whose
@@ -50,6 +53,24 @@ RecordList<StoredPresent>& PresentBox(const PlayerInfo& player, DevServerState& 
         box, [&](const auto& entry) { return !entry || (entry->limitEnd > 0 && entry->limitEnd <= now); });
     return box;
 }
+
+void AddPresent(RecordList<StoredPresent>& box, int userID, const std::string& title, eObjectType type,
+                int id, int num, int hours) {
+    int nextID = 1;
+    for (const auto& present : box) nextID = std::max(nextID, present->presentID + 1);
+    auto present = std::make_shared<StoredPresent>();
+    present->userID = userID;
+    present->presentID = nextID;
+    present->title = title;
+    present->itemType = type;
+    present->itemID = id;
+    present->itemNum = num;
+    present->timeLimit = hours;
+    present->limitEnd = NowSeconds() + c_secondsPerHour * hours;
+    box.push_back(std::move(present));
+}
+
+namespace {
 
 // The box as the client reads it: the hours left, rounded up, in timeLimit.
 RecordList<PresentBoxInfo> PresentBoxReply(const RecordList<StoredPresent>& box) {
@@ -84,20 +105,8 @@ std::shared_ptr<LoginBonusInfo> LoginBonus(const PlayerInfo& player, DevServerSt
     auto info = std::make_shared<LoginBonusInfo>(std::move(*table));
     info->loginCount = ++state.loginBonus->count;
     state.loginBonus->day = today;
-    if (auto row = info->GetLoginBonusRewardInfo(info->loginCount)) {
-        int nextID = 1;
-        for (const auto& present : box) nextID = std::max(nextID, present->presentID + 1);
-        auto present = std::make_shared<StoredPresent>();
-        present->userID = player.userID;
-        present->presentID = nextID;
-        present->title = "ログインボーナス";
-        present->itemType = row->Type;
-        present->itemID = row->ID;
-        present->itemNum = row->Num;
-        present->timeLimit = c_loginBonusHours;
-        present->limitEnd = NowSeconds() + c_secondsPerHour * c_loginBonusHours;
-        box.push_back(std::move(present));
-    }
+    if (auto row = info->GetLoginBonusRewardInfo(info->loginCount))
+        AddPresent(box, player.userID, "ログインボーナス", row->Type, row->ID, row->Num, c_loginBonusHours);
     return info;
 }
 
@@ -108,6 +117,8 @@ std::string GetHomeMainInfo(const ApiRequest&, Session& session, const std::file
     int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
         RecordList<StoredPresent>& box = PresentBox(player, state, devData);
         answer.loginBonusInfo = LoginBonus(player, state, box, devData);
+        // A login-bonus day is a login of the day.
+        if (answer.loginBonusInfo) mission_progress::Count(player, eMissionTargetValue::LoginCount, 1);
         info->missionProgressInfoList = player.missionProgressInfoList;
         info->missionInfoList = player.missionInfoList;
         info->tutorialPlayedList = player.tutorialPlayedList;
@@ -185,28 +196,6 @@ std::string UpdateLocation(const ApiRequest& request, Session&) {
     if (!IsCoordinate(request.form.Last("lati"), 90) || !IsCoordinate(request.form.Last("longi"), 180))
         return reply::Error(reply::c_request);
     return feature::TypedReply(UpdateLocationTransaction::Response{});
-}
-
-// A mission's reward is received once.
-std::string AchieveMission(const ApiRequest& request, Session& session) {
-    auto missionID = feature::IntField(request, "MissionID");
-    if (!missionID) return reply::Error(reply::c_request);
-    int code = ChangePlayer(session, [&](PlayerInfo& player) {
-        for (const auto& mission : player.missionInfoList) {
-            if (!mission || mission->missionID != *missionID) continue;
-            if (mission->isRewardReceived) return feature::c_notAllowed;
-            mission->isRewardReceived = true;
-            return 0;
-        }
-        auto mission = std::make_shared<PlayerMissionInfo>();
-        mission->userID = player.userID;
-        mission->missionID = *missionID;
-        mission->isRewardReceived = true;
-        player.missionInfoList.push_back(std::move(mission));
-        return 0;
-    });
-    if (code != 0) return reply::Error(code);
-    return reply::Text(reply::Json{{"Error", 0}, {"updatedMissionProgressDataList", reply::Json::array()}});
 }
 
 std::string GetPresentBoxInfo(const ApiRequest&, Session& session, const std::filesystem::path& devData) {
@@ -290,7 +279,6 @@ void RegisterHomeHandlers(Router& router, const std::filesystem::path& devData) 
     router.Register("Game/Home/SetTutorialPlayed.php", Router::eFields::Common, SetTutorialPlayed);
     router.Register("Game/Home/SetReviewReqDone.php", Router::eFields::Common, SetReviewReqDone);
     router.Register("Game/Home/UpdateLocation.php", Router::eFields::Common, UpdateLocation);
-    router.Register("Game/Mission/AchieveMission.php", Router::eFields::Common, AchieveMission);
     feature::RegisterFixture(router, devData, "Test/Mission/TestMission.php");
     router.Register("Game/PresentBox/GetPresentBoxInfo.php", Router::eFields::Common,
                     [devData](const ApiRequest& r, Session& s) { return GetPresentBoxInfo(r, s, devData); });

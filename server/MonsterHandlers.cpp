@@ -11,6 +11,7 @@
 #include "frame/ConstData.h"
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
+#include "server/MissionProgress.h"
 #include "server/Reply.h"
 
 namespace {
@@ -74,6 +75,7 @@ std::string Compose(const ApiRequest& request, Session& session) {
     auto feeds = Ints(*object, "feedPlayerMonsterIDList", ConstData::MonsterCompositionFeedNum);
     if (!base || !feeds || feeds->empty()) return reply::Error(reply::c_request);
     eMonsterCompositionResultType result = eMonsterCompositionResultType::Success;
+    std::vector<MissionProgressData> moved;
     int code = ChangePlayer(session, [&](PlayerInfo& player) {
         auto baseMonster = PlayerLogic::GetPlayerMonsterInfo(player, *base);
         if (!baseMonster || std::count(feeds->begin(), feeds->end(), *base) || !AllOwnedOnce(player, *feeds))
@@ -87,10 +89,19 @@ std::string Compose(const ApiRequest& request, Session& session) {
             auto lock = LockGenerator();
             result = DrawResult();
         }
-        return monster_request::ComposeMonster(player, *base, *feeds, result) ? 0 : c_refused;
+        const int limitOverBefore = baseMonster->limitOverCount;
+        if (!monster_request::ComposeMonster(player, *base, *feeds, result)) return c_refused;
+        const int limitOvers = baseMonster->limitOverCount - limitOverBefore;
+        moved = mission_progress::Count(player, eMissionTargetValue::MonsterComposeCount, 1);
+        if (limitOvers > 0) {
+            auto more =
+                mission_progress::Count(player, eMissionTargetValue::MonsterLimitOverCount, limitOvers);
+            moved.insert(moved.end(), more.begin(), more.end());
+        }
+        return 0;
     });
-    return Answer(
-        code, {{"resultType", static_cast<int>(result)}, {"updatedMissionProgressDataList", json::array()}});
+    return Answer(code, {{"resultType", static_cast<int>(result)},
+                         {"updatedMissionProgressDataList", mission_progress::ReplyList(moved)}});
 }
 
 std::string Evolve(const ApiRequest& request, Session& session) {
@@ -101,6 +112,7 @@ std::string Evolve(const ApiRequest& request, Session& session) {
     auto active = Ints(*object, "activeSkillIDList", ConstData::MonsterActiveSkillNum);
     auto passive = Ints(*object, "passiveSkillIDList", ConstData::MonsterPassiveSkillNum);
     if (!base || !evolutionID || !active || !passive) return reply::Error(reply::c_request);
+    std::vector<MissionProgressData> moved;
     int code = ChangePlayer(session, [&](PlayerInfo& player) {
         auto monster = PlayerLogic::GetPlayerMonsterInfo(player, *base);
         if (!monster) return c_invalid;
@@ -116,9 +128,11 @@ std::string Evolve(const ApiRequest& request, Session& session) {
         if (!PlayerLogic::IsPlayerHaveMonsterEvolutionMaterial(
                 player, *evolution, MonsterLogic::GetMonsterEvolutionMaterialMasterInfoList(*evolutionID)))
             return c_shortItem;
-        return monster_request::EvolveMonster(player, *base, *evolutionID, *active, *passive) ? 0 : c_refused;
+        if (!monster_request::EvolveMonster(player, *base, *evolutionID, *active, *passive)) return c_refused;
+        moved = mission_progress::Count(player, eMissionTargetValue::MonsterEvolveCount, 1);
+        return 0;
     });
-    return Answer(code, {{"updatedMissionProgressDataList", json::array()}});
+    return Answer(code, {{"updatedMissionProgressDataList", mission_progress::ReplyList(moved)}});
 }
 
 // The checks every feed shares: the monster and enough of the item.

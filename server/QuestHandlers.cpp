@@ -14,6 +14,7 @@
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
+#include "server/MissionProgress.h"
 #include "server/QuestGrants.h"
 
 namespace {
@@ -538,6 +539,26 @@ FinishQuestResponse GrantFinish(PlayerInfo& player, DevServerState& state, const
     return answer;
 }
 
+// The quest's acts counted for the missions; the home information brings the new values.
+void CountQuestMissions(PlayerInfo& player, const FinishQuestRequest& finish, int questID) {
+    using V = eMissionTargetValue;
+    const mission_progress::Where where{eMissionTargetRange::Quest, questID};
+    if (finish.isClear) mission_progress::Count(player, V::QuestClearCount, 1, where);
+    mission_progress::Count(player, V::BattleWinCount, finish.battleCountTotal(), where);
+    if (const auto& b = finish.battleMissionData) {
+        const std::pair<V, int> counts[] = {{V::ItemUseCount, b->itemUseCount},
+                                            {V::AttackDodgeCount, b->attackDodgeCount},
+                                            {V::AttackCriticalCount, b->attackCriticalCount},
+                                            {V::PoisonDamageCount, b->poisonDamageCount},
+                                            {V::BleedingDamageCount, b->bleedingDamageCount},
+                                            {V::CounterAttackCount, b->counterAttackCount},
+                                            {V::BarrierCount, b->barrierCount},
+                                            {V::BarrierBreakCount, b->barrierBreakCount},
+                                            {V::SkillBoostCount, b->skillBoostCount}};
+        for (auto [value, amount] : counts) mission_progress::Count(player, value, amount, where);
+    }
+}
+
 std::string FinishQuest(const ApiRequest& request, Session& session) {
     const std::string* text = request.form.Last("Request");
     if (!text) return reply::Error(reply::c_request);
@@ -554,6 +575,7 @@ std::string FinishQuest(const ApiRequest& request, Session& session) {
         if (!FinishFits(*finish, player, state.questRun->questID)) return c_invalid;
         auto lock = LockGenerator();
         out = feature::TypedReply(GrantFinish(player, state, *finish));
+        CountQuestMissions(player, *finish, state.questRun->questID);
         state.questRun = nullptr;
         state.lastFinishReply = out;
         return 0;
@@ -572,8 +594,7 @@ std::string RequestFixture(const ApiRequest& request, const std::filesystem::pat
 
 void RegisterQuestHandlers(Router& router, const std::filesystem::path& devData) {
     for (const char* path :
-         {"Game/RaidBoss/GetRaidBossBattleInfo.php", "Game/RaidBoss/ResumeRaidBossBattle.php",
-          "Game/Event/GetPlayerClosedEventInfo.php"})
+         {"Game/RaidBoss/GetRaidBossBattleInfo.php", "Game/RaidBoss/ResumeRaidBossBattle.php"})
         feature::RegisterFixture(router, devData, path);
     for (const char* path :
          {"Game/RaidBoss/GetRaidBossBattleEntryInfo.php", "Game/RaidBoss/StartRaidBossBattle.php",

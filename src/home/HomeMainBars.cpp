@@ -11,6 +11,7 @@
 #include "home/HomeTransactionManager.h"
 #include "home/PresentBoxDataManager.h"
 #include "social/FriendDataManager.h"
+#include "social/HomeMissionData.h"
 
 void HomeMainController::SetMenuBadgeCount_Present(int num) {
     m_MenuBadgeCount_Present = num;
@@ -46,9 +47,10 @@ void HomeMainController::UpdateMenuBadgeCount_Friend() {
         static_cast<int>(FriendDataManager::Instance()->GetFriendRequestTheirs().size()));
 }
 
-// No mission view model yet: nothing is ready to collect.
 void HomeMainController::UpdateMenuBadgeCount_Mission() {
-    SetMenuBadgeCount_Mission(0);
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    if (player) HomeMissionData::Home().Init(*player);
+    SetMenuBadgeCount_Mission(HomeMissionData::Home().achievableMissionCount());
 }
 
 float HomeMainController::CountDownBP(PlayerInfo& player, float recoverySec, float deltaTime) {

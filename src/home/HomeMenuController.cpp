@@ -5,12 +5,14 @@
 #include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "home/HomeFeature.h"
+#include "home/HomeMainController.h"
 #include "home/HomeMenuOptionController.h"
 #include "home/HomeMenuPresentController.h"
 #include "home/HomeWebViewPage.h"
 #include "home/PresentBoxDataManager.h"
 #include "net/NetworkMgr.h"
 #include "social/FriendDataManager.h"
+#include "social/HomeMenuFriendController.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 
@@ -94,8 +96,14 @@ void HomeMenuController::OnClick_MainMenu(const std::string& value) {
         engine::GameObject* go = engine::GameObject::Create("HomeMenuOption", transform());
         m_Option = go->AddComponent<HomeMenuOptionController>();
         m_Option->Init(m_PopupStacker.Get());
-    } else if (value == "friend" || value == "mission") {
-        // Their screens are not in the game yet.
+    } else if (value == "friend") {
+        if (m_Friend) return;
+        engine::GameObject* go = engine::GameObject::Create("HomeMenuFriend", transform());
+        m_Friend = go->AddComponent<HomeMenuFriendController>();
+        m_Friend->Init(m_TextRoot.Get(), HomeMainController::GetMenuBadgeCount_Mission(),
+                       m_PopupStacker.Get());
+    } else if (value == "mission") {
+        // Its window is not in the game yet.
         HomeFeatureShowNotYetAvailable(nullptr);
     } else if (value == "help") {
         OpenWebView(NetworkMgr::ConvertFullURL("html/Game/help/help.php"));

@@ -11,6 +11,7 @@
 #include "ui/UISetupObject.h"
 
 class HomeMenuOptionController;
+class HomeMenuFriendController;
 class HomeMenuPresentController;
 
 // The popup of the top bar's menu button: news, presents, friends, missions, options, help and
@@ -35,6 +36,7 @@ public:
     engine::GameObject* MainMenuUI() const { return m_TextRoot.Get(); }
     HomeMenuPresentController* PresentMenu() const { return m_Present.Get(); }
     HomeMenuOptionController* OptionMenu() const { return m_Option.Get(); }
+    HomeMenuFriendController* FriendMenu() const { return m_Friend.Get(); }
     WebViewController* WebView() const { return m_webViewController.Get(); }
     int PresentBadgeCount() const { return m_PresentBadgeCount; }
     int FriendBadgeCount() const { return m_FriendBadgeCount; }
@@ -52,6 +54,7 @@ private:
     engine::Ref<WebViewController> m_webViewController;
     engine::Ref<HomeMenuPresentController> m_Present;
     engine::Ref<HomeMenuOptionController> m_Option;
+    engine::Ref<HomeMenuFriendController> m_Friend;
     engine::Ref<engine::GameObject> m_PresentRoot, m_FriendRoot, m_MissionRoot;
     engine::Ref<engine::Text> m_TextPresentBadgeCount, m_TextFriendBadgeCount;
     int m_PresentBadgeCount = -1;

@@ -27,6 +27,12 @@ public:
         return eventLimitedMonsterMasterInfoList;
     }
 
+    // The first event with the id, enabled or not; none when there is none.
+    MasterRef<EventMasterInfo> GetEventMasterInfo(int eventID) const {
+        return master::FindFirst(eventMasterInfoList,
+                                 [eventID](const EventMasterInfo& e) { return e.eventID == eventID; });
+    }
+
 private:
     EventDataManager() = default;
     friend class ServiceRegistry;

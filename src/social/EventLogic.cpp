@@ -49,9 +49,46 @@ std::unordered_set<int> EventLogic::GetEvolveForbiddenMonsterIDList(engine::Date
     const auto& events = EventDataManager::Instance()->GetEventMasterInfoList();
     if (!events) return ids;
     for (const auto& event : *events) {
-        if (!event || !event->enabled || event->endTime > nowTime) continue;
+        if (!event || !event->enabled || !IsEventClosed(*event, nowTime)) continue;
         for (const auto& row : *limited)
             if (row && row->eventID == event->eventID) ids.erase(row->monsterID);
     }
     return ids;
+}
+
+bool EventLogic::IsEventClosed(const EventMasterInfo& eventMast, engine::DateTime nowTime) {
+    return eventMast.endTime <= nowTime;
+}
+
+std::vector<MasterRef<EventMasterInfo>> EventLogic::GetEventMasterInfoList() {
+    return master::FindAll(EventDataManager::Instance()->GetEventMasterInfoList(),
+                           [](const EventMasterInfo& e) { return e.enabled; });
+}
+
+std::vector<MasterRef<EventMasterInfo>> EventLogic::GetClosedEventMasterInfoList(engine::DateTime nowTime) {
+    return master::FindAll(EventDataManager::Instance()->GetEventMasterInfoList(),
+                           [&](const EventMasterInfo& e) { return e.enabled && IsEventClosed(e, nowTime); });
+}
+
+MasterRef<EventMasterInfo> EventLogic::GetNextEventMasterInfoWithEventType(engine::DateTime nowTime,
+                                                                           eEventType eventType) {
+    return master::FindFirst(EventDataManager::Instance()->GetEventMasterInfoList(),
+                             [&](const EventMasterInfo& e) {
+                                 return e.enabled && e.eventType == eventType && nowTime < e.startTime;
+                             });
+}
+
+const MasterList<BonusEventMasterInfo>& EventLogic::GetBonusEventMasterInfoList() {
+    return EventDataManager::Instance()->GetBonusEventMasterInfoList();
+}
+
+const MasterList<EventLimitedMonsterMasterInfo>& EventLogic::GetEventLimitedMonsterMasterInfoList() {
+    return EventDataManager::Instance()->GetEventLimitedMonsterMasterInfoList();
+}
+
+std::vector<MasterRef<EventLimitedMonsterMasterInfo>>
+EventLogic::GetEventLimitedMonsterMasterInfoListWithEventID(int eventID) {
+    return master::FindAll(
+        GetEventLimitedMonsterMasterInfoList(),
+        [eventID](const EventLimitedMonsterMasterInfo& r) { return r.eventID == eventID; });
 }

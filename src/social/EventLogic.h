@@ -14,6 +14,22 @@ public:
     // startTime <= nowTime < endTime; enabled is not looked at.
     static bool IsEventOpen(const EventMasterInfo& eventMast, engine::DateTime nowTime);
 
+    // endTime <= nowTime; enabled is not looked at.
+    static bool IsEventClosed(const EventMasterInfo& eventMast, engine::DateTime nowTime);
+
+    // Every enabled event, in master order.
+    static std::vector<MasterRef<EventMasterInfo>> GetEventMasterInfoList();
+    // Every enabled event of any type that has closed by nowTime, in master order.
+    static std::vector<MasterRef<EventMasterInfo>> GetClosedEventMasterInfoList(engine::DateTime nowTime);
+    // The first enabled event of the type in master order whose start is strictly after nowTime
+    // (not the one that starts soonest), or none.
+    static MasterRef<EventMasterInfo> GetNextEventMasterInfoWithEventType(engine::DateTime nowTime,
+                                                                          eEventType eventType);
+    static const MasterList<BonusEventMasterInfo>& GetBonusEventMasterInfoList();
+    static const MasterList<EventLimitedMonsterMasterInfo>& GetEventLimitedMonsterMasterInfoList();
+    static std::vector<MasterRef<EventLimitedMonsterMasterInfo>>
+    GetEventLimitedMonsterMasterInfoListWithEventID(int eventID);
+
     // The first enabled event with the id, or none.
     static MasterRef<EventMasterInfo> GetEventMasterInfo(int eventID);
 

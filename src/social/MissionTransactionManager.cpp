@@ -1,7 +1,12 @@
 #include "social/MissionTransactionManager.h"
 
+#include "data/MonsterRequestRules.h"
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
 #include "net/LocalMissionTransaction.h"
+#include "net/NetworkMgr.h"
 #include "net/ServerMissionTransaction.h"
+#include "social/MissionLogic.h"
 
 std::unique_ptr<IMissionTransactable> MissionTransactionManager::MakeServer() {
     return std::make_unique<ServerMissionTransaction>();
@@ -14,8 +19,21 @@ std::unique_ptr<IMissionTransactable> MissionTransactionManager::MakeLocal() {
 void MissionTransactionManager::AchieveMission(int missionID,
                                                AchieveMissionTransaction::ResponseDelegate responseDelegate) {
     LogCall("AchieveMission");
-    transaction->AchieveMission(missionID, transaction::Reply<AchieveMissionTransaction::Response>(
-                                               "AchieveMission", nullptr, std::move(responseDelegate)));
+    transaction->AchieveMission(
+        missionID, transaction::Reply<AchieveMissionTransaction::Response>(
+                       "AchieveMission",
+                       [missionID](auto& response) {
+                           // Offline no reward is given, so the mission stays to be collected.
+                           if (NetworkMgr::GetServerType() == NetworkMgr::eServerType::Offline) return;
+                           auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+                           if (!player) return;
+                           auto record = MissionLogic::CreatePlayerMissionInfo(player->userID, missionID);
+                           record->isRewardReceived = true;
+                           MissionLogic::SetPlayerMissionInfo(*player, record);
+                           monster_request::ApplyMissionProgress(*player,
+                                                                 response.updatedMissionProgressDataList);
+                       },
+                       std::move(responseDelegate)));
 }
 
 void MissionTransactionManager::TestMission(BaseResponseDelegate responseDelegate) {

@@ -97,8 +97,9 @@ TEST_F(HomeGoldenTest, TheOptionsMenuFromTheHomeMenuLeadsToStonesAndTheAccountMe
     HomeMenuController* menu = OpenHomeMenu();
     ASSERT_TRUE(menu);
     Frames(10);
-    // A button answered by a message, tapped five times: one message, which takes the later taps.
-    for (int i = 0; i < 5; ++i) Taps().Tap(menu->MainMenuUI(), "window/btn_02/btn");
+    // A button answered by a message (the mission button), tapped five times: one message, which
+    // takes the later taps.
+    for (int i = 0; i < 5; ++i) Taps().Tap(menu->MainMenuUI(), "window/btn_03/btn");
     EXPECT_EQ(MessageWindow()->Windows().size(), 1u);
     EXPECT_TRUE(TapOK());
     Frames(10);

@@ -60,6 +60,8 @@ eNetworkError Expected(const std::string& path) {
     // No such supporter; no quest running (the start before it names a quest in no area).
     if (path == "Game/Friend/FriendSupportRequest.php" || path == "Game/Quest/FinishQuest.php")
         return eNetworkError(10001);
+    // A mission of no demo master.
+    if (path == "Game/Mission/AchieveMission.php") return eNetworkError(10001);
     return eNetworkError::Success;
 }
 
@@ -190,9 +192,11 @@ TEST_F(FeatureEndpointsTest, RepliesFillTheirRecords) {
     ASSERT_TRUE(supporter.monsterInfo);
     EXPECT_EQ(supporter.monsterInfo->monsterID, 30);
     ASSERT_TRUE(events->playerEventInfoList);
-    ASSERT_EQ(events->playerEventInfoList->size(), 1u);
+    // The demo arena events that have closed, in the order the server keeps them; the raid's is left out.
+    ASSERT_EQ(events->playerEventInfoList->size(), 2u);
+    EXPECT_EQ((*events->playerEventInfoList)[0].eventID, 4);
     EXPECT_EQ((*events->playerEventInfoList)[0].eventState, eEventPlayerState::Finished);
-    EXPECT_EQ((*events->playerEventInfoList)[0].ranking, 3);
+    EXPECT_EQ((*events->playerEventInfoList)[0].ranking, 12);
     // Quest 1 is in no area: refused, with the new player's BP as the server holds it.
     EXPECT_EQ(started->result, StartQuestResponse::eResult::Unselectable);
     EXPECT_EQ(started->bp, 100);

@@ -77,11 +77,15 @@ TEST_F(FeatureHandlersTest, PresentsAreReceivedIntoTheRecordOnceAndLeaveTheBox) 
 
 TEST_F(FeatureHandlersTest, AMissionRewardIsReceivedOnce) {
     LoggedInUser user = CreateAndLogin(m_Client);
-    EXPECT_EQ(Post(user, "Game/Mission/AchieveMission.php", {{"MissionID", "7"}})["Error"], 0);
+    // A mission of no master, and the demo's first login mission before any login.
     EXPECT_EQ(Post(user, "Game/Mission/AchieveMission.php", {{"MissionID", "7"}})["Error"], 10001);
+    EXPECT_EQ(Post(user, "Game/Mission/AchieveMission.php", {{"MissionID", "101"}})["Error"], 10004);
+    Post(user, "Game/Home/GetHomeMainInfo.php");  // the day's first visit counts a login
+    EXPECT_EQ(Post(user, "Game/Mission/AchieveMission.php", {{"MissionID", "101"}})["Error"], 0);
+    EXPECT_EQ(Post(user, "Game/Mission/AchieveMission.php", {{"MissionID", "101"}})["Error"], 10001);
     Json home = Post(user, "Game/Home/GetHomeMainInfo.php");
     ASSERT_EQ(home["homeMainInfo"]["missionInfoList"].size(), 1u);
-    EXPECT_EQ(home["homeMainInfo"]["missionInfoList"][0]["missionID"], 7);
+    EXPECT_EQ(home["homeMainInfo"]["missionInfoList"][0]["missionID"], 101);
     EXPECT_EQ(home["homeMainInfo"]["missionInfoList"][0]["isRewardReceived"], true);
 }
 

@@ -129,6 +129,69 @@ FARM_RANKS = [(0, 100, 20), (100, 300, 120), (300, 600, 350), (600, 1000, 650)]
 # (rowNum, colNum, expandPrice) of sizes 0..8; the plots of each size fill the 7 x 7 grid.
 FARM_SIZES = [(3, 3, 0), (3, 4, 1000), (3, 5, 3000), (4, 5, 6000), (5, 5, 10000), (5, 6, 20000),
               (5, 7, 40000), (6, 7, 70000), (7, 7, 100000)]
+GM, RM = 2, 3  # eObjectType
+ANY, QUEST_RANGE = -1, 0  # eMissionTargetRange
+BATTLE_WIN, QUEST_CLEAR, COMPOSE, EVOLVE, MISSION_CLEAR, LOGIN = 1, 11, 16, 18, 19, 20  # eMissionTargetValue
+NO_LIMIT = 9  # a limitation no guide gives a second argument for
+ALWAYS_FROM, ALWAYS_TO = "2020-01-01 00:00:00", "2099-12-31 00:00:00"
+
+# (target id, counted value, daily, [(mission id, threshold, reward type, reward number)])
+MISSION_TARGETS = [
+    (1, LOGIN, False, [(101, 1, GM, 500), (102, 7, RM, 5)]),
+    (2, QUEST_CLEAR, False, [(201, 1, GM, 300), (202, 5, RM, 3), (203, 20, RM, 10)]),
+    (3, BATTLE_WIN, True, [(301, 3, GM, 200)]),
+    (4, COMPOSE, False, [(401, 1, GM, 1000), (402, 10, RM, 5)]),
+    (5, EVOLVE, False, [(501, 1, RM, 5)]),
+    (6, MISSION_CLEAR, False, [(601, 3, GM, 2000)]),
+]
+MISSION_VALUE_GUIDES = [
+    (LOGIN, "{0}日ログインする"),
+    (QUEST_CLEAR, "クエストを{0}回クリアする"),
+    (BATTLE_WIN, "バトルに{0}回勝利する"),
+    (COMPOSE, "モンスターを{0}回合成する"),
+    (EVOLVE, "モンスターを{0}回進化させる"),
+    (MISSION_CLEAR, "ミッションを{0}個達成する"),
+]
+
+ITEM_SELL_BONUS, MONSTER_EXP_BONUS, ARENA_TYPE, RAID_TYPE = 4, 7, 1, 0  # eEventType
+# (event id, name, type, start, end, bonus rate or None)
+BONUS_AND_CLOSED_EVENTS = [
+    # Past, so that the demo sale prices stay as the masters give them.
+    (1, "アイテム売却ボーナス週間", ITEM_SELL_BONUS, "2025-04-01 00:00:00", "2025-04-08 00:00:00", 1.5),
+    (2, "経験値アップキャンペーン", MONSTER_EXP_BONUS, ALWAYS_FROM, ALWAYS_TO, 2.0),
+    (3, "第1回 闘技大会", ARENA_TYPE, "2025-01-10 00:00:00", "2025-01-20 00:00:00", None),
+    (4, "第2回 闘技大会", ARENA_TYPE, "2025-02-10 00:00:00", "2025-02-20 00:00:00", None),
+    (5, "古代竜討伐戦", RAID_TYPE, "2025-03-01 00:00:00", "2025-03-10 00:00:00", None),
+]
+
+
+def mission_masters():
+    targets, missions = [], []
+    for target_id, value, daily, ladder in MISSION_TARGETS:
+        targets.append({"missionTargetID": target_id, "enabled": True, "isDailyMission": daily,
+                        "isLimitedTimeMission": False, "startTime": ALWAYS_FROM, "endTime": ALWAYS_TO,
+                        "targetRange": ANY, "targetRangeParam": 0, "targetValue": value, "limitation": NO_LIMIT,
+                        "limitationParam": 0})
+        for mission_id, threshold, reward_type, reward_num in ladder:
+            missions.append({"missionID": mission_id, "missionTargetID": target_id, "targetParam": threshold,
+                             "rewardType": reward_type, "rewardID": 0, "rewardNum": reward_num})
+    return [
+        ("missionTargetMasterInfoList", targets),
+        ("missionTargetRangeGuideMasterInfoList", [{"targetRange": QUEST_RANGE, "guideFormat": "「{0}」で"}]),
+        ("missionTargetValueGuideMasterInfoList",
+         [{"targetValue": value, "limitation": NO_LIMIT, "guideFormat": text} for value, text in MISSION_VALUE_GUIDES]),
+        ("missionMasterInfoList", missions),
+        ("missionUnlockConditionMasterInfoList", []),
+    ]
+
+
+def event_masters():
+    events = [{"eventID": i, "enabled": True, "name": name, "eventType": kind, "startTime": start, "endTime": end,
+               "rankingURL": "", "achievementRewardURL": "", "rankingRewardURL": ""}
+              for i, name, kind, start, end, _ in BONUS_AND_CLOSED_EVENTS] + EVENTS
+    bonuses = [{"eventID": i, "bonusRate": rate} for i, _, _, _, _, rate in BONUS_AND_CLOSED_EVENTS if rate is not None]
+    return [("eventMasterInfoList", events), ("bonusEventMasterInfoList", bonuses),
+            ("eventLimitedMonsterMasterInfoList", [])]
 
 
 def empty(*keys):
@@ -144,8 +207,7 @@ def main():
         ("arenaEventMasterInfoList", ARENA_EVENTS),
         ("arenaEventMonsterBonusMasterInfoList", ARENA_BONUSES),
     ])
-    genlib.write_master_set(out("Event"), [("eventMasterInfoList", EVENTS)] + empty(
-        "bonusEventMasterInfoList", "eventLimitedMonsterMasterInfoList"))
+    genlib.write_master_set(out("Event"), event_masters())
     genlib.write_master_set(out("Farm"), [
         ("farmMasterInfoList", [
             {"farmID": n + 1, "areaID": 1, "questID": 0, "name": name} for n, name in enumerate(FARM_NAMES)
@@ -181,9 +243,7 @@ def main():
         ("summonMasterInfoList", SUMMONS), ("summonPrizeMasterInfoList", SUMMON_PRIZES),
         ("summonMonsterMasterInfoList", SUMMON_MONSTERS), ("summonShopMasterInfoList", SUMMON_SHOPS),
         ("summonShopUnlockConditionMasterInfoList", [])])
-    genlib.write_master_set(out("Mission"), empty(
-        "missionTargetMasterInfoList", "missionTargetRangeGuideMasterInfoList",
-        "missionTargetValueGuideMasterInfoList", "missionMasterInfoList", "missionUnlockConditionMasterInfoList"))
+    genlib.write_master_set(out("Mission"), mission_masters())
     genlib.write_master_set(out("User"), [
         ("secretQuestionMasterInfoList", [
             {"secretQuestionID": n + 1, "sentence": sentence} for n, sentence in enumerate(SECRET_QUESTIONS)

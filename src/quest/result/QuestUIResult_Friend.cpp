@@ -9,6 +9,7 @@
 #include "frame/TextManager.h"
 #include "home/HomeWindowUtil.h"
 #include "monster/MonsterThumbnailController.h"
+#include "net/TransactionFields.h"
 #include "quest/result/QuestFeedModelRoot.h"
 #include "social/FriendTransactionManager.h"
 #include "ui/AllSE.h"
@@ -108,6 +109,8 @@ void Self::OnReply(const RequestFriendTransaction::Response& response) {
             default:
                 break;
         }
+    } else if (response.Error == transaction::NotAvailableOffline) {
+        key = AllText::HomeFeatureNotYetAvailable;
     }
     UICommonMessageWindow* msg = m_CommonMsg.Get();
     if (!msg) {

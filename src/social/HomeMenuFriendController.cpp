@@ -1,0 +1,194 @@
+#include "social/HomeMenuFriendController.h"
+
+#include "device/LobiObject.h"
+#include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Widgets.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "home/HomeWindowUtil.h"
+#include "social/FriendScreenParts.h"
+#include "social/FriendTransactionManager.h"
+#include "social/HomeMenuFriendListController.h"
+#include "social/HomeMenuFriendRequestListController.h"
+#include "social/HomeMenuFriendSearchController.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/SoundManager.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIPopupWindowStacker.h"
+#include "ui/UISetupObject.h"
+
+using Self = HomeMenuFriendController;
+
+namespace {
+
+// A child screen of the menu, made once: a second press while it is open does nothing.
+template <class T>
+T* MakeScreen(engine::Component& owner, const char* name) {
+    if (owner.gameObject()->GetComponentInChildren<T>(true)) return nullptr;
+    return engine::GameObject::Create(name, owner.transform())->AddComponent<T>();
+}
+
+}  // namespace
+
+void Self::Init(engine::GameObject* trans, int mission_count, UIPopupWindowStacker* stacker) {
+    m_friendTextRoot = trans;
+    m_MissionCount = mission_count;
+    m_Stacker = stacker;
+    m_FriendResponse = {};
+    FriendTransactionManager::Instance().GetFriendRequestList(
+        engine::IfAlive(this, [](Self& s, const GetFriendRequestListTransaction::Response& response) {
+            if (s.m_IsClose) return;
+            // A failed fetch opens the menu with empty lists.
+            s.m_FriendResponse = response;
+            s.Open();
+        }));
+}
+
+void Self::Open() {
+    RegisterUIComponents();
+    if (!m_Stacker)
+        if (engine::GameObject* go = engine::Template::Instantiate(prefPopupStacker, transform()))
+            m_Stacker = go->GetComponent<UIPopupWindowStacker>();
+    UIPopupWindowStacker* stacker = m_Stacker.Get();
+    engine::GameObject* window = stacker ? stacker->Push(prefWindowTop) : nullptr;
+    auto* setup = window ? window->GetComponent<UISetupObject>() : nullptr;
+    if (!setup) return;
+    setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClick));
+    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClose));
+    engine::GameObject* layout = setup->UIObject();
+    using I = friend_screen::eFriendIcon;
+    friend_screen::SetIcon(layout, "window/icon_title", I::MenuFriendIcon);
+    friend_screen::SetIcon(layout, "window/btn_00/btn/icon", I::FriendListIcon);
+    friend_screen::SetIcon(layout, "window/btn_01/btn/icon", I::FriendNameSearchIcon);
+    friend_screen::SetIcon(layout, "window/btn_02/btn/icon", I::FriendSearchIcon);
+    friend_screen::SetIcon(layout, "window/btn_03/btn/icon", I::FriendCommentIcon);
+    friend_screen::SetIcon(layout, "window/btn_04/btn/icon", I::FriendLobiIcon);
+    const int n = static_cast<int>(m_FriendResponse.friendRequestTheirs.size());
+    if (n > 0) HomeWindowUtil::SetText(layout, "window/btn_01/btn/new/Text_no", std::to_string(n));
+    HomeWindowUtil::SetActive(layout, "window/btn_01/btn/new", n > 0);
+    m_NewTextIconRoot = layout;
+}
+
+void Self::OnClick(const std::string& value) {
+    if (value.empty() || m_IsClose) return;
+    UIPopupWindowStacker* stacker = m_Stacker.Get();
+    if (value == "0") {
+        if (auto* list = MakeScreen<HomeMenuFriendListController>(*this, "HomeMenuFriendList")) {
+            list->Init(stacker);
+            m_FriendList = list;
+        }
+    } else if (value == "1") {
+        if (auto* requests =
+                MakeScreen<HomeMenuFriendRequestListController>(*this, "HomeMenuFriendRequestList"))
+            requests->Init(stacker, &m_FriendResponse, m_friendTextRoot.Get(), 0, m_NewTextIconRoot.Get());
+    } else if (value == "2") {
+        if (auto* search = MakeScreen<HomeMenuFriendSearchController>(*this, "HomeMenuFriendSearch"))
+            search->Init(stacker);
+    } else if (value == "3") {
+        if (auto* comment = MakeScreen<HomeMenuFriendCommentController>(*this, "HomeMenuFriendComment"))
+            comment->Init(stacker);
+    } else if (value == "4") {
+        if (LobiObject::officialCommunityHandler) LobiObject::officialCommunityHandler();
+    } else if (value == "close") {
+        OnClose();
+    }
+}
+
+void Self::OnClose() {
+    if (m_IsClose) return;
+    m_IsClose = true;
+    BackBtnMgr::Pop();
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+    if (UIPopupWindowStacker* stacker = m_Stacker.Get(); stacker && m_NewTextIconRoot) stacker->Pop();
+    engine::Object::Destroy(gameObject());
+}
+
+void Self::UpdateFriendList() {
+    if (HomeMenuFriendListController* list = m_FriendList.Get()) list->RequestFriendList();
+}
+
+// The comment window.
+
+using Comment = HomeMenuFriendCommentController;
+
+engine::GameObject* Comment::Layout() const {
+    UISetupObject* setup = m_Setup.Get();
+    return setup ? setup->UIObject() : nullptr;
+}
+
+void Comment::Init(UIPopupWindowStacker* stacker) {
+    RegisterUIComponents();
+    m_Stacker = stacker;
+    if (engine::GameObject* msg = engine::Template::Instantiate(prefCommonMessage, transform()))
+        m_Message = msg->GetComponent<UICommonMessageWindow>();
+    FriendTransactionManager::Instance().GetFriendComment(
+        engine::IfAlive(this, [](Comment& s, const GetFriendCommentTransaction::Response& response) {
+            if (s.m_IsClose) return;
+            s.Open(response.comment);
+        }));
+}
+
+void Comment::Open(const std::string& comment) {
+    UIPopupWindowStacker* stacker = m_Stacker.Get();
+    engine::GameObject* window = stacker ? stacker->Push(prefInputWindow) : nullptr;
+    m_Setup = window ? window->GetComponent<UISetupObject>() : nullptr;
+    UISetupObject* setup = m_Setup.Get();
+    if (!setup) return;
+    setup->SetOnClick_Button(engine::IfAlive(this, &Comment::OnClick));
+    BackBtnMgr::Push(engine::IfAlive(this, &Comment::OnCommentClose));
+    engine::GameObject* field = HomeWindowUtil::Child(setup->UIObject(), "window/input");
+    if (auto* input = field ? field->GetComponent<engine::InputField>() : nullptr) {
+        input->characterLimit = friend_screen::kCommentLength;
+        input->SetText(comment);
+    }
+}
+
+void Comment::OnClick(const std::string& value) {
+    if (value.empty() || m_IsClose || m_Sending) return;
+    if (value == "close") {
+        OnCommentClose();
+        return;
+    }
+    if (value != "ok") return;
+    UICommonMessageWindow* msg = m_Message.Get();
+    engine::GameObject* field = HomeWindowUtil::Child(Layout(), "window/input");
+    auto* input = field ? field->GetComponent<engine::InputField>() : nullptr;
+    if (!input || !msg) return;
+    const std::string text = input->text;
+    if (!friend_screen::IsSendableComment(text)) {
+        msg->Open_OK(TextManager::GetText(AllText::CommonErrorMessage_UnsupportedCharacter),
+                     UICommonMessageWindow::Size::LINE2, [msg] { msg->Close(); });
+        return;
+    }
+    m_Sending = true;
+    FriendTransactionManager::Instance().UpdateFriendComment(
+        text, engine::IfAlive(this, [](Comment& s, const UpdateFriendCommentTransaction::Response& response) {
+            s.m_Sending = false;
+            UICommonMessageWindow* m = s.m_Message.Get();
+            if (friend_screen::ShowFailure(m, response.Error) || !m) return;
+            std::string shown;
+            if (response.result == 2)
+                shown = TextManager::GetText(AllText::HomeMenuFriendCommentUpdateError_NG);
+            else if (response.result == 1)
+                shown = TextManager::GetText(AllText::HomeMenuFriendCommentUpdateError_Length);
+            else
+                shown = engine::Format(TextManager::GetText(AllText::HomeMenuFriendCommentUpdateText),
+                                       response.comment);
+            const bool stored = response.result == 0;
+            m->Open_OK(shown, UICommonMessageWindow::Size::LINE2, engine::IfAlive(&s, [stored](Comment& c) {
+                           if (UICommonMessageWindow* mm = c.m_Message.Get()) mm->Close();
+                           if (stored) c.OnCommentClose();
+                       }));
+        }));
+}
+
+void Comment::OnCommentClose() {
+    if (m_IsClose) return;
+    m_IsClose = true;
+    if (UIPopupWindowStacker* stacker = m_Stacker.Get(); stacker && m_Setup) stacker->Pop();
+    if (m_Setup) BackBtnMgr::Pop();
+    engine::Object::Destroy(gameObject());
+}

@@ -1,0 +1,205 @@
+#include "social/HomeMenuFriendListController.h"
+
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Selectable.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "home/HomeWindowUtil.h"
+#include "social/FriendScreenParts.h"
+#include "social/FriendTransactionManager.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/SoundManager.h"
+#include "ui/UICommonListWindow.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIFactory.h"
+#include "ui/UIPopupWindowStacker.h"
+#include "ui/UISetupObject.h"
+#include "ui/UIUtil.h"
+
+using Self = HomeMenuFriendListController;
+using Size = UICommonMessageWindow::Size;
+
+namespace {
+
+// Vermin replies: none to exterminate, or the day's reward already given.
+constexpr int kVerminNone = 10000;
+constexpr int kVerminNoIncentive = 10001;
+
+}  // namespace
+
+engine::GameObject* Self::FriendWindow() const {
+    UISetupObject* setup = m_FriendWindow.Get();
+    return setup ? setup->UIObject() : nullptr;
+}
+
+void Self::Init(UIPopupWindowStacker* stacker) {
+    RegisterUIComponents();
+    m_Stacker = stacker;
+    if (engine::GameObject* msg = engine::Template::Instantiate(prefCommonMessage, transform()))
+        m_Message = msg->GetComponent<UICommonMessageWindow>();
+    m_Response = {};
+    FriendTransactionManager::Instance().GetFriendList(
+        engine::IfAlive(this, [](Self& s, const GetFriendListTransaction::Response& response) {
+            // A failed fetch shows the empty list.
+            if (response.Error == eNetworkError::Success) s.m_Response = response;
+            s.Open();
+        }));
+}
+
+void Self::Open() {
+    UIPopupWindowStacker* stacker = m_Stacker.Get();
+    m_ListWindow = friend_screen::PushListWindow(stacker, prefCommonListWindow);
+    UICommonListWindow* window = m_ListWindow.Get();
+    if (!window) return;
+    if (auto player = PlayerDataManager::Instance()->GetPlayerInfo()) {
+        auto rank = PlayerDataManager::Instance()->GetPlayerRankMasterInfo(player->rank);
+        m_MaxFriendNum = player->expandFriendNum + (rank ? rank->maxFriendNum : 0);
+    }
+    const int count = static_cast<int>(m_Response.friendList.size());
+    window->Init(TextManager::GetText(AllText::HomeMenuFriend_FriendList), prefButton,
+                 {TextManager::GetText(AllText::HomeMenuFriendTitle)}, {count},
+                 UIFactory::Instance() ? UIFactory::Instance()->GetMenuTabIconSprite(
+                                             eMenuTabIconType::MenuTabFriendApplicationWaiting)
+                                       : nullptr,
+                 nullptr, engine::IfAlive(this, &Self::OnUpdateRow), nullptr,
+                 engine::IfAlive(this, &Self::OnFriendListClose), true,
+                 TextManager::GetText(AllText::HomeMenuFriendNothing));
+    window->FriendNum(count, m_MaxFriendNum);
+    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnFriendListClose));
+}
+
+void Self::RequestFriendList() {
+    FriendTransactionManager::Instance().GetFriendList(
+        engine::IfAlive(this, [](Self& s, const GetFriendListTransaction::Response& response) {
+            if (response.Error != eNetworkError::Success) return;
+            s.m_Response = response;
+            if (UICommonListWindow* w = s.m_ListWindow.Get())
+                w->SetButtonNum({static_cast<int>(s.m_Response.friendList.size())});
+        }));
+}
+
+void Self::OnUpdateRow(int, int index, engine::GameObject* row) {
+    if (index < 0 || static_cast<size_t>(index) >= m_Response.friendList.size()) return;
+    auto& player = m_Response.friendList[static_cast<size_t>(index)];
+    if (!player) return;
+    player->isFriend = false;  // no friend mark in a list of friends
+    friend_screen::FillPlate(row, *player);
+    HomeWindowUtil::SetActive(row, "plate/btn_info", false);
+    engine::GameObject* select = HomeWindowUtil::Child(row, "plate/btn_select/btn");
+    UIUtil::SetButtonClickListener(select ? select->GetComponent<engine::Button>() : nullptr,
+                                   engine::IfAlive(this, [index](Self& s) { s.OpenFriendWindow(index); }));
+}
+
+void Self::OpenFriendWindow(int index) {
+    if (m_IsClose || static_cast<size_t>(index) >= m_Response.friendList.size()) return;
+    const auto& player = m_Response.friendList[static_cast<size_t>(index)];
+    UIPopupWindowStacker* stacker = m_Stacker.Get();
+    if (!player || !stacker) return;
+    m_IsClose = true;
+    m_SelectSupporterInfo = *player;
+    engine::GameObject* window = stacker->Push(prefSupporterInfo);
+    m_FriendWindow = window ? window->GetComponent<UISetupObject>() : nullptr;
+    UISetupObject* setup = m_FriendWindow.Get();
+    if (!setup) return;
+    setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClickSupporterInfo));
+    BackBtnMgr::Push(engine::IfAlive(this, [](Self& s) { s.CloseFriendWindow(true); }));
+    engine::GameObject* layout = setup->UIObject();
+    HomeWindowUtil::SetText(layout, "window/Text_name", player->name);
+    HomeWindowUtil::SetText(layout, "window/Text_rank",
+                            engine::Format(TextManager::GetText(AllText::CommonRankFormat), player->rank));
+    HomeWindowUtil::SetText(layout, "window/Text_comment", player->comment);
+    HomeWindowUtil::SetActive(layout, "window/btn_vermin", player->vermin > 0);
+}
+
+void Self::OnClickSupporterInfo(const std::string& value) {
+    if (m_Requesting) return;
+    UICommonMessageWindow* msg = m_Message.Get();
+    if (value == "close") {
+        CloseFriendWindow(true);
+    } else if (value == "vermin") {
+        EraseVermin();
+    } else if (value == "remove" && msg) {
+        msg->Open_NoYes(TextManager::GetText(AllText::HomeMenuFriendConfirmRemove), Size::LINE2,
+                        engine::IfAlive(this, [](Self& s, bool yes) {
+                            SoundManager::PlaySE("COMMON_CANCEL", false);
+                            if (UICommonMessageWindow* m = s.m_Message.Get()) m->Close();
+                            if (!yes) return;
+                            s.m_Requesting = true;
+                            FriendTransactionManager::Instance().RemoveFriend(
+                                s.m_SelectSupporterInfo.userID,
+                                engine::IfAlive(&s, [](Self& t, const RemoveFriendTransaction::Response& r) {
+                                    t.m_Requesting = false;
+                                    UICommonMessageWindow* mm = t.m_Message.Get();
+                                    if (friend_screen::ShowFailure(mm, r.Error)) return;
+                                    t.m_Response.friendList = r.friendList;
+                                    const int count = static_cast<int>(t.m_Response.friendList.size());
+                                    if (UICommonListWindow* w = t.m_ListWindow.Get()) {
+                                        w->SetButtonNum({count});
+                                        w->OnUpdateTab(0);
+                                        w->FriendNum(count, t.m_MaxFriendNum);
+                                    }
+                                    if (mm)
+                                        mm->Open_OK(TextManager::GetText(AllText::HomeMenuFriendRemove),
+                                                    Size::LINE2, [mm] {
+                                                        SoundManager::PlaySE("COMMON_CANCEL", false);
+                                                        mm->Close();
+                                                    });
+                                    t.CloseFriendWindow(false);
+                                }));
+                        }));
+    }
+}
+
+void Self::EraseVermin() {
+    m_Requesting = true;
+    BackBtnMgr::SetKeyEnable(false);
+    FriendTransactionManager::Instance().VerminErase(
+        m_SelectSupporterInfo.userID,
+        engine::IfAlive(this, [](Self& s, const FriendFarmIncentiveResponse& r) {
+            s.m_Requesting = false;
+            BackBtnMgr::SetKeyEnable(true);
+            UICommonMessageWindow* msg = s.m_Message.Get();
+            std::string text;
+            const Size size = Size::LINE2;
+            if (r.Error == eNetworkError::Success) {
+                // The reward's report waits for the farm's incentive record; the list shows the new count.
+                s.RequestFriendList();
+            } else if (static_cast<int>(r.Error) == kVerminNone) {
+                text = TextManager::GetText(AllText::HomeMenuFriendVerminError);
+            } else if (static_cast<int>(r.Error) == kVerminNoIncentive) {
+                text = TextManager::GetText(AllText::HomeMenuFriendVerminIncentiveError);
+            } else {
+                friend_screen::ShowFailure(msg, r.Error);
+            }
+            if (msg && !text.empty())
+                msg->Open_OK(text, size, engine::IfAlive(&s, [](Self& t) {
+                                 if (UICommonMessageWindow* m = t.m_Message.Get()) m->Close();
+                                 t.RequestFriendList();
+                             }));
+            s.CloseFriendWindow(false);
+        }));
+}
+
+void Self::CloseFriendWindow(bool refetch) {
+    if (!m_FriendWindow) return;
+    m_IsClose = false;
+    if (UIPopupWindowStacker* stacker = m_Stacker.Get()) stacker->Pop();
+    m_FriendWindow = nullptr;
+    BackBtnMgr::Pop();
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+    if (refetch) RequestFriendList();
+}
+
+void Self::OnFriendListClose() {
+    if (m_IsClose) return;
+    m_IsClose = true;
+    BackBtnMgr::Pop();
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+    if (UIPopupWindowStacker* stacker = m_Stacker.Get(); stacker && m_ListWindow) stacker->Pop();
+    engine::Object::Destroy(gameObject());
+}

@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include "data/PlayerTransactionManager.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Widgets.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "home/HomeMainController.h"
+#include "home/HomeWindowTest.h"
+#include "net/LoginMgr.h"
+#include "quest/result/QuestUIResult_Friend.h"
+#include "social/FriendDataManager.h"
+#include "social/FriendScreenParts.h"
+#include "social/FriendTransactionManager.h"
+#include "social/HomeMenuFriendController.h"
+#include "social/HomeMenuFriendListController.h"
+#include "social/HomeMenuFriendRequestListController.h"
+#include "social/HomeMenuFriendSearchController.h"
+#include "ui/UICommonListWindow.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+#include "ui/UISetupObject.h"
+
+namespace {
+
+std::string Text(std::string_view key) {
+    return TextManager::GetText(key);
+}
+
+// The friend screens against the devserver, each player on a device of its own: a device is the
+// login record in the key-value store, kept aside while the other device plays.
+class FriendScreensTest : public HomeWindowTest {
+protected:
+    struct Device {
+        std::string login;
+        int userID = 0;
+    };
+
+    // A new device whose player is made with `name`.
+    Device NewPlayer(const std::string& name) {
+        DataStoreManager::Instance()->DeleteAll();
+        LoadPlayer();
+        Player()->name = name;
+        std::optional<eNetworkError> made;
+        int result = -1;
+        PlayerTransactionManager::Instance().MakeCharacter([&](const auto& r) {
+            made = r.Error;
+            result = r.result;
+        });
+        EXPECT_TRUE(RunUntil([&] { return made.has_value(); }));
+        EXPECT_EQ(made, eNetworkError::Success);
+        EXPECT_EQ(result, 0);
+        return Keep();
+    }
+    Device Keep() {
+        return {DataStoreManager::Instance()->GetString(LoginMgr::SAVEDATA_PREF_KEY), LoginMgr::GetUserID()};
+    }
+    void Use(const Device& device) {
+        DataStoreManager::Instance()->DeleteAll();
+        DataStoreManager::Instance()->SetString(LoginMgr::SAVEDATA_PREF_KEY, device.login);
+        LoadPlayer();
+        ASSERT_EQ(LoginMgr::GetUserID(), device.userID);
+    }
+
+    ::testing::AssertionResult Golden(const std::string& name) {
+        Frames(20);
+        return MatchesGolden(presentation->GetGraphics(),
+                             std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/social/golden", name);
+    }
+
+    HomeMenuFriendController* OpenMenu() {
+        auto* menu = engine::GameObject::Create("friend", UIController::GetUICanvas()->transform())
+                         ->AddComponent<HomeMenuFriendController>();
+        engine::Ref<HomeMenuFriendController> ref(menu);
+        menu->Init(nullptr, 0, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return !ref || ref->IsOpen(); }));
+        Frames(10);
+        return ref.Get();
+    }
+    template <class T>
+    T* Screen(HomeMenuFriendController* menu) {
+        T* screen = nullptr;
+        EXPECT_TRUE(RunUntil([&] {
+            screen = menu->gameObject()->GetComponentInChildren<T>(true);
+            return screen && screen->IsOpen();
+        }));
+        Frames(10);
+        return screen;
+    }
+    static std::string Shown(UICommonMessageWindow* msg) {
+        return msg && msg->IsOpen() ? msg->Windows().back().text : std::string();
+    }
+    bool WaitShown(UICommonMessageWindow* msg, const std::string& text) {
+        return RunUntil([&] { return Shown(msg) == text; });
+    }
+    // The row objects of a list window's tab that show an entry.
+    static engine::GameObject* Row(UICommonListWindow* window, int tab, int index) {
+        engine::GameObject* list = window ? HomeWindowUtil::Child(window->List(tab), "mask/list") : nullptr;
+        int seen = 0;
+        for (int i = 0; list && i < list->transform()->childCount(); ++i) {
+            engine::GameObject* row = list->transform()->GetChild(i)->gameObject();
+            if (!row->activeSelf()) continue;
+            if (seen++ == index) return row;
+        }
+        return nullptr;
+    }
+    void Type(engine::InputField* field, const std::string& text) {
+        ASSERT_TRUE(field);
+        field->SetTextWithoutNotify("");
+        field->ActivateInputField();
+        presentation->Input().Queue([text] { engine::Input::TypeText(text); });
+        Frames(1);
+        field->DeactivateInputField();
+        Frames(1);
+    }
+    static engine::InputField* Field(engine::GameObject* layout) {
+        engine::GameObject* go = HomeWindowUtil::Child(layout, "window/input");
+        return go ? go->GetComponent<engine::InputField>() : nullptr;
+    }
+
+    // Searches `name` from the friend menu and sends a friend request to the one found.
+    void SendRequestByName(HomeMenuFriendController* menu, const std::string& name) {
+        ASSERT_TRUE(TapBound(menu->Layout(), "2"));
+        auto* search = Screen<HomeMenuFriendSearchController>(menu);
+        ASSERT_TRUE(search);
+        ASSERT_TRUE(TapBound(search->SelectLayout(), "search"));
+        Frames(10);
+        EXPECT_EQ(Field(search->InputLayout())->characterLimit, friend_screen::kSearchNameLength);
+        LogCapture log;
+        Type(Field(search->InputLayout()), name);
+        ASSERT_TRUE(TapBound(search->InputLayout(), "ok"));
+        const bool listed = RunUntil([&] { return search->ListWindow() != nullptr; });
+        ASSERT_TRUE(listed);
+        EXPECT_FALSE(log.Contains(name));  // sent as typed, never logged
+        Frames(10);
+        ASSERT_EQ(search->SupporterList().size(), 1u);
+        engine::GameObject* row = Row(search->ListWindow(), 0, 0);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(HomeWindowUtil::GetText(row, "plate/Text_name"), name);
+        ASSERT_TRUE(TapOn(row, "plate/btn_select/btn"));
+        QuestUIResult_Friend* request = search->FriendRequest();
+        ASSERT_TRUE(request && request->Window());
+        Frames(15);
+        ASSERT_TRUE(TapBound(request->Window()->gameObject(), "yes"));
+        ASSERT_TRUE(WaitShown(request->Message(), Text(AllText::QuestResultFriendRequestOK)));
+        ASSERT_TRUE(TapOK(request->Message()));
+        ASSERT_TRUE(RunUntil([&] { return search->FriendRequest() == nullptr; }));
+    }
+};
+
+TEST_F(FriendScreensTest, APlayerFoundByNameIsAskedAndAcceptsOnTheOtherDevice) {
+    const Device mizuki = NewPlayer("ミズキ");
+    const Device kakeru = NewPlayer("カケル");
+    {
+        HomeMenuFriendController* menu = OpenMenu();
+        ASSERT_TRUE(menu);
+        EXPECT_FALSE(HomeWindowUtil::Child(menu->Layout(), "window/btn_01/btn/new")->activeSelf());
+        SendRequestByName(menu, "ミズキ");
+        menu->OnClose();
+        Frames(10);
+    }
+
+    Use(mizuki);
+    HomeMenuFriendController* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(HomeWindowUtil::Child(menu->Layout(), "window/btn_01/btn/new")->activeSelf());
+    EXPECT_EQ(HomeWindowUtil::GetText(menu->Layout(), "window/btn_01/btn/new/Text_no"), "1");
+    EXPECT_EQ(FriendDataManager::Instance()->GetFriendRequestTheirs().size(), 1u);
+    ASSERT_TRUE(TapBound(menu->Layout(), "1"));
+    auto* requests = Screen<HomeMenuFriendRequestListController>(menu);
+    ASSERT_TRUE(requests);
+    engine::GameObject* body = requests->ListWindow()->Window();
+    // One request: the single close button only.
+    EXPECT_TRUE(HomeWindowUtil::Child(body, "btn/btn_04")->activeSelf());
+    EXPECT_FALSE(HomeWindowUtil::Child(body, "btn/btn_02")->activeSelf());
+    EXPECT_TRUE(Golden("FriendRequestList"));
+    engine::GameObject* row = Row(requests->ListWindow(), 0, 0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(HomeWindowUtil::GetText(row, "plate/Text_name"), "カケル");
+    ASSERT_TRUE(TapOn(row, "plate/btn_select/btn"));
+    ASSERT_TRUE(message_taps::TapABC(Taps(), 0, requests->Message()));
+    ASSERT_TRUE(WaitShown(requests->Message(), Text(AllText::HomeMenuFriendRequestAccept)));
+    EXPECT_FALSE(HomeWindowUtil::Child(menu->Layout(), "window/btn_01/btn/new")->activeSelf());
+    EXPECT_TRUE(FriendDataManager::Instance()->GetFriendRequestTheirs().empty());
+    ASSERT_TRUE(TapOK(requests->Message()));
+    Frames(5);
+    HomeMainController::SetMenuBadgeCount_Friend(7);
+    requests->OnClose();
+    EXPECT_EQ(HomeMainController::GetMenuBadgeCount_Friend(), 0);
+    Frames(10);
+
+    // The friend list of the accepting player holds the requester, counted against the maximum.
+    ASSERT_TRUE(TapBound(menu->Layout(), "0"));
+    auto* friends = Screen<HomeMenuFriendListController>(menu);
+    ASSERT_TRUE(friends);
+    ASSERT_EQ(friends->Response().friendList.size(), 1u);
+    EXPECT_EQ(friends->Response().friendList[0]->userID, kakeru.userID);
+    EXPECT_EQ(HomeWindowUtil::GetText(friends->ListWindow()->Window(), "friend/Text_page"),
+              "1/" + std::to_string(friends->MaxFriendNum()));
+    EXPECT_TRUE(Golden("FriendList"));
+}
+
+TEST_F(FriendScreensTest, ANameNobodyHasShowsNotFoundAndRecommendationSendsOneRequest) {
+    NewPlayer("ツバサ");
+    HomeMenuFriendController* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(TapBound(menu->Layout(), "2"));
+    auto* search = Screen<HomeMenuFriendSearchController>(menu);
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(Golden("FriendSearch"));
+    ASSERT_TRUE(TapBound(search->SelectLayout(), "search"));
+    Frames(10);
+    Type(Field(search->InputLayout()), "だれもいない");
+    ASSERT_TRUE(TapBound(search->InputLayout(), "ok"));
+    ASSERT_TRUE(WaitShown(search->Message(), Text(AllText::HomeMenuFriendSearchNotFound)));
+    EXPECT_FALSE(search->InputLayout());
+    EXPECT_FALSE(search->ListWindow());
+    ASSERT_TRUE(TapOK(search->Message()));
+    Frames(5);
+
+    // A second press while the first recommendation runs is ignored.
+    search->OnClick("auto");
+    EXPECT_FALSE(search->IsAccessible());
+    search->OnClick("search");
+    EXPECT_FALSE(search->InputLayout());
+    ASSERT_TRUE(RunUntil([&] { return search->ListWindow() != nullptr; }));
+    // The seeded demo players are there to be found; none is the player or already a friend.
+    EXPECT_FALSE(search->SupporterList().empty());
+    for (const auto& player : search->SupporterList()) EXPECT_NE(player->userID, LoginMgr::GetUserID());
+}
+
+// Every friend action that fails shows an error, installs no absent list and shows no success.
+TEST_F(FriendScreensTest, FailedRepliesShowAnErrorAndKeepTheLists) {
+    const Device target = NewPlayer("ヒナタ");
+    const Device asker = NewPlayer("レン");
+    {
+        HomeMenuFriendController* menu = OpenMenu();
+        SendRequestByName(menu, "ヒナタ");
+        menu->OnClose();
+        Frames(10);
+    }
+    NewPlayer("ソラ");
+    {
+        HomeMenuFriendController* menu = OpenMenu();
+        SendRequestByName(menu, "ヒナタ");
+        menu->OnClose();
+        Frames(10);
+    }
+    Use(target);
+    HomeMenuFriendController* menu = OpenMenu();
+    ASSERT_TRUE(TapBound(menu->Layout(), "1"));
+    auto* requests = Screen<HomeMenuFriendRequestListController>(menu);
+    ASSERT_TRUE(requests);
+    // Two waiting: close and refuse-all.
+    engine::GameObject* body = requests->ListWindow()->Window();
+    EXPECT_TRUE(HomeWindowUtil::Child(body, "btn/btn_02")->activeSelf());
+    EXPECT_EQ(HomeWindowUtil::GetText(body, "btn/btn_02/btn/Text_btn"), "一括拒否");
+
+    struct Case {
+        const char* path;
+        int answer;  // 0 accept, 1 refuse (three-choice question); -1 refuse all
+    };
+    for (const Case& c :
+         {Case{"Game/Friend/AcceptFriendRequest.php", 0}, Case{"Game/Friend/RefuseFriendRequest.php", 1},
+          Case{"Game/Friend/RefuseFriendRequest_Array.php", -1}}) {
+        s_Server->SetFaults({{c.path, "error=10005"}});
+        if (c.answer >= 0) {
+            ASSERT_TRUE(TapOn(Row(requests->ListWindow(), 0, 0), "plate/btn_select/btn"));
+            ASSERT_TRUE(message_taps::TapABC(Taps(), c.answer, requests->Message())) << c.path;
+        } else {
+            ASSERT_TRUE(TapOn(body, "btn/btn_02/btn"));
+            ASSERT_TRUE(TapYes(requests->Message()));
+        }
+        ASSERT_TRUE(WaitShown(requests->Message(), Text(AllText::CommonError_Network))) << c.path;
+        EXPECT_EQ(menu->FriendResponse().friendRequestTheirs.size(), 2u) << c.path;
+        EXPECT_EQ(HomeWindowUtil::GetText(menu->Layout(), "window/btn_01/btn/new/Text_no"), "2") << c.path;
+        ASSERT_TRUE(TapOK(requests->Message()));
+        Frames(5);
+    }
+    s_Server->ClearFaults();
+    (void)asker;
+}
+
+TEST_F(FriendScreensTest, ACommentIsCheckedOnTheDeviceAndTheServersVerdictIsShown) {
+    NewPlayer("アサヒ");
+    HomeMenuFriendController* menu = OpenMenu();
+    ASSERT_TRUE(TapBound(menu->Layout(), "3"));
+    auto* comment = Screen<HomeMenuFriendCommentController>(menu);
+    ASSERT_TRUE(comment);
+    engine::InputField* field = Field(comment->Layout());
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->characterLimit, friend_screen::kCommentLength);
+
+    struct Case {
+        std::string typed;
+        std::string fault;  // the server's answer, when not its own
+        std::string shown;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"よろしく😀", "", Text(AllText::CommonErrorMessage_UnsupportedCharacter), false},
+        {"だめなことば", "text={\"Error\":0,\"result\":2,\"comment\":\"\"}",
+         Text(AllText::HomeMenuFriendCommentUpdateError_NG), false},
+        {"ながい", "text={\"Error\":0,\"result\":1,\"comment\":\"\"}",
+         Text(AllText::HomeMenuFriendCommentUpdateError_Length), false},
+        {"ながい", "error=10005", Text(AllText::CommonError_Network), false},
+        {"毎日ログインしています！", "",
+         engine::Format(Text(AllText::HomeMenuFriendCommentUpdateText), "毎日ログインしています！"), true},
+    };
+    for (const Case& c : cases) {
+        s_Server->ClearFaults();
+        if (!c.fault.empty()) s_Server->SetFaults({{"Game/Friend/UpdateFriendComment.php", c.fault}});
+        Type(field, c.typed);
+        ASSERT_TRUE(TapBound(comment->Layout(), "ok")) << c.typed;
+        ASSERT_TRUE(WaitShown(comment->Message(), c.shown)) << c.typed;
+        ASSERT_TRUE(TapOK(comment->Message()));
+        Frames(5);
+        if (c.closes) {
+            EXPECT_FALSE(menu->gameObject()->GetComponentInChildren<HomeMenuFriendCommentController>(true) &&
+                         !comment->gameObject()->IsDestroyRequested());
+        } else {
+            EXPECT_EQ(field->text, c.typed);  // kept for another try
+        }
+    }
+    s_Server->ClearFaults();
+
+    // The server holds to the same rule: 16 units of the basic plane.
+    for (const auto& [sent, result] : {std::pair<std::string, int>{"あいうえおかきくけこさしすせそた", 0},
+                                       {"あいうえおかきくけこさしすせそたち", 1},
+                                       {"絵文字😀", 1}}) {
+        std::optional<UpdateFriendCommentTransaction::Response> reply;
+        FriendTransactionManager::Instance().UpdateFriendComment(sent, [&](const auto& r) { reply = r; });
+        ASSERT_TRUE(RunUntil([&] { return reply.has_value(); }));
+        EXPECT_EQ(reply->result, result) << sent;
+    }
+}
+
+// Offline, the menu opens with empty lists and every action says it is not available.
+TEST_F(FriendScreensTest, OfflineTheMenuOpensEmptyAndActionsAreNotAvailable) {
+    NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Offline);
+    NetworkMgr::SetServerType(NetworkMgr::eServerType::Offline);
+    FriendTransactionManager::ResetForTesting();
+    HomeMenuFriendController* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->FriendResponse().friendRequestTheirs.empty());
+    ASSERT_TRUE(TapBound(menu->Layout(), "3"));
+    auto* comment = Screen<HomeMenuFriendCommentController>(menu);
+    ASSERT_TRUE(comment);
+    Type(Field(comment->Layout()), "こんにちは");
+    ASSERT_TRUE(TapBound(comment->Layout(), "ok"));
+    EXPECT_TRUE(WaitShown(comment->Message(), Text(AllText::HomeFeatureNotYetAvailable)));
+    ASSERT_TRUE(TapOK(comment->Message()));
+    comment->OnCommentClose();
+    Frames(5);
+
+    // The recommendation answers an empty list, shown empty and without text.
+    ASSERT_TRUE(TapBound(menu->Layout(), "2"));
+    auto* search = Screen<HomeMenuFriendSearchController>(menu);
+    ASSERT_TRUE(search);
+    ASSERT_TRUE(TapBound(search->SelectLayout(), "auto"));
+    ASSERT_TRUE(RunUntil([&] { return search->ListWindow() != nullptr; }));
+    EXPECT_TRUE(search->SupporterList().empty());
+    EXPECT_EQ(HomeWindowUtil::GetText(search->ListWindow()->Window(), "Text_guide"), "");
+}
+
+}  // namespace

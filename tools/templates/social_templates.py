@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Writes the friend screens' templates (friend menu, comment, search, rows, friend window and
+the request list window) into content/Templates/Social.
+Run from anywhere: python3 tools/templates/social_templates.py"""
+import copy, json, os, sys
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import genlib
+from templates.home_window_templates import rect, STRETCH, node, image, text, textnode, button, window
+
+ROOT = genlib.out_path('content', 'Templates', 'Social')
+INK = "#2a2030"
+PAPER = "#e7d8be"
+TITLE = "#8a5a3a"
+
+
+def write(name, tree):
+    genlib.write_json(os.path.join(ROOT, name + '.json'), tree)
+
+
+def frame(size, title_key_path="window/Text_title"):
+    """A window body: paper, a title band with its text and an icon place."""
+    w, h = size
+    return [node('base', [rect(**STRETCH), image(PAPER)]),
+            node('band', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(w - 80, 110)), image(TITLE)]),
+            node('icon_title', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(-(w - 80) // 2 + 60, -25), size=(100, 100)),
+                                image("#ffffff", None)]),
+            textnode('Text_title', (0, -75), (w - 300, 100), "", 50, "#ffffff", amin=(0.5, 1))]
+
+
+def badge():
+    return node('new', [rect(amin=(1, 1), pos=(-20, -20), size=(80, 80)), image("#e04040")],
+                [textnode('Text_no', (0, 0), (80, 80), "", 36, "#ffffff")])
+
+
+def menu_button(name, y, with_badge=False):
+    b = button(name, (0, y), (760, 150), "", 44)
+    inner = b['children'][0]
+    inner['children'].append(node('icon', [rect(amin=(0, 0.5), pos=(90, 0), size=(110, 110)), image("#ffffff", None)]))
+    if with_badge:
+        inner['children'].append(badge())
+    return b
+
+
+def build_menu():
+    keys = ["HomeMenuFriend_FriendList", "HomeMenuFriend_RequestList", "HomeMenuFriend_SearchTitle",
+            "HomeMenuFriend_CommentTitle", "Common_LobiCommunity"]
+    buttons = [menu_button('btn_%02d' % i, 420 - i * 175, i == 1) for i in range(len(keys))]
+    buttons.append(button('btn_close', (0, 90), (360, 110), "", 44, "#c8c0b8", amin=(0.5, 0)))
+    layout = node('FriendMenuLayout', [rect(size=(900, 1400))],
+                  [node('window', [rect(**STRETCH)], frame((900, 1400)) + buttons)])
+    write('FriendMenuLayout', layout)
+    write('FriendMenuWindow', window('FriendMenuWindow', 'Templates/Social/FriendMenuLayout',
+        [("window/btn_%02d/btn" % i, str(i)) for i in range(len(keys))] + [("window/btn_close/btn", "close")],
+        [("window/Text_title", "HomeMenuFriendTitle"), ("window/btn_close/btn/Text_btn", "CommonClose")] +
+        [("window/btn_%02d/btn/Text_btn" % i, key) for i, key in enumerate(keys)]))
+
+
+def input_field(y, width):
+    return node('input', [rect(amin=(0.5, 0.5), pos=(0, y), size=(width, 100)), image("#ffffff"),
+                          {"component": "InputField", "targetGraphic": "window/input", "textComponent": "window/input/Text",
+                           "placeholder": "window/input/Placeholder"}],
+                [node("Text", [rect(**STRETCH, size=(-30, -10)), text("", 40, INK, 3)]),
+                 node("Placeholder", [rect(**STRETCH, size=(-30, -10)), text("", 40, "#a09890", 3)])])
+
+
+def input_window(name, title_key, guide_key):
+    layout = node(name + 'Layout', [rect(size=(900, 700))], [node('window', [rect(**STRETCH)], frame((900, 700)) + [
+        textnode('Text_guide', (0, 120), (780, 80), "", 38, INK),
+        input_field(0, 760),
+        button('btn_ok', (200, 70), (340, 110), "", 44, amin=(0.5, 0)),
+        button('btn_close', (-200, 70), (340, 110), "", 44, "#c8c0b8", amin=(0.5, 0)),
+    ])])
+    write(name + 'Layout', layout)
+    texts = [("window/Text_title", title_key), ("window/btn_ok/btn/Text_btn", "CommonOK"),
+             ("window/btn_close/btn/Text_btn", "CommonClose")]
+    if guide_key:
+        texts.append(("window/Text_guide", guide_key))
+    write(name, window(name, 'Templates/Social/' + name + 'Layout',
+                       [("window/btn_ok/btn", "ok"), ("window/btn_close/btn", "close")], texts))
+
+
+def build_search():
+    buttons = [menu_button('btn_00', 150), menu_button('btn_01', -30),
+               button('btn_close', (0, 70), (360, 110), "", 44, "#c8c0b8", amin=(0.5, 0))]
+    write('FriendSearchLayout', node('FriendSearchLayout', [rect(size=(900, 800))],
+                                     [node('window', [rect(**STRETCH)], frame((900, 800)) + buttons)]))
+    write('FriendSearchWindow', window('FriendSearchWindow', 'Templates/Social/FriendSearchLayout',
+        [("window/btn_00/btn", "auto"), ("window/btn_01/btn", "search"), ("window/btn_close/btn", "close")],
+        [("window/Text_title", "HomeMenuFriend_SearchTitle"), ("window/btn_00/btn/Text_btn", "HomeMenuFriendSearchTypeAuto"),
+         ("window/btn_01/btn/Text_btn", "HomeMenuFriendSearchTypeUserName"), ("window/btn_close/btn/Text_btn", "CommonClose")]))
+    input_window('FriendSearchInputWindow', "HomeMenuFriendSearchTypeUserName", None)
+
+
+def build_row():
+    plate = node('plate', [rect(amin=(0, 0), amax=(1, 1), size=(-10, -10)), image("#f3ead8")], [
+        textnode('Text_name', (30, -20), (520, 56), "", 42, INK, 3, amin=(0, 1), pivot=(0, 1)),
+        textnode('Text_rank', (430, -20), (180, 56), "", 34, "#5a4a3a", 3, amin=(0, 1), pivot=(0, 1)),
+        textnode('Text_comment', (30, 20), (560, 60), "", 32, "#5a5a6a", 3, amin=(0, 0), pivot=(0, 0)),
+        node('vermin', [rect(amin=(0, 1), pos=(15, -15), size=(40, 40)), image("#6aa040")], active=False),
+        button('btn_select', (-110, 0), (160, 100), "", 36, amin=(1, 0.5)),
+        button('btn_info', (-290, 0), (140, 100), "", 30, "#c8d8f0", amin=(1, 0.5)),
+    ])
+    write('FriendRow', node('FriendRow', [rect(amin=(0.5, 1), pivot=(0.5, 1), size=(860, 180)),
+                                          {"component": "LayoutElement", "preferredHeight": 186}], [plate]))
+
+
+def build_friend_window():
+    body = frame((900, 900)) + [
+        textnode('Text_name', (0, 180), (780, 70), "", 46, INK),
+        textnode('Text_rank', (0, 100), (780, 60), "", 38, "#5a4a3a"),
+        textnode('Text_comment', (0, 20), (780, 60), "", 34, "#5a5a6a"),
+        button('btn_remove', (-200, 200), (340, 110), "", 40, "#e8a0a0", amin=(0.5, 0)),
+        button('btn_vermin', (200, 200), (340, 110), "", 36, "#a8d890", amin=(0.5, 0)),
+        button('btn_close', (0, 60), (340, 110), "", 44, "#c8c0b8", amin=(0.5, 0)),
+    ]
+    layout = node('FriendInfoLayout', [rect(size=(900, 900))],
+                  [node('BG', [rect(**STRETCH, size=(400, 800)), image("#00000000", None), {"component": "Button"}]),
+                   node('window', [rect(**STRETCH)], body)])
+    write('FriendInfoLayout', layout)
+    write('FriendInfoWindow', window('FriendInfoWindow', 'Templates/Social/FriendInfoLayout',
+        [("window/btn_remove/btn", "remove"), ("window/btn_vermin/btn", "vermin"), ("window/btn_close/btn", "close"),
+         ("BG", "close")],
+        [("window/Text_title", "HomeMenuFriend_FriendInfo"), ("window/btn_remove/btn/Text_btn", "HomeMenuFriendRemoveButton"),
+         ("window/btn_vermin/btn/Text_btn", "HomeMenuFriendVermin"), ("window/btn_close/btn/Text_btn", "CommonClose")]))
+
+
+def build_request_list():
+    """The common list window with a second close button and the extra button beside it."""
+    with open(genlib.source_path('content', 'Templates', 'UI', 'CommonListWindow.json'), encoding='utf-8') as f:
+        tree = json.load(f)
+    tree = copy.deepcopy(tree)
+    tree['name'] = 'FriendRequestListWindow'
+    btn = next(c for c in tree['children'] if c['name'] == 'btn')
+    btn['components'][0]['sizeDelta'] = [900, 120]
+    btn['children'].append(button('btn_01', (-220, 0), (400, 110), "", 44, "#c8c0b8", active=False))
+    btn['children'].append(button('btn_02', (220, 0), (400, 110), "", 44, active=False))
+    write('FriendRequestListWindow', tree)
+
+
+def main():
+    for build in (build_menu, build_search, build_row, build_friend_window, build_request_list):
+        build()
+    input_window('FriendCommentWindow', "HomeMenuFriend_CommentTitle", "HomeMenuFriendCommentCurrentText")
+
+
+if __name__ == "__main__":
+    main()
