@@ -8,6 +8,7 @@
 #include "data/RecordList.h"
 #include "engine/data/Fields.h"
 #include "home/PresentBoxInfo.h"
+#include "server/PurchaseState.h"
 #include "shop/PlayerShopInfo.h"
 
 // What the server keeps of a player besides the game's record, under the record's key
@@ -68,8 +69,10 @@ struct DevServerState {
     int questRunCount = 0;
     // The answer to the last finished run, given again to a repeated finish of that run.
     std::string lastFinishReply;
+    // Birthday and real-money purchases; none before the first.
+    std::shared_ptr<PurchaseState> purchase;
 
     FIELDS(presentBox, loginBonus, bpRecoverySec, bpCountedAt, friends, friendRequestsSent,
            friendRequestsReceived, comment, goldShopPurchases, stoneShopPurchases, questRun, questRunCount,
-           lastFinishReply)
+           lastFinishReply, purchase)
 };

@@ -59,6 +59,7 @@ GameServer::GameServer(ServerOptions options)
     RegisterShopHandlers(m_Router, m_Options.devDataDir);
     RegisterFarmHandlers(m_Router, m_Options.devDataDir);
     RegisterUserHandlers(m_Router, m_Options.devDataDir);
+    RegisterPurchaseHandlers(m_Router, m_Options.devDataDir, m_Options.dataDir);
     RegisterUserAccountHandlers(m_Router, m_Options.dataDir / "outbox");
     RegisterRequestRecorder(m_Router);
 }
