@@ -74,7 +74,8 @@ struct Product {
 };
 
 std::optional<Product> FindProduct(const std::filesystem::path& devData, const std::string& productID) {
-    auto info = Json::parse(feature::FixtureReply(devData, "Game/Purchase/GetProductInfo.php"), nullptr, false);
+    auto info =
+        Json::parse(feature::FixtureReply(devData, "Game/Purchase/GetProductInfo.php"), nullptr, false);
     if (!info.is_object() || !info.contains("info") || !info["info"].is_array()) return std::nullopt;
     for (const Json& p : info["info"])
         if (p.is_object() && p.value("ProductID", "") == productID)
@@ -109,7 +110,8 @@ std::string StartPurchase(const ApiRequest& request, Session& session, const std
     const std::string* productID = request.form.Last("ProductID");
     auto num = feature::IntField(request, "Num");
     auto price = feature::IntField(request, "Price");
-    if (!productID || !num || !price || !feature::IntField(request, "PlatformID")) return Result(c_unreadable);
+    if (!productID || !num || !price || !feature::IntField(request, "PlatformID"))
+        return Result(c_unreadable);
     auto product = FindProduct(devData, *productID);
     if (!product || *num != 1) return Result(c_notProduct);
     std::string tid;
@@ -204,8 +206,9 @@ void RegisterPurchaseHandlers(Router& router, const std::filesystem::path& devDa
     feature::RegisterFixture(router, devData, "Game/Purchase/GetProductInfo.php");
     router.Register("Game/Purchase/StartPurchase.php", Router::eFields::Common,
                     [devData](const ApiRequest& r, Session& s) { return StartPurchase(r, s, devData); });
-    router.Register("Game/Purchase/ValidateReceipt.php", Router::eFields::Common,
-                    [devData, key](const ApiRequest& r, Session& s) { return ValidateReceipt(r, s, devData, key); });
+    router.Register(
+        "Game/Purchase/ValidateReceipt.php", Router::eFields::Common,
+        [devData, key](const ApiRequest& r, Session& s) { return ValidateReceipt(r, s, devData, key); });
     router.Register("Game/Purchase/People/Set.php", Router::eFields::Common,
                     [](const ApiRequest& r, Session& s) { return SetBirthday(r, s); });
     router.Register("Game/Purchase/People/Get.php", Router::eFields::Common,

@@ -40,7 +40,9 @@ AndroidPayment::AndroidPayment() {
     mListener.inventory = [this](const auto& owned, const auto& details) { OnInventory(owned, details); };
     mListener.inventoryFailed = [this](const std::string& error) { OnInventoryFailed(error); };
     mListener.purchaseSucceeded = [this](const StorePurchase& p) { OnPurchaseSucceeded(p); };
-    mListener.purchaseFailed = [this](const std::string& error, int response) { OnPurchaseFailed(error, response); };
+    mListener.purchaseFailed = [this](const std::string& error, int response) {
+        OnPurchaseFailed(error, response);
+    };
     mListener.consumeSucceeded = [this](const StorePurchase& p) { OnConsumeSucceeded(p); };
     mListener.consumeFailed = [this](const std::string& error) { OnConsumeFailed(error); };
 }
@@ -87,8 +89,8 @@ int AndroidPayment::getProductIndex(const std::string& product_id) const {
     return it == mProductTbl.end() ? -1 : static_cast<int>(it - mProductTbl.begin());
 }
 
-const AndroidPayment::StorePurchase* AndroidPayment::PenddingItem(const std::string& productid,
-                                                                  const std::vector<StorePurchase>& purchases) {
+const AndroidPayment::StorePurchase* AndroidPayment::PenddingItem(
+    const std::string& productid, const std::vector<StorePurchase>& purchases) {
     DebugLog(productid);
     for (const StorePurchase& p : purchases)
         if (p.productId == productid) {
@@ -157,7 +159,8 @@ void AndroidPayment::ProductBuy(const std::string& product, const std::string&, 
 }
 
 void AndroidPayment::ProductBuy(const std::string& product, const std::string&, int num, bool,
-                                const std::string& start_url, engine::HttpForm post, StartPurchaseCb start_func) {
+                                const std::string& start_url, engine::HttpForm post,
+                                StartPurchaseCb start_func) {
     mIsBuyRestore = false;
     mIsBuySeq = true;
     mIsEnd = false;
@@ -421,8 +424,9 @@ void AndroidPayment::RestoreRefresh() {
     // Entries of purchases the store no longer holds (never charged, or already consumed).
     for (int i = mBackUp.GetBackUpNum() - 1; i >= 0; --i) {
         const PaymentBackUp::Data entry = mBackUp.GetData(i);
-        const bool owned = std::any_of(mPurchaseList.begin(), mPurchaseList.end(),
-                                       [&](const StorePurchase& p) { return p.productId == entry.mProductID; });
+        const bool owned =
+            std::any_of(mPurchaseList.begin(), mPurchaseList.end(),
+                        [&](const StorePurchase& p) { return p.productId == entry.mProductID; });
         if (!owned) mBackUp.Delete(entry.mTransactionID);
     }
     if (IsDebugLog()) DebugLog(mBackUp.ToString(false));

@@ -21,7 +21,8 @@ public:
     void ProductBuy(const std::string& product, const std::string& payload, int num, bool consume) override;
     void ProductBuy(const std::string& product, const std::string& payload, int num, bool consume,
                     const std::string& start_url, engine::HttpForm post, StartPurchaseCb start_func) override;
-    void RequestProductList(const std::vector<std::string>& productlist, const std::vector<bool>& consume) override;
+    void RequestProductList(const std::vector<std::string>& productlist,
+                            const std::vector<bool>& consume) override;
     bool IsProductListEnd() const override { return mIsProductListEnd; }
     bool ProductListSuccess() const override { return mIsProductList; }
     void Restore(const std::vector<std::string>& productlist) override;
@@ -45,7 +46,8 @@ public:
 private:
     SPaymentData getPaymentItem(const std::string& product) const;
     int getProductIndex(const std::string& product_id) const;
-    const StorePurchase* PenddingItem(const std::string& productid, const std::vector<StorePurchase>& purchases);
+    const StorePurchase* PenddingItem(const std::string& productid,
+                                      const std::vector<StorePurchase>& purchases);
     void EndPurchase(PaymentResult result);
     void verifyReceptMove(const StorePurchase& purchase);
     void startcheckReceipt(const std::string& url);
@@ -54,7 +56,8 @@ private:
     void restoreExe();
     void RestoreRefresh();
 
-    void OnInventory(const std::vector<StorePurchase>& owned, const std::vector<engine::StoreBilling::ProductDetail>& details);
+    void OnInventory(const std::vector<StorePurchase>& owned,
+                     const std::vector<engine::StoreBilling::ProductDetail>& details);
     void OnInventoryFailed(const std::string& error);
     void OnPurchaseSucceeded(const StorePurchase& purchase);
     void OnPurchaseFailed(const std::string& error, int response);

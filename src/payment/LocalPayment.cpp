@@ -55,7 +55,8 @@ void LocalPayment::ProductBuy(const std::string& product, const std::string&, in
 }
 
 void LocalPayment::ProductBuy(const std::string& product, const std::string&, int num, bool consume,
-                              const std::string& start_url, engine::HttpForm post, StartPurchaseCb start_func) {
+                              const std::string& start_url, engine::HttpForm post,
+                              StartPurchaseCb start_func) {
     DebugLog("Start Purchase...");
     DebugLog("Item : " + product);
     DebugLog("Num : " + std::to_string(num));

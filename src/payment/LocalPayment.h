@@ -13,7 +13,8 @@ public:
     void ProductBuy(const std::string& product, const std::string& payload, int num, bool consume) override;
     void ProductBuy(const std::string& product, const std::string& payload, int num, bool consume,
                     const std::string& start_url, engine::HttpForm post, StartPurchaseCb start_func) override;
-    void RequestProductList(const std::vector<std::string>& productlist, const std::vector<bool>& consume) override;
+    void RequestProductList(const std::vector<std::string>& productlist,
+                            const std::vector<bool>& consume) override;
     bool IsProductListEnd() const override { return mIsProductListEnd; }
     bool ProductListSuccess() const override { return mIsProductList; }
     void Restore(const std::vector<std::string>& productlist) override;

@@ -24,8 +24,8 @@ std::string Shown(const std::string& receipt) {
 }  // namespace
 
 std::string PaymentBackUp::Data::ToString() const {
-    return "TransactionID : " + mTransactionID + "\nProductionID : " + mProductID + "\nReceipt : " +
-           Shown(mReceiptJson) + "\n";
+    return "TransactionID : " + mTransactionID + "\nProductionID : " + mProductID +
+           "\nReceipt : " + Shown(mReceiptJson) + "\n";
 }
 
 PaymentBackUp::PaymentBackUp() {
@@ -145,7 +145,8 @@ PaymentBackUp::Data PaymentBackUp::GetData(const std::string& trnsaction_id, con
     return it == mList.end() ? Data{} : *it;
 }
 
-PaymentBackUp::Data PaymentBackUp::GetData(const std::string& product_id, const std::string& receipt_json) const {
+PaymentBackUp::Data PaymentBackUp::GetData(const std::string& product_id,
+                                           const std::string& receipt_json) const {
     for (const Data& d : mList)
         if (d.mReceiptJson == receipt_json) return d;
     return GetData(product_id);
@@ -193,8 +194,8 @@ std::string PaymentBackUp::ToString(bool loadflg) {
     std::string text = "num : " + std::to_string(mBackupNum) + "\n";
     for (size_t i = 0; i < mList.size(); ++i)
         text += "Item " + std::to_string(i) + "\n  TransactionID : " + mList[i].mTransactionID +
-                "\n  ProductionID : " + mList[i].mProductID + "\n  Receipt : " + Shown(mList[i].mReceiptJson) +
-                "\n";
+                "\n  ProductionID : " + mList[i].mProductID +
+                "\n  Receipt : " + Shown(mList[i].mReceiptJson) + "\n";
     return text;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "engine/io/HttpForm.h"
 #include "net/WebAct.h"
 
@@ -10,6 +13,19 @@ namespace payment_forms {
 inline void AddSessionFields(engine::HttpForm& form) {
     WebAct::AddCommonFields(form);
     form.AddField("Platform", "android");
+}
+
+// The purchase start's form: the player, the product, one piece and the store's price without
+// its fraction, then the session's fields.
+inline engine::HttpForm StartForm(int userID, const std::string& productid, float price_value) {
+    engine::HttpForm form;
+    form.AddField("PlatformID", static_cast<std::int64_t>(2));
+    form.AddField("UserID", static_cast<std::int64_t>(userID));
+    form.AddField("ProductID", productid);
+    form.AddField("Num", static_cast<std::int64_t>(1));
+    form.AddField("Price", static_cast<std::int64_t>(price_value));
+    AddSessionFields(form);
+    return form;
 }
 
 }  // namespace payment_forms

@@ -28,14 +28,25 @@ const char* PaymentInterface::Name(StartResult result) {
 }
 
 std::string PaymentInterface::CodeName(int code) {
-    static const std::pair<int, const char*> names[] = {
-        {0, "NO_ERROR"},                  {11001, "NOT_GAME_ID"},          {11002, "NOT_PRODUCT_ID"},
-        {11003, "NOT_SAVE_START"},        {11004, "NOT_PAYMENT_LIMIT"},    {20001, "NOT_TID"},
-        {20002, "NOT_MATCH_PRODUCTID"},   {20003, "NOT_BUNDLEID_RECEIPT"}, {20004, "NOT_PRODUCTID_RECEIPT"},
-        {21000, "CANNOT_READ_JSON"},      {21002, "INVALID_RECEIPT"},      {21003, "UNABLE_AUTHENTICATE"},
-        {21004, "NOT_MATCH_KEY"},         {21005, "SERVER_ISNOT_AVAILABLE"}, {21006, "SUBSCRIPTION_EXPIRED"},
-        {21007, "RECEIPT_FOR_TEST"},      {21008, "RECEIPT_FOR_PRODUCTION"}, {22000, "FAILED_TO_VERIFY"},
-        {22001, "IN_VERIFICATION"}};
+    static const std::pair<int, const char*> names[] = {{0, "NO_ERROR"},
+                                                        {11001, "NOT_GAME_ID"},
+                                                        {11002, "NOT_PRODUCT_ID"},
+                                                        {11003, "NOT_SAVE_START"},
+                                                        {11004, "NOT_PAYMENT_LIMIT"},
+                                                        {20001, "NOT_TID"},
+                                                        {20002, "NOT_MATCH_PRODUCTID"},
+                                                        {20003, "NOT_BUNDLEID_RECEIPT"},
+                                                        {20004, "NOT_PRODUCTID_RECEIPT"},
+                                                        {21000, "CANNOT_READ_JSON"},
+                                                        {21002, "INVALID_RECEIPT"},
+                                                        {21003, "UNABLE_AUTHENTICATE"},
+                                                        {21004, "NOT_MATCH_KEY"},
+                                                        {21005, "SERVER_ISNOT_AVAILABLE"},
+                                                        {21006, "SUBSCRIPTION_EXPIRED"},
+                                                        {21007, "RECEIPT_FOR_TEST"},
+                                                        {21008, "RECEIPT_FOR_PRODUCTION"},
+                                                        {22000, "FAILED_TO_VERIFY"},
+                                                        {22001, "IN_VERIFICATION"}};
     for (auto [value, name] : names)
         if (value == code) return name;
     return std::to_string(code);
@@ -52,9 +63,11 @@ void PaymentInterface::stopIndicator(IndicateType type) {
     mStopIndicator(type == IndicateType::NONE ? mIndicateType : type);
 }
 
-void PaymentInterface::startPurchase(const std::string& url, engine::HttpForm post, StartPurchaseCb start_func) {
+void PaymentInterface::startPurchase(const std::string& url, engine::HttpForm post,
+                                     StartPurchaseCb start_func) {
     mStartPurchase = std::move(start_func);
-    if (!mStartPurchase) mStartPurchase = [this](const std::string& json) { return startPurchaseCallBack(json); };
+    if (!mStartPurchase)
+        mStartPurchase = [this](const std::string& json) { return startPurchaseCallBack(json); };
     if (!mBackUp.SaveVerify()) {
         SetPayResult(PaymentResult::FAILED);
         mResultCode = NOT_SAVE_START;
@@ -109,8 +122,8 @@ bool PaymentInterface::startRoutine() {
     return true;
 }
 
-PaymentInterface::StartResult PaymentInterface::ReadStartAnswer(const std::string& json,
-                                                                const std::function<void(std::string)>& setTid) {
+PaymentInterface::StartResult PaymentInterface::ReadStartAnswer(
+    const std::string& json, const std::function<void(std::string)>& setTid) {
     auto answer = nlohmann::json::parse(json, nullptr, false);
     if (!answer.is_object() || !answer.contains("result") || !answer["result"].is_number_integer())
         return StartResult::ERROR;
@@ -118,7 +131,8 @@ PaymentInterface::StartResult PaymentInterface::ReadStartAnswer(const std::strin
     if (result == 0) {
         // Without the server's transaction id nothing later could name the purchase.
         auto tid = answer.find("tid");
-        if (tid == answer.end() || !tid->is_string() || tid->get<std::string>().empty()) return StartResult::ERROR;
+        if (tid == answer.end() || !tid->is_string() || tid->get<std::string>().empty())
+            return StartResult::ERROR;
         if (setTid) setTid(tid->get<std::string>());
         return StartResult::SUCCESS;
     }

@@ -37,25 +37,53 @@ struct SProductDat {
 class PaymentInterface {
 public:
     enum class PaymentResult : int {
-        NONE = 0, SUCCESS = 1, FAILED = 2, CANCEL = 3, DEFERRED = 4, LIMIT = 5,
-        DIFFICULT = 6, ERROR = 7, TIMEOUT = 8, RESTORE = 9, WAIT = 10,
+        NONE = 0,
+        SUCCESS = 1,
+        FAILED = 2,
+        CANCEL = 3,
+        DEFERRED = 4,
+        LIMIT = 5,
+        DIFFICULT = 6,
+        ERROR = 7,
+        TIMEOUT = 8,
+        RESTORE = 9,
+        WAIT = 10,
     };
     enum class StartResult : int { NONE = 0, SUCCESS = 1, URLERROR = 2, ERROR = 3, TIMEOUT = 4, LIMIT = 5 };
     enum class BackUpErrorCode : int { NORMAL = 0, DOUBT = 1, DIFFICULT = 2 };
     enum class IndicateType : int { NONE = 0, PRODUCT_LIST = 1, PAYMENT = 2, RECEIPT = 3, RESTORE = 4 };
     enum class ENetErrorCode : int {
-        ERROR_NONE = 0, ERROR_400 = 1, ERROR_403 = 2, ERROR_404 = 3, ERROR_408 = 4, ERROR_500 = 5,
-        ERROR_503 = 6, ERROR_OTHER = 7,
+        ERROR_NONE = 0,
+        ERROR_400 = 1,
+        ERROR_403 = 2,
+        ERROR_404 = 3,
+        ERROR_408 = 4,
+        ERROR_500 = 5,
+        ERROR_503 = 6,
+        ERROR_OTHER = 7,
     };
     enum class PlatformID : int { PC = 0, IOS = 1, ANDROID = 2 };
     // The server's result codes of the start and validation answers.
     enum ErrorCode : int {
-        NO_ERROR = 0, NOT_GAME_ID = 11001, NOT_PRODUCT_ID = 11002, NOT_SAVE_START = 11003,
-        NOT_PAYMENT_LIMIT = 11004, NOT_TID = 20001, NOT_MATCH_PRODUCTID = 20002,
-        NOT_BUNDLEID_RECEIPT = 20003, NOT_PRODUCTID_RECEIPT = 20004, CANNOT_READ_JSON = 21000,
-        INVALID_RECEIPT = 21002, UNABLE_AUTHENTICATE = 21003, NOT_MATCH_KEY = 21004,
-        SERVER_ISNOT_AVAILABLE = 21005, SUBSCRIPTION_EXPIRED = 21006, RECEIPT_FOR_TEST = 21007,
-        RECEIPT_FOR_PRODUCTION = 21008, FAILED_TO_VERIFY = 22000, IN_VERIFICATION = 22001,
+        NO_ERROR = 0,
+        NOT_GAME_ID = 11001,
+        NOT_PRODUCT_ID = 11002,
+        NOT_SAVE_START = 11003,
+        NOT_PAYMENT_LIMIT = 11004,
+        NOT_TID = 20001,
+        NOT_MATCH_PRODUCTID = 20002,
+        NOT_BUNDLEID_RECEIPT = 20003,
+        NOT_PRODUCTID_RECEIPT = 20004,
+        CANNOT_READ_JSON = 21000,
+        INVALID_RECEIPT = 21002,
+        UNABLE_AUTHENTICATE = 21003,
+        NOT_MATCH_KEY = 21004,
+        SERVER_ISNOT_AVAILABLE = 21005,
+        SUBSCRIPTION_EXPIRED = 21006,
+        RECEIPT_FOR_TEST = 21007,
+        RECEIPT_FOR_PRODUCTION = 21008,
+        FAILED_TO_VERIFY = 22000,
+        IN_VERIFICATION = 22001,
     };
 
     using StartPurchaseCb = std::function<StartResult(const std::string& json)>;
@@ -129,7 +157,8 @@ public:
 
     // The start answer's reader used when the caller gives none: "result" 0 with a text "tid"
     // sets the transaction id through `setTid`.
-    static StartResult ReadStartAnswer(const std::string& json, const std::function<void(std::string)>& setTid);
+    static StartResult ReadStartAnswer(const std::string& json,
+                                       const std::function<void(std::string)>& setTid);
 
 protected:
     void startIndicator(IndicateType type);

@@ -83,7 +83,8 @@ void PaymentManager::ProductListDiv() {
         productlist.push_back(p.productid);
         consumeflg.push_back(p.consume);
         if (mPayment)
-            mPayment->DebugLog("product id : " + p.productid + " consume : " + (p.consume ? "True" : "False"));
+            mPayment->DebugLog("product id : " + p.productid +
+                               " consume : " + (p.consume ? "True" : "False"));
     }
 }
 
@@ -124,8 +125,8 @@ void PaymentManager::Buy(const std::string& productid, int num) {
     mPayment->ProductBuy(productid, MakePayload(), num, IsConsume(productid));
 }
 
-void PaymentManager::Buy(const std::string& productid, int num, const std::string& start_url, engine::HttpForm post,
-                         PaymentInterface::StartPurchaseCb start_func) {
+void PaymentManager::Buy(const std::string& productid, int num, const std::string& start_url,
+                         engine::HttpForm post, PaymentInterface::StartPurchaseCb start_func) {
     if (!mPayment) return;
     mPayment->ProductBuy(productid, MakePayload(), num, IsConsume(productid), start_url, std::move(post),
                          std::move(start_func));
@@ -133,7 +134,8 @@ void PaymentManager::Buy(const std::string& productid, int num, const std::strin
 
 void PaymentManager::ProductBuy(const std::string& product, int num, const std::string& start_url,
                                 engine::HttpForm post, PaymentInterface::StartPurchaseCb start_func) {
-    if (PaymentManager* self = Instance()) self->Buy(product, num, start_url, std::move(post), std::move(start_func));
+    if (PaymentManager* self = Instance())
+        self->Buy(product, num, start_url, std::move(post), std::move(start_func));
 }
 
 void PaymentManager::ProductBuy(const std::string& product, int num) {

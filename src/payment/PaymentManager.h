@@ -29,8 +29,8 @@ public:
     bool IsConsume(const std::string& productid) const;
     static bool IsProductIDMulti(const std::vector<std::string>& list, const std::string& productid);
 
-    static void ProductBuy(const std::string& product, int num, const std::string& start_url, engine::HttpForm post,
-                           PaymentInterface::StartPurchaseCb start_func);
+    static void ProductBuy(const std::string& product, int num, const std::string& start_url,
+                           engine::HttpForm post, PaymentInterface::StartPurchaseCb start_func);
     static void ProductBuy(const std::string& product, int num);
     std::string MakePayload() const;
     static void SetPayload(GetPayload payload);

@@ -5,7 +5,8 @@
 #include "net/NetworkMgr.h"
 #include "net/NetworkSettings.h"
 
-PaymentWWW::PaymentWWW(std::string url, engine::HttpForm form) : m_Url(std::move(url)), m_Form(std::move(form)) {
+PaymentWWW::PaymentWWW(std::string url, engine::HttpForm form)
+    : m_Url(std::move(url)), m_Form(std::move(form)) {
     StartConnect();
 }
 

@@ -12,9 +12,9 @@ class PaymentWWW {
 public:
     enum class eState { None = 0, Connect = 1, Error = 2, Wait = 3 };
 
-    static constexpr float kTimeOut = 10.0f;   // seconds per attempt
-    static constexpr int kNetRetry = 3;        // attempts in all
-    static constexpr float kWaitTime = 3.0f;   // seconds between attempts
+    static constexpr float kTimeOut = 10.0f;  // seconds per attempt
+    static constexpr int kNetRetry = 3;       // attempts in all
+    static constexpr float kWaitTime = 3.0f;  // seconds between attempts
 
     PaymentWWW(std::string url, engine::HttpForm form);
     ~PaymentWWW();

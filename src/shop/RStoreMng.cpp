@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "frame/Debug.h"
+#include "frame/GlobalMgr.h"
+#include "net/NetworkMgr.h"
 #include "net/TransactionPattern.h"
 #include "shop/RealShopTransactionManager.h"
 
@@ -45,4 +47,20 @@ void RStoreMng::ResetForTesting() {
     ++s_ProductIDRequest;
     s_ProductList.clear();
     RealShopTransactionManager::ResetForTesting();
+}
+
+namespace {
+
+std::string FullURL(const char* path) {
+    return NetworkMgr::ConvertFullURL("v" + std::to_string(GlobalMgr::GetPHPVer()) + "/" + path);
+}
+
+}  // namespace
+
+std::string RStoreMng::GetStartURL() {
+    return FullURL("Game/Purchase/StartPurchase.php");
+}
+
+std::string RStoreMng::GetReceiptURL() {
+    return FullURL("Game/Purchase/ValidateReceipt.php");
 }

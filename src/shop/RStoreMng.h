@@ -34,6 +34,10 @@ public:
     // Tests: a fresh run.
     static void ResetForTesting();
 
+    // The full addresses of the purchase start and of the receipt validation.
+    static std::string GetStartURL();
+    static std::string GetReceiptURL();
+
 private:
     static inline bool s_Running = false;
     static inline UIAction s_UIAction;

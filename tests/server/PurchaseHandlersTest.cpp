@@ -32,19 +32,25 @@ protected:
         return m_Client->PostJson("v1/Game/Purchase/" + path, fields);
     }
     nlohmann::json Start(const char* product = kProduct) {
-        return Post("StartPurchase.php",
-                    {{"PlatformID", "2"}, {"UserID", std::to_string(m_User.userID)}, {"ProductID", product},
-                     {"Num", "1"}, {"Price", "500"}});
+        return Post("StartPurchase.php", {{"PlatformID", "2"},
+                                          {"UserID", std::to_string(m_User.userID)},
+                                          {"ProductID", product},
+                                          {"Num", "1"},
+                                          {"Price", "500"}});
     }
     std::string Receipt(const std::string& order, const char* product = kProduct) const {
-        return nlohmann::json{{"orderId", order}, {"packageName", "jp.tevrin.vandrel"}, {"productId", product},
-                              {"purchaseTime", 1}, {"purchaseState", 0}}
+        return nlohmann::json{{"orderId", order},
+                              {"packageName", "jp.tevrin.vandrel"},
+                              {"productId", product},
+                              {"purchaseTime", 1},
+                              {"purchaseState", 0}}
             .dump();
     }
     std::string Signature(const std::string& receipt) const {
         return engine::Base64::Encode(*engine::Digest::HmacSha256(Bytes(m_Key), Bytes(receipt)));
     }
-    nlohmann::json Validate(const std::string& tid, const std::string& receipt, const std::string& signature) {
+    nlohmann::json Validate(const std::string& tid, const std::string& receipt,
+                            const std::string& signature) {
         return Post("ValidateReceipt.php", {{"PlatformID", "2"},
                                             {"TID", tid},
                                             {"Data", receipt},
@@ -80,8 +86,9 @@ TEST_F(PurchaseServer, BirthdayIsAskedRegisteredAndRefusedInTheFuture) {
         int error;
     } cases[] = {{"209912", 10002}, {"199813", 10003}, {"x", 103}, {"199805", 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(Post("People/Set.php", {{"PlatformID", "2"}, {"YearMonth", c.yearMonth}}).value("Error", -1),
-                  c.error)
+        EXPECT_EQ(
+            Post("People/Set.php", {{"PlatformID", "2"}, {"YearMonth", c.yearMonth}}).value("Error", -1),
+            c.error)
             << c.yearMonth;
     nlohmann::json got = Post("People/Get.php", {{"PlatformID", "2"}});
     EXPECT_EQ(got.value("result", -1), 0);

@@ -31,11 +31,16 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
 }
 
 nlohmann::json ToJson(const StoreBilling::Purchase& p) {
-    return {{"packageName", p.packageName},     {"orderId", p.orderId},
-            {"productId", p.productId},         {"developerPayload", p.developerPayload},
-            {"type", p.type},                   {"purchaseTime", p.purchaseTime},
-            {"purchaseState", p.purchaseState}, {"purchaseToken", p.purchaseToken},
-            {"signature", p.signature},         {"originalJson", p.originalJson}};
+    return {{"packageName", p.packageName},
+            {"orderId", p.orderId},
+            {"productId", p.productId},
+            {"developerPayload", p.developerPayload},
+            {"type", p.type},
+            {"purchaseTime", p.purchaseTime},
+            {"purchaseState", p.purchaseState},
+            {"purchaseToken", p.purchaseToken},
+            {"signature", p.signature},
+            {"originalJson", p.originalJson}};
 }
 
 StoreBilling::Purchase FromJson(const nlohmann::json& j) {
@@ -69,9 +74,9 @@ Result<> StoreBilling::LoadConfig(const std::filesystem::path& file) {
     const auto catalogue = config.find("catalogue");
     if (catalogue != config.end() && catalogue->is_array())
         for (const auto& item : *catalogue) {
-        if (!item.is_object()) continue;
-        m_Catalogue.push_back({item.value("productId", ""), item.value("title", ""),
-                               item.value("description", ""), item.value("price", "")});
+            if (!item.is_object()) continue;
+            m_Catalogue.push_back({item.value("productId", ""), item.value("title", ""),
+                                   item.value("description", ""), item.value("price", "")});
         }
     if (config.contains("signingKeyFile") && config["signingKeyFile"].is_string()) {
         std::filesystem::path key = config["signingKeyFile"].get<std::string>();
@@ -80,12 +85,13 @@ Result<> StoreBilling::LoadConfig(const std::filesystem::path& file) {
     const auto script = config.find("script");
     if (script != config.end() && script->is_object())
         for (const auto& [call, outcomes] : script->items()) {
-        for (int c = 0; c < 4; ++c) {
-            if (call != c_callNames[c] || !outcomes.is_array()) continue;
-            for (const auto& outcome : outcomes)
-                for (int o = 0; o < 3; ++o)
-                    if (outcome == c_outcomeNames[o]) Script(static_cast<eCall>(c), static_cast<eOutcome>(o));
-        }
+            for (int c = 0; c < 4; ++c) {
+                if (call != c_callNames[c] || !outcomes.is_array()) continue;
+                for (const auto& outcome : outcomes)
+                    for (int o = 0; o < 3; ++o)
+                        if (outcome == c_outcomeNames[o])
+                            Script(static_cast<eCall>(c), static_cast<eOutcome>(o));
+            }
         }
     return Result<>::Ok();
 }
@@ -189,7 +195,6 @@ int StoreBilling::CallCount(eCall call) const {
 
 void StoreBilling::Reset() {
     m_Owned.clear();
-    m_Sequence = 0;
     m_Script.clear();
     m_Calls.clear();
     m_Pending.clear();
@@ -213,8 +218,8 @@ StoreBilling::Purchase StoreBilling::MakePurchase(const std::string& productId) 
     Purchase p;
     p.packageName = "jp.tevrin.vandrel";
     char order[48];
-    std::snprintf(order, sizeof order, "GPA.3371-0000-%04lld-%05lld", static_cast<long long>(m_Sequence / 10000),
-                  static_cast<long long>(m_Sequence % 100000));
+    std::snprintf(order, sizeof order, "GPA.3371-0000-%04lld-%05lld",
+                  static_cast<long long>(m_Sequence / 10000), static_cast<long long>(m_Sequence % 100000));
     p.orderId = order;
     p.productId = productId;
     p.type = "inapp";
@@ -233,7 +238,8 @@ StoreBilling::Purchase StoreBilling::MakePurchase(const std::string& productId) 
     auto key = m_KeyFile.empty() ? std::nullopt : ReadText(m_KeyFile);
     if (key && !key->empty()) {
         while (!key->empty() && (key->back() == '\n' || key->back() == '\r')) key->pop_back();
-        if (auto mac = Digest::HmacSha256(Bytes(*key), Bytes(p.originalJson))) p.signature = Base64::Encode(*mac);
+        if (auto mac = Digest::HmacSha256(Bytes(*key), Bytes(p.originalJson)))
+            p.signature = Base64::Encode(*mac);
     }
     return p;
 }

@@ -72,7 +72,7 @@ public:
     const std::vector<Purchase>& Owned() const { return m_Owned; }
     int CallCount(eCall call) const;
     // Tests: forgets owned purchases, the script, the counters and pending events (the state file
-    // is rewritten empty).
+    // is rewritten). The order sequence goes on, so no order id is ever given twice.
     void Reset();
 
 private:
