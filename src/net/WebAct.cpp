@@ -16,6 +16,7 @@
 #include "net/NetworkMgr.h"
 #include "net/NetworkSettings.h"
 #include "net/ServerCheck.h"
+#include "net/SessionFields.h"
 #include "net/VersionInfoManager.h"
 #include "ui/LoadingUIMgr.h"
 #include "ui/UICommonMessageWindow.h"
@@ -105,7 +106,7 @@ void WebAct::Update() {
     }
 }
 
-void WebAct::AddCommonFields(engine::HttpForm& form) {
+void transaction::AddCommonFields(engine::HttpForm& form) {
     form.AddField("UserID", static_cast<int64_t>(NetworkMgr::GetUserID()));
     form.AddField("Nonce", static_cast<int64_t>(NetworkMgr::GetNonce()));
     form.AddField("ServerVer", static_cast<int64_t>(GlobalMgr::GetPHPVer()));
@@ -115,7 +116,7 @@ void WebAct::AddCommonFields(engine::HttpForm& form) {
 
 void WebAct::Send() {
     // A restarted object sends its whole form again, common fields of earlier sends included.
-    if (m_AppendInfoFlag) AddCommonFields(m_Form);
+    if (m_AppendInfoFlag) transaction::AddCommonFields(m_Form);
     m_Form.AddField("Platform", "android");
 
     std::string url = NetworkMgr::ConvertFullURL(engine::Format("v{0}/{1}", GlobalMgr::GetPHPVer(), m_URL));

@@ -51,8 +51,6 @@ public:
     void Dispose();
 
     static eNetworkError CheckServerError(const std::string& response);
-    // UserID, Nonce, ServerVer, FileVerVer and MasterVer of the logged-in session.
-    static void AddCommonFields(engine::HttpForm& form);
     // Opens the shared message window with one OK button; the button closes it, then calls closeFunc.
     // Its height follows the text. While such a dialog waits for its button, a further one is not
     // opened: each leads away from the screen, so the first answers for all.

@@ -58,10 +58,12 @@ std::unique_ptr<IBirthdayTransactable> BirthdayTransactionManager::MakeLocal() {
     return std::make_unique<LocalBirthdayTransaction>();
 }
 
-void BirthdayTransactionManager::Set(int yearMonth, int debugUpdate, BirthdaySetResponseDelegate responseDelegate) {
-    transaction->Set(yearMonth, debugUpdate, [responseDelegate = std::move(responseDelegate)](const std::string& json) {
-        if (responseDelegate) responseDelegate(Map<BaseResponse>(json));
-    });
+void BirthdayTransactionManager::Set(int yearMonth, int debugUpdate,
+                                     BirthdaySetResponseDelegate responseDelegate) {
+    transaction->Set(yearMonth, debugUpdate,
+                     [responseDelegate = std::move(responseDelegate)](const std::string& json) {
+                         if (responseDelegate) responseDelegate(Map<BaseResponse>(json));
+                     });
 }
 
 void BirthdayTransactionManager::Get(BirthdayGetResponseDelegate responseDelegate) {

@@ -26,7 +26,8 @@ public:
 };
 
 // The birthday the game server applies its spending limits by. It neither logs nor stores.
-class BirthdayTransactionManager : public TransactionManager<BirthdayTransactionManager, IBirthdayTransactable> {
+class BirthdayTransactionManager
+    : public TransactionManager<BirthdayTransactionManager, IBirthdayTransactable> {
 public:
     static std::unique_ptr<IBirthdayTransactable> MakeServer();
     static std::unique_ptr<IBirthdayTransactable> MakeLocal();

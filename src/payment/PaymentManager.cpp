@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/assets/Resources.h"
 #include "engine/device/StoreBilling.h"
+#include "engine/io/Paths.h"
 #include "frame/Debug.h"
 #include "net/NetworkMgr.h"
 #include "payment/AndroidPayment.h"
@@ -35,9 +37,12 @@ void PaymentManager::Init() {
         return;
     }
     {
+        engine::StoreBilling& store = engine::StoreBilling::Default();
+        if (auto config = engine::Resources::LoadText("Config/StoreBilling")) store.LoadDefaults(*config);
+        if (!store.HasStateFile()) store.SetStateFile(engine::Paths::UserDataFolder() / "store-billing.json");
         mPayment = std::make_unique<AndroidPayment>();
         mPayment->SetCallback();
-        engine::StoreBilling::Default().Init("");
+        store.Init("");
     }
     mPayment->Init();
 }

@@ -6,6 +6,7 @@
 #include "frame/GlobalMgr.h"
 #include "net/NetworkMgr.h"
 #include "net/TransactionPattern.h"
+#include "payment/PaymentManager.h"
 #include "shop/RealShopTransactionManager.h"
 
 void RStoreMng::On(engine::GameObject*, UIAction uiaction, UIAction payact) {
@@ -30,7 +31,10 @@ void RStoreMng::GetProductIDList() {
         if (reply.Error != eNetworkError::Success)
             DebugMgr::Log("GetProductIDList errorCode:" + transaction::ErrorText(reply.Error));
         // A reply without ids (an error carries none) changes nothing.
-        if (reply.id && !reply.id->empty()) s_ProductList = *reply.id;
+        if (reply.id && !reply.id->empty()) {
+            s_ProductList = *reply.id;
+            RegistPayment();
+        }
         s_ReqProductIDList = false;
     });
 }
@@ -47,6 +51,7 @@ void RStoreMng::ResetForTesting() {
     ++s_ProductIDRequest;
     s_ProductList.clear();
     RealShopTransactionManager::ResetForTesting();
+    RealShopDataManager::Instance().SetRealShopProduct(nullptr);
 }
 
 namespace {
@@ -63,4 +68,14 @@ std::string RStoreMng::GetStartURL() {
 
 std::string RStoreMng::GetReceiptURL() {
     return FullURL("Game/Purchase/ValidateReceipt.php");
+}
+
+void RStoreMng::RegistPayment() {
+    std::vector<SProductDat> products;
+    for (const std::string& id : s_ProductList) products.push_back({id, true, 0});
+    PaymentManager::SetProductList(std::move(products));
+    PaymentManager::RequestProductList();
+    // Offline nothing can validate a receipt: the simulated store runs without one.
+    const bool offline = NetworkMgr::GetServerType() == NetworkMgr::eServerType::Offline;
+    PaymentManager::SetReceiptURL(offline ? std::string() : GetReceiptURL());
 }

@@ -39,6 +39,9 @@ public:
     static std::string GetReceiptURL();
 
 private:
+    // Registers the product ids with the payment manager, which then asks the store for them.
+    static void RegistPayment();
+
     static inline bool s_Running = false;
     static inline UIAction s_UIAction;
     static inline UIAction s_PayAction;

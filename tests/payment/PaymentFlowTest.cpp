@@ -67,9 +67,9 @@ protected:
     }
     Result Buy(const std::string& product = kProduct) {
         const SPaymentData item = PaymentManager::GetItemDat(product);
-        PaymentManager::ProductBuy(product, 1, RStoreMng::GetStartURL(),
-                                   payment_forms::StartForm(NetworkMgr::GetUserID(), product, item.price_value),
-                                   nullptr);
+        PaymentManager::ProductBuy(
+            product, 1, RStoreMng::GetStartURL(),
+            payment_forms::StartForm(NetworkMgr::GetUserID(), product, item.price_value), nullptr);
         EXPECT_TRUE(RunUntil([] { return PaymentManager::IsBuyEnd(); }, 30));
         return PaymentManager::GetPaymentResult();
     }
@@ -111,6 +111,25 @@ TEST_F(PaymentFlowTest, ABoughtProductIsValidatedCreditedAndConsumedWithoutRecei
     EXPECT_EQ(s_Server->Log().find("GPA."), std::string::npos);
 }
 
+TEST_F(PaymentFlowTest, TheStoresProductIdsRegisterWithThePaymentManager) {
+    RStoreMng::ResetForTesting();
+    RStoreMng::GetProductIDList();
+    ASSERT_TRUE(RunUntil([] { return RStoreMng::ChecKEnd_GetProductIDList(); }));
+    const std::vector<std::string> ids = PaymentManager::Instance()->ProductIds();
+    ASSERT_EQ(ids.size(), 5u);
+    EXPECT_EQ(ids[0], "com.tevrin.paymenttest.item1");
+    ASSERT_TRUE(RunUntil([] { return PaymentManager::IsProductListEnd(); }));
+    // The store knows three of the five: they fill the first records, with their store prices.
+    EXPECT_EQ(PaymentManager::GetItemListNum(), 5);
+    const SPaymentData item3 = PaymentManager::GetItemDat("com.tevrin.paymenttest.item3");
+    EXPECT_TRUE(item3.consume);
+    EXPECT_EQ(item3.price, "￥1,000");
+    EXPECT_FLOAT_EQ(item3.price_value, 1000.0f);
+    EXPECT_TRUE(PaymentManager::GetItemDat("com.tevrin.paymenttest.item5").productid.empty());
+    RegisterBirthday();
+    EXPECT_EQ(Buy("com.tevrin.paymenttest.item3"), Result::SUCCESS);
+}
+
 TEST_F(PaymentFlowTest, AnInterruptedPurchaseIsFinishedByTheRestoreAndCreditedOnce) {
     RegisterBirthday();
     struct Case {
@@ -126,12 +145,13 @@ TEST_F(PaymentFlowTest, AnInterruptedPurchaseIsFinishedByTheRestoreAndCreditedOn
          Result::CANCEL, 0, 0, 1, 0, nullptr, 0, 0, 0},
         {"consume fails", [] { Store::Default().Script(Store::eCall::Consume, Store::eOutcome::Failure); },
          Result::FAILED, 0, 1, 1, 5, nullptr, 0, 0, 5},
-        {"inventory fails", [] { Store::Default().Script(Store::eCall::Inventory, Store::eOutcome::Failure); },
-         Result::FAILED, 0, 0, 0, 0, nullptr, 0, 0, 0},
+        {"inventory fails",
+         [] { Store::Default().Script(Store::eCall::Inventory, Store::eOutcome::Failure); }, Result::FAILED,
+         0, 0, 0, 0, nullptr, 0, 0, 0},
         {"validation unreachable",
          [] { PaymentManager::SetReceiptURL("https://127.0.0.1:9/v1/Game/Purchase/ValidateReceipt.php"); },
-         Result::DIFFICULT, 0, 1, 1, 0, [] { PaymentManager::SetReceiptURL(RStoreMng::GetReceiptURL()); }, 0, 0,
-         5},
+         Result::DIFFICULT, 0, 1, 1, 0, [] { PaymentManager::SetReceiptURL(RStoreMng::GetReceiptURL()); }, 0,
+         0, 5},
         // Nobody validates: never consumed unvalidated, it waits for a restore that can.
         {"no receipt address", [] { PaymentManager::SetReceiptURL(""); }, Result::DIFFICULT, 0, 1, 1, 0,
          [] { PaymentManager::SetReceiptURL(RStoreMng::GetReceiptURL()); }, 0, 0, 5},
@@ -205,7 +225,8 @@ TEST_F(PaymentFlowTest, AReceiptThatCannotBeKeptMakesThePurchaseDoubtfulAndStill
     const int before = Stones();
     const SPaymentData item = PaymentManager::GetItemDat(kProduct);
     PaymentManager::ProductBuy(kProduct, 1, RStoreMng::GetStartURL(),
-                               payment_forms::StartForm(NetworkMgr::GetUserID(), kProduct, item.price_value), nullptr);
+                               payment_forms::StartForm(NetworkMgr::GetUserID(), kProduct, item.price_value),
+                               nullptr);
     // The store charges; the receipt write that follows fails.
     ASSERT_TRUE(RunUntil([] { return Store::Default().CallCount(Store::eCall::Purchase) == 1; }));
     const auto path = engine::KeyValueStore::Default().Path();
@@ -236,7 +257,8 @@ TEST(PaymentStartAnswerTest, OnlyAnAnswerWithATransactionOpensThePurchase) {
     };
     for (const Case& c : cases) {
         std::string tid;
-        EXPECT_EQ(PaymentInterface::ReadStartAnswer(c.json, [&](std::string t) { tid = std::move(t); }), c.result)
+        EXPECT_EQ(PaymentInterface::ReadStartAnswer(c.json, [&](std::string t) { tid = std::move(t); }),
+                  c.result)
             << c.json;
         EXPECT_EQ(tid, c.tid) << c.json;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -93,6 +94,25 @@ Result<> StoreBilling::LoadConfig(const std::filesystem::path& file) {
                             Script(static_cast<eCall>(c), static_cast<eOutcome>(o));
             }
         }
+    return Result<>::Ok();
+}
+
+Result<> StoreBilling::LoadDefaults(std::string_view text) {
+    auto config = nlohmann::json::parse(text, nullptr, false);
+    if (!config.is_object()) return Result<>::Fail("store config is not a JSON object");
+    const auto catalogue = config.find("catalogue");
+    if (m_Catalogue.empty() && catalogue != config.end() && catalogue->is_array())
+        for (const auto& item : *catalogue)
+            if (item.is_object())
+                m_Catalogue.push_back({item.value("productId", ""), item.value("title", ""),
+                                       item.value("description", ""), item.value("price", "")});
+    const auto key = config.find("signingKeyFile");
+    if (m_KeyFile.empty() && key != config.end() && key->is_string()) {
+        std::string path = key->get<std::string>();
+        const char* home = std::getenv("HOME");
+        if (path.rfind("~/", 0) == 0 && home) path = std::string(home) + path.substr(1);
+        m_KeyFile = path;
+    }
     return Result<>::Ok();
 }
 

@@ -53,6 +53,10 @@ public:
     // "signingKeyFile":"...", "script":{"Purchase":["Cancel", ...], ...}}. Relative key paths are
     // taken from the config's folder.
     Result<> LoadConfig(const std::filesystem::path& file);
+    // The same form as text, taking only what is not set yet (a test's own settings stay); a
+    // leading "~/" of the key path is the home folder.
+    Result<> LoadDefaults(std::string_view text);
+    bool HasStateFile() const { return !m_StateFile.empty(); }
     void SetCatalogue(std::vector<ProductDetail> catalogue) { m_Catalogue = std::move(catalogue); }
     void SetSigningKeyFile(std::filesystem::path file) { m_KeyFile = std::move(file); }
     // Where the owned purchases are kept; read at once.
