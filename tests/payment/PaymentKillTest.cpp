@@ -60,9 +60,9 @@ protected:
     // In a child process: buys, and kills itself `point` frames after the store charged.
     [[noreturn]] void BuyAndDieAt(int point) {
         const SPaymentData item = PaymentManager::GetItemDat(kProduct);
-        PaymentManager::ProductBuy(kProduct, 1, RStoreMng::GetStartURL(),
-                                   payment_forms::StartForm(NetworkMgr::GetUserID(), kProduct, item.price_value),
-                                   nullptr);
+        PaymentManager::ProductBuy(
+            kProduct, 1, RStoreMng::GetStartURL(),
+            payment_forms::StartForm(NetworkMgr::GetUserID(), kProduct, item.price_value), nullptr);
         int sinceCharge = -1;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (std::chrono::steady_clock::now() < deadline) {
@@ -102,7 +102,8 @@ TEST_F(PaymentKillTest, EveryPointFromTheChargeToTheConsumptionIsFinishedByTheNe
         ASSERT_TRUE(engine::KeyValueStore::OpenDefault(path));
         StartRun();
         Boot();
-        sawUnfinished = sawUnfinished || !Store::Default().Owned().empty() || PaymentBackUp().GetBackUpNum() > 0;
+        sawUnfinished =
+            sawUnfinished || !Store::Default().Owned().empty() || PaymentBackUp().GetBackUpNum() > 0;
         PaymentManager::Restore();
         ASSERT_TRUE(RunUntil([] { return PaymentManager::IsRestoreEnd(); }, 30));
         EXPECT_EQ(Stones(), base + 5 * (point + 1));
