@@ -8,6 +8,7 @@
 #include "data/RecordList.h"
 #include "engine/data/Fields.h"
 #include "home/PresentBoxInfo.h"
+#include "server/PurchaseState.h"
 #include "shop/PlayerShopInfo.h"
 
 // What the server keeps of a player besides the game's record, under the record's key
@@ -84,8 +85,10 @@ struct DevServerState {
     // The answer to the last finished run, given again to a repeated finish of that run.
     std::string lastFinishReply;
     std::shared_ptr<BoxSummonState> boxSummon;
+    // Birthday and real-money purchases; none before the first.
+    std::shared_ptr<PurchaseState> purchase;
 
     FIELDS(presentBox, loginBonus, bpRecoverySec, bpCountedAt, friends, friendRequestsSent,
            friendRequestsReceived, comment, goldShopPurchases, stoneShopPurchases, exchangeCounts, questRun,
-           questRunCount, lastFinishReply, boxSummon)
+           questRunCount, lastFinishReply, boxSummon, purchase)
 };

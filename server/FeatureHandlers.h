@@ -19,6 +19,9 @@ void RegisterSummonHandlers(Router& router, const std::filesystem::path& devData
 void RegisterFarmHandlers(Router& router, const std::filesystem::path& devData);
 void RegisterArenaHandlers(Router& router, const std::filesystem::path& devData);
 void RegisterUserHandlers(Router& router, const std::filesystem::path& devData);
+// Real-money purchases and the birthday; the store's signing key is kept in `dataDir`.
+void RegisterPurchaseHandlers(Router& router, const std::filesystem::path& devData,
+                              const std::filesystem::path& dataDir);
 
 // Test/LastRequest.php: the fields of the sender's last request to the path in the field "Path",
 // so tests can check what the client posted. HandleApi records every request.

@@ -63,6 +63,7 @@ GameServer::GameServer(ServerOptions options)
     RegisterSummonHandlers(m_Router, m_Options.devDataDir);
     RegisterArenaHandlers(m_Router, m_Options.devDataDir);
     RegisterUserHandlers(m_Router, m_Options.devDataDir);
+    RegisterPurchaseHandlers(m_Router, m_Options.devDataDir, m_Options.dataDir);
     RegisterUserAccountHandlers(m_Router, m_Options.dataDir / "outbox");
     RegisterRequestRecorder(m_Router);
 }

@@ -34,6 +34,7 @@
 #include "net/FileVerMgr.h"
 #include "net/MasterUpdateMgr.h"
 #include "net/NetworkSettings.h"
+#include "payment/BirthdayTransactionManager.h"
 #include "quest/runtime/AreaDataManager.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestTransactionManager.h"
@@ -106,6 +107,7 @@ void RegisterServices(ServiceRegistry& r) {
     r.Own<SummonTransactionManager>("SummonTransactionManager");
     r.Own<FarmTransactionManager>("FarmTransactionManager");
     r.Own<RealShopTransactionManager>("RealShopTransactionManager");
+    r.Own<BirthdayTransactionManager>("BirthdayTransactionManager");
 
     // Settings read once for the run.
     r.AddReset("NetworkSettings", &NetworkSettings::Reset);

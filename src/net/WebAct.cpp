@@ -16,6 +16,7 @@
 #include "net/NetworkMgr.h"
 #include "net/NetworkSettings.h"
 #include "net/ServerCheck.h"
+#include "net/SessionFields.h"
 #include "net/VersionInfoManager.h"
 #include "ui/LoadingUIMgr.h"
 #include "ui/UICommonMessageWindow.h"
@@ -105,15 +106,17 @@ void WebAct::Update() {
     }
 }
 
+void transaction::AddCommonFields(engine::HttpForm& form) {
+    form.AddField("UserID", static_cast<int64_t>(NetworkMgr::GetUserID()));
+    form.AddField("Nonce", static_cast<int64_t>(NetworkMgr::GetNonce()));
+    form.AddField("ServerVer", static_cast<int64_t>(GlobalMgr::GetPHPVer()));
+    form.AddField("FileVerVer", static_cast<int64_t>(VersionInfoManager::GetVerFileVer()));
+    form.AddField("MasterVer", static_cast<int64_t>(VersionInfoManager::GetVerMaster()));
+}
+
 void WebAct::Send() {
     // A restarted object sends its whole form again, common fields of earlier sends included.
-    if (m_AppendInfoFlag) {
-        m_Form.AddField("UserID", static_cast<int64_t>(NetworkMgr::GetUserID()));
-        m_Form.AddField("Nonce", static_cast<int64_t>(NetworkMgr::GetNonce()));
-        m_Form.AddField("ServerVer", static_cast<int64_t>(GlobalMgr::GetPHPVer()));
-        m_Form.AddField("FileVerVer", static_cast<int64_t>(VersionInfoManager::GetVerFileVer()));
-        m_Form.AddField("MasterVer", static_cast<int64_t>(VersionInfoManager::GetVerMaster()));
-    }
+    if (m_AppendInfoFlag) transaction::AddCommonFields(m_Form);
     m_Form.AddField("Platform", "android");
 
     std::string url = NetworkMgr::ConvertFullURL(engine::Format("v{0}/{1}", GlobalMgr::GetPHPVer(), m_URL));

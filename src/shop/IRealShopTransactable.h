@@ -7,4 +7,5 @@ class IRealShopTransactable {
 public:
     virtual ~IRealShopTransactable() = default;
     virtual void GetProductIDList(TransactionResponseDelegate responseDelegate) = 0;
+    virtual void ItemList(TransactionResponseDelegate responseDelegate) = 0;
 };

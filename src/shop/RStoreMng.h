@@ -34,7 +34,14 @@ public:
     // Tests: a fresh run.
     static void ResetForTesting();
 
+    // The full addresses of the purchase start and of the receipt validation.
+    static std::string GetStartURL();
+    static std::string GetReceiptURL();
+
 private:
+    // Registers the product ids with the payment manager, which then asks the store for them.
+    static void RegistPayment();
+
     static inline bool s_Running = false;
     static inline UIAction s_UIAction;
     static inline UIAction s_PayAction;

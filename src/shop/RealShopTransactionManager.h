@@ -14,4 +14,20 @@ public:
     static std::unique_ptr<IRealShopTransactable> MakeLocal();
 
     void GetProductIDList(GetProductIDListResponseDelegate responseDelegate);
+    void ShopItemInfo(RealShopResponseDelegate responseDelegate);
+};
+
+// The last product information list, shared with the store screen (which sorts it in place).
+class RealShopDataManager {
+public:
+    static RealShopDataManager& Instance();
+    void SetRealShopProduct(std::shared_ptr<std::vector<RealShopProduct>> list) {
+        realShopProductList = std::move(list);
+    }
+    const std::shared_ptr<std::vector<RealShopProduct>>& GetRealShopProduct() const {
+        return realShopProductList;
+    }
+
+private:
+    std::shared_ptr<std::vector<RealShopProduct>> realShopProductList;
 };

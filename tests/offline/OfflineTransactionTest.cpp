@@ -26,6 +26,7 @@
 #include "net/ServerArenaTransaction.h"
 #include "net/TransactionFields.h"
 #include "net/master/MasterSets.h"
+#include "payment/BirthdayTransactionManager.h"
 #include "quest/runtime/QuestTransactionManager.h"
 #include "shop/ItemExchangeTransactionManager.h"
 #include "shop/RealShopTransactionManager.h"
@@ -160,6 +161,9 @@ TEST_F(OfflineTransactionTest, EveryOperationAnswersWithinTheCallAndNoSocketIsOp
     EXPECT_ANSWERS(shop.GetPlayerStoneShopInfo(done), 0);
     EXPECT_ANSWERS(shop.DirectStonePurchase("p", done), c_na);
     EXPECT_ANSWERS(RealShopTransactionManager::Instance().GetProductIDList(done), 0);
+    EXPECT_ANSWERS(RealShopTransactionManager::Instance().ShopItemInfo(done), 0);
+    EXPECT_ANSWERS(BirthdayTransactionManager::Instance().Get(done), 0);
+    EXPECT_ANSWERS(BirthdayTransactionManager::Instance().Set(199805, 0, done), 0);
     EXPECT_ANSWERS(exchange.GetProductList(done), 0);
     EXPECT_ANSWERS(exchange.Exchange("e", 1, done), c_na);
     EXPECT_ANSWERS(RingShopTransactionManager::Instance().GetProductList(done), 0);
@@ -300,6 +304,19 @@ TEST_F(OfflineTransactionTest, TheProductListIsTheStoresFiveTestProducts) {
     ASSERT_EQ(products->id->size(), 5u);
     EXPECT_EQ(products->id->front(), "com.tevrin.paymenttest.item1");
     EXPECT_EQ(products->id->back(), "com.tevrin.paymenttest.item5");
+
+    // The store opens offline on the same five products; the birthday counts as registered.
+    std::optional<RealShopResponse> info;
+    RealShopTransactionManager::Instance().ShopItemInfo([&](const auto& r) { info = r; });
+    ASSERT_TRUE(info && info->info);
+    ASSERT_EQ(info->info->size(), 5u);
+    EXPECT_EQ(info->info->at(2).ProductID, "com.tevrin.paymenttest.item3");
+    EXPECT_EQ(info->info->at(2).Name, "魔獣石10個");
+    EXPECT_EQ(info->info->at(2).Coin, 10);
+    std::optional<BirthdayResponse> birthday;
+    BirthdayTransactionManager::Instance().Get([&](const auto& r) { birthday = r; });
+    ASSERT_TRUE(birthday);
+    EXPECT_EQ(birthday->result, 0);
 }
 
 }  // namespace
