@@ -8,8 +8,10 @@
 #include "data/ItemLogic.h"
 #include "data/PlayerDataStoreAccessor.h"
 #include "data/RequestTestSupport.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Template.h"
+#include "engine/core/ObjectQueries.h"
 #include "engine/core/Random.h"
 #include "engine/render/Presentation.h"
 #include "frame/AllText.h"
@@ -29,6 +31,7 @@
 #include "support/GoldenFrame.h"
 #include "support/OffscreenPresentation.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/MonsterCharaModel.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 #include "ui/UISetupObject.h"
@@ -117,6 +120,21 @@ protected:
     void Settle() {
         RunUntil([] { return false; }, 1.0);
     }
+    // Settled, with the monsters' looping idles back at their start: how many frames a second of
+    // real time holds depends on the machine, so the poses would too.
+    void SettleStill() {
+        Settle();
+        for (MonsterCharaModel* model : engine::FindObjectsOfType<MonsterCharaModel>()) {
+            engine::Animator* animator = model->GetAnimator();
+            if (!animator) continue;
+            for (int layer = 0; layer < animator->layerCount(); ++layer) {
+                const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(layer);
+                if (state.loop && !animator->IsInTransition(layer)) animator->Play(state.name, layer, 0.0f);
+            }
+            animator->Advance(0.0f);
+        }
+        Frames(1);
+    }
     ::testing::AssertionResult Golden(const std::string& name) {
         return MatchesGolden(presentation->GetGraphics(),
                              std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/quest/result/golden", name);
@@ -139,7 +157,7 @@ TEST_F(QuestResultTest, AClearedQuestIsFedFinishedAndShowsTheRecordsChange) {
     EXPECT_EQ(Feeding(1), (std::vector<int>{kCarrot, kCarrot, kCarrot, kCarrot, -1}));
     EXPECT_EQ(Held(kCarrot), 1) << "the placed foods are reserved";
     EXPECT_EQ(Select()->DecideLabel(), TextManager::GetText(AllText::QuestResultDecideFoodButton));
-    Settle();
+    SettleStill();
     EXPECT_TRUE(Golden("FeedingStage"));
 
     // Emptying a slot gives its carrot back and is remembered for the party.
