@@ -11,47 +11,16 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import genlib
+import canvas
+from canvas import rect, full, node, image, text, animator, FRAME, INK, GOLD
 
-OUT = genlib.out_path("content", "Templates", "Monster")
+FOLDER = canvas.Folder("content", "Templates", "Monster")
+write = FOLDER.write
+
 CTL = genlib.out_path("content", "Controllers", "Monster")
-FRAME = "Test/Sprites/frame"
 PAPER = "#e7d8be"
 WOOD = "#8a5a3a"
-INK = "#2a2030"
-GOLD = "#f4b860"
 GREY = "#c8c0b8"
-
-
-def rect(size=(0, 0), pos=(0, 0), anchor=(0.5, 0.5), anchorMax=None, pivot=(0.5, 0.5)):
-    return {"component": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchorMax or anchor),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def full():
-    return rect(anchor=(0, 0), anchorMax=(1, 1))
-
-
-def node(name, comps=None, children=None, active=True, r=None):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["components"] = [r or full()] + (comps or [])
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color="#ffffff", sprite=FRAME, raycast=False):
-    c = {"component": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-        c["type"] = 1
-    return c
-
-
-def text(t="", size=40, color=INK, align=4):
-    return {"component": "Text", "text": t, "fontSize": size, "color": color, "alignment": align,
-            "raycastTarget": False}
 
 
 def label(name, size, pos, t="", fs=40, color=INK, align=4, active=True):
@@ -63,16 +32,8 @@ def button(name, caption_name, caption, size, pos, color=GOLD, fs=44):
                 [node(caption_name, [text(caption, fs)])], r=rect(size, pos))
 
 
-def animator(controller="Controllers/UI/View"):
-    return {"component": "Animator", "runtimeAnimatorController": controller}
-
-
 def view(name, size, children, extra=None):
     return node(name, [{"component": "CanvasGroup"}, animator()] + (extra or []), children, r=rect(size))
-
-
-def write(name, root):
-    genlib.write_json(os.path.join(OUT, name + ".json"), root)
 
 
 def component(name, comp, size=None):

@@ -11,34 +11,16 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import genlib
+import canvas
+from canvas import rect, full, node, text, label, FRAME, INK, GOLD
 
-OUT = genlib.out_path("content", "Templates", "Quest", "Hud")
+FOLDER = canvas.Folder("content", "Templates", "Quest", "Hud")
+write = FOLDER.write
+
 CTL = genlib.out_path("content", "Controllers", "Quest")
-FRAME = "Test/Sprites/frame"
 PAPER = "#e7d8be"
 WOOD = "#8a5a3a"
-INK = "#2a2030"
-GOLD = "#f4b860"
 NIGHT = "#1c2436e0"
-
-
-def rect(size=(0, 0), pos=(0, 0), anchor=(0.5, 0.5), anchorMax=None, pivot=(0.5, 0.5)):
-    return {"component": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchorMax or anchor),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def full():
-    return rect(anchor=(0, 0), anchorMax=(1, 1))
-
-
-def node(name, comps=None, children=None, active=True, r=None):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["components"] = [r or full()] + (comps or [])
-    if children:
-        n["children"] = children
-    return n
 
 
 def image(color="#ffffff", sprite=FRAME, sliced=True, raycast=True):
@@ -50,15 +32,6 @@ def image(color="#ffffff", sprite=FRAME, sliced=True, raycast=True):
     return c
 
 
-def text(t="", size=40, color=INK, align=4):
-    return {"component": "Text", "text": t, "fontSize": size, "color": color, "alignment": align,
-            "raycastTarget": False}
-
-
-def label(name, size, pos, t="", fs=40, color=INK, align=4, anchor=(0.5, 0.5), active=True):
-    return node(name, [text(t, fs, color, align)], r=rect(size, pos, anchor), active=active)
-
-
 def animator(controller):
     return {"component": "Animator", "runtimeAnimatorController": controller}
 
@@ -68,10 +41,6 @@ def button(name, size, pos, caption="", color=GOLD, anchor=(0.5, 0.5), fs=44, ch
     btn = node("btn", [image(color), {"component": "Button"}],
                [node("Text_btn", [text(caption, fs)])] + (children or []))
     return node(name, [], [btn], r=rect(size, pos, anchor))
-
-
-def write(name, root):
-    genlib.write_json(os.path.join(OUT, name + ".json"), root)
 
 
 def wrapper(name, layout, buttons=(), toggles=(), extra=None):

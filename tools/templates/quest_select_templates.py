@@ -10,48 +10,17 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-import genlib
+import canvas
+from canvas import rect, full, node, image, text, animator, FRAME, INK, GOLD
 
-OUT = genlib.out_path("content", "Templates", "Quest", "Select")
-FRAME = "Test/Sprites/frame"
+FOLDER = canvas.Folder("content", "Templates", "Quest", "Select")
+write = FOLDER.write
+component = FOLDER.component
+
 PAPER = "#e7d8be"
 WOOD = "#8a5a3a"
-INK = "#2a2030"
-GOLD = "#f4b860"
 LEAF = "#6fae5a"
 SKY = "#7fb0d8"
-
-
-def rect(size=(0, 0), pos=(0, 0), anchor=(0.5, 0.5), anchorMax=None, pivot=(0.5, 0.5)):
-    return {"component": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchorMax or anchor),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def full():
-    return rect(anchor=(0, 0), anchorMax=(1, 1))
-
-
-def node(name, comps=None, children=None, active=True, r=None):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["components"] = [r or full()] + (comps or [])
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color="#ffffff", sprite=FRAME, raycast=False):
-    c = {"component": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-        c["type"] = 1
-    return c
-
-
-def text(t="", size=40, color=INK, align=4):
-    return {"component": "Text", "text": t, "fontSize": size, "color": color, "alignment": align,
-            "raycastTarget": False}
 
 
 def label(name, size, pos, t="", fs=40, color=INK, align=4, active=True):
@@ -65,18 +34,6 @@ def button(name, size, pos, caption="", color=GOLD, fs=44, children=None):
 
 def mark(name, size, pos, color, caption="", fs=30, active=False):
     return node(name, [image(color)], [node("Text", [text(caption, fs, "#ffffff")])], r=rect(size, pos), active=active)
-
-
-def animator(controller="Controllers/UI/View"):
-    return {"component": "Animator", "runtimeAnimatorController": controller}
-
-
-def write(name, root):
-    genlib.write_json(os.path.join(OUT, name + ".json"), root)
-
-
-def component(name, comp, r=None):
-    write(name, node(name, [comp], r=r))
 
 
 def scroll_list(size, pos):
