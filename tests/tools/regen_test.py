@@ -62,7 +62,8 @@ class RegenTest(unittest.TestCase):
         found = set()
         for folder in ("tools", "tools/templates", "tools/devdata"):
             for name in os.listdir(os.path.join(SOURCE_ROOT, folder)):
-                if name.endswith(".py") and name not in ("genlib.py", "regen.py"):
+                # *lib.py are the libraries the generators share.
+                if name.endswith(".py") and not name.endswith("lib.py") and name != "regen.py":
                     found.add(folder + "/" + name)
         self.assertEqual(sorted(found - set(regen.GENERATORS)), [], "generators that scripts/regen does not run")
         self.assertEqual(sorted(set(regen.GENERATORS) - found), [], "listed generators that do not exist")

@@ -16,18 +16,22 @@ def label(name, y, h=46, size=32, align=3, color=INK):
     return node(name, [rect(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, y), size=(-40, h)), text("", size, color, align)])
 
 class Panel:
-    """Rows from the top of an 820-wide panel; `refs` gathers the binder's field paths."""
-    def __init__(self, name):
-        self.name, self.kids, self.refs, self.y = name, [], {}, -10
+    """Rows from the top of an 820-wide panel; `refs` gathers the binder's field paths.
+
+    A widget's own references are resolved from the template's root: `base` is the path from there
+    to the panel's rows (a sub-panel's rows sit one node deeper)."""
+    def __init__(self, name, base=""):
+        self.name, self.kids, self.refs, self.y, self.base = name, [], {}, -10, base
     def title(self, field, key):
         self.kids.append(label(key, self.y))
         self.refs[field] = key
         self.y -= 46
     def input(self, field, key, placeholder=""):
+        path = self.base + key
         self.kids.append(node(key, [rect(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, self.y), size=(-40, 76)),
                                     image("#ffffff"),
-                                    {"component": "InputField", "targetGraphic": key, "textComponent": key + "/Text",
-                                     "placeholder": key + "/Placeholder"}],
+                                    {"component": "InputField", "targetGraphic": path, "textComponent": path + "/Text",
+                                     "placeholder": path + "/Placeholder"}],
                               [node("Text", [rect(**STRETCH, size=(-30, -10)), text("", 34)]),
                                node("Placeholder", [rect(**STRETCH, size=(-30, -10)), text(placeholder, 34, "#a09890")])]))
         self.refs[field] = key
@@ -79,7 +83,7 @@ class Panel:
 def input_row(p, i, key):
     """One TakeOverTextInputUI row: a node holding its title and field."""
     row = "row_%d" % i
-    sub = Panel(row)
+    sub = Panel(row, row + "/")
     sub.title("titleText", "title")
     sub.input("inputField", "input")
     p.kids.append(node(row, [rect(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, p.y), size=(0, 136))], sub.kids))

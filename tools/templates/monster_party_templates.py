@@ -11,10 +11,10 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import genlib
-import canvas
-from canvas import rect, full, node, image, text, animator, FRAME, INK, GOLD
+import uilib
+from uilib import rect, full, node, image, text, animator, FRAME, INK, GOLD
 
-FOLDER = canvas.Folder("content", "Templates", "Monster")
+FOLDER = uilib.Folder("content", "Templates", "Monster")
 write = FOLDER.write
 
 CTL = genlib.out_path("content", "Controllers", "Monster")

@@ -10,10 +10,10 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-import canvas
-from canvas import rect, full, node, image, text, animator, FRAME, INK, GOLD
+import uilib
+from uilib import rect, full, node, image, text, animator, FRAME, INK, GOLD
 
-FOLDER = canvas.Folder("content", "Templates", "Quest", "Select")
+FOLDER = uilib.Folder("content", "Templates", "Quest", "Select")
 write = FOLDER.write
 component = FOLDER.component
 

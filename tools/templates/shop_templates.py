@@ -10,10 +10,10 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-import canvas
-from canvas import rect, full, node, image, text, label, FRAME, INK, GOLD
+import uilib
+from uilib import rect, full, node, image, text, label, FRAME, INK, GOLD
 
-FOLDER = canvas.Folder("content", "Templates", "Shop")
+FOLDER = uilib.Folder("content", "Templates", "Shop")
 write = FOLDER.write
 
 PAPER = "#e7d8be"
@@ -63,7 +63,7 @@ for name in ("ShopMenu", "ItemShopMng", "ItemStoreUI", "RingShop", "ItemExchange
 write("ShopSelect", node("ShopSelect", [{"component": "ShopSelectController"}]))
 write("ShopSelectPlate", node("ShopSelectPlate", [{"component": "ShopSelectPlateViewController"}],
                               r=rect((1000, 220), (0, 0), (0, 1), pivot=(0, 1))))
-write("ShopSelectPlateView", node("ShopSelectPlateView", [{"component": "ShopSelectPlateView", "animator": "",
+write("ShopSelectPlateView", node("ShopSelectPlateView", [{"component": "ShopSelectPlateView", "animator": None,
                                                            "shopNameText": "btn/name", "selectButton": "btn",
                                                            "icon": "btn/icon"}], [
     node("btn", [image(ROW, raycast=True), {"component": "Button"}], [
@@ -125,7 +125,7 @@ write("ItemBuyWindow", node("ItemBuyWindow", [
 
 # --- The ring shop and item exchange row ---
 
-ROW_PARTS = {"component": "ItemShopListView", "animator": "", "selectButton": "row", "titleText": "row/title",
+ROW_PARTS = {"component": "ItemShopListView", "animator": None, "selectButton": "row", "titleText": "row/title",
              "titleNumText": "row/titleNum", "descriptionText": "row/description", "iconNumText": "row/iconNum",
              "priceObject": "row/price", "priceText": "row/price/text", "priceIcon": "row/price/icon",
              "stockObject": "row/stock", "stockText": "row/stock/text", "outofStockObject": "row/outofstock",
@@ -166,7 +166,7 @@ write("ItemShopListPlate", node("ItemShopListPlate", [{"component": "ItemShopLis
 write("ItemExchangeWindow", node("ItemExchangeWindow", [{"component": "CanvasGroup"}], [
     node("black", [image("#00000080", None, True)]),
 ]))
-WINDOW_PARTS = {"component": "ItemExchangeWindowView", "animator": "", "closeButton": "window/btn_close/btn",
+WINDOW_PARTS = {"component": "ItemExchangeWindowView", "animator": None, "closeButton": "window/btn_close/btn",
                 "closeButtonText": "window/btn_close/btn/Text_btn", "exchangeButton": "window/btn_exchange/btn",
                 "exchangeButtonText": "window/btn_exchange/btn/Text_btn", "payItemNameText": "window/payName",
                 "itemBuyNumTitleText": "window/buyTitle", "itemBuyNumText": "window/buyNum",
