@@ -111,6 +111,17 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return m_Menu->IsInMainMenuState() && m_Menu->MainMenu(); }));
     }
 
+    // The page as drawn once its window has finished opening.
+    ::testing::AssertionResult Golden(const std::string& name) {
+        Frames(30);
+        return MatchesGolden(presentation->GetGraphics(),
+                             std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/title/golden", name);
+    }
+    void CloseMenu() {
+        m_Menu->CloseAndDestroy();
+        ASSERT_TRUE(RunUntil([&] { return engine::FindObjectOfType<UserAccountMenuController>() == nullptr; }));
+    }
+
     UserAccountMenuController* m_Menu = nullptr;
     int closeRequests = 0;
     int transfers = 0;
@@ -345,6 +356,71 @@ TEST_F(AccountScreensTest, TakeOverMovesTheRegisteredAccountToASecondDevice) {
     // The next login of this device enters the moved account.
     ASSERT_TRUE(Login());
     EXPECT_EQ(LoginMgr::GetUserID(), firstUserID);
+}
+
+TEST_F(AccountScreensTest, GoldenPages) {
+    OpenMenu();
+    ASSERT_TRUE(Choose(eContent::RegisterUserAccount));
+    auto* r = ScreenOf<RegisterUserAccountController>();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(RunUntil([&] { return r->IsInRecommendState(); }));
+    EXPECT_TRUE(Golden("account_register_recommend"));
+    EXPECT_TRUE(Yes(r));
+    ASSERT_TRUE(RunUntil([&] { return r->IsInConfirmMailAddressState(); }));
+    Enter(r->ConfirmMailAddressView()->mailAddressInputField.Get(), "goro@example.com");
+    EXPECT_TRUE(Golden("account_register_mail"));
+    EXPECT_TRUE(Taps().Tap(r->ConfirmMailAddressView()->mailAddressConfirmButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return r->IsMailAddressConfirmed() && !r->IsWaitingForReply(); }));
+    EXPECT_TRUE(Yes(r));
+    ASSERT_TRUE(RunUntil([&] { return r->IsInInputUserInfoState(); }));
+    TakeOverData5View* in = r->InputUserInfoView();
+    Enter(in->passwordInputField.Get(), "goro1234");
+    Enter(in->passwordConfirmInputField.Get(), "goro1234");
+    Enter(in->secretAnswerInputField.Get(), "たま");
+    EXPECT_TRUE(Golden("account_register_input"));
+    EXPECT_TRUE(Yes(r));
+    ASSERT_TRUE(RunUntil([&] { return r->IsInConfirmUserInfoState(); }));
+    EXPECT_TRUE(Golden("account_register_confirm"));
+    EXPECT_TRUE(Yes(r));
+    ASSERT_TRUE(RunUntil([&] { return r->IsInCompleteState(); }));
+    EXPECT_TRUE(Golden("account_register_complete"));
+    EXPECT_TRUE(OK(r));
+
+    ASSERT_TRUE(Choose(eContent::ChangePassword));
+    auto* p = ScreenOf<ChangePasswordController>();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(RunUntil([&] { return p->IsInChangePasswordState(); }));
+    EXPECT_TRUE(Golden("account_change_password"));
+    EXPECT_TRUE(Taps().Tap(p->ChangePasswordView()->reissueButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return p->IsInReissuePasswordState(); }));
+    EXPECT_TRUE(Golden("account_reissue_password"));
+    CloseMenu();
+
+    OpenMenu();
+    ASSERT_TRUE(Choose(eContent::ChangeSecretQuestion));
+    auto* q = ScreenOf<ChangeSecretQuestionController>();
+    ASSERT_TRUE(q);
+    ASSERT_TRUE(RunUntil([&] { return q->IsInChangeSecretQuestionState(); }));
+    EXPECT_TRUE(Golden("account_change_secret_question"));
+    CloseMenu();
+
+    OpenMenu();
+    ASSERT_TRUE(Choose(eContent::ChangeMailAddress));
+    auto* m = ScreenOf<ChangeMailAddressController>();
+    ASSERT_TRUE(m);
+    ASSERT_TRUE(RunUntil([&] { return m->IsInChangeMailAddressState(); }));
+    EXPECT_TRUE(Golden("account_change_mail"));
+    CloseMenu();
+
+    // The take-over page, on a second device.
+    DataStoreManager::Instance()->DeleteAll();
+    ASSERT_TRUE(Login());
+    OpenMenu();
+    ASSERT_TRUE(Choose(eContent::TransferUserAccount));
+    auto* t = ScreenOf<TransferUserAccountController>();
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(RunUntil([&] { return t->IsInTransferUserAccountState(); }));
+    EXPECT_TRUE(Golden("account_take_over"));
 }
 
 TEST_F(AccountScreensTest, AFailedFetchAndAResultOutsideItsEnumerationAreShownAsErrors) {

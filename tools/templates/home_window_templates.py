@@ -222,8 +222,8 @@ def build_account():
         node('title',[rect(amin=(0.5,1),pivot=(0.5,1),pos=(0,-20),size=(820,110)),image("#8a5a3a")],[textnode('Text',(0,0),(780,100),"",48,"#ffffff")]),
         node('guide',[rect(amin=(0,1),amax=(1,1),pivot=(0.5,1),pos=(0,-160),size=(-100,300)),text("",40,"#2a2030",0)]),
         node('icon',[rect(amin=(0.5,0.5),pos=(0,0),size=(120,120))]),
-        button('yes',(200,90),(340,110),"",44,amin=(0.5,0)),
-        button('no',(-200,90),(340,110),"",44,"#c8c0b8",amin=(0.5,0)),
+        button('yes',(200,90),(380,110),"",44,amin=(0.5,0)),
+        button('no',(-200,90),(380,110),"",44,"#c8c0b8",amin=(0.5,0)),
         button('ok',(0,90),(340,110),"",44,amin=(0.5,0)),
       ])])
     write('UserAccountWindow',wb,'Title')
