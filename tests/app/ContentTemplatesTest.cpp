@@ -63,8 +63,10 @@ TEST_F(ContentTemplatesTest, EveryTemplateLoadsWithItsReferencesResolved) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         std::string path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
         LogCapture log;
-        if (engine::Template::Load(path)) ++loaded;
-        else faults.push_back(path + ": does not load");
+        if (engine::Template::Load(path))
+            ++loaded;
+        else
+            faults.push_back(path + ": does not load");
         for (const std::string& line : log.Lines())
             if (IsFaultOfTheFile(line)) faults.push_back(line);
     }

@@ -31,6 +31,10 @@ protected:
         ASSERT_TRUE(SetMastUserInfo(ReadDevData("master/User.json")));
         ASSERT_TRUE(Login());
     }
+    void TearDown() override {
+        s_Server->SetClockShift(0);  // the suite's server outlives the test
+        HomeWindowTest::TearDown();
+    }
     UserAccountMenuController* OpenMenu() {
         auto* menu = UserAccountMenuController::Create("Templates/Title/UserAccountMenu",
                                                        UIController::GetUICanvas()->transform());
@@ -119,7 +123,8 @@ protected:
     }
     void CloseMenu() {
         m_Menu->CloseAndDestroy();
-        ASSERT_TRUE(RunUntil([&] { return engine::FindObjectOfType<UserAccountMenuController>() == nullptr; }));
+        ASSERT_TRUE(
+            RunUntil([&] { return engine::FindObjectOfType<UserAccountMenuController>() == nullptr; }));
     }
 
     UserAccountMenuController* m_Menu = nullptr;
@@ -287,7 +292,7 @@ TEST_F(AccountScreensTest, ChangesAfterRegistrationCheckOnTheClientAndOnTheServe
     EXPECT_EQ(m_Menu->AccountInfo()->mailAddress, "jiro2@example.com");
 }
 
-TEST_F(AccountScreensTest, ReissueFromThePasswordChangeReturnsToItsInputPage) {
+TEST_F(AccountScreensTest, ReissueFromThePasswordChangeReturnsToItsInputPageAndWaitsADayToRepeat) {
     OpenMenu();
     RegisterThroughScreen("saburo@example.com", "first123");
     ASSERT_TRUE(Choose(eContent::ChangePassword));
@@ -311,6 +316,27 @@ TEST_F(AccountScreensTest, ReissueFromThePasswordChangeReturnsToItsInputPage) {
     ASSERT_TRUE(RunUntil([&] { return p->IsInReissuePasswordCompleteState(); }));
     EXPECT_TRUE(OK(p));
     ASSERT_TRUE(RunUntil([&] { return p->IsInChangePasswordState(); }));
+
+    // A second reissue within the day is refused with the time it is allowed again; a day later
+    // it goes through.
+    EXPECT_TRUE(Taps().Tap(p->ChangePasswordView()->reissueButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return p->IsInReissuePasswordState(); }));
+    Enter(rv->mailAddressInputField.Get(), "saburo@example.com");
+    Enter(rv->secretAnswerInputField.Get(), "たま");
+    EXPECT_TRUE(Yes(p));
+    ASSERT_TRUE(RunUntil([&] { return p->IsInErrorState(); }));
+    EXPECT_EQ(p->WindowView()->titleText->text, "再発行できませんでした");
+    EXPECT_TRUE(std::regex_match(Guide(p), std::regex("再発行の回数が上限に達しました。\n"
+                                                      "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"
+                                                      "以降に再度お試しください。")))
+        << Guide(p);
+    EXPECT_TRUE(OK(p));
+    ASSERT_TRUE(RunUntil([&] { return p->IsInReissuePasswordState() && !p->IsInErrorState(); }));
+    s_Server->SetClockShift(25 * 3600);
+    Enter(rv->mailAddressInputField.Get(), "saburo@example.com");
+    Enter(rv->secretAnswerInputField.Get(), "たま");
+    EXPECT_TRUE(Yes(p));
+    ASSERT_TRUE(RunUntil([&] { return p->IsInReissuePasswordCompleteState(); }));
 }
 
 TEST_F(AccountScreensTest, TakeOverMovesTheRegisteredAccountToASecondDevice) {
