@@ -34,7 +34,7 @@ public:
 
     std::string prefWindow = "Templates/Title/TitleHelpMenuWindow";
     std::string prefPopupStacker = "Templates/UI/PopupStacker";
-    std::string prefWebViewFull = "Templates/UI/WebViewFull";
+    std::string prefWebViewFull = "Templates/UI/WebView";
     FIELDS(prefWindow, prefPopupStacker, prefWebViewFull)
 
     void Init(UIPopupWindowStacker* stacker);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "backup/LocalBackup.h"
+#include "device/LobiObject.h"
+#include "device/WebViewController.h"
+#include "engine/core/ObjectQueries.h"
 #include "engine/text/Format.h"
 #include "frame/TextManager.h"
 #include "title/TitleHelpMenuController.h"
@@ -90,6 +93,37 @@ TEST_F(TitleHelpMenuTest, DeleteAsksAgainBeforeAResumableQuestGoesAndCloseLeaves
     EXPECT_TRUE(Press(menu, 3));
     ASSERT_TRUE(WaitStep(Step::Default));
     EXPECT_FALSE(engine::FindObjectOfType<TitleHelpMenuController>());
+}
+
+// Contact opens the FAQ page above the menu and the back key closes it; community hands over to
+// the community service. The menu stays open through both.
+TEST_F(TitleHelpMenuTest, ContactOpensTheFaqPageAndCommunityTheCommunityService) {
+    struct RestoreHandler {
+        std::function<void()> previous = LobiObject::officialCommunityHandler;
+        ~RestoreHandler() { LobiObject::officialCommunityHandler = previous; }
+    } restore;
+    int communityOpened = 0;
+    LobiObject::officialCommunityHandler = [&] { ++communityOpened; };
+    TitleHelpMenuController* menu = OpenHelp();
+    ASSERT_TRUE(menu);
+
+    EXPECT_TRUE(Press(menu, 1));
+    WebViewController* page = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (page = engine::FindObjectOfType<WebViewController>()) != nullptr; }));
+    ASSERT_TRUE(page->webView);
+    EXPECT_NE(page->webView->GetURL().find("/html/Game/faq/index.php"), std::string::npos)
+        << page->webView->GetURL();
+    Back();
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<WebViewController>() == nullptr; }));
+    EXPECT_EQ(menu->State(), TitleHelpMenuController::eState::Wait);
+
+    EXPECT_TRUE(Press(menu, 2));
+    EXPECT_EQ(communityOpened, 1);
+    EXPECT_EQ(menu->State(), TitleHelpMenuController::eState::Wait);
+
+    // The back key now closes the menu itself.
+    Back();
+    ASSERT_TRUE(WaitStep(Step::Default));
 }
 
 }  // namespace
