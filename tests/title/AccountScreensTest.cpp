@@ -89,15 +89,23 @@ protected:
                    !(s->ScreenMachine().Curr() == FSM::StateFunc(&FSM::State_Default));
         }));
     }
-    // Registers the current user through the registration screen.
-    void RegisterThroughScreen(const std::string& mail, const std::string& password) {
+    // Registers the current user through the registration screen; with `goldens`, each page is
+    // compared with its golden frame on the way.
+    void RegisterThroughScreen(const std::string& mail, const std::string& password, bool goldens = false) {
+        auto shoot = [&](const char* page) {
+            if (goldens) {
+                EXPECT_TRUE(Golden(std::string("account_register_") + page));
+            }
+        };
         ASSERT_TRUE(Choose(eContent::RegisterUserAccount));
         auto* r = ScreenOf<RegisterUserAccountController>();
         ASSERT_TRUE(r);
         ASSERT_TRUE(RunUntil([&] { return r->IsInRecommendState(); }));
+        shoot("recommend");
         EXPECT_TRUE(Yes(r));
         ASSERT_TRUE(RunUntil([&] { return r->IsInConfirmMailAddressState(); }));
         Enter(r->ConfirmMailAddressView()->mailAddressInputField.Get(), mail);
+        shoot("mail");
         EXPECT_TRUE(Taps().Tap(r->ConfirmMailAddressView()->mailAddressConfirmButton.Get()));
         ASSERT_TRUE(RunUntil([&] { return r->IsMailAddressConfirmed() && !r->IsWaitingForReply(); }));
         EXPECT_TRUE(Yes(r));
@@ -106,15 +114,17 @@ protected:
         Enter(in->passwordInputField.Get(), password);
         Enter(in->passwordConfirmInputField.Get(), password);
         Enter(in->secretAnswerInputField.Get(), "たま");
+        shoot("input");
         EXPECT_TRUE(Yes(r));
         ASSERT_TRUE(RunUntil([&] { return r->IsInConfirmUserInfoState(); }));
         EXPECT_EQ(r->ConfirmAccountInfoView()->passwordText->text, std::string(password.size(), '*'));
+        shoot("confirm");
         EXPECT_TRUE(Yes(r));
         ASSERT_TRUE(RunUntil([&] { return r->IsInCompleteState(); }));
+        shoot("complete");
         EXPECT_TRUE(OK(r));
         ASSERT_TRUE(RunUntil([&] { return m_Menu->IsInMainMenuState() && m_Menu->MainMenu(); }));
     }
-
     // The page as drawn once its window has finished opening.
     ::testing::AssertionResult Golden(const std::string& name) {
         Frames(30);
@@ -386,31 +396,7 @@ TEST_F(AccountScreensTest, TakeOverMovesTheRegisteredAccountToASecondDevice) {
 
 TEST_F(AccountScreensTest, GoldenPages) {
     OpenMenu();
-    ASSERT_TRUE(Choose(eContent::RegisterUserAccount));
-    auto* r = ScreenOf<RegisterUserAccountController>();
-    ASSERT_TRUE(r);
-    ASSERT_TRUE(RunUntil([&] { return r->IsInRecommendState(); }));
-    EXPECT_TRUE(Golden("account_register_recommend"));
-    EXPECT_TRUE(Yes(r));
-    ASSERT_TRUE(RunUntil([&] { return r->IsInConfirmMailAddressState(); }));
-    Enter(r->ConfirmMailAddressView()->mailAddressInputField.Get(), "goro@example.com");
-    EXPECT_TRUE(Golden("account_register_mail"));
-    EXPECT_TRUE(Taps().Tap(r->ConfirmMailAddressView()->mailAddressConfirmButton.Get()));
-    ASSERT_TRUE(RunUntil([&] { return r->IsMailAddressConfirmed() && !r->IsWaitingForReply(); }));
-    EXPECT_TRUE(Yes(r));
-    ASSERT_TRUE(RunUntil([&] { return r->IsInInputUserInfoState(); }));
-    TakeOverData5View* in = r->InputUserInfoView();
-    Enter(in->passwordInputField.Get(), "goro1234");
-    Enter(in->passwordConfirmInputField.Get(), "goro1234");
-    Enter(in->secretAnswerInputField.Get(), "たま");
-    EXPECT_TRUE(Golden("account_register_input"));
-    EXPECT_TRUE(Yes(r));
-    ASSERT_TRUE(RunUntil([&] { return r->IsInConfirmUserInfoState(); }));
-    EXPECT_TRUE(Golden("account_register_confirm"));
-    EXPECT_TRUE(Yes(r));
-    ASSERT_TRUE(RunUntil([&] { return r->IsInCompleteState(); }));
-    EXPECT_TRUE(Golden("account_register_complete"));
-    EXPECT_TRUE(OK(r));
+    RegisterThroughScreen("goro@example.com", "goro1234", true);
 
     ASSERT_TRUE(Choose(eContent::ChangePassword));
     auto* p = ScreenOf<ChangePasswordController>();
