@@ -131,6 +131,14 @@ protected:
         return MatchesGolden(presentation->GetGraphics(),
                              std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/title/golden", name);
     }
+    // The screen of the main menu's `content` once it shows its first page.
+    template <class T>
+    T* OpenPage(eContent content, bool (T::*onFirstPage)() const) {
+        if (!Choose(content)) return nullptr;
+        T* screen = ScreenOf<T>();
+        if (!screen || !RunUntil([&] { return (screen->*onFirstPage)(); })) return nullptr;
+        return screen;
+    }
     void CloseMenu() {
         m_Menu->CloseAndDestroy();
         ASSERT_TRUE(
@@ -398,10 +406,9 @@ TEST_F(AccountScreensTest, GoldenPages) {
     OpenMenu();
     RegisterThroughScreen("goro@example.com", "goro1234", true);
 
-    ASSERT_TRUE(Choose(eContent::ChangePassword));
-    auto* p = ScreenOf<ChangePasswordController>();
+    ChangePasswordController* p =
+        OpenPage(eContent::ChangePassword, &ChangePasswordController::IsInChangePasswordState);
     ASSERT_TRUE(p);
-    ASSERT_TRUE(RunUntil([&] { return p->IsInChangePasswordState(); }));
     EXPECT_TRUE(Golden("account_change_password"));
     EXPECT_TRUE(Taps().Tap(p->ChangePasswordView()->reissueButton.Get()));
     ASSERT_TRUE(RunUntil([&] { return p->IsInReissuePasswordState(); }));
@@ -409,18 +416,14 @@ TEST_F(AccountScreensTest, GoldenPages) {
     CloseMenu();
 
     OpenMenu();
-    ASSERT_TRUE(Choose(eContent::ChangeSecretQuestion));
-    auto* q = ScreenOf<ChangeSecretQuestionController>();
-    ASSERT_TRUE(q);
-    ASSERT_TRUE(RunUntil([&] { return q->IsInChangeSecretQuestionState(); }));
+    ASSERT_TRUE(OpenPage(eContent::ChangeSecretQuestion,
+                         &ChangeSecretQuestionController::IsInChangeSecretQuestionState));
     EXPECT_TRUE(Golden("account_change_secret_question"));
     CloseMenu();
 
     OpenMenu();
-    ASSERT_TRUE(Choose(eContent::ChangeMailAddress));
-    auto* m = ScreenOf<ChangeMailAddressController>();
-    ASSERT_TRUE(m);
-    ASSERT_TRUE(RunUntil([&] { return m->IsInChangeMailAddressState(); }));
+    ASSERT_TRUE(
+        OpenPage(eContent::ChangeMailAddress, &ChangeMailAddressController::IsInChangeMailAddressState));
     EXPECT_TRUE(Golden("account_change_mail"));
     CloseMenu();
 
@@ -428,10 +431,8 @@ TEST_F(AccountScreensTest, GoldenPages) {
     DataStoreManager::Instance()->DeleteAll();
     ASSERT_TRUE(Login());
     OpenMenu();
-    ASSERT_TRUE(Choose(eContent::TransferUserAccount));
-    auto* t = ScreenOf<TransferUserAccountController>();
-    ASSERT_TRUE(t);
-    ASSERT_TRUE(RunUntil([&] { return t->IsInTransferUserAccountState(); }));
+    ASSERT_TRUE(OpenPage(eContent::TransferUserAccount,
+                         &TransferUserAccountController::IsInTransferUserAccountState));
     EXPECT_TRUE(Golden("account_take_over"));
 }
 

@@ -24,12 +24,8 @@ NIGHT = "#1c2436e0"
 
 
 def image(color="#ffffff", sprite=FRAME, sliced=True, raycast=True):
-    c = {"component": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-        if sliced:
-            c["type"] = 1
-    return c
+    # The HUD's images take taps unless told otherwise.
+    return uilib.image(color, sprite, raycast, sliced)
 
 
 def animator(controller):
