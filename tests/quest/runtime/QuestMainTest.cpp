@@ -143,31 +143,13 @@ protected:
         layer.dataBin[static_cast<std::size_t>(c.x + c.y * layer.width)] = v;
     }
 
-    engine::Vector2 ScreenOf(QuestVector2Int c) const {
-        const engine::Vector3 s = main->cameraBottom->WorldToScreenPoint(c.ToVector3());
-        return {s.x, s.y};
-    }
     // A drag through the cells through the real input step: pressed on the first, lifted on the last.
     void Drag(const Steps& cells) {
-        engine::InputSystem& input = Taps().Input();
-        input.Queue([p = ScreenOf(cells.front())] { engine::Input::PointerDown(0, p); });
-        app->Step();
-        for (std::size_t i = 1; i < cells.size(); ++i) {
-            input.Queue([p = ScreenOf(cells[i])] { engine::Input::PointerMove(0, p); });
-            app->Step();
-        }
-        input.Queue([p = ScreenOf(cells.back())] { engine::Input::PointerUp(0, p); });
-        app->Step();
+        DragQuestCells(*main, Taps().Input(), cells, [this] { app->Step(); });
     }
     // A route of one step to a walkable neighbour of the player; its target.
     std::optional<QuestVector2Int> WalkOneStep() {
-        const QuestVector2Int at = PlayerCell();
-        for (QuestVector2Int d : {QuestVector2Int{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            Drag({at, at + d});
-            // The commit changes the state at the next frame.
-            if (!PlayerObject()->Mover().Route().empty()) return at + d;
-        }
-        return std::nullopt;
+        return WalkQuestPlayerOneStep(*main, Taps().Input(), [this] { app->Step(); });
     }
 
     QuestMain* main = nullptr;
