@@ -68,7 +68,8 @@ protected:
                 AnswerQuestTalks(quest);
                 BattleMain* battle = BattleMgr::GetBattleMain();
                 return quest->EventExec()->GetMode() == QuestEventExecutor::Mode::Battle && battle &&
-                       battle->IsDirectorRunning() && battle->GetActMode() == BattleMain::eMode::CommandConfirm;
+                       battle->IsDirectorRunning() &&
+                       battle->GetActMode() == BattleMain::eMode::CommandConfirm;
             },
             120.0))
             << "stuck in " << quest->StateName();
