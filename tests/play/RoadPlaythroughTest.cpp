@@ -2,8 +2,14 @@
 
 #include "battle/engine/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
+#include "battle/scene/BattleResultController.h"
+#include "battle/scene/BattleUICommandSelect.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/ObjectQueries.h"
+#include "quest/result/QuestUIResultMain.h"
+#include "quest/result/QuestUIResult_FeedSelect.h"
+#include "quest/result/QuestUIResult_Friend.h"
+#include "quest/runtime/QuestBattle.h"
 #include "quest/runtime/QuestMain.h"
 #include "quest/runtime/QuestObjectAI.h"
 #include "quest/select/QuestRoadTestSupport.h"
@@ -75,6 +81,54 @@ protected:
             << "stuck in " << quest->StateName();
     }
 
+    // The goal's battle fought with the party's own commands (Go at each turn, the battle's
+    // result skipped), then the talk after it, until the quest shows its result.
+    void WinGoalBattle() {
+        QuestMain* quest = engine::FindObjectOfType<QuestMain>();
+        ASSERT_TRUE(quest);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                AnswerQuestTalks(quest);
+                BattleMain* battle = BattleMgr::GetBattleMain();
+                if (battle && battle->IsDirectorRunning() &&
+                    battle->GetActMode() == BattleMain::eMode::CommandConfirm)
+                    if (BattleUICommandSelect* hud = BattleUICommandSelect::Instantiate())
+                        hud->OnButton(eBattleButton::Go);
+                if (QuestBattle* host = engine::FindObjectOfType<QuestBattle>())
+                    if (BattleResultController* screen = host->GetResultController())
+                        if (!screen->isFinished) screen->OnSkipRequest();
+                return quest->StateName() == "Goal" || quest->StateName() == "Retire";
+            },
+            300.0))
+            << "stuck in " << quest->StateName();
+        ASSERT_EQ(quest->StateName(), "Goal") << "the goal's battle was lost";
+    }
+
+    // The quest's result screens answered as a player reads them, every screen's button pressed
+    // once its frames have run, through the finish request to Home.
+    void FinishResult() {
+        int frame = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (GlobalMgr::GetCurrentSceneID() == Scene::Home) return true;
+                if (++frame % 20 != 0) return false;
+                QuestUIResultMain* result = engine::FindObjectOfType<QuestUIResultMain>();
+                if (QuestUIResult_Friend* offer = engine::FindObjectOfType<QuestUIResult_Friend>();
+                    offer && !offer->IsEnd())
+                    offer->OnClick("no");
+                if (!result || result->IsEnd()) return false;
+                if (QuestUIResult_FeedSelect* select = result->FeedSelect(); select && !select->IsEnd()) {
+                    const std::string state = select->StateName();
+                    if (state == "SelectFeed" || state == "ThrowFeed" || state == "ShowManure")
+                        select->OnClick_Decide();
+                    return false;
+                }
+                result->OnClick_OK("ok");
+                return false;
+            },
+            300.0));
+    }
+
     static std::shared_ptr<PlayerInfo> Player() { return PlayerDataManager::Instance()->GetPlayerInfo(); }
     static int Cleared(int questID) {
         auto q = Player()->GetQuestInfo(questID);
@@ -86,6 +140,10 @@ TEST_F(RoadPlaythroughTest, AFreshDeviceMakesACharacterAndWalksTheFirstQuestToIt
     MakeCharacter();
     PlayToGoal();
     EXPECT_EQ(Cleared(0), 0) << "nothing is cleared before the goal's battle";
+    WinGoalBattle();
+    FinishResult();
+    EXPECT_EQ(Cleared(0), 1);
+    PassToIdleHub();
 }
 
 }  // namespace
