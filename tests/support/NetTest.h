@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -69,16 +70,18 @@ protected:
 
     // Steps frames until `done` holds. Replies need real time while the virtual clock runs 1/30 s
     // a frame, so each frame also waits 2 ms: a reply may take 3.6 s of real time before the
-    // request's 60 s time-out of frame time runs out. Gives up after `wallSeconds`.
-    bool RunUntil(const std::function<bool()>& done, double wallSeconds = 10.0) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+    // request's 60 s time-out of frame time runs out. Gives up after the frames that `seconds`
+    // hold at 2 ms a frame: a budget of frames, so a loaded machine only makes it last longer.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
+        const long frames = std::lround(seconds * 1000.0 / kWaitMs);
+        for (long frame = 0; !done(); ++frame) {
+            if (frame >= frames) return false;
             app->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(kWaitMs));
         }
         return true;
     }
+    static constexpr int kWaitMs = 2;
 
     // Creates or logs in this device's user, as the title flow does.
     ::testing::AssertionResult Login() {

@@ -21,24 +21,10 @@ using Step = TitleMainController::eStep;
 using MakeStep = CharaMakeSceneController::eStep;
 using Scene = GlobalMgr::eSceneID;
 
-// Points of the screens' layouts (1080 x 1920, from the top-left).
-constexpr float kStart[] = {540, 1220};
-constexpr float kAgree[] = {760, 1280};
-constexpr float kDisagree[] = {320, 1280};
-constexpr float kFemale[] = {770, 1540};
-constexpr float kDecide[] = {730, 1830};
-constexpr float kNameField[] = {540, 1350};
-constexpr float kConfirmYes[] = {750, 1110};
-
-// Toggle i of the choice row.
-void TogglePoint(int i, float& x, float& y) {
-    x = 195.0f + static_cast<float>(i % 4) * 230.0f;
-    y = i < 4 ? 1405.0f : 1635.0f;
-}
+using namespace title_points;
 
 class TitlePlaythroughTest : public TitleFlowTest {
 protected:
-    void TapAt(const float (&p)[2]) { Tap(p[0], p[1]); }
     void TapToggle(int i) {
         float x, y;
         TogglePoint(i, x, y);

@@ -17,6 +17,25 @@
 #include "title/CharaMakeSceneController.h"
 #include "title/TitleMainController.h"
 
+namespace title_points {
+
+// Points of the screens' layouts (1080 x 1920, from the top-left).
+inline constexpr float kStart[] = {540, 1220};
+inline constexpr float kAgree[] = {760, 1280};
+inline constexpr float kDisagree[] = {320, 1280};
+inline constexpr float kFemale[] = {770, 1540};
+inline constexpr float kDecide[] = {730, 1830};
+inline constexpr float kNameField[] = {540, 1350};
+inline constexpr float kConfirmYes[] = {750, 1110};
+
+// Toggle i of the choice row.
+inline void TogglePoint(int i, float& x, float& y) {
+    x = 195.0f + static_cast<float>(i % 4) * 230.0f;
+    y = i < 4 ? 1405.0f : 1635.0f;
+}
+
+}  // namespace title_points
+
 // The game from its first scene against the devserver, drawn offscreen at the window's size so
 // that taps land as on screen and frames can be compared with golden pictures.
 class TitleFlowTest : public NetTest {
@@ -55,6 +74,7 @@ protected:
         presentation->Input().Queue([p] { engine::Input::PointerUp(0, p); });
         Frames(1);
     }
+    void TapAt(const float (&p)[2]) { Tap(p[0], p[1]); }
     // The back key (Escape), pressed and released.
     void Back() {
         const int32_t key = engine::InputScript::KeyByName("escape");

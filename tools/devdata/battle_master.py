@@ -8,7 +8,8 @@ and personalities are read from devdata/master/Monster.json). Deterministic; sta
 Id ranges:
   enemies        1000 + monster id: a monster met in the wild, one for every fourth monster
                  2000 + n: bosses (enemy type Boss), 3001: a raid boss of the test battles
-  enemy parties  1-24; reward groups 1.., two per party; rewards 1.., two per group
+  enemy parties  1-24, and 25: the first quest's guard, a boss a new player's party beats;
+                 reward groups 1.., two per party; rewards 1.., two per group
   battle effects one record per eBattleEffect value 1-60
   test parties   party 0 is the player's (monster ids), parties 1-5 the enemies (enemy ids);
                  party 6 lists no monster and stands for enemy party 6 of the master
@@ -25,6 +26,9 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import genlib
 
 NORMAL, BOSS, RAIDBOSS = 0, 1, 2
+ENEMY_PARTIES = 24
+FIRST_GUARD_PARTY = ENEMY_PARTIES + 1
+FIRST_GUARD_ENEMY = 2009
 OBJ_ITEM, OBJ_MONSTER, OBJ_GM = 0, 1, 2
 TREASURE_BOX, EGG = 0, 1
 CENTER, GROUND, MOVE_TO, BREATH = range(4)
@@ -124,6 +128,8 @@ def main():
         enemies.append(enemy_from(m, 2001 + n, 15 + n * 5, BOSS, 1.6, "（ボス）"))
     raid = enemy_from(boss_sources[-1], 3001, 50, RAIDBOSS, 3.0, "（レイド）")
     enemies.append(raid)
+    # Four level-1 monsters meet it at the end of their first quest.
+    enemies.append(enemy_from(wild[0], FIRST_GUARD_ENEMY, 2, BOSS, 1.0, "（ボス）"))
     for e in enemies:
         assert e["personalityID"] in personalities, e["enemyID"]
     enemy_ids = [e["enemyID"] for e in enemies]
@@ -131,13 +137,15 @@ def main():
     parties = []
     groups = []
     rewards = []
-    for party_id in range(1, 25):
+    for party_id in range(1, FIRST_GUARD_PARTY + 1):
         size = 1 + (party_id * 3) % 5
         members = [enemy_ids[(party_id * 5 + k * 7) % len(wild)] for k in range(size)]
         if party_id % 6 == 0:
             members[0] = 2001 + (party_id // 6) % len(boss_sources)
         if party_id == 24:
             members = [3001]
+        if party_id == FIRST_GUARD_PARTY:
+            members = [FIRST_GUARD_ENEMY]
         parties.append({"enemyPartyID": party_id, "enemyIDList": (members + [0] * 5)[:5]})
         for g in range(2):
             group_id = len(groups) + 1

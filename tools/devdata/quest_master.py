@@ -42,6 +42,7 @@ AREA_PLACES = [(-250, 320), (220, 180), (-180, -140), (240, -330)]
 QUESTS_PER_AREA = 3
 FIRST_QUEST_ID = 0
 ENEMY_PARTIES = 24
+FIRST_GUARD_PARTY = 25  # battle_master.py's guard that a new player's party beats
 PORTABLE_ITEMS = [100001, 100002, 100003, 100004]
 
 # Motif of each area, by world (Grass 0, Forest 1, Ice 2, Sand 3, Mountain 4, Cave 5, OnTheSea 7).
@@ -114,7 +115,8 @@ def quest_set():
         for k, symbol in enumerate(SYMBOL_NAMES):
             symbols.append({"questSymbolBattleID": n * len(SYMBOL_NAMES) + k + 1, "questID": qid,
                             "symbolName": symbol, "enemyPartyID": party(2 + k % 3)})
-        events.append({"questEventBattleID": n + 1, "questID": qid, "tag": "boss", "enemyPartyID": party(1)})
+        events.append({"questEventBattleID": n + 1, "questID": qid, "tag": "boss",
+                       "enemyPartyID": FIRST_GUARD_PARTY if first else party(1)})
         for k, symbol in enumerate(TREASURE_NAMES):
             tid = n * len(TREASURE_NAMES) + k + 1
             treasures.append({"questTreasureID": tid, "questID": qid, "symbolName": symbol})

@@ -10,12 +10,15 @@
 
 #include "backup/LocalBackup.h"
 #include "battle/engine/BattleMain.h"
+#include "battle/engine/BattleRules.h"
 #include "battle/scene/BattleMgr.h"
+#include "battle/scene/BattleUICommandSelect.h"
 #include "data/CommonTransactionManager.h"
 #include "data/MonsterDataManager.h"
 #include "data/MonsterMoveMasterInfo.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerLogic.h"
+#include "data/VCMng.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Transform.h"
@@ -29,6 +32,7 @@
 #include "net/master/GetMastAreaInfoResponse.h"
 #include "net/master/GetMastBattleInfoResponse.h"
 #include "net/master/GetMastItemInfoResponse.h"
+#include "net/master/GetMastPayServiceInfoResponse.h"
 #include "net/master/GetMastPlayerInfoResponse.h"
 #include "quest/runtime/QuestCamera.h"
 #include "quest/runtime/QuestDataManager.h"
@@ -106,8 +110,8 @@ protected:
         main = engine::FindObjectOfType<QuestMain>();
         return main;
     }
-    // Wall time for the sanitizer build too, which runs several times slower.
-    bool RunTo(std::string_view state, double wallSeconds = 120.0) {
+    // A budget for the sanitizer build too, which runs several times slower.
+    bool RunTo(std::string_view state, double seconds = 120.0) {
         return RunUntil(
             [&] {
                 if (!main) return false;
@@ -120,7 +124,7 @@ protected:
                         snapshotBeforeFirstTurn || LocalBackup::QuestFile.GetResumeFlg();
                 return name == state;
             },
-            wallSeconds);
+            seconds);
     }
     ::testing::AssertionResult EnterToFirstTurn() {
         if (!Enter()) return ::testing::AssertionFailure() << "no controller";
@@ -143,31 +147,13 @@ protected:
         layer.dataBin[static_cast<std::size_t>(c.x + c.y * layer.width)] = v;
     }
 
-    engine::Vector2 ScreenOf(QuestVector2Int c) const {
-        const engine::Vector3 s = main->cameraBottom->WorldToScreenPoint(c.ToVector3());
-        return {s.x, s.y};
-    }
     // A drag through the cells through the real input step: pressed on the first, lifted on the last.
     void Drag(const Steps& cells) {
-        engine::InputSystem& input = Taps().Input();
-        input.Queue([p = ScreenOf(cells.front())] { engine::Input::PointerDown(0, p); });
-        app->Step();
-        for (std::size_t i = 1; i < cells.size(); ++i) {
-            input.Queue([p = ScreenOf(cells[i])] { engine::Input::PointerMove(0, p); });
-            app->Step();
-        }
-        input.Queue([p = ScreenOf(cells.back())] { engine::Input::PointerUp(0, p); });
-        app->Step();
+        DragQuestCells(*main, Taps().Input(), cells, [this] { app->Step(); });
     }
     // A route of one step to a walkable neighbour of the player; its target.
     std::optional<QuestVector2Int> WalkOneStep() {
-        const QuestVector2Int at = PlayerCell();
-        for (QuestVector2Int d : {QuestVector2Int{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            Drag({at, at + d});
-            // The commit changes the state at the next frame.
-            if (!PlayerObject()->Mover().Route().empty()) return at + d;
-        }
-        return std::nullopt;
+        return WalkQuestPlayerOneStep(*main, Taps().Input(), [this] { app->Step(); });
     }
 
     QuestMain* main = nullptr;
@@ -262,6 +248,47 @@ TEST_F(QuestMainTest, GoldenBattleStartedFromTheMap) {
     EXPECT_EQ(main->EventExec()->GetMode(), QuestEventExecutor::Mode::Battle);
     Frames(10);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "QuestBattleFromMap"));
+}
+
+// A party wiped out in a battle on the map is offered the continue over the battle; declined,
+// the battle is lost and the quest ends as failed: the finish request, then Home.
+TEST_F(QuestMainTest, AWipedOutPartyThatDeclinesTheContinueFailsTheQuestToHome) {
+    {
+        LogCapture quiet;
+        ASSERT_TRUE(SetMastPayServiceInfo(ReadDevData("master/PayService.json")));
+    }
+    // The stone service the title makes for the whole run.
+    engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
+    ASSERT_TRUE(StartQuest());
+    ASSERT_TRUE(EnterToFirstTurn());
+    QuestObjectEntity* symbol = nullptr;
+    for (QuestObjectEntity* e : main->MainInfo().questObj->Other()) {
+        e->AI().Init(nullptr);
+        if (!symbol && e->Event().Key().rfind("Battle", 0) == 0) symbol = e;
+    }
+    ASSERT_TRUE(symbol);
+    const auto target = WalkOneStep();
+    ASSERT_TRUE(target);
+    symbol->Mover().SetPosition(target->x, target->y);
+    auto inMode = [](BattleMain::eMode mode) {
+        BattleMain* battle = BattleMgr::GetBattleMain();
+        return battle && battle->IsDirectorRunning() && battle->GetActMode() == mode;
+    };
+    ASSERT_TRUE(RunUntil([&] { return inMode(BattleMain::eMode::CommandConfirm); }));
+    BattleMain* battle = BattleMgr::GetBattleMain();
+    for (int i = 0; i < BattleRules::kSideNum; ++i)
+        for (BattleMonsterInfoList* table : {&battle->m_MonsterInfoBuf, &battle->m_CalcMonsterInfoBuf})
+            if (BattleMonsterInfo* u = (*table)[i]) u->AddHP(-u->m_CurrentStatus.m_HP);
+    BattleUICommandSelect::Instantiate()->OnButton(eBattleButton::Go);
+    ASSERT_TRUE(RunUntil([&] { return MessageWindow() && MessageWindow()->IsOpen(); }, 60.0))
+        << "no continue offered; the quest is in " << main->StateName();
+    EXPECT_TRUE(inMode(BattleMain::eMode::Result));
+    ASSERT_TRUE(TapNo());
+    ASSERT_TRUE(RunTo("End", 60.0)) << "stuck in " << main->StateName();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "Retire"), seen.end());
+    EXPECT_FALSE(QuestTemporaryPlayerInfo::GetFinishQuestRequest().isClear);
+    EXPECT_FALSE(LocalBackup::QuestFile.GetResumeFlg());
+    ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Home; }));
 }
 
 TEST_F(QuestMainTest, WalkingAStepTakesAQuarterSecondOrOneFrameInSkipMode) {

@@ -54,11 +54,109 @@ inline std::filesystem::path WriteDevData(const std::string& tag) {
 
 }  // namespace quest_road_test
 
-// From the idle Home into the quest menu, with the monster, quest and tutorial masters.
-class QuestRoadTest : public HomeSceneTest {
+// The road's steps from the idle hub into the quest menu, over any fixture that runs the Home
+// scene (a logged-in player entering Home, or the whole game from its title).
+template <class Base>
+class QuestRoadSteps : public Base {
 protected:
     using Menu = QuestMenuController;
 
+    static HomeMainController* Hub() { return HomeMainController::Instance(); }
+    template <void (HomeMainController::*M)(FSM::Case)>
+    static bool HubIn() {
+        return Hub() && Hub()->IsCurrentState(Hub()->template State<M>());
+    }
+    template <void (HomeMainController::*M)(FSM::Case)>
+    bool HubReaches(double wall = 10.0) {
+        return this->RunUntil([] { return HubIn<M>(); }, wall);
+    }
+
+    // Past the notices and the world map that a new world opens by itself, to the idle hub.
+    void PassToIdleHub() {
+        using H = HomeMainController;
+        ASSERT_TRUE(this->RunUntil([] {
+            return HubIn<&H::DefaultState>() || HubIn<&H::LoginBonusState>() || HubIn<&H::WorldMapState>();
+        }));
+        if (HubIn<&H::LoginBonusState>()) {
+            LoginBonusController* bonus = Hub()->GetLoginBonusController();
+            ASSERT_TRUE(
+                this->RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::ListWait; }));
+            bonus->OnBack();
+            ASSERT_TRUE(
+                this->RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::NextWait; }));
+            bonus->OnBack();
+            ASSERT_TRUE(
+                this->RunUntil([] { return HubIn<&H::HomeNewsState>() || HubIn<&H::WorldMapState>(); }));
+            if (HubIn<&H::HomeNewsState>()) {
+                ASSERT_TRUE(this->TapOn(Hub()->GetNewsPage()->gameObject(), "btn_close"));
+            }
+        }
+        if (this->RunUntil([] { return HubIn<&H::WorldMapState>(); }, 1.0)) {
+            ASSERT_TRUE(this->RunUntil([] { return Hub()->GetWorldMap() != nullptr; }));
+            this->Frames(2);
+            ASSERT_TRUE(this->Taps().Tap(Hub()->GetWorldMap()->View().closeButton.Get()));
+        }
+        ASSERT_TRUE(HubReaches<&H::DefaultState>());
+        this->Frames(2);
+    }
+
+    // The quest menu opened from the idle hub by `button` (the quest button or an area marker),
+    // once its list is up; or none.
+    Menu* OpenQuestMenuBy(engine::Selectable* button) {
+        if (!this->Taps().Tap(button)) return nullptr;
+        if (!HubReaches<&HomeMainController::QuestMenuState>()) return nullptr;
+        Menu* menu = Hub()->GetQuestMenu();
+        if (!menu || !MenuReaches<&Menu::QuestSelectState>(menu)) return nullptr;
+        return menu->QuestSelect() ? menu : nullptr;
+    }
+    Menu* OpenQuestMenu() { return OpenQuestMenuBy(Hub()->bottomController->view().questButton.Get()); }
+
+    template <void (Menu::*S)(FSM::Case)>
+    bool MenuReaches(Menu* menu) {
+        if (!this->RunUntil([&] { return menu->template IsState<S>(); })) return false;
+        this->Frames(3);
+        return true;
+    }
+
+    // The plate of a quest in the open list, or none.
+    static QuestInfoViewController* PlateOf(Menu* menu, int questID) {
+        for (QuestInfoViewController* plate : menu->QuestSelect()->Plates())
+            if (plate->GetQuestMasterInfo().questID == questID && !plate->IsTutorial()) return plate;
+        return nullptr;
+    }
+
+    ::testing::AssertionResult ChooseQuest(Menu* menu, int questID) {
+        QuestInfoViewController* plate = PlateOf(menu, questID);
+        if (!plate) return ::testing::AssertionFailure() << "no plate of quest " << questID;
+        if (!this->Taps().Tap(plate->View().selectButton.Get()))
+            return ::testing::AssertionFailure() << "tap";
+        if (!MenuReaches<&Menu::SupporterSelectState>(menu))
+            return ::testing::AssertionFailure() << "supporter";
+        if (!this->RunUntil([&] { return menu->SupporterMenu() && menu->SupporterMenu()->SelectView(); }))
+            return ::testing::AssertionFailure() << "no supporter list";
+        this->Frames(2);
+        return ::testing::AssertionSuccess();
+    }
+
+    static SupporterInfoViewController* FirstSupporter(Menu* menu) {
+        auto plates = menu->SupporterMenu()->SelectView()->Plates();
+        return plates.empty() ? nullptr : plates[0];
+    }
+
+    ::testing::AssertionResult ChooseFirstSupporter(Menu* menu) {
+        SupporterInfoViewController* plate = FirstSupporter(menu);
+        if (!plate) return ::testing::AssertionFailure() << "no supporter plate";
+        if (!this->Taps().Tap(plate->View().selectButton.Get()))
+            return ::testing::AssertionFailure() << "tap";
+        if (!MenuReaches<&Menu::ConfirmState>(menu) || !menu->Confirm())
+            return ::testing::AssertionFailure() << "no confirmation";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// From the idle Home into the quest menu, with the monster, quest and tutorial masters.
+class QuestRoadTest : public QuestRoadSteps<HomeSceneTest> {
+protected:
     static void SetUpTestSuite() {
         s_DevData = quest_road_test::WriteDevData("quest-road");
         s_Server = std::make_unique<DevServer>();
@@ -77,85 +175,9 @@ protected:
         if (const auto& player = PlayerDataManager::Instance()->GetPlayerInfo()) player->ResetMasterInfo();
     }
 
-    // The idle hub, passing the notices and the world map that a new world opens by itself.
     void ToIdleHub() {
         EnterHome();
-        ASSERT_TRUE(RunUntil([&] {
-            return InState(Home()->State<&HomeMainController::DefaultState>()) ||
-                   InState(Home()->State<&HomeMainController::LoginBonusState>()) ||
-                   InState(Home()->State<&HomeMainController::WorldMapState>());
-        }));
-        if (InState(Home()->State<&HomeMainController::LoginBonusState>())) {
-            LoginBonusController* bonus = Home()->GetLoginBonusController();
-            ASSERT_TRUE(
-                RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::ListWait; }));
-            bonus->OnBack();
-            ASSERT_TRUE(
-                RunUntil([&] { return bonus->GetState() == LoginBonusController::eState::NextWait; }));
-            bonus->OnBack();
-            ASSERT_TRUE(RunUntil([&] {
-                return InState(Home()->State<&HomeMainController::HomeNewsState>()) ||
-                       InState(Home()->State<&HomeMainController::WorldMapState>());
-            }));
-            if (InState(Home()->State<&HomeMainController::HomeNewsState>())) {
-                ASSERT_TRUE(TapOn(Home()->GetNewsPage()->gameObject(), "btn_close"));
-            }
-        }
-        if (RunUntil([&] { return InState(Home()->State<&HomeMainController::WorldMapState>()); }, 1.0)) {
-            ASSERT_TRUE(RunUntil([&] { return Home()->GetWorldMap() != nullptr; }));
-            Frames(2);
-            ASSERT_TRUE(Taps().Tap(Home()->GetWorldMap()->View().closeButton.Get()));
-        }
-        ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
-        Frames(2);
-    }
-
-    Menu* OpenQuestMenu() {
-        if (!Taps().Tap(Home()->bottomController->view().questButton.Get())) return nullptr;
-        if (!RunUntilState<&HomeMainController::QuestMenuState>()) return nullptr;
-        Menu* menu = Home()->GetQuestMenu();
-        if (!menu || !MenuReaches<&Menu::QuestSelectState>(menu)) return nullptr;
-        return menu->QuestSelect() ? menu : nullptr;
-    }
-
-    template <void (Menu::*S)(FSM::Case)>
-    bool MenuReaches(Menu* menu) {
-        if (!RunUntil([&] { return menu->IsState<S>(); })) return false;
-        Frames(3);
-        return true;
-    }
-
-    // The plate of a quest in the open list, or none.
-    static QuestInfoViewController* PlateOf(Menu* menu, int questID) {
-        for (QuestInfoViewController* plate : menu->QuestSelect()->Plates())
-            if (plate->GetQuestMasterInfo().questID == questID && !plate->IsTutorial()) return plate;
-        return nullptr;
-    }
-
-    ::testing::AssertionResult ChooseQuest(Menu* menu, int questID) {
-        QuestInfoViewController* plate = PlateOf(menu, questID);
-        if (!plate) return ::testing::AssertionFailure() << "no plate of quest " << questID;
-        if (!Taps().Tap(plate->View().selectButton.Get())) return ::testing::AssertionFailure() << "tap";
-        if (!MenuReaches<&Menu::SupporterSelectState>(menu))
-            return ::testing::AssertionFailure() << "supporter";
-        if (!RunUntil([&] { return menu->SupporterMenu() && menu->SupporterMenu()->SelectView(); }))
-            return ::testing::AssertionFailure() << "no supporter list";
-        Frames(2);
-        return ::testing::AssertionSuccess();
-    }
-
-    SupporterInfoViewController* FirstSupporter(Menu* menu) {
-        auto plates = menu->SupporterMenu()->SelectView()->Plates();
-        return plates.empty() ? nullptr : plates[0];
-    }
-
-    ::testing::AssertionResult ChooseFirstSupporter(Menu* menu) {
-        SupporterInfoViewController* plate = FirstSupporter(menu);
-        if (!plate) return ::testing::AssertionFailure() << "no supporter plate";
-        if (!Taps().Tap(plate->View().selectButton.Get())) return ::testing::AssertionFailure() << "tap";
-        if (!MenuReaches<&Menu::ConfirmState>(menu) || !menu->Confirm())
-            return ::testing::AssertionFailure() << "no confirmation";
-        return ::testing::AssertionSuccess();
+        PassToIdleHub();
     }
 
     // Until the menu rests in a state with its screen up (a supporter step waits for the reply).

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "battle/engine/BattleMain.h"
+#include "battle/engine/BattleRules.h"
+#include "battle/scene/BattleMgr.h"
+#include "battle/scene/BattleResultController.h"
+#include "battle/scene/BattleUICommandSelect.h"
+#include "data/CommonTransactionManager.h"
+#include "data/PlayerDataManager.h"
+#include "engine/core/ObjectQueries.h"
+#include "home/HomeMapView.h"
+#include "home/HomeMapViewController.h"
+#include "quest/result/QuestUIResultMain.h"
+#include "quest/result/QuestUIResult_FeedSelect.h"
+#include "quest/result/QuestUIResult_Friend.h"
+#include "quest/runtime/QuestBattle.h"
+#include "quest/runtime/QuestMain.h"
+#include "quest/runtime/QuestObjectAI.h"
+#include "quest/runtime/QuestTemporaryPlayerInfo.h"
+#include "quest/select/QuestRoadTestSupport.h"
+#include "support/QuestTalks.h"
+#include "title/TitleTestSupport.h"
+
+namespace {
+
+using namespace title_points;
+using MakeStep = CharaMakeSceneController::eStep;
+using Scene = GlobalMgr::eSceneID;
+
+// The whole game from a fresh device against the devserver, as a player goes: title, character
+// making, the quests and the road between them through Home.
+class RoadPlaythroughTest : public QuestRoadSteps<TitleFlowTest> {
+protected:
+    // Terms agreed and a character made with the first choice of each step.
+    void MakeCharacter() {
+        ASSERT_TRUE(WaitStep(TitleMainController::eStep::Default));
+        TapAt(kStart);
+        ASSERT_TRUE(WaitStep(TitleMainController::eStep::TermsOfService));
+        Frames(12);
+        TapAt(kAgree);
+        ASSERT_TRUE(WaitScene(Scene::CharaMake, 30.0));
+        ASSERT_TRUE(WaitStep(MakeStep::Init));
+        TapAt(kFemale);
+        ASSERT_TRUE(WaitStep(MakeStep::Gender));
+        TapAt(kFemale);
+        for (MakeStep next : {MakeStep::HairStyle, MakeStep::HairColor, MakeStep::Face, MakeStep::SkinColor,
+                              MakeStep::EyeColor, MakeStep::Name}) {
+            if (next != MakeStep::HairStyle) TapAt(kDecide);
+            ASSERT_TRUE(WaitStep(next));
+        }
+        TapAt(kNameField);
+        Type("ゆうしゃ");
+        TapAt(kDecide);
+        ASSERT_TRUE(WaitStep(MakeStep::Confirm));
+        Frames(10);
+        TapAt(kConfirmYes);
+    }
+
+    // The quest scene up to the player's first turn, then one step onto the goal (the others
+    // standing still, so no battle comes between), whose guard's battle opens.
+    void PlayToGoal() {
+        ASSERT_TRUE(WaitScene(Scene::Quest, 120.0));
+        QuestMain* quest = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                quest = engine::FindObjectOfType<QuestMain>();
+                AnswerQuestTalks(quest);
+                return quest && quest->StateName() == "CalcPlayer";
+            },
+            120.0));
+        QuestObjectEntity* goal = quest->MainInfo().questObj->Find("Goal");
+        ASSERT_TRUE(goal) << "the quest has no goal";
+        for (QuestObjectEntity* e : quest->MainInfo().questObj->Other()) e->AI().Init(nullptr);
+        const auto target = WalkQuestPlayerOneStep(*quest, Taps().Input(), [this] { Frames(1); });
+        ASSERT_TRUE(target);
+        goal->Mover().SetPosition(target->x, target->y);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                AnswerQuestTalks(quest);
+                BattleMain* battle = BattleMgr::GetBattleMain();
+                return quest->EventExec()->GetMode() == QuestEventExecutor::Mode::Battle && battle &&
+                       battle->IsDirectorRunning() &&
+                       battle->GetActMode() == BattleMain::eMode::CommandConfirm;
+            },
+            120.0))
+            << "stuck in " << quest->StateName();
+    }
+
+    // The goal's battle fought with the party's own commands (Go at each turn, the battle's
+    // result skipped), then the talk after it, until the quest shows its result.
+    void WinGoalBattle() {
+        QuestMain* quest = engine::FindObjectOfType<QuestMain>();
+        ASSERT_TRUE(quest);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                AnswerQuestTalks(quest);
+                BattleMain* battle = BattleMgr::GetBattleMain();
+                if (battle && battle->IsDirectorRunning() &&
+                    battle->GetActMode() == BattleMain::eMode::CommandConfirm)
+                    if (BattleUICommandSelect* hud = BattleUICommandSelect::Instantiate())
+                        hud->OnButton(eBattleButton::Go);
+                if (QuestBattle* host = engine::FindObjectOfType<QuestBattle>())
+                    if (BattleResultController* screen = host->GetResultController())
+                        if (!screen->isFinished) screen->OnSkipRequest();
+                return quest->StateName() == "Goal" || quest->StateName() == "Retire";
+            },
+            300.0))
+            << "stuck in " << quest->StateName();
+        ASSERT_EQ(quest->StateName(), "Goal") << "the goal's battle was lost";
+    }
+
+    // The quest's result screens answered as a player reads them, every screen's button pressed
+    // once its frames have run, through the finish request to Home.
+    void FinishResult() {
+        int frame = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (GlobalMgr::GetCurrentSceneID() == Scene::Home) return true;
+                if (++frame % 20 != 0) return false;
+                QuestUIResultMain* result = engine::FindObjectOfType<QuestUIResultMain>();
+                if (QuestUIResult_Friend* offer = engine::FindObjectOfType<QuestUIResult_Friend>();
+                    offer && !offer->IsEnd())
+                    offer->OnClick("no");
+                if (!result || result->IsEnd()) return false;
+                if (QuestUIResult_FeedSelect* select = result->FeedSelect(); select && !select->IsEnd()) {
+                    const std::string state = select->StateName();
+                    if (state == "SelectFeed" || state == "ThrowFeed" || state == "ShowManure")
+                        select->OnClick_Decide();
+                    return false;
+                }
+                result->OnClick_OK("ok");
+                return false;
+            },
+            300.0));
+    }
+
+    // From the idle Home through the world map, the first area's marker, the quest list, the
+    // first supporter and the confirmation into `questID`.
+    void DepartFromHome(int questID) {
+        ASSERT_TRUE(Taps().Tap(Hub()->topController->view().worldButton.Get()));
+        ASSERT_TRUE(HubReaches<&HomeMainController::WorldMapState>());
+        ASSERT_TRUE(RunUntil([] { return Hub()->GetWorldMap() != nullptr; }));
+        Frames(2);
+        ASSERT_TRUE(Taps().Tap(Hub()->GetWorldMap()->View().worldViewList[0].button.Get()));
+        ASSERT_TRUE(HubReaches<&HomeMainController::DefaultState>());
+        Frames(2);
+        const HomeMapView::AreaView* area = Hub()->mapViewController->GetAreaView(1);
+        ASSERT_TRUE(area && area->selectButton);
+        Menu* menu = OpenQuestMenuBy(area->selectButton.Get());
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(ChooseQuest(menu, questID));
+        ASSERT_TRUE(ChooseFirstSupporter(menu));
+        ASSERT_TRUE(Taps().Tap(menu->Confirm()->View().decideButton.Get()));
+        ASSERT_TRUE(RunUntil([&] { return menu->MessageWindow() != nullptr; }));
+        Frames(3);
+        ASSERT_TRUE(message_taps::TapYes(Taps(), menu->MessageWindow()));
+    }
+
+    // The guard worn down to a hit point, for a party that has fought one quest.
+    static void WearDownTheEnemies() {
+        BattleMain* battle = BattleMgr::GetBattleMain();
+        for (int i = BattleRules::kSideNum; i < BattleRules::kUnitNum; ++i)
+            for (BattleMonsterInfoList* table : {&battle->m_MonsterInfoBuf, &battle->m_CalcMonsterInfoBuf})
+                if (BattleMonsterInfo* u = (*table)[i]) u->AddHP(1 - u->m_CurrentStatus.m_HP);
+    }
+
+    static std::shared_ptr<PlayerInfo> Player() { return PlayerDataManager::Instance()->GetPlayerInfo(); }
+    static int Cleared(int questID) {
+        auto q = Player()->GetQuestInfo(questID);
+        return q ? q->clearCount : 0;
+    }
+};
+
+TEST_F(RoadPlaythroughTest, AFreshDeviceMakesACharacterAndPlaysTwoQuestsOnTheRoadThroughHome) {
+    MakeCharacter();
+    PlayToGoal();
+    EXPECT_EQ(Cleared(0), 0) << "nothing is cleared before the goal's battle";
+    WinGoalBattle();
+    FinishResult();
+    EXPECT_EQ(Cleared(0), 1);
+    PassToIdleHub();
+
+    // The next quest of the first area, chosen on the road from Home.
+    const std::shared_ptr<PlayerInfo> start = PlayerDataManager::Instance()->DuplicatePlayerInfo();
+    DepartFromHome(quest_road_test::kNextQuest);
+    ASSERT_TRUE(HubReaches<&HomeMainController::ChangeSceneState>());
+    EXPECT_EQ(Player()->bp, start->bp - 3) << "the quest's cost";
+    PlayToGoal();
+    WearDownTheEnemies();
+    WinGoalBattle();
+    FinishResult();
+    PassToIdleHub();
+
+    // The record: both quests cleared, the rewards taken, and the server's copy the same.
+    const std::shared_ptr<PlayerInfo> end = PlayerDataManager::Instance()->DuplicatePlayerInfo();
+    EXPECT_EQ(Cleared(0), 1);
+    EXPECT_EQ(Cleared(quest_road_test::kNextQuest), 1);
+    EXPECT_GE(end->gm, start->gm + 150) << "at least the quest's gold";
+    EXPECT_GE(end->rankExp, start->rankExp + 40) << "at least the quest's rank experience";
+    for (const auto& m : start->GetPartyMonsterInfoList(-1)) {
+        if (!m) continue;
+        auto now = end->GetMonsterInfoByPlayerMonsterID(m->playerMonsterID);
+        EXPECT_GT(now ? now->exp : 0, m->exp) << m->playerMonsterID;
+    }
+    bool got = false;
+    CommonTransactionManager::Instance().GetPlayerInfo([&](const GetPlayerInfoResponse&) { got = true; });
+    ASSERT_TRUE(RunUntil([&] { return got; }));
+    const std::shared_ptr<PlayerInfo> server = Player();
+    EXPECT_EQ(server->bp, end->bp);
+    EXPECT_EQ(server->gm, end->gm);
+    EXPECT_EQ(server->rankExp, end->rankExp);
+    EXPECT_EQ(server->rank, end->rank);
+    for (const auto& m : end->monsterList) {
+        auto there = server->GetMonsterInfoByPlayerMonsterID(m->playerMonsterID);
+        EXPECT_EQ(there ? there->exp : -1, m->exp) << m->playerMonsterID;
+    }
+    // An item used up may stay in the device's list with none left.
+    for (const auto& [from, to] : {std::pair{end, server}, std::pair{server, end}})
+        for (const auto& item : from->itemList) {
+            auto there = to->GetItemInfoByItemID(item->itemID);
+            EXPECT_EQ(there ? there->num : 0, item->num) << item->itemID;
+        }
+    for (int questID : {0, quest_road_test::kNextQuest}) {
+        auto q = server->GetQuestInfo(questID);
+        EXPECT_TRUE(q && q->clearCount == 1) << questID;
+    }
+}
+
+// Worn down to a hit point each, the party falls to the goal's guard and is offered the
+// continue; declined, the quest fails to Home with nothing cleared.
+TEST_F(RoadPlaythroughTest, AWipeOutAtTheFirstGoalDeclinedFailsTheQuestToHome) {
+    MakeCharacter();
+    PlayToGoal();
+    QuestMain* quest = engine::FindObjectOfType<QuestMain>();
+    BattleMain* battle = BattleMgr::GetBattleMain();
+    for (int i = 0; i < BattleRules::kSideNum; ++i)
+        for (BattleMonsterInfoList* table : {&battle->m_MonsterInfoBuf, &battle->m_CalcMonsterInfoBuf})
+            if (BattleMonsterInfo* u = (*table)[i]) u->AddHP(1 - u->m_CurrentStatus.m_HP);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            BattleMain* b = BattleMgr::GetBattleMain();
+            if (b && b->IsDirectorRunning() && b->GetActMode() == BattleMain::eMode::CommandConfirm)
+                BattleUICommandSelect::Instantiate()->OnButton(eBattleButton::Go);
+            return MessageWindow() && MessageWindow()->IsOpen();
+        },
+        120.0))
+        << "no continue offered; the quest is in " << quest->StateName();
+    ASSERT_TRUE(BattleMgr::GetBattleMain());
+    EXPECT_EQ(BattleMgr::GetBattleMain()->GetActMode(), BattleMain::eMode::Result);
+    ASSERT_TRUE(TapNo());
+    ASSERT_TRUE(WaitScene(Scene::Home, 60.0)) << "stuck in " << quest->StateName();
+    EXPECT_EQ(Cleared(0), 0);
+    EXPECT_FALSE(QuestTemporaryPlayerInfo::GetFinishQuestRequest().isClear);
+}
+
+}  // namespace
