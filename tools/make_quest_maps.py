@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the demo quest maps: one TMX per quest script id 1..48 under devdata/maps/Tmx/ (islands,
-caves and forests, 20 to 64 cells a side, the same map for the same id every time), their tile
+caves and forests, 20 to 64 cells a side, the same map for the same id every time), the farm's map
+"farm01" under content/Quest/Map/Xml/Tmx/ (the farm scene reads it from the packaged content), their tile
 sets as TSX under content/Quest/Map/Xml/Tsx/, the tile-set pictures under devdata/maps/Tileset/, and
 the sea's wave tile templates under content/Templates/Quest/.
 The download tree packs each TMX, with its event script and speech data (tools/make_quest_events.py),
@@ -23,6 +24,7 @@ SCRIPT_IDS = range(1, 49)
 TMX_DIR = ("devdata", "maps", "Tmx")
 PNG_DIR = ("devdata", "maps", "Tileset")
 TSX_DIR = ("content", "Quest", "Map", "Xml", "Tsx")
+FARM_DIR = ("content", "Quest", "Map", "Xml", "Tmx")
 # From a TMX to the TSX folder, and from a TSX to the picture folder.
 TSX_FROM_TMX = "../../../content/Quest/Map/Xml/Tsx/"
 PNG_FROM_TSX = "../../../../../devdata/maps/Tileset/"
@@ -480,6 +482,58 @@ def make_map(script_id):
     return "".join(out)
 
 
+# --- the farm -------------------------------------------------------------------------------------
+
+# The farm scene moves the map by (-10, 0, -10) and lays its 7 x 7 plots, one unit each, centred
+# on whole units 0..6; the ground's half-cell offset puts cells 9..16 across and 10..17 up under
+# them and their margin. Around the field a meadow, then grass, flowers and a wood at the edge.
+FARM_SIDE = 28
+FARM_FIELD_X = (9, 16)
+FARM_FIELD_Y = (10, 17)
+
+
+def make_farm_map():
+    rng = random.Random(4001)
+    w = h = FARM_SIDE
+    gid = firstgids()
+    (x0, x1), (y0, y1) = FARM_FIELD_X, FARM_FIELD_Y
+
+    class Grid:
+        pass
+
+    g = Grid()
+    g.w, g.h = w, h
+    ground, deco = {}, {}
+    for y in range(h):
+        for x in range(w):
+            # Distance in cells from the field's edge (0 on it).
+            d = max(x0 - x, x - x1, y0 - y, y - y1, 0)
+            if d == 0:
+                t = G_ROAD
+            elif d == 1:
+                t = G_MEADOW
+            elif d >= 7 or (d >= 5 and rng.random() < 0.5):
+                t = G_FOREST
+            else:
+                t = G_MEADOW if rng.random() < 0.3 else G_GRASS
+            ground[(x, y)] = gid["terrain"] + t
+            if t == G_FOREST and rng.random() < 0.6:
+                deco[(x, y)] = gid["deco"] + (D_TREE if rng.random() < 0.6 else D_PINE)
+            elif t in (G_GRASS, G_MEADOW) and d >= 2 and rng.random() < 0.12:
+                deco[(x, y)] = gid["deco"] + (D_FLOWER if rng.random() < 0.7 else D_ROCK)
+    out = ['<?xml version="1.0" encoding="UTF-8"?>\n',
+           '<map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" '
+           'width="%d" height="%d" tilewidth="%d" tileheight="%d" infinite="0" nextlayerid="3" nextobjectid="1">\n'
+           % (w, h, TILE, TILE),
+           ' <properties>\n  <property name="kind" value="farm"/>\n </properties>\n']
+    for name in ("terrain", "deco"):
+        out.append(' <tileset firstgid="%d" source="../Tsx/%s.tsx"/>\n' % (gid[name], name))
+    out.append(layer(1, "Terrain00", g, ground))
+    out.append(layer(2, "Terrain01", g, deco))
+    out.append('</map>\n')
+    return "".join(out)
+
+
 # The sea's wave tiles: a 64-unit square in the sea object's plane, drifting. The first layer is a
 # light, half-clear swell over the deep second layer (teal in worlds of sea type 1).
 WAVES = [("Wave01", (0.55, 0.80, 0.95, 0.35), (0.0015, 0.0005)),
@@ -508,6 +562,7 @@ def main():
         genlib.write_text(genlib.out_path(*TSX_DIR, name + ".tsx"), tsx(name, columns, rows, count))
     for script_id in SCRIPT_IDS:
         genlib.write_text(genlib.out_path(*TMX_DIR, "%04d_quest.tmx" % script_id), make_map(script_id))
+    genlib.write_text(genlib.out_path(*FARM_DIR, "farm01.tmx"), make_farm_map())
 
 
 if __name__ == "__main__":

@@ -5,12 +5,16 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerTransactionManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -23,7 +27,9 @@
 #include "frame/AllText.h"
 #include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
+#include "quest/runtime/QuestCamera.h"
 #include "quest/runtime/QuestFader.h"
+#include "quest/runtime/TiledMapRenderer.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 #include "ui/SoundManager.h"
@@ -31,6 +37,7 @@
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 #include "ui/UIPopupWindowStacker.h"
+#include "ui/UISetupBehaviour.h"
 
 using Self = FarmMain;
 using eActID = ActModeBase::eActID;
@@ -55,14 +62,18 @@ const engine::Color kRidge[3] = {
 
 // ---- plots
 
-FarmPlantObject::FarmPlantObject(engine::GameObject* plot) : m_Plot(plot), m_ObjPlant(Child(plot, "plant")) {
-    if (engine::GameObject* plant = m_ObjPlant.Get()) plant->SetActive(false);
+FarmPlantObject::FarmPlantObject(engine::GameObject* plot)
+    : m_Plot(plot), m_ObjRidge(Child(plot, "ridge")), m_ObjPlant(Child(plot, "plant")) {
+    if (engine::GameObject* plant = m_ObjPlant.Get()) {
+        m_PlantScale = plant->transform()->localScale().x;
+        plant->SetActive(false);
+    }
 }
 
 void FarmPlantObject::SetRidge(const PlayerFarmInfo& farm) {
-    engine::GameObject* plot = m_Plot.Get();
-    auto* image = plot ? plot->GetComponent<engine::Image>() : nullptr;
-    if (image) image->color = kRidge[std::clamp(farm.farmRank, 1, 3) - 1];
+    engine::GameObject* ridge = m_ObjRidge.Get();
+    auto* sprite = ridge ? ridge->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (sprite) sprite->color = kRidge[std::clamp(farm.farmRank, 1, 3) - 1];
 }
 
 void FarmPlantObject::SetPlant(std::shared_ptr<PlayerFarmPlantInfo> plant) {
@@ -82,10 +93,10 @@ void FarmPlantObject::UpdateAnimation(float t) {
     engine::GameObject* model = m_ObjPlant.Get();
     if (!m_PlantInfo || !model || !model->activeSelf()) return;
     // Grows from a sprout; gold once past ripe.
-    const float scale = 0.3f + 0.7f * std::clamp(t, 0.0f, 1.0f);
+    const float scale = m_PlantScale * (0.3f + 0.7f * std::clamp(t, 0.0f, 1.0f));
     model->transform()->SetLocalScale({scale, scale, 1.0f});
-    if (auto* image = model->GetComponent<engine::Image>())
-        image->color =
+    if (auto* sprite = model->GetComponent<engine::SpriteRenderer>())
+        sprite->color =
             t > 1.0f ? engine::Color{0.95f, 0.78f, 0.2f, 1.0f} : engine::Color{0.25f, 0.6f, 0.23f, 1.0f};
 }
 
@@ -98,7 +109,7 @@ bool FarmPlantObject::HarvestAnimation() {
         SEManager::Play("HOME_SEISAN_HARVEST_YASAI", false);
     else if (m_PlantNum <= 11)
         SEManager::Play("HOME_SEISAN_HARVEST_KINOKO", false);
-    model->transform()->SetLocalScale({1.2f, 1.2f, 1.0f});
+    model->transform()->SetLocalScale({1.2f * m_PlantScale, 1.2f * m_PlantScale, 1.0f});
     return true;
 }
 
@@ -149,13 +160,30 @@ void Self::Start() {
     }
     if (!m_FarmInfo) m_FarmInfo = std::make_shared<PlayerFarmInfo>();
     engine::GameObject* root = layout.Get();
+    // The menu's captions: the layout is no set-up window, so its text pairs are applied here.
+    if (engine::GameObject* ui = Child(root, "FarmUI"))
+        if (auto* captions = ui->GetComponent<UISetup_Text>()) captions->Setup(ui);
     if (engine::GameObject* title = Child(root, "FarmUI/base_top/Text_01"))
         m_Title = title->GetComponent<engine::Text>();
     SetTitle();
 
+    SetUpMap();
+    // The plots lie flat on the map: the parent turns local y into the map's z, local -z faces up.
     const int width = FarmLogic::kGridWidth;
-    for (int i = 0; i < width * width; ++i)
-        m_Plant.emplace_back(Child(root, "FarmUI/field/Plant/plot_" + std::to_string(i)));
+    engine::GameObject* plants = engine::GameObject::Create("Plant", transform());
+    plants->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    plants->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+    m_PlantRoot = plants;
+    for (int i = 0; i < width; ++i)
+        for (int j = 0; j < width; ++j) {
+            engine::GameObject* plot = engine::Template::Instantiate(prefPlant, plants->transform());
+            if (plot) {
+                plot->SetName("plot_" + std::to_string(i * width + j));
+                plot->transform()->SetLocalPosition({static_cast<float>(j), static_cast<float>(i),
+                                                     -static_cast<float>(i * width + j) * 0.01f});
+            }
+            m_Plant.emplace_back(plot);
+        }
     UpdateRidgeSize(*m_FarmInfo);
     UpdatePlant(*m_FarmInfo);
     m_Vermin.clear();
@@ -179,6 +207,40 @@ void Self::Start() {
     m_ActMode.Init(eMode::Load);
     m_EraseVermin = m_FarmInfo->friendVermin;
     RefreshFriendVermin();
+}
+
+// The map camera over the middle of the plots, and the farm's map read from the packaged content
+// (its tile pictures download; the Load mode waits for them).
+void Self::SetUpMap() {
+    engine::GameObject* root = layout.Get();
+    if (engine::GameObject* cam = Child(root, "MapCamera")) {
+        m_QuestCam = cam->GetComponent<QuestCamera>();
+        const int half = FarmLogic::kGridWidth / 2;
+        if (QuestCamera* q = m_QuestCam.Get()) {
+            q->Init(engine::Vector3{static_cast<float>(half), 0.0f, static_cast<float>(half)} +
+                        engine::Vector3{0.0f, 0.0f, -1.0f},
+                    0.25f);
+            if (auto* camera = cam->GetComponent<engine::Camera>()) camera->orthographicSize = 6.0f;
+        }
+    }
+    const std::optional<std::string> tmx = engine::Resources::LoadText(mapAsset);
+    if (!tmx) {
+        engine::Log::Error("Farm: no map " + mapAsset);
+        return;
+    }
+    const std::size_t first = tmx->find('<');
+    if (auto read =
+            m_Tiled.LoadXml(std::string_view(*tmx).substr(first == std::string::npos ? 0 : first), mapAsset);
+        !read) {
+        engine::Log::Error("Farm: " + read.Error());
+        return;
+    }
+    m_MapGen = engine::GameObject::Create("TiledMapRenderer", transform())->AddComponent<TiledMapRenderer>();
+    if (auto made = m_MapGen->Create(m_Tiled); !made) {
+        engine::Log::Error("Farm: " + made.Error());
+        engine::Object::Destroy(m_MapGen->gameObject());
+        m_MapGen = nullptr;
+    }
 }
 
 void Self::OnDestroy() {
@@ -217,8 +279,8 @@ void Self::UpdateVermin() {
     if (farm.plantCondition == eFarmPlantCondition::Normal) farm.plantCondition = eFarmPlantCondition::Bad;
     if (farm.plantCondition != eFarmPlantCondition::Bad || farm.plantList.empty() || !m_Vermin.empty())
         return;
-    engine::GameObject* parent = Child(layout.Get(), "FarmUI/field/Vermin");
-    const float cell = 126.0f;
+    // On the plots' plane, so a vermin's cell is a plot's (hidden ones included).
+    engine::GameObject* parent = m_PlantRoot.Get();
     for (int i = 0; i < 3; ++i) {
         const int x = engine::Random::Range(0, 7);
         const int y = engine::Random::Range(0, 7);
@@ -226,7 +288,7 @@ void Self::UpdateVermin() {
         engine::GameObject* go =
             engine::Template::Instantiate(prefVermin, parent ? parent->transform() : transform());
         if (go) {
-            go->transform()->SetLocalPosition({(x - 3) * cell, (3 - y) * cell, 0.0f});
+            go->transform()->SetLocalPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
             go->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
             m_Vermin.emplace_back(go);
         }
@@ -437,7 +499,17 @@ void Self::Mode(eMode mode, eActID act) {
             if (act == eActID::Init) {
                 if (QuestFader* f = m_Fader.Get()) f->In(1.0f);
             } else if (act == eActID::Check) {
-                m_ActMode.ChangeReq(eMode::Init);
+                // A map whose pictures cannot come is left out; the farm works without it.
+                TiledMapRenderer* map = m_MapGen.Get();
+                if (map && map->IsLoadTexture()) {
+                    map->UpdateMap(m_Tiled, 16, 16);
+                    map->transform()->SetPosition(map->transform()->position() +
+                                                  engine::Vector3{-FARM_CENTER_X, 0.0f, -FARM_CENTER_Y});
+                    m_ActMode.ChangeReq(eMode::Init);
+                } else if (!map || map->IsLoadError()) {
+                    if (map) engine::Log::Error("Farm: a tile picture of the map did not load");
+                    m_ActMode.ChangeReq(eMode::Init);
+                }
             }
             break;
         case eMode::Init:

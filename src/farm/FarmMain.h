@@ -10,18 +10,22 @@
 #include "farm/PlayerFarmInfo.h"
 #include "frame/ActMode.h"
 #include "net/BaseResponse.h"
+#include "quest/runtime/TiledMapData.h"
 
 struct PlayerInfo;
 class FarmUIMainMenu;
 class FarmUIHarvest;
 class FarmSelectExpansionController;
+class QuestCamera;
 class QuestFader;
+class TiledMapRenderer;
 class UIPopupWindowStacker;
 namespace engine {
 class Text;
 }
 
-// One plot of the farm: its ridge, coloured by the farm's rank, and the plant growing on it.
+// One plot of the farm on the map: its ridge, coloured by the farm's rank, and the plant growing
+// on it.
 class FarmPlantObject {
 public:
     static constexpr int FIRST_FEED_ITEM_ID = 200000;
@@ -42,13 +46,16 @@ public:
 
 private:
     engine::Ref<engine::GameObject> m_Plot;
+    engine::Ref<engine::GameObject> m_ObjRidge;
     engine::Ref<engine::GameObject> m_ObjPlant;
+    float m_PlantScale = 1.0f;
     std::shared_ptr<PlayerFarmPlantInfo> m_PlantInfo;
     int m_PlantNum = 0;
 };
 
-// The farm scene: the plots of the chosen farm, its growth, vermin and condition, and the mode
-// machine behind the main menu and the planting, harvest, expansion and manure screens.
+// The farm scene: the farm map seen from above with the plots of the chosen farm on it, its
+// growth, vermin and condition, and the mode machine behind the main menu and the planting,
+// harvest, expansion and manure screens.
 class FarmMain : public engine::Behaviour {
     ENGINE_COMPONENT_NOCOPY(FarmMain)
 public:
@@ -79,7 +86,9 @@ public:
 
     // Set by the scene builder: the layout and the window templates.
     engine::Ref<engine::GameObject> layout;
+    std::string prefPlant = "Templates/Farm/FarmPlot";
     std::string prefVermin = "Templates/Farm/FarmVermin";
+    std::string mapAsset = "Quest/Map/Xml/Tmx/farm01";
     std::string prefPopupStacker = "Templates/UI/PopupStacker";
 
     void UpdatePlant(const PlayerFarmInfo& farm);
@@ -105,6 +114,8 @@ public:
     eFarmPlantCondition PrevCondition() const { return m_PrevCondition; }
     const std::vector<FarmPlantObject>& Plots() const { return m_Plant; }
     static bool IsHarvestAnimEnd() { return is_harvest_anim_end; }
+    TiledMapRenderer* MapRenderer() const { return m_MapGen.Get(); }
+    QuestCamera* MapCamera() const { return m_QuestCam.Get(); }
 
 protected:
     void Start() override;
@@ -121,11 +132,16 @@ private:
     void ShowCondition(const char* mark, const char* se);
     void DestroyConditionEffect();
     void SetTitle();
+    void SetUpMap();
     void StartEraseVermin();
     engine::Routine HarvestRoutine();
     bool FadeEnd() const;
 
     ActMode<eMode> m_ActMode;
+    TiledMapData m_Tiled;
+    engine::Ref<TiledMapRenderer> m_MapGen;
+    engine::Ref<QuestCamera> m_QuestCam;
+    engine::Ref<engine::GameObject> m_PlantRoot;
     std::shared_ptr<PlayerInfo> m_PlayerInfo;
     int m_FarmID = 0;
     std::shared_ptr<PlayerFarmInfo> m_FarmInfo;

@@ -535,10 +535,14 @@ void FarmUIManure::OnSelect(const std::string& value) {
                     row, "list/Text_04",
                     engine::Format(TextManager::GetText(AllText::FarmMenu_SkillBtnTitle), item.num, need));
                 const bool enough = item.num >= need;
-                if (engine::GameObject* text = Child(row, "list/Text_04"))
+                // The held and needed counts stand where the plain count would.
+                if (engine::GameObject* count = Child(row, "list/Text_03")) count->SetActive(false);
+                if (engine::GameObject* text = Child(row, "list/Text_04")) {
+                    text->SetActive(true);
                     if (auto* t = text->GetComponent<engine::Text>())
                         t->color = enough ? engine::Color{1.0f, 1.0f, 0.447f, 1.0f}
                                           : engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
+                }
                 if (auto* button = row->GetComponentInChildren<engine::Button>(true))
                     button->interactable = enough;
                 for (const char* name : {"icon_sale", "icon_new"})

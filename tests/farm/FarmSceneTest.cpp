@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "data/ItemDataManager.h"
+#include "data/ItemIconController.h"
 #include "engine/assets/Template.h"
 #include "engine/core/ObjectQueries.h"
+#include "engine/core/Random.h"
 #include "engine/render/Presentation.h"
+#include "engine/text/Format.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "farm/FarmHomeMain.h"
@@ -14,7 +21,10 @@
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "net/NetworkSettings.h"
+#include "quest/runtime/TiledMapRenderer.h"
+#include "support/GoldenFrame.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/UICommonListWindow.h"
 #include "ui/UIController.h"
 #include "ui/UIItemListWindow.h"
 #include "ui/UIPopupWindowStacker.h"
@@ -31,7 +41,7 @@ protected:
         FarmRequestTest::SetUp();
         presentation = std::make_unique<engine::Presentation>(*app);
         engine::PresentationOptions options;
-        options.backend = engine::Graphics::eBackend::None;
+        options.backend = drawing ? engine::Graphics::eBackend::Offscreen : engine::Graphics::eBackend::None;
         options.audio = false;
         ASSERT_TRUE(presentation->Open(options).IsOk());
         ASSERT_TRUE(ReadFileVersionList());
@@ -73,6 +83,7 @@ protected:
         return text ? text->text : "<none>";
     }
     std::unique_ptr<engine::Presentation> presentation;
+    bool drawing = false;
 };
 
 TEST_F(FarmSceneTest, PlantMoveTheClocksOnHarvestManureAndExpand) {
@@ -193,6 +204,136 @@ TEST_F(FarmSceneTest, AFailedNormalManureLeavesTheWindowWorking) {
     ASSERT_TRUE(RunUntilMode(eMode::Main));
 }
 
+// The skill manure list's row of an item, or none.
+engine::GameObject* SkillRow(int itemID) {
+    auto* picker = engine::FindObjectOfType<UIItemListWindow>();
+    if (!picker || !picker->ListWindow()) return nullptr;
+    const std::string name = ItemDataManager::Instance()->GetItemMasterInfo(itemID)->name;
+    for (size_t tab = 0; tab < picker->Tabs().size(); ++tab) {
+        engine::GameObject* list = picker->ListWindow()->List(static_cast<int>(tab));
+        engine::Transform* rows = list ? list->transform()->Find("mask/list") : nullptr;
+        for (int i = 0; rows && i < rows->childCount(); ++i) {
+            engine::Transform* text = rows->GetChild(i)->Find("list/Text_01");
+            auto* t = text ? text->gameObject()->GetComponent<engine::Text>() : nullptr;
+            if (t && rows->GetChild(i)->gameObject()->activeSelf() && t->text.rfind(name, 0) == 0)
+                return rows->GetChild(i)->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+engine::Button* RowButton(engine::GameObject* row) {
+    return row ? row->GetComponentInChildren<engine::Button>(true) : nullptr;
+}
+
+TEST_F(FarmSceneTest, SkillManureIsSetOnceAndOnlyFromEnoughHeld) {
+    EnterFarm();
+    const size_t keys = BackBtnMgr::Current()->StackCount();
+    auto open = [] { return MessageWindow() && MessageWindow()->IsOpen(); };
+    auto message = [] { return MessageWindow()->Windows().back().text; };
+    const std::string name = ItemDataManager::Instance()->GetItemMasterInfo(kSkillManure)->name;
+
+    ASSERT_TRUE(TapMenu(eMode::Manure));
+    ASSERT_TRUE(RunUntil([] { return TopWindow() != nullptr; }));
+    // One kind is held in the ten a setting takes; the other only three times.
+    engine::Transform* badge = TopWindow()->transform()->FindDeep("new_arrivals");
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->gameObject()->activeSelf());
+    EXPECT_EQ(TextAt(badge->gameObject(), "Text_no"), "1");
+    ASSERT_TRUE(TapBound(TopWindow(), "skill"));
+    ASSERT_TRUE(RunUntil([] { return SkillRow(kSkillManure) && SkillRow(kScarceSkillManure); }));
+
+    engine::GameObject* scarce = SkillRow(kScarceSkillManure);
+    EXPECT_FALSE(RowButton(scarce)->interactable);
+    auto* scarceCount = scarce->transform()->Find("list/Text_04")->gameObject()->GetComponent<engine::Text>();
+    EXPECT_EQ(scarceCount->text,
+              engine::Format(TextManager::GetText(AllText::FarmMenu_SkillBtnTitle), 3, 10));
+    EXPECT_EQ(scarceCount->color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_TRUE(scarceCount->gameObject()->activeSelf());
+    engine::GameObject* usable = SkillRow(kSkillManure);
+    EXPECT_TRUE(RowButton(usable)->interactable);
+    EXPECT_EQ(TextAt(usable, "list/Text_04"),
+              engine::Format(TextManager::GetText(AllText::FarmMenu_SkillBtnTitle), 12, 10));
+    // Padded to twelve characters with ideographic spaces.
+    EXPECT_EQ(engine::Utf8::Utf16Length(TextAt(usable, "list/Text_01")), 12u);
+
+    ASSERT_TRUE(TapOn(RowButton(usable)->gameObject()));
+    ASSERT_TRUE(RunUntil(open));
+    EXPECT_EQ(message(), engine::Format(TextManager::GetText(AllText::FarmManureConfirm_SkillItem), name));
+    ASSERT_TRUE(TapYes());
+    ASSERT_TRUE(RunUntil([&] {
+        return open() &&
+               message() == engine::Format(
+                                TextManager::GetText(AllText::FarmManureConfirm_AchieveMaxLevelSkill), name);
+    }));
+    EXPECT_EQ(Held(kSkillManure), 2);
+    EXPECT_EQ(Held(kScarceSkillManure), 3);
+    EXPECT_EQ(Farm().manureItemID, kSkillManure);
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(RunUntil([] { return !engine::FindObjectOfType<FarmUIManure>(); }));
+    EXPECT_EQ(BackBtnMgr::Current()->StackCount(), keys);
+    EXPECT_EQ(ServerFarms(), LocalFarm());
+
+    // A second one is refused while the first is set: named, and the screen closes.
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+    ASSERT_TRUE(RunUntil([&] { return !open(); }));
+    ASSERT_TRUE(TapMenu(eMode::Manure));
+    ASSERT_TRUE(RunUntil([] { return TopWindow() != nullptr; }));
+    ASSERT_TRUE(TapBound(TopWindow(), "skill"));
+    ASSERT_TRUE(RunUntil(open));
+    EXPECT_EQ(message(), engine::Format(TextManager::GetText(AllText::FarmManureError_SetSkill), name));
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(RunUntil([] { return !engine::FindObjectOfType<FarmUIManure>(); }));
+    EXPECT_EQ(BackBtnMgr::Current()->StackCount(), keys);
+    EXPECT_EQ(Held(kSkillManure), 2);
+}
+
+TEST_F(FarmSceneTest, SkillManureLeftOrRefusedTakesNothingAndTheBackKeyStillLeavesTheFarm) {
+    EnterFarm();
+    const size_t keys = BackBtnMgr::Current()->StackCount();
+    auto open = [] { return MessageWindow() && MessageWindow()->IsOpen(); };
+    auto toList = [&] {
+        if (!TapMenu(eMode::Manure) || !RunUntil([] { return TopWindow() != nullptr; }) ||
+            !TapBound(TopWindow(), "skill"))
+            return false;
+        return RunUntil([] { return SkillRow(kSkillManure) != nullptr; });
+    };
+    // Left by the back key on the list.
+    ASSERT_TRUE(toList());
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntil([] { return !engine::FindObjectOfType<FarmUIManure>(); }));
+    EXPECT_EQ(BackBtnMgr::Current()->StackCount(), keys);
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+
+    // Declined at the question: the list stays and nothing is sent.
+    ASSERT_TRUE(toList());
+    ASSERT_TRUE(TapOn(RowButton(SkillRow(kSkillManure))->gameObject()));
+    ASSERT_TRUE(RunUntil(open));
+    ASSERT_TRUE(TapNo());
+    ASSERT_TRUE(RunUntil([&] { return !open(); }));
+    ASSERT_TRUE(SkillRow(kSkillManure));
+
+    // Refused by the server: the notice, and nothing taken.
+    s_Server->SetFaults({{"Game/Farm/AddManureSkill.php", "error=10001"}});
+    ASSERT_TRUE(TapOn(RowButton(SkillRow(kSkillManure))->gameObject()));
+    ASSERT_TRUE(RunUntil(open));
+    ASSERT_TRUE(TapYes());
+    ASSERT_TRUE(RunUntil([&] {
+        return open() && MessageWindow()->Windows().back().text ==
+                             TextManager::GetText(AllText::FarmManureError_NetSkill);
+    }));
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(RunUntil([] { return !engine::FindObjectOfType<FarmUIManure>(); }));
+    EXPECT_EQ(Held(kSkillManure), 12);
+    EXPECT_EQ(Farm().manureItemID, 0);
+    EXPECT_EQ(BackBtnMgr::Current()->StackCount(), keys);
+
+    // The farm's own back-key entry is on top again: it leaves the farm.
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Home; }));
+}
+
 TEST_F(FarmSceneTest, AFriendVerminMarkThatWillNotClearIsGivenUpAfterAFewTries) {
     // The refresh of the farm's own record brings the mark of a friend who cleared vermin.
     s_Server->SetFaults({{"Game/Farm/ClrFriendVermin.php", "error=10001"},
@@ -288,6 +429,102 @@ TEST_F(FarmSceneTest, LeavingReturnsHomeToReopenTheSelection) {
     ASSERT_TRUE(TapMenu(eMode::Exit));
     ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Home; }));
     EXPECT_EQ(GlobalMgr::GetSceneParam(), 1);
+}
+
+const std::filesystem::path kGoldenDir = std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/farm/golden";
+
+// The farm's screens drawn at 540 x 960, the device clock standing still so the timers read the
+// same on every run (the server's clock is moved alongside it).
+class FarmGoldenTest : public FarmSceneTest {
+protected:
+    void SetUp() override {
+        drawing = true;
+        FarmSceneTest::SetUp();
+        engine::Random::InitState(7);
+        m_Base = engine::DateTime::Now();
+        FixClocks(0);
+    }
+    void FixClocks(int seconds) {
+        s_Server->SetClockShift(seconds);
+        engine::DateTime::SetNowSource([at = m_Base.AddSeconds(seconds)] { return at; });
+    }
+    // Icons come from the download server in their own time; the fades and window animations end.
+    bool Settled() {
+        const bool loaded = RunUntil([] {
+            std::vector<ItemIconController*> icons;
+            UIController::GetUICanvas()->GetComponentsInChildren<ItemIconController>(icons, false);
+            for (ItemIconController* icon : icons)
+                if (icon->PendingLoadID() != -1) return false;
+            return true;
+        });
+        Frames(90);
+        return loaded;
+    }
+    ::testing::AssertionResult Golden(const std::string& name) {
+        return MatchesGolden(presentation->GetGraphics(), kGoldenDir, name);
+    }
+    engine::DateTime m_Base;
+};
+
+TEST_F(FarmGoldenTest, TheFarmOnItsMapAndItsWindows) {
+    EnterFarm();
+    ASSERT_TRUE(Main()->MapRenderer());
+    ASSERT_TRUE(Main()->MapRenderer()->IsLoadTexture());
+
+    // Planting: the count window over the farm, four chosen.
+    ASSERT_TRUE(TapMenu(eMode::Plant));
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<UIItemListWindow>() != nullptr; }));
+    UIItemListWindow* picker = engine::FindObjectOfType<UIItemListWindow>();
+    for (size_t t = 0; t < picker->Tabs().size(); ++t)
+        for (size_t r = 0; r < picker->Tabs()[t].itemList.size(); ++r)
+            if (picker->Tabs()[t].itemList[r]->itemID == kFeed)
+                picker->OnClick(static_cast<int>(t), static_cast<int>(r));
+    ASSERT_TRUE(RunUntil([] { return MessageWindow() && MessageWindow()->IsOpen(); }));
+    ASSERT_TRUE(TapYes());
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<FarmUIPlant_NumSelect>() != nullptr; }));
+    engine::GameObject* count = engine::FindObjectOfType<FarmUIPlant_NumSelect>()->gameObject();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(TapBound(count, "plus"));
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Golden("planting"));
+
+    // The farm growing: four sprouts on the centre plots, the timer at three hours.
+    ASSERT_TRUE(TapBound(count, "ok"));
+    ASSERT_TRUE(
+        RunUntil([] { return Farm().plantList.size() == 4u && !engine::FindObjectOfType<FarmUIPlant>(); }));
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Main()->MainMenu()->TimerText(), "03:00:00");
+    EXPECT_TRUE(Golden("farm_growing"));
+
+    // Ripe by both clocks: the harvest's result window.
+    FixClocks(4 * 45 * 60 + 5);
+    FarmUIMainMenu* menu = Main()->MainMenu();
+    ASSERT_TRUE(RunUntil([&] { return menu->Button(static_cast<int>(eMode::Harvest))->interactable; }));
+    ASSERT_TRUE(TapMenu(eMode::Harvest));
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<FarmUIHarvest>() != nullptr; }, 20.0));
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Golden("harvest"));
+    ASSERT_TRUE(TapBound(TopWindow(), "ok"));
+    using eState = FarmUIHarvest_LevelDownNormal::eState;
+    auto levelDown = [] {
+        auto* harvest = engine::FindObjectOfType<FarmUIHarvest>();
+        return harvest && harvest->LevelDown() ? harvest->LevelDown()->State() : eState::Init;
+    };
+    ASSERT_TRUE(RunUntil([&] { return levelDown() == eState::Warn; }));
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(RunUntil([&] { return levelDown() == eState::End; }));
+    ASSERT_TRUE(TapBound(TopWindow(), "ok"));
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+
+    // Normal manure: five pieces chosen, the gauge showing what they will give.
+    ASSERT_TRUE(TapMenu(eMode::Manure));
+    ASSERT_TRUE(RunUntil([] { return TopWindow() != nullptr; }));
+    ASSERT_TRUE(TapBound(TopWindow(), "normal"));
+    ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<FarmUIManure_Normal>() != nullptr; }));
+    FarmUIManure_Normal* manure = engine::FindObjectOfType<FarmUIManure_Normal>();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(TapBound(manure->gameObject(), "plus"));
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Golden("manure"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ constexpr int kFarm = 2;
 constexpr int kFeed = 200003;    // 45 minutes a plant
 constexpr int kManure = 300001;  // normal manure
 constexpr int kSkillManure = 310001;
+constexpr int kScarceSkillManure = 310002;  // held below the ten a setting takes
 
 // The request test's player with two farms, feed to plant and manure of both kinds.
 class FarmRequestTest : public RequestTest {
@@ -30,7 +31,8 @@ protected:
         }
         for (int farmID : {1, kFarm})
             player["farmList"].push_back({{"farmID", farmID}, {"isRelease", true}, {"farmRank", 1}});
-        for (auto [item, num] : {std::pair{kFeed, 20}, {kManure, 400}, {kSkillManure, 12}})
+        for (auto [item, num] :
+             {std::pair{kFeed, 20}, {kManure, 400}, {kSkillManure, 12}, {kScarceSkillManure, 3}})
             player["itemList"].push_back({{"playerID", 0}, {"itemID", item}, {"num", num}});
         std::ofstream(file) << player.dump(1);
         ASSERT_TRUE(s_Server->Start({"--devdata", s_DevData.string(), "--seed", "7"}));

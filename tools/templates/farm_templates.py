@@ -2,7 +2,7 @@
 """Writes the farm scene and its windows into content/Templates/Farm: the scene layout (title
 bar, the 7 x 7 plots, the main menu with its timer bar and arrows, the fader), the planting count
 window, the harvest result and farm-experience windows, the manure choice and normal manure
-windows, and the expansion window with its entry. Standard library only.
+windows, the expansion window with its entry, and the map's plot and vermin objects. Standard library only.
 Run from anywhere: python3 tools/templates/farm_templates.py"""
 import os, sys
 sys.dont_write_bytecode = True
@@ -23,8 +23,16 @@ def write(name, tree):
 
 
 def camera():
+    # Draws the canvas over the map view; the map camera below clears its own part.
     return {"component": "Camera", "orthographic": True, "orthographicSize": 960, "depth": 0,
-            "clearFlags": 2, "cullingMask": 0, "backgroundColor": GRASS}
+            "clearFlags": 3, "cullingMask": 0, "backgroundColor": GRASS}
+
+
+def map_camera():
+    # Looks straight down on the farm map, in the lower part of the screen (its quest camera sets
+    # the part and the height).
+    return {"component": "Camera", "orthographic": True, "orthographicSize": 6, "depth": -1,
+            "clearFlags": 2, "backgroundColor": "#3c6e34"}
 
 
 def canvas():
@@ -33,42 +41,56 @@ def canvas():
              "matchWidthOrHeight": 0.5}]
 
 
-def plot(row, col):
-    # Row 0 at the top of the field; the plant sits in the ridge and starts hidden.
-    x = (col - GRID // 2) * (PLOT + 8)
-    y = (GRID // 2 - row) * (PLOT + 8)
-    return node('plot_%d' % (row * GRID + col), [rect(pos=(x, y), size=(PLOT, PLOT)), image("#a07048", None)], [
-        node('plant', [rect(size=(PLOT - 20, PLOT - 20)), image("#3f9a3a", "Test/Sprites/disc", False)], active=False),
+# World units the test pictures cover at scale 1 (100 pixels a unit).
+FRAME_UNITS = 0.24
+DISC_UNITS = 0.16
+
+
+def plot():
+    # One plot, one unit square: the ridge, and the plant over it (hidden until planted). The plots
+    # lie under a parent turned flat on the map, so local -z is towards the camera.
+    ridge = round(0.92 / FRAME_UNITS, 4)
+    plant = round(0.72 / DISC_UNITS, 4)
+    return node('FarmPlot', [], [
+        {"name": "ridge", "scale": [ridge, ridge, 1], "components": [
+            {"component": "SpriteRenderer", "sprite": "Test/Sprites/frame", "color": "#a07048"}]},
+        {"name": "plant", "position": [0, 0, -0.1], "scale": [plant, plant, 1], "active": False, "components": [
+            {"component": "SpriteRenderer", "sprite": "Test/Sprites/disc", "color": "#3f9a3a", "sortingOrder": 1}]},
     ])
 
 
 def main_menu():
     captions = ["FarmMenu_Plant", "FarmMenu_Harvest", "FarmMenu_Expansion", "FarmMenu_Manure", "FarmMenu_Vermin",
                 "CommonClose"]
+    # Below the field of the map view: two rows of buttons and the timer bar over them.
     btns = []
     for i in range(6):
-        x = -360 + (i % 3) * 360
-        y = 330 - (i // 3) * 150
-        btns.append(button('btn_%02d' % (i + 1), (x, y), (330, 130), "", 40, amin=(0.5, 0)))
-    bar = node('bar', [rect(amin=(0.5, 0), pos=(0, 470), size=(900, 70)), image("#3a2a20", None)], [
-        node('bar_time', [rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(900, 70)), image("#f4d060", None)]),
-        node('Text', [rect(**STRETCH), text("", 44, "#ffffff", 4)]),
+        x = -350 + (i % 3) * 350
+        y = 200 - (i // 3) * 120
+        btns.append(button('btn_%02d' % (i + 1), (x, y), (330, 106), "", 38, amin=(0.5, 0)))
+    bar = node('bar', [rect(amin=(0.5, 0), pos=(0, 286), size=(900, 52)), image("#3a2a20", None)], [
+        node('bar_time', [rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(900, 52)), image("#f4d060", None)]),
+        node('Text', [rect(**STRETCH), text("", 38, "#ffffff", 4)]),
     ], active=False)
-    arrows = [button('btn_l', (70, 0), (110, 200), "◀", 60, amin=(0, 0.5), active=False),
-              button('btn_r', (-70, 0), (110, 200), "▶", 60, amin=(1, 0.5), active=False)]
+    arrows = [button('btn_l', (60, 640), (100, 180), "◀", 56, amin=(0, 0), active=False),
+              button('btn_r', (-60, 640), (100, 180), "▶", 56, amin=(1, 0), active=False)]
     return node('MainMenu', [rect(**STRETCH)], [bar] + btns + arrows), captions
 
 
 def scene():
     menu, captions = main_menu()
-    plots = [plot(r, c) for r in range(GRID) for c in range(GRID)]
     texts = [("MainMenu/btn_%02d/btn/Text_btn" % (i + 1), key) for i, key in enumerate(captions)]
+    # The upper part of the screen above the map view: a sky and a far hill.
+    sky = node('sky', [rect(amin=(0, 0.5625), amax=(1, 1)), image("#9fd2ee", None)], [
+        node('hill', [rect(amin=(0, 0), amax=(1, 0.45)), image("#6faa52", None)]),
+        node('edge', [rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), size=(0, 10)), image("#2f5a2a", None)]),
+    ])
     return node('FarmScene', [], [
         node('FarmCamera', [camera()]),
+        node('MapCamera', [map_camera(), {"component": "QuestCamera"}]),
         node('FarmUI', canvas() + [{"component": "UISetup_Text", "pairs": [{"path": p, "value": v} for p, v in texts]}], [
-            node('field', [rect(pos=(0, 160), size=(GRID * (PLOT + 8) + 40, GRID * (PLOT + 8) + 40)), image(SOIL, None)], [
-                node('Plant', [rect(**STRETCH)], plots),
-                node('Vermin', [rect(**STRETCH)]),
+            sky,
+            node('field', [rect(amin=(0.5, 0), pos=(0, 630), size=(600, 200))], [
                 node('Condition', [rect(pos=(0, 0), size=(500, 200)), text("", 120, "#ffffff", 4)], active=False),
             ]),
             node('base_top', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -30), size=(900, 110)), image(SOIL)], [
@@ -81,7 +103,10 @@ def scene():
 
 
 def vermin():
-    return node('FarmVermin', [rect(size=(70, 70)), image("#402818", "Test/Sprites/disc", False)])
+    size = round(0.5 / DISC_UNITS, 4)
+    return {"name": "FarmVermin", "components": [], "children": [
+        {"name": "body", "position": [0, 0, -0.3], "scale": [size, size * 0.7, 1], "components": [
+            {"component": "SpriteRenderer", "sprite": "Test/Sprites/disc", "color": "#402818", "sortingOrder": 2}]}]}
 
 
 def frame(name, w, h, title_path=True, kids=()):
@@ -154,13 +179,14 @@ def harvest():
                                       [("window/btn_ok/btn", "ok")],
                                       [("window/base_title/Text_01", "FarmHarvestTitleText"),
                                        ("window/btn_ok/btn/Text_btn", "CommonOK")]))
-    write('FarmHarvestRow', node('FarmHarvestRow', [rect(amin=(0.5, 1), pivot=(0.5, 1), size=(800, 90)),
-                                                    {"component": "LayoutElement", "preferredHeight": 90},
+    # The kind of gain above the item's name, its feed kind and count to the right.
+    write('FarmHarvestRow', node('FarmHarvestRow', [rect(amin=(0.5, 1), pivot=(0.5, 1), size=(800, 120)),
+                                                    {"component": "LayoutElement", "preferredHeight": 120},
                                                     image("#f3ead8")], [
-        textnode('Text_title', (20, 0), (220, 80), "", 30, "#5a4a3a", 3, amin=(0, 0.5), pivot=(0, 0.5)),
-        textnode('Text_name', (240, 0), (320, 80), "", 36, INK, 3, amin=(0, 0.5), pivot=(0, 0.5)),
-        textnode('Text_type', (560, 0), (120, 80), "", 28, "#5a4a3a", 3, amin=(0, 0.5), pivot=(0, 0.5)),
-        textnode('Text_no', (-20, 0), (140, 80), "", 36, INK, 5, amin=(1, 0.5), pivot=(1, 0.5)),
+        textnode('Text_title', (20, -6), (520, 44), "", 28, "#5a4a3a", 3, amin=(0, 1), pivot=(0, 1)),
+        textnode('Text_name', (20, 8), (440, 60), "", 38, INK, 3, amin=(0, 0), pivot=(0, 0)),
+        textnode('Text_type', (470, 8), (150, 60), "", 28, "#5a4a3a", 3, amin=(0, 0), pivot=(0, 0)),
+        textnode('Text_no', (-20, 8), (140, 60), "", 38, INK, 5, amin=(1, 0), pivot=(1, 0)),
     ]))
 
 
@@ -234,6 +260,7 @@ def main():
     genlib.out_root(__doc__)
     write('FarmScene', scene())
     write('FarmVermin', vermin())
+    write('FarmPlot', plot())
     num_select()
     exp_panel('FarmExpWindow', False)
     exp_panel('FarmManureNormal', True)

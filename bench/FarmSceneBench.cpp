@@ -1,0 +1,135 @@
+// The farm scene at 540 x 960 and at the layout size 1080 x 1920 with a full farm (size 8, all 49
+// plots planted, vermin out) against a devserver of its own: a whole frame in its main menu (map
+// view, plots, UI) on the virtual clock, and opening the scene (built, started and its first frame
+// drawn).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "BenchData.h"
+#include "OffscreenWorld.h"
+#include "ServedWorld.h"
+#include "data/CommonTransactionManager.h"
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "engine/core/ObjectQueries.h"
+#include "farm/FarmMain.h"
+#include "farm/PlayerFarmInfo.h"
+#include "frame/GlobalMgr.h"
+#include "net/FileVerMgr.h"
+#include "net/LoginMgr.h"
+#include "net/master/GetMastFarmInfoResponse.h"
+#include "net/master/GetMastItemInfoResponse.h"
+#include "quest/runtime/TiledMapRenderer.h"
+
+namespace {
+
+constexpr int kFeed = 200003;
+
+struct FullFarm : bench::ServedWorld {
+    FullFarm(int width, int height)
+        : ServedWorld(true, width, height, engine::Graphics::eBackend::Offscreen) {
+        app->Scenes().Register("Empty", nullptr);
+        app->Start("Boot");
+        SetMastItemInfo(bench::ReadFile(bench::DevDataPath("master/Item.json")));
+        SetMastFarmInfo(bench::ReadFile(bench::DevDataPath("master/Farm.json")));
+        LoginMgr::StartLogin();
+        if (!StepUntil([] { return LoginMgr::IsEnd(); }) ||
+            LoginMgr::GetState() != LoginMgr::eState::Completed)
+            std::abort();
+        bool loaded = false;
+        CommonTransactionManager::Instance().GetPlayerInfo(
+            [&](const GetPlayerInfoResponse&) { loaded = true; });
+        // The map's tile pictures download by the file version list.
+        FileVerMgr::Initialize(1);
+        if (!StepUntil([&] { return loaded && FileVerMgr::isReady(); })) std::abort();
+        Plant();
+    }
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            app->Step();
+        }
+        return true;
+    }
+
+    // Farm 1 at its largest, every plot half grown, vermin come.
+    static void Plant() {
+        auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+        if (!player) return;
+        auto farm = player->GetFarmInfo(1);
+        if (!farm) {
+            farm = std::make_shared<PlayerFarmInfo>();
+            farm->farmID = 1;
+            farm->isRelease = true;
+            player->farmList.push_back(farm);
+        }
+        const engine::DateTime now = GlobalMgr::GetNow();
+        farm->size = 8;
+        farm->farmRank = 3;
+        farm->hasVermin = true;
+        farm->verminAppearTime = now.AddMinutes(-1);
+        farm->plantCondition = eFarmPlantCondition::Normal;
+        farm->plantList.clear();
+        for (int i = 0; i < 49; ++i) {
+            auto plant = std::make_shared<PlayerFarmPlantInfo>();
+            plant->farmID = 1;
+            plant->itemID = kFeed;
+            plant->localPlantTime = plant->serverPlantTime = now.AddMinutes(-49 * 45 / 2);
+            plant->condition = eFarmPlantCondition::Normal;
+            farm->plantList.push_back(plant);
+        }
+        player->farmID = 1;
+    }
+
+    static FarmMain* Main() { return engine::FindObjectOfType<FarmMain>(); }
+
+    // Until the scene stands in its main menu, its map drawn.
+    bool EnterMain() {
+        app->Scenes().LoadScene("Farm");
+        return StepUntil([] { return Main() && Main()->GetMode() == FarmMain::eMode::Main; }) &&
+               Main()->MapRenderer() && Main()->MapRenderer()->IsLoadTexture();
+    }
+};
+
+// One whole frame of the full farm in its main menu: timers, growth, vermin, UI layout, drawing.
+void BM_FullFarmFrame(benchmark::State& state) {
+    FullFarm farm(FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
+    SurfaceCopiesFromEnvironment();
+    if (!farm.EnterMain()) return state.SkipWithError("the farm did not reach its main menu with its map");
+    for (int i = 0; i < 30; ++i) farm.app->Step();
+    if (FullFarm::Main()->VerminCount() != 3) return state.SkipWithError("no vermin on the farm");
+    for (auto _ : state) farm.app->Step();
+}
+BENCHMARK(BM_FullFarmFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
+
+// Opening the scene: its objects built (map, plots, menu, windows), started and the first frame
+// drawn; the tile pictures come from the download cache the first opening filled.
+void BM_OpenFarmScene(benchmark::State& state) {
+    FullFarm farm(FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
+    SurfaceCopiesFromEnvironment();
+    if (!farm.EnterMain()) return state.SkipWithError("the farm did not reach its main menu with its map");
+    farm.app->Scenes().LoadScene("Empty");
+    farm.app->Step();
+    for (auto _ : state) {
+        farm.app->Scenes().LoadScene("Farm");
+        for (int i = 0; i < 10 && !(FullFarm::Main() && FullFarm::Main()->GetMode() != FarmMain::eMode::None);
+             ++i)
+            farm.app->Step();
+        state.PauseTiming();
+        if (!FullFarm::Main()) state.SkipWithError("the farm scene did not start");
+        farm.app->Scenes().LoadScene("Empty");
+        farm.app->Step();
+        FullFarm::Plant();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenFarmScene)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
