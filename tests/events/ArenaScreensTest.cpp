@@ -1,0 +1,170 @@
+// The arena screens against the devserver's demo season: from the home's arena button through the
+// detail, the party editor and the battle start, into the arena battle scene, its result and the
+// way home to the event's detail.
+#include <gtest/gtest.h>
+
+#include "battle/scene/BattleMgr.h"
+#include "data/PlayerLogic.h"
+#include "engine/core/ObjectQueries.h"
+#include "events/ArenaBattle.h"
+#include "events/ArenaBattleResultController.h"
+#include "events/ArenaBattleResultDialogs.h"
+#include "events/ArenaBattleSceneController.h"
+#include "events/ArenaDataManager.h"
+#include "events/ArenaDetailController.h"
+#include "events/ArenaMenuController.h"
+#include "events/ArenaPartyMenuController.h"
+#include "events/ArenaTopController.h"
+#include "home/HomeTestSupport.h"
+#include "net/master/GetMastArenaInfoResponse.h"
+#include "net/master/GetMastBattleInfoResponse.h"
+#include "net/master/GetMastEventInfoResponse.h"
+#include "net/master/GetMastMonsterInfoResponse.h"
+#include "support/LogCapture.h"
+#include "ui/TouchPanel.h"
+
+namespace {
+
+constexpr int kEvent = 101;
+
+TEST(ArenaResultPointTextTest, BonusRatesReadAsSignedPercentages) {
+    const std::pair<float, const char*> cases[] = {{1.2f, "+20%"}, {1.0f, "0%"}, {0.9f, "-10%"}, {1.005f, "+1%"}};
+    for (const auto& [rate, expected] : cases)
+        EXPECT_EQ(ArenaBattleResultPointDialogController::RateText(rate), expected) << rate;
+}
+
+class ArenaScreensTest : public HomeSceneTest {
+protected:
+    void SetUp() override {
+        HomeSceneTest::SetUp();
+        *BattleMgr::GetBattleMgrInfo() = BattleMgrInfo();
+        LogCapture quiet;
+        ASSERT_TRUE(SetMastMonsterInfo(ReadDevData("master/Monster.json")));
+        ASSERT_TRUE(SetMastBattleInfo(ReadDevData("master/Battle.json")));
+        ASSERT_TRUE(SetMastArenaInfo(ReadDevData("master/Arena.json")));
+        ASSERT_TRUE(SetMastEventInfo(ReadDevData("master/Event.json")));
+    }
+
+    static ArenaMenuController* Menu() { return Home() ? Home()->GetArenaMenu() : nullptr; }
+    template <void (ArenaMenuController::*M)(FSM::Case)>
+    bool RunUntilMenuState() {
+        return RunUntil([] { return Menu() && Menu()->IsCurrentState(Menu()->State<M>()); });
+    }
+    static std::shared_ptr<PlayerArenaEventInfo> Record() {
+        auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+        return player ? PlayerLogic::GetPlayerArenaEventInfo(*player, kEvent) : nullptr;
+    }
+
+    // From the idle hub through the arena button to the open event's detail.
+    ArenaDetailController* OpenDetail() {
+        HomeTopController* top = Home()->topController.Get();
+        if (!top || !top->view().arenaButton || !top->view().arenaButton->gameObject()->activeInHierarchy()) return nullptr;
+        if (!Taps().Tap(top->view().arenaButton.Get())) return nullptr;
+        if (!RunUntilMenuState<&ArenaMenuController::CurrentEventDetailState>()) return nullptr;
+        if (!RunUntil([] { return Menu()->GetDetail() && Menu()->IsSubIdle(); })) return nullptr;
+        return Menu()->GetDetail();
+    }
+    ArenaPartyMenuController* OpenPartyEditor(bool forBattle) {
+        ArenaDetailController* detail = Menu()->GetDetail();
+        if (!Taps().Tap(forBattle ? detail->View().battleButton.Get() : detail->View().partyButton.Get()))
+            return nullptr;
+        if (!RunUntilMenuState<&ArenaMenuController::ArenaPartyState>()) return nullptr;
+        if (!RunUntil([] { return Menu()->GetPartyMenu() != nullptr; })) return nullptr;
+        Frames(20);  // the dialog's opening
+        return Menu()->GetPartyMenu();
+    }
+};
+
+TEST_F(ArenaScreensTest, AnArenaBattleFromTheMenuToItsPointsAndBackToTheDetail) {
+    EnterHome();
+    PassNoticesToIdleHub();
+    ArenaDetailController* detail = OpenDetail();
+    ASSERT_TRUE(detail);
+    // One fetch brought the record and the opponent the detail shows.
+    ASSERT_TRUE(Record());
+    auto opponent = PlayerDataManager::Instance()->GetPlayerInfo()->opponentInfo();
+    ASSERT_TRUE(opponent);
+    EXPECT_EQ(detail->View().opponentNameText->text, opponent->name);
+    EXPECT_FALSE(detail->View().chainBattleConfirmRoot->activeInHierarchy());
+
+    ArenaPartyMenuController* party = OpenPartyEditor(true);
+    ASSERT_TRUE(party);
+    const int bpBefore = PlayerDataManager::Instance()->GetPlayerInfo()->bp;
+    ASSERT_TRUE(Taps().Tap(party->View().dialog.decideButton.Get()));  // no change: the BP question
+    ASSERT_TRUE(RunUntil([&] { return party->View().dialog.yesButtonRoot->activeInHierarchy(); }));
+    Frames(20);
+    ASSERT_TRUE(Taps().Tap(party->View().dialog.yesButton.Get()));
+    ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::ArenaBattle; }));
+    EXPECT_EQ(PlayerDataManager::Instance()->GetPlayerInfo()->bp, bpBefore - 2);
+
+    ArenaBattle* battle = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        auto* scene = engine::FindObjectOfType<ArenaBattleSceneController>();
+        battle = scene ? scene->GetArenaBattle() : nullptr;
+        return battle && battle->HasMode();
+    }));
+    Frames(3);
+    BattleMgr::SetBattleEnd(true);
+    ASSERT_TRUE(RunUntil([&] { return battle->GetResultView() && battle->GetResultView()->GetPointDialog(); }));
+    ArenaBattleResultController* result = battle->GetResultView();
+    EXPECT_EQ(result->GetPointDialog()->view().totalPointText->text, std::to_string(Record()->arenaPoint));
+    EXPECT_EQ(Record()->arenaPoint, 100);
+
+    // Each touch advances one screen, up to the question with the next opponent.
+    ASSERT_TRUE(RunUntil([&] {
+        if (result->GetChainQuestion()) return true;
+        if (TouchPanel* panel = result->GetTouchPanel()) Taps().Tap(panel);
+        return false;
+    }));
+    ArenaDetailController* question = result->GetChainQuestion();
+    EXPECT_TRUE(question->View().chainBattleConfirmRoot->activeInHierarchy());
+    Frames(20);
+    ASSERT_TRUE(Taps().Tap(question->View().chainBattleCancelButton.Get()));
+
+    // Home again, straight to the detail without a second fetch.
+    ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Home; }));
+    ASSERT_TRUE(RunUntilMenuState<&ArenaMenuController::CurrentEventDetailState>());
+    EXPECT_EQ(Record()->arenaBattleState, eArenaBattlePlayerState::Idle);
+    EXPECT_EQ(Record()->arenaPoint, 100);
+    EXPECT_EQ(GlobalMgr::GetSceneParam(), 0);
+}
+
+TEST_F(ArenaScreensTest, AFailedPartySaveStopsBeforeTheBattle) {
+    EnterHome();
+    PassNoticesToIdleHub();
+    ASSERT_TRUE(OpenDetail());
+    ArenaPartyMenuController* party = OpenPartyEditor(true);
+    ASSERT_TRUE(party);
+    Taps().Tap(party->View().nextPartyButton.Get());  // another active party is a change
+    s_Server->SetFaults({{"Game/Player/SetPlayerArenaPartyInfo.php", "error=10002"}});
+    ASSERT_TRUE(Taps().Tap(party->View().dialog.decideButton.Get()));
+    Frames(20);
+    ASSERT_TRUE(Taps().Tap(party->View().dialog.yesButton.Get()));  // the update confirmation
+    ASSERT_TRUE(RunUntil([] { return MessageWindow() && MessageWindow()->IsOpen(); }));
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(RunUntil([] { return Menu()->IsSubIdle(); }));
+    EXPECT_TRUE(Menu()->IsCurrentState(Menu()->State<&ArenaMenuController::ArenaPartyState>()));
+    EXPECT_EQ(GlobalMgr::GetCurrentSceneID(), GlobalMgr::eSceneID::Home);
+    EXPECT_EQ(PlayerDataManager::Instance()->GetPlayerInfo()->arenaPartyIndex, 0);
+}
+
+TEST_F(ArenaScreensTest, WithoutAnOpenEventTheTopSaysSoAndShowsTheNextEvent) {
+    // The open season loses its arena settings; only the coming one keeps them.
+    auto events = std::make_shared<std::vector<std::shared_ptr<ArenaEventMasterInfo>>>();
+    for (const auto& e : *ArenaDataManager::Instance()->GetArenaEventMasterInfoList())
+        if (e->arenaEventID != kEvent) events->push_back(e);
+    ArenaDataManager::Instance()->SetArenaEventMasterInfoList(events);
+    EnterHome();
+    PassNoticesToIdleHub();
+    HomeTopController* top = Home()->topController.Get();
+    ASSERT_TRUE(Taps().Tap(top->view().arenaButton.Get()));
+    ASSERT_TRUE(RunUntilMenuState<&ArenaMenuController::TopState>());
+    ASSERT_TRUE(RunUntil([] { return Menu()->GetTop() != nullptr; }));
+    const ArenaTopView& view = Menu()->GetTop()->View();
+    EXPECT_EQ(view.currentInfo.titleText->text, TextManager::GetText(AllText::ArenaTopUnopenTitle));
+    EXPECT_FALSE(view.currentInfo.decideButton->gameObject()->activeInHierarchy());
+    EXPECT_EQ(view.currentInfo.ruleButtonText->text, TextManager::GetText(AllText::ArenaTopRecordButton));
+    EXPECT_TRUE(view.nextInfo.root->activeInHierarchy());
+}
+
+}  // namespace
