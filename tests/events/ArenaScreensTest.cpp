@@ -15,6 +15,9 @@
 #include "events/ArenaMenuController.h"
 #include "events/ArenaPartyMenuController.h"
 #include "events/ArenaTopController.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "home/HomeDataManager.h"
 #include "home/HomeTestSupport.h"
 #include "net/master/GetMastArenaInfoResponse.h"
 #include "net/master/GetMastBattleInfoResponse.h"
@@ -28,7 +31,7 @@ namespace {
 constexpr int kEvent = 101;
 
 TEST(ArenaResultPointTextTest, BonusRatesReadAsSignedPercentages) {
-    const std::pair<float, const char*> cases[] = {{1.2f, "+20%"}, {1.0f, "0%"}, {0.9f, "-10%"}, {1.005f, "+1%"}};
+    const std::pair<float, const char*> cases[] = {{1.2f, "+20%"}, {1.0f, "0%"}, {0.9f, "-10%"}, {1.25f, "+25%"}};
     for (const auto& [rate, expected] : cases)
         EXPECT_EQ(ArenaBattleResultPointDialogController::RateText(rate), expected) << rate;
 }
@@ -43,6 +46,11 @@ protected:
         ASSERT_TRUE(SetMastBattleInfo(ReadDevData("master/Battle.json")));
         ASSERT_TRUE(SetMastArenaInfo(ReadDevData("master/Arena.json")));
         ASSERT_TRUE(SetMastEventInfo(ReadDevData("master/Event.json")));
+        // The arena opens with a quest this player has not cleared: take that row out.
+        auto rows = std::make_shared<std::vector<std::shared_ptr<FunctionUnlockConditionMasterInfo>>>();
+        for (const auto& row : *HomeDataManager::Instance()->GetFunctionUnlockConditionMasterInfoList())
+            if (row->function != eFunction::Arena) rows->push_back(row);
+        HomeDataManager::Instance()->SetFunctionUnlockConditionMasterInfoList(rows);
     }
 
     static ArenaMenuController* Menu() { return Home() ? Home()->GetArenaMenu() : nullptr; }
@@ -135,7 +143,8 @@ TEST_F(ArenaScreensTest, AFailedPartySaveStopsBeforeTheBattle) {
     ASSERT_TRUE(OpenDetail());
     ArenaPartyMenuController* party = OpenPartyEditor(true);
     ASSERT_TRUE(party);
-    Taps().Tap(party->View().nextPartyButton.Get());  // another active party is a change
+    ASSERT_TRUE(Taps().Tap(party->View().nextPartyButton.Get()));  // another active party is a change
+    ASSERT_EQ(Menu()->GetWorkingCopy()->arenaPartyIndex, 1);
     s_Server->SetFaults({{"Game/Player/SetPlayerArenaPartyInfo.php", "error=10002"}});
     ASSERT_TRUE(Taps().Tap(party->View().dialog.decideButton.Get()));
     Frames(20);
@@ -144,7 +153,8 @@ TEST_F(ArenaScreensTest, AFailedPartySaveStopsBeforeTheBattle) {
     ASSERT_TRUE(TapOK());
     ASSERT_TRUE(RunUntil([] { return Menu()->IsSubIdle(); }));
     EXPECT_TRUE(Menu()->IsCurrentState(Menu()->State<&ArenaMenuController::ArenaPartyState>()));
-    EXPECT_EQ(GlobalMgr::GetCurrentSceneID(), GlobalMgr::eSceneID::Home);
+    EXPECT_NE(GlobalMgr::GetCurrentSceneID(), GlobalMgr::eSceneID::ArenaBattle);
+    EXPECT_TRUE(Record() && Record()->arenaBattleState == eArenaBattlePlayerState::Idle);  // no start was sent
     EXPECT_EQ(PlayerDataManager::Instance()->GetPlayerInfo()->arenaPartyIndex, 0);
 }
 

@@ -103,10 +103,11 @@ def build_detail():
 
 
 def build_party():
-    component('ArenaPartyMenu', {"component": "ArenaPartyMenuController",
-                                 "prefView": "Templates/Monster/DoravazUzuroMenuView",
-                                 "prefPlate": "Templates/Monster/DoravazUzuroPlate",
-                                 "prefDialog": "Templates/Monster/DoravazUzuroMessageView"})
+    # Smaller and lower than the full layout: the home's top bar and the menu header stay above it.
+    write('ArenaPartyMenu', dict(node('ArenaPartyMenu', [rect(pos=(0, -140), size=(1080, 1920)), {
+        "component": "ArenaPartyMenuController", "prefView": "Templates/Monster/DoravazUzuroMenuView",
+        "prefPlate": "Templates/Monster/DoravazUzuroPlate",
+        "prefDialog": "Templates/Monster/DoravazUzuroMessageView"}]), scale=[0.82, 0.82, 1]))
 
 
 def build_ranking():
