@@ -6,8 +6,8 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
 #include "engine/assets/Template.h"
-#include "engine/text/Format.h"
 #include "engine/core/IfAlive.h"
+#include "engine/text/Format.h"
 #include "events/ArenaBattleResultController.h"
 #include "events/ArenaLogic.h"
 #include "events/ArenaTransactionManager.h"
@@ -288,12 +288,13 @@ void ArenaBattle::OnConfirmChainBattle(bool fightOn) {
     Result_CloseResultView(nullptr);
 }
 
-void ArenaBattle::Result_OpenResultView(int arenaPoint, int baseArenaPoint, float chainBattleBonusRate,
-                                        float boostFinishBonusRate,
-                                        const std::vector<EventPointRewardMasterInfo>& pointRewardMastList,
-                                        const std::vector<EventPointRewardMasterInfo>& nextPointRewardMastList) {
+void ArenaBattle::Result_OpenResultView(
+    int arenaPoint, int baseArenaPoint, float chainBattleBonusRate, float boostFinishBonusRate,
+    const std::vector<EventPointRewardMasterInfo>& pointRewardMastList,
+    const std::vector<EventPointRewardMasterInfo>& nextPointRewardMastList) {
     engine::GameObject* canvas = BattleMgr::GetTopCanvasObject();
-    engine::GameObject* view = m_ResultViewPref.empty() ? nullptr : engine::Template::Instantiate(m_ResultViewPref, transform());
+    engine::GameObject* view =
+        m_ResultViewPref.empty() ? nullptr : engine::Template::Instantiate(m_ResultViewPref, transform());
     ArenaBattleResultController* result = view ? view->GetComponent<ArenaBattleResultController>() : nullptr;
     m_ResultView = result;
     // Without a result view there is nobody to ask: the chain stops here.
@@ -302,10 +303,11 @@ void ArenaBattle::Result_OpenResultView(int arenaPoint, int baseArenaPoint, floa
         OnConfirmChainBattle(false);
         return;
     }
-    result->SetInfo(arenaEventMast, arenaPoint, baseArenaPoint, chainBattleBonusRate, boostFinishBonusRate,
-                    pointRewardMastList, nextPointRewardMastList,
-                    engine::IfAlive(this, [](ArenaBattle& b, bool fightOn) { b.OnConfirmChainBattle(fightOn); }),
-                    canvas ? canvas->transform() : transform());
+    result->SetInfo(
+        arenaEventMast, arenaPoint, baseArenaPoint, chainBattleBonusRate, boostFinishBonusRate,
+        pointRewardMastList, nextPointRewardMastList,
+        engine::IfAlive(this, [](ArenaBattle& b, bool fightOn) { b.OnConfirmChainBattle(fightOn); }),
+        canvas ? canvas->transform() : transform());
     result->Open();
 }
 
@@ -315,7 +317,8 @@ void ArenaBattle::Result_CloseResultView(std::function<void()> onClose) {
     result->Close([self = engine::Ref<ArenaBattle>(this), onClose = std::move(onClose)] {
         ArenaBattle* battle = self.Get();
         if (!battle) return;
-        if (ArenaBattleResultController* r = battle->m_ResultView.Get()) engine::Object::Destroy(r->gameObject());
+        if (ArenaBattleResultController* r = battle->m_ResultView.Get())
+            engine::Object::Destroy(r->gameObject());
         battle->m_ResultView = nullptr;
         if (onClose) onClose();
     });

@@ -46,11 +46,11 @@ void Self::Close(Action done) {
 
 int Self::TotalPoint() const {
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
-    auto record = player && arenaEventMast ? PlayerLogic::GetPlayerArenaEventInfo(*player, arenaEventMast->arenaEventID)
-                                           : nullptr;
+    auto record = player && arenaEventMast
+                      ? PlayerLogic::GetPlayerArenaEventInfo(*player, arenaEventMast->arenaEventID)
+                      : nullptr;
     return record ? record->arenaPoint : 0;
 }
-
 
 void Self::OpenTouchPanel(Action onTouch) {
     UIFactory* factory = UIFactory::Instance();
@@ -97,8 +97,8 @@ void Self::PointState(FSM::Case c) {
 void Self::NextRewardState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         OpenNextRewardDialog();
-        OpenTouchPanel(
-            engine::IfAlive(this, [](Self& s) { s.SetStateFunc(s.State<&Self::ConfirmChainBattleState>()); }));
+        OpenTouchPanel(engine::IfAlive(
+            this, [](Self& s) { s.SetStateFunc(s.State<&Self::ConfirmChainBattleState>()); }));
     } else if (c == FSM::Case::Exit) {
         CloseTouchPanel();
         CloseDialog(&Self::nextRewardDialog);
@@ -121,12 +121,14 @@ void Self::CloseState(FSM::Case c) {
 }
 
 void Self::OpenPointDialog() {
-    engine::GameObject* go = engine::Template::Instantiate(pointDialogTemplate, uiRoot ? uiRoot.Get() : transform());
+    engine::GameObject* go =
+        engine::Template::Instantiate(pointDialogTemplate, uiRoot ? uiRoot.Get() : transform());
     ArenaBattleResultPointDialogController* dialog =
         go ? go->GetComponent<ArenaBattleResultPointDialogController>() : nullptr;
     pointDialog = dialog;
     if (!dialog) return;
-    dialog->SetArenaPoint(baseArenaPoint, chainBattleBonusRate, boostFinishBonusRate, arenaPoint, TotalPoint());
+    dialog->SetArenaPoint(baseArenaPoint, chainBattleBonusRate, boostFinishBonusRate, arenaPoint,
+                          TotalPoint());
     dialog->Open(nullptr);
 }
 
@@ -142,7 +144,8 @@ void Self::OpenNextRewardDialog() {
 }
 
 void Self::OpenChainBattleConfirmDialog() {
-    engine::GameObject* go = engine::Template::Instantiate(arenaDetailTemplate, uiRoot ? uiRoot.Get() : transform());
+    engine::GameObject* go =
+        engine::Template::Instantiate(arenaDetailTemplate, uiRoot ? uiRoot.Get() : transform());
     ArenaDetailController* detail = go ? go->GetComponent<ArenaDetailController>() : nullptr;
     arenaDetail = detail;
     if (!detail) return;
@@ -153,8 +156,8 @@ void Self::OpenChainBattleConfirmDialog() {
         if (s.onConfirmChainBattle) s.onConfirmChainBattle(false);
     });
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
-    detail->SetInfo(arenaEventMast ? ArenaLogic::GetArenaMasterInfo(arenaEventMast->arenaID) : nullptr, arenaEventMast,
-                    player ? player->opponentInfo() : nullptr,
+    detail->SetInfo(arenaEventMast ? ArenaLogic::GetArenaMasterInfo(arenaEventMast->arenaID) : nullptr,
+                    arenaEventMast, player ? player->opponentInfo() : nullptr,
                     player ? player->opponentMonsterList : RecordList<ArenaEventOpponentMonsterInfo>{});
     detail->SetIsChainBattleConfirm(true);
     detail->Open(nullptr);

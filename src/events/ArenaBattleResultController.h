@@ -54,7 +54,9 @@ public:
     bool IsCurrentState(const FSM::StateFunc& s) const { return IsState(s); }
 
     ArenaBattleResultPointDialogController* GetPointDialog() const { return pointDialog.Get(); }
-    ArenaBattleResultNextRewardDialogController* GetNextRewardDialog() const { return nextRewardDialog.Get(); }
+    ArenaBattleResultNextRewardDialogController* GetNextRewardDialog() const {
+        return nextRewardDialog.Get();
+    }
     ArenaDetailController* GetChainQuestion() const { return arenaDetail.Get(); }
     TouchPanel* GetTouchPanel() const { return touchPanel.Get(); }
 

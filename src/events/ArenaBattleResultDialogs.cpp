@@ -31,11 +31,13 @@ std::string ArenaBattleResultPointDialogController::RateText(float rate) {
 }
 
 void ArenaBattleResultPointDialogController::SetArenaPoint(int baseArenaPoint, float chainBonusRate,
-                                                           float boostBonusRate, int arenaPoint, int totalArenaPoint) {
+                                                           float boostBonusRate, int arenaPoint,
+                                                           int totalArenaPoint) {
     SetText(m_View.basePointText, std::to_string(baseArenaPoint));
     SetText(m_View.chainBonusRateText, RateText(chainBonusRate));
     SetText(m_View.boostBonusRateText, RateText(boostBonusRate));
-    SetText(m_View.pointText, engine::Format(TextManager::GetText(AllText::ArenaBattleResultPointTextFormat), arenaPoint));
+    SetText(m_View.pointText,
+            engine::Format(TextManager::GetText(AllText::ArenaBattleResultPointTextFormat), arenaPoint));
     SetText(m_View.totalPointText, std::to_string(totalArenaPoint));
 }
 
@@ -61,10 +63,11 @@ void ArenaBattleResultNextRewardDialogController::Awake() {
     m_View.nextPointText = Part<engine::Text>(go, "nextPointText");
 }
 
-void ArenaBattleResultNextRewardDialogController::SetPointReward(const RewardList& reached, const RewardList& next,
-                                                                 int currentPoint) {
+void ArenaBattleResultNextRewardDialogController::SetPointReward(const RewardList& reached,
+                                                                 const RewardList& next, int currentPoint) {
     InitRewardUI(reached, m_View.rewardIconRoot.Get(), m_View.rewardNameText, m_View.otherRewardNoticeText);
-    InitRewardUI(next, m_View.nextRewardIconRoot.Get(), m_View.nextRewardNameText, m_View.otherNextRewardNoticeText);
+    InitRewardUI(next, m_View.nextRewardIconRoot.Get(), m_View.nextRewardNameText,
+                 m_View.otherNextRewardNoticeText);
     if (next.empty()) {
         SetActive(m_View.nextPointRoot, false);
         return;
@@ -74,7 +77,8 @@ void ArenaBattleResultNextRewardDialogController::SetPointReward(const RewardLis
 }
 
 // The last reward of the list stands for all of them; the notice says there are more.
-void ArenaBattleResultNextRewardDialogController::InitRewardUI(const RewardList& list, engine::Transform* iconRoot,
+void ArenaBattleResultNextRewardDialogController::InitRewardUI(const RewardList& list,
+                                                               engine::Transform* iconRoot,
                                                                const engine::Ref<engine::Text>& nameText,
                                                                const engine::Ref<engine::Text>& noticeText) {
     if (list.empty()) {
@@ -82,7 +86,8 @@ void ArenaBattleResultNextRewardDialogController::InitRewardUI(const RewardList&
         return;
     }
     const EventPointRewardMasterInfo& last = list.back();
-    std::unique_ptr<ObjectData> object = ObjectDataFactory::Create(last.rewardType, last.rewardID, last.rewardNum);
+    std::unique_ptr<ObjectData> object =
+        ObjectDataFactory::Create(last.rewardType, last.rewardID, last.rewardNum);
     if (object) {
         const eObjectType type = object->objectType();
         const int id = object->objectID();

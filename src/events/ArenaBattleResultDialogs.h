@@ -19,7 +19,8 @@ public:
         engine::Ref<engine::Animator> animator;
         std::string openAnimatorStateName = "window_in";
         std::string closeAnimatorStateName = "window_out";
-        engine::Ref<engine::Text> basePointText, chainBonusRateText, boostBonusRateText, pointText, totalPointText;
+        engine::Ref<engine::Text> basePointText, chainBonusRateText, boostBonusRateText, pointText,
+            totalPointText;
     };
 
     ArenaBattleResultPointDialogController() = default;
@@ -54,8 +55,8 @@ public:
         engine::Ref<engine::Animator> animator;
         std::string openAnimatorStateName = "window_in";
         std::string closeAnimatorStateName = "window_out";
-        engine::Ref<engine::Text> rewardNameText, otherRewardNoticeText, nextRewardNameText, otherNextRewardNoticeText,
-            nextPointText;
+        engine::Ref<engine::Text> rewardNameText, otherRewardNoticeText, nextRewardNameText,
+            otherNextRewardNoticeText, nextPointText;
         engine::Ref<engine::Transform> rewardIconRoot, nextRewardIconRoot;
         engine::Ref<engine::GameObject> nextPointRoot;
     };
@@ -77,8 +78,8 @@ protected:
     void Awake() override;
 
 private:
-    void InitRewardUI(const RewardList& list, engine::Transform* iconRoot, const engine::Ref<engine::Text>& nameText,
-                      const engine::Ref<engine::Text>& noticeText);
+    void InitRewardUI(const RewardList& list, engine::Transform* iconRoot,
+                      const engine::Ref<engine::Text>& nameText, const engine::Ref<engine::Text>& noticeText);
 
     View m_View;
 };

@@ -44,8 +44,9 @@ void ArenaDetailController::InitView() {
     if (engine::GameObject* go = engine::Template::Instantiate(viewTemplate, transform()))
         m_View = ArenaDetailView::Bind(go);
     // Each tap runs the action set at the time of the tap.
-    UIUtil::SetButtonClickListener(m_View.rankingButton.Get(),
-                                   engine::IfAlive(this, [](Self& s) { Run(s.onCurrentEventRankingRequest); }));
+    UIUtil::SetButtonClickListener(m_View.rankingButton.Get(), engine::IfAlive(this, [](Self& s) {
+                                       Run(s.onCurrentEventRankingRequest);
+                                   }));
     UIUtil::SetButtonClickListener(m_View.partyButton.Get(),
                                    engine::IfAlive(this, [](Self& s) { Run(s.onArenaPartyEditRequest); }));
     UIUtil::SetButtonClickListener(m_View.battleButton.Get(),
@@ -54,7 +55,8 @@ void ArenaDetailController::InitView() {
                                    engine::IfAlive(this, [](Self& s) { Run(s.onChainBattleOK); }));
     UIUtil::SetButtonClickListener(m_View.chainBattleCancelButton.Get(),
                                    engine::IfAlive(this, [](Self& s) { Run(s.onChainBattleCancel); }));
-    if (engine::GameObject* plate = engine::Template::Instantiate(partyPlateViewTemplate, m_View.partyPlateRoot.Get()))
+    if (engine::GameObject* plate =
+            engine::Template::Instantiate(partyPlateViewTemplate, m_View.partyPlateRoot.Get()))
         m_PlateView = DoravazUzuroPlateView::Bind(plate);
     for (size_t i = 0; i < partyMemberList.size(); ++i) {
         partyMemberList[i] = std::make_unique<DoravazUzuroPlateMemberController>();
@@ -63,13 +65,15 @@ void ArenaDetailController::InitView() {
     }
 }
 
-void ArenaDetailController::SetInfo(MasterRef<ArenaMasterInfo> arenaMast, MasterRef<ArenaEventMasterInfo> eventMast,
+void ArenaDetailController::SetInfo(MasterRef<ArenaMasterInfo> arenaMast,
+                                    MasterRef<ArenaEventMasterInfo> eventMast,
                                     std::shared_ptr<const ArenaEventOpponentInfo> opponentInfo,
                                     const RecordList<ArenaEventOpponentMonsterInfo>& monsterInfoList) {
     SetText(m_View.arenaTitleText, eventMast ? eventMast->name : std::string());
     if (engine::Image* icon = m_View.arenaIconImage.Get())
         if (UIFactory* factory = UIFactory::Instance(); factory && arenaMast)
-            if (auto sprite = factory->GetArenaIconSprite(arenaMast->arenaOrnamentType)) icon->sprite = sprite;
+            if (auto sprite = factory->GetArenaIconSprite(arenaMast->arenaOrnamentType))
+                icon->sprite = sprite;
     SetText(m_View.opponentNameText, opponentInfo ? opponentInfo->name : std::string());
     SetText(m_View.opponentGradeText, std::to_string(opponentInfo ? opponentInfo->arenaGrade : 0));
     int total = 0;
@@ -78,11 +82,13 @@ void ArenaDetailController::SetInfo(MasterRef<ArenaMasterInfo> arenaMast, Master
         slot.Init();
         MonsterThumbnailController* thumb = slot.monsterPanelController.Get();
         if (thumb) thumb->SetSelectButtonEnabled(false);
-        const ArenaEventOpponentMonsterInfo* monster = i < monsterInfoList.size() ? monsterInfoList[i].get() : nullptr;
+        const ArenaEventOpponentMonsterInfo* monster =
+            i < monsterInfoList.size() ? monsterInfoList[i].get() : nullptr;
         if (!monster) continue;
         if (thumb)
-            thumb->SetMonsterInfo(MonsterDataManager::Instance()->GetMonsterMasterInfo(monster->monsterID).get(),
-                                  monster->level, static_cast<int>(i));
+            thumb->SetMonsterInfo(
+                MonsterDataManager::Instance()->GetMonsterMasterInfo(monster->monsterID).get(),
+                monster->level, static_cast<int>(i));
         slot.SetHP(monster->hp, monster->hp);
         slot.SetAP(monster->ap, monster->ap);
         slot.SetCost(monster->cost);

@@ -86,9 +86,9 @@ void Self::CloseSubScreen(engine::Ref<T> Self::*field, CloseFn close) {
     engine::Ref<Self> self(this);
     changeStateTask.push_back([self, field] { return !self || !((*self.Get()).*field); });
     close(*screen, engine::IfAlive(this, [field](Self& s) {
-              if (T* t = (s.*field).Get()) engine::Object::Destroy(t->gameObject());
-              s.*field = nullptr;
-          }));
+        if (T* t = (s.*field).Get()) engine::Object::Destroy(t->gameObject());
+        s.*field = nullptr;
+    }));
 }
 
 void Self::SetHeader(const std::string& title, Action back, Action sort) {
@@ -105,7 +105,8 @@ void Self::SetSortCaptionWithSortType() {
     if (!header || !select) return;
     const size_t i = static_cast<size_t>(select->GetSortType());
     const auto& ids = MonsterListMenuController::SortTypeTextIDList;
-    header->SetSortButtonCaption(T(AllText::HomeMonsterListSortButton), i < ids.size() ? T(ids[i]) : std::string());
+    header->SetSortButtonCaption(T(AllText::HomeMonsterListSortButton),
+                                 i < ids.size() ? T(ids[i]) : std::string());
 }
 
 // ---- loading
@@ -249,9 +250,10 @@ void Self::OpenWebView(const std::string& url) {
     m_WebViewBackFlag = true;
     view->Open(
         NetworkMgr::ConvertFullURL(url),
-        engine::IfAlive(this, [](Self& s, const std::string& name, const std::map<std::string, std::string>&) {
-            if (name == "close") s.CloseWebView();
-        }),
+        engine::IfAlive(this,
+                        [](Self& s, const std::string& name, const std::map<std::string, std::string>&) {
+                            if (name == "close") s.CloseWebView();
+                        }),
         engine::IfAlive(this, &Self::CloseWebView));
 }
 
@@ -268,7 +270,8 @@ void Self::CloseWebView() {
 
 void Self::CurrentEventDetailState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        SetHeader(T(AllText::HomeArenaTitle), engine::IfAlive(this, &Self::OnCurrentEventDetailMenuBack), nullptr);
+        SetHeader(T(AllText::HomeArenaTitle), engine::IfAlive(this, &Self::OnCurrentEventDetailMenuBack),
+                  nullptr);
         if (!m_CurrentEventDetailFlag) {
             BackBtnMgr::Push(engine::IfAlive(this, &Self::OnCurrentEventDetailMenuBack));
             m_CurrentEventDetailFlag = true;
@@ -281,8 +284,9 @@ void Self::CurrentEventDetailState(FSM::Case c) {
             detail->onArenaPartyEditRequest = engine::IfAlive(this, &Self::OnArenaPartyEditRequest);
             detail->onBattleStartRequest = engine::IfAlive(this, &Self::OnBattleStartRequest);
             auto player = PlayerDataManager::Instance()->GetPlayerInfo();
-            detail->SetInfo(openArenaMast, openArenaEventMast, player ? player->opponentInfo() : nullptr,
-                            player ? player->opponentMonsterList : RecordList<ArenaEventOpponentMonsterInfo>{});
+            detail->SetInfo(
+                openArenaMast, openArenaEventMast, player ? player->opponentInfo() : nullptr,
+                player ? player->opponentMonsterList : RecordList<ArenaEventOpponentMonsterInfo>{});
             detail->SetIsChainBattleConfirm(false);
             detail->Open(nullptr);
         }
@@ -291,7 +295,8 @@ void Self::CurrentEventDetailState(FSM::Case c) {
         subStateMachine.Update();
     } else {
         subStateMachine.ChangeStateImmediate(FSM::State_Default);
-        CloseSubScreen(&Self::arenaDetail, [](ArenaDetailController& d, Action done) { d.Close(std::move(done)); });
+        CloseSubScreen(&Self::arenaDetail,
+                       [](ArenaDetailController& d, Action done) { d.Close(std::move(done)); });
     }
 }
 
@@ -366,7 +371,8 @@ void Self::ArenaPartyState(FSM::Case c) {
             menu->onMemberSelect = engine::IfAlive(this, &Self::OnPartyMemberSelectRequest);
             menu->onPartyEditFinish = engine::IfAlive(this, &Self::OnPartyEditFinish);
             menu->onPartyEditCancel = engine::IfAlive(this, &Self::OnPartyEditCancel);
-            menu->Open(openArenaEventMast, tmpPlayerInfo, openArenaEventMast ? openArenaEventMast->maxPartyCost : 0);
+            menu->Open(openArenaEventMast, tmpPlayerInfo,
+                       openArenaEventMast ? openArenaEventMast->maxPartyCost : 0);
         }
         subStateMachine.ChangeStateImmediate(FSM::State_Default);
     } else if (c == FSM::Case::Exec) {
@@ -374,7 +380,8 @@ void Self::ArenaPartyState(FSM::Case c) {
     } else {
         subStateMachine.ChangeStateImmediate(FSM::State_Default);
         PopIf(m_ConfirmBackFlag);
-        CloseSubScreen(&Self::partyMenu, [](ArenaPartyMenuController& m, Action done) { m.Close(std::move(done)); });
+        CloseSubScreen(&Self::partyMenu,
+                       [](ArenaPartyMenuController& m, Action done) { m.Close(std::move(done)); });
     }
 }
 
@@ -416,7 +423,8 @@ void Self::ArenaPartyUpdateState(FSM::Case c) {
         openArenaEventMast ? openArenaEventMast->arenaEventID : 0, tmpPlayerInfo->arenaPartyIndex,
         tmpPlayerInfo->arenaPartyList, engine::IfAlive(this, [](Self& s, const SetArenaPartyInfoResponse& r) {
             if (!s.IsState<&Self::ArenaPartyState>()) return;
-            if (r.Error == eNetworkError::Success && r.result == SetArenaPartyInfoResponse::eResult::Success) {
+            if (r.Error == eNetworkError::Success &&
+                r.result == SetArenaPartyInfoResponse::eResult::Success) {
                 s.subStateMachine.ChangeState(FSM::State_Default);
                 s.OnPartyDecide();
                 return;
@@ -426,7 +434,8 @@ void Self::ArenaPartyUpdateState(FSM::Case c) {
                 return;
             }
             s.ShowError(engine::IfAlive(&s, [](Self& self) {
-                if (ArenaPartyMenuController* menu = self.partyMenu.Get()) menu->ShowPartyMemberDecideDialog();
+                if (ArenaPartyMenuController* menu = self.partyMenu.Get())
+                    menu->ShowPartyMemberDecideDialog();
                 self.subStateMachine.ChangeState(FSM::State_Default);
             }));
         }));
@@ -441,7 +450,8 @@ void Self::OnPartyDecide() {
     BackBtnMgr::Push(engine::IfAlive(this, &Self::OnPartyDecideBack));
     m_ConfirmBackFlag = true;
     if (ArenaPartyMenuController* menu = partyMenu.Get())
-        menu->ConfirmBPConsume(engine::IfAlive(this, &Self::OnBPConfirmYes), engine::IfAlive(this, &Self::OnBPConfirmNo));
+        menu->ConfirmBPConsume(engine::IfAlive(this, &Self::OnBPConfirmYes),
+                               engine::IfAlive(this, &Self::OnBPConfirmNo));
 }
 
 void Self::OnBPConfirmYes() {
@@ -476,7 +486,8 @@ void Self::ArenaPartyBattleStartState(FSM::Case c) {
             // Refused with a feature code: no battle was granted; the confirmation stays.
             if (r.Error != eNetworkError::Success) {
                 s.ShowError(engine::IfAlive(&s, [](Self& self) {
-                    if (self.IsState<&Self::ArenaPartyState>()) self.subStateMachine.ChangeState(FSM::State_Default);
+                    if (self.IsState<&Self::ArenaPartyState>())
+                        self.subStateMachine.ChangeState(FSM::State_Default);
                 }));
                 return;
             }
@@ -496,8 +507,8 @@ void Self::ArenaPartyBPRecoverState(FSM::Case c) {
             bpRecoverController = go->AddComponent<BPRecoverController>();
         }
         if (BPRecoverController* bp = bpRecoverController.Get())
-            bp->Show(menuBGController.Get(), homeTopController.Get(), homeBottonController.Get(), gameObject(),
-                     engine::IfAlive(this, [](Self& s, BPRecoverController::eResult result) {
+            bp->Show(menuBGController.Get(), homeTopController.Get(), homeBottonController.Get(),
+                     gameObject(), engine::IfAlive(this, [](Self& s, BPRecoverController::eResult result) {
                          if (result == BPRecoverController::eResult::Success)
                              s.subStateMachine.ChangeState(s.State<&Self::ArenaPartyBattleStartState>());
                          else if (result == BPRecoverController::eResult::Failure ||
@@ -515,11 +526,13 @@ void Self::ArenaPartyBPRecoverState(FSM::Case c) {
 void Self::OpenMemberSelect(bool all) {
     Action back = all ? engine::IfAlive(this, &Self::OnAllMemberSelectBackRequest)
                       : engine::IfAlive(this, &Self::OnMemberSelectBackRequest);
-    SetHeader(T(AllText::HomeDoravazUzuroTitle), back, engine::IfAlive(this, &Self::OnMemberSelectSortTypeChangeRequest));
+    SetHeader(T(AllText::HomeDoravazUzuroTitle), back,
+              engine::IfAlive(this, &Self::OnMemberSelectSortTypeChangeRequest));
     BackBtnMgr::Push(back);
     m_MemberBackFlag = true;
     engine::GameObject* go = engine::Template::Instantiate(partyMemberSelectTemplate, transform());
-    DoravazUzuroMemberSelectController* select = go ? go->GetComponent<DoravazUzuroMemberSelectController>() : nullptr;
+    DoravazUzuroMemberSelectController* select =
+        go ? go->GetComponent<DoravazUzuroMemberSelectController>() : nullptr;
     partyMemberSelect = select;
     if (!select || !tmpPlayerInfo) return;
     std::vector<int> ids(ConstData::ArenaPartyMemberNum, 0);

@@ -53,8 +53,8 @@ public:
     std::string partyMenuTemplate = "Templates/Arena/ArenaPartyMenu";
     std::string partyMemberSelectTemplate = "Templates/Monster/DoravazUzuroMemberSelect";
     std::string arenaRankingMenuTemplate = "Templates/Arena/ArenaRankingMenu";
-    FIELDS(arenaTopTemplate, arenaDetailTemplate, arenaModelTemplate, partyMenuTemplate, partyMemberSelectTemplate,
-           arenaRankingMenuTemplate)
+    FIELDS(arenaTopTemplate, arenaDetailTemplate, arenaModelTemplate, partyMenuTemplate,
+           partyMemberSelectTemplate, arenaRankingMenuTemplate)
 
     engine::Ref<HomeTopController> homeTopController;
     engine::Ref<HomeBottomController> homeBottonController;

@@ -12,8 +12,8 @@
 #include "frame/TextManager.h"
 #include "monster/DoravazUzuroPlateController.h"
 
-void ArenaPartyMenuController::Open(MasterRef<ArenaEventMasterInfo> eventMast, std::shared_ptr<PlayerInfo> playerInfo,
-                                    int maxCost) {
+void ArenaPartyMenuController::Open(MasterRef<ArenaEventMasterInfo> eventMast,
+                                    std::shared_ptr<PlayerInfo> playerInfo, int maxCost) {
     arenaEventMast = std::move(eventMast);
     tmpPlayerInfo = std::move(playerInfo);
     maxPartyCost = maxCost;
@@ -50,7 +50,8 @@ void ArenaPartyMenuController::OnNextPartySelectButton() {
 void ArenaPartyMenuController::OnMemberDrop(int memberIndex) {
     if (!tmpPlayerInfo) return;
     std::shared_ptr<PlayerArenaPartyInfo> party = tmpPlayerInfo->GetArenaPartyInfo(-1);
-    if (!party || memberIndex < 0 || memberIndex >= static_cast<int>(party->playerMonsterIDList.size())) return;
+    if (!party || memberIndex < 0 || memberIndex >= static_cast<int>(party->playerMonsterIDList.size()))
+        return;
     int& id = party->playerMonsterIDList[static_cast<size_t>(memberIndex)];
     if (id == ConstData::InvalidPlayerMonsterID) return;
     id = ConstData::InvalidPlayerMonsterID;
@@ -69,7 +70,8 @@ bool ArenaPartyMenuController::IsLeaderMonsterCategorySatisfyArenaEventCondition
     RecordList<PlayerMonsterInfo> members = tmpPlayerInfo->GetArenaPartyMonsterInfoList(-1);
     const PlayerMonsterInfo* leader = members.empty() ? nullptr : members.front().get();
     if (!leader) return false;
-    const eMonsterCategory wanted = arenaEventMast ? arenaEventMast->leaderMonsterCategory : eMonsterCategory::Max;
+    const eMonsterCategory wanted =
+        arenaEventMast ? arenaEventMast->leaderMonsterCategory : eMonsterCategory::Max;
     if (wanted == eMonsterCategory::Max) return true;
     auto master = MonsterDataManager::Instance()->GetMonsterMasterInfo(leader->monsterID);
     return master && master->monsterCategory == wanted;
@@ -85,20 +87,23 @@ void ArenaPartyMenuController::OnPartyEditFinish(bool isUpdated) {
 
 void ArenaPartyMenuController::ShowLeaderMonsterCategoryWarningDialog() {
     const std::string name = arenaEventMast ? arenaEventMast->name : std::string();
-    const eMonsterCategory wanted = arenaEventMast ? arenaEventMast->leaderMonsterCategory : eMonsterCategory::Max;
+    const eMonsterCategory wanted =
+        arenaEventMast ? arenaEventMast->leaderMonsterCategory : eMonsterCategory::Max;
     const std::string title =
         engine::Format(TextManager::GetText(AllText::ArenaBattleConditionWarningDialogTitleFormat), name);
     std::string message;
     if (wanted == eMonsterCategory::Max) {
         message = TextManager::GetText(AllText::ArenaPartyNoLeaderErrorDialog);
     } else {
-        const std::string categoryKey =
-            engine::Format(TextManager::GetText(AllText::CommonMonsterCategoryFormat), static_cast<int>(wanted));
-        message = engine::Format(TextManager::GetText(AllText::ArenaBattleConditionWarningDialogMessageFormat),
-                                 TextManager::GetText(categoryKey));
+        const std::string categoryKey = engine::Format(
+            TextManager::GetText(AllText::CommonMonsterCategoryFormat), static_cast<int>(wanted));
+        message =
+            engine::Format(TextManager::GetText(AllText::ArenaBattleConditionWarningDialogMessageFormat),
+                           TextManager::GetText(categoryKey));
     }
-    ShowDecideDialog(title, message,
-                     engine::IfAlive(this, [](ArenaPartyMenuController& s) { s.ShowPartyMemberDecideDialog(); }));
+    ShowDecideDialog(title, message, engine::IfAlive(this, [](ArenaPartyMenuController& s) {
+                         s.ShowPartyMemberDecideDialog();
+                     }));
     SetDialogAttentionBGVisible(true);
 }
 

@@ -84,7 +84,8 @@ void Self::OnTopMenuBackRequest() {
 }
 
 std::string Self::PointRewardURL() const {
-    return engine::Format("{0}&Point={1}&Page={2}", eventMast ? eventMast->achievementRewardURL : std::string(),
+    return engine::Format("{0}&Point={1}&Page={2}",
+                          eventMast ? eventMast->achievementRewardURL : std::string(),
                           arenaEventInfo ? arenaEventInfo->arenaPoint : 0, webPageIndex);
 }
 
@@ -114,8 +115,9 @@ void Self::OpenPage(bool withUserID, bool reload) {
     }
     WebViewController* view = webView.Get();
     if (!view) return;
-    auto onMessage = engine::IfAlive(
-        this, [](Self& s, const std::string& name, const std::map<std::string, std::string>&) { s.OnPageMessage(name); });
+    auto onMessage =
+        engine::IfAlive(this, [](Self& s, const std::string& name,
+                                 const std::map<std::string, std::string>&) { s.OnPageMessage(name); });
     auto onCloseButton = engine::IfAlive(this, &Self::OnPageBackRequest);
     if (withUserID) {
         engine::HttpForm form;

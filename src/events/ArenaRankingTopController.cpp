@@ -26,7 +26,8 @@ ArenaRankingTopView ArenaRankingTopView::Bind(engine::GameObject* root) {
     for (int i = 0; i < kButtonNum; ++i) {
         engine::GameObject* button = FindDeep(root, "button" + std::to_string(i));
         if (!button) break;
-        v.buttonInfoList.push_back({Part<engine::Button>(button, "btn"), Part<engine::Text>(button, "Text_btn")});
+        v.buttonInfoList.push_back(
+            {Part<engine::Button>(button, "btn"), Part<engine::Text>(button, "Text_btn")});
     }
     return v;
 }

@@ -38,9 +38,11 @@ void ArenaTopController::Awake() {
     using Self = ArenaTopController;
     if (engine::GameObject* go = engine::Template::Instantiate(viewTemplate, transform()))
         m_View = ArenaTopView::Bind(go);
-    UIUtil::SetButtonClickListener(m_View.currentInfo.decideButton.Get(), engine::IfAlive(this, &Self::OnDecide));
+    UIUtil::SetButtonClickListener(m_View.currentInfo.decideButton.Get(),
+                                   engine::IfAlive(this, &Self::OnDecide));
     UIUtil::SetButtonClickListener(m_View.currentInfo.ruleButton.Get(), engine::IfAlive(this, &Self::OnRule));
-    UIUtil::SetButtonClickListener(m_View.nextInfo.infoButton.Get(), engine::IfAlive(this, &Self::OnNextInfo));
+    UIUtil::SetButtonClickListener(m_View.nextInfo.infoButton.Get(),
+                                   engine::IfAlive(this, &Self::OnNextInfo));
     nextArenaEventBannerLoadID = -1;
 }
 
@@ -52,7 +54,8 @@ void ArenaTopController::Update() {
 }
 
 void ArenaTopController::SetArenaInfo(MasterRef<ArenaEventMasterInfo> openEvent, eEventState openState,
-                                      MasterRef<ArenaEventMasterInfo> nextEvent, MasterRef<ArenaMasterInfo> arena) {
+                                      MasterRef<ArenaEventMasterInfo> nextEvent,
+                                      MasterRef<ArenaMasterInfo> arena) {
     openArenaEventMast = std::move(openEvent);
     openArenaEventState = openState;
     openArenaMast = std::move(arena);
@@ -62,7 +65,8 @@ void ArenaTopController::SetArenaInfo(MasterRef<ArenaEventMasterInfo> openEvent,
         SetText(current.charaMessageText, openArenaEventMast->description);
         if (engine::Image* icon = current.decideButtonImage.Get())
             if (UIFactory* factory = UIFactory::Instance())
-                if (auto sprite = factory->GetArenaIconSprite(openArenaMast->arenaOrnamentType)) icon->sprite = sprite;
+                if (auto sprite = factory->GetArenaIconSprite(openArenaMast->arenaOrnamentType))
+                    icon->sprite = sprite;
         SetActive(current.decideButton, true);
         SetText(current.ruleButtonText, TextManager::GetText(AllText::ArenaTopRuleButton));
     } else {

@@ -42,15 +42,18 @@ public:
     using Action = std::function<void()>;
 
     ArenaTopController() = default;
-    ArenaTopController(const ArenaTopController& other) : UIBehaviour(other), viewTemplate(other.viewTemplate) {}
+    ArenaTopController(const ArenaTopController& other)
+        : UIBehaviour(other), viewTemplate(other.viewTemplate) {}
 
     std::string viewTemplate = "Templates/Arena/ArenaTopView";
     FIELDS(viewTemplate)
 
-    Action onCurrentEventDetailRequest, onCurrentEventRuleRequest, onNextEventInfoRequest, onEventRecordRequest;
+    Action onCurrentEventDetailRequest, onCurrentEventRuleRequest, onNextEventInfoRequest,
+        onEventRecordRequest;
 
     void SetArenaInfo(MasterRef<ArenaEventMasterInfo> openArenaEventMast, eEventState openArenaEventState,
-                      MasterRef<ArenaEventMasterInfo> nextArenaEventMast, MasterRef<ArenaMasterInfo> openArenaMast);
+                      MasterRef<ArenaEventMasterInfo> nextArenaEventMast,
+                      MasterRef<ArenaMasterInfo> openArenaMast);
     bool IsEventOpen() const;
     void Open(Action onAnimationEnd);
     void Close(Action onAnimationEnd);

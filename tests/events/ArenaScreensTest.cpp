@@ -23,6 +23,7 @@
 #include "net/master/GetMastBattleInfoResponse.h"
 #include "net/master/GetMastEventInfoResponse.h"
 #include "net/master/GetMastMonsterInfoResponse.h"
+#include "support/GoldenFrame.h"
 #include "support/LogCapture.h"
 #include "ui/TouchPanel.h"
 
@@ -31,7 +32,8 @@ namespace {
 constexpr int kEvent = 101;
 
 TEST(ArenaResultPointTextTest, BonusRatesReadAsSignedPercentages) {
-    const std::pair<float, const char*> cases[] = {{1.2f, "+20%"}, {1.0f, "0%"}, {0.9f, "-10%"}, {1.25f, "+25%"}};
+    const std::pair<float, const char*> cases[] = {
+        {1.2f, "+20%"}, {1.0f, "0%"}, {0.9f, "-10%"}, {1.25f, "+25%"}};
     for (const auto& [rate, expected] : cases)
         EXPECT_EQ(ArenaBattleResultPointDialogController::RateText(rate), expected) << rate;
 }
@@ -63,10 +65,18 @@ protected:
         return player ? PlayerLogic::GetPlayerArenaEventInfo(*player, kEvent) : nullptr;
     }
 
+    // The open season loses its arena settings; only the coming one keeps them.
+    static void OnlyTheComingSeason() {
+        auto events = std::make_shared<std::vector<std::shared_ptr<ArenaEventMasterInfo>>>();
+        for (const auto& e : *ArenaDataManager::Instance()->GetArenaEventMasterInfoList())
+            if (e->arenaEventID != kEvent) events->push_back(e);
+        ArenaDataManager::Instance()->SetArenaEventMasterInfoList(events);
+    }
     // From the idle hub through the arena button to the open event's detail.
     ArenaDetailController* OpenDetail() {
         HomeTopController* top = Home()->topController.Get();
-        if (!top || !top->view().arenaButton || !top->view().arenaButton->gameObject()->activeInHierarchy()) return nullptr;
+        if (!top || !top->view().arenaButton || !top->view().arenaButton->gameObject()->activeInHierarchy())
+            return nullptr;
         if (!Taps().Tap(top->view().arenaButton.Get())) return nullptr;
         if (!RunUntilMenuState<&ArenaMenuController::CurrentEventDetailState>()) return nullptr;
         if (!RunUntil([] { return Menu()->GetDetail() && Menu()->IsSubIdle(); })) return nullptr;
@@ -80,6 +90,30 @@ protected:
         if (!RunUntil([] { return Menu()->GetPartyMenu() != nullptr; })) return nullptr;
         Frames(20);  // the dialog's opening
         return Menu()->GetPartyMenu();
+    }
+    // From the detail: the battle button, decide with the party as it is, yes to the BP cost.
+    ArenaBattle* StartBattleFromDetail() {
+        ArenaPartyMenuController* party = OpenPartyEditor(true);
+        if (!party || !Taps().Tap(party->View().dialog.decideButton.Get())) return nullptr;
+        if (!RunUntil([&] { return party->View().dialog.yesButtonRoot->activeInHierarchy(); }))
+            return nullptr;
+        Frames(20);
+        if (!Taps().Tap(party->View().dialog.yesButton.Get())) return nullptr;
+        ArenaBattle* battle = nullptr;
+        RunUntil([&] {
+            auto* scene = engine::FindObjectOfType<ArenaBattleSceneController>();
+            battle = scene ? scene->GetArenaBattle() : nullptr;
+            return battle && battle->HasMode();
+        });
+        return battle;
+    }
+    // Ends the battle won; the result view once its point dialog is up.
+    ArenaBattleResultController* WinBattle(ArenaBattle* battle) {
+        Frames(3);
+        BattleMgr::SetBattleEnd(true);
+        if (!RunUntil([&] { return battle->GetResultView() && battle->GetResultView()->GetPointDialog(); }))
+            return nullptr;
+        return battle->GetResultView();
     }
 };
 
@@ -95,26 +129,13 @@ TEST_F(ArenaScreensTest, AnArenaBattleFromTheMenuToItsPointsAndBackToTheDetail) 
     EXPECT_EQ(detail->View().opponentNameText->text, opponent->name);
     EXPECT_FALSE(detail->View().chainBattleConfirmRoot->activeInHierarchy());
 
-    ArenaPartyMenuController* party = OpenPartyEditor(true);
-    ASSERT_TRUE(party);
     const int bpBefore = PlayerDataManager::Instance()->GetPlayerInfo()->bp;
-    ASSERT_TRUE(Taps().Tap(party->View().dialog.decideButton.Get()));  // no change: the BP question
-    ASSERT_TRUE(RunUntil([&] { return party->View().dialog.yesButtonRoot->activeInHierarchy(); }));
-    Frames(20);
-    ASSERT_TRUE(Taps().Tap(party->View().dialog.yesButton.Get()));
-    ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::ArenaBattle; }));
+    ArenaBattle* battle = StartBattleFromDetail();
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(GlobalMgr::GetCurrentSceneID(), GlobalMgr::eSceneID::ArenaBattle);
     EXPECT_EQ(PlayerDataManager::Instance()->GetPlayerInfo()->bp, bpBefore - 2);
-
-    ArenaBattle* battle = nullptr;
-    ASSERT_TRUE(RunUntil([&] {
-        auto* scene = engine::FindObjectOfType<ArenaBattleSceneController>();
-        battle = scene ? scene->GetArenaBattle() : nullptr;
-        return battle && battle->HasMode();
-    }));
-    Frames(3);
-    BattleMgr::SetBattleEnd(true);
-    ASSERT_TRUE(RunUntil([&] { return battle->GetResultView() && battle->GetResultView()->GetPointDialog(); }));
-    ArenaBattleResultController* result = battle->GetResultView();
+    ArenaBattleResultController* result = WinBattle(battle);
+    ASSERT_TRUE(result);
     EXPECT_EQ(result->GetPointDialog()->view().totalPointText->text, std::to_string(Record()->arenaPoint));
     EXPECT_EQ(Record()->arenaPoint, 100);
 
@@ -154,16 +175,13 @@ TEST_F(ArenaScreensTest, AFailedPartySaveStopsBeforeTheBattle) {
     ASSERT_TRUE(RunUntil([] { return Menu()->IsSubIdle(); }));
     EXPECT_TRUE(Menu()->IsCurrentState(Menu()->State<&ArenaMenuController::ArenaPartyState>()));
     EXPECT_NE(GlobalMgr::GetCurrentSceneID(), GlobalMgr::eSceneID::ArenaBattle);
-    EXPECT_TRUE(Record() && Record()->arenaBattleState == eArenaBattlePlayerState::Idle);  // no start was sent
+    EXPECT_TRUE(Record() &&
+                Record()->arenaBattleState == eArenaBattlePlayerState::Idle);  // no start was sent
     EXPECT_EQ(PlayerDataManager::Instance()->GetPlayerInfo()->arenaPartyIndex, 0);
 }
 
 TEST_F(ArenaScreensTest, WithoutAnOpenEventTheTopSaysSoAndShowsTheNextEvent) {
-    // The open season loses its arena settings; only the coming one keeps them.
-    auto events = std::make_shared<std::vector<std::shared_ptr<ArenaEventMasterInfo>>>();
-    for (const auto& e : *ArenaDataManager::Instance()->GetArenaEventMasterInfoList())
-        if (e->arenaEventID != kEvent) events->push_back(e);
-    ArenaDataManager::Instance()->SetArenaEventMasterInfoList(events);
+    OnlyTheComingSeason();
     EnterHome();
     PassNoticesToIdleHub();
     HomeTopController* top = Home()->topController.Get();
@@ -175,6 +193,45 @@ TEST_F(ArenaScreensTest, WithoutAnOpenEventTheTopSaysSoAndShowsTheNextEvent) {
     EXPECT_FALSE(view.currentInfo.decideButton->gameObject()->activeInHierarchy());
     EXPECT_EQ(view.currentInfo.ruleButtonText->text, TextManager::GetText(AllText::ArenaTopRecordButton));
     EXPECT_TRUE(view.nextInfo.root->activeInHierarchy());
+}
+
+// The screens drawn at 540 x 960.
+class ArenaGoldenTest : public ArenaScreensTest {
+protected:
+    void SetUp() override {
+        drawing = true;
+        ArenaScreensTest::SetUp();
+    }
+    const std::filesystem::path kGoldenDir =
+        std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/events/golden";
+};
+
+TEST_F(ArenaGoldenTest, TheDetailThePartyEditorAndTheWonBattlesPoints) {
+    EnterHome();
+    PassNoticesToIdleHub();
+    ASSERT_TRUE(OpenDetail());
+    Frames(30);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "arena_detail"));
+    ASSERT_TRUE(OpenPartyEditor(false));
+    Frames(30);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "arena_party_menu"));
+    Taps().Tap(Menu()->GetPartyMenu()->View().dialog.decideButton.Get());  // unchanged: back to the detail
+    ASSERT_TRUE(RunUntil([] { return Menu()->GetDetail() && Menu()->IsSubIdle(); }));
+    ArenaBattle* battle = StartBattleFromDetail();
+    ASSERT_TRUE(battle);
+    ASSERT_TRUE(WinBattle(battle));
+    Frames(30);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "arena_result"));
+}
+
+TEST_F(ArenaGoldenTest, TheTopWithTheNextEvent) {
+    OnlyTheComingSeason();
+    EnterHome();
+    PassNoticesToIdleHub();
+    ASSERT_TRUE(Taps().Tap(Home()->topController->view().arenaButton.Get()));
+    ASSERT_TRUE(RunUntil([] { return Menu() && Menu()->GetTop(); }));
+    Frames(30);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "arena_top"));
 }
 
 }  // namespace

@@ -52,49 +52,49 @@ def build_menu():
 
 def build_top():
     current = node('currentInfo', [rect(**STRETCH)], [
-        node('mapImage', [rect(pos=(0, 430), size=(980, 520)), image(SAND)]),
-        textnode('titleText', (0, 740), (960, 90), "", 54, WOOD),
-        node('charaImage', [rect(pos=(-330, 60), size=(300, 300)), image("#b08860", "Test/Sprites/disc", False)]),
-        node('messageBase', [rect(pos=(160, 60), size=(640, 300)), image(PAPER)], [
-            textnode('charaMessageText', (0, 0), (600, 260), "", 38, INK)]),
-        node('decideButton', [rect(pos=(0, 430), size=(360, 360)), image("#ffffff", None), {"component": "Button"}], [
-            node('decideButtonImage', [rect(size=(300, 300)), image("#ffffff", None)]),
-            node('decideButtonText', [rect(pos=(0, -200), size=(360, 60)), text("挑戦する", 42, INK, 4)]),
+        node('mapImage', [rect(pos=(0, 330), size=(980, 380)), image(SAND)]),
+        textnode('titleText', (0, 570), (960, 90), "", 54, WOOD),
+        node('charaImage', [rect(pos=(-340, -40), size=(260, 260)), image("#b08860", "Test/Sprites/disc", False)]),
+        node('messageBase', [rect(pos=(140, -40), size=(680, 240)), image(PAPER)], [
+            textnode('charaMessageText', (0, 0), (640, 210), "", 36, INK)]),
+        node('decideButton', [rect(pos=(0, 330), size=(320, 320)), image("#ffffff", None), {"component": "Button"}], [
+            node('decideButtonImage', [rect(size=(260, 260)), image("#ffffff", None)]),
+            node('decideButtonText', [rect(pos=(0, -140), size=(320, 50)), text("挑戦する", 42, INK, 4)]),
         ]),
-        node('ruleButtonRoot', [rect(pos=(0, -200), size=(460, 120))], [
-            plain_button('ruleButton', (0, 0), (460, 120), 'ruleButtonText', "", 44)]),
+        node('ruleButtonRoot', [rect(pos=(0, -250), size=(460, 110))], [
+            plain_button('ruleButton', (0, 0), (460, 110), 'ruleButtonText', "", 44)]),
     ])
-    nxt = node('nextInfo', [rect(pos=(0, -560), size=(980, 420)), image(PAPER)], [
-        textnode('titleText', (0, 160), (900, 70), "次回開催", 42, WOOD),
-        node('bannerImage', [rect(pos=(0, 10), size=(860, 200)), image(SAND)]),
-        plain_button('infoButton', (0, -150), (360, 90), 'infoButtonText', "くわしく", 38),
+    nxt = node('nextInfo', [rect(pos=(0, -530), size=(980, 330)), image(PAPER)], [
+        textnode('titleText', (0, 120), (900, 60), "次回開催", 40, WOOD),
+        node('bannerImage', [rect(pos=(0, 10), size=(860, 140)), image(SAND)]),
+        plain_button('infoButton', (0, -115), (300, 76), 'infoButtonText', "くわしく", 36),
     ])
     write('ArenaTopView', view('ArenaTopView', (1080, 1920), [current, nxt]))
     component('ArenaTop', {"component": "ArenaTopController", "viewTemplate": "Templates/Arena/ArenaTopView"})
 
 
 def build_detail():
-    chain = node('chainBattleConfirmRoot', [rect(pos=(0, -640), size=(980, 300)), image("#f0e0c0")], [
-        textnode('chainBattleConfirmText', (0, 80), (900, 80), "続けて次の相手と戦いますか？", 42, INK),
-        plain_button('chainBattleOKButton', (-220, -60), (380, 120), 'chainBattleOKButtonText', "戦う", 46),
-        plain_button('chainBattleCancelButton', (220, -60), (380, 120), 'chainBattleCancelButtonText', "やめる", 46,
+    chain = node('chainBattleConfirmRoot', [rect(pos=(0, -570), size=(980, 240)), image("#f0e0c0")], [
+        textnode('chainBattleConfirmText', (0, 60), (900, 70), "続けて次の相手と戦いますか？", 42, INK),
+        plain_button('chainBattleOKButton', (-220, -50), (380, 110), 'chainBattleOKButtonText', "戦う", 46),
+        plain_button('chainBattleCancelButton', (220, -50), (380, 110), 'chainBattleCancelButtonText', "やめる", 46,
                      GREY),
     ], active=False)
     tree = view('ArenaDetailView', (1080, 1920), [
-        node('titleBase', [rect(pos=(0, 700), size=(1000, 160)), image(PAPER)], [
-            node('arenaIconImage', [rect(pos=(-400, 0), size=(130, 130)), image("#ffffff", None)]),
+        node('titleBase', [rect(pos=(0, 540), size=(1000, 130)), image(PAPER)], [
+            node('arenaIconImage', [rect(pos=(-410, 0), size=(110, 110)), image("#ffffff", None)]),
             textnode('arenaTitleText', (60, 0), (780, 100), "", 50, WOOD, 3),
         ]),
-        node('opponentBase', [rect(pos=(0, 520), size=(1000, 150)), image("#f3ead8")], [
+        node('opponentBase', [rect(pos=(0, 390), size=(1000, 130)), image("#f3ead8")], [
             textnode('opponentCaption', (-330, 0), (300, 80), "対戦相手", 38, WOOD),
             textnode('opponentNameText', (60, 0), (460, 80), "", 44, INK, 3),
             textnode('opponentGradeCaption', (300, 0), (120, 80), "グレード", 30, WOOD),
             textnode('opponentGradeText', (420, 0), (120, 80), "", 44, INK),
         ]),
-        node('partyPlateRoot', [rect(pos=(0, 120), size=(1060, 560))]),
-        plain_button('rankingButton', (-340, -300), (300, 130), 'rankingButtonText', "ランキング", 42),
-        plain_button('partyButton', (0, -300), (300, 130), 'partyButtonText', "パーティ", 42),
-        plain_button('battleButton', (340, -300), (300, 130), 'battleButtonText', "バトル", 46, "#e08050"),
+        node('partyPlateRoot', [rect(pos=(0, 20), size=(1060, 560))]),
+        plain_button('rankingButton', (-340, -380), (300, 130), 'rankingButtonText', "ランキング", 42),
+        plain_button('partyButton', (0, -380), (300, 130), 'partyButtonText', "パーティ", 42),
+        plain_button('battleButton', (340, -380), (300, 130), 'battleButtonText', "バトル", 46, "#e08050"),
         chain,
     ])
     write('ArenaDetailView', tree)
