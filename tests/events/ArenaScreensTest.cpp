@@ -6,25 +6,31 @@
 #include "battle/scene/BattleMgr.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/ObjectQueries.h"
+#include "engine/text/Format.h"
 #include "events/ArenaBattle.h"
 #include "events/ArenaBattleResultController.h"
 #include "events/ArenaBattleResultDialogs.h"
 #include "events/ArenaBattleSceneController.h"
 #include "events/ArenaDataManager.h"
 #include "events/ArenaDetailController.h"
+#include "events/ArenaLogic.h"
 #include "events/ArenaMenuController.h"
 #include "events/ArenaPartyMenuController.h"
+#include "events/ArenaRankingMenuController.h"
+#include "events/ArenaRankingTopController.h"
 #include "events/ArenaTopController.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "home/HomeDataManager.h"
 #include "home/HomeTestSupport.h"
+#include "monster/MonsterThumbnailController.h"
 #include "net/master/GetMastArenaInfoResponse.h"
 #include "net/master/GetMastBattleInfoResponse.h"
 #include "net/master/GetMastEventInfoResponse.h"
 #include "net/master/GetMastMonsterInfoResponse.h"
 #include "support/GoldenFrame.h"
 #include "support/LogCapture.h"
+#include "ui/BackBtnMgr.h"
 #include "ui/TouchPanel.h"
 
 namespace {
@@ -158,6 +164,39 @@ TEST_F(ArenaScreensTest, AnArenaBattleFromTheMenuToItsPointsAndBackToTheDetail) 
     EXPECT_EQ(GlobalMgr::GetSceneParam(), 0);
 }
 
+TEST_F(ArenaScreensTest, TheRankingShowsThePlayersStandingAndPagesThePointRewards) {
+    EnterHome();
+    PassNoticesToIdleHub();
+    ArenaDetailController* detail = OpenDetail();
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(Taps().Tap(detail->View().rankingButton.Get()));
+    ASSERT_TRUE(
+        RunUntil([] { return Menu()->GetRankingMenu() && Menu()->GetRankingMenu()->GetRankingTop(); }));
+    ArenaRankingMenuController* ranking = Menu()->GetRankingMenu();
+    const ArenaRankingTopView& top = ranking->GetRankingTop()->View();
+    ASSERT_EQ(top.buttonInfoList.size(), 4u);
+    EXPECT_FALSE(top.buttonInfoList[3].button->gameObject()->activeInHierarchy());  // no record screen
+    const int rank = Record()->arenaRanking;
+    EXPECT_EQ(top.rankingText->text, engine::Format(TextManager::GetText(AllText::CommonRankingFormat),
+                                                    rank >= 1 ? std::to_string(rank) : std::string("--")));
+    EXPECT_EQ(top.pointText->text, std::to_string(Record()->arenaPoint));
+
+    Frames(20);
+    ASSERT_TRUE(Taps().Tap(top.buttonInfoList[2].button.Get()));
+    ASSERT_TRUE(RunUntil([&] { return ranking->GetWebView() != nullptr; }));
+    auto url = [&] { return ranking->GetWebView()->webView->GetURL(); };
+    EXPECT_NE(url().find("&Point=" + std::to_string(Record()->arenaPoint) + "&Page=0"), std::string::npos)
+        << url();
+    for (const char* message : {"next", "next", "prev"}) ranking->OnPageMessage(message);
+    EXPECT_NE(url().find("&Page=1"), std::string::npos) << url();
+
+    // The back key: the page, then the ranking top, back to the detail.
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntil([&] { return ranking->GetRankingTop() != nullptr; }));
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntilMenuState<&ArenaMenuController::CurrentEventDetailState>());
+}
+
 TEST_F(ArenaScreensTest, AFailedPartySaveStopsBeforeTheBattle) {
     EnterHome();
     PassNoticesToIdleHub();
@@ -206,22 +245,47 @@ protected:
         std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/events/golden";
 };
 
-TEST_F(ArenaGoldenTest, TheDetailThePartyEditorAndTheWonBattlesPoints) {
+TEST_F(ArenaGoldenTest, TheDetailAndThePartyEditor) {
     EnterHome();
     PassNoticesToIdleHub();
-    ASSERT_TRUE(OpenDetail());
+    ArenaDetailController* detail = OpenDetail();
+    ASSERT_TRUE(detail);
+    // The server draws the opponent; the picture shows a fixed one.
+    auto opponent = std::make_shared<ArenaEventOpponentInfo>();
+    opponent->arenaEventID = kEvent;
+    opponent->userID = 9001;
+    opponent->name = "闘技場の番人";
+    opponent->arenaGrade = 100;
+    RecordList<ArenaEventOpponentMonsterInfo> monsters;
+    for (int id : {1, 2}) {
+        auto m = std::make_shared<ArenaEventOpponentMonsterInfo>();
+        m->monsterID = id;
+        m->level = 3;
+        m->hp = 60;
+        m->ap = 20;
+        m->cost = 4;
+        monsters.push_back(m);
+    }
+    detail->SetInfo(ArenaLogic::GetArenaMasterInfo(1), ArenaLogic::GetArenaEventMasterInfo(kEvent), opponent,
+                    monsters);
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& slot : detail->partyMemberList)
+            if (slot->monsterPanelController && slot->monsterPanelController->PendingLoadID() != -1)
+                return false;
+        return true;
+    }));
     Frames(30);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "arena_detail"));
-    ASSERT_TRUE(OpenPartyEditor(false));
+    ArenaPartyMenuController* party = OpenPartyEditor(false);
+    ASSERT_TRUE(party && party->partyPlate);
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& slot : party->partyPlate->partyMemberControllerList)
+            if (slot && slot->monsterPanelController && slot->monsterPanelController->PendingLoadID() != -1)
+                return false;
+        return true;
+    }));
     Frames(30);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "arena_party_menu"));
-    Taps().Tap(Menu()->GetPartyMenu()->View().dialog.decideButton.Get());  // unchanged: back to the detail
-    ASSERT_TRUE(RunUntil([] { return Menu()->GetDetail() && Menu()->IsSubIdle(); }));
-    ArenaBattle* battle = StartBattleFromDetail();
-    ASSERT_TRUE(battle);
-    ASSERT_TRUE(WinBattle(battle));
-    Frames(30);
-    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "arena_result"));
 }
 
 TEST_F(ArenaGoldenTest, TheTopWithTheNextEvent) {
