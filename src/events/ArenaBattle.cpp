@@ -6,7 +6,9 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
 #include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/text/Format.h"
+#include "events/ArenaBattleResultController.h"
 #include "events/ArenaLogic.h"
 #include "events/ArenaTransactionManager.h"
 #include "frame/GlobalMgr.h"
@@ -286,25 +288,40 @@ void ArenaBattle::OnConfirmChainBattle(bool fightOn) {
     Result_CloseResultView(nullptr);
 }
 
-void ArenaBattle::Result_OpenResultView(int, int, float, float,
-                                        const std::vector<EventPointRewardMasterInfo>&,
-                                        const std::vector<EventPointRewardMasterInfo>&) {
+void ArenaBattle::Result_OpenResultView(
+    int arenaPoint, int baseArenaPoint, float chainBattleBonusRate, float boostFinishBonusRate,
+    const std::vector<EventPointRewardMasterInfo>& pointRewardMastList,
+    const std::vector<EventPointRewardMasterInfo>& nextPointRewardMastList) {
     engine::GameObject* canvas = BattleMgr::GetTopCanvasObject();
     engine::GameObject* view =
-        m_ResultViewPref.empty()
-            ? nullptr
-            : engine::Template::Instantiate(m_ResultViewPref, canvas ? canvas->transform() : transform());
-    m_ResultView = view;
+        m_ResultViewPref.empty() ? nullptr : engine::Template::Instantiate(m_ResultViewPref, transform());
+    ArenaBattleResultController* result = view ? view->GetComponent<ArenaBattleResultController>() : nullptr;
+    m_ResultView = result;
     // Without a result view there is nobody to ask: the chain stops here.
-    if (!view) OnConfirmChainBattle(false);
+    if (!result) {
+        if (view) engine::Object::Destroy(view);
+        OnConfirmChainBattle(false);
+        return;
+    }
+    result->SetInfo(
+        arenaEventMast, arenaPoint, baseArenaPoint, chainBattleBonusRate, boostFinishBonusRate,
+        pointRewardMastList, nextPointRewardMastList,
+        engine::IfAlive(this, [](ArenaBattle& b, bool fightOn) { b.OnConfirmChainBattle(fightOn); }),
+        canvas ? canvas->transform() : transform());
+    result->Open();
 }
 
 void ArenaBattle::Result_CloseResultView(std::function<void()> onClose) {
-    engine::GameObject* view = m_ResultView.Get();
-    if (!view) return;
-    engine::Object::Destroy(view);
-    m_ResultView = nullptr;
-    if (onClose) onClose();
+    ArenaBattleResultController* result = m_ResultView.Get();
+    if (!result) return;
+    result->Close([self = engine::Ref<ArenaBattle>(this), onClose = std::move(onClose)] {
+        ArenaBattle* battle = self.Get();
+        if (!battle) return;
+        if (ArenaBattleResultController* r = battle->m_ResultView.Get())
+            engine::Object::Destroy(r->gameObject());
+        battle->m_ResultView = nullptr;
+        if (onClose) onClose();
+    });
 }
 
 void ArenaBattle::Result_OpenBPRecoverView(std::function<void(BPRecoverController::eResult)> onComplete) {

@@ -24,6 +24,8 @@
 // Plays the battles of one arena event in a row: the first against the current opponent, then a
 // chain battle against the next one after each win the player fights on from. Reports every
 // battle, offers a grade-down after a loss and ends; the scene then goes home.
+class ArenaBattleResultController;
+
 class ArenaBattle : public engine::Behaviour {
     ENGINE_COMPONENT_NOCOPY(ArenaBattle)
 public:
@@ -43,6 +45,7 @@ public:
     bool HasMode() const { return m_Started; }
     eMode GetMode() const { return m_ActMode.GetMode(); }
     int GetSubMode() const { return m_SubMode; }
+    ArenaBattleResultController* GetResultView() const { return m_ResultView.Get(); }
 
     // 1 plus the damage bonus of each member of the working copy in this event.
     float CalcEnemyDamageRate(int eventID) const;
@@ -85,7 +88,7 @@ private:
     int m_SubMode = 0;
     BattleMain::eMode m_PrevBattleMainMode = BattleMain::eMode(0);
     engine::Ref<engine::GameObject> m_BattleMgrObject;
-    engine::Ref<engine::GameObject> m_ResultView;
+    engine::Ref<ArenaBattleResultController> m_ResultView;
     engine::Ref<engine::GameObject> m_BPRecoverObject;
     MasterRef<ArenaEventMasterInfo> arenaEventMast;
     RecordList<PlayerMonsterInfo> p_player_arena_party_monster_info_buf;

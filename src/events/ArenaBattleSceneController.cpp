@@ -2,6 +2,7 @@
 
 #include "battle/scene/BattleScene.h"
 #include "events/ArenaBattle.h"
+#include "events/ArenaComponents.h"
 #include "events/ArenaLogic.h"
 #include "frame/GlobalMgr.h"
 #include "ui/BackBtnMgr.h"
@@ -16,7 +17,9 @@ void ArenaBattleSceneController::Start() {
     BackBtnMgr::Initialize();
     SoundManager::PlayBGM("BATTLE04_VS", true);
     engine::GameObject* driver = engine::GameObject::Create("ArenaBattle", transform());
+    RegisterArenaComponents();
     arenaBattle = driver->AddComponent<ArenaBattle>();
+    arenaBattle->m_ResultViewPref = "Templates/Arena/ArenaBattleResult";
     arenaBattle->StartBattle(ArenaLogic::GetArenaEventMasterInfo(GlobalMgr::GetSceneParam()));
 }
 

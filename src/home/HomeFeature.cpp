@@ -55,6 +55,8 @@ FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
             return State<&Self::SummonMenuState>();
         case eHomeFeature::Farm:
             return State<&Self::FarmMenuState>();
+        case eHomeFeature::Arena:
+            return State<&Self::ArenaMenuState>();
         default:
             m_UnavailableFeature = feature;
             return State<&Self::FeatureNotYetAvailableState>();
@@ -112,6 +114,7 @@ void HomeMainController::OnTopRaidBossButtonClick() {
     if (IsIdle()) SetStateFunc(FeatureState(eHomeFeature::RaidBoss));
 }
 void HomeMainController::OnTopArenaButtonClick() {
+    if (IsArenaMenuOpen()) SetStateFunc(State<&Self::DefaultState>());
     if (IsIdle()) SetStateFunc(FeatureState(eHomeFeature::Arena));
 }
 void HomeMainController::OnBottomQuestButtonClick() {

@@ -5,6 +5,7 @@
 #include "data/PlayerLogic.h"
 #include "device/QZ3LocalNotification.h"
 #include "engine/core/IfAlive.h"
+#include "events/ArenaLogic.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeMainController.h"
 #include "home/HomeTopController.h"
@@ -93,13 +94,18 @@ void HomeMainController::UpdateBottomSummonButtonEnable(PlayerInfo& player) {
         bottom->SetSummonButtonEnabled(PlayerLogic::IsPlayerUnlockFunction(player, eFunction::Summon));
 }
 
-// No arena event masters are served yet, so no event is open or coming and the button stays hidden.
+void HomeMainController::UpdateArenaEventInfo() {
+    const engine::DateTime now = GlobalMgr::GetNow();
+    openArenaEventMast = ArenaLogic::GetOpenArenaEventMasterInfo(now);
+    nextArenaEventMast = ArenaLogic::GetNextArenaEventMasterInfo(now);
+}
+
+// Shown with the function unlocked and an arena event open now or coming.
 void HomeMainController::UpdateTopArenaButtonEnable(PlayerInfo& player) {
-    if (HomeTopController* top = topController.Get()) {
-        const bool eventOpenOrComing = false;
+    UpdateArenaEventInfo();
+    if (HomeTopController* top = topController.Get())
         top->SetArenaButtonVisible(PlayerLogic::IsPlayerUnlockFunction(player, eFunction::Arena) &&
-                                   eventOpenOrComing);
-    }
+                                   (openArenaEventMast || nextArenaEventMast));
 }
 
 void HomeMainController::SetUpTopBar() {

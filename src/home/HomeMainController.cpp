@@ -258,6 +258,8 @@ void HomeMainController::DefaultState(FSM::Case c) {
         }
         case FSM::Case::Exec:
             UpdateTopMenuBonusTicketUI();
+            if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
+                UpdateTopArenaButtonEnable(*player);
             break;
         case FSM::Case::Exit: {
             BackBtnMgr::Pop();

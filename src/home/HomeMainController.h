@@ -40,6 +40,8 @@ class WorldMapController;
 struct PlayerQuestSupporterInfo;
 struct StartQuestResponse;
 class ShopMenuController;
+class ArenaMenuController;
+struct ArenaEventMasterInfo;
 
 // The controller of the Home scene, the hub of the game. A super machine performs state changes
 // (closing the screens of the old state before the new one opens), the main machine holds the
@@ -163,6 +165,13 @@ public:
     void FarmMenuState(FSM::Case c);
     FarmSelectController* GetFarmSelect() const;
     void OnFarmSelectButtonClick(int farmID);
+    // The arena menu (HomeArenaMenu.cpp); a battle started there leaves for the arena battle scene.
+    void ArenaMenuState(FSM::Case c);
+    void ArenaMenuFadeInState(FSM::Case c);
+    ArenaMenuController* GetArenaMenu() const;
+    bool IsArenaMenuOpen() const;
+    // The arena events open now and next, by the clock; the top bar's arena button follows them.
+    void UpdateArenaEventInfo();
 
     bool IsCurrentState(const FSM::StateFunc& s) const { return IsState(s); }
     bool IsChanging() const { return stateMachine.Curr() == FSM::StateFunc(&FSM::State_Default); }
@@ -229,6 +238,9 @@ private:
     void OpenWorldMap();
     void CloseWorldMap();
     UICommonMessageWindow* PersistentMessageWindow() const;
+    void OpenArenaMenu();
+    void CloseArenaMenu();
+    void ArenaMenuCloseRequest();
 
     static inline engine::Ref<HomeMainController> s_Instance;
     static inline int m_MenuBadgeCount_Total = 0;
@@ -249,6 +261,10 @@ private:
     int summonDirectJump = -1;
     bool m_InfoApplied = false;
     eHomeFeature m_UnavailableFeature = eHomeFeature::None;
+    std::shared_ptr<const ArenaEventMasterInfo> openArenaEventMast, nextArenaEventMast;
+    int openArenaEventState = 2;
+    bool isCurrentEventDetailRequested = false;
+    engine::Ref<ArenaMenuController> arenaMenuController;
 
     engine::Ref<LoginBonusController> loginBonusController;
     engine::Ref<ReviewReqController> reviewReqController;

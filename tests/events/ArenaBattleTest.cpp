@@ -14,6 +14,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/ObjectQueries.h"
 #include "events/ArenaBattle.h"
+#include "events/ArenaBattleResultController.h"
 #include "events/ArenaBattleSceneController.h"
 #include "events/ArenaLogic.h"
 #include "events/ArenaTransactionManager.h"
@@ -214,6 +215,11 @@ TEST_F(ArenaBattleSceneTest, TheSceneFightsTheEventOfItsParameterAndGoesHomeToTh
     }));
     EXPECT_EQ(BattleMgr::GetMapOptionID(), 1);
     EndBattle(true);
+    // The won battle's result view asks whether to fight on; stopping sends the finish.
+    ASSERT_TRUE(RunUntil([&] { return battle->GetResultView() != nullptr; }));
+    EXPECT_EQ(battle->GetSubMode(), 1);
+    battle->OnConfirmChainBattle(false);
+    battle->OnConfirmChainBattle(false);  // a second answer sends nothing more
     ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Home; }));
     EXPECT_EQ(GlobalMgr::GetSceneParam(), ArenaBattleSceneController::kHomeArenaDetailParam);
     EXPECT_EQ(Record()->arenaPoint, 100);

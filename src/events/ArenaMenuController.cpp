@@ -1,0 +1,614 @@
+#include "events/ArenaMenuController.h"
+
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerTransactionManager.h"
+#include "device/WebViewController.h"
+#include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
+#include "events/ArenaDetailController.h"
+#include "events/ArenaLogic.h"
+#include "events/ArenaModelController.h"
+#include "events/ArenaPartyMenuController.h"
+#include "events/ArenaRankingMenuController.h"
+#include "events/ArenaTopController.h"
+#include "events/ArenaTransactionManager.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "home/BPRecoverController.h"
+#include "home/HomeBottomController.h"
+#include "home/HomeFeature.h"
+#include "home/HomeTopController.h"
+#include "monster/DoravazUzuroMemberSelectController.h"
+#include "monster/MonsterListMenuController.h"
+#include "monster/MonsterMenuBGController.h"
+#include "net/NetworkMgr.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/SoundManager.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+#include "ui/UIFactory.h"
+
+using Self = ArenaMenuController;
+
+namespace {
+
+const std::string& T(const char* key) {
+    return TextManager::GetText(key);
+}
+
+UICommonMessageWindow* MessageWindow() {
+    engine::GameObject* go = UIController::GetMsgWinObject();
+    return go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
+}
+
+void PopIf(bool& flag) {
+    if (flag) BackBtnMgr::Pop();
+    flag = false;
+}
+
+}  // namespace
+
+void Self::Awake() {
+    InitStateMachines(FSM::State_Default);
+    subStateMachine.Init(FSM::State_Default);
+}
+
+void Self::Update() {
+    superStateMachine.Update();
+}
+
+void Self::OnDestroy() {
+    if (ArenaModelController* model = arenaModel.Get()) engine::Object::Destroy(model->gameObject());
+    arenaModel = nullptr;
+}
+
+void Self::Open(MasterRef<ArenaEventMasterInfo> openEvent, eEventState openState,
+                MasterRef<ArenaEventMasterInfo> nextEvent, bool detailRequested) {
+    openArenaEventMast = std::move(openEvent);
+    openArenaEventState = openState;
+    nextArenaEventMast = std::move(nextEvent);
+    isCurrentEventDetailRequested = detailRequested;
+    if (openArenaEventMast) openArenaMast = ArenaLogic::GetArenaMasterInfo(openArenaEventMast->arenaID);
+    SetStateFunc(State<&Self::LoadState>());
+}
+
+void Self::Close(Action done) {
+    onClose = std::move(done);
+    SetStateFunc(State<&Self::CloseState>());
+}
+
+// Closes a sub-screen: the change waits until its closing has ended and its object is gone.
+template <class T, class CloseFn>
+void Self::CloseSubScreen(engine::Ref<T> Self::*field, CloseFn close) {
+    T* screen = (this->*field).Get();
+    if (!screen) return;
+    engine::Ref<Self> self(this);
+    changeStateTask.push_back([self, field] { return !self || !((*self.Get()).*field); });
+    close(*screen, engine::IfAlive(this, [field](Self& s) {
+        if (T* t = (s.*field).Get()) engine::Object::Destroy(t->gameObject());
+        s.*field = nullptr;
+    }));
+}
+
+void Self::SetHeader(const std::string& title, Action back, Action sort) {
+    MonsterMenuBGController* header = menuBGController.Get();
+    if (!header) return;
+    const bool hasSort = static_cast<bool>(sort);
+    header->SetInfo(eMonsterMenuBGIconType::Party, title, std::move(back), std::move(sort));
+    if (!hasSort) header->SetSortButtonCaption("");
+}
+
+void Self::SetSortCaptionWithSortType() {
+    MonsterMenuBGController* header = menuBGController.Get();
+    DoravazUzuroMemberSelectController* select = partyMemberSelect.Get();
+    if (!header || !select) return;
+    const size_t i = static_cast<size_t>(select->GetSortType());
+    const auto& ids = MonsterListMenuController::SortTypeTextIDList;
+    header->SetSortButtonCaption(T(AllText::HomeMonsterListSortButton),
+                                 i < ids.size() ? T(ids[i]) : std::string());
+}
+
+// ---- loading
+
+void Self::LoadState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        SetHeader(T(AllText::HomeArenaTitle), engine::IfAlive(this, &Self::OnTopMenuBackRequest), nullptr);
+        subStateMachine.ChangeStateImmediate(State<&Self::LoadMapModelState>());
+    } else if (c == FSM::Case::Exec) {
+        subStateMachine.Update();
+    } else {
+        subStateMachine.ChangeStateImmediate(FSM::State_Default);
+    }
+}
+
+void Self::LoadMapModelState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        if (!arenaModel)
+            if (engine::GameObject* go = engine::Template::Instantiate(arenaModelTemplate, nullptr))
+                arenaModel = go->GetComponent<ArenaModelController>();
+        if (ArenaModelController* model = arenaModel.Get())
+            model->Load(openArenaMast ? static_cast<int>(openArenaMast->arenaOrnamentType) + 1 : -1);
+        return;
+    }
+    if (c != FSM::Case::Exec) return;
+    // A backdrop that cannot download never loads; the menu goes on without it.
+    ArenaModelController* model = arenaModel.Get();
+    if (model && !model->IsMapModelLoaded() && !model->IsLoadFailed()) return;
+    if (openArenaEventState == eEventState::Open && isCurrentEventDetailRequested)
+        SetStateFunc(State<&Self::CurrentEventDetailState>());
+    else if (openArenaEventState == eEventState::Open)
+        subStateMachine.ChangeState(State<&Self::CommonCurrentEventDetailRequestState>());
+    else
+        SetStateFunc(State<&Self::TopState>());
+}
+
+// The sub-machine stays here until the main state changes, so the screen's taps stay blocked.
+void Self::CommonCurrentEventDetailRequestState(FSM::Case c) {
+    if (c != FSM::Case::Init) return;
+    ArenaTransactionManager::Instance().GetPlayerArenaEventInfo(
+        engine::IfAlive(this, [](Self& s, const GetPlayerArenaEventInfoTransaction::Response& r) {
+            using eResult = GetPlayerArenaEventInfoTransaction::Response::eResult;
+            // Refused with a feature code: no record and no opponent to show.
+            if (r.Error != eNetworkError::Success) {
+                s.ShowError(engine::IfAlive(&s, [](Self& self) {
+                    if (self.requestClose) self.requestClose();
+                }));
+                return;
+            }
+            if (r.result == eResult::ArenaEventClosed) {
+                s.OnArenaEventClose();
+                return;
+            }
+            s.SetStateFunc(s.State<&Self::CurrentEventDetailState>());
+        }));
+}
+
+void Self::OnArenaEventClose() {
+    UICommonMessageWindow* win = MessageWindow();
+    if (!win) {
+        if (requestClose) requestClose();
+        return;
+    }
+    win->Open_OK(T(AllText::ArenaEventExpiredErrorDialogMessage), UICommonMessageWindow::Size::LINE2,
+                 engine::IfAlive(this, [win = engine::Ref<UICommonMessageWindow>(win)](Self& s) {
+                     if (UICommonMessageWindow* w = win.Get()) w->Close();
+                     if (s.requestClose) s.requestClose();
+                 }));
+}
+
+void Self::ShowError(Action onOK) {
+    UICommonMessageWindow* win = MessageWindow();
+    if (!win) {
+        if (onOK) onOK();
+        return;
+    }
+    win->Open_OK(T(AllText::CommonError_Network), UICommonMessageWindow::Size::LINE2,
+                 [win = engine::Ref<UICommonMessageWindow>(win), onOK = std::move(onOK)] {
+                     if (UICommonMessageWindow* w = win.Get()) w->Close();
+                     if (onOK) onOK();
+                 });
+}
+
+// ---- top screen
+
+void Self::TopState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        SetHeader(T(AllText::HomeArenaTitle), engine::IfAlive(this, &Self::OnTopMenuBackRequest), nullptr);
+        engine::GameObject* go = engine::Template::Instantiate(arenaTopTemplate, transform());
+        ArenaTopController* top = go ? go->GetComponent<ArenaTopController>() : nullptr;
+        arenaTop = top;
+        if (top) {
+            top->onCurrentEventDetailRequest = engine::IfAlive(this, &Self::OnCurrentEventDetailRequest);
+            top->onCurrentEventRuleRequest = engine::IfAlive(this, &Self::OnCurrentEventRuleRequest);
+            top->onNextEventInfoRequest = engine::IfAlive(this, &Self::OnNextEventInfoRequest);
+            top->onEventRecordRequest = engine::IfAlive(this, &Self::OnArenaRecordRequest);
+            top->SetArenaInfo(openArenaEventMast, openArenaEventState, nextArenaEventMast, openArenaMast);
+            top->Open(nullptr);
+        }
+        subStateMachine.ChangeStateImmediate(FSM::State_Default);
+    } else if (c == FSM::Case::Exec) {
+        subStateMachine.Update();
+    } else {
+        subStateMachine.ChangeStateImmediate(FSM::State_Default);
+        CloseWebView();
+        CloseSubScreen(&Self::arenaTop, [](ArenaTopController& t, Action done) { t.Close(std::move(done)); });
+    }
+}
+
+void Self::OnTopMenuBackRequest() {
+    if ((IsIdleIn(State<&Self::TopState>()) || IsState<&Self::LoadState>()) && requestClose) requestClose();
+}
+
+void Self::OnCurrentEventDetailRequest() {
+    if (IsIdleIn(State<&Self::TopState>()))
+        subStateMachine.ChangeState(State<&Self::CommonCurrentEventDetailRequestState>());
+}
+
+void Self::OnCurrentEventRuleRequest() {
+    if (IsIdleIn(State<&Self::TopState>()) && openArenaEventMast) OpenWebView(openArenaEventMast->ruleURL);
+}
+
+void Self::OnNextEventInfoRequest() {
+    if (IsIdleIn(State<&Self::TopState>()) && nextArenaEventMast) OpenWebView(nextArenaEventMast->ruleURL);
+}
+
+// The record of closed events has no screen in the game yet.
+void Self::OnArenaRecordRequest() {
+    if (IsIdleIn(State<&Self::TopState>())) HomeFeatureShowNotYetAvailable(nullptr);
+}
+
+void Self::OpenWebView(const std::string& url) {
+    CloseWebView();
+    UIFactory* factory = UIFactory::Instance();
+    WebViewController* view = factory ? factory->MakeWebView() : nullptr;
+    if (!view) return;
+    if (engine::GameObject* canvas = UIController::GetUICanvas())
+        view->transform()->SetParent(canvas->transform(), false);
+    webView = view;
+    BackBtnMgr::Push(engine::IfAlive(this, &Self::CloseWebView));
+    m_WebViewBackFlag = true;
+    view->Open(
+        NetworkMgr::ConvertFullURL(url),
+        engine::IfAlive(this,
+                        [](Self& s, const std::string& name, const std::map<std::string, std::string>&) {
+                            if (name == "close") s.CloseWebView();
+                        }),
+        engine::IfAlive(this, &Self::CloseWebView));
+}
+
+void Self::CloseWebView() {
+    WebViewController* view = webView.Get();
+    if (!view) return;
+    engine::Object::Destroy(view->gameObject());
+    webView = nullptr;
+    PopIf(m_WebViewBackFlag);
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+}
+
+// ---- detail screen
+
+void Self::CurrentEventDetailState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        SetHeader(T(AllText::HomeArenaTitle), engine::IfAlive(this, &Self::OnCurrentEventDetailMenuBack),
+                  nullptr);
+        if (!m_CurrentEventDetailFlag) {
+            BackBtnMgr::Push(engine::IfAlive(this, &Self::OnCurrentEventDetailMenuBack));
+            m_CurrentEventDetailFlag = true;
+        }
+        engine::GameObject* go = engine::Template::Instantiate(arenaDetailTemplate, transform());
+        ArenaDetailController* detail = go ? go->GetComponent<ArenaDetailController>() : nullptr;
+        arenaDetail = detail;
+        if (detail) {
+            detail->onCurrentEventRankingRequest = engine::IfAlive(this, &Self::OnCurrentEventRankingRequest);
+            detail->onArenaPartyEditRequest = engine::IfAlive(this, &Self::OnArenaPartyEditRequest);
+            detail->onBattleStartRequest = engine::IfAlive(this, &Self::OnBattleStartRequest);
+            auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+            detail->SetInfo(
+                openArenaMast, openArenaEventMast, player ? player->opponentInfo() : nullptr,
+                player ? player->opponentMonsterList : RecordList<ArenaEventOpponentMonsterInfo>{});
+            detail->SetIsChainBattleConfirm(false);
+            detail->Open(nullptr);
+        }
+        subStateMachine.ChangeStateImmediate(FSM::State_Default);
+    } else if (c == FSM::Case::Exec) {
+        subStateMachine.Update();
+    } else {
+        subStateMachine.ChangeStateImmediate(FSM::State_Default);
+        CloseSubScreen(&Self::arenaDetail,
+                       [](ArenaDetailController& d, Action done) { d.Close(std::move(done)); });
+    }
+}
+
+void Self::OnCurrentEventDetailMenuBack() {
+    if (!IsIdleIn(State<&Self::CurrentEventDetailState>())) return;
+    if (requestClose) requestClose();
+    PopIf(m_CurrentEventDetailFlag);
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+}
+
+void Self::OnCurrentEventRankingRequest() {
+    if (IsIdleIn(State<&Self::CurrentEventDetailState>())) SetStateFunc(State<&Self::RankingState>());
+}
+
+void Self::OnArenaPartyEditRequest() {
+    if (IsIdleIn(State<&Self::CurrentEventDetailState>())) SetStateFuncToArenaPartyState(false);
+}
+
+void Self::OnBattleStartRequest() {
+    if (IsIdleIn(State<&Self::CurrentEventDetailState>())) SetStateFuncToArenaPartyState(true);
+}
+
+void Self::SetStateFuncToArenaPartyState(bool forBattle) {
+    isPartyEditForBattle = forBattle;
+    tmpPlayerInfo = PlayerDataManager::Instance()->DuplicatePlayerInfo();
+    if (!tmpPlayerInfo) tmpPlayerInfo = std::make_shared<PlayerInfo>();
+    SetStateFunc(State<&Self::ArenaPartyState>());
+}
+
+// ---- ranking
+
+void Self::RankingState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        engine::GameObject* go = engine::Template::Instantiate(arenaRankingMenuTemplate, transform());
+        ArenaRankingMenuController* ranking = go ? go->GetComponent<ArenaRankingMenuController>() : nullptr;
+        arenaRankingMenu = ranking;
+        if (!ranking) return;
+        ranking->SetMenuBGController(menuBGController.Get());
+        ranking->onRequestClose = engine::IfAlive(this, &Self::OnRankingMenuCloseRequest);
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnRankingMenuCloseRequest));
+        m_RankingBackFlag = true;
+        ranking->Open(openArenaEventMast);
+    } else if (c == FSM::Case::Exit) {
+        CloseSubScreen(&Self::arenaRankingMenu,
+                       [](ArenaRankingMenuController& r, Action done) { r.Close(std::move(done)); });
+    }
+}
+
+void Self::OnRankingMenuCloseRequest() {
+    if (!IsState<&Self::RankingState>()) return;
+    SetStateFunc(State<&Self::CurrentEventDetailState>());
+    PopIf(m_RankingBackFlag);
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+}
+
+// ---- party editor
+
+void Self::ArenaPartyState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        SetHeader(T(AllText::HomeDoravazUzuroTitle), engine::IfAlive(this, &Self::OnPartyBackRequest),
+                  engine::IfAlive(this, &Self::OnPartyAllMemberSelectRequest));
+        if (MonsterMenuBGController* header = menuBGController.Get())
+            header->SetSortButtonCaption(T(AllText::HomeDoravazUzuroAllMemberSelectButton), "");
+        if (!m_ArenaPartyFlag) {
+            BackBtnMgr::Push(engine::IfAlive(this, &Self::OnPartyBackRequest));
+            m_ArenaPartyFlag = true;
+        }
+        engine::GameObject* go = engine::Template::Instantiate(partyMenuTemplate, transform());
+        ArenaPartyMenuController* menu = go ? go->GetComponent<ArenaPartyMenuController>() : nullptr;
+        partyMenu = menu;
+        if (menu) {
+            menu->onMemberSelect = engine::IfAlive(this, &Self::OnPartyMemberSelectRequest);
+            menu->onPartyEditFinish = engine::IfAlive(this, &Self::OnPartyEditFinish);
+            menu->onPartyEditCancel = engine::IfAlive(this, &Self::OnPartyEditCancel);
+            menu->Open(openArenaEventMast, tmpPlayerInfo,
+                       openArenaEventMast ? openArenaEventMast->maxPartyCost : 0);
+        }
+        subStateMachine.ChangeStateImmediate(FSM::State_Default);
+    } else if (c == FSM::Case::Exec) {
+        subStateMachine.Update();
+    } else {
+        subStateMachine.ChangeStateImmediate(FSM::State_Default);
+        PopIf(m_ConfirmBackFlag);
+        CloseSubScreen(&Self::partyMenu,
+                       [](ArenaPartyMenuController& m, Action done) { m.Close(std::move(done)); });
+    }
+}
+
+void Self::OnPartyBackRequest() {
+    if (!IsIdleIn(State<&Self::ArenaPartyState>())) return;
+    if (ArenaPartyMenuController* menu = partyMenu.Get()) menu->Cancel();
+}
+
+// The editor pops its own handler right after this.
+void Self::OnPartyEditCancel() {
+    if (!IsIdleIn(State<&Self::ArenaPartyState>())) return;
+    m_ArenaPartyFlag = false;
+    SetStateFunc(State<&Self::CurrentEventDetailState>());
+}
+
+void Self::OnPartyAllMemberSelectRequest() {
+    if (IsIdleIn(State<&Self::ArenaPartyState>())) SetStateFunc(State<&Self::AllMemberSelectState>());
+}
+
+void Self::OnPartyMemberSelectRequest(int memberIndex) {
+    if (!IsIdleIn(State<&Self::ArenaPartyState>())) return;
+    targetMemberIndex = memberIndex;
+    SetStateFunc(State<&Self::MemberSelectState>());
+}
+
+void Self::OnPartyEditFinish(bool isUpdated) {
+    if (!IsIdleIn(State<&Self::ArenaPartyState>())) return;
+    if (isUpdated)
+        subStateMachine.ChangeState(State<&Self::ArenaPartyUpdateState>());
+    else
+        OnPartyDecide();
+}
+
+// A party the server did not store stops here: no battle runs with the old party while the
+// player confirmed a new one. The edit stays in the working copy, to be decided again.
+void Self::ArenaPartyUpdateState(FSM::Case c) {
+    if (c != FSM::Case::Init || !tmpPlayerInfo) return;
+    PlayerTransactionManager::Instance().SetArenaPartyInfo(
+        openArenaEventMast ? openArenaEventMast->arenaEventID : 0, tmpPlayerInfo->arenaPartyIndex,
+        tmpPlayerInfo->arenaPartyList, engine::IfAlive(this, [](Self& s, const SetArenaPartyInfoResponse& r) {
+            if (!s.IsState<&Self::ArenaPartyState>()) return;
+            if (r.Error == eNetworkError::Success &&
+                r.result == SetArenaPartyInfoResponse::eResult::Success) {
+                s.subStateMachine.ChangeState(FSM::State_Default);
+                s.OnPartyDecide();
+                return;
+            }
+            if (r.Error == eNetworkError::Success) {
+                s.OnArenaEventClose();
+                return;
+            }
+            s.ShowError(engine::IfAlive(&s, [](Self& self) {
+                if (ArenaPartyMenuController* menu = self.partyMenu.Get())
+                    menu->ShowPartyMemberDecideDialog();
+                self.subStateMachine.ChangeState(FSM::State_Default);
+            }));
+        }));
+}
+
+void Self::OnPartyDecide() {
+    if (!isPartyEditForBattle) {
+        PopIf(m_ArenaPartyFlag);
+        SetStateFunc(State<&Self::CurrentEventDetailState>());
+        return;
+    }
+    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnPartyDecideBack));
+    m_ConfirmBackFlag = true;
+    if (ArenaPartyMenuController* menu = partyMenu.Get())
+        menu->ConfirmBPConsume(engine::IfAlive(this, &Self::OnBPConfirmYes),
+                               engine::IfAlive(this, &Self::OnBPConfirmNo));
+}
+
+void Self::OnBPConfirmYes() {
+    if (!IsIdleIn(State<&Self::ArenaPartyState>())) return;
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    const int cost = openArenaEventMast ? openArenaEventMast->bpCost : 0;
+    if (player && player->bp >= cost)
+        subStateMachine.ChangeState(State<&Self::ArenaPartyBattleStartState>());
+    else
+        subStateMachine.ChangeState(State<&Self::ArenaPartyBPRecoverState>());
+}
+
+void Self::OnBPConfirmNo() {
+    PopIf(m_ConfirmBackFlag);
+    subStateMachine.ChangeState(FSM::State_Default);
+}
+
+void Self::OnPartyDecideBack() {
+    if (!IsIdleIn(State<&Self::ArenaPartyState>())) return;
+    if (ArenaPartyMenuController* menu = partyMenu.Get()) menu->OnConfirmBPConSumeBack();
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+}
+
+void Self::ArenaPartyBattleStartState(FSM::Case c) {
+    if (c != FSM::Case::Init) return;
+    BackBtnMgr::SetKeyEnable(false);
+    ArenaTransactionManager::Instance().StartArenaBattle(
+        openArenaEventMast ? openArenaEventMast->arenaEventID : 0,
+        engine::IfAlive(this, [](Self& s, const StartArenaBattleTransaction::Response& r) {
+            using eResult = StartArenaBattleTransaction::Response::eResult;
+            BackBtnMgr::SetKeyEnable(true);
+            // Refused with a feature code: no battle was granted; the confirmation stays.
+            if (r.Error != eNetworkError::Success) {
+                s.ShowError(engine::IfAlive(&s, [](Self& self) {
+                    if (self.IsState<&Self::ArenaPartyState>())
+                        self.subStateMachine.ChangeState(FSM::State_Default);
+                }));
+                return;
+            }
+            if (r.result == eResult::BPShortage)
+                s.subStateMachine.ChangeState(s.State<&Self::ArenaPartyBPRecoverState>());
+            else if (r.result == eResult::ArenaEventClosed)
+                s.OnArenaEventClose();
+            else if (r.result == eResult::Success && s.requestStartBattle)
+                s.requestStartBattle();
+        }));
+}
+
+void Self::ArenaPartyBPRecoverState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        if (!bpRecoverController) {
+            engine::GameObject* go = engine::GameObject::Create("BPRecover", transform());
+            bpRecoverController = go->AddComponent<BPRecoverController>();
+        }
+        if (BPRecoverController* bp = bpRecoverController.Get())
+            bp->Show(menuBGController.Get(), homeTopController.Get(), homeBottonController.Get(),
+                     gameObject(), engine::IfAlive(this, [](Self& s, BPRecoverController::eResult result) {
+                         if (result == BPRecoverController::eResult::Success)
+                             s.subStateMachine.ChangeState(s.State<&Self::ArenaPartyBattleStartState>());
+                         else if (result == BPRecoverController::eResult::Failure ||
+                                  result == BPRecoverController::eResult::Canceled)
+                             s.subStateMachine.ChangeState(FSM::State_Default);
+                     }));
+    } else if (c == FSM::Case::Exit) {
+        if (BPRecoverController* bp = bpRecoverController.Get()) engine::Object::Destroy(bp->gameObject());
+        bpRecoverController = nullptr;
+    }
+}
+
+// ---- member selections
+
+void Self::OpenMemberSelect(bool all) {
+    Action back = all ? engine::IfAlive(this, &Self::OnAllMemberSelectBackRequest)
+                      : engine::IfAlive(this, &Self::OnMemberSelectBackRequest);
+    SetHeader(T(AllText::HomeDoravazUzuroTitle), back,
+              engine::IfAlive(this, &Self::OnMemberSelectSortTypeChangeRequest));
+    BackBtnMgr::Push(back);
+    m_MemberBackFlag = true;
+    engine::GameObject* go = engine::Template::Instantiate(partyMemberSelectTemplate, transform());
+    DoravazUzuroMemberSelectController* select =
+        go ? go->GetComponent<DoravazUzuroMemberSelectController>() : nullptr;
+    partyMemberSelect = select;
+    if (!select || !tmpPlayerInfo) return;
+    std::vector<int> ids(ConstData::ArenaPartyMemberNum, 0);
+    if (auto party = tmpPlayerInfo->GetArenaPartyInfo(-1)) ids = party->playerMonsterIDList;
+    const int maxCost = openArenaEventMast ? openArenaEventMast->maxPartyCost : 0;
+    select->SetUIRoot(transform(), transform()->root());
+    auto chosen = engine::IfAlive(this, [](Self& s, const std::vector<int>& l) { s.OnMemberSelect(l); });
+    if (all)
+        select->SetAllMemberSelectInfo(tmpPlayerInfo, ids, maxCost, false, chosen);
+    else
+        select->SetSingleMemberSelectInfo(tmpPlayerInfo, ids, targetMemberIndex, maxCost, false, chosen);
+    select->Open(engine::IfAlive(this, &Self::SetSortCaptionWithSortType));
+}
+
+void Self::MemberSelectState(FSM::Case c) {
+    if (c == FSM::Case::Init)
+        OpenMemberSelect(false);
+    else if (c == FSM::Case::Exit)
+        CloseSubScreen(&Self::partyMemberSelect,
+                       [](DoravazUzuroMemberSelectController& m, Action done) { m.Close(std::move(done)); });
+}
+
+void Self::AllMemberSelectState(FSM::Case c) {
+    if (c == FSM::Case::Init)
+        OpenMemberSelect(true);
+    else if (c == FSM::Case::Exit)
+        CloseSubScreen(&Self::partyMemberSelect,
+                       [](DoravazUzuroMemberSelectController& m, Action done) { m.Close(std::move(done)); });
+}
+
+void Self::OnMemberSelectBackRequest() {
+    if (!IsState<&Self::MemberSelectState>()) return;
+    SetStateFunc(State<&Self::ArenaPartyState>());
+    PopIf(m_MemberBackFlag);
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+}
+
+// The back key keeps the choice made so far.
+void Self::OnAllMemberSelectBackRequest() {
+    if (!IsState<&Self::AllMemberSelectState>()) return;
+    if (DoravazUzuroMemberSelectController* select = partyMemberSelect.Get()) select->DecideAllMember();
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+}
+
+void Self::OnMemberSelectSortTypeChangeRequest() {
+    if (!IsState<&Self::MemberSelectState>() && !IsState<&Self::AllMemberSelectState>()) return;
+    if (DoravazUzuroMemberSelectController* select = partyMemberSelect.Get()) select->ChangeSortType();
+    SetSortCaptionWithSortType();
+}
+
+void Self::OnMemberSelect(const std::vector<int>& ids) {
+    if (!IsState<&Self::MemberSelectState>() && !IsState<&Self::AllMemberSelectState>()) return;
+    if (tmpPlayerInfo)
+        if (auto party = tmpPlayerInfo->GetArenaPartyInfo(-1))
+            for (size_t i = 0; i < ids.size() && i < party->playerMonsterIDList.size(); ++i)
+                party->playerMonsterIDList[i] = ids[i];
+    PopIf(m_MemberBackFlag);
+    SetStateFunc(State<&Self::ArenaPartyState>());
+}
+
+// ---- close
+
+void Self::CloseState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        if (ArenaModelController* model = arenaModel.Get()) engine::Object::Destroy(model->gameObject());
+        arenaModel = nullptr;
+        PopIf(m_WebViewBackFlag);
+        PopIf(m_MemberBackFlag);
+        PopIf(m_ConfirmBackFlag);
+        PopIf(m_RankingBackFlag);
+        PopIf(m_ArenaPartyFlag);
+        PopIf(m_CurrentEventDetailFlag);
+        BackBtnMgr::SetKeyEnable(true);
+    } else if (c == FSM::Case::Exec && onClose) {
+        Action done = std::move(onClose);
+        onClose = nullptr;
+        done();
+    }
+}

@@ -1,0 +1,195 @@
+#include "events/ArenaRankingMenuController.h"
+
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
+#include "device/WebViewController.h"
+#include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
+#include "engine/io/HttpForm.h"
+#include "engine/text/Format.h"
+#include "events/ArenaRankingTopController.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "monster/MonsterMenuBGController.h"
+#include "net/NetworkMgr.h"
+#include "social/EventLogic.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/SoundManager.h"
+#include "ui/UIController.h"
+#include "ui/UIFactory.h"
+
+using Self = ArenaRankingMenuController;
+
+void Self::Awake() {
+    InitStateMachines(FSM::State_Default);
+}
+
+void Self::Update() {
+    superStateMachine.Update();
+}
+
+void Self::Open(MasterRef<ArenaEventMasterInfo> eventMast_) {
+    arenaEventMast = std::move(eventMast_);
+    const int eventID = arenaEventMast ? arenaEventMast->arenaEventID : 0;
+    eventMast = EventLogic::GetEventMasterInfo(eventID);
+    if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
+        arenaEventInfo = PlayerLogic::GetPlayerArenaEventInfo(*player, eventID);
+    SetStateFunc(State<&Self::TopState>());
+}
+
+void Self::Close(Action done) {
+    onClose = std::move(done);
+    SetStateFunc(State<&Self::CloseState>());
+}
+
+void Self::TopState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        if (MonsterMenuBGController* header = menuBGController.Get()) {
+            header->SetInfo(eMonsterMenuBGIconType::Party, TextManager::GetText(AllText::HomeArenaTitle),
+                            engine::IfAlive(this, &Self::OnTopMenuBackRequest), nullptr);
+            header->SetSortButtonCaption("");
+        }
+        engine::GameObject* go = engine::Template::Instantiate(rankingTopTemplate, transform());
+        ArenaRankingTopController* top = go ? go->GetComponent<ArenaRankingTopController>() : nullptr;
+        rankingTopUI = top;
+        if (!top) return;
+        top->SetEventInfo(eEventType::Arena, arenaEventInfo ? arenaEventInfo->arenaRanking : 0,
+                          arenaEventInfo ? arenaEventInfo->arenaPoint : 0);
+        top->SetButtonInfo(0, TextManager::GetText(AllText::ArenaRankingTopRankingButton));
+        top->SetButtonInfo(1, TextManager::GetText(AllText::ArenaRankingTopRankingRewardButton));
+        top->SetButtonInfo(2, TextManager::GetText(AllText::ArenaRankingTopPointRewardButton));
+        // The record of closed events has no screen in the game yet: its button stays hidden.
+        top->SetButtonClickListener(engine::IfAlive(this, [](Self& s, int index) {
+            if (!s.IsState<&Self::TopState>()) return;
+            if (index == 0) s.SetStateFunc(s.State<&Self::RankingState>());
+            if (index == 1) s.SetStateFunc(s.State<&Self::RankingRewardState>());
+            if (index == 2) s.SetStateFunc(s.State<&Self::PointRewardState>());
+        }));
+        top->Open(nullptr);
+    } else if (c == FSM::Case::Exit) {
+        ArenaRankingTopController* top = rankingTopUI.Get();
+        if (!top) return;
+        engine::Ref<Self> self(this);
+        changeStateTask.push_back([self] { return !self || !self->rankingTopUI; });
+        top->Close(engine::IfAlive(this, [](Self& s) {
+            if (ArenaRankingTopController* t = s.rankingTopUI.Get()) engine::Object::Destroy(t->gameObject());
+            s.rankingTopUI = nullptr;
+        }));
+    }
+}
+
+void Self::OnTopMenuBackRequest() {
+    if (IsState<&Self::TopState>() && onRequestClose) onRequestClose();
+}
+
+std::string Self::PointRewardURL() const {
+    return engine::Format("{0}&Point={1}&Page={2}",
+                          eventMast ? eventMast->achievementRewardURL : std::string(),
+                          arenaEventInfo ? arenaEventInfo->arenaPoint : 0, webPageIndex);
+}
+
+// A page screen: its header and back-key handler, and the page in the (reused) web view.
+void Self::OpenPage(bool withUserID, bool reload) {
+    if (!reload) {
+        if (MonsterMenuBGController* header = menuBGController.Get()) {
+            header->SetInfo(eMonsterMenuBGIconType::Party, TextManager::GetText(AllText::HomeArenaTitle),
+                            engine::IfAlive(this, &Self::OnPageBackRequest), nullptr);
+            header->SetSortButtonCaption("");
+        }
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnPageBackRequest));
+        m_PageBackPushed = true;
+    }
+    std::string url;
+    if (IsState<&Self::RankingState>()) url = eventMast ? eventMast->rankingURL : std::string();
+    if (IsState<&Self::RankingRewardState>()) url = eventMast ? eventMast->rankingRewardURL : std::string();
+    if (IsState<&Self::PointRewardState>()) url = PointRewardURL();
+    if (!webView) {
+        if (UIFactory* factory = UIFactory::Instance()) {
+            if (WebViewController* view = factory->MakeWebView()) {
+                if (engine::GameObject* canvas = UIController::GetUICanvas())
+                    view->transform()->SetParent(canvas->transform(), false);
+                webView = view;
+            }
+        }
+    }
+    WebViewController* view = webView.Get();
+    if (!view) return;
+    auto onMessage =
+        engine::IfAlive(this, [](Self& s, const std::string& name,
+                                 const std::map<std::string, std::string>&) { s.OnPageMessage(name); });
+    auto onCloseButton = engine::IfAlive(this, &Self::OnPageBackRequest);
+    if (withUserID) {
+        engine::HttpForm form;
+        auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+        form.AddField("UserID", std::to_string(player ? player->userID : 0));
+        view->Open(NetworkMgr::ConvertFullURL(url), onMessage, &form, onCloseButton);
+    } else {
+        view->Open(NetworkMgr::ConvertFullURL(url), onMessage, onCloseButton);
+    }
+}
+
+void Self::OnPageMessage(const std::string& name) {
+    const bool paged = IsState<&Self::PointRewardState>() || IsState<&Self::RankingState>();
+    if (name == "close") {
+        OnPageBackRequest();
+    } else if (paged && (name == "prev" || name == "next")) {
+        webPageIndex += name == "next" ? 1 : -1;
+        OpenPage(IsState<&Self::RankingState>(), true);
+    }
+}
+
+void Self::OnPageBackRequest() {
+    if (!IsState<&Self::RankingState>() && !IsState<&Self::RankingRewardState>() &&
+        !IsState<&Self::PointRewardState>())
+        return;
+    SetStateFunc(State<&Self::TopState>());
+    if (m_PageBackPushed) BackBtnMgr::Pop();
+    m_PageBackPushed = false;
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+}
+
+void Self::DestroyWebView() {
+    if (WebViewController* view = webView.Get()) engine::Object::Destroy(view->gameObject());
+    webView = nullptr;
+}
+
+void Self::RankingState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        webPageIndex = 0;
+        OpenPage(true, false);
+    } else if (c == FSM::Case::Exit) {
+        DestroyWebView();
+    }
+}
+
+void Self::RankingRewardState(FSM::Case c) {
+    if (c == FSM::Case::Init)
+        OpenPage(false, false);
+    else if (c == FSM::Case::Exit)
+        DestroyWebView();
+}
+
+void Self::PointRewardState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        webPageIndex = 0;
+        OpenPage(false, false);
+    } else if (c == FSM::Case::Exit) {
+        DestroyWebView();
+    }
+}
+
+void Self::CloseState(FSM::Case c) {
+    if (c == FSM::Case::Exit) return;
+    if (c == FSM::Case::Init) {
+        // A page left by the close keeps no handler on the stack.
+        if (m_PageBackPushed) BackBtnMgr::Pop();
+        m_PageBackPushed = false;
+        return;
+    }
+    if (onClose) {
+        Action done = std::move(onClose);
+        onClose = nullptr;
+        done();
+    }
+}
