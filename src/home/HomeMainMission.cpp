@@ -70,7 +70,8 @@ bool HomeMainController::IsNewMissionOpen() const {
     const auto& list = HomeMissionData::Home().challengingMissionDataList();
     if (!list) return false;
     for (const auto& entry : *list)
-        if (entry.missionMast() && !PlayerDataStoreAccessor::IsMissionOpenEffectPlayed(entry.missionMast()->missionID))
+        if (entry.missionMast() &&
+            !PlayerDataStoreAccessor::IsMissionOpenEffectPlayed(entry.missionMast()->missionID))
             return true;
     return false;
 }
@@ -81,13 +82,14 @@ void HomeMainController::ShowNewMissionDialog() {
     UICommonMessageWindow* win = quest_select::MakeCanvasWindow();
     if (!win) return;
     m_NewMissionDialog = win;
-    win->Open_OK(TextManager::GetText(AllText::HomeMenuMissionOpenDialogMessage), Size::LINE2,
-                 engine::IfAlive(this, [](Self& s) {
-                     if (const auto& list = HomeMissionData::Home().challengingMissionDataList())
-                         for (const auto& entry : *list)
-                             if (entry.missionMast())
-                                 PlayerDataStoreAccessor::SetMissionOpenEffectPlayed(entry.missionMast()->missionID);
-                     CloseDialog(s.m_NewMissionDialog);
-                     s.m_NewMissionDialog = nullptr;
-                 }));
+    win->Open_OK(
+        TextManager::GetText(AllText::HomeMenuMissionOpenDialogMessage), Size::LINE2,
+        engine::IfAlive(this, [](Self& s) {
+            if (const auto& list = HomeMissionData::Home().challengingMissionDataList())
+                for (const auto& entry : *list)
+                    if (entry.missionMast())
+                        PlayerDataStoreAccessor::SetMissionOpenEffectPlayed(entry.missionMast()->missionID);
+            CloseDialog(s.m_NewMissionDialog);
+            s.m_NewMissionDialog = nullptr;
+        }));
 }

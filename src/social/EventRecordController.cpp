@@ -41,9 +41,10 @@ void Self::RecordRequestState(FSM::Case c) {
             // A reply after the screen moved on or closed is dropped.
             if (!s.IsState<&Self::RecordRequestState>()) return;
             // A failed reply carries no list: the screen shows none.
-            s.playerClosedEventInfoList = response.Error == eNetworkError::Success && response.playerEventInfoList
-                                              ? *response.playerEventInfoList
-                                              : std::vector<PlayerEventInfo>();
+            s.playerClosedEventInfoList =
+                response.Error == eNetworkError::Success && response.playerEventInfoList
+                    ? *response.playerEventInfoList
+                    : std::vector<PlayerEventInfo>();
             s.SetStateFunc(s.State<&Self::RecordDefaultState>());
         }));
 }

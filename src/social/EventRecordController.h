@@ -29,7 +29,8 @@ public:
     std::string recordViewTemplate = "Templates/Social/EventRecordView";
     FIELDS(recordViewTemplate)
 
-    void Open(MonsterMenuBGController* menuBGController, eEventType eventType, std::function<void()> onRequestClose);
+    void Open(MonsterMenuBGController* menuBGController, eEventType eventType,
+              std::function<void()> onRequestClose);
     void Close(std::function<void()> onClose);
 
     void RecordRequestState(FSM::Case c);

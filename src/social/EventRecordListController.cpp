@@ -21,7 +21,8 @@ void Self::SetInfo(const PlayerEventInfo& eventInfo) {
     auto event = EventLogic::GetEventMasterInfo(eventInfo.eventID);
     if (engine::Text* name = v->eventNameText.Get()) name->text = event ? event->name : std::string();
     if (engine::Text* ranking = v->rankingText.Get()) {
-        const std::string rank = eventInfo.ranking >= 1 ? std::to_string(eventInfo.ranking) : std::string("--");
+        const std::string rank =
+            eventInfo.ranking >= 1 ? std::to_string(eventInfo.ranking) : std::string("--");
         ranking->text = engine::Format(TextManager::GetText(AllText::CommonRankingFormat), rank);
     }
 }

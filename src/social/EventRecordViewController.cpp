@@ -34,7 +34,8 @@ void Self::SetPage(int index) {
     const int count = static_cast<int>(eventInfoList.size());
     const int plateCount = std::clamp(count - index * perPage, 0, perPage);
     ResetEventRecordList(plateCount);
-    for (int i = 0; i < plateCount; ++i) AddEventRecord(i, eventInfoList[static_cast<size_t>(index * perPage + i)]);
+    for (int i = 0; i < plateCount; ++i)
+        AddEventRecord(i, eventInfoList[static_cast<size_t>(index * perPage + i)]);
 }
 
 void Self::ResetEventRecordList(int plateCount) {

@@ -170,7 +170,8 @@ void Self::UpdateList() {
     m_PageIdx = std::clamp(m_PageIdx, 0, pageMax);
     const int count = GetMissionCount();
     if (engine::Text* page = view->presentPageNumberText().Get())
-        page->text = engine::Format(TextManager::GetText("HomeMenuPresentPageText"), m_PageIdx + 1, pageMax + 1);
+        page->text =
+            engine::Format(TextManager::GetText("HomeMenuPresentPageText"), m_PageIdx + 1, pageMax + 1);
     SetActive(view->presentGuideText().Get(), count < 1);
     if (engine::Text* countText = view->missionCountText().Get())
         countText->text =
@@ -180,7 +181,8 @@ void Self::UpdateList() {
         const int index = m_PageIdx * PAGE_NUM + i;
         if (index >= count) break;
         if (m_MissionState == eMissionState::Achieved)
-            InitAchievedMissionInfoUI((*m_MissionData->achievedMissionDataList())[static_cast<size_t>(index)]);
+            InitAchievedMissionInfoUI(
+                (*m_MissionData->achievedMissionDataList())[static_cast<size_t>(index)]);
         else
             InitChallengingMissionInfoUI(
                 (*m_MissionData->challengingMissionDataList())[static_cast<size_t>(index)]);
@@ -217,7 +219,8 @@ void Self::InitChallengingMissionInfoUI(const PlayerChallengingMissionData& data
         const int target = data.missionMast()->targetParam;
         if (engine::GameObject* fill = HomeWindowUtil::Child(bar, "bar")) {
             // A threshold of 0 is reached at once, so only a positive one gets here.
-            const float rate = target > 0 ? static_cast<float>(data.progress()) / static_cast<float>(target) : 0.0f;
+            const float rate =
+                target > 0 ? static_cast<float>(data.progress()) / static_cast<float>(target) : 0.0f;
             fill->transform()->SetLocalScale({rate, 1.0f, 1.0f});
         }
         HomeWindowUtil::SetText(bar, "Text", engine::Format("{0}/{1}", data.progress(), target));
@@ -234,7 +237,8 @@ void Self::InitAchievedMissionInfoUI(const PlayerAchievedMissionData& data) {
     HomeWindowUtil::SetActive(entry, "list/btn_01", false);
 }
 
-std::string Self::CreateMissionGuideText(const MissionTargetMasterInfo& target, const MissionMasterInfo& mission) {
+std::string Self::CreateMissionGuideText(const MissionTargetMasterInfo& target,
+                                         const MissionMasterInfo& mission) {
     std::string prefix;
     if (target.isLimitedTimeMission && target.isDailyMission)
         prefix = TextManager::GetText("HomeMenuMissionLimitedTimeDailyPrefix");
@@ -250,7 +254,8 @@ void Self::InitCommonMissionInfoUI(engine::GameObject* entry, const MissionTarge
     HomeWindowUtil::SetText(entry, "list/Text_01", CreateMissionGuideText(target, mission));
     if (auto data = ObjectDataFactory::Create(mission.rewardType, mission.rewardID, mission.rewardNum))
         HomeWindowUtil::SetText(entry, "list/Text_03", data->objectNumWithUnit().value_or(""));
-    if (engine::GameObject* link = HomeWindowUtil::Child(entry, "list/link_item"); link && UIFactory::Instance()) {
+    if (engine::GameObject* link = HomeWindowUtil::Child(entry, "list/link_item");
+        link && UIFactory::Instance()) {
         const eObjectType type = mission.rewardType;
         const int id = mission.rewardID;
         HomeObjectIcon::Make(type, id, link->transform(), [type, id] {

@@ -33,7 +33,8 @@ void ListWindowViewController::Awake() {
     m_TitleText = At<engine::Text>(root, "title/Text_01");
     m_TabRoot = At<engine::RectTransform>(root, "link_btntab");
     m_TabToggleGroup = At<engine::ToggleGroup>(root, "link_btntab");
-    const std::pair<std::string_view, std::pair<engine::Ref<engine::RectTransform>*, engine::Ref<engine::Button>*>>
+    const std::pair<std::string_view,
+                    std::pair<engine::Ref<engine::RectTransform>*, engine::Ref<engine::Button>*>>
         buttons[] = {{"btn/btn_01", {&m_YesButtonRoot, &m_YesButton}},
                      {"btn/btn_02", {&m_NoButtonRoot, &m_NoButton}},
                      {"btn/btn_03", {&m_DecideButtonRoot, &m_DecideButton}},

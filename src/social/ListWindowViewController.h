@@ -18,9 +18,13 @@
 class ListWindowViewController : public engine::Behaviour {
     ENGINE_COMPONENT_NOCOPY(ListWindowViewController)
 public:
-#define LIST_WINDOW_PART(Type, name, Name)                \
-    const engine::Ref<Type>& name() const { return m_##Name; } \
-    void Set##Name(Type* value) { m_##Name = value; }
+#define LIST_WINDOW_PART(Type, name, Name)  \
+    const engine::Ref<Type>& name() const { \
+        return m_##Name;                    \
+    }                                       \
+    void Set##Name(Type* value) {           \
+        m_##Name = value;                   \
+    }
     LIST_WINDOW_PART(engine::Animator, animator, Animator)
     LIST_WINDOW_PART(engine::CanvasGroup, canvasGroup, CanvasGroup)
     LIST_WINDOW_PART(engine::ScrollRect, scrollRect, ScrollRect)
@@ -48,10 +52,18 @@ public:
     LIST_WINDOW_PART(engine::RectTransform, missionRoot, MissionRoot)
     LIST_WINDOW_PART(engine::Text, missionCountText, MissionCountText)
 
-    const std::string& openAnimatorStateName() const { return m_OpenAnimatorStateName; }
-    void SetOpenAnimatorStateName(std::string name) { m_OpenAnimatorStateName = std::move(name); }
-    const std::string& closeAnimatorStateName() const { return m_CloseAnimatorStateName; }
-    void SetCloseAnimatorStateName(std::string name) { m_CloseAnimatorStateName = std::move(name); }
+    const std::string& openAnimatorStateName() const {
+        return m_OpenAnimatorStateName;
+    }
+    void SetOpenAnimatorStateName(std::string name) {
+        m_OpenAnimatorStateName = std::move(name);
+    }
+    const std::string& closeAnimatorStateName() const {
+        return m_CloseAnimatorStateName;
+    }
+    void SetCloseAnimatorStateName(std::string name) {
+        m_CloseAnimatorStateName = std::move(name);
+    }
 
 protected:
     void Awake() override;

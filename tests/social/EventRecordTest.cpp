@@ -29,8 +29,8 @@ protected:
         LoadPlayer();
     }
     EventRecordController* Make() {
-        engine::GameObject* go =
-            engine::Template::Instantiate("Templates/Social/EventRecord", UIController::GetUICanvas()->transform());
+        engine::GameObject* go = engine::Template::Instantiate("Templates/Social/EventRecord",
+                                                               UIController::GetUICanvas()->transform());
         return go ? go->GetComponent<EventRecordController>() : nullptr;
     }
     EventRecordViewController* MakeView(int records) {
@@ -39,7 +39,8 @@ protected:
         auto* view = go ? go->GetComponent<EventRecordViewController>() : nullptr;
         if (!view) return nullptr;
         std::vector<PlayerEventInfo> list(static_cast<size_t>(records));
-        for (int i = 0; i < records; ++i) list[static_cast<size_t>(i)] = {1, 3, 0, eEventPlayerState::Finished, i + 1};
+        for (int i = 0; i < records; ++i)
+            list[static_cast<size_t>(i)] = {1, 3, 0, eEventPlayerState::Finished, i + 1};
         view->SetInfo(list);
         view->SetPage(0);
         return view;
@@ -75,7 +76,8 @@ TEST_F(EventRecordTest, TheArenaRecordsOfClosedEventsAreListedWithTheirRanking) 
     EXPECT_FALSE(Shown(view->View().leftButton));
     EXPECT_FALSE(Shown(view->View().rightButton));
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(),
-                              std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/social/golden", "EventRecords"));
+                              std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/social/golden",
+                              "EventRecords"));
 
     // The back key asks the host to close once and takes its handler off the stack.
     ASSERT_EQ(BackBtnMgr::Instance()->StackCount(), backs + 1);
@@ -89,7 +91,8 @@ TEST_F(EventRecordTest, TheArenaRecordsOfClosedEventsAreListedWithTheirRanking) 
 }
 
 TEST_F(EventRecordTest, ThirteenRecordsMakeTwoPagesThatWrapAround) {
-    for (auto [records, pages, lastPlates] : {std::tuple{0, 1, 0u}, std::tuple{12, 1, 12u}, std::tuple{13, 2, 1u}}) {
+    for (auto [records, pages, lastPlates] :
+         {std::tuple{0, 1, 0u}, std::tuple{12, 1, 12u}, std::tuple{13, 2, 1u}}) {
         EventRecordViewController* view = MakeView(records);
         ASSERT_TRUE(view);
         EXPECT_EQ(view->PageNum(), pages) << records;

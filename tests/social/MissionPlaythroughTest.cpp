@@ -2,10 +2,10 @@
 
 #include "data/ItemIconController.h"
 #include "engine/input/Input.h"
+#include "home/HomeTestSupport.h"
 #include "home/HomeWindowUtil.h"
 #include "home/PresentBoxDataManager.h"
 #include "home/PresentBoxTransactionManager.h"
-#include "home/HomeTestSupport.h"
 #include "net/master/GetMastMissionInfoResponse.h"
 #include "social/HomeMenuMissionController.h"
 #include "social/HomeMissionData.h"
@@ -37,7 +37,8 @@ protected:
     }
     static bool IsShowing(UICommonMessageWindow* dialog) { return dialog && dialog->IsOpen(); }
     static bool Received(int missionID) {
-        auto record = MissionLogic::GetPlayerMissionInfo(*PlayerDataManager::Instance()->GetPlayerInfo(), missionID);
+        auto record =
+            MissionLogic::GetPlayerMissionInfo(*PlayerDataManager::Instance()->GetPlayerInfo(), missionID);
         return record && record->isRewardReceived;
     }
 };
@@ -66,7 +67,8 @@ TEST_F(MissionPlaythroughTest, AReachedMissionIsCollectedInTheWindowIntoThePrese
     EXPECT_EQ(HomeWindowUtil::GetText(entries[0], "list/Text_01"), "1日ログインする");
     ASSERT_TRUE(HomeWindowUtil::Child(entries[0], "list/btn_01")->activeSelf());
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(),
-                              std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/social/golden", "MissionWindow"));
+                              std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/social/golden",
+                              "MissionWindow"));
 
     const size_t presents = PresentBoxDataManager::Instance()->GetPresentBoxInfoList().size();
     ASSERT_TRUE(TapOn(entries[0], "list/btn_01/btn"));
@@ -89,7 +91,8 @@ TEST_F(MissionPlaythroughTest, AReachedMissionIsCollectedInTheWindowIntoThePrese
     // Redrawn: the login target's next threshold, and the collected one on the Achieved tab.
     entries = window->Entries();
     ASSERT_FALSE(entries.empty());
-    for (engine::GameObject* entry : entries) EXPECT_FALSE(HomeWindowUtil::Child(entry, "list/btn_01")->activeSelf());
+    for (engine::GameObject* entry : entries)
+        EXPECT_FALSE(HomeWindowUtil::Child(entry, "list/btn_01")->activeSelf());
     ASSERT_TRUE(TapOn(window->TabButton(1)->toggle()->gameObject()));
     entries = window->Entries();
     ASSERT_EQ(entries.size(), 1u);

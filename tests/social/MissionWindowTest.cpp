@@ -50,7 +50,8 @@ protected:
     // `n` challenging entries, the i-th of target i + 1 with threshold 10 and progress `progress`.
     void Challenging(int n, int progress = 0) {
         for (int i = 0; i < n; ++i)
-            data.challengingMissionDataList()->emplace_back(Target(i + 1), Mission(i + 1, i + 1, 10), progress);
+            data.challengingMissionDataList()->emplace_back(Target(i + 1), Mission(i + 1, i + 1, 10),
+                                                            progress);
     }
     HomeMenuMissionController* Open() {
         auto* window = engine::GameObject::Create("mission", UIController::GetUICanvas()->transform())
@@ -174,13 +175,13 @@ TEST_F(MissionWindowTest, ACompleteEntryOffersItsRewardAndAnOpenOneShowsItsProgr
     EXPECT_EQ(HomeWindowUtil::GetText(bar, "Text"), "5/10");
 
     // Limited-time daily and daily: their prefixes and their own entry layouts.
-    EXPECT_EQ(entries[2]->GetName(), "MissionListItemLimited");
+    EXPECT_EQ(entries[2]->GetName(), "MissionListItemLimited(Clone)");
     EXPECT_EQ(HomeWindowUtil::GetText(entries[2], "list/Text_01"),
               TextManager::GetText("HomeMenuMissionLimitedTimeDailyPrefix") + "クエストを4回クリアする");
-    EXPECT_EQ(entries[3]->GetName(), "MissionListItemDaily");
+    EXPECT_EQ(entries[3]->GetName(), "MissionListItemDaily(Clone)");
     EXPECT_EQ(HomeWindowUtil::GetText(entries[3], "list/Text_01"),
               TextManager::GetText("HomeMenuMissionDailyPrefix") + "クエストを4回クリアする");
-    EXPECT_EQ(entries[1]->GetName(), "MissionListItem");
+    EXPECT_EQ(entries[1]->GetName(), "MissionListItem(Clone)");
 }
 
 TEST_F(MissionWindowTest, TheAchievedTabShowsNeitherBarNorButtonAndNothingActsAfterClosing) {
@@ -208,9 +209,13 @@ TEST_F(MissionWindowTest, TheAchievedTabShowsNeitherBarNorButtonAndNothingActsAf
 }
 
 TEST_F(MissionWindowTest, AWindowWithoutTheTabRowBindsItsPageAreaOnly) {
-    engine::GameObject* window = engine::GameObject::Create("plain", UIController::GetUICanvas()->transform());
+    engine::GameObject* window =
+        engine::GameObject::Create("plain", UIController::GetUICanvas()->transform());
     engine::GameObject* present = engine::GameObject::Create("present", window->transform());
-    engine::GameObject::Create("Text_page", present->transform())->AddComponent<engine::Text>();
+    present->AddComponent<engine::RectTransform>();
+    engine::GameObject* page = engine::GameObject::Create("Text_page", present->transform());
+    page->AddComponent<engine::RectTransform>();
+    page->AddComponent<engine::Text>();
     auto* view = window->AddComponent<ListWindowViewController>();
     EXPECT_TRUE(view->presentRoot());
     EXPECT_TRUE(view->presentPageNumberText());

@@ -200,13 +200,13 @@ def build_mission_items():
     for name, color, band in (('MissionListItem', "#f3ead8", "#c8b89a"),
                               ('MissionListItemDaily', "#e0ecf4", "#7fb0d8"),
                               ('MissionListItemLimited', "#f6e0d0", "#e08a5a")):
-        bar = node('bar', [rect(amin=(0, 0), pos=(190 + 240, 40), size=(480, 44)), image("#c8c0b8")], [
-            node('bar', [rect(amin=(0, 0), amax=(1, 1), pivot=(0, 0.5)), image("#6fae5a")]),
+        bar = node('bar', [rect(amin=(0, 0), pos=(190 + 240, 36), size=(480, 44)), dict(image("#c8c0b8"), raycastTarget=False)], [
+            node('bar', [rect(amin=(0, 0), amax=(1, 1), pivot=(0, 0.5)), dict(image("#6fae5a"), raycastTarget=False)]),
             textnode('Text', (0, 0), (480, 44), "", 30, INK)])
         body = node('list', [rect(amin=(0, 0), amax=(1, 1), size=(-10, -10)), image(color)], [
             node('band', [rect(amin=(0, 0), amax=(0, 1), pivot=(0, 0.5), size=(12, 0)), image(band)]),
             node('link_item', [rect(amin=(0, 0.5), pos=(100, 0), size=(150, 150))]),
-            textnode('Text_01', (190, -16), (520, 80), "", 34, INK, 0, amin=(0, 1), pivot=(0, 1)),
+            textnode('Text_01', (190, -14), (590, 84), "", 32, INK, 0, amin=(0, 1), pivot=(0, 1)),
             textnode('Text_02', (190, 14), (480, 40), "", 28, "#5a5a6a", 6, amin=(0, 0), pivot=(0, 0)),
             textnode('Text_03', (-24, -18), (170, 56), "", 36, INK, 2, amin=(1, 1), pivot=(1, 1)),
             bar,
@@ -219,7 +219,7 @@ def build_event_records():
     """The records screen, its paged view and the plate of one record."""
     write('EventRecord', node('EventRecord', [rect(**STRETCH), {"component": "EventRecordController"}]))
     write('EventRecordView', node('EventRecordView', [rect(**STRETCH), {"component": "EventRecordViewController"}]))
-    scroll = node('scroll', [rect(pos=(0, -60), size=(1000, 1440)), image("#ffffff", None),
+    scroll = node('scroll', [rect(pos=(0, -60), size=(1000, 1440)), image("#ffffff00", None),
                              {"component": "ScrollRect", "content": "scroll/viewport/content",
                               "viewport": "scroll/viewport", "horizontal": False, "movementType": 2},
                              {"component": "ScrollRectSeparator"}], [
