@@ -1,5 +1,5 @@
-#include "data/CommonTransactionManager.h"
 #include "farm/FarmTestSupport.h"
+#include "home/HomeTransactionManager.h"
 #include "social/MissionLogic.h"
 
 namespace {
@@ -47,9 +47,9 @@ TEST_F(FarmRequestTest, PlantingSchedulesTheFarmNotificationAndOnlyARipeHarvestI
     EXPECT_TRUE(Farm().plantList.empty());
     EXPECT_EQ(FireTime(), 0);
 
-    // The server counted one harvest for the harvest mission; the player record brings it.
-    auto reloaded = Wait<GetPlayerInfoResponse>(
-        [](auto cb) { CommonTransactionManager::Instance().GetPlayerInfo(std::move(cb)); });
+    // The server counted one harvest for the harvest mission; the home information brings it.
+    auto reloaded = Wait<GetHomeMainInfoTransaction::Response>(
+        [](auto cb) { HomeTransactionManager::Instance().GetHomeMainInfo(std::move(cb)); });
     ASSERT_TRUE(reloaded);
     ASSERT_EQ(reloaded->Error, eNetworkError::Success);
     auto harvests = MissionLogic::GetPlayerMissionProgressInfo(*Player(), kHarvestMissionTarget);
