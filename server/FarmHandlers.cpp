@@ -11,6 +11,7 @@
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
+#include "server/MissionProgress.h"
 
 // The farm as the server keeps it: growth runs on the server's clock (which tests may move on),
 // vermin and yields are drawn from the seeded generator, and every change is checked against
@@ -121,6 +122,8 @@ std::string HarvestFarmPlant(const ApiRequest& request, Session& session) {
             yield = std::max(1, plants / 2);
         player.AddItem(itemID, yield);
         harvest->itemSet->push_back(HarvestFarmPlantData_ItemSet{itemID, yield});
+        // One harvest, whatever its yield; the home information brings the new progress.
+        mission_progress::Count(player, eMissionTargetValue::PlantHarvestCount, 1);
         if (auto manure = ItemDataManager::Instance()->GetManureMasterInfo(farm.manureItemID);
             manure && manure->subCategory() == eManureCategory::SkillExp) {
             player.AddItem(manure->skillFeedItemID(), 1);

@@ -262,6 +262,7 @@ void HomeMainController::OpenMonsterMenu() {
         s.SetMapViewVisible(!all);
         if (MonsterMenuBGController* header = s.menuBGController.Get()) header->gameObject()->SetActive(!all);
     });
+    menu->requestMissionUpdate = engine::IfAlive(this, &Self::UpdateHomeMissionData);
     menu->onClose = engine::IfAlive(this, [](Self& s) {
         if (!s.IsState<&Self::MonsterMenuState>()) return;
         s.SetStateFunc(s.State<&Self::DefaultState>());

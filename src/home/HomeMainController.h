@@ -151,6 +151,15 @@ public:
     // The account menu opened by the registration recommendation (HomeAccountMenu.cpp).
     void AccountMenuState(FSM::Case c);
     void HomeMenuDefaultState(FSM::Case c);
+    // Collecting a mission's reward from the home menu's mission window (HomeMainMission.cpp).
+    void HomeMenuAchieveMissionState(FSM::Case c);
+    void OnRequestAchieveMission(int missionID);
+    // Rebuilds the mission view, shows the new-mission dialog when a mission is new, recounts the badge.
+    void UpdateHomeMissionData();
+    bool IsNewMissionOpen() const;
+    void ShowNewMissionDialog();
+    UICommonMessageWindow* NewMissionDialog() const { return m_NewMissionDialog.Get(); }
+    UICommonMessageWindow* MissionRewardDialog() const { return m_MissionRewardDialog.Get(); }
     void MonsterMenuState(FSM::Case c);
     // The quest menu, its quest start and the world map (HomeQuestMenu.cpp).
     void QuestMenuState(FSM::Case c);
@@ -249,6 +258,8 @@ private:
     static inline int m_MenuBadgeCount_Mission = 0;
 
     std::shared_ptr<HomeMainInfo> homeMainInfo;
+    int targetMissionID = 0;
+    engine::Ref<UICommonMessageWindow> m_NewMissionDialog, m_MissionRewardDialog;
     float playerBPRecoverySec = 0.0f;
     GlobalMgr::eSceneID sceneID = GlobalMgr::eSceneID::Title;
     FSM superStateMachine, stateMachine, subStateMachine;

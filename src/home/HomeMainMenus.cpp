@@ -5,6 +5,7 @@
 #include "home/HomeMainController.h"
 #include "home/HomeMenuController.h"
 #include "home/HomeMenuItemController.h"
+#include "social/HomeMissionData.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 
@@ -34,7 +35,8 @@ void HomeMainController::OpenHomeMenu() {
         s.UpdateMenuBadgeCount_Friend();
         s.MenuCloseRequest();
     });
-    homeMenuController->Init(GetMenuBadgeCount_Mission());
+    homeMenuController->requestAchieveMission = engine::IfAlive(this, &Self::OnRequestAchieveMission);
+    homeMenuController->Init(&HomeMissionData::Home());
     // The menu pushed its own close on the back-key stack.
 }
 

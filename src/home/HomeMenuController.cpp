@@ -4,8 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
-#include "home/HomeFeature.h"
-#include "home/HomeMainController.h"
 #include "home/HomeMenuOptionController.h"
 #include "home/HomeMenuPresentController.h"
 #include "home/HomeWebViewPage.h"
@@ -13,6 +11,8 @@
 #include "net/NetworkMgr.h"
 #include "social/FriendDataManager.h"
 #include "social/HomeMenuFriendController.h"
+#include "social/HomeMenuMissionController.h"
+#include "social/HomeMissionData.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 
@@ -25,7 +25,7 @@ engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
 
 }  // namespace
 
-void HomeMenuController::Init(int achievableMissionCount) {
+void HomeMenuController::Init(HomeMissionData* missionData) {
     RegisterUIComponents();
     engine::GameObject* stacker = engine::Template::Instantiate(prefPopupStacker, transform());
     m_PopupStacker = stacker ? stacker->GetComponent<UIPopupWindowStacker>() : nullptr;
@@ -46,7 +46,7 @@ void HomeMenuController::Init(int achievableMissionCount) {
         m_TextFriendBadgeCount = f->GetComponentInChildren<engine::Text>(true);
     m_PresentBadgeCount = m_FriendBadgeCount = -1;
     UpdateBadges();
-    UpdateMissionData(achievableMissionCount);
+    UpdateMissionData(missionData);
 }
 
 void HomeMenuController::Update() {
@@ -70,16 +70,46 @@ void HomeMenuController::UpdateBadgeCount(engine::GameObject* node, engine::Text
     last = count;
 }
 
-void HomeMenuController::UpdateMissionData(int achievableMissionCount) {
-    engine::GameObject* badge = m_MissionRoot.Get();
-    if (!badge) return;
-    if (achievableMissionCount != 0) {
-        if (engine::GameObject* no = Child(badge, "Text_no"))
-            if (auto* text = no->GetComponent<engine::Text>())
-                text->text = std::to_string(achievableMissionCount);
-    } else {
-        badge->SetActive(false);
+void HomeMenuController::UpdateMissionData(HomeMissionData* missionData) {
+    m_MissionData = missionData;
+    const int achievable = missionData ? missionData->achievableMissionCount() : 0;
+    if (engine::GameObject* badge = m_MissionRoot.Get()) {
+        if (achievable != 0) {
+            if (engine::GameObject* no = Child(badge, "Text_no"))
+                if (auto* text = no->GetComponent<engine::Text>()) text->text = std::to_string(achievable);
+        } else {
+            badge->SetActive(false);
+        }
     }
+    UpdateMissionMenu(missionData);
+}
+
+void HomeMenuController::UpdateMissionMenu(HomeMissionData* missionData) {
+    if (HomeMenuMissionController* menu = m_MenuMission.Get()) menu->UpdateMissionData(missionData);
+}
+
+void HomeMenuController::OpenMissionMenu() {
+    if (m_MenuMission) return;
+    engine::GameObject* go = engine::GameObject::Create("HomeMenuMission", transform());
+    m_MenuMission = go->AddComponent<HomeMenuMissionController>();
+    HomeMenuMissionController* menu = m_MenuMission.Get();
+    menu->requestClose = engine::IfAlive(this, &HomeMenuController::CloseMissionMenu);
+    menu->requestAchieveMission = engine::IfAlive(this, [](HomeMenuController& s, int missionID) {
+        if (s.requestAchieveMission) s.requestAchieveMission(missionID);
+    });
+    menu->SetStacker(m_PopupStacker.Get());
+    menu->SetMissionData(m_MissionData);
+    menu->Open();
+    BackBtnMgr::Push(engine::IfAlive(this, &HomeMenuController::CloseMissionMenu));
+}
+
+void HomeMenuController::CloseMissionMenu() {
+    HomeMenuMissionController* menu = m_MenuMission.Get();
+    if (!menu) return;
+    menu->Close();
+    BackBtnMgr::Pop();
+    SEManager::Play("COMMON_CANCEL", false);
+    m_MenuMission = nullptr;
 }
 
 void HomeMenuController::OnClick_MainMenu(const std::string& value) {
@@ -100,11 +130,10 @@ void HomeMenuController::OnClick_MainMenu(const std::string& value) {
         if (m_Friend) return;
         engine::GameObject* go = engine::GameObject::Create("HomeMenuFriend", transform());
         m_Friend = go->AddComponent<HomeMenuFriendController>();
-        m_Friend->Init(m_TextRoot.Get(), HomeMainController::GetMenuBadgeCount_Mission(),
+        m_Friend->Init(m_TextRoot.Get(), m_MissionData ? m_MissionData->achievableMissionCount() : 0,
                        m_PopupStacker.Get());
     } else if (value == "mission") {
-        // Its window is not in the game yet.
-        HomeFeatureShowNotYetAvailable(nullptr);
+        OpenMissionMenu();
     } else if (value == "help") {
         OpenWebView(NetworkMgr::ConvertFullURL("html/Game/help/help.php"));
     } else if (value == "close") {

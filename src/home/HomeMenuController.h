@@ -13,6 +13,8 @@
 class HomeMenuOptionController;
 class HomeMenuFriendController;
 class HomeMenuPresentController;
+class HomeMenuMissionController;
+class HomeMissionData;
 
 // The popup of the top bar's menu button: news, presents, friends, missions, options, help and
 // close, with the present, friend and mission badges kept up to date.
@@ -25,9 +27,11 @@ public:
     std::function<void()> requestClose;
     std::function<void(int)> requestAchieveMission;
 
-    void Init(int achievableMissionCount);
+    void Init(HomeMissionData* missionData);
     void Close(std::function<void()> onClose);
-    void UpdateMissionData(int achievableMissionCount);
+    void UpdateMissionData(HomeMissionData* missionData);
+    bool IsMissionMenuOpen() const { return static_cast<bool>(m_MenuMission); }
+    void UpdateMissionMenu(HomeMissionData* missionData);
     void OnClick_MainMenu(const std::string& value);
     void OnClose();
     void OpenWebView(const std::string& url);
@@ -37,6 +41,7 @@ public:
     HomeMenuPresentController* PresentMenu() const { return m_Present.Get(); }
     HomeMenuOptionController* OptionMenu() const { return m_Option.Get(); }
     HomeMenuFriendController* FriendMenu() const { return m_Friend.Get(); }
+    HomeMenuMissionController* MissionMenu() const { return m_MenuMission.Get(); }
     WebViewController* WebView() const { return m_webViewController.Get(); }
     int PresentBadgeCount() const { return m_PresentBadgeCount; }
     int FriendBadgeCount() const { return m_FriendBadgeCount; }
@@ -47,6 +52,8 @@ protected:
 private:
     void UpdateBadges();
     static void UpdateBadgeCount(engine::GameObject* node, engine::Text* text, int count, int& last);
+    void OpenMissionMenu();
+    void CloseMissionMenu();
 
     engine::Ref<UIPopupWindowStacker> m_PopupStacker;
     engine::Ref<UISetupObject> m_MainMenu;
@@ -55,6 +62,8 @@ private:
     engine::Ref<HomeMenuPresentController> m_Present;
     engine::Ref<HomeMenuOptionController> m_Option;
     engine::Ref<HomeMenuFriendController> m_Friend;
+    engine::Ref<HomeMenuMissionController> m_MenuMission;
+    HomeMissionData* m_MissionData = nullptr;
     engine::Ref<engine::GameObject> m_PresentRoot, m_FriendRoot, m_MissionRoot;
     engine::Ref<engine::Text> m_TextPresentBadgeCount, m_TextFriendBadgeCount;
     int m_PresentBadgeCount = -1;

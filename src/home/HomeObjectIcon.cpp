@@ -6,8 +6,10 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/UIFactory.h"
 
-engine::GameObject* HomeObjectIcon::Make(eObjectType type, int id, engine::Transform* parent) {
-    engine::GameObject* icon = UIFactory::Instance()->MakeObjectIcon(type, id, nullptr, nullptr);
+engine::GameObject* HomeObjectIcon::Make(eObjectType type, int id, engine::Transform* parent,
+                                         std::function<void()> onLongPress) {
+    engine::GameObject* icon =
+        UIFactory::Instance()->MakeObjectIcon(type, id, nullptr, std::move(onLongPress));
     if (!icon) return nullptr;
     icon->transform()->SetParent(parent, false);
     // An icon laid out to stretch fills its slot; a fixed-size one is centred and scaled to fit.

@@ -14,6 +14,7 @@
 #include "home/LoginBonusController.h"
 #include "home/UpdateLocationController.h"
 #include "quest/runtime/QuestFader.h"
+#include "social/SocialComponents.h"
 #include "title/PlayerAvatarModel.h"
 #include "title/PlayerViewController.h"
 #include "ui/UISetupObject.h"
@@ -23,6 +24,7 @@ void RegisterHomeComponents() {
     if (s_Done) return;
     s_Done = true;
     RegisterUIComponents();
+    RegisterSocialComponents();
     engine::ComponentRegistry::Register<HomeTopController>();
     engine::ComponentRegistry::Register<HomeBottomController>();
     engine::ComponentRegistry::Register<HomeBannerController>();

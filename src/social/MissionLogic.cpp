@@ -1,9 +1,14 @@
 #include "social/MissionLogic.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "data/ItemLogic.h"
+#include "data/MonsterLogic.h"
 #include "data/PlayerInfo.h"
 #include "engine/text/Format.h"
+#include "events/ArenaLogic.h"
+#include "events/RaidBossLogic.h"
 #include "quest/runtime/QuestLogic.h"
 #include "social/MissionDataManager.h"
 
@@ -55,8 +60,17 @@ std::string MissionLogic::CreateMissionTargetRangeGuideText(eMissionTargetRange 
             auto quest = QuestLogic::GetQuestMasterInfo(targetRangeParam);
             return engine::Format(guide->guideFormat, quest ? quest->questName : std::string());
         }
+        case eMissionTargetRange::ArenaEvent: {
+            auto arena = ArenaLogic::GetArenaEventMasterInfo(targetRangeParam);
+            return engine::Format(guide->guideFormat, arena ? arena->name : std::string());
+        }
+        case eMissionTargetRange::RaidBoss: {
+            auto boss = RaidBossLogic::GetRaidBossMasterInfo(targetRangeParam);
+            auto monster =
+                boss ? RaidBossLogic::GetRaidBossMonsterMasterInfo(boss->raidBossMonsterID) : nullptr;
+            return engine::Format(guide->guideFormat, monster ? monster->name : std::string());
+        }
         default:
-            // Arena and raid boss names come with their features' masters.
             return {};
     }
 }
@@ -69,10 +83,51 @@ std::string MissionLogic::CreateMissionTargetValueGuideText(eMissionTargetValue 
                                    });
     if (!guide) return {};
     using V = eMissionTargetValue;
-    const bool numberArgument =
-        (limitation == 1 && (targetValue == V::BattleWinCount || targetValue == V::QuestClearCount)) ||
-        (limitation == 0 && targetValue == V::PassiveSkillActionCount);
-    if (numberArgument) return engine::Format(guide->guideFormat, targetParam, limitationParam);
+    // The second argument: a number or a text named by the limitation's parameter.
+    std::optional<std::string> argument;
+    switch (targetValue) {
+        case V::BattleWinCount:
+        case V::QuestClearCount:
+            if (limitation == 0)
+                argument =
+                    MonsterLogic::GetMonsterCategoryText(static_cast<eMonsterCategory>(limitationParam));
+            else if (limitation == 1)
+                argument = std::to_string(limitationParam);
+            break;
+        case V::PassiveSkillActionCount:
+            if (limitation == 0) argument = std::to_string(limitationParam);
+            break;
+        case V::QuestEggCount:
+            if (limitation == 0)
+                argument = QuestLogic::GetQuestRandomRewardCategoryText(eQuestRandomRewardCategory::Egg,
+                                                                        limitationParam);
+            break;
+        case V::QuestTreasureBoxCount:
+            if (limitation == 0)
+                argument = QuestLogic::GetQuestRandomRewardCategoryText(
+                    eQuestRandomRewardCategory::TreasureBox, limitationParam);
+            break;
+        case V::MakeMaxLevelMonsterCount:
+        case V::MakeMinCostMonsterCount:
+        case V::MonsterComposeCount:
+        case V::MonsterLimitOverCount:
+        case V::MonsterEvolveCount:
+            if (limitation == 0)
+                argument = MonsterLogic::GetMonsterRarityText(static_cast<eMonsterRarity>(limitationParam));
+            break;
+        case V::PlantHarvestCount:
+            if (limitation == 0)
+                argument = ItemLogic::GetFeedCategoryText(static_cast<eFeedCategory>(limitationParam));
+            break;
+        case V::QuestMonsterFeedCount:
+            if (limitation == 0)
+                argument = MonsterLogic::GetMonsterFeedPreferenceText(
+                    static_cast<eMonsterFeedPreference>(limitationParam));
+            break;
+        default:
+            break;
+    }
+    if (argument) return engine::Format(guide->guideFormat, targetParam, *argument);
     return engine::Format(guide->guideFormat, targetParam);
 }
 

@@ -1,6 +1,11 @@
 #include "farm/FarmTestSupport.h"
+#include "home/HomeTransactionManager.h"
+#include "social/MissionLogic.h"
 
 namespace {
+
+// The demo masters' target counting harvests.
+constexpr int kHarvestMissionTarget = 7;
 
 TEST_F(FarmRequestTest, PlantingSchedulesTheFarmNotificationAndOnlyARipeHarvestIsTaken) {
     auto planted = Plant(4);
@@ -41,6 +46,15 @@ TEST_F(FarmRequestTest, PlantingSchedulesTheFarmNotificationAndOnlyARipeHarvestI
     // The facade empties the farm and cancels its notification; the rest is the screen's.
     EXPECT_TRUE(Farm().plantList.empty());
     EXPECT_EQ(FireTime(), 0);
+
+    // The server counted one harvest for the harvest mission; the home information brings it.
+    auto reloaded = Wait<GetHomeMainInfoTransaction::Response>(
+        [](auto cb) { HomeTransactionManager::Instance().GetHomeMainInfo(std::move(cb)); });
+    ASSERT_TRUE(reloaded);
+    ASSERT_EQ(reloaded->Error, eNetworkError::Success);
+    auto harvests = MissionLogic::GetPlayerMissionProgressInfo(*Player(), kHarvestMissionTarget);
+    ASSERT_TRUE(harvests);
+    EXPECT_EQ(harvests->progress, 1);
 }
 
 TEST_F(FarmRequestTest, AVerminTimeThatDoesNotReadIsAReplyErrorAndChangesNothing) {

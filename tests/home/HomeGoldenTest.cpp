@@ -9,6 +9,7 @@
 #include "home/HomeTestSupport.h"
 #include "home/LoginBonusController.h"
 #include "net/TextureLoadMgr.h"
+#include "social/HomeMenuMissionController.h"
 #include "support/GoldenFrame.h"
 #include "title/PlayerAvatarModel.h"
 #include "title/PlayerViewController.h"
@@ -97,12 +98,16 @@ TEST_F(HomeGoldenTest, TheOptionsMenuFromTheHomeMenuLeadsToStonesAndTheAccountMe
     HomeMenuController* menu = OpenHomeMenu();
     ASSERT_TRUE(menu);
     Frames(10);
-    // A button answered by a message (the mission button), tapped five times: one message, which
-    // takes the later taps.
+    // The mission button tapped five times: one mission window, which takes the later taps.
     for (int i = 0; i < 5; ++i) Taps().Tap(menu->MainMenuUI(), "window/btn_03/btn");
-    EXPECT_EQ(MessageWindow()->Windows().size(), 1u);
-    EXPECT_TRUE(TapOK());
+    HomeMenuMissionController* missions = menu->MissionMenu();
+    ASSERT_TRUE(missions);
+    std::vector<HomeMenuMissionController*> opened;
+    menu->gameObject()->GetComponentsInChildren(opened, true);
+    EXPECT_EQ(opened.size(), 1u);
+    ASSERT_TRUE(TapBound(missions->Layout(), "close"));
     Frames(10);
+    EXPECT_FALSE(menu->MissionMenu());
 
     ASSERT_TRUE(Click(menu->MainMenuUI(), "window/btn_04/btn"));
     HomeMenuOptionController* options = menu->OptionMenu();

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/ItemLogic.h"
+#include "data/MonsterLogic.h"
 #include "data/MonsterRequestRules.h"
 #include "data/RulesFixture.h"
+#include "quest/runtime/QuestLogic.h"
 #include "social/HomeMissionData.h"
 #include "support/MakeList.h"
 
@@ -180,6 +183,40 @@ TEST_F(MissionLogicTest, GuideTextJoinsRangeAndValueTexts) {
     EXPECT_EQ(MissionLogic::CreateMissionGuideText(target, Mission(1, 1, 5)), "バトルに5回勝利");
     target.limitation = 3;  // no value guide: empty
     EXPECT_EQ(MissionLogic::CreateMissionGuideText(target, Mission(1, 1, 5)), "");
+}
+
+TEST_F(MissionLogicTest, GuideTextsNameTheLimitationsCategoryRarityAndFeed) {
+    using V = eMissionTargetValue;
+    struct Case {
+        V value;
+        int limitation;
+        int param;
+        std::string argument;
+    };
+    const Case cases[] = {
+        {V::BattleWinCount, 0, 2, MonsterLogic::GetMonsterCategoryText(static_cast<eMonsterCategory>(2))},
+        {V::QuestClearCount, 1, 7, "7"},
+        {V::PassiveSkillActionCount, 0, 4, "4"},
+        {V::QuestEggCount, 0, 1,
+         QuestLogic::GetQuestRandomRewardCategoryText(eQuestRandomRewardCategory::Egg, 1)},
+        {V::QuestTreasureBoxCount, 0, 2,
+         QuestLogic::GetQuestRandomRewardCategoryText(eQuestRandomRewardCategory::TreasureBox, 2)},
+        {V::MonsterEvolveCount, 0, 3, MonsterLogic::GetMonsterRarityText(static_cast<eMonsterRarity>(3))},
+        {V::PlantHarvestCount, 0, 1, ItemLogic::GetFeedCategoryText(static_cast<eFeedCategory>(1))},
+        {V::QuestMonsterFeedCount, 0, 1,
+         MonsterLogic::GetMonsterFeedPreferenceText(static_cast<eMonsterFeedPreference>(1))},
+        // Pairs without an argument: the count alone, the second item left as written.
+        {V::LoginCount, 0, 5, "{1}"},
+        {V::MonsterComposeCount, 1, 5, "{1}"},
+    };
+    std::vector<MissionTargetValueGuideMasterInfo> guides;
+    for (const Case& c : cases) guides.push_back({c.value, c.limitation, "{0}:{1}"});
+    MissionDataManager::Instance()->SetMissionTargetValueGuideMasterInfoList(ListOf(guides));
+    for (const Case& c : cases) {
+        EXPECT_EQ(MissionLogic::CreateMissionTargetValueGuideText(c.value, c.limitation, c.param, 9),
+                  "9:" + c.argument)
+            << static_cast<int>(c.value);
+    }
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ FARM_SIZES = [(3, 3, 0), (3, 4, 1000), (3, 5, 3000), (4, 5, 6000), (5, 5, 10000)
               (5, 7, 40000), (6, 7, 70000), (7, 7, 100000)]
 GM, RM = 2, 3  # eObjectType
 ANY, QUEST_RANGE = -1, 0  # eMissionTargetRange
-BATTLE_WIN, QUEST_CLEAR, COMPOSE, EVOLVE, MISSION_CLEAR, LOGIN = 1, 11, 16, 18, 19, 20  # eMissionTargetValue
+BATTLE_WIN, QUEST_CLEAR, COMPOSE, EVOLVE, MISSION_CLEAR, LOGIN, PLANT_HARVEST = 1, 11, 16, 18, 19, 20, 23  # eMissionTargetValue
 NO_LIMIT = 9  # a limitation no guide gives a second argument for
 ALWAYS_FROM, ALWAYS_TO = "2020-01-01 00:00:00", "2099-12-31 00:00:00"
 
@@ -143,6 +143,7 @@ MISSION_TARGETS = [
     (4, COMPOSE, False, [(401, 1, GM, 1000), (402, 10, RM, 5)]),
     (5, EVOLVE, False, [(501, 1, RM, 5)]),
     (6, MISSION_CLEAR, False, [(601, 3, GM, 2000)]),
+    (7, PLANT_HARVEST, False, [(701, 1, GM, 300), (702, 10, RM, 3)]),
 ]
 MISSION_VALUE_GUIDES = [
     (LOGIN, "{0}日ログインする"),
@@ -151,6 +152,7 @@ MISSION_VALUE_GUIDES = [
     (COMPOSE, "モンスターを{0}回合成する"),
     (EVOLVE, "モンスターを{0}回進化させる"),
     (MISSION_CLEAR, "ミッションを{0}個達成する"),
+    (PLANT_HARVEST, "畑で{0}回収穫する"),
 ]
 
 ITEM_SELL_BONUS, MONSTER_EXP_BONUS, ARENA_TYPE, RAID_TYPE = 4, 7, 1, 0  # eEventType

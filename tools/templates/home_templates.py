@@ -263,7 +263,8 @@ def home_menu_layout():
     for i, (name, caption, badge_name) in enumerate(entries):
         row, col = divmod(i, 2)
         extra = [node("new", [rect((1, 1), (1, 1), (-14, -14), (64, 64)), image("#e0443c", DISC, raycast=False)],
-                      [label("Text_no", "0", 34, full(), "#ffffff")], active=False)] if badge_name else []
+                      # The mission badge shows unless its count is 0; the others show once counted.
+                      [label("Text_no", "0", 34, full(), "#ffffff")], active=name == "btn_03")] if badge_name else []
         kids.append(node(name, [rect((0.5, 0.5), (0.5, 0.5), (-210 + col * 420, 250 - row * 190), (380, 160))], [
             node("btn", [full(), image(GOLD, FRAME, True), {"component": "Button", "targetGraphic": "window/%s/btn" % name}],
                  [label("Text_btn", caption, 44, full())] + extra)]))

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the friend screens' templates (friend menu, comment, search, rows, friend window and
-the request list window) into content/Templates/Social.
+the request list window), the mission window with its tabs and entries, and the event records
+screen with its plates into content/Templates/Social.
 Run from anywhere: python3 tools/templates/social_templates.py"""
 import copy, json, os, sys
 sys.dont_write_bytecode = True
@@ -138,8 +139,115 @@ def build_request_list():
     write('FriendRequestListWindow', tree)
 
 
+MISSION_W, MISSION_H = 980, 1560
+
+
+def page_button(name, x, caption):
+    return button(name, (x, 250), (160, 100), caption, 44, amin=(0.5, 0))
+
+
+def build_mission_window():
+    """The tabbed list window: tab row, list, action buttons, page and count areas."""
+    tabs = node('link_btntab', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -140), size=(900, 110)),
+                                {"component": "ToggleGroup"},
+                                {"component": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": 4}])
+    mask = node('mask_root', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -260), size=(920, 900))], [
+        node('mask', [rect(**STRETCH), image("#d8c6a4"),
+                      {"component": "ScrollRect", "content": "mask_root/mask/list", "viewport": "mask_root/mask",
+                       "horizontal": False, "movementType": 2},
+                      {"component": "Mask", "showMaskGraphic": True}], [
+            node('list', [rect(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)),
+                          {"component": "VerticalLayoutGroup", "childAlignment": 1, "spacing": 4,
+                           "padding": {"left": 0, "right": 0, "top": 8, "bottom": 8}},
+                          {"component": "ContentSizeFitter", "verticalFit": 2}])]),
+        node('Scrollbar', [rect(amin=(1, 0), amax=(1, 1), pivot=(1, 0.5), size=(12, 0)), image("#00000000", None)],
+             active=False)])
+    btns = node('btn', [rect(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(900, 120))], [
+        button('btn_01', (-330, 0), (220, 110), "", 40, active=False),
+        button('btn_02', (0, 0), (360, 110), "", 44, "#c8c0b8"),
+        button('btn_03', (330, 0), (220, 110), "", 40, active=False),
+        button('btn_04', (330, 0), (220, 110), "", 40, active=False)])
+    present = node('present', [rect(**STRETCH)], [
+        textnode('Text_guide01', (0, 0), (800, 80), "", 44, "#5a4a3a"),
+        textnode('Text_page', (0, 250), (200, 70), "", 44, INK, amin=(0.5, 0)),
+        page_button('btn_l', -300, "◀"),
+        page_button('btn_r', 300, "▶")], active=False)
+    mission = node('mission', [rect(amin=(1, 1), pivot=(1, 1), pos=(-40, -1170), size=(400, 60))], [
+        textnode('Text_mission', (0, 0), (400, 60), "", 36, "#5a4a3a", 5)], active=False)
+    layout = node('MissionLayout', [rect(size=(MISSION_W, MISSION_H)), {"component": "CanvasGroup"}], [
+        node('base', [rect(**STRETCH), image(PAPER)]),
+        node('title', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(900, 110)), image(TITLE)], [
+            textnode('Text_01', (0, 0), (860, 100), "", 52, "#ffffff")]),
+        tabs, mask, present, mission, btns])
+    write('MissionLayout', layout)
+    write('MissionWindow', window('MissionWindow', 'Templates/Social/MissionLayout',
+        [("btn/btn_02/btn", "close"), ("present/btn_l/btn", "prev"), ("present/btn_r/btn", "next")],
+        [("title/Text_01", "HomeMenuMissionTitle"), ("btn/btn_02/btn/Text_btn", "CommonClose")]))
+
+
+def build_mission_tab():
+    toggle = node('btn_tab', [rect(**STRETCH), image("#c9b89a"), {"component": "Toggle", "graphic": "btn_tab/on"}], [
+        node('on', [rect(**STRETCH), image("#f4b860")]),
+        node('indexicon_mission_try', [rect(amin=(0, 0.5), pos=(60, 0), size=(80, 80)), image("#ffffff", None)]),
+        textnode('Text_btn', (50, 0), (250, 90), "", 40, INK)])
+    write('MissionTab', node('MissionTab', [rect(size=(400, 110)),
+                                            {"component": "LayoutElement", "preferredWidth": 400,
+                                             "preferredHeight": 110}], [toggle]))
+
+
+def build_mission_items():
+    """The entry of one mission; normal, daily and limited-time entries differ by colour."""
+    for name, color, band in (('MissionListItem', "#f3ead8", "#c8b89a"),
+                              ('MissionListItemDaily', "#e0ecf4", "#7fb0d8"),
+                              ('MissionListItemLimited', "#f6e0d0", "#e08a5a")):
+        bar = node('bar', [rect(amin=(0, 0), pos=(190 + 240, 36), size=(480, 44)), dict(image("#c8c0b8"), raycastTarget=False)], [
+            node('bar', [rect(amin=(0, 0), amax=(1, 1), pivot=(0, 0.5)), dict(image("#6fae5a"), raycastTarget=False)]),
+            textnode('Text', (0, 0), (480, 44), "", 30, INK)])
+        body = node('list', [rect(amin=(0, 0), amax=(1, 1), size=(-10, -10)), image(color)], [
+            node('band', [rect(amin=(0, 0), amax=(0, 1), pivot=(0, 0.5), size=(12, 0)), image(band)]),
+            node('link_item', [rect(amin=(0, 0.5), pos=(100, 0), size=(150, 150))]),
+            textnode('Text_01', (190, -14), (590, 84), "", 32, INK, 0, amin=(0, 1), pivot=(0, 1)),
+            textnode('Text_02', (190, 14), (480, 40), "", 28, "#5a5a6a", 6, amin=(0, 0), pivot=(0, 0)),
+            textnode('Text_03', (-24, -18), (170, 56), "", 36, INK, 2, amin=(1, 1), pivot=(1, 1)),
+            bar,
+            button('btn_01', (-100, 50), (170, 80), "受け取る", 34, amin=(1, 0))])
+        write(name, node(name, [rect(amin=(0.5, 1), pivot=(0.5, 1), size=(900, 170)),
+                                {"component": "LayoutElement", "preferredHeight": 172}], [body]))
+
+
+def build_event_records():
+    """The records screen, its paged view and the plate of one record."""
+    write('EventRecord', node('EventRecord', [rect(**STRETCH), {"component": "EventRecordController"}]))
+    write('EventRecordView', node('EventRecordView', [rect(**STRETCH), {"component": "EventRecordViewController"}]))
+    scroll = node('scroll', [rect(pos=(0, -60), size=(1000, 1440)), image("#ffffff00", None),
+                             {"component": "ScrollRect", "content": "scroll/viewport/content",
+                              "viewport": "scroll/viewport", "horizontal": False, "movementType": 2},
+                             {"component": "ScrollRectSeparator"}], [
+        node('viewport', [rect(**STRETCH), image("#ffffff", None), {"component": "Mask", "showMaskGraphic": False}], [
+            node('content', [rect(amin=(0, 1), pivot=(0, 0))])])])
+    arrow = lambda name, x, caption: node(name, [rect(pos=(x, -60), size=(90, 200)), image("#f4b860"),
+                                                 {"component": "Button"}],
+                                          [textnode('Text', (0, 0), (90, 200), caption, 48, INK)], active=False)
+    write('EventRecordSelectView', node('EventRecordSelectView', [rect(**STRETCH)], [
+        node('base', [rect(pos=(0, -60), size=(1040, 1480)), image("#d8c6a4")]),
+        scroll, arrow('leftButton', -500, "◀"), arrow('rightButton', 500, "▶")]))
+    plate = node('ArenaRecordView', [rect(**STRETCH), {"component": "CanvasGroup"},
+                                     {"component": "Animator", "runtimeAnimatorController": "Controllers/UI/View"},
+                                     {"component": "ArenaRecordListView", "animator": "", "openStateName": "window_in",
+                                      "closeStateName": "window_out", "eventNameText": "eventNameText",
+                                      "rankingText": "rankingText"}], [
+        node('base', [rect(**STRETCH), image(PAPER)]),
+        node('band', [rect(amin=(0, 0), amax=(0, 1), pivot=(0, 0.5), size=(14, 0)), image(TITLE)]),
+        textnode('eventNameText', (40, 0), (620, 80), "", 38, INK, 3, amin=(0, 0.5), pivot=(0, 0.5)),
+        textnode('rankingText', (-40, 0), (260, 80), "", 40, "#8a3a2a", 5, amin=(1, 0.5), pivot=(1, 0.5))])
+    write('ArenaRecordView', plate)
+    write('EventRecordPlate', node('EventRecordPlate', [rect(amin=(0, 1), pivot=(0, 1), size=(960, 110)),
+                                                        {"component": "EventRecordListController"}]))
+
+
 def main():
-    for build in (build_menu, build_search, build_row, build_friend_window, build_request_list):
+    for build in (build_menu, build_search, build_row, build_friend_window, build_request_list,
+                  build_mission_window, build_mission_tab, build_mission_items, build_event_records):
         build()
     input_window('FriendCommentWindow', "HomeMenuFriend_CommentTitle", "HomeMenuFriendCommentCurrentText")
 

@@ -1,0 +1,95 @@
+// The hub's side of the missions: collecting a reward asked for in the mission window, the rebuilt
+// mission view and the dialog that tells of new missions.
+#include "data/PlayerDataManager.h"
+#include "data/PlayerDataStoreAccessor.h"
+#include "data/PlayerInfo.h"
+#include "engine/core/IfAlive.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "home/HomeMainController.h"
+#include "home/HomeMenuController.h"
+#include "quest/select/QuestSelectParts.h"
+#include "social/HomeMissionData.h"
+#include "social/MissionTransactionManager.h"
+#include "ui/UICommonMessageWindow.h"
+
+using Self = HomeMainController;
+using Size = UICommonMessageWindow::Size;
+
+namespace {
+
+// Closes and destroys a dialog made on the canvas.
+void CloseDialog(const engine::Ref<UICommonMessageWindow>& dialog) {
+    if (UICommonMessageWindow* w = dialog.Get()) {
+        w->Close();
+        engine::Object::Destroy(w->gameObject());
+    }
+}
+
+}  // namespace
+
+void HomeMainController::OnRequestAchieveMission(int missionID) {
+    // A second tap while a request runs finds the sub machine busy.
+    if (!(subStateMachine.Curr() == State<&Self::HomeMenuDefaultState>())) return;
+    targetMissionID = missionID;
+    subStateMachine.ChangeState(State<&Self::HomeMenuAchieveMissionState>());
+}
+
+void HomeMainController::HomeMenuAchieveMissionState(FSM::Case c) {
+    if (c != FSM::Case::Init) return;
+    MissionTransactionManager::Instance().AchieveMission(
+        targetMissionID,
+        engine::IfAlive(this, [](Self& s, const AchieveMissionTransaction::Response& response) {
+            if (response.Error == eNetworkError::Success)
+                if (UICommonMessageWindow* win = quest_select::MakeCanvasWindow()) {
+                    s.m_MissionRewardDialog = win;
+                    win->Open_OK(TextManager::GetText(AllText::HomeMenuMissionReceiveRewardDialogMessage),
+                                 Size::LINE4, engine::IfAlive(&s, [](Self& t) {
+                                     t.UpdateHomeMissionData();
+                                     if (HomeMenuController* menu = t.homeMenuController.Get())
+                                         menu->UpdateMissionData(&HomeMissionData::Home());
+                                     t.UpdateMenuBadgeCount_Present();
+                                     CloseDialog(t.m_MissionRewardDialog);
+                                     t.m_MissionRewardDialog = nullptr;
+                                 }));
+                }
+            // The home menu may have closed meanwhile; its exit has reset the sub machine then.
+            if (s.subStateMachine.Curr() == s.State<&Self::HomeMenuAchieveMissionState>())
+                s.subStateMachine.ChangeState(s.State<&Self::HomeMenuDefaultState>());
+        }));
+}
+
+void HomeMainController::UpdateHomeMissionData() {
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    if (player) HomeMissionData::Home().Init(*player);
+    if (IsNewMissionOpen()) ShowNewMissionDialog();
+    SetMenuBadgeCount_Mission(HomeMissionData::Home().achievableMissionCount());
+}
+
+bool HomeMainController::IsNewMissionOpen() const {
+    const auto& list = HomeMissionData::Home().challengingMissionDataList();
+    if (!list) return false;
+    for (const auto& entry : *list)
+        if (entry.missionMast() &&
+            !PlayerDataStoreAccessor::IsMissionOpenEffectPlayed(entry.missionMast()->missionID))
+            return true;
+    return false;
+}
+
+void HomeMainController::ShowNewMissionDialog() {
+    // One dialog at a time: a second rebuild while it shows changes nothing it would say.
+    if (m_NewMissionDialog) return;
+    UICommonMessageWindow* win = quest_select::MakeCanvasWindow();
+    if (!win) return;
+    m_NewMissionDialog = win;
+    win->Open_OK(
+        TextManager::GetText(AllText::HomeMenuMissionOpenDialogMessage), Size::LINE2,
+        engine::IfAlive(this, [](Self& s) {
+            if (const auto& list = HomeMissionData::Home().challengingMissionDataList())
+                for (const auto& entry : *list)
+                    if (entry.missionMast())
+                        PlayerDataStoreAccessor::SetMissionOpenEffectPlayed(entry.missionMast()->missionID);
+            CloseDialog(s.m_NewMissionDialog);
+            s.m_NewMissionDialog = nullptr;
+        }));
+}
