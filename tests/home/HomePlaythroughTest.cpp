@@ -373,7 +373,7 @@ TEST_F(HomeSceneTest, BackFromTheFarmGoesToItsMenuWithTheFadeCompleted) {
     GlobalMgr::SetSceneParam(0);
 }
 
-// The stone button of the top bar opens the real-money store over the hub: a new player registers
+// The stone shop of the shop menu opens the real-money store over the hub: a new player registers
 // a birthday at the gate, buys five stones, and the hub's balance shows them once the store closes.
 TEST_F(HomeSceneTest, StonesBoughtAfterTheBirthdayGateShowInTheHub) {
     PrepareStoreStandIn(s_Server->DataDir());
@@ -391,7 +391,15 @@ TEST_F(HomeSceneTest, StonesBoughtAfterTheBirthdayGateShowInTheHub) {
     EXPECT_EQ(top->view().rmText->text, std::to_string(before));
 
     engine::DatePickerPlugin::QueueAnswer({engine::DatePickerPlugin::kButtonConfirm, {1998, 5, 1}});
-    ASSERT_TRUE(TapOn(top->view().purchaseButton->gameObject()));
+    Home()->OnBottomShopButtonClick();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::ShopMenuState>());
+    ASSERT_TRUE(RunUntil([] { return Home()->GetShopMenu() && Home()->GetShopMenu()->GetSelect(); }));
+    ShopSelectPlateViewController* stones = nullptr;
+    for (const auto& plate : Home()->GetShopMenu()->GetSelect()->Plates())
+        if (plate && plate->ShopType() == static_cast<int>(ShopMenuController::eType::Purchase))
+            stones = plate.Get();
+    ASSERT_TRUE(stones);
+    ASSERT_TRUE(TapOn(stones->View()->selectButton->gameObject()));
     auto form = [] {
         RStoreBirthday* gate = RStoreMng::Instance()->Birthday();
         return gate ? gate->Form() : nullptr;
@@ -413,11 +421,15 @@ TEST_F(HomeSceneTest, StonesBoughtAfterTheBirthdayGateShowInTheHub) {
     ASSERT_TRUE(TapOK());
     ASSERT_TRUE(RunUntil([&] { return screen() && screen()->RestoreOK(); }));
 
-    // Back leaves the store and the shop menu for the idle hub, which shows the new balance.
+    // Back leaves the store for the shop menu, back again the menu for the idle hub, which shows
+    // the new balance.
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntil([&] { return RStoreMng::IsEnd() && !screen(); }));
+    ASSERT_TRUE(RunUntil([] { return Home()->GetShopMenu() && Home()->GetShopMenu()->GetSelect(); }));
+    Frames(5);
     BackBtnMgr::Peek()();
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     ASSERT_TRUE(RunUntil([] { return VCMng::CheckEnd_ReqStone(); }));
-    EXPECT_TRUE(RStoreMng::IsEnd());
     Frames(2);
     EXPECT_EQ(VCMng::GetStoneNum(), before + 5);
     EXPECT_EQ(top->view().rmText->text, std::to_string(before + 5));
