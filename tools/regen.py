@@ -40,6 +40,7 @@ GENERATORS = [
     "tools/templates/monster_menu_templates.py",
     "tools/templates/quest_select_templates.py",
     "tools/templates/shop_templates.py",
+    "tools/templates/payment_templates.py",
     "tools/templates/farm_templates.py",
     "tools/templates/social_templates.py",
     "tools/templates/arena_templates.py",

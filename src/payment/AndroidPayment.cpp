@@ -69,21 +69,6 @@ void AndroidPayment::DelCallback() {
     Store().SetListener(nullptr);
 }
 
-SPaymentData AndroidPayment::GetItemDat(const std::string& productId) const {
-    for (const SPaymentData& d : mItemData)
-        if (d.productid == productId) return d;
-    return {};
-}
-
-SPaymentData AndroidPayment::getPaymentItem(const std::string& product) const {
-    for (const SPaymentData& d : mItemData)
-        if (d.productid == product) return d;
-    if (!mItemData.empty()) return mItemData.front();
-    SPaymentData none;
-    none.productid = product;
-    return none;
-}
-
 int AndroidPayment::getProductIndex(const std::string& product_id) const {
     auto it = std::find(mProductTbl.begin(), mProductTbl.end(), product_id);
     return it == mProductTbl.end() ? -1 : static_cast<int>(it - mProductTbl.begin());
@@ -151,7 +136,7 @@ void AndroidPayment::ProductBuy(const std::string& product, const std::string&, 
     mIsBuySeq = true;
     startUrl.clear();
     startFunc = nullptr;
-    mNowItem = getPaymentItem(product);
+    mNowItem = PaymentItem(product);
     mNowItem.ordernum = num;
     SetBackupError(BackUpErrorCode::NORMAL);
     startIndicator(IndicateType::PAYMENT);
@@ -166,7 +151,7 @@ void AndroidPayment::ProductBuy(const std::string& product, const std::string&, 
     mIsEnd = false;
     mResultCode = 0;
     SetPayResult(PaymentResult::WAIT);
-    mNowItem = getPaymentItem(product);
+    mNowItem = PaymentItem(product);
     mNowItem.ordernum = num;
     SetBackupError(BackUpErrorCode::NORMAL);
     startIndicator(IndicateType::PAYMENT);
@@ -377,7 +362,7 @@ void AndroidPayment::OnConsumeSucceeded(const StorePurchase& purchase) {
     mStorePurchase = purchase;
     SetPayResult(mIsBuyRestore ? PaymentResult::RESTORE : PaymentResult::SUCCESS);
     if (mRestoreNow) {
-        const SPaymentData record = getPaymentItem(purchase.productId);
+        const SPaymentData record = PaymentItem(purchase.productId);
         if (mRestoreDelegate) mRestoreDelegate(record);
         if (mRestoreList) mRestoreList->push_back(record);
         mRestoreConsumeEnd = true;
@@ -444,7 +429,7 @@ void AndroidPayment::restoreExe() {
                 mRestoreState = 10;
                 return;
             }
-            const SPaymentData record = getPaymentItem(purchase.productId);
+            const SPaymentData record = PaymentItem(purchase.productId);
             if (record.consume) {
                 mRestoreConsumeEnd = false;
                 mNowItem = record;

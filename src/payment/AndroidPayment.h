@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "engine/device/StoreBilling.h"
-#include "payment/PaymentInterface.h"
+#include "payment/StorePayment.h"
 
 // The payment object of the phone's store. Every purchase is opened at the game server and kept in
 // the backup before the store charges; the receipt is kept and validated by the game server
 // before the store consumes it; whatever stops in between is finished by a later restore.
-class AndroidPayment : public PaymentInterface {
+class AndroidPayment : public StorePayment {
 public:
     using StorePurchase = engine::StoreBilling::Purchase;
 
@@ -16,23 +16,12 @@ public:
     ~AndroidPayment() override;
 
     void Init() override;
-    bool IsPayment() const override { return mIsPayment; }
-    bool IsProductList() const override { return mIsProductList; }
     void ProductBuy(const std::string& product, const std::string& payload, int num, bool consume) override;
     void ProductBuy(const std::string& product, const std::string& payload, int num, bool consume,
                     const std::string& start_url, engine::HttpForm post, StartPurchaseCb start_func) override;
     void RequestProductList(const std::vector<std::string>& productlist,
                             const std::vector<bool>& consume) override;
-    bool IsProductListEnd() const override { return mIsProductListEnd; }
-    bool ProductListSuccess() const override { return mIsProductList; }
     void Restore(const std::vector<std::string>& productlist) override;
-    bool IsRestore() const override { return mRestoreNow; }
-    bool IsRestoreEnd() const override { return mIsRestoreEnd; }
-    bool RestoreSuccess() const override { return mIsProductList; }
-    bool IsBuyEnd() const override { return mIsEnd; }
-    PaymentResult GetPaymentResult() const override { return mPayRes; }
-    int GetItemListNum() const override { return static_cast<int>(mItemData.size()); }
-    SPaymentData GetItemDat(const std::string& productId) const override;
     std::string GetReceiptJson() const override;
     void Exe() override;
     void SetCallback() override;
@@ -44,7 +33,6 @@ public:
     static float PriceValue(const std::string& price);
 
 private:
-    SPaymentData getPaymentItem(const std::string& product) const;
     int getProductIndex(const std::string& product_id) const;
     const StorePurchase* PenddingItem(const std::string& productid,
                                       const std::vector<StorePurchase>& purchases);
@@ -68,19 +56,11 @@ private:
     std::vector<bool> mConsumeTbl;
     std::vector<StorePurchase> mPurchaseList;
     std::optional<StorePurchase> mStorePurchase;
-    std::vector<SPaymentData> mItemData;
-    SPaymentData mNowItem;
     bool mIsBuyRestore = false;
     bool mIsBuySeq = false;
-    bool mIsProductList = false;
-    bool mIsPayment = false;
-    bool mIsProductListEnd = false;
-    bool mIsRestoreEnd = false;
-    bool mIsEnd = false;
     int mState = 0;
     int mRestoreState = 0;
     int mRestoreIndex = 0;
-    bool mRestoreNow = false;
     bool mRestoreConsumeEnd = false;
     std::string startUrl;
     engine::HttpForm startPost;

@@ -10,25 +10,10 @@ void LocalPayment::Init() {
     mServerTestFlg = true;
     mIsPayment = true;
     mIsProductList = mIsProductListEnd = mIsRestoreEnd = mIsEnd = false;
-    mRestoreFlg = false;
+    mRestoreNow = false;
     mPayRes = PaymentResult::NONE;
     mReceiptState = 0;
     mRestoreState = 0;
-}
-
-SPaymentData LocalPayment::GetItemDat(const std::string& productId) const {
-    for (const SPaymentData& d : mItemData)
-        if (d.productid == productId) return d;
-    return {};
-}
-
-SPaymentData LocalPayment::GetPaymentItem(const std::string& product) const {
-    for (const SPaymentData& d : mItemData)
-        if (d.productid == product) return d;
-    if (!mItemData.empty()) return mItemData.front();
-    SPaymentData none;
-    none.productid = product;
-    return none;
 }
 
 void LocalPayment::RequestProductList(const std::vector<std::string>& productlist, const std::vector<bool>&) {
@@ -41,32 +26,28 @@ void LocalPayment::RequestProductList(const std::vector<std::string>& productlis
     startIndicator(IndicateType::PRODUCT_LIST);
 }
 
-void LocalPayment::ProductBuy(const std::string& product, const std::string&, int num, bool consume) {
-    DebugLog("Purchase...");
+void LocalPayment::BeginPurchase(const char* first, const std::string& product, int num, bool consume,
+                                 int seq) {
+    DebugLog(first);
     DebugLog("Item : " + product);
     DebugLog("Num : " + std::to_string(num));
     SetPayResult(PaymentResult::WAIT);
-    mBuySeq = 10;
+    mBuySeq = seq;
     mIsEnd = false;
-    mNowItem = GetPaymentItem(product);
+    mNowItem = PaymentItem(product);
     mNowItem.consume = consume;
     mNowItem.ordernum = num;
     startIndicator(IndicateType::PAYMENT);
 }
 
+void LocalPayment::ProductBuy(const std::string& product, const std::string&, int num, bool consume) {
+    BeginPurchase("Purchase...", product, num, consume, 10);
+}
+
 void LocalPayment::ProductBuy(const std::string& product, const std::string&, int num, bool consume,
                               const std::string& start_url, engine::HttpForm post,
                               StartPurchaseCb start_func) {
-    DebugLog("Start Purchase...");
-    DebugLog("Item : " + product);
-    DebugLog("Num : " + std::to_string(num));
-    SetPayResult(PaymentResult::WAIT);
-    mBuySeq = 1;
-    mIsEnd = false;
-    mNowItem = GetPaymentItem(product);
-    mNowItem.consume = consume;
-    mNowItem.ordernum = num;
-    startIndicator(IndicateType::PAYMENT);
+    BeginPurchase("Start Purchase...", product, num, consume, 1);
     if (mServerTestFlg) startPurchase(start_url, std::move(post), std::move(start_func));
 }
 
@@ -87,7 +68,7 @@ void LocalPayment::Restore(const std::vector<std::string>& productlist) {
     if (mBackUp.GetBackUpNum() > 0) {
         mRestoreList.emplace();
         mRestoreConsumeEnd = false;
-        mRestoreFlg = true;
+        mRestoreNow = true;
         mIsRestoreEnd = false;
         mRestoreState = 1;
         mRestoreIndex = 0;
@@ -197,7 +178,7 @@ void LocalPayment::StartVerifyReceipt(const std::string& url) {
 
 void LocalPayment::FinishValidation() {
     mIsEnd = true;
-    if (mRestoreFlg) {
+    if (mRestoreNow) {
         mRestoreConsumeEnd = true;
         mIsEnd = false;
     } else {
@@ -239,7 +220,7 @@ void LocalPayment::ReceiptSeq() {
 void LocalPayment::RestoreSeq() {
     if (mRestoreState == 1) {
         const PaymentBackUp::Data entry = mBackUp.GetData(mRestoreIndex);
-        mNowItem = GetPaymentItem(entry.mProductID);
+        mNowItem = PaymentItem(entry.mProductID);
         mTransactionID = entry.mTransactionID;
         mRestoreConsumeEnd = false;
         StartVerifyReceipt(mReceiptURL);
@@ -248,13 +229,13 @@ void LocalPayment::RestoreSeq() {
     }
     if (mRestoreState == 2 && mRestoreConsumeEnd) {
         if (mPayRes == PaymentResult::SUCCESS) {
-            if (mRestoreList) mRestoreList->push_back(GetPaymentItem(mNowItem.productid));
+            if (mRestoreList) mRestoreList->push_back(PaymentItem(mNowItem.productid));
         } else {
             ++mRestoreIndex;
         }
         if (mRestoreIndex >= mBackUp.GetBackUpNum()) {
             DebugLog(" Restore End ");
-            mRestoreFlg = false;
+            mRestoreNow = false;
             mIsRestoreEnd = true;
             mRestoreState = 0;
             stopIndicator();

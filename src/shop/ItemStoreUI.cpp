@@ -47,58 +47,6 @@ constexpr int kGoldShop = 1;
 
 }  // namespace
 
-// ---- the plate
-
-void ItemStorePlate::SetItemStoreInfo(const ItemStoreInfo& info) {
-    m_Info = info;
-    UIUtil::SetButtonClickListener(button.Get(), engine::IfAlive(this, &ItemStorePlate::OnClick));
-    BtnUpdate();
-}
-
-void ItemStorePlate::OnClick() {
-    // A sold-out plate refuses taps.
-    if (m_Info.mLimit == 0) return;
-    if (selectItemStoreButtonClickDelegate) selectItemStoreButtonClickDelegate(m_Info.mIndex, m_Info);
-}
-
-void ItemStorePlate::BtnUpdate() {
-    view_parts::Write(nameText, m_Info.mName);
-    view_parts::Write(descriptionText, m_Info.mDescription);
-    view_parts::Show(descriptionText, m_ShowDescription);
-    view_parts::Show(priceText, !m_ShowDescription);
-    const bool stone = m_Info.mShopType == kStoneShop;
-    view_parts::Write(
-        priceText,
-        engine::Format(Text(stone ? AllText::CommonRMFormat : AllText::CommonGMFormat), m_Info.mPrice));
-    view_parts::Show(limitText, m_Info.mLimit > 0);
-    if (m_Info.mLimit > 0)
-        view_parts::Write(limitText, engine::Format(Text(AllText::ItemExchange_RestTimes), m_Info.mLimit));
-    view_parts::Show(soldOutObject, m_Info.mLimit == 0);
-    view_parts::Show(saleMarkObject, m_Info.mSale != 0);
-    if (m_Info.mWeek == 7)
-        view_parts::Write(timeText, engine::Format(Text(AllText::ShopDateTime), m_Info.mEndDate.Month(),
-                                                   m_Info.mEndDate.Day(), m_Info.mEndDate.Hour(),
-                                                   m_Info.mEndDate.Minute()));
-    if (button) button->interactable = m_Info.mLimit != 0;
-    if (!m_IconMade)
-        if (engine::GameObject* node = iconNode.Get())
-            if (UIFactory* factory = UIFactory::Instance()) {
-                m_IconMade = true;
-                if (engine::GameObject* icon = factory->MakeObjectIcon(
-                        static_cast<eObjectType>(m_Info.mCategory), m_Info.mProductID, nullptr, nullptr))
-                    icon->transform()->SetParent(node->transform(), false);
-            }
-}
-
-void ItemStorePlate::ChangePlateDispType() {
-    m_ShowDescription = !m_ShowDescription;
-    BtnUpdate();
-}
-
-void ItemStorePlate::Close(std::function<void()> onEnd) {
-    if (onEnd) onEnd();
-}
-
 // ---- rules
 
 int ItemStoreUI::CalcBuyCap(int category, int productId, int cellUnitNum) {
@@ -220,7 +168,7 @@ void ItemStoreUI::Start() {
     if (mCloseRequested) Close();
 }
 
-ItemStorePlate* ItemStoreUI::Plate(size_t i) const {
+RealStoreItemUI* ItemStoreUI::Plate(size_t i) const {
     return i < mRShopItemUIPlates.size() ? mRShopItemUIPlates[i].Get() : nullptr;
 }
 
@@ -252,7 +200,7 @@ void ItemStoreUI::BuildList() {
         engine::Transform* parent =
             scroll && scroll->content() ? static_cast<engine::Transform*>(scroll->content()) : transform();
         engine::GameObject* go = engine::Template::Instantiate(rshopitemui, parent);
-        ItemStorePlate* plate = go ? go->GetComponent<ItemStorePlate>() : nullptr;
+        RealStoreItemUI* plate = go ? go->GetComponent<RealStoreItemUI>() : nullptr;
         if (!plate) continue;
         if (scroll) scroll->Add(i, 0, plate->rectTransform());
         plate->selectItemStoreButtonClickDelegate = engine::IfAlive(this, &ItemStoreUI::OnButtonClick_Action);
@@ -299,7 +247,7 @@ void ItemStoreUI::Update() {
 
 void ItemStoreUI::ChangePlateDisp() {
     for (const auto& ref : mRShopItemUIPlates)
-        if (ItemStorePlate* plate = ref.Get()) plate->ChangePlateDispType();
+        if (RealStoreItemUI* plate = ref.Get()) plate->ChangePlateDispType();
 }
 
 void ItemStoreUI::Close() {
@@ -314,7 +262,7 @@ void ItemStoreUI::Close() {
     DebugMgr::Log("ui close");
     CloseMultiBuyWindow();
     for (const auto& ref : mRShopItemUIPlates)
-        if (ItemStorePlate* plate = ref.Get()) plate->Close(nullptr);
+        if (RealStoreItemUI* plate = ref.Get()) plate->Close(nullptr);
     mState = EState::CLOSE;
     auto* animator = frame->GetComponent<engine::Animator>();
     if (!animator) {
@@ -447,14 +395,14 @@ void ItemStoreUI::SuccessStep() {
     if (mBuyItem.mCategory == static_cast<int>(eObjectType::Monster))
         CommonTransactionManager::Instance().GetPlayerInfo(nullptr);
     for (const auto& ref : mRShopItemUIPlates) {
-        ItemStorePlate* plate = ref.Get();
+        RealStoreItemUI* plate = ref.Get();
         if (!plate || plate->GetItemStoreInfo().mID != mBuyItem.mID) continue;
         if (mBuyItem.mLimit > 0) mBuyItem.mLimit = std::max(0, mBuyItem.mLimit - mBuyNum);
         plate->SetItemStoreInfo(mBuyItem);
     }
     mReqState = EState::BUYWAIT;
     for (const auto& ref : mRShopItemUIPlates)
-        if (ItemStorePlate* plate = ref.Get()) plate->BtnUpdate();
+        if (RealStoreItemUI* plate = ref.Get()) plate->BtnUpdate();
 }
 
 void ItemStoreUI::ErrorStep() {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/DateTime.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "shop/PlayerShopInfo.h"
+#include "shop/RealStoreItemUI.h"
 #include "shop/ShopMasterInfo.h"
 #include "ui/UIBehaviour.h"
 
@@ -15,65 +15,6 @@ class ShopListView;
 class UICount;
 class UIPopupWindowStacker;
 class UISetupObject;
-
-// The product plate of the gold and stone shops and its record.
-class ItemStorePlate : public UIBehaviour {
-    ENGINE_COMPONENT(ItemStorePlate)
-public:
-    struct ItemStoreInfo {
-        int mShopType = 0;
-        int mIndex = 0;
-        int mID = 0;
-        bool mEnable = false;
-        int mCategory = 0;
-        int mProductID = 0;
-        std::string mPurchaseID;
-        std::string mName;
-        std::string mDescription;
-        std::string mIconFileName;
-        int mPrice = 0;
-        int mNum = 0;
-        // Purchases left: below 0 no limit, 0 sold out.
-        int mLimit = -1;
-        engine::DateTime mEndDate;
-        int mWeek = 0;
-        int mSale = 0;
-    };
-
-    ItemStorePlate() = default;
-    ItemStorePlate(const ItemStorePlate&) = default;
-
-    engine::Ref<engine::Button> button;
-    engine::Ref<engine::Text> nameText;
-    engine::Ref<engine::Text> descriptionText;
-    engine::Ref<engine::Text> priceText;
-    engine::Ref<engine::Text> limitText;
-    engine::Ref<engine::Text> timeText;
-    engine::Ref<engine::GameObject> iconNode;
-    engine::Ref<engine::GameObject> soldOutObject;
-    engine::Ref<engine::GameObject> saleMarkObject;
-
-    FIELDS(button, nameText, descriptionText, priceText, limitText, timeText, iconNode, soldOutObject,
-           saleMarkObject)
-
-    std::function<void(int, const ItemStoreInfo&)> selectItemStoreButtonClickDelegate;
-
-    void SetItemStoreInfo(const ItemStoreInfo& info);
-    const ItemStoreInfo& GetItemStoreInfo() const { return m_Info; }
-    // Redraws the plate from its record; the product icon is made once per plate.
-    void BtnUpdate();
-    // Switches between the price and the description.
-    void ChangePlateDispType();
-    void Close(std::function<void()> onEnd);
-    bool IsDescriptionShown() const { return m_ShowDescription; }
-
-private:
-    void OnClick();
-
-    ItemStoreInfo m_Info;
-    bool m_IconMade = false;
-    bool m_ShowDescription = false;
-};
 
 // The gold shop and the stone shop: one plate per product, a count window where more than one
 // can be bought, the confirmation and the result.
@@ -92,7 +33,7 @@ public:
         CLOSE = 8,
         END = 9,
     };
-    using ItemStoreInfo = ItemStorePlate::ItemStoreInfo;
+    using ItemStoreInfo = RealStoreItemUI::ItemStoreInfo;
 
     std::string quest_select = "Templates/Shop/ShopListView";
     std::string rshopitemui = "Templates/Shop/ItemStorePlate";
@@ -112,7 +53,7 @@ public:
     int BuyNum() const { return mBuyNum; }
     int BuyMax() const { return buyMax; }
     const PlayerShopInfo& BuyItemInfo() const { return mBuyItemInfo; }
-    ItemStorePlate* Plate(size_t i) const;
+    RealStoreItemUI* Plate(size_t i) const;
     size_t PlateCount() const { return mRShopItemUIPlates.size(); }
     UISetupObject* MultiBuyWindow() const;
 
@@ -147,7 +88,7 @@ private:
     bool IsGold() const { return mShopType == 1; }
 
     engine::Ref<engine::GameObject> mQuestSelectFrame;
-    std::vector<engine::Ref<ItemStorePlate>> mRShopItemUIPlates;
+    std::vector<engine::Ref<RealStoreItemUI>> mRShopItemUIPlates;
     engine::Ref<engine::GameObject> mWindowUI;
     EState mState = EState::EITEMLIST_CHK;
     EState mReqState = EState::BUYWAIT;

@@ -2,25 +2,134 @@
 
 #include <utility>
 
+#include "data/VCMng.h"
+#include "engine/text/Format.h"
+#include "frame/AllText.h"
 #include "frame/Debug.h"
 #include "frame/GlobalMgr.h"
+#include "frame/TextManager.h"
 #include "net/NetworkMgr.h"
 #include "net/TransactionPattern.h"
 #include "payment/PaymentManager.h"
+#include "shop/RStoreBirthday.h"
 #include "shop/RealShopTransactionManager.h"
+#include "shop/RealStoreUI.h"
+#include "shop/ShopComponents.h"
+#include "ui/LoadingUIMgr.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
 
-void RStoreMng::On(engine::GameObject*, UIAction uiaction, UIAction payact) {
+using IndicateType = PaymentInterface::IndicateType;
+
+namespace {
+
+std::string FullURL(const char* path) {
+    return NetworkMgr::ConvertFullURL("v" + std::to_string(GlobalMgr::GetPHPVer()) + "/" + path);
+}
+
+bool Offline() {
+    return NetworkMgr::GetServerType() == NetworkMgr::eServerType::Offline;
+}
+
+}  // namespace
+
+// ---- the single manager
+
+void RStoreMng::Awake() {
+    if (s_Instance && s_Instance.Get() != this) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    s_Instance = this;
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+}
+
+void RStoreMng::Start() {
+    if (s_Instance.Get() != this) return;
+    mRStoreUI = nullptr;
+    mWindowUI = UIController::GetMsgWinObject();
+    mState = EStoreState::WAIT;
+}
+
+void RStoreMng::OnDestroy() {
+    if (s_Instance.Get() == this) s_Instance = nullptr;
+}
+
+UICommonMessageWindow* RStoreMng::MsgWin() {
+    if (!mWindowUI) mWindowUI = UIController::GetMsgWinObject();
+    engine::GameObject* go = mWindowUI.Get();
+    return go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
+}
+
+// ---- opening and closing
+
+void RStoreMng::On(engine::GameObject* parent, UIAction uiaction, UIAction payact) {
+    if (RStoreMng* self = Instance()) {
+        self->storeMake(parent, std::move(uiaction), std::move(payact));
+        return;
+    }
     s_UIAction = std::move(uiaction);
-    s_PayAction = std::move(payact);
     s_Running = true;
     if (s_UIAction) s_UIAction(true);
 }
 
+void RStoreMng::storeMake(engine::GameObject* parent, UIAction uiaction, UIAction payact) {
+    mRStoreUIParent = parent;
+    mHasParent = parent != nullptr;
+    storeUIAction = std::move(uiaction);
+    paymentAction = std::move(payact);
+    if (storeUIAction) storeUIAction(true);
+    mIsEnd = false;
+    mStoreDataArrived = mStoreDataRequested = false;
+    ++mOpening;
+    mState = EStoreState::BIRTH_GET;
+}
+
 void RStoreMng::Close() {
+    if (RStoreMng* self = Instance()) {
+        self->storeClose();
+        return;
+    }
     if (!s_Running) return;
     s_Running = false;
     if (s_UIAction) s_UIAction(false);
 }
+
+void RStoreMng::storeClose() {
+    if (RealStoreUI* ui = mRStoreUI.Get())
+        ui->Close();
+    else
+        mIsEnd = true;  // nothing on screen follows the close: the store has ended for its caller
+    if (mDialogOpen)
+        if (UICommonMessageWindow* win = MsgWin()) {
+            win->Close();
+            mDialogOpen = false;
+        }
+    if (storeUIAction) storeUIAction(false);
+    ++mOpening;
+    mState = EStoreState::WAIT;
+}
+
+bool RStoreMng::IsEnd() {
+    RStoreMng* self = Instance();
+    return self ? self->isEnd() : !s_Running;
+}
+
+bool RStoreMng::isEnd() {
+    if (RealStoreUI* ui = mRStoreUI.Get()) mIsEnd = ui->IsEnd();
+    return mIsEnd;
+}
+
+bool RStoreMng::GetDebugBirthday() {
+    RStoreMng* self = Instance();
+    return self && self->mDebugBirthday;
+}
+
+void RStoreMng::SetDebugBirthday(bool flg) {
+    if (RStoreMng* self = Instance()) self->mDebugBirthday = flg;
+}
+
+// ---- product ids
 
 void RStoreMng::GetProductIDList() {
     if (s_ReqProductIDList) return;
@@ -33,7 +142,12 @@ void RStoreMng::GetProductIDList() {
         // A reply without ids (an error carries none) changes nothing.
         if (reply.id && !reply.id->empty()) {
             s_ProductList = *reply.id;
-            RegistPayment();
+            // The opening in progress goes on; a running restore or purchase is not disturbed.
+            RStoreMng* self = Instance();
+            if (self && !self->CanRegister())
+                s_RegistPending = true;
+            else
+                RegistPayment();
         }
         s_ReqProductIDList = false;
     });
@@ -47,20 +161,15 @@ void RStoreMng::AbandonProductIDList() {
 
 void RStoreMng::ResetForTesting() {
     s_Running = false;
+    s_UIAction = nullptr;
     s_ReqProductIDList = false;
+    s_RegistPending = false;
+    s_IndicatorOpen = 0;
     ++s_ProductIDRequest;
     s_ProductList.clear();
     RealShopTransactionManager::ResetForTesting();
     RealShopDataManager::Instance().SetRealShopProduct(nullptr);
 }
-
-namespace {
-
-std::string FullURL(const char* path) {
-    return NetworkMgr::ConvertFullURL("v" + std::to_string(GlobalMgr::GetPHPVer()) + "/" + path);
-}
-
-}  // namespace
 
 std::string RStoreMng::GetStartURL() {
     return FullURL("Game/Purchase/StartPurchase.php");
@@ -70,12 +179,326 @@ std::string RStoreMng::GetReceiptURL() {
     return FullURL("Game/Purchase/ValidateReceipt.php");
 }
 
+bool RStoreMng::CanRegister() const {
+    if (mState == EStoreState::RESTORE || mState == EStoreState::RESTORE_DRAW) return false;
+    const RealStoreUI* ui = mRStoreUI.Get();
+    return !ui || ui->State() != RealStoreUI::EState::BUY;
+}
+
+std::vector<SPaymentData> RStoreMng::MakeLocalItems(const std::vector<RealShopProduct>& products) {
+    std::vector<SPaymentData> items;
+    for (const RealShopProduct& p : products) {
+        SPaymentData item;
+        item.productid = p.ProductID;
+        item.consume = p.Consumable != 0;
+        item.itemname = p.Name;
+        item.description = p.Description;
+        item.price = engine::Format(TextManager::GetText(AllText::CommonCurrencyFormat), p.Price);
+        item.price_value = static_cast<float>(p.Price);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
 void RStoreMng::RegistPayment() {
+    s_RegistPending = false;
+    PaymentManager::SetStartIndicator(&RStoreMng::startIndicatorDelegate);
+    PaymentManager::SetStopIndicator(&RStoreMng::stopIndicatorDelegate);
     std::vector<SProductDat> products;
     for (const std::string& id : s_ProductList) products.push_back({id, true, 0});
     PaymentManager::SetProductList(std::move(products));
+    if (Offline()) {
+        // The simulated store sells what the on-device product information lists (it answers at
+        // once); nothing can validate a receipt.
+        RealShopTransactionManager::Instance().ShopItemInfo([](const RealShopResponse& reply) {
+            if (reply.info) PaymentManager::SetLocalItem(MakeLocalItems(*reply.info));
+        });
+    }
     PaymentManager::RequestProductList();
-    // Offline nothing can validate a receipt: the simulated store runs without one.
-    const bool offline = NetworkMgr::GetServerType() == NetworkMgr::eServerType::Offline;
-    PaymentManager::SetReceiptURL(offline ? std::string() : GetReceiptURL());
+    PaymentManager::SetReceiptURL(Offline() ? std::string() : GetReceiptURL());
+}
+
+// ---- the busy overlay
+
+void RStoreMng::startIndicatorDelegate(IndicateType type) {
+    if (type == IndicateType::PRODUCT_LIST) return;
+    const float delay = type == IndicateType::PAYMENT || type == IndicateType::RECEIPT ? 0.0f : 1.0f;
+    LoadingUIMgr::Open(LoadingUIMgr::eType::Simple, delay);
+    LoadingUIMgr::SetMarkText(LoadingUIMgr::eType::Simple,
+                              TextManager::GetText(AllText::LoadingMes_Connecting));
+    ++s_IndicatorOpen;
+}
+
+void RStoreMng::stopIndicatorDelegate(IndicateType) {
+    // Only an overlay this store opened is closed: the product list shows none.
+    if (s_IndicatorOpen == 0) return;
+    --s_IndicatorOpen;
+    LoadingUIMgr::Close(LoadingUIMgr::eType::Simple);
+}
+
+// ---- the per-frame step
+
+void RStoreMng::Update() {
+    if (s_Instance.Get() != this) return;
+    if (s_RegistPending && CanRegister()) RegistPayment();
+    switch (mState) {
+        case EStoreState::REGIST:
+            RegistPayment();
+            mState = EStoreState::WAIT;
+            break;
+        case EStoreState::BIRTH_GET:
+            birthMake();
+            mState = EStoreState::BIRTH_GETSTART;
+            break;
+        case EStoreState::BIRTH_GETSTART:
+            if (RStoreBirthday* gate = mBirth.Get()) gate->StartGet();
+            mState = EStoreState::BIRTH_GETWAIT;
+            break;
+        case EStoreState::BIRTH_GETWAIT:
+            birthGet();
+            break;
+        case EStoreState::STOREDATA_GETWAIT:
+            storeDataWait();
+            break;
+        case EStoreState::BIRTH_SET:
+            if (RStoreBirthday* gate = mBirth.Get()) gate->StartSet();
+            mState = EStoreState::BIRTH_SETWAIT;
+            break;
+        case EStoreState::BIRTH_SETWAIT:
+            birthSet();
+            break;
+        case EStoreState::STOREUI_MAKE:
+            uiMake();
+            mState = EStoreState::WAIT;
+            break;
+        case EStoreState::WAIT:
+            if (PaymentManager::Interrupt()) {
+                if (!mInterruptSeen) InterruptExe();
+            } else {
+                mInterruptSeen = false;
+            }
+            break;
+        case EStoreState::INTERRUPT:
+            PaymentManager::IsBuyEnd();
+            break;
+        case EStoreState::RESTORE:
+            RestoreWait();
+            break;
+        case EStoreState::RESTORE_DRAW:
+            if (RestoreExe()) FinishRestore();
+            break;
+        case EStoreState::ERROR:
+            break;
+    }
+    uiCloseCheck();
+}
+
+// ---- the birthday gate
+
+void RStoreMng::birthMake() {
+    if (mBirth) return;
+    mBirth = shop_ui::Make<RStoreBirthday>(birthday, transform());
+}
+
+void RStoreMng::birthGet() {
+    RStoreBirthday* gate = mBirth.Get();
+    if (!gate) {
+        mIsEnd = true;
+        mState = EStoreState::WAIT;
+        return;
+    }
+    if (!gate->IsEnd()) return;
+    if (gate->IsError()) {
+        // The store cannot tell whether a birthday is registered: it says so and ends.
+        mState = EStoreState::ERROR;
+        mDialogOpen = true;
+        if (UICommonMessageWindow* win = MsgWin()) {
+            win->Open_OK(TextManager::GetText(AllText::PaymentError_StartFailed),
+                         UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [](RStoreMng& s) {
+                             if (UICommonMessageWindow* w = s.MsgWin()) w->Close();
+                             s.mDialogOpen = false;
+                             if (s.mState != EStoreState::ERROR) return;
+                             s.mIsEnd = true;
+                             s.mState = EStoreState::WAIT;
+                         }));
+        } else {
+            mIsEnd = true;
+            mState = EStoreState::WAIT;
+        }
+        return;
+    }
+    if (gate->IsNonBirthday()) {
+        mState = EStoreState::BIRTH_SET;
+        return;
+    }
+    mState = EStoreState::STOREDATA_GETWAIT;
+    const int opening = mOpening;
+    RealShopTransactionManager::Instance().ShopItemInfo(
+        engine::IfAlive(this, [opening](RStoreMng& s, const RealShopResponse& reply) {
+            RealShopDataManager::Instance().SetRealShopProduct(
+                reply.info ? reply.info : std::make_shared<std::vector<RealShopProduct>>());
+            if (opening != s.mOpening || s.mState != EStoreState::STOREDATA_GETWAIT) return;
+            s.mStoreDataArrived = true;
+            s.storeDataWait();
+        }));
+}
+
+void RStoreMng::storeDataWait() {
+    if (!mStoreDataArrived) return;
+    PaymentManager* payment = PaymentManager::Instance();
+    // No store query will end without registered products: the screen reports the failed query.
+    if (!payment || payment->ProductIds().empty()) {
+        mState = EStoreState::STOREUI_MAKE;
+        return;
+    }
+    if (!PaymentManager::IsProductListEnd()) return;
+    if (!PaymentManager::ProductListSuccess()) {
+        mState = EStoreState::STOREUI_MAKE;
+        return;
+    }
+    RestoreStart(EStoreState::STOREUI_MAKE);
+}
+
+void RStoreMng::birthSet() {
+    RStoreBirthday* gate = mBirth.Get();
+    if (!gate || !gate->IsEnd()) return;
+    if (gate->IsError() || gate->IsCancel()) {
+        mIsEnd = true;
+        mState = EStoreState::WAIT;
+        return;
+    }
+    if (mStoreDataRequested) return;
+    mStoreDataRequested = true;
+    const int opening = mOpening;
+    RealShopTransactionManager::Instance().ShopItemInfo(
+        engine::IfAlive(this, [opening](RStoreMng& s, const RealShopResponse& reply) {
+            RealShopDataManager::Instance().SetRealShopProduct(
+                reply.info ? reply.info : std::make_shared<std::vector<RealShopProduct>>());
+            if (opening != s.mOpening) return;
+            if (s.mState == EStoreState::BIRTH_SETWAIT) s.uiMake();
+            s.mState = EStoreState::WAIT;
+        }));
+}
+
+// ---- the restore
+
+void RStoreMng::RestoreStart(EStoreState next) {
+    if (!PaymentManager::IsProductListEnd() || !PaymentManager::ProductListSuccess()) return;
+    if (mState == EStoreState::RESTORE || mState == EStoreState::RESTORE_DRAW) return;
+    RealStoreUI* ui = mRStoreUI.Get();
+    if (ui && !ui->RestoreOK()) return;
+    if (ui) ui->SetAllBtnEnable(false);
+    PaymentManager::Restore();
+    mState = EStoreState::RESTORE;
+    mRestoreNextState = next;
+    Debug::Log("restore start");
+}
+
+void RStoreMng::RestoreWait() {
+    if (!PaymentManager::IsRestoreEnd()) return;
+    const auto list = PaymentManager::GetRestoreList();
+    if (!list || list->empty()) {
+        FinishRestore();
+        return;
+    }
+    VCMng::ReqStone();
+    mRestoreState = 0;
+    mRestoreIndex = 0;
+    mState = EStoreState::RESTORE_DRAW;
+}
+
+bool RStoreMng::RestoreExe() {
+    switch (mRestoreState) {
+        case 0: {
+            mRestoreState = 1;
+            const auto list = PaymentManager::GetRestoreList();
+            const std::string name =
+                list && mRestoreIndex < static_cast<int>(list->size()) ? (*list)[mRestoreIndex].itemname : "";
+            UICommonMessageWindow* win = MsgWin();
+            if (!win) {
+                mRestoreState = 2;
+                return false;
+            }
+            mDialogOpen = true;
+            win->Open_OK(engine::Format(TextManager::GetText(AllText::PaymentError_RestoreSuccess), name),
+                         UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [](RStoreMng& s) {
+                             if (UICommonMessageWindow* w = s.MsgWin()) w->Close();
+                             s.mDialogOpen = false;
+                             s.mRestoreState = 2;
+                         }));
+            return false;
+        }
+        case 1:
+            return false;
+        default: {
+            ++mRestoreIndex;
+            const auto list = PaymentManager::GetRestoreList();
+            if (!list || mRestoreIndex >= static_cast<int>(list->size())) {
+                PaymentManager::ClearRestoreList();
+                PaymentManager::UnfinishedTransaction();
+                return true;
+            }
+            mRestoreState = 0;
+            return false;
+        }
+    }
+}
+
+void RStoreMng::FinishRestore() {
+    if (RealStoreUI* ui = mRStoreUI.Get()) ui->SetAllBtnEnable(true);
+    mState = mRestoreNextState;
+}
+
+void RStoreMng::InterruptExe() {
+    // An interrupted purchase is finished by the restore of a later opening: the player is told
+    // and the store ends.
+    mInterruptSeen = true;
+    mState = EStoreState::INTERRUPT;
+    UICommonMessageWindow* win = MsgWin();
+    auto leave = [](RStoreMng& s) {
+        s.mDialogOpen = false;
+        if (s.mState != EStoreState::INTERRUPT) return;
+        if (RealStoreUI* ui = s.mRStoreUI.Get()) ui->Close();
+        s.mIsEnd = true;
+        s.mState = EStoreState::WAIT;
+    };
+    if (!win) {
+        leave(*this);
+        return;
+    }
+    mDialogOpen = true;
+    win->Open_OK(
+        engine::Format(TextManager::GetText(AllText::PaymentError_SafeFailed), PaymentManager::ResultCode()),
+        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [leave](RStoreMng& s) {
+            if (UICommonMessageWindow* w = s.MsgWin()) w->Close();
+            leave(s);
+        }));
+}
+
+// ---- the screen
+
+void RStoreMng::uiMake() {
+    engine::GameObject* parent = mHasParent ? mRStoreUIParent.Get() : UIController::GetUICanvas();
+    // A parent that went away while the store opened: the store ends instead.
+    if (!parent) {
+        mIsEnd = true;
+        return;
+    }
+    RealStoreUI* ui = shop_ui::Make<RealStoreUI>(rstoreui, parent->transform());
+    mRStoreUI = ui;
+    if (!ui) {
+        mIsEnd = true;
+        return;
+    }
+    ui->SetWindowUI(mWindowUI.Get());
+    ui->SetPaymentAction(paymentAction);
+}
+
+void RStoreMng::uiCloseCheck() {
+    RealStoreUI* ui = mRStoreUI.Get();
+    if (!ui || !ui->IsClosed()) return;
+    // A screen closes only on its way to its end.
+    mIsEnd = true;
+    engine::Object::Destroy(ui->gameObject());
+    mRStoreUI = nullptr;
 }

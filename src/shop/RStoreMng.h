@@ -4,25 +4,54 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class GameObject;
-}
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "payment/PaymentInterface.h"
 
-// The real-money store as the stone sequence uses it: opened under a screen object, ended by
-// Close. The store's own screens come with the shop feature.
-class RStoreMng {
+class RealStoreUI;
+class RStoreBirthday;
+class UICommonMessageWindow;
+struct RealShopProduct;
+
+// The real-money store: registers the store's product ids with the payment manager, and opens
+// the store on a caller's request (the birthday gate, the product information, the restore of
+// unfinished purchases with one dialog each, then the store screen). Exists once and survives
+// scene changes. Without an instance On, Close and IsEnd only keep the caller's view of an open
+// store, so a caller's wait still ends with its Close.
+class RStoreMng : public engine::Behaviour {
+    ENGINE_COMPONENT_NOCOPY(RStoreMng)
 public:
     using UIAction = std::function<void(bool)>;
+    enum class EStoreState : int {
+        REGIST = 0,
+        BIRTH_GET = 1,
+        BIRTH_GETSTART = 2,
+        BIRTH_GETWAIT = 3,
+        STOREDATA_GETWAIT = 4,
+        BIRTH_SET = 5,
+        BIRTH_SETWAIT = 6,
+        STOREUI_MAKE = 7,
+        WAIT = 8,
+        INTERRUPT = 9,
+        RESTORE = 10,
+        RESTORE_DRAW = 11,
+        ERROR = 12,
+    };
 
-    // Keeps the callbacks, reports the store UI open and starts the store.
+    std::string rstoreui = "Templates/Payment/RealStoreUI";
+    std::string birthday = "Templates/Payment/RStoreBirthday";
+
+    static RStoreMng* Instance() { return s_Instance.Get(); }
+
+    // Opens the store under `parent` (none: the UI canvas); either action may be none.
     static void On(engine::GameObject* parent, UIAction uiaction, UIAction payact);
-    // True once the store has ended (and while none runs).
-    static bool IsEnd() { return !s_Running; }
-    // Closes the store UI and returns to waiting.
+    // True once the store has ended: the screen has ended, the gate failed or was cancelled, or
+    // the caller closed it.
+    static bool IsEnd();
     static void Close();
 
     // Asks the game server for the product ids unless that request is already out; a reply with
-    // ids replaces the product list.
+    // ids registers them with the payment manager.
     static void GetProductIDList();
     // True while no product id request is out.
     static bool ChecKEnd_GetProductIDList() { return !s_ReqProductIDList; }
@@ -38,15 +67,74 @@ public:
     static std::string GetStartURL();
     static std::string GetReceiptURL();
 
-private:
-    // Registers the product ids with the payment manager, which then asks the store for them.
-    static void RegistPayment();
+    static void SetDebugMode(bool) {}
+    static bool GetDebugBirthday();
+    static void SetDebugBirthday(bool flg);
 
+    // The simulated store's product records, from the game server's product information.
+    static std::vector<SPaymentData> MakeLocalItems(const std::vector<RealShopProduct>& products);
+
+    EStoreState State() const { return mState; }
+    RealStoreUI* StoreUI() const { return mRStoreUI.Get(); }
+    RStoreBirthday* Birthday() const { return mBirth.Get(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    static void RegistPayment();
+    void storeMake(engine::GameObject* parent, UIAction uiaction, UIAction payact);
+    void storeClose();
+    bool isEnd();
+    void birthMake();
+    void birthGet();
+    void birthSet();
+    void storeDataWait();
+    void uiMake();
+    void uiCloseCheck();
+    void RestoreStart(EStoreState next);
+    void RestoreWait();
+    bool RestoreExe();
+    void FinishRestore();
+    void InterruptExe();
+    bool CanRegister() const;
+    UICommonMessageWindow* MsgWin();
+    static void startIndicatorDelegate(PaymentInterface::IndicateType type);
+    static void stopIndicatorDelegate(PaymentInterface::IndicateType type);
+
+    static inline engine::Ref<RStoreMng> s_Instance;
+    // The caller's view of an open store while no manager exists.
     static inline bool s_Running = false;
     static inline UIAction s_UIAction;
-    static inline UIAction s_PayAction;
     static inline bool s_ReqProductIDList = false;
     // Grows with every request, so a reply to one from before a reset is ignored.
     static inline int s_ProductIDRequest = 0;
     static inline std::vector<std::string> s_ProductList;
+    // Ids that arrived while a restore or a purchase ran: registered once the store is idle.
+    static inline bool s_RegistPending = false;
+    static inline int s_IndicatorOpen = 0;
+
+    engine::Ref<RealStoreUI> mRStoreUI;
+    engine::Ref<engine::GameObject> mRStoreUIParent;
+    bool mHasParent = false;
+    engine::Ref<engine::GameObject> mWindowUI;
+    engine::Ref<RStoreBirthday> mBirth;
+    EStoreState mState = EStoreState::WAIT;
+    bool mIsEnd = false;
+    int mRestoreState = 0;
+    int mRestoreIndex = 0;
+    EStoreState mRestoreNextState = EStoreState::WAIT;
+    UIAction storeUIAction;
+    UIAction paymentAction;
+    bool mDebugBirthday = false;
+    // The product information of this opening has arrived.
+    bool mStoreDataArrived = false;
+    bool mStoreDataRequested = false;
+    bool mInterruptSeen = false;
+    bool mDialogOpen = false;
+    // Grows with every opening, so a reply of an earlier opening is ignored.
+    int mOpening = 0;
 };

@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "payment/PaymentManager.h"
+#include "shop/RStoreMng.h"
 #include "title/BootScene.h"
 #include "title/CharaMakeSceneController.h"
 #include "title/PlayerAvatarModel.h"
@@ -46,6 +48,10 @@ void BuildTitle() {
     InstallCommonServices();
     RegisterTitleComponents();
     if (!VCMng::Instance()) engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
+    // The store's managers live from here to the end of the run, beside the stone manager.
+    if (!PaymentManager::Instance())
+        engine::GameObject::Create("PaymentManager")->AddComponent<PaymentManager>();
+    if (!RStoreMng::Instance()) engine::GameObject::Create("RStoreMng")->AddComponent<RStoreMng>();
     ScreenRoot("TitleMainController")->AddComponent<TitleMainController>();
 }
 

@@ -3,6 +3,7 @@
 #include "data/PlayerLogic.h"
 #include "data/VCMng.h"
 #include "device/WebViewController.h"
+#include "engine/device/DatePickerPlugin.h"
 #include "engine/device/OpenURL.h"
 #include "engine/ui/Text.h"
 #include "farm/FarmSelectController.h"
@@ -22,10 +23,18 @@
 #include "home/PresentBoxDataManager.h"
 #include "home/PresentBoxTransactionManager.h"
 #include "net/master/GetMastPayServiceInfoResponse.h"
+#include "payment/PaymentManager.h"
 #include "quest/runtime/QuestFader.h"
+#include "shop/BirthDayUI.h"
+#include "shop/RStoreBirthday.h"
+#include "shop/RStoreMng.h"
+#include "shop/RealStoreUI.h"
 #include "shop/ShopMenuController.h"
+#include "support/StoreStandIn.h"
 #include "title/UserAccountMenuController.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
 #include "ui/WindowViews.h"
 
 namespace {
@@ -362,4 +371,66 @@ TEST_F(HomeSceneTest, BackFromTheFarmGoesToItsMenuWithTheFadeCompleted) {
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     EXPECT_FALSE(Home()->GetFarmSelect());
     GlobalMgr::SetSceneParam(0);
+}
+
+// The stone shop of the shop menu opens the real-money store over the hub: a new player registers
+// a birthday at the gate, buys five stones, and the hub's balance shows them once the store closes.
+TEST_F(HomeSceneTest, StonesBoughtAfterTheBirthdayGateShowInTheHub) {
+    PrepareStoreStandIn(s_Server->DataDir());
+    engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
+    engine::GameObject::Create("PaymentManager")->AddComponent<PaymentManager>();
+    engine::GameObject::Create("RStoreMng")->AddComponent<RStoreMng>();
+    EnterHome();
+    PassNoticesToIdleHub();
+    ASSERT_TRUE(RunUntil(
+        [] { return RStoreMng::ChecKEnd_GetProductIDList() && PaymentManager::IsProductListEnd(); }));
+    ASSERT_TRUE(RunUntil([] { return VCMng::CheckEnd_ReqStone(); }));
+    HomeTopController* top = Home()->topController.Get();
+    ASSERT_TRUE(top);
+    const int before = VCMng::GetStoneNum();
+    EXPECT_EQ(top->view().rmText->text, std::to_string(before));
+
+    engine::DatePickerPlugin::QueueAnswer({engine::DatePickerPlugin::kButtonConfirm, {1998, 5, 1}});
+    Home()->OnBottomShopButtonClick();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::ShopMenuState>());
+    ASSERT_TRUE(RunUntil([] { return Home()->GetShopMenu() && Home()->GetShopMenu()->GetSelect(); }));
+    ShopSelectPlateViewController* stones = nullptr;
+    for (const auto& plate : Home()->GetShopMenu()->GetSelect()->Plates())
+        if (plate && plate->ShopType() == static_cast<int>(ShopMenuController::eType::Purchase))
+            stones = plate.Get();
+    ASSERT_TRUE(stones);
+    ASSERT_TRUE(TapOn(stones->View()->selectButton->gameObject()));
+    auto form = [] {
+        RStoreBirthday* gate = RStoreMng::Instance()->Birthday();
+        return gate ? gate->Form() : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return form() && form()->State() == 2; }));
+    ASSERT_TRUE(TapOn(form()->View()->yesButton->gameObject()));
+    auto box = [] { return UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>(); };
+    ASSERT_TRUE(RunUntil([&] { return box()->IsOpen(); }));
+    EXPECT_EQ(box()->Windows().back().text, "1998年5月生まれで登録しました。");
+    ASSERT_TRUE(TapOK());
+    auto screen = [] { return RStoreMng::Instance()->StoreUI(); };
+    ASSERT_TRUE(RunUntil([&] { return screen() && screen()->RestoreOK(); }));
+    RealStoreItemUI* plate = screen()->Plate(1);
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->GetRealStoreInfo().mPayData.productid, "com.tevrin.paymenttest.item2");
+    ASSERT_TRUE(TapOn(plate->button->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return box()->IsOpen(); }));
+    EXPECT_EQ(box()->Windows().back().text, "魔獣石5個を購入しました。\nお買い上げありがとうございます！");
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(RunUntil([&] { return screen() && screen()->RestoreOK(); }));
+
+    // Back leaves the store for the shop menu, back again the menu for the idle hub, which shows
+    // the new balance.
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntil([&] { return RStoreMng::IsEnd() && !screen(); }));
+    ASSERT_TRUE(RunUntil([] { return Home()->GetShopMenu() && Home()->GetShopMenu()->GetSelect(); }));
+    Frames(5);
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntil([] { return VCMng::CheckEnd_ReqStone(); }));
+    Frames(2);
+    EXPECT_EQ(VCMng::GetStoneNum(), before + 5);
+    EXPECT_EQ(top->view().rmText->text, std::to_string(before + 5));
 }

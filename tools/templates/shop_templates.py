@@ -75,7 +75,7 @@ write("ShopSelectPlateView", node("ShopSelectPlateView", [{"component": "ShopSel
 # --- The gold and stone shop plate ---
 
 write("ItemStorePlate", node("ItemStorePlate", [image(ROW, raycast=True), {"component": "Button"},
-                                                {"component": "ItemStorePlate", "button": "", "nameText": "name",
+                                                {"component": "RealStoreItemUI", "button": "", "nameText": "name",
                                                  "descriptionText": "description", "priceText": "price",
                                                  "limitText": "limit", "timeText": "time", "iconNode": "icon",
                                                  "soldOutObject": "soldout", "saleMarkObject": "sale"}], [
