@@ -42,6 +42,7 @@ GENERATORS = [
     "tools/templates/shop_templates.py",
     "tools/templates/farm_templates.py",
     "tools/templates/social_templates.py",
+    "tools/templates/summon_templates.py",
     "tools/devdata/monster_master.py",
     "tools/devdata/item_master.py",
     "tools/devdata/player_master.py",

@@ -40,6 +40,7 @@ class WorldMapController;
 struct PlayerQuestSupporterInfo;
 struct StartQuestResponse;
 class ShopMenuController;
+class SummonMenuController;
 
 // The controller of the Home scene, the hub of the game. A super machine performs state changes
 // (closing the screens of the old state before the new one opens), the main machine holds the
@@ -157,8 +158,11 @@ public:
     // The shop menu (HomeShopMenu.cpp).
     void ShopMenuState(FSM::Case c);
     ShopMenuController* GetShopMenu() const;
+    // The summon menu (HomeSummonMenu.cpp).
     void SummonMenuState(FSM::Case c);
-    void OnSummonMastResponse(bool accepted, bool directJumpOpen);
+    // summonShopID is the shop of the banner's summon, -1 for the shop list.
+    void OnSummonMastResponse(bool accepted, bool directJumpOpen, int summonShopID);
+    SummonMenuController* GetSummonMenu() const;
     // The farm selection; a chosen farm leaves for the farm scene.
     void FarmMenuState(FSM::Case c);
     FarmSelectController* GetFarmSelect() const;
@@ -269,4 +273,5 @@ private:
     std::shared_ptr<PlayerQuestSupporterInfo> selectedSupporterInfo;
     bool m_WorldMapBackFlag = false;
     engine::Ref<ShopMenuController> shopMenuController;
+    engine::Ref<SummonMenuController> summonMenuController;
 };
