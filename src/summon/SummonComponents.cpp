@@ -8,6 +8,7 @@
 #include "summon/SummonMenuController.h"
 #include "summon/SummonResultController.h"
 #include "summon/SummonTypeSelectController.h"
+#include "ui/ModelFactory.h"
 #include "ui/UISetupObject.h"
 
 void RegisterSummonComponents() {
@@ -15,6 +16,7 @@ void RegisterSummonComponents() {
     if (s_Done) return;
     s_Done = true;
     RegisterUIComponents();
+    RegisterModelComponents();
     using engine::ComponentRegistry;
     ComponentRegistry::Register<SummonMenuController>();
     ComponentRegistry::Register<SummonMainMenuController>();

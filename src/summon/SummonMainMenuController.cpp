@@ -12,6 +12,9 @@ void SummonMainMenuController::Awake() {
     selectListTop = go ? go->GetComponent<SelectListTopViewController>() : nullptr;
     SelectListTopViewController* top = selectListTop.Get();
     if (!top) return;
+    // The header's two plain buttons have no use in the summon list.
+    top->SetButton01Enable(false);
+    top->SetButton02Enable(false);
     top->SetCharaImage(npcSprite);
     top->SetCharaName(TextManager::GetText(AllText::HomeSummonTopNPCName));
     top->SetCharaComment(TextManager::GetText(AllText::HomeSummonTopNPCMessage));
@@ -82,7 +85,8 @@ void SummonMainMenuController::SetSummonEnabled(int summonShopID, bool enabled) 
     if (SelectListViewController* entry = it->second.Get()) entry->SetButtonEnabled(enabled);
 }
 
-void SummonMainMenuController::SetOpenBoxSummonData(const std::shared_ptr<const BoxSummonData>& openBoxSummonData) {
+void SummonMainMenuController::SetOpenBoxSummonData(
+    const std::shared_ptr<const BoxSummonData>& openBoxSummonData) {
     SelectListTopViewController* top = selectListTop.Get();
     if (!top) return;
     if (!openBoxSummonData) {

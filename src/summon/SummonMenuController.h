@@ -60,10 +60,34 @@ struct BoxSummonNoticeRequest {
 // The summon hub laid over the home scene: the shop list, a summon's detail and count choice,
 // the stone payment or the store, the effect and the results, and the box summon.
 class SummonMenuController : public UIBehaviour, public StateOwner<SummonMenuController> {
-    ENGINE_COMPONENT_NOCOPY(SummonMenuController)
+    ENGINE_COMPONENT(SummonMenuController)
     friend class StateOwner<SummonMenuController>;
 
 public:
+    SummonMenuController() = default;
+    // A copy from the template takes its settings only; the run-time state starts afresh.
+    SummonMenuController(const SummonMenuController& other)
+        : UIBehaviour(other),
+          prefMainMenu(other.prefMainMenu),
+          prefDetail(other.prefDetail),
+          prefBoxDetail(other.prefBoxDetail),
+          prefMonsterDescription(other.prefMonsterDescription),
+          prefMonsterDescriptionModel(other.prefMonsterDescriptionModel),
+          prefTypeSelect(other.prefTypeSelect),
+          prefResult(other.prefResult),
+          prefResultWindow(other.prefResultWindow),
+          prefEffect2D(other.prefEffect2D),
+          prefEffect3D(other.prefEffect3D),
+          effectJingleNameList(other.effectJingleNameList),
+          prefItemShop(other.prefItemShop),
+          prefWebPage(other.prefWebPage),
+          childMonsterModelViewSetting(other.childMonsterModelViewSetting),
+          adultMonsterModelViewSettingList(other.adultMonsterModelViewSettingList),
+          mapModelRoot(other.mapModelRoot),
+          modelCamera(other.modelCamera),
+          effectRoot(other.effectRoot),
+          monsterModelRoot(other.monsterModelRoot) {}
+
     std::string prefMainMenu = "Templates/Summon/SummonMainMenu";
     std::string prefDetail = "Templates/Summon/SummonDetail";
     std::string prefBoxDetail = "Templates/Summon/BoxSummonDetail";

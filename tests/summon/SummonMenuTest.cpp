@@ -33,7 +33,7 @@ protected:
     static void SetUpTestSuite() {
         s_DevData = summon_test::WriteDevData("summon-menu", kStones);
         s_Server = std::make_unique<DevServer>();
-        ASSERT_TRUE(s_Server->Start({"--devdata", s_DevData.string()}));
+        ASSERT_TRUE(s_Server->Start({"--devdata", s_DevData.string(), "--seed", "48"}));
     }
     static void TearDownTestSuite() {
         s_Server.reset();
@@ -73,6 +73,8 @@ protected:
         m->requestClose = [this] { ++closeRequests; };
         m->requestHideAll = [this](bool hide) { hidden = hide; };
         m->DirectJump(directJump);
+        // As the hub does: its close request answers the back key under the menu's own.
+        BackBtnMgr::Push(m->requestClose);
         menu = m;
         return m;
     }

@@ -45,7 +45,8 @@ protected:
         return go ? go->GetComponent<T>() : nullptr;
     }
     static std::string T(std::string_view key) { return TextManager::GetText(key); }
-    static bool Active(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    static bool Active(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+    static bool Active(const engine::Component* c) { return c && Active(c->gameObject()); }
     template <class C>
     static bool Active(const engine::Ref<C>& c) {
         return Active(c.Get());
@@ -109,7 +110,7 @@ TEST_F(SummonScreensTest, TheShopListPlacesEntriesInTheGridAndCaptionsEventShops
     // A locked shop's entry takes no tap; an open one reports its shop.
     list->SetSummonEnabled(1, false);
     Frames(6);
-    EXPECT_TRUE(TapOn(plain->button->gameObject()));
+    EXPECT_FALSE(TapOn(plain->button->gameObject()));
     EXPECT_TRUE(TapOn(list->selectListTable.at(3)->view->button->gameObject()));
     EXPECT_EQ(chosen, std::vector<int>{3});
 
@@ -332,11 +333,11 @@ TEST_F(SummonScreensTest, TheEffectStageBuildsItsCarrierAndStartsParticlesWhoseD
     stage->prefEffectList.clear();
     Frames(1);
     ASSERT_TRUE(stage->monsterModelRoot);
-    EXPECT_EQ(stage->monsterModelRoot->gameObject()->name(), "SummonEffectMotion(Clone)");
+    EXPECT_EQ(stage->monsterModelRoot->gameObject()->GetName(), "SummonEffectMotion(Clone)");
     ASSERT_TRUE(stage->StageCamera());
     EXPECT_EQ(stage->StageCamera()->depth, -1);
     ASSERT_TRUE(stage->summonerReference);
-    EXPECT_EQ(stage->summonerReference->name(), "koshi");
+    EXPECT_EQ(stage->summonerReference->GetName(), "koshi");
     // The shadow stands under the hip on the ground.
     const engine::Vector3 hip = stage->summonerReference->transform()->localPosition();
     const engine::Vector3 shadow = stage->summonerShadow->transform()->localPosition();
@@ -350,6 +351,7 @@ TEST_F(SummonScreensTest, TheEffectStageBuildsItsCarrierAndStartsParticlesWhoseD
     playing->Play();
     auto* waiting =
         engine::GameObject::Create("waiting", stage->transform())->AddComponent<engine::ParticleSystem>();
+    waiting->Stop(true, engine::ParticleSystem::eStopBehavior::StopEmittingAndClear);
     waiting->startDelay = 100.0f;
     waiting->Play();
     stage->particleList.emplace_back(waiting);

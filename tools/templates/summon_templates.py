@@ -50,7 +50,7 @@ def node(name, comps=None, children=None, active=True, r=None):
 
 
 def obj3d(name, comps=None, children=None, pos=(0, 0, 0)):
-    n = {"name": name, "components": [{"component": "Transform", "localPosition": list(pos)}] + (comps or [])}
+    n = {"name": name, "position": list(pos), "components": comps or []}
     if children:
         n["children"] = children
     return n
@@ -147,12 +147,14 @@ write("SummonMainMenu", node("SummonMainMenu", [{
 
 
 def shop_entry(name, color, with_image):
-    kids = [label("Text_btn", (290, 90), (0, -80), "", 36 if with_image else 34, INK)]
+    # An event shop's caption is its period, on two lines.
+    kids = [label("Text_btn", (290, 90), (0, -80), "", 36, INK) if with_image
+            else label("Text_btn", (280, 220), (0, 0), "", 40, INK)]
     if with_image:
         kids.insert(0, img("image", (150, 150), (0, 30), "#ffffff"))
     write(name + "View", node(name + "View", [animator(), {
-        "component": "SelectListView", "animator": "", "button": "btn", "buttonImage": "btn/image" if with_image else "",
-        "buttonText": "btn/Text_btn"}], [
+        "component": "SelectListView", "animator": "", "button": "btn", "buttonText": "btn/Text_btn",
+        **({"buttonImage": "btn/image"} if with_image else {})}], [
         node("btn", [image(color, raycast=True), {"component": "Button"}], kids, r=rect((300, 280))),
     ], r=rect((300, 280), (150, -140), (0, 1), pivot=(0.5, 0.5))))
     write(name, node(name, [{"component": "SelectListViewController", "prefView": "Templates/Summon/%sView" % name}],
@@ -296,7 +298,7 @@ write("SummonResultWindow", node("SummonResultWindow", [{
     "component": "SummonResultMonsterWindowController", "prefWindowView": "Templates/Summon/SummonResultWindowView",
     "prefListEntry": "Templates/Summon/SummonResultPrizeEntry"}]))
 write("SummonResultWindowView", node("SummonResultWindowView", [{"component": "CanvasGroup"}, animator(), {
-    "component": "SummonResultMonsterWindowView", "animator": "", "titleText": "window/title",
+    "component": "SummonResultMonsterWindowView", "animator": "", "titleText": "window/title_base/title",
     "scrollRect": "window/scroll", "decideButton": "window/btn_ok"}], [
     img("bg", (0, 0), (0, 0), "#00000080"),
     node("window", [image(PAPER)], [
@@ -323,7 +325,8 @@ write("SummonResultPrizeEntry", node("SummonResultPrizeEntry", [image(ROW), {
     "additionalPassiveSkillRoot": "skill", "additionalPassiveSkillBGRoot": "skill/bg",
     "bigWinAdditionalPassiveSkillBGRoot": "skill/bg_bigwin", "additionalPassiveSkillText": "skill/Text",
     "prizeNumRoot": "rest", "prizeNumText": "rest/Text"}], [
-    node("icon", [], r=rect((120, 120), (70, 0), (0, 0.5))),
+    # The thumbnails are made at 200 by 200.
+    dict(node("icon", [], r=rect((200, 200), (70, 0), (0, 0.5))), scale=[0.6, 0.6, 1]),
     label("name", (270, 50), (275, 40), "", 30, INK, 3, (0, 0.5)),
     node("category", [], [label("Text", (270, 36), (0, 0), "", 24, SUB, 3)], r=rect((270, 36), (275, 4), (0, 0.5)),
          active=False),
