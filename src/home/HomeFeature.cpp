@@ -20,8 +20,6 @@
 #include "monster/MonsterMenuController.h"
 #include "quest/select/WorldMapController.h"
 #include "summon/SummonDataManager.h"
-#include "summon/SummonLogic.h"
-#include "summon/SummonTransactionManager.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 #include "ui/UICommonMessageWindow.h"
@@ -153,51 +151,6 @@ void HomeMainController::SummonShopDirectJump(int summonID) {
         if (!PlayerLogic::IsPlayerUnlockSummonShop(*player, summon->summonShopID)) return;
     summonDirectJump = summonID;
     SetStateFunc(FeatureState(eHomeFeature::Summon));
-}
-
-// ---- the summon menu
-
-// The summon masters come first; the menu opens on their answer, with the shop of the banner's
-// summon when it is open now.
-void HomeMainController::SummonMenuState(FSM::Case c) {
-    if (c != FSM::Case::Init) return;
-    SummonTransactionManager::Instance().GetSummonMast(
-        engine::IfAlive(this, [](Self& s, const SummonMastResponse& r) {
-            if (!s.IsState<&Self::SummonMenuState>()) return;
-            const bool directJumpOpen =
-                s.summonDirectJump == -1 ||
-                SummonLogic::GetOpenSummonMasterInfo(s.summonDirectJump, GlobalMgr::GetNow());
-            s.OnSummonMastResponse(r.Error == eNetworkError::Success, directJumpOpen);
-        }));
-}
-
-void HomeMainController::OnSummonMastResponse(bool accepted, bool directJumpOpen) {
-    summonDirectJump = -1;
-    auto backToIdle = engine::IfAlive(this, [](Self& s) {
-        if (s.IsState<&Self::SummonMenuState>()) s.SetStateFunc(s.State<&Self::DefaultState>());
-    });
-    if (!accepted) {
-        backToIdle();
-        return;
-    }
-    if (!directJumpOpen) {
-        engine::GameObject* go = UIController::GetMsgWinObject();
-        UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
-        if (!win) {
-            backToIdle();
-            return;
-        }
-        engine::Ref<UICommonMessageWindow> winRef(win);
-        win->Open_OK(TextManager::GetText(AllText::HomeSummonEventDateError),
-                     UICommonMessageWindow::Size::LINE2, [winRef, backToIdle] {
-                         if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                         SEManager::Play("COMMON_OK", false);
-                         backToIdle();
-                     });
-        return;
-    }
-    // The summon screens are not in the game yet.
-    HomeFeatureShowNotYetAvailable(backToIdle);
 }
 
 // ---- the monster menu

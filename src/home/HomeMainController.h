@@ -42,6 +42,7 @@ struct StartQuestResponse;
 class ShopMenuController;
 class ArenaMenuController;
 struct ArenaEventMasterInfo;
+class SummonMenuController;
 
 // The controller of the Home scene, the hub of the game. A super machine performs state changes
 // (closing the screens of the old state before the new one opens), the main machine holds the
@@ -168,8 +169,11 @@ public:
     // The shop menu (HomeShopMenu.cpp).
     void ShopMenuState(FSM::Case c);
     ShopMenuController* GetShopMenu() const;
+    // The summon menu (HomeSummonMenu.cpp).
     void SummonMenuState(FSM::Case c);
-    void OnSummonMastResponse(bool accepted, bool directJumpOpen);
+    // summonShopID is the shop of the banner's summon, -1 for the shop list.
+    void OnSummonMastResponse(bool accepted, bool directJumpOpen, int summonShopID);
+    SummonMenuController* GetSummonMenu() const;
     // The farm selection; a chosen farm leaves for the farm scene.
     void FarmMenuState(FSM::Case c);
     FarmSelectController* GetFarmSelect() const;
@@ -296,4 +300,5 @@ private:
     std::shared_ptr<PlayerQuestSupporterInfo> selectedSupporterInfo;
     bool m_WorldMapBackFlag = false;
     engine::Ref<ShopMenuController> shopMenuController;
+    engine::Ref<SummonMenuController> summonMenuController;
 };

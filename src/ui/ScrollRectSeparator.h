@@ -13,6 +13,7 @@ class ScrollRectSeparator : public engine::Behaviour {
 public:
     struct Offset {
         float left = 0, right = 0, top = 0, bottom = 0;
+        FIELDS(left, right, top, bottom)
     };
 
     ScrollRectSeparator() = default;

@@ -8,6 +8,7 @@
 #include "net/master/MasterSets.h"
 #include "summon/SummonDataManager.h"
 #include "summon/SummonLogic.h"
+#include "summon/SummonMenuController.h"
 #include "support/MakeList.h"
 
 namespace {
@@ -43,7 +44,14 @@ TEST_F(HomeSummonTest, TheSummonButtonFetchesTheSummonMastersFirst) {
     ASSERT_TRUE(RunUntilState<&HomeMainController::SummonMenuState>());
     ASSERT_TRUE(RunUntil([] { return SummonLogic::GetSummonPrice(1, 11) != 0; }));
     EXPECT_EQ(SummonLogic::GetSummonPrice(1, 1), 5);
-    ExpectMessageThenIdle(AllText::HomeFeatureNotYetAvailable);
+    // On the answer the menu opens on its shop list; its back asks the hub to close it.
+    ASSERT_TRUE(RunUntil([this] {
+        SummonMenuController* menu = Home()->GetSummonMenu();
+        return menu && menu->IsState<&SummonMenuController::MainState>();
+    }));
+    Home()->GetSummonMenu()->OnMainMenuBackRequest();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntil([this] { return !Home()->GetSummonMenu(); }));
 }
 
 // A banner names a summon: its shop is checked for the unlock, and the summon itself for openness.
@@ -76,8 +84,15 @@ TEST_F(HomeSummonTest, ABannerJumpChecksTheShopOfItsSummonAndThatTheSummonIsOpen
     lockShop(3);
     Home()->SummonShopDirectJump(3);
     ASSERT_TRUE(RunUntilState<&HomeMainController::SummonMenuState>());
-    // Open by its id among the summons the master request brought.
-    ExpectMessageThenIdle(AllText::HomeFeatureNotYetAvailable);
+    // Open by its id among the summons the master request brought: the menu opens on the detail
+    // of that summon's shop.
+    ASSERT_TRUE(RunUntil([this] {
+        SummonMenuController* menu = Home()->GetSummonMenu();
+        return menu && menu->IsState<&SummonMenuController::SummonDetailState>();
+    }));
+    EXPECT_EQ(Home()->GetSummonMenu()->GetSummonMast()->summonID, 3);
+    Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     summonInShop9();
     lockShop(9);
     Home()->SummonShopDirectJump(3);

@@ -252,6 +252,30 @@ void AddHomeBanners(Tree& tree) {
                     placeholder::DrawBanner(480, 160, b.kind, b.colour, b.caption));
 }
 
+// The summon pictures: each pick-up's picture the summon masters name, and the banner of the box
+// summon the devserver's summon settings name (devdata/replies/Game/Summon/Summon.json).
+void AddSummonPictures(Tree& tree, const json& summonSet, const fs::path& repliesDir) {
+    auto plain = [](const std::string& path) {
+        const size_t slash = path.find('/');
+        return slash != std::string::npos && IsPlainName(path.substr(0, slash)) &&
+               IsPlainName(path.substr(slash + 1));
+    };
+    for (const json& shown : List(summonSet, "summonMonsterMasterInfoList")) {
+        const std::string path = Text(shown, "imageURL");
+        if (plain(path))
+            tree.AddPng(path, placeholder::DrawBanner(480, 320, placeholder::eBannerKind::Summon,
+                                                      {240, 200, 120}, "ピックアップ"));
+    }
+    std::ifstream in(repliesDir / "Game" / "Summon" / "Summon.json", std::ios::binary);
+    const json settings = in ? json::parse(in, nullptr, false) : json();
+    if (!settings.is_object() || !settings.contains("boxSummon") || !settings["boxSummon"].is_object())
+        return;
+    const std::string banner = Text(settings["boxSummon"], "imageURL");
+    if (plain(banner))
+        tree.AddPng(banner, placeholder::DrawBanner(480, 200, placeholder::eBannerKind::Summon,
+                                                    {200, 150, 90}, Text(settings["boxSummon"], "name")));
+}
+
 void AddAvatarParts(Tree& tree, const json& playerSet) {
     std::set<std::string> done;
     for (const json& part : List(playerSet, "playerAvatarPartMasterInfoList")) {
@@ -413,6 +437,7 @@ int main(int argc, char** argv) {
     AddInsetPaths(tree, ReadSet(masterDir, "Quest"));
     AddSounds(tree, ReadSet(masterDir, "Sound"));
     AddHomeBanners(tree);
+    AddSummonPictures(tree, ReadSet(masterDir, "Summon"), (masterDir / ".." / "replies").lexically_normal());
     if (!AddQuestEventArt(tree.files, ReadSet(masterDir, "Quest"))) tree.ok = false;
     AddQuestMaps(tree, (masterDir / ".." / "maps").lexically_normal());
     if (!tree.ok) return 1;

@@ -135,4 +135,9 @@ void ParticleSystem::UpdateAll(float deltaTime) {
     for (ParticleSystem* p : std::vector<ParticleSystem*>(s_All)) p->Simulate(deltaTime);
 }
 
+void ParticleSystem::SetStartDelay(float delay) {
+    startDelay = delay;
+    if (m_DelayLeft > delay) m_DelayLeft = delay;
+}
+
 }  // namespace engine

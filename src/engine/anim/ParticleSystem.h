@@ -41,6 +41,8 @@ public:
     bool isPaused() const { return m_Paused; }
     int particleCount() const { return static_cast<int>(m_Ages.size()); }
     float time() const { return m_Time; }
+    // A new delay also shortens the wait of a system already waiting out its delay.
+    void SetStartDelay(float delay);
     // Playing, or any particle alive (here or, with children, below).
     bool IsAlive(bool withChildren = true) const;
 

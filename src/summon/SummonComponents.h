@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the template-named components of the summon screens; idempotent.
+void RegisterSummonComponents();

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "ui/UIBehaviour.h"
+
+// One pick-up monster as the detail pages it; price is the single-summon price.
+struct SummonUIPrizeMonsterData {
+    int monsterID = 0;
+    int activeSkillID = 0;
+    int passiveSkillID = 0;
+    std::string imageURL;
+    int price = 0;
+};
+
+class SummonDetailView : public engine::Behaviour {
+    ENGINE_COMPONENT(SummonDetailView)
+public:
+    SummonDetailView() = default;
+    SummonDetailView(const SummonDetailView&) = default;
+
+    engine::Ref<engine::Animator> animator;
+    std::string openStateName = "window_in";
+    std::string closeStateName = "window_out";
+    engine::Ref<engine::Text> monsterNameText;
+    engine::Ref<engine::Image> monsterElementImage;
+    engine::Ref<engine::Image> monsterRarityImage;
+    std::vector<engine::Ref<engine::Image>> monsterRarityStarImageList;
+    engine::Ref<engine::Image> monsterImage;
+    engine::Ref<engine::Text> monsterMaxLevelText;
+    engine::Ref<engine::Text> monsterMaxLevel;
+    engine::Ref<engine::Text> monsterCostText;
+    engine::Ref<engine::Text> monsterCost;
+    engine::Ref<engine::GameObject> activeSkillInfoRoot;
+    engine::Ref<engine::Image> activeSkillIconImage;
+    engine::Ref<engine::Text> activeSkillNameText;
+    engine::Ref<engine::Text> activeSkillDescriptionText;
+    engine::Ref<engine::GameObject> passiveSkillInfoRoot;
+    engine::Ref<engine::Text> passiveSkillNameText;
+    engine::Ref<engine::Text> passiveSkillDescriptionText;
+    engine::Ref<engine::Button> monsterDetailButton;
+    engine::Ref<engine::Button> prevMonsterButton;
+    engine::Ref<engine::Button> nextMonsterButton;
+    engine::Ref<engine::Button> summonDecideButton;
+    engine::Ref<engine::Text> summonPriceText;
+    engine::Ref<engine::Button> buyRMButton;
+    engine::Ref<engine::Button> openInfoWebButton;
+    engine::Ref<engine::Text> ringShopNumName;
+    engine::Ref<engine::Text> ringShopNum;
+
+    FIELDS(animator, openStateName, closeStateName, monsterNameText, monsterElementImage, monsterRarityImage,
+           monsterRarityStarImageList, monsterImage, monsterMaxLevelText, monsterMaxLevel, monsterCostText,
+           monsterCost, activeSkillInfoRoot, activeSkillIconImage, activeSkillNameText,
+           activeSkillDescriptionText, passiveSkillInfoRoot, passiveSkillNameText,
+           passiveSkillDescriptionText, monsterDetailButton, prevMonsterButton, nextMonsterButton,
+           summonDecideButton, summonPriceText, buyRMButton, openInfoWebButton, ringShopNumName, ringShopNum)
+};
+
+// The pick-up monsters of one summon, paged one at a time, with the single price and the buttons
+// for the description, the summon, buying stones and the rules page.
+class SummonDetailController : public UIBehaviour {
+    ENGINE_COMPONENT(SummonDetailController)
+public:
+    enum class EStoreType : int { GACHA = 0, RING = 1 };
+
+    SummonDetailController() = default;
+    SummonDetailController(const SummonDetailController& other)
+        : UIBehaviour(other), prefView(other.prefView) {}
+
+    std::string prefView = "Templates/Summon/SummonDetailView";
+    FIELDS(prefView)
+
+    engine::Ref<SummonDetailView> view;
+    std::function<void(int)> onMonsterDetail;
+    ButtonClickDelegate onSummon;
+    ButtonClickDelegate onBuyRM;
+    ButtonClickDelegate onOpenInfoWeb;
+
+    void InitViewSummon();
+    void SetSummonPrizeInfo(int price, std::vector<SummonUIPrizeMonsterData> pickUpMastList);
+    void OnPrevButton();
+    void OnNextButton();
+    void Open(std::function<void()> onAnimationEnd);
+    void Close(std::function<void()> onAnimationEnd);
+
+    int GetPrice() const { return price; }
+    int GetSelectIndex() const { return selectPickUpIndex; }
+    const std::vector<SummonUIPrizeMonsterData>& PrizeList() const { return uiMonsterDataList; }
+    const std::optional<std::vector<int>>& ImageTexIDs() const { return mImageTexID; }
+    int ShownTexIndex() const { return intoTexIndex; }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void UpdatePickUpInfo();
+    void LoadTextures();
+    void UnloadTextures();
+
+    std::vector<SummonUIPrizeMonsterData> uiMonsterDataList;
+    int selectPickUpIndex = 0;
+    EStoreType mStoreType = EStoreType::GACHA;
+    std::optional<std::vector<int>> mImageTexID;
+    int intoTexIndex = -1;
+    int price = 0;
+};

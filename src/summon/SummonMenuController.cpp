@@ -1,0 +1,697 @@
+#include "summon/SummonMenuController.h"
+
+#include "battle/engine/BattleTestParamLoader.h"
+#include "data/MonsterDataManager.h"
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
+#include "data/VCMng.h"
+#include "device/WebViewController.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Application.h"
+#include "engine/core/Transform.h"
+#include "frame/AllText.h"
+#include "frame/Debug.h"
+#include "frame/GlobalMgr.h"
+#include "frame/TextManager.h"
+#include "home/HomeBottomController.h"
+#include "home/HomeMenuNewsController.h"
+#include "home/HomeTopController.h"
+#include "home/HomeWindowComponents.h"
+#include "monster/MonsterDescriptionController.h"
+#include "monster/MonsterMenuBGController.h"
+#include "monster/MonsterMenuComponents.h"
+#include "shop/RStoreMng.h"
+#include "social/EventDataManager.h"
+#include "summon/SummonComponents.h"
+#include "summon/SummonDataManager.h"
+#include "summon/SummonDetailController.h"
+#include "summon/SummonEffect3DViewController.h"
+#include "summon/SummonLogic.h"
+#include "summon/SummonMainMenuController.h"
+#include "summon/SummonResultController.h"
+#include "summon/SummonTransactionManager.h"
+#include "summon/SummonTypeSelectController.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/MapModel.h"
+#include "ui/ModelFactory.h"
+#include "ui/MonsterCharaModel.h"
+#include "ui/MonsterDescriptionModelViewController.h"
+#include "ui/SEManager.h"
+#include "ui/SoundManager.h"
+#include "ui/SoundUtil.h"
+#include "ui/UIController.h"
+
+using Self = SummonMenuController;
+
+namespace {
+
+const std::string& Text(std::string_view key) {
+    return TextManager::GetText(key);
+}
+
+}  // namespace
+
+// ---- frame
+
+void SummonMenuController::Awake() {
+    RegisterSummonComponents();
+}
+
+void SummonMenuController::Start() {
+    InitStateMachines(State<&Self::LoadState>());
+    m_Started = true;
+    SummonTransactionManager::Instance().PickUpList([](const SummonPickUpResponse& r) {
+        if (r.Error == eNetworkError::Success)
+            SummonDataManager::Instance()->SetSummonPickUpPrizeMasterInfoList(r.pickUpPrizeMastList);
+    });
+}
+
+void SummonMenuController::Update() {
+    if (m_Started) superStateMachine.Update();
+}
+
+void SummonMenuController::OnDestroy() {
+    if (MonsterDescriptionModelViewController* stage = monsterDescriptionModel.Get())
+        engine::Object::Destroy(stage->gameObject());
+    // The web view hangs under the canvas, outside the menu.
+    CloseWebView();
+}
+
+void SummonMenuController::Close(std::function<void()> close) {
+    onClose = std::move(close);
+    if (!m_Started) {
+        auto call = std::move(onClose);
+        onClose = nullptr;
+        if (call) call();
+        return;
+    }
+    SetStateFunc(State<&Self::CloseState>());
+}
+
+// ---- helpers
+
+void SummonMenuController::OpenMenuBG(const std::string& title, ButtonClickDelegate back) {
+    if (MonsterMenuBGController* header = menuBGController.Get())
+        header->SetInfo(eMonsterMenuBGIconType::Party, title, std::move(back));
+}
+
+void SummonMenuController::SetBars(bool enabled) {
+    if (HomeBottomController* bottom = homeBottomController.Get()) bottom->AllButtonEnabled(enabled);
+    BackBtnMgr::SetKeyEnable(enabled);
+}
+
+UICommonMessageWindow* SummonMenuController::MsgWindow() {
+    engine::GameObject* go = UIController::GetMsgWinObject();
+    return go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
+}
+
+void SummonMenuController::ShowOK(std::string_view key, UICommonMessageWindow::Size size,
+                                  std::function<void()> after) {
+    UICommonMessageWindow* win = MsgWindow();
+    if (!win) {
+        if (after) after();
+        return;
+    }
+    engine::Ref<UICommonMessageWindow> winRef(win);
+    win->Open_OK(Text(key), size, [winRef, after = std::move(after)] {
+        if (UICommonMessageWindow* w = winRef.Get()) w->Close();
+        if (after) after();
+    });
+}
+
+void SummonMenuController::SetShopModelVisible(bool visible) {
+    if (engine::Camera* camera = modelCamera.Get()) camera->SetEnabled(visible);
+    if (MapModel* map = mapModel.Get()) map->gameObject()->SetActive(visible);
+}
+
+bool SummonMenuController::IsMapModelLoaded() const {
+    const MapModel* map = mapModel.Get();
+    // A stage that cannot come leaves the menu without its backdrop rather than waiting for ever.
+    return !map || map->IsLoaded() || map->IsLoadFailed();
+}
+
+eSummonEffectType SummonMenuController::EffectTypeOf(const MonsterMasterInfo& monster) {
+    return static_cast<int>(monster.rarity) <= static_cast<int>(eMonsterRarity::Rare)
+               ? eSummonEffectType::SilverEgg
+               : eSummonEffectType::GoldEgg;
+}
+
+int SummonMenuController::WeekIndexOf(int summonID) {
+    const auto pickUps = SummonLogic::GetCurrentSummonPickUpPrizeMasterInfoList(summonID);
+    return pickUps.empty() || !pickUps.front() ? -1 : pickUps.front()->weekIndex;
+}
+
+// ---- load and shop list
+
+void SummonMenuController::LoadState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        OpenMenuBG(Text(AllText::HomeSummonTitle), engine::IfAlive(this, &Self::OnMainMenuBackRequest));
+        if (MapModel* map = ModelFactory::Instance()->MakeMapModel()) {
+            map->transform()->SetParent(mapModelRoot ? mapModelRoot.Get() : transform(), false);
+            map->LoadHomeMap(eHomeMapModelType::Summon, modelCamera.Get(), false);
+            mapModel = map;
+        }
+        boxSummonNoticeRequestQueue.clear();
+        m_Loaded = false;
+    } else if (c == FSM::Case::Exec) {
+        if (m_Loaded || !IsMapModelLoaded()) return;
+        m_Loaded = true;
+        SetShopModelVisible(true);
+        if (directJump != -1)
+            OnSummonShopSelect(directJump);
+        else
+            SetStateFunc(State<&Self::MainState>());
+    }
+}
+
+void SummonMenuController::OnMainMenuBackRequest() {
+    if (requestClose) requestClose();
+}
+
+void SummonMenuController::MainState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        OpenMainMenu();
+    } else if (c == FSM::Case::Exit) {
+        if (SummonMainMenuController* menu = mainMenuController.Get())
+            engine::Object::Destroy(menu->gameObject());
+        mainMenuController = nullptr;
+    }
+}
+
+void SummonMenuController::OpenMainMenu() {
+    OpenMenuBG(Text(AllText::HomeSummonTitle), engine::IfAlive(this, &Self::OnMainMenuBackRequest));
+    SummonMainMenuController* menu = MakeScreen<SummonMainMenuController>(prefMainMenu);
+    mainMenuController = menu;
+    if (!menu) return;
+    menu->onSummonSelect = engine::IfAlive(this, &Self::OnSummonShopSelect);
+    menu->onBoxSummon = engine::IfAlive(this, &Self::OnBoxSummonSelect);
+    const auto open = SummonLogic::GetOpenSummonMasterInfoList(GlobalMgr::GetNow());
+    std::vector<MasterRef<SummonShopMasterInfo>> shops;
+    std::vector<MasterRef<EventMasterInfo>> events;
+    for (const auto& summon : open) {
+        shops.push_back(SummonDataManager::Instance()->GetSummonShopMasterInfo(summon->summonShopID));
+        events.push_back(EventDataManager::Instance()->GetEventMasterInfo(summon->eventID));
+    }
+    menu->SetSummonShopInfoList(shops, events);
+    if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
+        for (const auto& summon : open)
+            menu->SetSummonEnabled(summon->summonShopID,
+                                   PlayerLogic::IsPlayerUnlockSummonShop(*player, summon->summonShopID));
+    menu->SetOpenBoxSummonData(SummonDataManager::Instance()->GetOpenBoxSummonData());
+    if (!prefItemShop.empty()) engine::Template::Instantiate(prefItemShop, transform());
+}
+
+void SummonMenuController::OnSummonShopSelect(int summonShopID) {
+    if (IsChanging()) return;
+    summonMast = SummonLogic::GetOpenSummonMasterInfoOfShop(summonShopID, GlobalMgr::GetNow());
+    if (summonMast) {
+        SetStateFunc(State<&Self::SummonDetailState>());
+        return;
+    }
+    // The shop's summon has closed since the list (or the banner) named it.
+    ShowOK(AllText::HomeSummonEventDateError, UICommonMessageWindow::Size::LINE2,
+           engine::IfAlive(this, [](Self& s) {
+               if (!s.IsState<&Self::MainState>()) s.SetStateFunc(s.State<&Self::MainState>());
+           }));
+}
+
+// ---- summon detail
+
+void SummonMenuController::SummonDetailState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        OpenSummonDetail();
+    } else if (c == FSM::Case::Exit) {
+        CloseSummonTypeSelectDialog();
+        CloseScreen(detailController, true);
+    }
+}
+
+void SummonMenuController::OpenSummonDetail() {
+    OpenMenuBG(Text(AllText::HomeSummonTitle), engine::IfAlive(this, &Self::OnSummonDetailBackRequest));
+    if (!m_SummonMenuBackFlag) {
+        m_SummonMenuBackFlag = true;
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnSummonDetailBackRequest));
+    }
+    SummonDetailController* detail = MakeScreen<SummonDetailController>(prefDetail);
+    detailController = detail;
+    if (!detail || !summonMast) return;
+    detail->InitViewSummon();
+    detail->onMonsterDetail = engine::IfAlive(this, &Self::OnSummonPickUpMonsterDetailRequest);
+    detail->onSummon = engine::IfAlive(this, &Self::OpenSummonTypeSelectDialog);
+    detail->onBuyRM = engine::IfAlive(this, &Self::OnBuyRM);
+    detail->onOpenInfoWeb = engine::IfAlive(this, &Self::OnOpenInfoWeb);
+    const int price = SummonLogic::GetSummonPrice(summonMast->summonShopID, 1);
+    std::vector<SummonUIPrizeMonsterData> list;
+    for (const auto& pickUp : SummonLogic::GetCurrentSummonPickUpPrizeMasterInfoList(summonMast->summonID)) {
+        SummonUIPrizeMonsterData entry;
+        entry.monsterID = pickUp->monsterID;
+        entry.price = price;
+        // A pick-up without its presentation row shows the monster without skills or picture.
+        if (const auto shown = SummonDataManager::Instance()->GetSummonMonsterMasterInfo(pickUp->monsterID)) {
+            entry.activeSkillID = shown->pickUpActiveSkillID;
+            entry.passiveSkillID = shown->pickUpPassiveSkillID;
+            entry.imageURL = shown->imageURL;
+        }
+        list.push_back(std::move(entry));
+    }
+    detail->SetSummonPrizeInfo(price, std::move(list));
+    detail->Open(nullptr);
+}
+
+void SummonMenuController::OnSummonDetailBackRequest() {
+    if (!IsState<&Self::SummonDetailState>() && !IsState<&Self::BoxSummonDetailState>()) return;
+    SetBars(true);
+    BackBtnMgr::Pop();
+    SEManager::Play("COMMON_CANCEL", false);
+    m_SummonMenuBackFlag = false;
+    SetStateFunc(State<&Self::MainState>());
+}
+
+// ---- monster information
+
+void SummonMenuController::OnSummonPickUpMonsterDetailRequest(int id) {
+    if (!IsState<&Self::SummonDetailState>()) return;
+    DebugMgr::Log("puick up");
+    monsterID = id;
+    SetStateFunc(State<&Self::SummonMonsterDescriptionState>());
+}
+
+void SummonMenuController::SummonMonsterDescriptionState(FSM::Case c) {
+    if (c == FSM::Case::Init) OpenSummonMonsterDescription();
+}
+
+void SummonMenuController::OpenSummonMonsterDescription() {
+    DebugMgr::Log("OpenSummonMonsterDescription");
+    OpenMenuBG(Text(AllText::HomeSummonTitle),
+               engine::IfAlive(this, &Self::OnSummonMonsterDescriptionBackRequest));
+    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnSummonMonsterDescriptionBackRequest));
+    MonsterDataManager* data = MonsterDataManager::Instance();
+    const auto master = data->GetMonsterMasterInfo(monsterID);
+    const auto rarity =
+        master ? data->GetMonsterRarityMasterInfo(master->rarity, master->subRarity) : nullptr;
+    if (!master || !rarity) return;
+    std::shared_ptr<PlayerMonsterInfo> shown =
+        PlayerLogic::CreatePlayerMonsterInfo(0, 0, master->maxLevel, *master, *rarity);
+    if (!shown) return;
+    shown->ResetMasterInfo();
+    RegisterMonsterMenuComponents();
+    engine::GameObject* go = engine::Template::Instantiate(
+        prefMonsterDescriptionModel, monsterModelRoot ? monsterModelRoot.Get() : transform());
+    MonsterDescriptionModelViewController* stage =
+        go ? go->GetComponent<MonsterDescriptionModelViewController>() : nullptr;
+    monsterDescriptionModel = stage;
+    if (!stage) return;
+    const MonsterModelIDMasterInfo modelID = BattleTestParamLoader::DecodeModelName(master->modelName);
+    stage->SetModelInfo(
+        modelID, data->GetMonsterDescriptionViewMasterInfo(modelID.monsterModelCategory, modelID.generation),
+        eHomeMapModelType::MonsterDescription, engine::IfAlive(this, [shown](Self& s) {
+            if (!s.IsState<&Self::SummonMonsterDescriptionState>()) return;
+            if (s.requestHideBottomMenu) s.requestHideBottomMenu(true);
+            s.SetShopModelVisible(false);
+            MonsterDescriptionController* info =
+                s.MakeScreen<MonsterDescriptionController>(s.prefMonsterDescription);
+            s.monsterDescriptionUI = info;
+            if (!info) return;
+            info->SetFeedButtonEnabled(false);
+            info->SetLockButtonEnabled(false);
+            info->SetPrevMonsterButtonEnabled(false);
+            info->SetNextMonsterButtonEnabled(false);
+            info->SetSkillRearrangeButtonEnabled(false);
+            info->Open(*shown, nullptr);
+        }));
+    stage->LoadModel();
+}
+
+void SummonMenuController::CloseSummonMonsterDescription() {
+    auto finish = engine::IfAlive(this, [](Self& s) {
+        if (MonsterDescriptionModelViewController* stage = s.monsterDescriptionModel.Get())
+            engine::Object::Destroy(stage->gameObject());
+        s.monsterDescriptionModel = nullptr;
+        if (MonsterDescriptionController* info = s.monsterDescriptionUI.Get())
+            engine::Object::Destroy(info->gameObject());
+        s.monsterDescriptionUI = nullptr;
+        s.SetShopModelVisible(true);
+        if (s.requestHideBottomMenu) s.requestHideBottomMenu(false);
+        s.SetStateFunc(s.State<&Self::SummonDetailState>());
+    });
+    MonsterDescriptionController* info = monsterDescriptionUI.Get();
+    // Back while the model still loads: there is no screen to close, only the stage to drop.
+    if (!info) {
+        finish();
+        return;
+    }
+    engine::Ref<Self> self(this);
+    changeStateTask.push_back([self] { return !self || !self->monsterDescriptionUI; });
+    info->Close(std::move(finish));
+}
+
+void SummonMenuController::OnSummonMonsterDescriptionBackRequest() {
+    if (!IsState<&Self::SummonMonsterDescriptionState>()) return;
+    CloseSummonMonsterDescription();
+    BackBtnMgr::Pop();
+    SEManager::Play("COMMON_CANCEL", false);
+}
+
+// ---- count choice and the summon
+
+void SummonMenuController::OpenSummonTypeSelectDialog() {
+    if (!IsState<&Self::SummonDetailState>() || typeSelectController || !summonMast) return;
+    SummonTypeSelectController* dialog = MakeScreen<SummonTypeSelectController>(prefTypeSelect);
+    typeSelectController = dialog;
+    if (!dialog) return;
+    dialog->onElevenPackSummon = engine::IfAlive(this, [](Self& s) {
+        s.CloseSummonTypeSelectDialog();
+        s.OnSummonRequest(11);
+    });
+    dialog->onNormalSummon = engine::IfAlive(this, [](Self& s) {
+        s.CloseSummonTypeSelectDialog();
+        s.OnSummonRequest(1);
+    });
+    dialog->onClose = engine::IfAlive(this, &Self::CloseSummonTypeSelectDialog);
+    BackBtnMgr::Push(engine::IfAlive(this, &Self::CloseSummonTypeSelectDialog));
+    dialog->SetSummonInfo(*summonMast);
+    dialog->Open(nullptr);
+}
+
+void SummonMenuController::CloseSummonTypeSelectDialog() {
+    SummonTypeSelectController* dialog = typeSelectController.Get();
+    if (!dialog) return;
+    typeSelectController = nullptr;
+    engine::Ref<engine::GameObject> obj(dialog->gameObject());
+    dialog->Close([obj] {
+        if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
+        BackBtnMgr::Pop();
+        SEManager::Play("COMMON_CANCEL", false);
+    });
+}
+
+void SummonMenuController::OnSummonRequest(int count) {
+    if (!IsState<&Self::SummonDetailState>() || !summonMast) return;
+    summonCount = count;
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    if (player && static_cast<int>(player->monsterList.size()) >= player->maxMonsterNum) {
+        ShowOK(AllText::HomeSummonOver, UICommonMessageWindow::Size::LINE2,
+               engine::IfAlive(this, &Self::OnSummonDetailBackRequest));
+        return;
+    }
+    engine::GameObject* parent = transform()->parent() ? transform()->parent()->gameObject() : gameObject();
+    VCMng::UseStoneGacha(
+        parent, "gacha00", SummonLogic::GetSummonPrice(summonMast->summonShopID, count),
+        Text(AllText::HomeSummonConfirmDialogMessageFormat), engine::IfAlive(this, &Self::SummonStart),
+        engine::IfAlive(this, [](Self& s) { s.SetStateFunc(s.State<&Self::SummonEffectState>()); }),
+        engine::IfAlive(this, &Self::OpenVCUse));
+}
+
+void SummonMenuController::SummonStart() {
+    SetBars(false);
+    SummonTransactionManager::Instance().Summon(summonMast->summonID, summonCount,
+                                                WeekIndexOf(summonMast->summonID),
+                                                engine::IfAlive(this, &Self::OnSummonResponse));
+}
+
+void SummonMenuController::OnSummonResponse(const SummonResponse& r) {
+    if (r.Error != eNetworkError::Success) {
+        // Nothing of the summon happened: the detail stays usable.
+        SetBars(true);
+        VCMng::OtherActionEnd(static_cast<int>(r.Error), "");
+        return;
+    }
+    auto detailBack = engine::IfAlive(this, &Self::OnSummonDetailBackRequest);
+    switch (static_cast<SummonResponse::eResult>(r.result)) {
+        case SummonResponse::eResult::Success:
+            summonResultPrizeDataList = MakeSummonResultPrizeList(r);
+            VCMng::OtherActionEnd(0, "");
+            return;
+        case SummonResponse::eResult::PickUpPrizeChanged:
+            SummonDataManager::Instance()->SetSummonPickUpPrizeMasterInfoList(r.pickUpPrizeMastList);
+            ShowOK(AllText::HomeSummonPickUpDateError, UICommonMessageWindow::Size::LINE2, detailBack);
+            VCMng::OtherActionEnd(r.result, "");
+            return;
+        case SummonResponse::eResult::EventClosed:
+            ShowOK(AllText::HomeSummonEventDateError, UICommonMessageWindow::Size::LINE2, detailBack);
+            VCMng::OtherActionEnd(r.result, "");
+            return;
+    }
+    SetBars(true);
+    VCMng::OtherActionEnd(r.result, "");
+}
+
+void SummonMenuController::OpenVCUse() {
+    m_VCUsePrevState = stateMachine.Curr();
+    SetStateFunc(State<&Self::VCUseState>());
+}
+
+// ---- the effect
+
+void SummonMenuController::SummonEffectState(FSM::Case c) {
+    if (c == FSM::Case::Init) StartNormalSummonEffect();
+}
+
+void SummonMenuController::StartNormalSummonEffect() {
+    const auto* best =
+        summonResultPrizeDataList.empty()
+            ? nullptr
+            : dynamic_cast<const SummonResultMonsterData*>(summonResultPrizeDataList.front().get());
+    const MonsterMasterInfo* monster = best ? best->monsterMast.get() : nullptr;
+    const eSummonEffectType type = monster ? EffectTypeOf(*monster) : eSummonEffectType::SilverEgg;
+    if (monster) LoadMonsterModel(*monster);
+    StartSummonEffect(type, engine::IfAlive(this, [type](Self& s) {
+                          s.ShowMonsterModel();
+                          s.PlayJingle(type);
+                          s.SetStateFunc(s.State<&Self::SummonResultState>());
+                      }));
+}
+
+void SummonMenuController::LoadMonsterModel(const MonsterMasterInfo& monster) {
+    const MonsterModelIDMasterInfo modelID = BattleTestParamLoader::DecodeModelName(monster.modelName);
+    const size_t category = static_cast<size_t>(modelID.monsterModelCategory);
+    const MonsterModelViewSetting setting =
+        modelID.generation == eMonsterModelGeneration::Child ? childMonsterModelViewSetting
+        : category < adultMonsterModelViewSettingList.size() ? adultMonsterModelViewSettingList[category]
+                                                             : MonsterModelViewSetting{};
+    MonsterCharaModel* model = ModelFactory::Instance()->MakeMonsterCharaModel();
+    monsterModel = model;
+    if (!model) return;
+    // Kept under the effect root until shown, so that clearing the effect removes it in any case.
+    if (effectRoot) model->transform()->SetParent(effectRoot.Get(), false);
+    model->Load(modelID);
+    model->SetVisible(false);
+    model->SetShadowVisible(false);
+    engine::Transform* t = model->transform();
+    t->SetLocalPosition(setting.position);
+    t->SetLocalEulerAngles(setting.rotation);
+    t->SetLocalScale(setting.scale);
+}
+
+void SummonMenuController::StartSummonEffect(eSummonEffectType type, std::function<void()> onEnd) {
+    m_EffectType = type;
+    if (requestHideAll) requestHideAll(true);
+    SetShopModelVisible(false);
+    const size_t index = static_cast<size_t>(type);
+    engine::Transform* root = effectRoot ? effectRoot.Get() : transform();
+    if (index < prefEffect3D.size())
+        if (engine::GameObject* stage = engine::Template::Instantiate(prefEffect3D[index], nullptr)) {
+            stage->transform()->SetParent(root, true);
+            effect3DViewController = stage->GetComponent<SummonEffect3DViewController>();
+            // Built now, so that the wait below finds the stage's animations.
+            if (SummonEffect3DViewController* view = effect3DViewController.Get()) view->Build();
+        }
+    if (index < prefEffect2D.size()) engine::Template::Instantiate(prefEffect2D[index], root);
+    SoundManager::StopBGM(false, -1);
+    SoundManager::PlayBGM("JINGLE01_GachaMain", false);
+    StartRoutine(WaitEffectEnd(std::move(onEnd)));
+}
+
+bool SummonMenuController::IsEffectAnimationEnd(const engine::Animator& animator) {
+    // An animator without a controller plays nothing and so has nothing left to play.
+    if (!animator.runtimeAnimatorController) return true;
+    if (animator.IsInTransition(0)) return false;
+    const engine::AnimatorStateInfo info = animator.GetCurrentAnimatorStateInfo(0);
+    return info.loop || info.normalizedTime >= 1.0f;
+}
+
+engine::Routine SummonMenuController::WaitEffectEnd(std::function<void()> onEnd) {
+    const int fps = engine::Application::GetTargetFrameRate();
+    const float wait = fps >= 1 ? 1.0f / static_cast<float>(fps) : 1.0f / 60.0f;
+    std::vector<engine::Ref<engine::Animator>> animators;
+    {
+        std::vector<engine::Animator*> found;
+        engine::Transform* root = effectRoot ? effectRoot.Get() : transform();
+        root->gameObject()->GetComponentsInChildren(found);
+        for (engine::Animator* a : found)
+            if (a->IsEnabled()) animators.emplace_back(a);
+    }
+    for (;;) {
+        size_t done = 0;
+        for (const auto& ref : animators)
+            if (const engine::Animator* a = ref.Get(); !a || IsEffectAnimationEnd(*a)) ++done;
+        if (done == animators.size()) {
+            if (onEnd) onEnd();
+            co_return;
+        }
+        co_await engine::WaitForSeconds{wait};
+    }
+}
+
+void SummonMenuController::PlayJingle(eSummonEffectType type) {
+    const size_t index = static_cast<size_t>(type);
+    if (index < effectJingleNameList.size()) SoundManager::PlayBGM(effectJingleNameList[index], false);
+}
+
+void SummonMenuController::ShowMonsterModel() {
+    MonsterCharaModel* model = monsterModel.Get();
+    if (!model) return;
+    SummonEffect3DViewController* stage = effect3DViewController.Get();
+    if (stage && stage->monsterModelRoot) model->transform()->SetParent(stage->monsterModelRoot.Get(), false);
+    model->SetVisible(true);
+    model->ChangeMotion(static_cast<int>(MonsterCharaModel::MotionState::Appear), 0);
+    const auto* best =
+        summonResultPrizeDataList.empty()
+            ? nullptr
+            : dynamic_cast<const SummonResultMonsterData*>(summonResultPrizeDataList.front().get());
+    if (best && best->monsterMast) {
+        const MonsterModelIDMasterInfo modelID =
+            BattleTestParamLoader::DecodeModelName(best->monsterMast->modelName);
+        SoundUtil::PlayMonsterVoiceWithMotionState(best->monsterMast->monsterCategory,
+                                                   modelID.monsterModelCategory, modelID.generation, 3, 0);
+    }
+}
+
+void SummonMenuController::ClearSummonEffect() {
+    effect3DViewController = nullptr;
+    monsterModel = nullptr;
+    if (engine::Transform* root = effectRoot.Get())
+        for (int i = root->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(root->GetChild(i)->gameObject());
+    if (requestHideAll) requestHideAll(false);
+}
+
+// ---- results
+
+void SummonMenuController::SummonResultState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        BackBtnMgr::SetKeyEnable(true);
+        SummonResultController* result = MakeScreen<SummonResultController>(prefResult);
+        resultController = result;
+        const auto* best =
+            summonResultPrizeDataList.empty()
+                ? nullptr
+                : dynamic_cast<const SummonResultMonsterData*>(summonResultPrizeDataList.front().get());
+        if (!result) return;
+        result->decideButtonDelegate = engine::IfAlive(this, &Self::OnSummonResultDecide);
+        if (best) result->Open(*best, nullptr);
+    } else if (c == FSM::Case::Exit) {
+        EndResultDisplay();
+    }
+}
+
+void SummonMenuController::OnSummonResultDecide() {
+    if (!IsState<&Self::SummonResultState>() || resultMonsterWindowController) return;
+    if (summonResultPrizeDataList.size() <= 1) {
+        SetStateFunc(State<&Self::SummonDetailState>());
+        return;
+    }
+    CloseScreen(resultController, false);
+    OpenResultPrizeList(Text(AllText::HomeSummonElevenPackSummonResultWindowTitle),
+                        engine::IfAlive(this, [](Self& s) {
+                            if (s.IsState<&Self::SummonResultState>())
+                                s.SetStateFunc(s.State<&Self::SummonDetailState>());
+                        }));
+}
+
+void SummonMenuController::OpenResultPrizeList(const std::string& title, ButtonClickDelegate decide) {
+    SummonResultMonsterWindowController* window =
+        MakeScreen<SummonResultMonsterWindowController>(prefResultWindow);
+    resultMonsterWindowController = window;
+    if (!window) return;
+    window->decideButtonDelegate = std::move(decide);
+    window->Open(title, summonResultPrizeDataList, nullptr);
+}
+
+void SummonMenuController::EndResultDisplay() {
+    if (HomeBottomController* bottom = homeBottomController.Get()) bottom->AllButtonEnabled(true);
+    ClearSummonEffect();
+    CloseScreen(resultController, true);
+    CloseScreen(resultMonsterWindowController, true);
+    changeStateTask.push_back(engine::IfAlive(this, [](Self& s) {
+        SoundManager::PlayBGM("HOME01_Home", true);
+        s.SetShopModelVisible(true);
+        return true;
+    }));
+}
+
+// ---- store, stone purchase, rules page, close
+
+void SummonMenuController::OnBuyRM() {
+    if (HomeBottomController* bottom = homeBottomController.Get())
+        if (!bottom->ButtonEnabled()) return;
+    if (!IsState<&Self::SummonDetailState>()) return;
+    SetStateFunc(State<&Self::RStoreState>());
+}
+
+void SummonMenuController::RStoreState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        OpenMenuBG(Text(AllText::HomeSummonRMTitle), engine::IfAlive(this, [](Self& s) {
+                       if (s.IsState<&Self::RStoreState>())
+                           s.SetStateFunc(s.State<&Self::SummonDetailState>());
+                   }));
+        RStoreMng::On(gameObject(),
+                      engine::IfAlive(this,
+                                      [](Self& s, bool on) {
+                                          if (HomeTopController* top = s.homeTopController.Get())
+                                              top->SetAllButtonEnabled(!on);
+                                          if (HomeBottomController* bottom = s.homeBottomController.Get())
+                                              bottom->AllButtonEnabled(!on);
+                                      }),
+                      engine::IfAlive(this, [](Self& s, bool pay) {
+                          if (MonsterMenuBGController* header = s.menuBGController.Get())
+                              header->SetBackButtonEnabled(!pay);
+                      }));
+    } else if (c == FSM::Case::Exec) {
+        if (RStoreMng::IsEnd()) SetStateFunc(State<&Self::SummonDetailState>());
+    } else if (c == FSM::Case::Exit) {
+        RStoreMng::Close();
+    }
+}
+
+void SummonMenuController::VCUseState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        OpenMenuBG(Text(AllText::HomeSummonTitle), engine::IfAlive(this, &Self::OnVCBackRequest));
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnVCBackRequest));
+    } else if (c == FSM::Case::Exec) {
+        if (VCMng::IsEndUseStone()) OnVCBackRequest();
+    } else if (c == FSM::Case::Exit) {
+        VCMng::StoneStoreClose();
+    }
+}
+
+void SummonMenuController::OnVCBackRequest() {
+    if (!IsState<&Self::VCUseState>()) return;
+    VCMng::StoneStoreClose();
+    BackBtnMgr::Pop();
+    SEManager::Play("COMMON_CANCEL", false);
+    SetStateFunc(m_VCUsePrevState ? m_VCUsePrevState : State<&Self::SummonDetailState>());
+}
+
+void SummonMenuController::OnOpenInfoWeb() {
+    RegisterHomeWindowComponents();
+    engine::GameObject* canvas = UIController::GetUICanvas();
+    engine::GameObject* go =
+        engine::Template::Instantiate(prefWebPage, canvas ? canvas->transform() : transform());
+    if (HomeMenuNewsController* page = go ? go->GetComponent<HomeMenuNewsController>() : nullptr)
+        page->OpenGacha(nullptr);
+}
+
+void SummonMenuController::CloseState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        if (requestHideBottomMenu) requestHideBottomMenu(false);
+        if (requestHideAll) requestHideAll(false);
+    } else if (c == FSM::Case::Exec) {
+        if (!onClose) return;
+        auto call = std::move(onClose);
+        onClose = nullptr;
+        call();
+    }
+}
