@@ -13,8 +13,14 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
         Rect pr = camera->pixelRect();
         screen = Vector2(screen.x - pr.x, screen.y - pr.y);
     }
-    Vector3 p = rect->InverseTransformPoint(Vector3(screen.x, screen.y, 0));
-    local = Vector2(p.x, p.y);
+    // The rect's plane as the screen sees it: screen = origin + x * axisX + y * axisY. A rect
+    // scaled to nothing along one of them covers no point (a singular inverse would map every
+    // point onto its origin and make it take every tap).
+    const Matrix4x4 m = rect->localToWorldMatrix();
+    const float det = m(0, 0) * m(1, 1) - m(0, 1) * m(1, 0);
+    if (det == 0.0f) return false;
+    const float x = screen.x - m(0, 3), y = screen.y - m(1, 3);
+    local = Vector2((m(1, 1) * x - m(0, 1) * y) / det, (m(0, 0) * y - m(1, 0) * x) / det);
     return true;
 }
 

@@ -178,6 +178,18 @@ TEST_F(WidgetsTest, CanvasScalerFitsTheLayoutToTheScreen) {
     EXPECT_NEAR(local.x, 50, 1e-3f);
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {s * 99, s * 1}));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {s * 101, s * 1}));
+
+    // Scaled to nothing along either axis (a progress fill at zero), it covers no point at all,
+    // its own origin included.
+    for (Vector3 scale : {Vector3(0, 1, 1), Vector3(1, 0, 1), Vector3(0, 0, 1)}) {
+        rt->SetLocalScale(scale);
+        EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, {s * 50, s * 50}, nullptr, local));
+        EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {s * 150, s * 150}));
+    }
+    // Flat in depth only, it is still a rect on the screen.
+    rt->SetLocalScale(Vector3(1, 1, 0));
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {s * 99, s * 1}));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {s * 101, s * 1}));
 }
 
 TEST_F(WidgetsTest, WheelScrollsTheListUnderThePointer) {
