@@ -17,7 +17,6 @@
 #include "frame/TextManager.h"
 #include "home/BPRecoverController.h"
 #include "home/HomeBottomController.h"
-#include "home/HomeFeature.h"
 #include "home/HomeTopController.h"
 #include "monster/DoravazUzuroMemberSelectController.h"
 #include "monster/MonsterListMenuController.h"
@@ -233,9 +232,27 @@ void Self::OnNextEventInfoRequest() {
     if (IsIdleIn(State<&Self::TopState>()) && nextArenaEventMast) OpenWebView(nextArenaEventMast->ruleURL);
 }
 
-// The record of closed events has no screen in the game yet.
 void Self::OnArenaRecordRequest() {
-    if (IsIdleIn(State<&Self::TopState>())) HomeFeatureShowNotYetAvailable(nullptr);
+    if (IsIdleIn(State<&Self::TopState>())) SetStateFunc(State<&Self::ArenaRecordState>());
+}
+
+// The record screen sets its own header and keeps its own back-key handler and sound.
+void Self::ArenaRecordState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        engine::GameObject* go = engine::Template::Instantiate(arenaRecordMenuTemplate, transform());
+        EventRecordController* record = go ? go->GetComponent<EventRecordController>() : nullptr;
+        arenaRecordMenu = record;
+        if (!record) return;
+        record->Open(menuBGController.Get(), eEventType::Arena,
+                     engine::IfAlive(this, &Self::OnArenaRecordMenuBackRequest));
+    } else if (c == FSM::Case::Exit) {
+        CloseSubScreen(&Self::arenaRecordMenu,
+                       [](EventRecordController& r, Action done) { r.Close(std::move(done)); });
+    }
+}
+
+void Self::OnArenaRecordMenuBackRequest() {
+    if (IsState<&Self::ArenaRecordState>()) SetStateFunc(State<&Self::TopState>());
 }
 
 void Self::OpenWebView(const std::string& url) {

@@ -17,6 +17,7 @@
 #include "events/ArenaModelController.h"
 #include "events/ArenaPartyMenuController.h"
 #include "events/ArenaRankingMenuController.h"
+#include "social/EventRecordController.h"
 #include "events/ArenaTopController.h"
 #include "home/BPRecoverController.h"
 #include "home/HomeBottomController.h"
@@ -45,7 +46,8 @@ public:
           arenaModelTemplate(other.arenaModelTemplate),
           partyMenuTemplate(other.partyMenuTemplate),
           partyMemberSelectTemplate(other.partyMemberSelectTemplate),
-          arenaRankingMenuTemplate(other.arenaRankingMenuTemplate) {}
+          arenaRankingMenuTemplate(other.arenaRankingMenuTemplate),
+          arenaRecordMenuTemplate(other.arenaRecordMenuTemplate) {}
 
     std::string arenaTopTemplate = "Templates/Arena/ArenaTop";
     std::string arenaDetailTemplate = "Templates/Arena/ArenaDetail";
@@ -53,8 +55,9 @@ public:
     std::string partyMenuTemplate = "Templates/Arena/ArenaPartyMenu";
     std::string partyMemberSelectTemplate = "Templates/Monster/DoravazUzuroMemberSelect";
     std::string arenaRankingMenuTemplate = "Templates/Arena/ArenaRankingMenu";
+    std::string arenaRecordMenuTemplate = "Templates/Social/EventRecord";
     FIELDS(arenaTopTemplate, arenaDetailTemplate, arenaModelTemplate, partyMenuTemplate,
-           partyMemberSelectTemplate, arenaRankingMenuTemplate)
+           partyMemberSelectTemplate, arenaRankingMenuTemplate, arenaRecordMenuTemplate)
 
     engine::Ref<HomeTopController> homeTopController;
     engine::Ref<HomeBottomController> homeBottonController;
@@ -74,6 +77,7 @@ public:
     void MemberSelectState(FSM::Case c);
     void AllMemberSelectState(FSM::Case c);
     void RankingState(FSM::Case c);
+    void ArenaRecordState(FSM::Case c);
     void CloseState(FSM::Case c);
     // Sub states.
     void LoadMapModelState(FSM::Case c);
@@ -91,6 +95,7 @@ public:
     ArenaPartyMenuController* GetPartyMenu() const { return partyMenu.Get(); }
     DoravazUzuroMemberSelectController* GetMemberSelect() const { return partyMemberSelect.Get(); }
     ArenaRankingMenuController* GetRankingMenu() const { return arenaRankingMenu.Get(); }
+    EventRecordController* GetRecordMenu() const { return arenaRecordMenu.Get(); }
     BPRecoverController* GetBPRecover() const { return bpRecoverController.Get(); }
     WebViewController* GetWebView() const { return webView.Get(); }
     const std::shared_ptr<PlayerInfo>& GetWorkingCopy() const { return tmpPlayerInfo; }
@@ -101,6 +106,7 @@ public:
     void OnCurrentEventRuleRequest();
     void OnNextEventInfoRequest();
     void OnArenaRecordRequest();
+    void OnArenaRecordMenuBackRequest();
     void OnCurrentEventDetailMenuBack();
     void OnCurrentEventRankingRequest();
     void OnArenaPartyEditRequest();
@@ -145,6 +151,7 @@ private:
     engine::Ref<DoravazUzuroMemberSelectController> partyMemberSelect;
     engine::Ref<BPRecoverController> bpRecoverController;
     engine::Ref<ArenaRankingMenuController> arenaRankingMenu;
+    engine::Ref<EventRecordController> arenaRecordMenu;
     engine::Ref<WebViewController> webView;
     engine::Ref<MonsterMenuBGController> menuBGController;
 

@@ -19,6 +19,8 @@
 #include "events/ArenaRankingMenuController.h"
 #include "events/ArenaRankingTopController.h"
 #include "events/ArenaTopController.h"
+#include "social/EventDataManager.h"
+#include "social/EventRecordController.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "home/HomeDataManager.h"
@@ -232,6 +234,18 @@ TEST_F(ArenaScreensTest, WithoutAnOpenEventTheTopSaysSoAndShowsTheNextEvent) {
     EXPECT_FALSE(view.currentInfo.decideButton->gameObject()->activeInHierarchy());
     EXPECT_EQ(view.currentInfo.ruleButtonText->text, TextManager::GetText(AllText::ArenaTopRecordButton));
     EXPECT_TRUE(view.nextInfo.root->activeInHierarchy());
+
+    // The record button opens the player's closed arena events; its back returns to the top.
+    ASSERT_TRUE(Taps().Tap(view.currentInfo.ruleButton.Get()));
+    ASSERT_TRUE(RunUntilMenuState<&ArenaMenuController::ArenaRecordState>());
+    ASSERT_TRUE(RunUntil([] { return Menu()->GetRecordMenu() && Menu()->GetRecordMenu()->RecordView(); }));
+    EventRecordController* record = Menu()->GetRecordMenu();
+    ASSERT_TRUE(RunUntil([&] { return !record->Records().empty(); }));
+    for (const PlayerEventInfo& e : record->Records())
+        EXPECT_EQ(EventDataManager::Instance()->GetEventMasterInfo(e.eventID)->eventType, eEventType::Arena);
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntilMenuState<&ArenaMenuController::TopState>());
+    ASSERT_TRUE(RunUntil([] { return Menu()->GetRecordMenu() == nullptr && Menu()->GetTop() != nullptr; }));
 }
 
 // The screens drawn at 540 x 960.
