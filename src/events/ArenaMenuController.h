@@ -17,13 +17,13 @@
 #include "events/ArenaModelController.h"
 #include "events/ArenaPartyMenuController.h"
 #include "events/ArenaRankingMenuController.h"
-#include "social/EventRecordController.h"
 #include "events/ArenaTopController.h"
 #include "home/BPRecoverController.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeTopController.h"
 #include "monster/DoravazUzuroMemberSelectController.h"
 #include "monster/MonsterMenuBGController.h"
+#include "social/EventRecordController.h"
 
 class PlayerInfo;
 

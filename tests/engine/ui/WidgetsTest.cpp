@@ -183,7 +183,8 @@ TEST_F(WidgetsTest, CanvasScalerFitsTheLayoutToTheScreen) {
     // its own origin included.
     for (Vector3 scale : {Vector3(0, 1, 1), Vector3(1, 0, 1), Vector3(0, 0, 1)}) {
         rt->SetLocalScale(scale);
-        EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, {s * 50, s * 50}, nullptr, local));
+        EXPECT_FALSE(
+            RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, {s * 50, s * 50}, nullptr, local));
         EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {s * 150, s * 150}));
     }
     // Flat in depth only, it is still a rect on the screen.
