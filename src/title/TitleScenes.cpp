@@ -17,6 +17,9 @@
 #include "title/PlayerViewController.h"
 #include "title/TitleComponents.h"
 #include "title/TitleMainController.h"
+#if VANDREL_DEBUG_GUI
+#include "devtools/TitleDebug.h"
+#endif
 
 namespace {
 
@@ -47,6 +50,9 @@ void BuildTitle() {
     RegisterTitleComponents();
     if (!VCMng::Instance()) engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
     ScreenRoot("TitleMainController")->AddComponent<TitleMainController>();
+#if VANDREL_DEBUG_GUI
+    engine::GameObject::Create("TitleDebug")->AddComponent<TitleDebug>();
+#endif
 }
 
 }  // namespace TitleScenes
