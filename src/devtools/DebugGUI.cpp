@@ -88,9 +88,9 @@ void DebugGUI::OnImmediateGui() {
         // A backdrop so the question reads over any screen.
         const engine::Rect top = CalcCellRect(Col * 5);
         const engine::Rect bottom = CalcCellRect(kNoCell);
-        ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(0, top.y),
-                                                  ImVec2(static_cast<float>(CellWidth() * Col), bottom.y + bottom.height),
-                                                  IM_COL32(0, 0, 0, 200));
+        ImGui::GetWindowDrawList()->AddRectFilled(
+            ImVec2(0, top.y), ImVec2(static_cast<float>(CellWidth() * Col), bottom.y + bottom.height),
+            IM_COL32(0, 0, 0, 200));
         DrawQuestion();
         ImGui::End();
         ImGui::PopStyleVar(2);

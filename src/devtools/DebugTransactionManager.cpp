@@ -17,13 +17,15 @@ void DebugTransactionManager::Get(std::string url, TransactionResponseDelegate r
     web->StartAccess([ref, responseDelegate = std::move(responseDelegate)] {
         WebAct* w = ref.Get();
         if (!w) return;
-        const std::string json = w->IsError() ? JsonWrapper::ToJson(BaseResponse(w->GetError())) : w->GetText();
+        const std::string json =
+            w->IsError() ? JsonWrapper::ToJson(BaseResponse(w->GetError())) : w->GetText();
         if (responseDelegate) responseDelegate(json);
         w->Dispose();
     });
 }
 
-void DebugTransactionManager::GetDebugArenaBattleInfo(GetDebugArenaBattleInfoResponseDelegate responseDelegate) {
+void DebugTransactionManager::GetDebugArenaBattleInfo(
+    GetDebugArenaBattleInfoResponseDelegate responseDelegate) {
     Get("Game/Debug/GetDebugArenaBattleInfo.php",
         transaction::Reply<GetDebugArenaBattleInfoResponse>(
             "GetDebugArenaBattleInfo",

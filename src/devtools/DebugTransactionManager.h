@@ -19,7 +19,8 @@ struct GetDebugArenaBattleInfoResponse : BaseResponse {
     MasterList<ArenaEventOpponentMonsterInfo> arenaEventOpponentMonsterInfoList;
 
     FIELDS_BASE(BaseResponse, arenaCommonMasterInfo, arenaMasterInfoList, arenaEventMasterInfoList,
-                arenaEventMonsterBonusMasterInfoList, arenaEventOpponentInfoList, arenaEventOpponentMonsterInfoList)
+                arenaEventMonsterBonusMasterInfoList, arenaEventOpponentInfoList,
+                arenaEventOpponentMonsterInfoList)
 };
 
 using GetDebugArenaBattleInfoResponseDelegate = std::function<void(const GetDebugArenaBattleInfoResponse&)>;

@@ -79,6 +79,8 @@ void HomeDebug::Awake() {
             DebugMgr::Log("Compositon Type" + r);
             MonsterCompositionPlayerController::CompositionChangeButton(n, true);
         });
-    set(12, "AddManureNormal\nFarmID", [] { FarmTransactionManager::Instance().AddManureNormal(100, 1, LogManureReply); });
-    set(13, "AddManureNormal\nItemNum", [] { FarmTransactionManager::Instance().AddManureNormal(1, 1000, LogManureReply); });
+    set(12, "AddManureNormal\nFarmID",
+        [] { FarmTransactionManager::Instance().AddManureNormal(100, 1, LogManureReply); });
+    set(13, "AddManureNormal\nItemNum",
+        [] { FarmTransactionManager::Instance().AddManureNormal(1, 1000, LogManureReply); });
 }

@@ -13,7 +13,8 @@
 inline void TapCell(engine::InputSystem& input, const std::function<void()>& frame, int cell) {
     frame();
     const engine::Rect r = DebugGUI::CalcCellRect(cell);
-    const engine::Vector2 p(r.x + r.width / 2, static_cast<float>(engine::Screen::height()) - (r.y + r.height / 2));
+    const engine::Vector2 p(r.x + r.width / 2,
+                            static_cast<float>(engine::Screen::height()) - (r.y + r.height / 2));
     input.Queue([p] { engine::Input::PointerDown(0, p); });
     frame();
     input.Queue([p] { engine::Input::PointerUp(0, p); });

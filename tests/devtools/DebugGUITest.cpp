@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/Flags.h"
-#include "devtools/DebugGUI.h"
 #include "devtools/DebugCells.h"
+#include "devtools/DebugGUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/debug/DebugOverlay.h"
 #include "frame/GlobalMgr.h"
@@ -17,10 +17,8 @@ TEST(DebugGUICells, DivideTheScreenFirstThenMultiply) {
         engine::Rect expected;
     };
     const Case cases[] = {
-        {1080, 1920, 0, 0, {0, 0, 270, 120}},
-        {1080, 1920, 1, 1, {270, 120, 270, 120}},  // index 5
-        {1081, 1921, 1, 1, {270, 120, 270, 120}},
-        {1081, 1921, 3, 15, {810, 1800, 270, 120}},
+        {1080, 1920, 0, 0, {0, 0, 270, 120}},     {1080, 1920, 1, 1, {270, 120, 270, 120}},  // index 5
+        {1081, 1921, 1, 1, {270, 120, 270, 120}}, {1081, 1921, 3, 15, {810, 1800, 270, 120}},
         {540, 960, 2, 3, {270, 180, 135, 60}},
     };
     for (const Case& c : cases) {
@@ -61,7 +59,8 @@ protected:
         presses.assign(28, 0);
         for (int j = 0; j < 28; ++j) {
             if (j >= 1 && j <= 3) continue;
-            gui->debugButtonList[j] = DebugGUI::DebugButton{"B" + std::to_string(j), [this, j] { ++presses[j]; }};
+            gui->debugButtonList[j] =
+                DebugGUI::DebugButton{"B" + std::to_string(j), [this, j] { ++presses[j]; }};
         }
         Frames(1);
     }
@@ -70,7 +69,8 @@ protected:
         PresentationTest::TearDown();
     }
     void Tap(int cell) {
-        TapCell(presentation->Input(), [this] { Frames(1); }, cell);
+        TapCell(
+            presentation->Input(), [this] { Frames(1); }, cell);
     }
     int TotalPresses() const {
         int n = 0;
@@ -140,7 +140,8 @@ TEST_F(DebugGUITest, AnActionThatAsksFirstRunsOnYesOnly) {
 // all while the overlay is hidden.
 TEST_F(DebugGUITest, PressesOnTheOverlayDoNotReachTheGameUnderIt) {
     engine::GameObject* canvas = MakeCanvas();
-    const float cellW = static_cast<float>(DebugGUI::CellWidth()), cellH = static_cast<float>(DebugGUI::CellHeight());
+    const float cellW = static_cast<float>(DebugGUI::CellWidth()),
+                cellH = static_cast<float>(DebugGUI::CellHeight());
     // Game buttons under cell 0 and under cell 8 (row 2), from the bottom left.
     engine::Button* under0 = MakeButton(canvas, "under0", 0, height - cellH, cellW, cellH);
     engine::Button* under8 = MakeButton(canvas, "under8", 0, height - 3 * cellH, cellW, cellH);

@@ -31,10 +31,9 @@ protected:
 }  // namespace
 
 TEST_F(DebugTransactionManagerTest, AReplyReplacesTheArenaDataAndAFeatureErrorLeavesIt) {
-    s_Server->SetFaults(
-        {{kPath,
-          "text={\"Error\":0,\"arenaMasterInfoList\":[{\"arenaID\":7,\"name\":\"A\"}],"
-          "\"arenaEventOpponentInfoList\":[{\"arenaEventID\":3,\"userID\":42}]}"}});
+    s_Server->SetFaults({{kPath,
+                          "text={\"Error\":0,\"arenaMasterInfoList\":[{\"arenaID\":7,\"name\":\"A\"}],"
+                          "\"arenaEventOpponentInfoList\":[{\"arenaEventID\":3,\"userID\":42}]}"}});
     auto got = Ask();
     ASSERT_TRUE(got);
     EXPECT_EQ(got->Error, eNetworkError::Success);

@@ -30,7 +30,8 @@ protected:
     }
     HomeDebug* Overlay() { return Home()->GetComponent<HomeDebug>(); }
     void TapEntry(int k) {
-        TapCell(presentation->Input(), [this] { Frames(1); }, k + DebugGUI::Col);
+        TapCell(
+            presentation->Input(), [this] { Frames(1); }, k + DebugGUI::Col);
     }
 };
 

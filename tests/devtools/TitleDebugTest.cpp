@@ -37,7 +37,8 @@ protected:
     // Taps entry k of the overlay.
     void TapEntry(int k) { Tap(k + DebugGUI::Col); }
     void Tap(int cell) {
-        TapCell(presentation->Input(), [this] { Frames(1); }, cell);
+        TapCell(
+            presentation->Input(), [this] { Frames(1); }, cell);
     }
 
     TitleDebug* gui = nullptr;

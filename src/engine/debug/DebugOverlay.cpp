@@ -71,7 +71,8 @@ DebugOverlay::DebugOverlay(Graphics& graphics) : m_Graphics(graphics) {
     int w = 0, h = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
     m_FontAtlas = std::make_shared<Texture>(w, h);
-    std::memcpy(m_FontAtlas->MutablePixels().data(), pixels, static_cast<size_t>(w) * static_cast<size_t>(h) * 4u);
+    std::memcpy(m_FontAtlas->MutablePixels().data(), pixels,
+                static_cast<size_t>(w) * static_cast<size_t>(h) * 4u);
     m_FontAtlas->Apply();
     io.Fonts->SetTexID(static_cast<ImTextureID>(m_FontAtlas.get()));
     s_Current = this;
@@ -82,7 +83,8 @@ bool DebugOverlay::Covers(Vector2 screen) const {
     // The windows of the last frame that take input.
     const ImVec2 p(screen.x, static_cast<float>(Screen::height()) - screen.y);
     for (ImGuiWindow* w : m_Context->Windows)
-        if (w->Active && !w->Hidden && !(w->Flags & ImGuiWindowFlags_NoMouseInputs) && w->Rect().Contains(p)) return true;
+        if (w->Active && !w->Hidden && !(w->Flags & ImGuiWindowFlags_NoMouseInputs) && w->Rect().Contains(p))
+            return true;
     return false;
 }
 
@@ -161,20 +163,23 @@ void DebugOverlay::DrawOverlay(Graphics& graphics) {
             unsigned last = 0;
             for (unsigned i = 0; i < cmd.ElemCount; ++i)
                 last = std::max<unsigned>(last, list->IdxBuffer[static_cast<int>(cmd.IdxOffset + i)]);
-            for (unsigned v = cmd.VtxOffset; v <= cmd.VtxOffset + last && v < static_cast<unsigned>(list->VtxBuffer.Size);
-                 ++v) {
+            for (unsigned v = cmd.VtxOffset;
+                 v <= cmd.VtxOffset + last && v < static_cast<unsigned>(list->VtxBuffer.Size); ++v) {
                 const ImDrawVert& d = list->VtxBuffer[static_cast<int>(v)];
                 SDL_Vertex s;
                 s.position = SDL_FPoint{d.pos.x, d.pos.y};
-                s.color = SDL_Color{static_cast<Uint8>(d.col >> IM_COL32_R_SHIFT), static_cast<Uint8>(d.col >> IM_COL32_G_SHIFT),
-                                    static_cast<Uint8>(d.col >> IM_COL32_B_SHIFT), static_cast<Uint8>(d.col >> IM_COL32_A_SHIFT)};
+                s.color = SDL_Color{static_cast<Uint8>(d.col >> IM_COL32_R_SHIFT),
+                                    static_cast<Uint8>(d.col >> IM_COL32_G_SHIFT),
+                                    static_cast<Uint8>(d.col >> IM_COL32_B_SHIFT),
+                                    static_cast<Uint8>(d.col >> IM_COL32_A_SHIFT)};
                 s.tex_coord = SDL_FPoint{d.uv.x, d.uv.y};
                 vertices.push_back(s);
             }
             for (unsigned i = 0; i < cmd.ElemCount; ++i)
                 indices.push_back(static_cast<int>(list->IdxBuffer[static_cast<int>(cmd.IdxOffset + i)]));
             SDL_Texture* texture = nullptr;
-            if (cmd.TextureId == static_cast<ImTextureID>(m_FontAtlas.get())) texture = graphics.Upload(m_FontAtlas);
+            if (cmd.TextureId == static_cast<ImTextureID>(m_FontAtlas.get()))
+                texture = graphics.Upload(m_FontAtlas);
             graphics.DrawGeometry(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                                   static_cast<int>(indices.size()));
             m_LastVertices += static_cast<int>(vertices.size());
