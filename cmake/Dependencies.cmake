@@ -19,3 +19,8 @@ pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 # Tests and benchmarks only: the local HTTP(S) servers they talk to (a compiled library, whose
 # defines must match its build; the pkg-config target carries them).
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# Development builds only: the immediate-mode GUI of the debug overlays (core library; drawn by
+# our own renderer, so its SDL backends are not used).
+if(VANDREL_DEBUG_GUI)
+  pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+endif()

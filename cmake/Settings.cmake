@@ -43,6 +43,11 @@ if(VANDREL_DEVELOPMENT_BUILD)
 else()
   set(VANDREL_DEVELOPMENT_BUILD_VALUE false)
 endif()
+if(VANDREL_DEBUG_GUI)
+  set(VANDREL_DEBUG_GUI_VALUE true)
+else()
+  set(VANDREL_DEBUG_GUI_VALUE false)
+endif()
 
 # Developer key of the attribution-analytics service (22 ASCII letters and digits). Empty keeps
 # the service unconfigured, which is what every build outside the release pipeline wants.

@@ -45,7 +45,8 @@ const char* Flags::Usage() {
            "  --at FRAME           frame of the screenshot (default 1)\n"
            "  --input-script FILE  replay the input of FILE (see engine/input/InputScript.h)\n"
            "  --frame-hashes FILE  write the frame number, state hash and picture hash of each frame\n"
-           "  --startup-marks      print when the title first draws and takes input, then quit\n";
+           "  --startup-marks      print when the title first draws and takes input, then quit\n"
+           "  --debug-gui          development builds: show the debug overlays (F12 switches them)\n";
 }
 
 engine::Result<Flags> Flags::Parse(int argc, const char* const* argv) {
@@ -138,6 +139,12 @@ engine::Result<Flags> Flags::Parse(int argc, const char* const* argv) {
             flags.frameHashes = std::string(v);
         } else if (arg == "--startup-marks") {
             flags.startupMarks = true;
+        } else if (arg == "--debug-gui") {
+            if (!build_settings::kDebugGui) {
+                error = "--debug-gui is only in development builds";
+                return engine::Result<Flags>::Fail(error);
+            }
+            flags.debugGui = true;
         } else if (arg == "--help" || arg == "-h") {
             flags.help = true;
         } else {

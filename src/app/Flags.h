@@ -28,6 +28,8 @@ struct Flags {
     // Prints "mark title-frame" when the title first draws and "mark title-idle" when it takes
     // input, then quits (start-up timing).
     bool startupMarks = false;
+    // Development builds: the debug overlays start shown (the window's F12 switches them).
+    bool debugGui = false;
     // Presentation: the renderer backend ("window", "offscreen", "none"; headless runs default
     // to offscreen when a screenshot is asked for, else none), a PNG screenshot once frame
     // `screenshotAt` is drawn, and an input script to replay.

@@ -11,6 +11,10 @@
 #include "engine/core/Random.h"
 #include "engine/device/OpenURL.h"
 #include "engine/render/Presentation.h"
+#include "frame/GlobalMgr.h"
+#if VANDREL_DEBUG_GUI
+#include "engine/debug/DebugOverlay.h"
+#endif
 #include "net/NetworkSettings.h"
 #include "title/StartupMarks.h"
 
@@ -78,6 +82,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<DeviceDialogs> deviceDialogs;
     if (present.backend != engine::Graphics::eBackend::None)
         deviceDialogs = std::make_unique<DeviceDialogs>();
+    GlobalMgr::SetDebugDisp(flags->debugGui);
+#if VANDREL_DEBUG_GUI
+    presentation.DebugGui()->SetToggleAction([] { GlobalMgr::SetDebugDisp(!GlobalMgr::IsDebugDisp()); });
+#endif
     startup_marks::SetEnabled(flags->startupMarks);
     FirstFrameMark firstFrameMark;
     if (flags->startupMarks) app.AddSystem(&firstFrameMark);

@@ -99,6 +99,7 @@ void GlobalMgr::OnDestroy() {
 
 void GlobalMgr::ResetForTesting() {
     s_OnDestroyFlag = false;
+    s_DebugDisp = false;
     s_pInst = nullptr;
 }
 

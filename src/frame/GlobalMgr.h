@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/DateTime.h"
@@ -111,10 +112,11 @@ public:
     static void SetTimeScale(float scale);
     static float GetTimeScale();
 
-    // Developer hooks, without effect in this build.
+    // Developer hooks. The debug overlays' switch is a setting of the development build, off by
+    // default; any other build keeps it off.
     static void SetDebugMenuEnabled(bool) {}
-    static void SetDebugDisp(bool) {}
-    static bool IsDebugDisp() { return false; }
+    static void SetDebugDisp(bool disp) { s_DebugDisp = build_settings::kDebugGui && disp; }
+    static bool IsDebugDisp() { return build_settings::kDebugGui && s_DebugDisp; }
 
     // Configuration of the owner's object, read before its creation hook runs.
     std::vector<engine::Ref<engine::GameObject>> dontDestroyPrefabList;
@@ -133,6 +135,7 @@ private:
 
     static const std::array<std::string, 16> s_SceneNameBuf;
     static inline bool s_OnDestroyFlag = false;
+    static inline bool s_DebugDisp = false;
     static inline engine::Ref<GlobalMgr> s_pInst;
 
     std::string m_StoreUrl;

@@ -18,6 +18,9 @@
 #include "title/PlayerAvatarModel.h"
 #include "title/PlayerViewController.h"
 #include "ui/UISetupObject.h"
+#if VANDREL_DEBUG_GUI
+#include "devtools/HomeDebug.h"
+#endif
 
 void RegisterHomeComponents() {
     static bool s_Done = false;
@@ -58,4 +61,7 @@ void HomeScene::Build() {
         home->mapViewController = map->GetComponent<HomeMapViewController>();
     if (engine::GameObject* fader = FindDeep(layout, "Fader"))
         home->fader = fader->GetComponent<QuestFader>();
+#if VANDREL_DEBUG_GUI
+    main->AddComponent<HomeDebug>();
+#endif
 }

@@ -19,6 +19,9 @@
 #include "title/PlayerViewController.h"
 #include "title/TitleComponents.h"
 #include "title/TitleMainController.h"
+#if VANDREL_DEBUG_GUI
+#include "devtools/TitleDebug.h"
+#endif
 
 namespace {
 
@@ -53,6 +56,9 @@ void BuildTitle() {
         engine::GameObject::Create("PaymentManager")->AddComponent<PaymentManager>();
     if (!RStoreMng::Instance()) engine::GameObject::Create("RStoreMng")->AddComponent<RStoreMng>();
     ScreenRoot("TitleMainController")->AddComponent<TitleMainController>();
+#if VANDREL_DEBUG_GUI
+    engine::GameObject::Create("TitleDebug")->AddComponent<TitleDebug>();
+#endif
 }
 
 }  // namespace TitleScenes

@@ -31,20 +31,6 @@ protected:
         ClearAreaQuests();
         HomeSceneTest::TearDown();
     }
-    // Pictures come from the download server in their own time: the item icons on the canvas and,
-    // on the idle hub, the first banner.
-    bool WaitForPictures(bool banners = false) {
-        return RunUntil([banners] {
-            std::vector<ItemIconController*> icons;
-            UIController::GetUICanvas()->GetComponentsInChildren<ItemIconController>(icons, false);
-            for (ItemIconController* icon : icons)
-                if (icon->PendingLoadID() != -1) return false;
-            HomeBannerController* banner = banners ? Home()->GetBannerController() : nullptr;
-            if (!banner || banner->GetNum() == 0) return true;
-            const int first = banner->GetLoadID(0);
-            return first >= 0 && TextureLoadMgr::isLoaded(first);
-        });
-    }
 };
 
 }  // namespace

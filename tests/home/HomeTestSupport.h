@@ -1,18 +1,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/CommonTransactionManager.h"
+#include "data/ItemIconController.h"
 #include "data/PlayerDataManager.h"
 #include "device/WebViewController.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Presentation.h"
 #include "engine/ui/Selectable.h"
+#include "home/HomeBannerController.h"
 #include "home/HomeMainController.h"
 #include "home/HomeMenuController.h"
 #include "home/HomeTopController.h"
 #include "home/HomeTransactionManager.h"
 #include "home/LoginBonusController.h"
+#include "net/TextureLoadMgr.h"
 #include "net/master/GetMastAreaInfoResponse.h"
 #include "net/master/GetMastHomeInfoResponse.h"
 #include "net/master/GetMastItemInfoResponse.h"
@@ -24,6 +28,7 @@
 #include "support/DevData.h"
 #include "support/FeatureEndpoints.h"
 #include "support/NetTest.h"
+#include "ui/UIController.h"
 
 // A logged-in player with the demo masters, entering the Home scene against the devserver.
 class HomeSceneTest : public NetTest {
@@ -47,6 +52,21 @@ protected:
         ASSERT_TRUE(PlayerDataManager::Instance()->GetPlayerInfo());
         // The file version list, as the start-up check reads it: downloads load by it.
         ASSERT_TRUE(ReadFileVersionList());
+    }
+
+    // Pictures come from the download server in their own time: the item icons on the canvas and,
+    // on the idle hub, the first banner.
+    bool WaitForPictures(bool banners = false) {
+        return RunUntil([banners] {
+            std::vector<ItemIconController*> icons;
+            UIController::GetUICanvas()->GetComponentsInChildren<ItemIconController>(icons, false);
+            for (ItemIconController* icon : icons)
+                if (icon->PendingLoadID() != -1) return false;
+            HomeBannerController* banner = banners ? Home()->GetBannerController() : nullptr;
+            if (!banner || banner->GetNum() == 0) return true;
+            const int first = banner->GetLoadID(0);
+            return first >= 0 && TextureLoadMgr::isLoaded(first);
+        });
     }
 
     void EnterHome() {

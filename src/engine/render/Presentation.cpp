@@ -4,6 +4,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#if VANDREL_DEBUG_GUI
+#include "engine/debug/DebugOverlay.h"
+#endif
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -24,6 +27,14 @@ Presentation::Presentation(Application& app) : m_App(app) {
     app.AddSystem(m_Input.get());
     app.AddSystem(m_UI.get());
     app.AddSystem(m_Animation.get());
+#if VANDREL_DEBUG_GUI
+    // Its widgets are built before the frame is drawn, so a redrawn frame shows them once.
+    auto debug = std::make_unique<DebugOverlay>(m_Graphics);
+    m_DebugGui = debug.get();
+    m_Render->SetTopOverlay(m_DebugGui);
+    m_DebugGuiSystem = std::move(debug);
+    app.AddSystem(m_DebugGuiSystem.get());
+#endif
     app.AddSystem(m_Render.get());
     app.AddSystem(m_Audio.get());
 }
@@ -31,6 +42,7 @@ Presentation::Presentation(Application& app) : m_App(app) {
 Presentation::~Presentation() {
     m_App.RemoveSystem(m_Audio.get());
     m_App.RemoveSystem(m_Render.get());
+    if (m_DebugGuiSystem) m_App.RemoveSystem(m_DebugGuiSystem.get());
     m_App.RemoveSystem(m_Animation.get());
     m_App.RemoveSystem(m_UI.get());
     m_App.RemoveSystem(m_Input.get());

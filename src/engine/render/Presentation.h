@@ -15,6 +15,7 @@ class UISystem;
 class RenderSystem;
 class AnimationSystem;
 class AudioSystem;
+class DebugOverlay;
 
 struct PresentationOptions {
     Graphics::eBackend backend = Graphics::eBackend::Window;
@@ -41,6 +42,8 @@ public:
     InputSystem& Input() { return *m_Input; }
     RenderSystem& Render() { return *m_Render; }
     AudioSystem& Audio() { return *m_Audio; }
+    // The immediate-mode debug GUI: none outside the development build.
+    DebugOverlay* DebugGui() { return m_DebugGui; }
 
 private:
     Application& m_App;
@@ -50,6 +53,8 @@ private:
     std::unique_ptr<AnimationSystem> m_Animation;
     std::unique_ptr<RenderSystem> m_Render;
     std::unique_ptr<AudioSystem> m_Audio;
+    std::unique_ptr<FrameSystem> m_DebugGuiSystem;
+    DebugOverlay* m_DebugGui = nullptr;
 };
 
 }  // namespace engine

@@ -79,6 +79,10 @@ void RenderSystem::DrawFrame() {
     m_Graphics.SetTarget(nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     if (m_Overlay) m_Overlay->DrawOverlay(m_Graphics);
+    if (m_TopOverlay) {
+        SDL_RenderSetClipRect(r, nullptr);
+        m_TopOverlay->DrawOverlay(m_Graphics);
+    }
 }
 
 void RenderSystem::ApplyEffects(Camera& camera, const SDL_Rect& clip) {

@@ -29,6 +29,8 @@ public:
     explicit RenderSystem(Graphics& graphics) : m_Graphics(graphics) {}
 
     void SetOverlay(OverlayLayer* overlay) { m_Overlay = overlay; }
+    // Drawn over the overlay (the development build's debug GUI).
+    void SetTopOverlay(OverlayLayer* overlay) { m_TopOverlay = overlay; }
     // Saves the screen as PNG once frame `frame` is drawn.
     void RequestScreenshot(std::string path, int64_t frame);
     bool ScreenshotDone() const { return m_ShotDone; }
@@ -47,6 +49,7 @@ private:
 
     Graphics& m_Graphics;
     OverlayLayer* m_Overlay = nullptr;
+    OverlayLayer* m_TopOverlay = nullptr;
     std::string m_ShotPath;
     int64_t m_ShotFrame = -1;
     bool m_ShotDone = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -32,6 +34,10 @@ public:
     // One frame of pointer processing (the UI system calls it after input is read).
     void Process();
 
+    // Presses `claim` answers true for (screen position) are not the UI's: that pointer is left
+    // alone until it is released. The development build's debug GUI takes its presses so.
+    static void SetPressClaim(std::function<bool(Vector2)> claim) { s_PressClaim = std::move(claim); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -45,12 +51,14 @@ private:
         Ref<GameObject> dragTarget;
         Ref<GameObject> enter;
         bool over = false;
+        bool claimed = false;
     };
     void ProcessPointer(int id, PointerState& state);
 
     PointerState m_Pointers[Input::kMaxPointers];
     Ref<GameObject> m_Selected;
     static inline std::vector<EventSystem*> s_All;
+    static inline std::function<bool(Vector2)> s_PressClaim;
 };
 
 }  // namespace engine

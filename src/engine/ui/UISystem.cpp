@@ -393,6 +393,11 @@ void EventSystem::Process() {
 void EventSystem::ProcessPointer(int id, PointerState& s) {
     const Input::Pointer& p = Input::GetPointer(id);
     if (!p.down && !p.pressed && !p.released) return;
+    if (p.pressed && s_PressClaim && s_PressClaim(p.position)) s.claimed = true;
+    if (s.claimed) {
+        if (!p.down) s.claimed = false;
+        return;
+    }
     PointerEventData& d = s.data;
     d.pointerId = id;
     d.position = p.position;
