@@ -140,6 +140,8 @@ void DebugOverlay::OnRender() {
 
 void DebugOverlay::DrawOverlay(Graphics& graphics) {
     m_LastVertices = 0;
+    // Another presentation's overlay may have made its own context current since this frame.
+    ImGui::SetCurrentContext(m_Context);
     ImDrawData* data = m_HasFrame ? ImGui::GetDrawData() : nullptr;
     SDL_Renderer* r = graphics.Renderer();
     if (!data || !r || data->CmdListsCount == 0) return;
