@@ -10,57 +10,18 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import genlib
+import uilib
+from uilib import rect, full, node, image, text, label, FRAME, INK, GOLD
 
-OUT = genlib.out_path("content", "Templates", "Payment")
-FRAME = "Test/Sprites/frame"
+FOLDER = uilib.Folder("content", "Templates", "Payment")
+write = FOLDER.write
+
 PAPER = "#e7d8be"
 ROW = "#f3ead8"
-INK = "#2a2030"
 SUB = "#5a4a3a"
-GOLD = "#f4b860"
 GREY = "#c8c0b8"
 RED = "#c0392b"
 FIELD = "#ffffff"
-
-
-def rect(size=(0, 0), pos=(0, 0), anchor=(0.5, 0.5), anchorMax=None, pivot=(0.5, 0.5)):
-    return {"component": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchorMax or anchor),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def full():
-    return rect(anchor=(0, 0), anchorMax=(1, 1))
-
-
-def node(name, comps=None, children=None, active=True, r=None):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["components"] = [r or full()] + (comps or [])
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color="#ffffff", sprite=FRAME, raycast=False):
-    c = {"component": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-        c["type"] = 1
-    return c
-
-
-def text(t="", size=40, color=INK, align=4):
-    return {"component": "Text", "text": t, "fontSize": size, "color": color, "alignment": align,
-            "raycastTarget": False}
-
-
-def label(name, size, pos, t="", fs=40, color=INK, align=4, anchor=(0.5, 0.5), active=True):
-    return node(name, [text(t, fs, color, align)], r=rect(size, pos, anchor), active=active)
-
-
-def write(name, root):
-    genlib.write_json(os.path.join(OUT, name + ".json"), root)
 
 
 # --- The store screen: the code adds its controller; the frame is the shops' list view ---

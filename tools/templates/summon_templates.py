@@ -12,41 +12,30 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import genlib
+import uilib
+from uilib import rect, full, node, text, label, animator, FRAME, INK, GOLD
 
 genlib.out_root(__doc__)
-OUT = genlib.out_path("content", "Templates", "Summon")
+FOLDER = uilib.Folder("content", "Templates", "Summon")
+write = FOLDER.write
 CONTROLLERS = genlib.out_path("content", "Controllers", "Summon")
-FRAME = "Test/Sprites/frame"
 DISC = "Test/Sprites/disc"
 PAPER = "#e7d8be"
 ROW = "#f3ead8"
 WOOD = "#5a3a6a"
-INK = "#2a2030"
 SUB = "#5a4a3a"
-GOLD = "#f4b860"
 GREY = "#c8c0b8"
-VIEW_AC = "Controllers/UI/View"
 EFFECT_SECONDS = 2.0
 EGG = ["#d8dce8", "#f4c440", "#b07a3a"]
 
 
-def rect(size=(0, 0), pos=(0, 0), anchor=(0.5, 0.5), anchorMax=None, pivot=(0.5, 0.5)):
-    return {"component": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchorMax or anchor),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def full():
-    return rect(anchor=(0, 0), anchorMax=(1, 1))
-
-
-def node(name, comps=None, children=None, active=True, r=None):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["components"] = ([r or full()] if r is not False else []) + (comps or [])
-    if children:
-        n["children"] = children
-    return n
+def image(color="#ffffff", sprite=FRAME, raycast=False):
+    # Only the frame is a sliced picture here; the others are drawn whole.
+    c = {"component": "Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = sprite
+        c["type"] = 1 if sprite == FRAME else 0
+    return c
 
 
 def obj3d(name, comps=None, children=None, pos=(0, 0, 0)):
@@ -56,23 +45,6 @@ def obj3d(name, comps=None, children=None, pos=(0, 0, 0)):
     return n
 
 
-def image(color="#ffffff", sprite=FRAME, raycast=False):
-    c = {"component": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-        c["type"] = 1 if sprite == FRAME else 0
-    return c
-
-
-def text(t="", size=40, color=INK, align=4):
-    return {"component": "Text", "text": t, "fontSize": size, "color": color, "alignment": align,
-            "raycastTarget": False}
-
-
-def label(name, size, pos, t="", fs=40, color=INK, align=4, anchor=(0.5, 0.5), active=True):
-    return node(name, [text(t, fs, color, align)], r=rect(size, pos, anchor), active=active)
-
-
 def img(name, size, pos, color="#ffffff", sprite=None, anchor=(0.5, 0.5), active=True):
     return node(name, [image(color, sprite)], r=rect(size, pos, anchor), active=active)
 
@@ -80,14 +52,6 @@ def img(name, size, pos, color="#ffffff", sprite=None, anchor=(0.5, 0.5), active
 def button(name, size, pos, caption="", color=GOLD, fs=44, anchor=(0.5, 0.5), active=True):
     return node(name, [image(color, raycast=True), {"component": "Button"}],
                 [node("Text_btn", [text(caption, fs)])], r=rect(size, pos, anchor), active=active)
-
-
-def animator(controller=VIEW_AC):
-    return {"component": "Animator", "runtimeAnimatorController": controller}
-
-
-def write(name, root):
-    genlib.write_json(os.path.join(OUT, name + ".json"), root)
 
 
 def stars(prefix, count=6):

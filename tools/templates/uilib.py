@@ -20,10 +20,11 @@ def full():
 
 
 def node(name, comps=None, children=None, active=True, r=None):
+    """r: its rect transform (None: filling its parent; False: none, for an object outside the UI)."""
     n = {"name": name}
     if not active:
         n["active"] = False
-    n["components"] = [r or full()] + (comps or [])
+    n["components"] = ([r or full()] if r is not False else []) + (comps or [])
     if children:
         n["children"] = children
     return n
