@@ -15,8 +15,8 @@
 #include "monster/MonsterCompositionController.h"
 #include "monster/MonsterCompositionPlayerController.h"
 #include "monster/MonsterListMenuController.h"
-#include "monster/MonsterMessageDialogGController.h"
 #include "monster/MonsterMenuController.h"
+#include "monster/MonsterMessageDialogGController.h"
 #include "monster/MonsterThumbnailController.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SoundManager.h"
@@ -45,7 +45,8 @@ RecordList<PlayerMonsterInfo> Present(const std::vector<std::shared_ptr<PlayerMo
 
 int CompositionPrice(const PlayerMonsterInfo& base, const RecordList<PlayerMonsterInfo>& feeds) {
     auto master = MonsterLogic::MasterOf(base);
-    auto rarity = master ? MonsterLogic::GetMonsterRarityMasterInfo(master->rarity, master->subRarity) : nullptr;
+    auto rarity =
+        master ? MonsterLogic::GetMonsterRarityMasterInfo(master->rarity, master->subRarity) : nullptr;
     return rarity ? MonsterLogic::CalcMonsterCompositionPrice(base, *rarity, feeds) : 0;
 }
 
@@ -193,13 +194,15 @@ void Self::SetCompositionFeedView(const std::vector<std::shared_ptr<PlayerMonste
 }
 
 void Self::OpenComposition() {
-    auto base = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
+    auto base =
+        tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
     if (!compositionController)
         compositionController = Create<MonsterCompositionController>(compositionPrefab, FarRoot());
     MonsterCompositionController* screen = compositionController.Get();
     if (!screen || !base) return;
     screen->onBaseMonsterSelect = engine::IfAlive(this, &Self::OnCompositionMainBaseMonsterSelect);
-    screen->onFeedMonsterDrop = engine::IfAlive(this, [](Self& s, int n) { s.OnCompositionMainFeedMonsterDrop(n); });
+    screen->onFeedMonsterDrop =
+        engine::IfAlive(this, [](Self& s, int n) { s.OnCompositionMainFeedMonsterDrop(n); });
     screen->onFeedMonsterSelect =
         engine::IfAlive(this, [](Self& s, int n) { s.OnCompositionMainFeedMonsterSelect(n); });
     screen->onAllFeedMonsterSelect = engine::IfAlive(this, &Self::OnCompositionMainAllFeedMonsterSelect);
@@ -280,7 +283,8 @@ void Self::OnCompositionMainFeedMonsterDrop(int index) {
     if (index < 0 || index >= static_cast<int>(targetPlayerMonsterIDList.size())) return;
     if (targetPlayerMonsterIDList[static_cast<size_t>(index)] == 0) return;
     targetPlayerMonsterIDList[static_cast<size_t>(index)] = 0;
-    auto base = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
+    auto base =
+        tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
     MonsterCompositionController* screen = compositionController.Get();
     if (!base || !screen) return;
     const auto slots = GetTargetPlayerMonsterInfoList();
@@ -291,7 +295,8 @@ void Self::OnCompositionMainFeedMonsterDrop(int index) {
     screen->SetBaseMonsterInfo(*base);
     screen->SetFeedMonsterInfoList(&m_FeedViewList);
     screen->SetExp(exp);
-    screen->SetDecideDialogMessage(engine::Format(T(AllText::HomeMonsterCompositionDialogMessageFormat), price));
+    screen->SetDecideDialogMessage(
+        engine::Format(T(AllText::HomeMonsterCompositionDialogMessageFormat), price));
     screen->SetDecideButtonEnabled(price != 0 && tmpPlayerInfo->gm >= price);
     // The player stages what is composed, so the removed feed no longer counts.
     m_NowExp = exp;
@@ -320,14 +325,16 @@ void Self::OnCompositionMainDecide() {
         win->transform()->SetParent(canvas->transform(), false);
     commonWindow = win;
     win->Open_NoYes(T(AllText::HomeMonsterCompositionRarityWarningText), UICommonMessageWindow::Size::LINE4,
-                    engine::IfAlive(this, [](Self& s, bool isYes) {
-                        s.CloseCompositionWarningWindow();
-                        s.m_CompositionWarningWindowFlag = false;
-                        s.Cancel();
-                        BackBtnMgr::SetKeyEnable(true);
-                        if (isYes && InCompositionMain(s))
-                            s.subStateMachine.ChangeStateImmediate(s.State<&Self::CompositionMainRequestState>());
-                    }),
+                    engine::IfAlive(this,
+                                    [](Self& s, bool isYes) {
+                                        s.CloseCompositionWarningWindow();
+                                        s.m_CompositionWarningWindowFlag = false;
+                                        s.Cancel();
+                                        BackBtnMgr::SetKeyEnable(true);
+                                        if (isYes && InCompositionMain(s))
+                                            s.subStateMachine.ChangeStateImmediate(
+                                                s.State<&Self::CompositionMainRequestState>());
+                                    }),
                     "", "");
 }
 
@@ -468,11 +475,13 @@ void Self::CompositionAllFeedSelectState(FSM::Case c) {
                    engine::IfAlive(this, &Self::OnMonsterListSortTypeChangeRequest));
         if (tmpPlayerInfo) SetSortButtonCaptionWithSortType(tmpPlayerInfo->monsterSortType());
         PushBack(engine::IfAlive(this, &Self::OnCompositionAllFeedSelectBackRequest));
-        OpenMonsterList(engine::IfAlive(this, [](Self& s, int id) { s.OnAllFeedSelect(id); }), true, true, -1);
-        if (!messageDialogG) messageDialogG = Create<MonsterMessageDialogGController>(messageDialogGPrefab, FarRoot());
+        OpenMonsterList(engine::IfAlive(this, [](Self& s, int id) { s.OnAllFeedSelect(id); }), true, true,
+                        -1);
+        if (!messageDialogG)
+            messageDialogG = Create<MonsterMessageDialogGController>(messageDialogGPrefab, FarRoot());
         if (MonsterMessageDialogGController* dialog = messageDialogG.Get())
-            dialog->Open(engine::IfAlive(this, &Self::OnAllFeedDecide), engine::IfAlive(this, &Self::OnAllFeedCancel),
-                         nullptr);
+            dialog->Open(engine::IfAlive(this, &Self::OnAllFeedDecide),
+                         engine::IfAlive(this, &Self::OnAllFeedCancel), nullptr);
         RefreshAllFeedSelect();
     } else if (c == FSM::Case::Exit) {
         CloseAllFeedDialog();
@@ -483,7 +492,8 @@ void Self::CompositionAllFeedSelectState(FSM::Case c) {
 void Self::RefreshAllFeedSelect() {
     MarkCompositionFeedPanels(true);
     MonsterMessageDialogGController* dialog = messageDialogG.Get();
-    auto base = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
+    auto base =
+        tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
     if (!dialog || !base) return;
     const RecordList<PlayerMonsterInfo> feeds = Present(GetTargetPlayerMonsterInfoList());
     dialog->SetExp(MonsterLogic::CalcMonsterCompositionExp(*base, feeds));
@@ -552,7 +562,8 @@ void Self::OpenCompositionPlayer() {
     baseMonsterInfo =
         tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
     MonsterCompositionPlayerController* player =
-        baseMonsterInfo ? Create<MonsterCompositionPlayerController>(compositionPlayerPrefab, FarRoot()) : nullptr;
+        baseMonsterInfo ? Create<MonsterCompositionPlayerController>(compositionPlayerPrefab, FarRoot())
+                        : nullptr;
     compositionPlayController = player;
     if (!player) {
         // Nothing to stage: leave as the finish button would.
@@ -560,8 +571,8 @@ void Self::OpenCompositionPlayer() {
         return;
     }
     const int exp = MonsterLogic::CalcMonsterCompositionExp(*baseMonsterInfo, Present(feedMonsterInfoList));
-    player->SetCompositionStatus(m_Lv, m_MaxLv, m_Hp, m_Ap, m_Atk, m_Def, m_Spd, m_Wis, m_Gut, m_Exp, m_NowExp,
-                                 m_LimitCount, m_Cost);
+    player->SetCompositionStatus(m_Lv, m_MaxLv, m_Hp, m_Ap, m_Atk, m_Def, m_Spd, m_Wis, m_Gut, m_Exp,
+                                 m_NowExp, m_LimitCount, m_Cost);
     std::vector<PlayerMonsterInfo> feeds;
     for (const auto& f : feedMonsterCompositonPlayerInfoList)
         if (f) feeds.push_back(*f);

@@ -46,7 +46,7 @@ void MonsterMessageDialogGController::SetExp(int exp) {
 
 void MonsterMessageDialogGController::SetPrice(int price) {
     if (MonsterMessageDialogGView* v = view.Get())
-        monster_parts::SetText(v->priceMessageText,
-                               engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionDialogMessageFormat),
-                                              price));
+        monster_parts::SetText(
+            v->priceMessageText,
+            engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionDialogMessageFormat), price));
 }

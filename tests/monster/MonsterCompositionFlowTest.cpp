@@ -154,8 +154,9 @@ TEST_F(MonsterCompositionFlowTest, TwoFeedsComposedFromHomeAreKeptByTheServer) {
         before, *MonsterLogic::GetMonsterRarityMasterInfo(master->rarity, master->subRarity), feeds);
     ASSERT_GT(exp, 0);
     const int gm = record->gm;
-    EXPECT_EQ(DialogText(),
-              engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionDialogMessageFormat), price));
+    EXPECT_EQ(
+        DialogText(),
+        engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionDialogMessageFormat), price));
     ASSERT_TRUE(DecideEnabled());
 
     ASSERT_TRUE(Taps().Tap(Dialog()->view->decideButton.Get()));

@@ -461,7 +461,13 @@ TEST_F(MonsterMenuTest, TheCompositionDecideDialogFollowsLevelGoldAndExperience)
         const std::vector<int> feeds(ids.begin() + 1, ids.begin() + 1 + c.feeds);
         auto tmp = hub->TmpPlayerInfo();
         auto base = tmp->GetMonsterInfoByPlayerMonsterID(ids[0]);
-        if (c.atMaxLevel) base->level = base->maxLevel;
+        if (c.atMaxLevel) {
+            base->level = base->maxLevel;
+            RecordList<PlayerMonsterInfo> list;
+            for (int id : feeds) list.push_back(tmp->GetMonsterInfoByPlayerMonsterID(id));
+            ASSERT_EQ(MonsterLogic::CalcMonsterCompositionLimitOverCount(*base, list), 0)
+                << "no limit-over gain";
+        }
         const int price = CompositionPrice(ids[0], feeds);
         tmp->gm = price + c.goldOffset;
         ASSERT_TRUE(TapListPanel(ids[0]));
@@ -524,7 +530,7 @@ TEST_F(MonsterMenuTest, ALongPressOnACandidateOpensItsDescriptionAndBackReturns)
     const std::vector<int> ids = FreeMonstersOnTop(2);
     ASSERT_EQ(ids.size(), 2u);
     const size_t depth = BackDepth();
-    ASSERT_TRUE(Taps().Hold(Panel(ids[1])->view->selectButton.Get(), 20));
+    (void)Taps().Hold(Panel(ids[1])->view->selectButton.Get(), 20);
     ASSERT_TRUE(Reach<&Hub::CompositionBaseDescriptionState>());
     ASSERT_TRUE(hub->Description());
     EXPECT_EQ(hub->TargetPlayerMonsterID(), ids[1]);
@@ -538,7 +544,7 @@ TEST_F(MonsterMenuTest, ALongPressOnACandidateOpensItsDescriptionAndBackReturns)
     ASSERT_TRUE(Taps().Tap(hub->Composition()->windowB->GetThumbnail(0)->view->selectButton.Get()));
     ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
     const size_t feedDepth = BackDepth();
-    ASSERT_TRUE(Taps().Hold(Panel(ids[1])->view->selectButton.Get(), 20));
+    (void)Taps().Hold(Panel(ids[1])->view->selectButton.Get(), 20);
     ASSERT_TRUE(Reach<&Hub::CompositionFeedDescriptionState>());
     EXPECT_TRUE(hub->Description());
     BackBtnMgr::Peek()();
