@@ -59,13 +59,13 @@ protected:
                    InState(Home()->State<&HomeMainController::LoginBonusState>());
         }));
         if (!InState(Home()->State<&HomeMainController::DefaultState>())) PassNoticesToIdleHub();
-        homeDepth = BackDepth();
         ASSERT_TRUE(Taps().Tap(Home()->bottomController->view().monsterButton.Get()));
         ASSERT_TRUE(RunUntilState<&HomeMainController::MonsterMenuState>());
         hub = Home()->GetMonsterMenu();
         ASSERT_TRUE(hub);
         ASSERT_TRUE(RunUntil([&] { return hub->MainMenu() != nullptr; }));
         Frames(2);
+        menuDepth = BackDepth();
     }
     MonsterThumbnailController* Panel(int id) {
         return hub->ListMenu() ? hub->ListMenu()->GetPanel(id) : nullptr;
@@ -127,7 +127,7 @@ protected:
 
     static inline std::filesystem::path s_DevData;
     Hub* hub = nullptr;
-    size_t homeDepth = 0;
+    size_t menuDepth = 0;
 };
 
 // Two feeds composed from Home: the player stages it, finish returns to the main menu, and the
@@ -174,7 +174,7 @@ TEST_F(MonsterCompositionFlowTest, TwoFeedsComposedFromHomeAreKeptByTheServer) {
     Frames(10);
     ASSERT_TRUE(Taps().Tap(sheet->finishbtn.Get()));
     ASSERT_TRUE(Reach<&Hub::MainState>());
-    EXPECT_EQ(BackDepth(), homeDepth + 1) << "only the home's handler of the menu is left";
+    EXPECT_EQ(BackDepth(), menuDepth) << "none of the flow's handlers is left";
 
     auto server = ServerRecord();
     ASSERT_TRUE(server);
@@ -219,7 +219,7 @@ TEST_F(MonsterCompositionFlowTest, ARefusedCompositionIsShownAndTheScreenWorksAg
 
     BackBtnMgr::Peek()();
     ASSERT_TRUE(Reach<&Hub::MainState>());
-    EXPECT_EQ(BackDepth(), homeDepth + 1);
+    EXPECT_EQ(BackDepth(), menuDepth);
     auto server = ServerRecord();
     ASSERT_TRUE(server);
     EXPECT_TRUE(server->GetMonsterInfoByPlayerMonsterID(ids[1]));

@@ -456,11 +456,16 @@ TEST_F(MonsterMenuTest, TheCompositionDecideDialogFollowsLevelGoldAndExperience)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenCompositionBaseSelect();
-        const std::vector<int> ids = FreeMonstersOnTop(3);
-        ASSERT_EQ(ids.size(), 3u);
-        const std::vector<int> feeds(ids.begin() + 1, ids.begin() + 1 + c.feeds);
+        const std::vector<int> ids = FreeMonstersOnTop(8);
+        ASSERT_EQ(ids.size(), 8u);
         auto tmp = hub->TmpPlayerInfo();
         auto base = tmp->GetMonsterInfoByPlayerMonsterID(ids[0]);
+        // Feeds of another monster: a feed of the base's own kind grants a limit-over step.
+        std::vector<int> feeds;
+        for (size_t i = 1; i < ids.size() && static_cast<int>(feeds.size()) < c.feeds; ++i)
+            if (tmp->GetMonsterInfoByPlayerMonsterID(ids[i])->monsterID != base->monsterID)
+                feeds.push_back(ids[i]);
+        ASSERT_EQ(static_cast<int>(feeds.size()), c.feeds);
         if (c.atMaxLevel) {
             base->level = base->maxLevel;
             RecordList<PlayerMonsterInfo> list;
