@@ -9,6 +9,7 @@
 #include "monster/MonsterDescriptionController.h"
 #include "monster/MonsterLeaveMultiConfirmDialogController.h"
 #include "monster/MonsterMessageDialogCController.h"
+#include "monster/MonsterMessageDialogGController.h"
 #include "ui/UISetupObject.h"
 
 void RegisterMonsterCompositionComponents() {
@@ -36,4 +37,6 @@ void RegisterMonsterCompositionComponents() {
     // The decision dialog is shared with character making, which registers it too.
     ComponentRegistry::Register<MonsterMessageDialogCView>();
     ComponentRegistry::Register<MonsterMessageDialogCController>();
+    ComponentRegistry::Register<MonsterMessageDialogGView>();
+    ComponentRegistry::Register<MonsterMessageDialogGController>();
 }

@@ -1,6 +1,6 @@
 // The frame of the monster menu: the machines, the main menu, the close of the whole menu, the
-// working copy and the list helpers. The flows live in MonsterMenuParty.cpp, MonsterMenuLeave.cpp
-// and MonsterMenuInfo.cpp.
+// working copy and the list helpers. The flows live in MonsterMenuParty.cpp, MonsterMenuLeave.cpp,
+// MonsterMenuInfo.cpp and MonsterMenuComposition.cpp.
 #include "monster/MonsterMenuController.h"
 
 #include <algorithm>
@@ -12,9 +12,12 @@
 #include "engine/core/IfAlive.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "monster/MonsterCompositionController.h"
+#include "monster/MonsterCompositionPlayerController.h"
 #include "monster/MonsterListMenuController.h"
 #include "monster/MonsterMainMenuController.h"
 #include "monster/MonsterMenuComponents.h"
+#include "monster/MonsterMessageDialogGController.h"
 #include "monster/MonsterThumbnailController.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SoundManager.h"
@@ -34,6 +37,12 @@ T* Self::Create(const std::string& prefab, engine::Transform* parent) {
 }
 template MonsterListMenuController* Self::Create<MonsterListMenuController>(const std::string&,
                                                                             engine::Transform*);
+template MonsterCompositionController* Self::Create<MonsterCompositionController>(const std::string&,
+                                                                                  engine::Transform*);
+template MonsterCompositionPlayerController* Self::Create<MonsterCompositionPlayerController>(
+    const std::string&, engine::Transform*);
+template MonsterMessageDialogGController* Self::Create<MonsterMessageDialogGController>(const std::string&,
+                                                                                        engine::Transform*);
 
 engine::Transform* Self::FarRoot() {
     return uiRootFar ? uiRootFar.Get() : transform();
@@ -291,7 +300,7 @@ void Self::OnCompositionMenuOpenRequest() {
     targetMemberIndex = -1;
     targetPlayerMonsterID = -1;
     targetPlayerMonsterIDList.assign(5, 0);
-    // The composition screens are not part of this menu yet.
+    SetStateFunc(State<&Self::CompositionBaseMonsterSelectState>());
 }
 
 void Self::OnEvolutionMenuOpenRequest() {

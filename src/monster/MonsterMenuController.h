@@ -5,20 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "data/MonsterEnums.h"
 #include "data/PlayerEnums.h"
+#include "data/PlayerMonsterInfo.h"
 #include "engine/math/Color.h"
 #include "frame/FSM.h"
 #include "frame/StateOwner.h"
 #include "frame/Util.h"
 #include "monster/MonsterMenuBGController.h"
+#include "net/eNetworkError.h"
 #include "ui/UIBehaviour.h"
 
 class DoravazUzuroMemberSelectController;
+class MonsterCompositionController;
+class MonsterCompositionPlayerController;
 class MonsterDescriptionController;
 class MonsterDescriptionFeedController;
 class MonsterListMenuController;
 class MonsterMainMenuController;
 class MonsterMessageDialogCController;
+class MonsterMessageDialogGController;
 class MonsterSkillRearrangeController;
 class PlayerInfo;
 struct PlayerMonsterInfo;
@@ -52,8 +58,13 @@ public:
     std::string descriptionFeedPrefab = "Templates/Monster/FeedScreen";
     std::string skillRearrangePrefab = "Templates/Monster/SkillRearrange";
     std::string messageDialogCPrefab = "Templates/Monster/MessageDialogC";
+    std::string compositionPrefab = "Templates/Monster/Composition";
+    std::string compositionPlayerPrefab = "Templates/Monster/CompositionPlayer";
+    std::string messageDialogGPrefab = "Templates/Monster/MessageDialogG";
 
     engine::Ref<engine::Transform> uiRootNear, uiRootFar, modelRoot;
+    // Where the composition player puts its effects; the player's own object when unset.
+    engine::Ref<engine::Transform> monsterEffectRoot;
     engine::Color DefaultGuideTextColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color CostOverGuideTextColor{1.0f, 0.3f, 0.25f, 1.0f};
     std::function<void(bool)> requestFullScreen, requestAllScreen;
@@ -138,6 +149,29 @@ public:
     void CloseDescription();
     bool IsCloseDescription() const { return !descriptionController; }
 
+    // Composition.
+    void OnCompositionBaseMonsterSelectBackRequest();
+    void OnCompositionBaseMonsterSelect(int playerMonsterID);
+    void OnLongCompositionBaseMonsterSelect(int playerMonsterID);
+    void OnCompositionBaseDescriptionBackRequest();
+    void OnCompositionMainBackRequest();
+    void OnCompositionMainBaseMonsterSelect();
+    void OnCompositionMainFeedMonsterSelect(int index);
+    void OnCompositionMainFeedMonsterDrop(int index);
+    void OnCompositionMainAllFeedMonsterSelect();
+    void OnCompositionMainDecide();
+    void OnCompositionFeedSelectBackRequest();
+    void OnCompositionFeedSelect(int playerMonsterID);
+    void OnLongCompositionFeedSelect(int playerMonsterID);
+    void OnCompositionFeedDescriptionBackRequest();
+    void OnCompositionAllFeedSelectBackRequest();
+    void OnAllFeedSelect(int playerMonsterID);
+    void OnAllFeedCancel();
+    void OnAllFeedDecide();
+    void OnFinish();
+    void OnChange();
+    void OnSame();
+
     // Main states.
     void MainState(FSM::Case c);
     void CloseState(FSM::Case c);
@@ -149,7 +183,15 @@ public:
     void MonsterLeaveState(FSM::Case c);
     void DescribeMonsterSelectState(FSM::Case c);
     void MonsterDescriptionState(FSM::Case c);
+    void CompositionBaseMonsterSelectState(FSM::Case c);
+    void CompositionBaseDescriptionState(FSM::Case c);
+    void CompositionMainState(FSM::Case c);
+    void CompositionFeedSelectState(FSM::Case c);
+    void CompositionFeedDescriptionState(FSM::Case c);
+    void CompositionAllFeedSelectState(FSM::Case c);
+    void CompositionPlayerState(FSM::Case c);
     // Sub states.
+    void CompositionMainRequestState(FSM::Case c);
     void MonsterLeaveMultiSelectState(FSM::Case c);
     void MonsterLeaveMultiSelectConfirmState(FSM::Case c);
     void MonsterLeaveRequestState(FSM::Case c);
@@ -178,6 +220,9 @@ public:
     MonsterDescriptionFeedController* DescriptionFeed() const { return descriptionFeedController.Get(); }
     MonsterSkillRearrangeController* SkillRearrange() const { return skillRearrangeController.Get(); }
     UICommonMessageWindow* CommonWindow() const { return commonWindow.Get(); }
+    MonsterCompositionController* Composition() const { return compositionController.Get(); }
+    MonsterCompositionPlayerController* CompositionPlayer() const { return compositionPlayController.Get(); }
+    MonsterMessageDialogGController* MessageDialogG() const { return messageDialogG.Get(); }
     const std::vector<int>& TargetPlayerMonsterIDList() const { return targetPlayerMonsterIDList; }
     int TargetPlayerMonsterID() const { return targetPlayerMonsterID; }
 
@@ -224,6 +269,20 @@ private:
     void CloseMonsterSkillRearrange();
     void MarkListPanels(bool forSale);
 
+    void OpenCompositionDescription(int playerMonsterID, ButtonClickDelegate back);
+    void MarkCompositionBasePanels();
+    void MarkCompositionFeedPanels(bool allFeed);
+    void RefreshAllFeedSelect();
+    void CloseAllFeedDialog();
+    void OpenComposition();
+    void CloseComposition();
+    void SetCompositionFeedView(const std::vector<std::shared_ptr<PlayerMonsterInfo>>& feeds);
+    void CloseCompositionWarningWindow();
+    void OnComposeMonsterResponse(eNetworkError error, eMonsterCompositionResultType resultType);
+    void OpenCompositionPlayer();
+    void DestroyCompositionPlayer();
+    void LeaveCompositionPlayer(FSM::StateFunc next, bool keepMainHandler);
+
     FSM superStateMachine, stateMachine, subStateMachine;
     FSM::StateFunc nextState;
     Util::TaskList changeStateTask;
@@ -238,6 +297,9 @@ private:
     engine::Ref<MonsterSkillRearrangeController> skillRearrangeController;
     engine::Ref<MonsterMessageDialogCController> messageDialogC;
     engine::Ref<UICommonMessageWindow> commonWindow;
+    engine::Ref<MonsterCompositionController> compositionController;
+    engine::Ref<MonsterCompositionPlayerController> compositionPlayController;
+    engine::Ref<MonsterMessageDialogGController> messageDialogG;
 
     std::shared_ptr<PlayerInfo> tmpPlayerInfo;
     int targetMemberIndex = -1;
@@ -249,4 +311,20 @@ private:
     bool m_BackBtnPartyFlag = false;
     bool m_BackBtnDescriptionFlag = false;
     bool m_BackBtnDescriptionDefaultFlag = false;
+
+    // Composition.
+    std::vector<std::shared_ptr<PlayerMonsterInfo>> feedMonsterInfoList;
+    // What the feed window shows, slot by slot (an empty record for an empty slot); the window
+    // keeps a pointer to it.
+    std::vector<PlayerMonsterInfo> m_FeedViewList;
+    std::shared_ptr<PlayerMonsterInfo> baseMonsterInfo;
+    int m_Lv = 0, m_MaxLv = 0, m_Hp = 0, m_Ap = 0, m_Atk = 0, m_Def = 0, m_Spd = 0, m_Wis = 0, m_Gut = 0,
+        m_Exp = 0, m_NowExp = 0, m_LimitCount = 0, m_Cost = 0;
+    eMonsterCompositionResultType compositionResultType = eMonsterCompositionResultType::Success;
+    bool m_CompositionWarningWindowFlag = false;
+    bool m_CompositionFeedClickFlag = false;
+    int m_FeedTargetID = -1;
+    bool m_BackBtnCompositionFlag = false;
+    bool m_BackBtnCompositionMainFlag = false;
+    bool m_BackBtnCompositionFeedFlag = false;
 };

@@ -8,11 +8,14 @@
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "monster/DoravazUzuroMemberSelectController.h"
+#include "monster/MonsterCompositionController.h"
+#include "monster/MonsterCompositionWindowBController.h"
 #include "monster/MonsterDescriptionController.h"
 #include "monster/MonsterListMenuController.h"
 #include "monster/MonsterMainMenuController.h"
 #include "monster/MonsterMenuTestSupport.h"
 #include "monster/MonsterMessageDialogCController.h"
+#include "monster/MonsterMessageDialogGController.h"
 #include "monster/MonsterThumbnailController.h"
 #include "quest/screens/QuestPartyMenuController.h"
 #include "support/MessageTaps.h"
@@ -131,6 +134,51 @@ protected:
              id < mmt::kFirstExtra + mmt::kExtraCount && static_cast<int>(ids.size()) < n; ++id)
             if (mmt::MasterOf(id) == master) ids.push_back(id);
         return ids;
+    }
+
+    // Composition: the base select, its top free monsters (on screen), and the decide dialog.
+    void OpenCompositionBaseSelect() {
+        ASSERT_TRUE(Taps().Tap(hub->MainMenu()->compositionMenuButton()));
+        ASSERT_TRUE(Reach<&Hub::CompositionBaseMonsterSelectState>());
+    }
+    std::vector<int> FreeMonstersOnTop(size_t n) {
+        std::vector<int> ids;
+        for (const auto& m : hub->TmpPlayerInfo()->monsterList)
+            if (m && !m->isFavorite && !hub->IsMonsterJoinAnyParty(m->playerMonsterID) && ids.size() < n)
+                ids.push_back(m->playerMonsterID);
+        return ids;
+    }
+    ::testing::AssertionResult TapListPanel(int id) {
+        MonsterThumbnailController* p = Panel(id);
+        if (!p) return ::testing::AssertionFailure() << "no panel for " << id;
+        return Taps().Tap(p->view->selectButton.Get());
+    }
+    void FillSlot(int slot, int feed) {
+        MonsterThumbnailController* thumb = hub->Composition()->windowB->GetThumbnail(slot);
+        ASSERT_TRUE(thumb);
+        ASSERT_TRUE(Taps().Tap(thumb->view->selectButton.Get()));
+        ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
+        ASSERT_TRUE(TapListPanel(feed));
+        ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+    }
+    MonsterMessageDialogCController* Decide() {
+        MonsterCompositionController* c = hub->Composition();
+        return c ? c->messageC.Get() : nullptr;
+    }
+    bool DecideEnabled() { return Decide() && Decide()->view->decideButton->interactable; }
+    std::string DecideText() { return Decide() ? Decide()->view->messageText->text : "<none>"; }
+    int CompositionPrice(int base, const std::vector<int>& feeds) {
+        auto tmp = hub->TmpPlayerInfo();
+        auto b = tmp->GetMonsterInfoByPlayerMonsterID(base);
+        RecordList<PlayerMonsterInfo> list;
+        for (int id : feeds) list.push_back(tmp->GetMonsterInfoByPlayerMonsterID(id));
+        auto master = MonsterLogic::MasterOf(*b);
+        return MonsterLogic::CalcMonsterCompositionPrice(
+            *b, *MonsterLogic::GetMonsterRarityMasterInfo(master->rarity, master->subRarity), list);
+    }
+    static std::string PriceLine(int price) {
+        return engine::Format(TextManager::GetText(AllText::HomeMonsterCompositionDialogMessageFormat),
+                              price);
     }
 
     static inline std::filesystem::path s_DevData;
@@ -384,6 +432,188 @@ TEST_F(MonsterMenuTest, APartySaveIsStoredAndARefusedOneIsShownThenForgotten) {
     EXPECT_EQ(Player()->supportPlayerMonsterID, support);
     EXPECT_EQ(hub->TmpPlayerInfo()->supportPlayerMonsterID, support);
     EXPECT_EQ(BackDepth(), 0u);
+}
+
+// ---- composition
+
+// The decide dialog always shows the price, then the first rule that holds: a base at its max
+// level without a limit-over gain, gold short of the price, no experience.
+TEST_F(MonsterMenuTest, TheCompositionDecideDialogFollowsLevelGoldAndExperience) {
+    struct Case {
+        const char* name;
+        int feeds;
+        int goldOffset;
+        bool atMaxLevel;
+        bool enabled;
+        const char* appended;
+    };
+    const Case cases[] = {
+        {"no feed: no experience", 0, 0, false, false, nullptr},
+        {"gold equal to the price", 2, 0, false, true, nullptr},
+        {"one gold short", 2, -1, false, false, AllText::HomeMonsterCompositionDialogGoldShortageMessage},
+        {"base at its max level", 2, 0, true, false, AllText::HomeMonsterCompositionDialogMaxLevelMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenCompositionBaseSelect();
+        const std::vector<int> ids = FreeMonstersOnTop(8);
+        ASSERT_EQ(ids.size(), 8u);
+        auto tmp = hub->TmpPlayerInfo();
+        auto base = tmp->GetMonsterInfoByPlayerMonsterID(ids[0]);
+        // Feeds of another monster: a feed of the base's own kind grants a limit-over step.
+        std::vector<int> feeds;
+        for (size_t i = 1; i < ids.size() && static_cast<int>(feeds.size()) < c.feeds; ++i)
+            if (tmp->GetMonsterInfoByPlayerMonsterID(ids[i])->monsterID != base->monsterID)
+                feeds.push_back(ids[i]);
+        ASSERT_EQ(static_cast<int>(feeds.size()), c.feeds);
+        if (c.atMaxLevel) {
+            base->level = base->maxLevel;
+            RecordList<PlayerMonsterInfo> list;
+            for (int id : feeds) list.push_back(tmp->GetMonsterInfoByPlayerMonsterID(id));
+            ASSERT_EQ(MonsterLogic::CalcMonsterCompositionLimitOverCount(*base, list), 0)
+                << "no limit-over gain";
+        }
+        const int price = CompositionPrice(ids[0], feeds);
+        tmp->gm = price + c.goldOffset;
+        ASSERT_TRUE(TapListPanel(ids[0]));
+        ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+        for (size_t i = 0; i < feeds.size(); ++i) FillSlot(static_cast<int>(i), feeds[i]);
+        EXPECT_EQ(DecideText(), PriceLine(price) + (c.appended ? TextManager::GetText(c.appended) : ""));
+        EXPECT_EQ(DecideEnabled(), c.enabled);
+        BackBtnMgr::Peek()();
+        ASSERT_TRUE(Reach<&Hub::MainState>());
+        EXPECT_EQ(BackDepth(), 0u);
+    }
+}
+
+// The base, locked monsters, party members and monsters already in a slot cannot be fed; the
+// others can. Removing a feed refreshes the screen in place with the drop rule (price and gold).
+TEST_F(MonsterMenuTest, TheFeedSelectBlocksWhatCannotBeFedAndRemovingAFeedRefreshesInPlace) {
+    OpenCompositionBaseSelect();
+    const std::vector<int> ids = FreeMonstersOnTop(3);
+    ASSERT_EQ(ids.size(), 3u);
+    // Locked and party monsters can be the base; the lock mark and the party guide show.
+    EXPECT_TRUE(Panel(mmt::kFirstExtra)->view->lockRoot->activeSelf());
+    EXPECT_EQ(Panel(1)->view->guideText->text,
+              TextManager::GetText(AllText::HomeMonsterListPanelGuideQuestParty));
+    EXPECT_TRUE(Panel(1)->view->selectButton->interactable);
+    ASSERT_TRUE(TapListPanel(ids[0]));
+    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+    FillSlot(0, ids[1]);
+
+    ASSERT_TRUE(Taps().Tap(hub->Composition()->windowB->GetThumbnail(1)->view->selectButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
+    for (int blocked : {ids[0], ids[1], mmt::kFirstExtra, 1}) {
+        SCOPED_TRACE(blocked);
+        EXPECT_TRUE(Panel(blocked)->view->disableRoot->activeSelf());
+        EXPECT_FALSE(TapListPanel(blocked));
+    }
+    EXPECT_TRUE(hub->IsState<&Hub::CompositionFeedSelectState>());
+    EXPECT_FALSE(Panel(ids[2])->view->disableRoot->activeSelf());
+    // The back key keeps the slots.
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+    EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{ids[1], 0, 0, 0, 0}));
+    FillSlot(1, ids[2]);
+
+    hub->TmpPlayerInfo()->gm = CompositionPrice(ids[0], {ids[2]}) - 1;
+    MonsterCompositionController* screen = hub->Composition();
+    ASSERT_TRUE(Taps().Tap(screen->windowB->view->monsterViewList[0].dropButton.Get()));
+    EXPECT_EQ(hub->Composition(), screen) << "refreshed, not reopened";
+    EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{0, ids[2], 0, 0, 0}));
+    EXPECT_EQ(DecideText(), PriceLine(CompositionPrice(ids[0], {ids[2]}))) << "no appended text";
+    EXPECT_FALSE(DecideEnabled()) << "one gold short";
+    // Removing an empty slot changes nothing.
+    ASSERT_TRUE(Taps().Tap(screen->windowB->view->monsterViewList[0].dropButton.Get()));
+    EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{0, ids[2], 0, 0, 0}));
+}
+
+// A hold of 0.4 s on a candidate opens its description, on the base select and on the feed
+// select alike; back returns to the list with the back stack as it was.
+TEST_F(MonsterMenuTest, ALongPressOnACandidateOpensItsDescriptionAndBackReturns) {
+    OpenCompositionBaseSelect();
+    const std::vector<int> ids = FreeMonstersOnTop(2);
+    ASSERT_EQ(ids.size(), 2u);
+    const size_t depth = BackDepth();
+    (void)Taps().Hold(Panel(ids[1])->view->selectButton.Get(), 20);
+    ASSERT_TRUE(Reach<&Hub::CompositionBaseDescriptionState>());
+    ASSERT_TRUE(hub->Description());
+    EXPECT_EQ(hub->TargetPlayerMonsterID(), ids[1]);
+    EXPECT_EQ(BackDepth(), depth + 1);
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(Reach<&Hub::CompositionBaseMonsterSelectState>());
+    EXPECT_EQ(BackDepth(), depth);
+
+    ASSERT_TRUE(TapListPanel(ids[0]));
+    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+    ASSERT_TRUE(Taps().Tap(hub->Composition()->windowB->GetThumbnail(0)->view->selectButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
+    const size_t feedDepth = BackDepth();
+    (void)Taps().Hold(Panel(ids[1])->view->selectButton.Get(), 20);
+    ASSERT_TRUE(Reach<&Hub::CompositionFeedDescriptionState>());
+    EXPECT_TRUE(hub->Description());
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
+    EXPECT_EQ(BackDepth(), feedDepth);
+    EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{0, 0, 0, 0, 0})) << "a hold fills no slot";
+}
+
+// The all-feed select fills the first free slot in tap order with its badge; a second tap frees
+// the slot for the next monster; a sixth monster is ignored; no clears, yes keeps the slots.
+TEST_F(MonsterMenuTest, TheAllFeedSelectFillsSlotsInTapOrderAndNoClearsThem) {
+    OpenCompositionBaseSelect();
+    const std::vector<int> ids = FreeMonstersOnTop(8);
+    ASSERT_EQ(ids.size(), 8u);
+    ASSERT_TRUE(TapListPanel(ids[0]));
+    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+    const size_t depth = BackDepth();
+    ASSERT_TRUE(Taps().Tap(hub->Composition()->windowB->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::CompositionAllFeedSelectState>());
+    MonsterMessageDialogGController* dialog = hub->MessageDialogG();
+    ASSERT_TRUE(dialog && dialog->view);
+    EXPECT_EQ(BackDepth(), depth + 1);
+    auto badge = [&](int id) {
+        MonsterThumbnailView* v = Panel(id)->view.Get();
+        return v->numberRoot->activeSelf() ? v->numberText->text : std::string("-");
+    };
+
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(TapListPanel(ids[i]));
+    EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{ids[1], ids[2], ids[3], 0, 0}));
+    EXPECT_EQ(badge(ids[1]) + badge(ids[2]) + badge(ids[3]), "123");
+    ASSERT_TRUE(TapListPanel(ids[2]));
+    EXPECT_EQ(badge(ids[2]), "-");
+    ASSERT_TRUE(TapListPanel(ids[4]));
+    EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{ids[1], ids[4], ids[3], 0, 0}));
+    EXPECT_EQ(badge(ids[4]), "2");
+    for (int i : {5, 6}) ASSERT_TRUE(TapListPanel(ids[i]));
+    ASSERT_TRUE(TapListPanel(ids[7]));  // a sixth
+    EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{ids[1], ids[4], ids[3], ids[5], ids[6]}));
+    EXPECT_EQ(badge(ids[7]), "-");
+    // The base and locked monsters stay blocked.
+    EXPECT_FALSE(Panel(ids[0])->view->selectButton->interactable);
+    EXPECT_FALSE(Panel(mmt::kFirstExtra)->view->selectButton->interactable);
+
+    auto tmp = hub->TmpPlayerInfo();
+    RecordList<PlayerMonsterInfo> feeds;
+    for (int id : hub->TargetPlayerMonsterIDList()) feeds.push_back(tmp->GetMonsterInfoByPlayerMonsterID(id));
+    EXPECT_EQ(dialog->view->expText->text, std::to_string(MonsterLogic::CalcMonsterCompositionExp(
+                                               *tmp->GetMonsterInfoByPlayerMonsterID(ids[0]), feeds)));
+    EXPECT_EQ(dialog->view->priceMessageText->text,
+              PriceLine(CompositionPrice(ids[0], {ids[1], ids[4], ids[3], ids[5], ids[6]})));
+
+    ASSERT_TRUE(Taps().Tap(dialog->view->noButton.Get()));
+    EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(badge(ids[1]), "-");
+    EXPECT_EQ(dialog->view->priceMessageText->text, PriceLine(CompositionPrice(ids[0], {})));
+    EXPECT_TRUE(hub->IsState<&Hub::CompositionAllFeedSelectState>());
+
+    for (int i : {1, 2}) ASSERT_TRUE(TapListPanel(ids[i]));
+    ASSERT_TRUE(Taps().Tap(dialog->view->yesButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+    EXPECT_FALSE(hub->MessageDialogG());
+    EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{ids[1], ids[2], 0, 0, 0}));
+    EXPECT_EQ(BackDepth(), depth);
+    EXPECT_TRUE(DecideEnabled());
 }
 
 }  // namespace

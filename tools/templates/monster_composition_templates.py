@@ -216,18 +216,65 @@ def build_window_b():
                                                               "prefView": "Templates/Monster/CompositionWindowBView"}))
 
 
+def build_decide_dialog():
+    """The composition screen's decide dialog: a strip under the feed window, with the price on the
+    left and the decide button on the right. Unlike the shared dialog C it has no shade, so the
+    windows above it stay tappable while it shows."""
+    view = {"component": "MonsterMessageDialogCView", "animator": "", "openAnimatorStateName": "window_in",
+            "closeAnimatorStateName": "window_out", "attentionBGImage": "attention", "messageText": "Text_message",
+            "decideRoot": "btn_decide", "decideButton": "btn_decide/btn", "decideButtonText": "btn_decide/btn/Text_btn",
+            "yesRoot": "btn_yes", "yesButton": "btn_yes/btn", "yesButtonText": "btn_yes/btn/Text_btn",
+            "noRoot": "btn_no", "noButton": "btn_no/btn", "noButtonText": "btn_no/btn/Text_btn"}
+    tree = node('CompositionDecideDialogView', [rect(**STRETCH), {"component": "CanvasGroup"}, WINDOW_ANIM, view], [
+        node('base', [rect(**STRETCH), image("#e7d8be")]),
+        node('attention', [rect(**STRETCH), image("#f58787")], active=False),
+        textnode('Text_message', (-200, 0), (560, 140), "", 34, "#2a2030", 3),
+        button('btn_decide', (290, 0), (360, 110), TEXTS['HomeMonsterCompositionDialogButtonCaption'], 38),
+        button('btn_no', (130, 0), (200, 110), TEXTS['CommonNo'], 36, "#c8c0b8", active=False),
+        button('btn_yes', (360, 0), (200, 110), TEXTS['CommonYes'], 36, active=False),
+    ])
+    write('CompositionDecideDialogView', tree)
+    write('CompositionDecideDialog', holder('CompositionDecideDialog', {
+        "component": "MonsterMessageDialogCController", "prefView": "Templates/Monster/CompositionDecideDialogView"}))
+
+
+def build_all_feed_dialog():
+    """The all-feed dialog: the experience to gain and the price over the narrow list's free strip,
+    with decide (yes) and clear (no)."""
+    view = {"component": "MonsterMessageDialogGView", "animator": "", "openAnimatorStateName": "window_in",
+            "closeAnimatorStateName": "window_out", "expText": "exp/value", "priceMessageText": "price",
+            "yesButton": "btn_yes/btn", "noButton": "btn_no/btn"}
+    tree = node('MessageDialogGView', [rect(pos=(0, -480), size=(1000, 300)), {"component": "CanvasGroup"},
+                                       WINDOW_ANIM, view], [
+        node('base', [rect(**STRETCH), image("#e7d8be")]),
+        node('exp', [rect(pos=(0, 90), size=(900, 60))], [
+            textnode('label', (-200, 0), (400, 56), TEXTS['HomeMonsterCompositionAddExpFormat'].split('{')[0], 34,
+                     "#2a2030", 5),
+            textnode('value', (100, 0), (200, 56), "", 34, "#2a2030", 3)]),
+        textnode('price', (0, 20), (900, 60), "", 34),
+        button('btn_no', (-220, -85), (360, 100), TEXTS['CommonCancel'], 36, "#c8c0b8"),
+        button('btn_yes', (220, -85), (360, 100), TEXTS['CommonDecide'], 36),
+    ])
+    write('MessageDialogGView', tree)
+    write('MessageDialogG', holder('MessageDialogG', {"component": "MonsterMessageDialogGController",
+                                                      "prefView": "Templates/Monster/MessageDialogGView"}))
+
+
 def build_composition():
+    # Top to bottom between the menu header (180) and Home's bottom bar (250): the status window,
+    # the feed window, then the decide strip, every button on screen and uncovered.
     view = {"component": "MonsterCompositionView", "windowARoot": "windowA", "windowBRoot": "windowB",
             "messageCRoot": "messageC", "arrowAnimator": "arrow"}
     tree = node('CompositionView', [rect(**STRETCH), view], [
-        node('windowA', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(1000, 860))]),
-        node('arrow', [rect(amin=(0.5, 1), pos=(0, -990), size=(80, 60)), image("#f4b860", None, False),
+        node('windowA', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -170), size=(1000, 860))]),
+        node('arrow', [rect(amin=(0.5, 1), pos=(0, -1033), size=(80, 40)), image("#f4b860", None, False),
                        WINDOW_ANIM]),
-        node('windowB', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1010), size=(1000, 470))]),
-        node('messageC', [rect(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 0), size=(1000, 300))]),
+        node('windowB', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -1035), size=(1000, 470))]),
+        node('messageC', [rect(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 255), size=(1000, 160))]),
     ])
     write('CompositionView', tree)
-    write('Composition', holder('Composition', {"component": "MonsterCompositionController"}))
+    write('Composition', holder('Composition', {"component": "MonsterCompositionController",
+                                                "prefMessageC": "Templates/Monster/CompositionDecideDialog"}))
 
 
 # ---- skill order window -----------------------------------------------------------------------
@@ -403,6 +450,6 @@ def build_player():
 
 
 if __name__ == "__main__":
-    for build in (build_window_a, build_window_b, build_composition, build_window_c, build_description,
+    for build in (build_window_a, build_window_b, build_decide_dialog, build_all_feed_dialog, build_composition, build_window_c, build_description,
                   build_leave_dialog, build_player):
         build()
