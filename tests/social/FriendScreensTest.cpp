@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/ItemIconController.h"
 #include "data/PlayerTransactionManager.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Widgets.h"
@@ -268,6 +269,13 @@ TEST_F(FriendScreensTest, APlayerFoundByNameIsAskedAndAcceptsOnTheOtherDevice) {
     ASSERT_TRUE(plate->GetSupporterInfo()->monsterInfo);
     EXPECT_EQ(plate->GetSupporterInfo()->monsterInfo->playerMonsterID, lent);
     EXPECT_EQ(plate->View().playerNameText->text, "ミズキ");
+    ASSERT_TRUE(RunUntil([] {
+        std::vector<ItemIconController*> icons;
+        UIController::GetUICanvas()->GetComponentsInChildren<ItemIconController>(icons, false);
+        for (ItemIconController* icon : icons)
+            if (icon->PendingLoadID() != -1) return false;
+        return true;
+    }));
     EXPECT_TRUE(Golden("SupporterSelection"));
     engine::DateTime::SetNowSource({});
     ASSERT_TRUE(Taps().Tap(plate->View().selectButton.Get()));
