@@ -8,6 +8,7 @@
 #include "frame/TextManager.h"
 #include "home/HomeMainController.h"
 #include "home/HomeWindowTest.h"
+#include "monster/MonsterThumbnailController.h"
 #include "net/LoginMgr.h"
 #include "net/master/GetMastHomeInfoResponse.h"
 #include "quest/result/QuestUIResult_Friend.h"
@@ -274,6 +275,10 @@ TEST_F(FriendScreensTest, APlayerFoundByNameIsAskedAndAcceptsOnTheOtherDevice) {
         UIController::GetUICanvas()->GetComponentsInChildren<ItemIconController>(icons, false);
         for (ItemIconController* icon : icons)
             if (icon->PendingLoadID() != -1) return false;
+        std::vector<MonsterThumbnailController*> thumbnails;
+        UIController::GetUICanvas()->GetComponentsInChildren<MonsterThumbnailController>(thumbnails, false);
+        for (MonsterThumbnailController* thumbnail : thumbnails)
+            if (thumbnail->PendingLoadID() != -1) return false;
         return true;
     }));
     EXPECT_TRUE(Golden("SupporterSelection"));
