@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/data/Fields.h"
+#include "frame/ObjectInfo.h"
 #include "net/BaseResponse.h"
 
 struct UpdateFarmPlantData {
@@ -40,6 +41,19 @@ struct HarvestFarmPlantResponse : BaseResponse {
 };
 using HarvestFarmPlantResponseDelegate = std::function<void(const HarvestFarmPlantResponse&)>;
 
-// The reward for clearing a friend's vermin; its incentive record comes with the farm screens.
-struct FriendFarmIncentiveResponse : BaseResponse {};
+// The reward for clearing the vermin on a friend's farm.
+struct FriendFarmIncentiveMasterInfo {
+    int IncentiveID = 0;
+    int VerminNum = 0;
+    eObjectType Category = eObjectType::Item;
+    int ItemID = 0;
+    int ItemNum = 0;
+    float Rate = 0.0f;
+    FIELDS(IncentiveID, VerminNum, Category, ItemID, ItemNum, Rate)
+};
+
+struct FriendFarmIncentiveResponse : BaseResponse {
+    std::shared_ptr<FriendFarmIncentiveMasterInfo> incentiveData;
+    FIELDS_BASE(BaseResponse, incentiveData)
+};
 using FriendFarmIncentiveResponseDelegate = std::function<void(const FriendFarmIncentiveResponse&)>;

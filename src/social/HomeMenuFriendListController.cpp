@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Selectable.h"
 #include "frame/AllText.h"
+#include "frame/ObjectDataFactory.h"
 #include "frame/TextManager.h"
 #include "home/HomeWindowUtil.h"
 #include "social/FriendScreenParts.h"
@@ -165,10 +166,22 @@ void Self::EraseVermin() {
             BackBtnMgr::SetKeyEnable(true);
             UICommonMessageWindow* msg = s.m_Message.Get();
             std::string text;
-            const Size size = Size::LINE2;
+            Size size = Size::LINE2;
             if (r.Error == eNetworkError::Success) {
-                // The reward's report waits for the farm's incentive record; the list shows the new count.
-                s.RequestFriendList();
+                // The server grants the reward; this only reports it. A reply without one still
+                // refreshes the list's vermin count.
+                const auto reward = r.incentiveData ? ObjectDataFactory::Create(r.incentiveData->Category,
+                                                                                r.incentiveData->ItemID,
+                                                                                r.incentiveData->ItemNum)
+                                                    : nullptr;
+                if (reward) {
+                    text = engine::Format(TextManager::GetText(AllText::HomeMenuFriendVerminResult),
+                                          reward->objectName().value_or(""),
+                                          reward->objectNumWithUnit().value_or(""));
+                    size = Size::LINE4;
+                } else {
+                    s.RequestFriendList();
+                }
             } else if (static_cast<int>(r.Error) == kVerminNone) {
                 text = TextManager::GetText(AllText::HomeMenuFriendVerminError);
             } else if (static_cast<int>(r.Error) == kVerminNoIncentive) {

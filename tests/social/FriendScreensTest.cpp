@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/ItemIconController.h"
 #include "data/PlayerTransactionManager.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Widgets.h"
@@ -7,8 +8,11 @@
 #include "frame/TextManager.h"
 #include "home/HomeMainController.h"
 #include "home/HomeWindowTest.h"
+#include "monster/MonsterThumbnailController.h"
 #include "net/LoginMgr.h"
+#include "net/master/GetMastHomeInfoResponse.h"
 #include "quest/result/QuestUIResult_Friend.h"
+#include "quest/select/QuestRoadTestSupport.h"
 #include "social/FriendDataManager.h"
 #include "social/FriendScreenParts.h"
 #include "social/FriendTransactionManager.h"
@@ -28,9 +32,21 @@ std::string Text(std::string_view key) {
 }
 
 // The friend screens against the devserver, each player on a device of its own: a device is the
-// login record in the key-value store, kept aside while the other device plays.
-class FriendScreensTest : public HomeWindowTest {
+// login record in the key-value store, kept aside while the other device plays. New players have
+// cleared the first quest, so the next one goes through the supporter step.
+class FriendScreensTest : public QuestRoadSteps<HomeWindowTest> {
 protected:
+    static void SetUpTestSuite() {
+        s_DevData = quest_road_test::WriteDevData("friend-screens");
+        s_Server = std::make_unique<DevServer>();
+        ASSERT_TRUE(s_Server->Start({"--devdata", s_DevData.string()}));
+    }
+    static void TearDownTestSuite() {
+        s_Server.reset();
+        std::filesystem::remove_all(s_DevData);
+    }
+    static inline std::filesystem::path s_DevData;
+
     struct Device {
         std::string login;
         int userID = 0;
@@ -146,6 +162,44 @@ protected:
         ASSERT_TRUE(TapOK(request->Message()));
         ASSERT_TRUE(RunUntil([&] { return search->FriendRequest() == nullptr; }));
     }
+
+    // The player lends the leader of the first party, as the party screen sets it; its id.
+    int LendLeader() {
+        const auto& party = Player()->partyList.at(0);
+        const int leader = party->playerMonsterIDList.at(0);
+        std::optional<eNetworkError> set;
+        PlayerTransactionManager::Instance().SetPartyInfo(0, Player()->partyList, leader,
+                                                          [&](const auto& r) { set = r.Error; });
+        EXPECT_TRUE(RunUntil([&] { return set.has_value(); }));
+        EXPECT_EQ(set, eNetworkError::Success);
+        return leader;
+    }
+
+    // From the Home scene's idle hub through the quest button to the supporter list of the next quest.
+    Menu* OpenSupporterList() {
+        {
+            LogCapture quiet;
+            using Set = bool (*)(std::string_view);
+            const std::pair<const char*, Set> sets[] = {{"Home", SetMastHomeInfo},
+                                                        {"Area", SetMastAreaInfo},
+                                                        {"Quest", SetMastQuestInfo},
+                                                        {"Tutorial", SetMastTutorialInfo}};
+            for (auto [name, set] : sets)
+                EXPECT_TRUE(set(ReadDevData(std::string("master/") + name + ".json"))) << name;
+            Player()->ResetMasterInfo();
+        }
+        app->Scenes().LoadScene("Home");
+        if (!RunUntil([] { return HomeMainController::Instance() != nullptr; })) return nullptr;
+        PassToIdleHub();
+        Menu* menu = OpenQuestMenu();
+        if (!menu || !ChooseQuest(menu, quest_road_test::kNextQuest)) return nullptr;
+        return menu;
+    }
+    static SupporterInfoViewController* PlateOfUser(Menu* menu, int userID) {
+        for (SupporterInfoViewController* plate : menu->SupporterMenu()->SelectView()->Plates())
+            if (plate->GetSupporterInfo() && plate->GetSupporterInfo()->userID == userID) return plate;
+        return nullptr;
+    }
 };
 
 TEST_F(FriendScreensTest, APlayerFoundByNameIsAskedAndAcceptsOnTheOtherDevice) {
@@ -198,6 +252,49 @@ TEST_F(FriendScreensTest, APlayerFoundByNameIsAskedAndAcceptsOnTheOtherDevice) {
     EXPECT_EQ(HomeWindowUtil::GetText(friends->ListWindow()->Window(), "friend/Text_page"),
               "1/" + std::to_string(friends->MaxFriendNum()));
     EXPECT_TRUE(Golden("FriendList"));
+    const int lent = LendLeader();
+    menu->OnClose();
+    Frames(10);
+
+    // The requester takes the new friend's monster as supporter and starts the quest with it: the
+    // server starts only with a supporter it offered.
+    Use(kakeru);
+    engine::DateTime::SetNowSource([] { return engine::DateTime(2026, 12, 19, 12, 0, 0); });
+    Menu* quest = OpenSupporterList();
+    ASSERT_TRUE(quest);
+    SupporterInfoViewController* plate = PlateOfUser(quest, mizuki.userID);
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate, FirstSupporter(quest));  // friends come first
+    EXPECT_TRUE(plate->GetSupporterInfo()->isFriend);
+    EXPECT_TRUE(plate->View().friendUIRoot->activeSelf());
+    ASSERT_TRUE(plate->GetSupporterInfo()->monsterInfo);
+    EXPECT_EQ(plate->GetSupporterInfo()->monsterInfo->playerMonsterID, lent);
+    EXPECT_EQ(plate->View().playerNameText->text, "ミズキ");
+    ASSERT_TRUE(RunUntil([] {
+        std::vector<ItemIconController*> icons;
+        UIController::GetUICanvas()->GetComponentsInChildren<ItemIconController>(icons, false);
+        for (ItemIconController* icon : icons)
+            if (icon->PendingLoadID() != -1) return false;
+        std::vector<MonsterThumbnailController*> thumbnails;
+        UIController::GetUICanvas()->GetComponentsInChildren<MonsterThumbnailController>(thumbnails, false);
+        for (MonsterThumbnailController* thumbnail : thumbnails)
+            if (thumbnail->PendingLoadID() != -1) return false;
+        return true;
+    }));
+    EXPECT_TRUE(Golden("SupporterSelection"));
+    engine::DateTime::SetNowSource({});
+    ASSERT_TRUE(Taps().Tap(plate->View().selectButton.Get()));
+    ASSERT_TRUE(MenuReaches<&Menu::ConfirmState>(quest) && quest->Confirm());
+    const int bp = Player()->bp;
+    ASSERT_TRUE(Taps().Tap(quest->Confirm()->View().decideButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return quest->MessageWindow() != nullptr; }));
+    Frames(3);
+    ASSERT_TRUE(message_taps::TapYes(Taps(), quest->MessageWindow()));
+    ASSERT_TRUE(HubReaches<&HomeMainController::ChangeSceneState>());
+    EXPECT_LT(Player()->bp, bp);
+    ASSERT_TRUE(Player()->supporterInfo());
+    EXPECT_EQ(Player()->supporterInfo()->userID, mizuki.userID);
+    EXPECT_EQ(Player()->supporterInfo()->monsterInfo->playerMonsterID, lent);
 }
 
 TEST_F(FriendScreensTest, ANameNobodyHasShowsNotFoundAndRecommendationSendsOneRequest) {
@@ -333,6 +430,56 @@ TEST_F(FriendScreensTest, ACommentIsCheckedOnTheDeviceAndTheServersVerdictIsShow
         ASSERT_TRUE(RunUntil([&] { return reply.has_value(); }));
         EXPECT_EQ(reply->result, result) << sent;
     }
+}
+
+// A friend with vermin on the farm: the friend window's vermin button reports the reward the
+// server gave, or why there was none; every answer fetches the list again for the new count.
+TEST_F(FriendScreensTest, ExterminatingAFriendsVerminReportsTheRewardOrWhyNone) {
+    NewPlayer("ナギ");
+    const std::string friends =
+        R"({"Error":0,"friendList":[{"userID":90001,"name":"ムシノイエ","rank":9,"isFriend":true,)"
+        R"("lastLoginTime":"2026-12-19 10:00:00","comment":"","monsterInfo":null,"vermin":2,"userDistanceLevel":1}]})";
+    struct Case {
+        std::string reply;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {R"(text={"Error":0,"incentiveData":{"IncentiveID":1,"VerminNum":2,"Category":2,"ItemID":0,"ItemNum":300,"Rate":1.0}})",
+         engine::Format(Text(AllText::HomeMenuFriendVerminResult), "ゴールド", "300G")},
+        {"text={\"Error\":10000}", Text(AllText::HomeMenuFriendVerminError)},
+        {"text={\"Error\":10001}", Text(AllText::HomeMenuFriendVerminIncentiveError)},
+    };
+    HomeMenuFriendController* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    for (const Case& c : cases) {
+        s_Server->SetFaults({{"Game/Friend/GetFriendList.php", "text=" + friends},
+                             {"Game/Friend/FriendVerminErase.php", c.reply}});
+        ASSERT_TRUE(TapBound(menu->Layout(), "0"));
+        auto* list = Screen<HomeMenuFriendListController>(menu);
+        ASSERT_TRUE(list);
+        engine::GameObject* row = Row(list->ListWindow(), 0, 0);
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(HomeWindowUtil::Child(row, "plate/vermin")->activeSelf());
+        ASSERT_TRUE(TapOn(row, "plate/btn_select/btn"));
+        ASSERT_TRUE(RunUntil([&] { return list->FriendWindow() != nullptr; }));
+        Frames(10);
+        ASSERT_TRUE(TapBound(list->FriendWindow(), "vermin"));
+        ASSERT_TRUE(WaitShown(list->Message(), c.shown)) << c.reply;
+        EXPECT_FALSE(list->FriendWindow()) << c.reply;
+        // The vermin are gone: the list fetched after OK has none.
+        s_Server->SetFaults(
+            {{"Game/Friend/GetFriendList.php",
+              "text=" + std::string(friends).replace(friends.find("\"vermin\":2"), 10, "\"vermin\":0")}});
+        ASSERT_TRUE(TapOK(list->Message()));
+        ASSERT_TRUE(RunUntil([&] {
+            return list->Response().friendList.size() == 1 && list->Response().friendList[0]->vermin == 0;
+        })) << c.reply;
+        BackKey();
+        Frames(10);
+        ASSERT_TRUE(RunUntil(
+            [&] { return !menu->gameObject()->GetComponentInChildren<HomeMenuFriendListController>(true); }));
+    }
+    s_Server->ClearFaults();
 }
 
 // Offline, the menu opens with empty lists and every action says it is not available.

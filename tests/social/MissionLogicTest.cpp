@@ -6,6 +6,8 @@
 #include "data/MonsterLogic.h"
 #include "data/MonsterRequestRules.h"
 #include "data/RulesFixture.h"
+#include "events/ArenaDataManager.h"
+#include "events/RaidBossDataManager.h"
 #include "quest/runtime/QuestLogic.h"
 #include "social/HomeMissionData.h"
 #include "support/MakeList.h"
@@ -183,6 +185,53 @@ TEST_F(MissionLogicTest, GuideTextJoinsRangeAndValueTexts) {
     EXPECT_EQ(MissionLogic::CreateMissionGuideText(target, Mission(1, 1, 5)), "バトルに5回勝利");
     target.limitation = 3;  // no value guide: empty
     EXPECT_EQ(MissionLogic::CreateMissionGuideText(target, Mission(1, 1, 5)), "");
+}
+
+// The range names the quest, the arena event, or the raid boss's monster (not the boss record).
+TEST_F(MissionLogicTest, GuideRangeTextsNameTheQuestArenaEventAndRaidBossMonster) {
+    using R = eMissionTargetRange;
+    QuestMasterInfo quest;
+    quest.questID = 12;
+    quest.questName = "はじまりの森";
+    QuestDataManager::Instance()->SetQuestMasterInfoList(MakeList({quest}));
+    ArenaEventMasterInfo arena;
+    arena.arenaEventID = 3;
+    arena.name = "春の闘技大会";
+    ArenaDataManager::Instance()->SetArenaEventMasterInfoList(MakeList({arena}));
+    RaidBossMasterInfo boss;
+    boss.raidBossID = 7;
+    boss.raidBossMonsterID = 70;
+    RaidBossDataManager::Instance()->SetRaidBossMasterInfoList(MakeList({boss}));
+    RaidBossMonsterMasterInfo bossMonster;
+    bossMonster.raidBossMonsterID = 70;
+    bossMonster.name = "ヤマノヌシ";
+    RaidBossDataManager::Instance()->SetRaidBossMonsterMasterInfoList(MakeList({bossMonster}));
+    MissionDataManager::Instance()->SetMissionTargetRangeGuideMasterInfoList(
+        MakeList({MissionTargetRangeGuideMasterInfo{R::Quest, "{0}で"},
+                  MissionTargetRangeGuideMasterInfo{R::ArenaEvent, "{0}の"},
+                  MissionTargetRangeGuideMasterInfo{R::RaidBoss, "{0}を"},
+                  MissionTargetRangeGuideMasterInfo{R::RaidBoss, "二つ目は使わない{0}"}}));
+    struct Case {
+        R range;
+        int param;
+        std::string text;
+    };
+    const Case cases[] = {
+        {R::Any, 12, ""},
+        {R::Quest, 12, "はじまりの森で"},
+        {R::ArenaEvent, 3, "春の闘技大会の"},
+        {R::RaidBoss, 7, "ヤマノヌシを"},
+        {R::RaidBoss, 70, "を"},  // a monster id is not a boss id: no name
+        {R::Quest, 99, "で"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MissionLogic::CreateMissionTargetRangeGuideText(c.range, c.param), c.text)
+            << static_cast<int>(c.range) << " " << c.param;
+
+    // A range without a guide gives nothing, even for a known quest.
+    MissionDataManager::Instance()->SetMissionTargetRangeGuideMasterInfoList(
+        MakeList({MissionTargetRangeGuideMasterInfo{R::ArenaEvent, "{0}の"}}));
+    EXPECT_EQ(MissionLogic::CreateMissionTargetRangeGuideText(R::Quest, 12), "");
 }
 
 TEST_F(MissionLogicTest, GuideTextsNameTheLimitationsCategoryRarityAndFeed) {
