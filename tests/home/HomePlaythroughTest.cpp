@@ -445,6 +445,9 @@ TEST_F(HomeSceneTest, TheTopBarStoneButtonOpensTheStoreAndItsBackKeyReturnsToThe
     engine::GameObject::Create("RStoreMng")->AddComponent<RStoreMng>();
     EnterHome();
     PassNoticesToIdleHub();
+    // A new world's map may have opened over the hub: the idle hub is where the button shows.
+    Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     bool registered = false;
     BirthdayTransactionManager::Instance().Set(199805, 0, [&](const BaseResponse&) { registered = true; });
     ASSERT_TRUE(RunUntil([&] { return registered; }));
