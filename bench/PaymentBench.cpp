@@ -52,6 +52,11 @@ bool OpenPaymentGame(bench::LoggedInGame& game, bool withScreens) {
     } else if (!game.Open({"--seed", "1"})) {
         return false;
     }
+    // The boot scene would move on to the title after its seconds of real time, whose flow logs
+    // in anew; the bench waits in a scene of its own instead.
+    game.app->Scenes().Register("PaymentBench", nullptr);
+    game.app->Scenes().LoadScene("PaymentBench");
+    game.app->Step();
     PrepareStoreStandIn(game.server.DataDir());
     bool registered = false;
     BirthdayTransactionManager::Instance().Set(199805, 0, [&](const BaseResponse&) { registered = true; });
