@@ -49,6 +49,8 @@ FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
             return State<&Self::WorldMapState>();
         case eHomeFeature::Shop:
             return State<&Self::ShopMenuState>();
+        case eHomeFeature::Purchase:
+            return State<&Self::PurchaseShopState>();
         case eHomeFeature::Summon:
             return State<&Self::SummonMenuState>();
         case eHomeFeature::Farm:

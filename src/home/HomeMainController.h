@@ -168,6 +168,9 @@ public:
     void WorldMapState(FSM::Case c);
     // The shop menu (HomeShopMenu.cpp).
     void ShopMenuState(FSM::Case c);
+    void PurchaseShopState(FSM::Case c);
+    void OpenShopMenu(bool directPurchase);
+    void CloseShopMenu();
     ShopMenuController* GetShopMenu() const;
     // The summon menu (HomeSummonMenu.cpp).
     void SummonMenuState(FSM::Case c);

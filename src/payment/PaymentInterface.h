@@ -146,6 +146,7 @@ public:
     StartResult StartResultCode() const { return mStartResultCode; }
     const std::string& StartResultJson() const { return mStartPurchaseJson; }
     bool IntrFlg() const { return mInterFlg; }
+    void SetIntrFlg(bool flg) { mInterFlg = flg; }
     ENetErrorCode NetErrorCode() const { return netErrorCode; }
     BackUpErrorCode BackupError() const { return mBackUPErrorFlg; }
     PaymentBackUp& BackUp() { return mBackUp; }

@@ -23,6 +23,7 @@
 #include "home/PresentBoxDataManager.h"
 #include "home/PresentBoxTransactionManager.h"
 #include "net/master/GetMastPayServiceInfoResponse.h"
+#include "payment/BirthdayTransactionManager.h"
 #include "payment/PaymentManager.h"
 #include "quest/runtime/QuestFader.h"
 #include "shop/BirthDayUI.h"
@@ -138,7 +139,7 @@ TEST_F(HomeSceneTest, AFeatureNotYetAvailableAnswersAndReturnsToIdle) {
     while (Home()->InformationQueueCount()) Home()->GetNextInformationState();
     Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
-    for (auto press : {&HomeMainController::OnTopPurchaseButtonClick}) {
+    for (auto press : {&HomeMainController::OnTopRaidBossButtonClick}) {
         (Home()->*press)();
         ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
         ASSERT_TRUE(MessageWindow()->IsOpen());
@@ -433,4 +434,43 @@ TEST_F(HomeSceneTest, StonesBoughtAfterTheBirthdayGateShowInTheHub) {
     Frames(2);
     EXPECT_EQ(VCMng::GetStoneNum(), before + 5);
     EXPECT_EQ(top->view().rmText->text, std::to_string(before + 5));
+}
+
+// The top bar's stone button starts the shop menu on the real-money store; its back key, on that
+// start state, closes the store and the menu for the idle hub.
+TEST_F(HomeSceneTest, TheTopBarStoneButtonOpensTheStoreAndItsBackKeyReturnsToTheHub) {
+    PrepareStoreStandIn(s_Server->DataDir());
+    engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
+    engine::GameObject::Create("PaymentManager")->AddComponent<PaymentManager>();
+    engine::GameObject::Create("RStoreMng")->AddComponent<RStoreMng>();
+    EnterHome();
+    PassNoticesToIdleHub();
+    // A new world's map may have opened over the hub: the idle hub is where the button shows.
+    Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    bool registered = false;
+    BirthdayTransactionManager::Instance().Set(199805, 0, [&](const BaseResponse&) { registered = true; });
+    ASSERT_TRUE(RunUntil([&] { return registered; }));
+    ASSERT_TRUE(RunUntil(
+        [] { return RStoreMng::ChecKEnd_GetProductIDList() && PaymentManager::IsProductListEnd(); }));
+    HomeTopController* top = Home()->topController.Get();
+    ASSERT_TRUE(top);
+
+    ASSERT_TRUE(TapOn(top->view().purchaseButton->gameObject()));
+    ASSERT_TRUE(RunUntilState<&HomeMainController::PurchaseShopState>());
+    auto screen = [] { return RStoreMng::Instance()->StoreUI(); };
+    ASSERT_TRUE(RunUntil([&] { return screen() && screen()->RestoreOK(); }));
+    // Straight to the store: no selection screen, and the hub's bars are locked while it is open.
+    ASSERT_TRUE(Home()->GetShopMenu());
+    EXPECT_FALSE(Home()->GetShopMenu()->GetSelect());
+    EXPECT_EQ(screen()->PlateCount(), 5u);
+    EXPECT_FALSE(top->view().purchaseButton->interactable);
+    EXPECT_FALSE(Home()->bottomController->ButtonEnabled());
+
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_TRUE(RStoreMng::IsEnd());
+    EXPECT_FALSE(screen());
+    EXPECT_FALSE(Home()->GetShopMenu());
+    EXPECT_TRUE(top->view().purchaseButton->interactable);
 }

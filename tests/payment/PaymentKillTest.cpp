@@ -1,6 +1,6 @@
-// The game killed with SIGKILL at each of 20 frames from the store's charge on: the next run's
-// restore validates and consumes what was left, the stones are credited exactly once and no owned
-// purchase stays behind.
+// The game killed with SIGKILL at each of 20 frames from the store's charge on: the next run opens
+// the real-money store, whose opening restore validates and consumes what was left; the stones are
+// credited exactly once and no owned purchase stays behind.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,12 +18,15 @@
 #include "payment/PaymentForms.h"
 #include "payment/PaymentManager.h"
 #include "shop/RStoreMng.h"
+#include "shop/RealStoreUI.h"
 #include "support/NetTest.h"
+#include "support/StoreStandIn.h"
 
 namespace {
 
 using Store = engine::StoreBilling;
 constexpr const char* kProduct = "com.tevrin.paymenttest.item2";  // 5 stones
+constexpr const char* kRestored = "未反映だった魔獣石5個の購入を反映しました。";
 constexpr int kPoints = 20;
 
 class PaymentKillTest : public NetTest {
@@ -33,28 +36,46 @@ protected:
         NetTest::TearDown();
     }
 
-    // A run of the game on this device: logged in, the balance and the payment manager with the
-    // products registered, as the title and the store leave them.
+    // A run of the game on this device, as the title leaves it: logged in, the stone manager,
+    // the payment manager and the store manager, the store's product ids registered.
     void Boot() {
         ASSERT_TRUE(Login());
-        Store& store = Store::Default();
-        store.SetStateFile(StoreFile());  // the store's own list, as the killed run left it
-        store.SetCatalogue({{kProduct, "魔獣石5個", "5個", "￥500"}});
-        store.SetSigningKeyFile(s_Server->DataDir() / "store-signing.key");
+        ResumeStoreStandIn(s_Server->DataDir());  // the store's own list, as the killed run left it
         engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
         engine::GameObject::Create("PaymentManager")->AddComponent<PaymentManager>();
-        PaymentManager::SetProductList({{kProduct, true, 0}});
-        PaymentManager::RequestProductList();
-        PaymentManager::SetReceiptURL(RStoreMng::GetReceiptURL());
+        engine::GameObject::Create("RStoreMng")->AddComponent<RStoreMng>();
+        RStoreMng::GetProductIDList();
+        ASSERT_TRUE(RunUntil([] { return RStoreMng::ChecKEnd_GetProductIDList(); }));
         ASSERT_TRUE(RunUntil([] { return PaymentManager::IsProductListEnd(); }));
-    }
-    static std::filesystem::path StoreFile() {
-        return engine::KeyValueStore::DefaultPath().parent_path() / "store-billing.json";
     }
     int Stones() {
         VCMng::ReqStone();
         EXPECT_TRUE(RunUntil([] { return VCMng::CheckEnd_ReqStone(); }));
         return VCMng::GetStoneNum();
+    }
+    static RealStoreUI* Screen() { return RStoreMng::Instance()->StoreUI(); }
+    // Opens the store as a player does and confirms each restore dialog until the screen is idle;
+    // answers the number of dialogs.
+    int OpenStoreThroughItsRestore() {
+        RStoreMng::On(nullptr, nullptr, nullptr);
+        auto dialog = [] { return MessageWindow() && MessageWindow()->IsOpen(); };
+        auto idle = [] {
+            return Screen() && Screen()->State() == RealStoreUI::EState::BUYWAIT && Screen()->RestoreOK();
+        };
+        int dialogs = 0;
+        while (dialogs < 3) {
+            if (!RunUntil([&] { return dialog() || idle(); }, 30)) {
+                ADD_FAILURE() << "the store never stood idle";
+                break;
+            }
+            if (!dialog()) break;
+            EXPECT_EQ(MessageWindow()->Windows().back().text, kRestored);
+            EXPECT_TRUE(TapOK());
+            ++dialogs;
+            EXPECT_TRUE(RunUntil([&] { return !dialog(); }));
+        }
+        RStoreMng::Close();
+        return dialogs;
     }
 
     // In a child process: buys, and kills itself `point` frames after the store charged.
@@ -77,15 +98,14 @@ protected:
 
 }  // namespace
 
-TEST_F(PaymentKillTest, EveryPointFromTheChargeToTheConsumptionIsFinishedByTheNextRestore) {
-    Store::Default().SetStateFile(StoreFile());
-    Store::Default().Reset();
+TEST_F(PaymentKillTest, EveryPointFromTheChargeToTheConsumptionIsFinishedByTheNextStoreOpening) {
+    PrepareStoreStandIn(s_Server->DataDir());
     Boot();
     bool registered = false;
     BirthdayTransactionManager::Instance().Set(199805, 0, [&](const BaseResponse&) { registered = true; });
     ASSERT_TRUE(RunUntil([&] { return registered; }));
     const int base = Stones();
-    bool sawUnfinished = false;
+    int restored = 0;  // runs that found the purchase still owned
     for (int point = 0; point < kPoints; ++point) {
         SCOPED_TRACE("killed " + std::to_string(point) + " frames after the charge");
         const pid_t child = fork();
@@ -102,14 +122,19 @@ TEST_F(PaymentKillTest, EveryPointFromTheChargeToTheConsumptionIsFinishedByTheNe
         ASSERT_TRUE(engine::KeyValueStore::OpenDefault(path));
         StartRun();
         Boot();
-        sawUnfinished =
-            sawUnfinished || !Store::Default().Owned().empty() || PaymentBackUp().GetBackUpNum() > 0;
-        PaymentManager::Restore();
-        ASSERT_TRUE(RunUntil([] { return PaymentManager::IsRestoreEnd(); }, 30));
+        const bool owned = !Store::Default().Owned().empty();
+        const int dialogs = OpenStoreThroughItsRestore();
+        // A purchase left owned is reported once.
+        if (owned) {
+            EXPECT_EQ(dialogs, 1);
+            ++restored;
+        } else {
+            EXPECT_LE(dialogs, 1);
+        }
         EXPECT_EQ(Stones(), base + 5 * (point + 1));
         EXPECT_TRUE(Store::Default().Owned().empty());
         EXPECT_EQ(PaymentBackUp().GetBackUpNum(), 0);
     }
     // The points did reach into the purchase, not only past its end.
-    EXPECT_TRUE(sawUnfinished);
+    EXPECT_GT(restored, 0);
 }

@@ -7,6 +7,9 @@
 
 #include "engine/device/DatePickerPlugin.h"
 #include "engine/device/StoreBilling.h"
+#include "engine/text/Format.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
 #include "home/HomeWindowTest.h"
 #include "payment/BirthdayTransactionManager.h"
 #include "payment/PaymentBackUp.h"
@@ -291,4 +294,22 @@ TEST_F(RealStoreTest, ClosingDuringTheOpeningEndsTheStoreForItsCaller) {
     Frames(30);
     EXPECT_EQ(Screen(), nullptr);
     EXPECT_TRUE(RStoreMng::IsEnd());
+}
+
+// An interruption reported by the payment object while the screen stands idle: the player is told,
+// and the store ends on the dialog's button (the restore of a later opening finishes the purchase).
+TEST_F(RealStoreTest, AnInterruptionEndsTheStoreWithAMessage) {
+    RegisterBirthday();
+    Open();
+    ASSERT_TRUE(WaitIdle());
+    PaymentManager::Instance()->Platform()->SetIntrFlg(true);
+    const std::string text =
+        engine::Format(TextManager::GetText(AllText::PaymentError_SafeFailed), PaymentManager::ResultCode());
+    ASSERT_TRUE(WaitMessage(text));
+    EXPECT_EQ(RStoreMng::Instance()->State(), RStoreMng::EStoreState::INTERRUPT);
+    EXPECT_FALSE(RStoreMng::IsEnd());
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(RunUntil([] { return RStoreMng::IsEnd() && !Screen(); }));
+    PaymentManager::Instance()->Platform()->SetIntrFlg(false);
+    RStoreMng::Close();
 }
