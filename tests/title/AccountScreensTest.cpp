@@ -46,6 +46,21 @@ protected:
         m_Menu = menu;
         return menu;
     }
+    std::string Guide(UserAccountMenuBaseController* s) { return s->WindowView()->text->text; }
+    static std::string ErrorText(eErrorCode code) {
+        return engine::Format(TextManager::GetText("UserAccount_TransactionFail_GuideFormat"),
+                              TextManager::GetText(UserAccountMenuBaseController::ErrorMessageKey(code)));
+    }
+    // Expects the error page with `code`'s message and leaves it through OK.
+    void ExpectErrorAndBack(UserAccountMenuBaseController* s, eErrorCode code) {
+        ASSERT_TRUE(RunUntil([&] { return s->IsInErrorState(); })) << "no error page";
+        EXPECT_EQ(Guide(s), ErrorText(code));
+        EXPECT_TRUE(OK(s));
+        ASSERT_TRUE(RunUntil([&] {
+            return !s->IsInErrorState() &&
+                   !(s->ScreenMachine().Curr() == FSM::StateFunc(&FSM::State_Default));
+        }));
+    }
     // Registers the current user through the registration screen; with `goldens`, each page is
     // compared with its golden frame on the way.
     void RegisterThroughScreen(const std::string& mail, const std::string& password, bool goldens = false) {
