@@ -31,31 +31,6 @@ using Scene = GlobalMgr::eSceneID;
 // making, the quests and the road between them through Home.
 class RoadPlaythroughTest : public QuestRoadSteps<TitleFlowTest> {
 protected:
-    // Terms agreed and a character made with the first choice of each step.
-    void MakeCharacter() {
-        ASSERT_TRUE(WaitStep(TitleMainController::eStep::Default));
-        TapAt(kStart);
-        ASSERT_TRUE(WaitStep(TitleMainController::eStep::TermsOfService));
-        Frames(12);
-        TapAt(kAgree);
-        ASSERT_TRUE(WaitScene(Scene::CharaMake, 30.0));
-        ASSERT_TRUE(WaitStep(MakeStep::Init));
-        TapAt(kFemale);
-        ASSERT_TRUE(WaitStep(MakeStep::Gender));
-        TapAt(kFemale);
-        for (MakeStep next : {MakeStep::HairStyle, MakeStep::HairColor, MakeStep::Face, MakeStep::SkinColor,
-                              MakeStep::EyeColor, MakeStep::Name}) {
-            if (next != MakeStep::HairStyle) TapAt(kDecide);
-            ASSERT_TRUE(WaitStep(next));
-        }
-        TapAt(kNameField);
-        Type("ゆうしゃ");
-        TapAt(kDecide);
-        ASSERT_TRUE(WaitStep(MakeStep::Confirm));
-        Frames(10);
-        TapAt(kConfirmYes);
-    }
-
     // The quest scene up to the player's first turn, then one step onto the goal (the others
     // standing still, so no battle comes between), whose guard's battle opens.
     void PlayToGoal() {

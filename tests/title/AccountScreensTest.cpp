@@ -1,5 +1,7 @@
 // The account screens against the devserver: registration, changes, reissue and take-over, their
 // client checks, the request guard and what they leave in the log.
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "engine/core/Log.h"
@@ -10,6 +12,7 @@
 #include "net/LoginMgr.h"
 #include "net/master/GetMastUserInfoResponse.h"
 #include "support/LogCapture.h"
+#include "title/AccountPageSteps.h"
 #include "title/ChangeMailAddressController.h"
 #include "title/ChangePasswordController.h"
 #include "title/ChangeSecretQuestionController.h"
@@ -21,19 +24,19 @@
 
 namespace {
 
-using eContent = UserAccountMainMenuController::eContent;
 using eErrorCode = UserAccountMenuBaseController::eErrorCode;
 
-class AccountScreensTest : public HomeWindowTest {
+class AccountScreensTest : public AccountPageSteps<HomeWindowTest> {
 protected:
+    using Base = AccountPageSteps<HomeWindowTest>;
     void SetUp() override {
-        HomeWindowTest::SetUp();
+        Base::SetUp();
         ASSERT_TRUE(SetMastUserInfo(ReadDevData("master/User.json")));
         ASSERT_TRUE(Login());
     }
     void TearDown() override {
         s_Server->SetClockShift(0);  // the suite's server outlives the test
-        HomeWindowTest::TearDown();
+        Base::TearDown();
     }
     UserAccountMenuController* OpenMenu() {
         auto* menu = UserAccountMenuController::Create("Templates/Title/UserAccountMenu",
@@ -42,37 +45,6 @@ protected:
         menu->Open(false);
         m_Menu = menu;
         return menu;
-    }
-    ::testing::AssertionResult Choose(eContent content) {
-        if (!RunUntil([&] { return m_Menu->IsInMainMenuState() && m_Menu->MainMenu(); }))
-            return ::testing::AssertionFailure() << "no main menu";
-        WindowCView* v = m_Menu->MainMenu()->View();
-        return Taps().Tap(v->newsIconButtonList[static_cast<size_t>(content)].button.Get());
-    }
-    template <class T>
-    T* ScreenOf() {
-        T* s = nullptr;
-        RunUntil([&] { return (s = m_Menu->gameObject()->GetComponentInChildren<T>(true)) != nullptr; });
-        return s;
-    }
-    // Types into a field as a player: focus, text, Return.
-    void Enter(engine::InputField* field, const std::string& text) {
-        ASSERT_TRUE(field);
-        field->SetTextWithoutNotify("");
-        field->ActivateInputField();
-        presentation->Input().Queue([text] { engine::Input::TypeText(text); });
-        Frames(1);
-        field->DeactivateInputField();
-        Frames(1);
-    }
-    ::testing::AssertionResult Yes(UserAccountMenuBaseController* s) {
-        return Taps().Tap(s->WindowView()->yesButton.Get());
-    }
-    ::testing::AssertionResult No(UserAccountMenuBaseController* s) {
-        return Taps().Tap(s->WindowView()->noButton.Get());
-    }
-    ::testing::AssertionResult OK(UserAccountMenuBaseController* s) {
-        return Taps().Tap(s->WindowView()->okButton.Get());
     }
     std::string Guide(UserAccountMenuBaseController* s) { return s->WindowView()->text->text; }
     static std::string ErrorText(eErrorCode code) {
@@ -92,38 +64,11 @@ protected:
     // Registers the current user through the registration screen; with `goldens`, each page is
     // compared with its golden frame on the way.
     void RegisterThroughScreen(const std::string& mail, const std::string& password, bool goldens = false) {
-        auto shoot = [&](const char* page) {
+        Base::RegisterThroughScreen(mail, password, "たま", [&](const char* page) {
             if (goldens) {
                 EXPECT_TRUE(Golden(std::string("account_register_") + page));
             }
-        };
-        ASSERT_TRUE(Choose(eContent::RegisterUserAccount));
-        auto* r = ScreenOf<RegisterUserAccountController>();
-        ASSERT_TRUE(r);
-        ASSERT_TRUE(RunUntil([&] { return r->IsInRecommendState(); }));
-        shoot("recommend");
-        EXPECT_TRUE(Yes(r));
-        ASSERT_TRUE(RunUntil([&] { return r->IsInConfirmMailAddressState(); }));
-        Enter(r->ConfirmMailAddressView()->mailAddressInputField.Get(), mail);
-        shoot("mail");
-        EXPECT_TRUE(Taps().Tap(r->ConfirmMailAddressView()->mailAddressConfirmButton.Get()));
-        ASSERT_TRUE(RunUntil([&] { return r->IsMailAddressConfirmed() && !r->IsWaitingForReply(); }));
-        EXPECT_TRUE(Yes(r));
-        ASSERT_TRUE(RunUntil([&] { return r->IsInInputUserInfoState(); }));
-        TakeOverData5View* in = r->InputUserInfoView();
-        Enter(in->passwordInputField.Get(), password);
-        Enter(in->passwordConfirmInputField.Get(), password);
-        Enter(in->secretAnswerInputField.Get(), "たま");
-        shoot("input");
-        EXPECT_TRUE(Yes(r));
-        ASSERT_TRUE(RunUntil([&] { return r->IsInConfirmUserInfoState(); }));
-        EXPECT_EQ(r->ConfirmAccountInfoView()->passwordText->text, std::string(password.size(), '*'));
-        shoot("confirm");
-        EXPECT_TRUE(Yes(r));
-        ASSERT_TRUE(RunUntil([&] { return r->IsInCompleteState(); }));
-        shoot("complete");
-        EXPECT_TRUE(OK(r));
-        ASSERT_TRUE(RunUntil([&] { return m_Menu->IsInMainMenuState() && m_Menu->MainMenu(); }));
+        });
     }
     // The page as drawn once its window has finished opening.
     ::testing::AssertionResult Golden(const std::string& name) {
@@ -145,7 +90,29 @@ protected:
             RunUntil([&] { return engine::FindObjectOfType<UserAccountMenuController>() == nullptr; }));
     }
 
-    UserAccountMenuController* m_Menu = nullptr;
+    // None of `secrets` is in a line that the client logged into `log` or the devserver logged
+    // since `serverFrom`.
+    static void ExpectNoneLogged(const LogCapture& log, size_t serverFrom,
+                                 std::initializer_list<std::string> secrets) {
+        const std::string all = s_Server->Log();
+        const std::string server = all.substr(std::min(serverFrom, all.size()));
+        for (const std::string& secret : secrets) {
+            EXPECT_FALSE(log.Contains(secret)) << secret;
+            EXPECT_EQ(server.find(secret), std::string::npos) << secret;
+        }
+    }
+    // The text of every mail in the devserver's outbox to `address` about `subject`.
+    static std::string MailsTo(const std::string& address, const std::string& subject) {
+        std::string out;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(s_Server->DataDir() / "outbox", ec)) {
+            std::ifstream in(e.path());
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (text.starts_with("To: " + address + "\nSubject: " + subject + "\n")) out += text;
+        }
+        return out;
+    }
+
     int closeRequests = 0;
     int transfers = 0;
 };
@@ -224,6 +191,8 @@ TEST_F(AccountScreensTest, RegistrationChecksTheInputPageInOrder) {
 }
 
 TEST_F(AccountScreensTest, ChangesAfterRegistrationCheckOnTheClientAndOnTheServer) {
+    LogCapture log;
+    const size_t serverFrom = s_Server->Log().size();
     OpenMenu();
     RegisterThroughScreen("jiro@example.com", "first123");
 
@@ -308,9 +277,14 @@ TEST_F(AccountScreensTest, ChangesAfterRegistrationCheckOnTheClientAndOnTheServe
     EXPECT_TRUE(OK(m));
     ASSERT_TRUE(RunUntil([&] { return m_Menu->IsInMainMenuState(); }));
     EXPECT_EQ(m_Menu->AccountInfo()->mailAddress, "jiro2@example.com");
+    ExpectNoneLogged(log, serverFrom,
+                     {"jiro@example.com", "jiro2@example.com", "first123", "second12", "second13", "wrong123",
+                      "たま", "ぽち", m_Menu->AccountInfo()->certificationCode});
 }
 
 TEST_F(AccountScreensTest, ReissueFromThePasswordChangeReturnsToItsInputPageAndWaitsADayToRepeat) {
+    LogCapture log;
+    const size_t serverFrom = s_Server->Log().size();
     OpenMenu();
     RegisterThroughScreen("saburo@example.com", "first123");
     ASSERT_TRUE(Choose(eContent::ChangePassword));
@@ -334,6 +308,11 @@ TEST_F(AccountScreensTest, ReissueFromThePasswordChangeReturnsToItsInputPageAndW
     ASSERT_TRUE(RunUntil([&] { return p->IsInReissuePasswordCompleteState(); }));
     EXPECT_TRUE(OK(p));
     ASSERT_TRUE(RunUntil([&] { return p->IsInChangePasswordState(); }));
+    // The new password goes by mail only.
+    std::smatch mailed;
+    const std::string mail = MailsTo("saburo@example.com", "Password reissued");
+    ASSERT_TRUE(std::regex_search(mail, mailed, std::regex("password: (\\S+)"))) << mail;
+    ExpectNoneLogged(log, serverFrom, {"saburo@example.com", "first123", "たま", "ちがう", mailed[1].str()});
 
     // A second reissue within the day is refused with the time it is allowed again; a day later
     // it goes through.
@@ -462,6 +441,80 @@ TEST_F(AccountScreensTest, AFailedFetchAndAResultOutsideItsEnumerationAreShownAs
     EXPECT_TRUE(Taps().Tap(r->ConfirmMailAddressView()->mailAddressConfirmButton.Get()));
     ExpectErrorAndBack(r, eErrorCode::Unknown);
     EXPECT_FALSE(r->IsMailAddressConfirmed());
+}
+
+// Every page that sends a request, answered with a result no enumeration has: its error page,
+// and back on the page it came from.
+TEST_F(AccountScreensTest, AResultOutsideItsEnumerationEndsEveryPageOnTheErrorPage) {
+    auto answerOutside = [](const char* path) {
+        s_Server->SetFaults({{std::string("Game/User/") + path, "text={\"Error\":0,\"result\":9}"}});
+    };
+    OpenMenu();
+    RegisterThroughScreen("rokuro@example.com", "pass4321");
+
+    ChangePasswordController* p =
+        OpenPage(eContent::ChangePassword, &ChangePasswordController::IsInChangePasswordState);
+    ASSERT_TRUE(p);
+    answerOutside("ChangePassword.php");
+    for (int i = 0; i < 3; ++i)
+        Enter(p->ChangePasswordView()->textInputUIList[static_cast<size_t>(i)].inputField.Get(),
+              i == 0 ? "pass4321" : "pass8765");
+    EXPECT_TRUE(Yes(p));
+    ExpectErrorAndBack(p, eErrorCode::Unknown);
+    EXPECT_TRUE(p->IsInChangePasswordState());
+    answerOutside("ReissuePassword.php");
+    EXPECT_TRUE(Taps().Tap(p->ChangePasswordView()->reissueButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return p->IsInReissuePasswordState(); }));
+    Enter(p->ReissuePassword()->View()->mailAddressInputField.Get(), "rokuro@example.com");
+    Enter(p->ReissuePassword()->View()->secretAnswerInputField.Get(), "たま");
+    EXPECT_TRUE(Yes(p));
+    ExpectErrorAndBack(p, eErrorCode::Unknown);
+    EXPECT_TRUE(p->IsInReissuePasswordState());
+    CloseMenu();
+
+    OpenMenu();
+    auto* q = OpenPage(eContent::ChangeSecretQuestion,
+                       &ChangeSecretQuestionController::IsInChangeSecretQuestionState);
+    ASSERT_TRUE(q);
+    answerOutside("ChangeSecretQuestion.php");
+    Enter(q->ChangeSecretQuestionView()->secretAnswerInputField.Get(), "ぽち");
+    Enter(q->ChangeSecretQuestionView()->passwordInputField.Get(), "pass4321");
+    EXPECT_TRUE(Yes(q));
+    ExpectErrorAndBack(q, eErrorCode::Unknown);
+    EXPECT_TRUE(q->IsInChangeSecretQuestionState());
+    CloseMenu();
+
+    OpenMenu();
+    auto* m = OpenPage(eContent::ChangeMailAddress, &ChangeMailAddressController::IsInChangeMailAddressState);
+    ASSERT_TRUE(m);
+    TakeOverDataEX1View* mv = m->ChangeMailAddressView();
+    Enter(mv->newMailAddressInputField.Get(), "rokuro2@example.com");
+    answerOutside("ConfirmMailAddress.php");
+    EXPECT_TRUE(Taps().Tap(mv->newMailAddressConfirmButton.Get()));
+    ExpectErrorAndBack(m, eErrorCode::Unknown);
+    s_Server->ClearFaults();
+    EXPECT_TRUE(Taps().Tap(mv->newMailAddressConfirmButton.Get()));
+    Frames(1);
+    ASSERT_TRUE(RunUntil([&] {
+        return m->IsInChangeMailAddressState() &&
+               m->SubMachine().Curr() == FSM::StateFunc(&FSM::State_Default);
+    }));
+    answerOutside("ChangeMailAddress.php");
+    Enter(mv->passwordInputField.Get(), "pass4321");
+    EXPECT_TRUE(Yes(m));
+    ExpectErrorAndBack(m, eErrorCode::Unknown);
+    EXPECT_TRUE(m->IsInChangeMailAddressState());
+    CloseMenu();
+
+    OpenMenu();
+    auto* t =
+        OpenPage(eContent::TransferUserAccount, &TransferUserAccountController::IsInTransferUserAccountState);
+    ASSERT_TRUE(t);
+    answerOutside("TransferUserAccount.php");
+    EXPECT_TRUE(Yes(t));
+    ExpectErrorAndBack(t, eErrorCode::Unknown);
+    EXPECT_TRUE(t->IsInTransferUserAccountState());
+    EXPECT_EQ(transfers, 0);
 }
 
 TEST_F(AccountScreensTest, NoLogLineCarriesAnAddressPasswordAnswerOrCode) {

@@ -88,6 +88,34 @@ protected:
         Frames(1);
     }
 
+    // From a fresh device's idle title: terms agreed and a character made with the first choice
+    // of each step, up to the confirmation's yes (the first quest comes next).
+    void MakeCharacter() {
+        using namespace title_points;
+        using MakeStep = CharaMakeSceneController::eStep;
+        ASSERT_TRUE(WaitStep(TitleMainController::eStep::Default));
+        TapAt(kStart);
+        ASSERT_TRUE(WaitStep(TitleMainController::eStep::TermsOfService));
+        Frames(12);
+        TapAt(kAgree);
+        ASSERT_TRUE(WaitScene(GlobalMgr::eSceneID::CharaMake, 30.0));
+        ASSERT_TRUE(WaitStep(MakeStep::Init));
+        TapAt(kFemale);
+        ASSERT_TRUE(WaitStep(MakeStep::Gender));
+        TapAt(kFemale);
+        for (MakeStep next : {MakeStep::HairStyle, MakeStep::HairColor, MakeStep::Face, MakeStep::SkinColor,
+                              MakeStep::EyeColor, MakeStep::Name}) {
+            if (next != MakeStep::HairStyle) TapAt(kDecide);
+            ASSERT_TRUE(WaitStep(next));
+        }
+        TapAt(kNameField);
+        Type("ゆうしゃ");
+        TapAt(kDecide);
+        ASSERT_TRUE(WaitStep(MakeStep::Confirm));
+        Frames(10);
+        TapAt(kConfirmYes);
+    }
+
     static TitleMainController* Title() { return engine::FindObjectOfType<TitleMainController>(); }
     static CharaMakeSceneController* CharaMake() {
         return engine::FindObjectOfType<CharaMakeSceneController>();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "home/HomeWindowTest.h"
+#include "net/NetworkMgr.h"
 #include "ui/UIController.h"
 #include "ui/WindowViews.h"
 
@@ -166,6 +167,16 @@ TEST_F(UserAccountMenuTest, AFailedRequestIsShownAsAnErrorEvenFromTheRegistratio
     ASSERT_TRUE(ok);
     EXPECT_TRUE(Taps().Tap(ok));
     ASSERT_TRUE(RunUntil([&] { return closeRequests == 1; }));
+}
+
+// Offline the fetch answers that it is not available: the same error, no registration page.
+TEST_F(UserAccountMenuTest, OfflineTheFetchIsShownAsAnErrorToo) {
+    NetworkMgr::SetServerType(NetworkMgr::eServerType::Offline);
+    UserAccountMenuController* menu = OpenMenu(true);
+    ASSERT_TRUE(RunUntil([&] { return menu->IsInFetchErrorState(); }));
+    EXPECT_FALSE(menu->AccountInfo());
+    Frames(30);
+    EXPECT_FALSE(Screen(menu));
 }
 
 TEST_F(UserAccountMenuTest, AScreenNotBuiltYetLeadsBackToTheMainMenu) {
