@@ -1,5 +1,7 @@
 #include "shop/RingShopController.h"
 
+#include "battle/engine/BattleTestParamLoader.h"
+#include "data/MonsterDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
@@ -8,12 +10,16 @@
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "monster/MonsterDescriptionController.h"
 #include "monster/MonsterMenuBGController.h"
+#include "monster/MonsterMenuComponents.h"
 #include "shop/ItemShopListController.h"
 #include "shop/RingShopTransactionManager.h"
 #include "shop/ShopListRows.h"
 #include "shop/ShopUtil.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/ModelFactory.h"
+#include "ui/MonsterDescriptionModelViewController.h"
 #include "ui/SEManager.h"
 #include "ui/ScrollRectSeparator.h"
 #include "ui/UICommonMessageWindow.h"
@@ -41,6 +47,11 @@ void RingShopController::Start() {
 
 void RingShopController::Update() {
     if (m_Started) superStateMachine.Update();
+}
+
+void RingShopController::OnDestroy() {
+    // The model view may stand outside the screen; it goes with it.
+    CloseMonsterDesc();
 }
 
 UICommonMessageWindow* RingShopController::MessageWindow() const {
@@ -174,11 +185,80 @@ void RingShopController::OnSelect(int idx) {
 }
 
 void RingShopController::OnDetail(int idx) {
+    // Only from the list at rest: a detail view opened under a purchase would drop its reply.
     if (!IsState<&Self::SelectState>() || idx < 0 || idx >= static_cast<int>(m_Info.size())) return;
     if (UICommonMessageWindow* win = MessageWindow(); win && win->IsOpen()) return;
     const RingShopMasterInfo& product = m_Info[idx];
-    if (UIFactory* factory = UIFactory::Instance())
-        factory->ShowObjectDescription(static_cast<eObjectType>(product.Category), product.ProductID);
+    if (product.Category != static_cast<int>(eObjectType::Monster)) {
+        // Other products have no model: the common description tells what they are.
+        if (UIFactory* factory = UIFactory::Instance())
+            factory->ShowObjectDescription(static_cast<eObjectType>(product.Category), product.ProductID);
+        return;
+    }
+    m_Idx = idx;
+    SetStateFunc(State<&Self::MonsterDescState>());
+}
+
+void RingShopController::MonsterDescState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        OpenMonsterDesc();
+        if (ShopListView* view = m_View.Get()) view->gameObject()->SetActive(false);
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClick_Back));
+        BackBtnMgr::SetKeyEnable(true);
+    } else if (c == FSM::Case::Exit) {
+        m_Idx = -1;
+        BackBtnMgr::Pop();
+        if (ShopListView* view = m_View.Get()) view->gameObject()->SetActive(true);
+        CloseMonsterDesc();
+        if (setBottomMenuVisible) setBottomMenuVisible(true);
+    }
+}
+
+void RingShopController::OpenMonsterDesc() {
+    if (m_Idx < 0 || m_Idx >= static_cast<int>(m_Info.size())) return;
+    MonsterDataManager* data = MonsterDataManager::Instance();
+    const auto master = data->GetMonsterMasterInfo(m_Info[m_Idx].ProductID);
+    const auto rarity = master ? data->GetMonsterRarityMasterInfo(master->rarity, master->subRarity) : nullptr;
+    if (!master || !rarity) return;
+    std::shared_ptr<PlayerMonsterInfo> shown =
+        PlayerLogic::CreatePlayerMonsterInfo(0, 0, master->maxLevel, *master, *rarity);
+    if (!shown) return;
+    shown->ResetMasterInfo();
+    RegisterModelComponents();
+    RegisterMonsterMenuComponents();
+    engine::GameObject* go = engine::Template::Instantiate(prefMonsterModelView, monsterModelRootTrans.Get());
+    MonsterDescriptionModelViewController* model =
+        go ? go->GetComponent<MonsterDescriptionModelViewController>() : nullptr;
+    m_MonsDescModelController = model;
+    if (!model) return;
+    const MonsterModelIDMasterInfo modelID = BattleTestParamLoader::DecodeModelName(master->modelName);
+    model->SetModelInfo(
+        modelID, data->GetMonsterDescriptionViewMasterInfo(modelID.monsterModelCategory, modelID.generation),
+        eHomeMapModelType::MonsterDescription, engine::IfAlive(this, [shown](Self& s) {
+            if (!s.IsState<&Self::MonsterDescState>() || s.m_MonsDescController) return;
+            if (s.setBottomMenuVisible) s.setBottomMenuVisible(false);
+            engine::GameObject* window = engine::Template::Instantiate(s.prefMonsterDescription, s.transform());
+            MonsterDescriptionController* info =
+                window ? window->GetComponent<MonsterDescriptionController>() : nullptr;
+            s.m_MonsDescController = info;
+            if (!info) return;
+            info->SetFeedButtonEnabled(false);
+            info->SetLockButtonEnabled(false);
+            info->SetPrevMonsterButtonEnabled(false);
+            info->SetNextMonsterButtonEnabled(false);
+            info->SetSkillRearrangeButtonEnabled(false);
+            info->Open(*shown, nullptr);
+        }));
+    model->LoadModel();
+}
+
+void RingShopController::CloseMonsterDesc() {
+    if (MonsterDescriptionModelViewController* model = m_MonsDescModelController.Get())
+        engine::Object::Destroy(model->gameObject());
+    m_MonsDescModelController = nullptr;
+    if (MonsterDescriptionController* info = m_MonsDescController.Get())
+        engine::Object::Destroy(info->gameObject());
+    m_MonsDescController = nullptr;
 }
 
 void RingShopController::TransactionState(FSM::Case c) {

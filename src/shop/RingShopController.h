@@ -12,6 +12,8 @@
 #include "ui/UIBehaviour.h"
 
 class ItemShopListController;
+class MonsterDescriptionController;
+class MonsterDescriptionModelViewController;
 class MonsterMenuBGController;
 class UICommonMessageWindow;
 
@@ -24,7 +26,11 @@ class RingShopController : public UIBehaviour, public StateOwner<RingShopControl
 public:
     std::string prefListView = "Templates/Shop/ShopListView";
     std::string prefPlate = "Templates/Shop/ItemShopListPlate";
+    std::string prefMonsterModelView = "Templates/Model/MonsterDescriptionModelView";
+    std::string prefMonsterDescription = "Templates/Monster/Description";
 
+    // Parent of the monster model view; without one the view stands at the scene root.
+    engine::Ref<engine::Transform> monsterModelRootTrans;
     engine::Ref<MonsterMenuBGController> menuHeaderController;
     std::function<void(bool)> setBottomMenuVisible;
     std::function<void()> requestClose;
@@ -38,11 +44,15 @@ public:
     void SelectState(FSM::Case c);
     void TransactionState(FSM::Case c);
     void ErrorState(FSM::Case c);
+    void MonsterDescState(FSM::Case c);
 
     const std::vector<RingShopMasterInfo>& Products() const { return m_Info; }
     ItemShopListController* Plate(size_t i) const;
     size_t PlateCount() const { return m_PlateArray.size(); }
     int ErrorCode() const { return m_Error; }
+    MonsterDescriptionModelViewController* MonsterModelView() const { return m_MonsDescModelController.Get(); }
+    MonsterDescriptionController* MonsterDescription() const { return m_MonsDescController.Get(); }
+    ShopListView* ListView() const { return m_View.Get(); }
 
     // The product name of the confirmation and result texts: the name, with its units when above 1.
     static std::string ProductName(int category, int productId, int num);
@@ -50,6 +60,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void InitView();
@@ -57,6 +68,8 @@ private:
     void UpdateView();
     void OnSelect(int idx);
     void OnDetail(int idx);
+    void OpenMonsterDesc();
+    void CloseMonsterDesc();
     bool HasItem() const;
     UICommonMessageWindow* MessageWindow() const;
 
@@ -72,4 +85,6 @@ private:
     bool m_ViewDesc = false;
     bool m_Started = false;
     int m_RequestSerial = 0;
+    engine::Ref<MonsterDescriptionController> m_MonsDescController;
+    engine::Ref<MonsterDescriptionModelViewController> m_MonsDescModelController;
 };
