@@ -11,32 +11,32 @@
 #include "BenchData.h"
 #include "OffscreenWorld.h"
 #include "ServedWorld.h"
+#include "app/CommonServices.h"
 #include "data/CommonTransactionManager.h"
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
 #include "data/VCMng.h"
 #include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "frame/ServiceRegistry.h"
 #include "monster/MonsterDescriptionController.h"
 #include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterMenuComponents.h"
 #include "net/FileVerMgr.h"
 #include "net/LoginMgr.h"
+#include "net/master/GetMastItemInfoResponse.h"
+#include "net/master/GetMastMonsterInfoResponse.h"
 #include "net/master/GetMastPayServiceInfoResponse.h"
 #include "shop/ItemExchangeController.h"
 #include "shop/ItemShopListController.h"
 #include "shop/ItemShopMng.h"
-#include "shop/RingShopController.h"
-#include "shop/ShopMenuController.h"
-#include "ui/MonsterDescriptionModelViewController.h"
-#include "app/CommonServices.h"
-#include "data/PlayerDataManager.h"
-#include "data/PlayerInfo.h"
-#include "engine/core/GameObject.h"
-#include "frame/ServiceRegistry.h"
-#include "net/master/GetMastItemInfoResponse.h"
-#include "net/master/GetMastMonsterInfoResponse.h"
 #include "shop/ItemStoreUI.h"
+#include "shop/RingShopController.h"
 #include "shop/ShopComponents.h"
 #include "shop/ShopDataManager.h"
+#include "shop/ShopMenuController.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/MonsterDescriptionModelViewController.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -207,7 +207,8 @@ BENCHMARK(BM_RingShopFrame)->Unit(benchmark::kMillisecond);
 
 void BM_RingModelViewFrame(benchmark::State& state) {
     ShopScreenFrame(state, [](ServedShop& s) {
-        if (!s.Enter(ShopMenuController::eType::Ring, [&s] { return RingAtRest(s) != nullptr; })) return false;
+        if (!s.Enter(ShopMenuController::eType::Ring, [&s] { return RingAtRest(s) != nullptr; }))
+            return false;
         RingShopController* ring = RingAtRest(s);
         ring->Plate(2)->OnDescButtonClick();  // the demo's monster product
         return s.StepUntil([ring] {
@@ -225,7 +226,8 @@ ItemExchangeController* ExchangeAtRest(ServedShop& s) {
 
 void BM_ItemExchangeFrame(benchmark::State& state) {
     ShopScreenFrame(state, [](ServedShop& s) {
-        return s.Enter(ShopMenuController::eType::ItemExchange, [&s] { return ExchangeAtRest(s) != nullptr; });
+        return s.Enter(ShopMenuController::eType::ItemExchange,
+                       [&s] { return ExchangeAtRest(s) != nullptr; });
     });
 }
 BENCHMARK(BM_ItemExchangeFrame)->Unit(benchmark::kMillisecond);

@@ -21,6 +21,7 @@
 #include "shop/ShopTestSupport.h"
 #include "support/LogCapture.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/UICount.h"
 #include "ui/UISetupObject.h"
 
 namespace {
@@ -36,7 +37,8 @@ std::filesystem::path WriteDevData() {
     fs::remove_all(dir);
     fs::create_directories(dir / "player");
     const fs::path repo = fs::path(VANDREL_SOURCE_DIR) / "devdata";
-    for (const char* part : {"master", "replies", "maps"}) fs::create_directory_symlink(repo / part, dir / part);
+    for (const char* part : {"master", "replies", "maps"})
+        fs::create_directory_symlink(repo / part, dir / part);
     if (fs::exists(repo / "version.json")) fs::copy_file(repo / "version.json", dir / "version.json");
     nlohmann::json player = nlohmann::json::parse(ReadDevData("player/NewPlayer.json"));
     player["rm"] = 10;
@@ -76,7 +78,9 @@ protected:
     }
     static ShopMenuController* Menu() { return Home() ? Home()->GetShopMenu() : nullptr; }
     bool AtSelection() {
-        return RunUntil([] { return Menu() && Menu()->IsState<&ShopMenuController::SelectState>() && Menu()->GetSelect(); });
+        return RunUntil([] {
+            return Menu() && Menu()->IsState<&ShopMenuController::SelectState>() && Menu()->GetSelect();
+        });
     }
     ::testing::AssertionResult Enter(Shop type) {
         if (!AtSelection()) return ::testing::AssertionFailure() << "the shop selection never came";
@@ -138,6 +142,9 @@ TEST_F(ShopPlaythroughTest, BuyInEveryShopAndExchangeFromHomeThenRestart) {
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     const int gm = player->gm;
     const int salves = st::Held(st::c_Salve);
+    const int drinks = st::Held(st::c_WazaDrink);
+    const int drinksDX = st::Held(st::c_WazaDX);
+    const int mantans = st::Held(st::c_Mantan);
     const size_t monsters = player->monsterList.size();
 
     ASSERT_TRUE(Taps().Tap(Home()->bottomController->view().shopButton.Get()));
@@ -198,7 +205,8 @@ TEST_F(ShopPlaythroughTest, BuyInEveryShopAndExchangeFromHomeThenRestart) {
     }
     ASSERT_EQ(window->GetNum(), 3);
     ASSERT_TRUE(TapOn(window->View()->exchangeButton->gameObject()));
-    ASSERT_TRUE(WaitMessage("まんたんぐすり1個を3回交換しますか？\n（消費：きずぐすり3個）")) << st::Message();
+    ASSERT_TRUE(WaitMessage("まんたんぐすり1個を3回交換しますか？\n（消費：きずぐすり3個）"))
+        << st::Message();
     ASSERT_TRUE(TapYes());
     ASSERT_TRUE(WaitMessageStart("まんたんぐすり1個を3回交換しました。")) << st::Message();
     ASSERT_TRUE(TapOK());
@@ -229,9 +237,9 @@ TEST_F(ShopPlaythroughTest, BuyInEveryShopAndExchangeFromHomeThenRestart) {
     EXPECT_EQ(player->rm, 5);
     EXPECT_EQ(player->ring, 10);
     EXPECT_EQ(st::Held(st::c_Salve), salves + 1 - 3);
-    EXPECT_EQ(st::Held(st::c_WazaDrink), 2);
-    EXPECT_EQ(st::Held(st::c_WazaDX), 1);
-    EXPECT_EQ(st::Held(st::c_Mantan), 3);
+    EXPECT_EQ(st::Held(st::c_WazaDrink), drinks + 2);
+    EXPECT_EQ(st::Held(st::c_WazaDX), drinksDX + 1);
+    EXPECT_EQ(st::Held(st::c_Mantan), mantans + 3);
     ASSERT_EQ(player->monsterList.size(), monsters + 1);
     EXPECT_EQ(player->monsterList.back()->monsterID, 3);
 }

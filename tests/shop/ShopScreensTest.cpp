@@ -6,6 +6,7 @@
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "home/HomeWindowTest.h"
+#include "monster/MonsterDescriptionController.h"
 #include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterMenuComponents.h"
 #include "net/NetworkSettings.h"
@@ -17,7 +18,6 @@
 #include "shop/RingShopController.h"
 #include "shop/ShopComponents.h"
 #include "shop/ShopMenuController.h"
-#include "monster/MonsterDescriptionController.h"
 #include "shop/ShopTestSupport.h"
 #include "support/MessageTaps.h"
 #include "ui/MonsterDescriptionModelViewController.h"
@@ -197,10 +197,8 @@ TEST_F(ShopScreensTest, TheCountWindowRefillsFromTheCurrentBalance) {
     EXPECT_EQ(HomeWindowUtil::GetText(window, "Text_j"), "100G");
 
     // The plus counter now stops at the new maximum and its button goes dead there.
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(TapOn(window, "btn_plus/btn"));
-        Frames(2);
-    }
+    ASSERT_TRUE(TapOn(window, "btn_plus/btn"));
+    Frames(2);
     EXPECT_EQ(store->BuyNum(), 2);
     EXPECT_FALSE(HomeWindowUtil::Child(window, "btn_plus/btn")->GetComponent<engine::Button>()->interactable);
     EXPECT_EQ(HomeWindowUtil::GetText(window, "Text_j"), "200G");

@@ -22,7 +22,8 @@ inline engine::GameObject* PlateButton(ShopMenuController* menu, ShopMenuControl
     ShopSelectController* select = menu ? menu->GetSelect() : nullptr;
     if (!select) return nullptr;
     for (const auto& plate : select->Plates())
-        if (plate && plate->ShopType() == static_cast<int>(type)) return plate->View()->selectButton->gameObject();
+        if (plate && plate->ShopType() == static_cast<int>(type))
+            return plate->View()->selectButton->gameObject();
     return nullptr;
 }
 
