@@ -36,113 +36,22 @@ std::string Label(int category, int id, std::int64_t num) {
 
 }  // namespace
 
-void ItemExchangeController::Start() {
-    m_Started = true;
-    InitStateMachines(State<&Self::InitState>());
-}
-
-void ItemExchangeController::Update() {
-    if (m_Started) superStateMachine.Update();
-}
-
-UICommonMessageWindow* ItemExchangeController::MessageWindow() const {
-    return shop_rows::MessageWindow();
-}
-
-ItemShopListController* ItemExchangeController::Plate(size_t i) const {
-    return shop_rows::At(m_PlateArray, i);
-}
-
 ItemExchangeWindowController* ItemExchangeController::Window() const {
     return m_Window.Get();
 }
 
-void ItemExchangeController::Close(std::function<void()> onAnimationEnd) {
-    shop_rows::Close(m_PlateArray, std::move(onAnimationEnd));
+void ItemExchangeController::RequestList(int serial) {
+    ItemExchangeTransactionManager::Instance().GetProductList(
+        ListReply<ItemExchangeResponse_GetProductList>(serial));
 }
 
-void ItemExchangeController::OnClick_Back() {
-    SEManager::Play("COMMON_CANCEL", false);
-    if (IsState<&Self::ErrorState>())
-        SetStateFunc(State<&Self::InitState>());
-    else if (IsState<&Self::SelectState>()) {
-        if (requestClose) requestClose();
-    } else {
-        SetStateFunc(State<&Self::SelectState>());
-    }
-}
-
-void ItemExchangeController::OnClick_Info() {
-    SEManager::Play("COMMON_CANCEL", false);
-    m_ViewDesc = shop_rows::ToggleDescription(m_PlateArray, m_ViewDesc);
-}
-
-void ItemExchangeController::InitView() {
-    shop_rows::Build(transform(), prefListView, prefPlate, m_Info.size(), m_View, m_PlateArray);
-    m_ViewDesc = false;
-}
-
-void ItemExchangeController::DeleteView() {
-    shop_rows::Destroy(m_View, m_PlateArray);
-}
-
-void ItemExchangeController::UpdateView() {
-    for (size_t i = 0; i < m_Info.size() && i < m_PlateArray.size(); ++i) {
-        ItemShopListController* row = m_PlateArray[i].Get();
-        if (!row) continue;
-        row->SetInfo_ItemExchange(static_cast<int>(i), m_Info[i], engine::IfAlive(this, &Self::OnSelect));
-        if (m_ViewDesc) row->DispDesc();
-    }
-}
-
-void ItemExchangeController::InitState(FSM::Case c) {
-    if (c == FSM::Case::Init) {
-        BackBtnMgr::SetKeyEnable(false);
-        const int serial = ++m_RequestSerial;
-        ItemExchangeTransactionManager::Instance().GetProductList(
-            engine::IfAlive(this, [serial](Self& s, const ItemExchangeResponse_GetProductList& r) {
-                if (serial != s.m_RequestSerial || !s.IsState<&Self::InitState>()) return;
-                if (r.Error != eNetworkError::Success) {
-                    s.m_Error = static_cast<int>(r.Error);
-                    s.SetStateFunc(s.State<&Self::ErrorState>());
-                    return;
-                }
-                s.m_Info.clear();
-                if (r.info)
-                    for (const auto& e : *r.info)
-                        if (e) s.m_Info.push_back(*e);
-                if (!s.m_Info.empty()) {
-                    s.SetStateFunc(s.State<&Self::SelectState>());
-                    return;
-                }
-                shop_rows::ShowOK(Text(AllText::PaymentError_ProductList),
-                                  static_cast<int>(UICommonMessageWindow::Size::LINE4),
-                                  engine::IfAlive(&s, [](Self& me) {
-                                      if (me.requestClose) me.requestClose();
-                                  }));
-            }));
-    } else if (c == FSM::Case::Exit) {
-        InitView();
-    }
-}
-
-void ItemExchangeController::SelectState(FSM::Case c) {
-    if (c != FSM::Case::Init) return;
-    UpdateView();
-    BackBtnMgr::SetKeyEnable(true);
-    if (MonsterMenuBGController* header = menuHeaderController.Get()) {
-        header->backButtonDelegate = engine::IfAlive(this, &Self::OnClick_Back);
-        header->sortButtonDelegate = engine::IfAlive(this, &Self::OnClick_Info);
-        header->SetSortButtonCaption(Text(AllText::CommonDetail));
-        bool hasItem = false;
-        for (const auto& e : m_Info) hasItem = hasItem || e.Category == static_cast<int>(eObjectType::Item);
-        header->SetSortButtonVisible(hasItem);
-    }
+void ItemExchangeController::UpdateRow(ItemShopListController& row, int i) {
+    row.SetInfo_ItemExchange(i, m_Info[i], engine::IfAlive(this, &Self::OnSelect));
 }
 
 void ItemExchangeController::OnSelect(int idx) {
-    if (!IsState<&Self::SelectState>() || idx < 0 || idx >= static_cast<int>(m_Info.size())) return;
-    if (UICommonMessageWindow* win = MessageWindow(); win && win->IsOpen()) return;
+    if (!IsState<&Self::SelectState>() || !InRange(idx)) return;
+    if (UICommonMessageWindow* win = shop_rows::MessageWindow(); win && win->IsOpen()) return;
     m_Idx = idx;
     SetStateFunc(State<&Self::NumSelectState>());
 }
@@ -184,7 +93,7 @@ void ItemExchangeController::NumSelectState(FSM::Case c) {
 
 void ItemExchangeController::OnExchange(int num) {
     if (!IsState<&Self::NumSelectState>() || num < 1) return;
-    UICommonMessageWindow* win = MessageWindow();
+    UICommonMessageWindow* win = shop_rows::MessageWindow();
     if (!win || win->IsOpen()) return;
     m_Num = num;
     const ItemExchangeMasterInfo& e = m_Info[m_Idx];
@@ -199,7 +108,7 @@ void ItemExchangeController::OnExchange(int num) {
 }
 
 void ItemExchangeController::TransactionState(FSM::Case c) {
-    if (c != FSM::Case::Init || m_Idx < 0 || m_Idx >= static_cast<int>(m_Info.size())) return;
+    if (c != FSM::Case::Init || !InRange(m_Idx)) return;
     BackBtnMgr::SetKeyEnable(false);
     const int idx = m_Idx;
     ItemExchangeTransactionManager::Instance().Exchange(
@@ -223,19 +132,4 @@ void ItemExchangeController::TransactionState(FSM::Case c) {
                 static_cast<int>(UICommonMessageWindow::Size::LINE4),
                 engine::IfAlive(&s, [](Self& me) { me.SetStateFunc(me.State<&Self::SelectState>()); }));
         }));
-}
-
-void ItemExchangeController::ErrorState(FSM::Case c) {
-    if (c == FSM::Case::Init) {
-        shop_rows::ShowOK(ShopUtil::GetErrorText(m_Error, Text(AllText::CommonItem)),
-                          static_cast<int>(UICommonMessageWindow::Size::LINE2),
-                          engine::IfAlive(this, [](Self& s) {
-                              if (s.IsState<&Self::ErrorState>()) s.SetStateFunc(s.State<&Self::InitState>());
-                          }));
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClick_Back));
-        BackBtnMgr::SetKeyEnable(true);
-    } else if (c == FSM::Case::Exit) {
-        DeleteView();
-        BackBtnMgr::Pop();
-    }
 }

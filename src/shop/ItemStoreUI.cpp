@@ -481,6 +481,21 @@ void ItemStoreUI::OpenMultiBuyWindow() {
     mState = EState::NUMSELECT;
 }
 
+void ItemStoreUI::MultiUpdate() {
+    UISetupObject* setup = muiltiWindow.Get();
+    if (!setup) return;
+    engine::GameObject* layout = setup->UIObject();
+    cacheNum = Money();
+    HomeWindowUtil::SetText(
+        layout, "Text_j_have02",
+        IsGold() ? engine::Format(Text(AllText::CommonGMFormat), cacheNum) : std::to_string(cacheNum));
+    buyMax = MultiBuyMax(mBuyItem, cacheNum);
+    HomeWindowUtil::SetText(layout, "Text_no", engine::Format(Text(AllText::CommonItemNumFormat), buyMax));
+    mBuyNum = 1;
+    ArmMultiCounters();
+    MuiltiNumDisp();
+}
+
 void ItemStoreUI::ArmMultiCounters() {
     const float num = static_cast<float>(mBuyNum);
     const float max = static_cast<float>(std::max(buyMax, 1));

@@ -60,6 +60,8 @@ public:
     void OnButtonClick_Action(int index, const ItemStoreInfo& info);
     void OnClick_Muilti(const std::string& value);
     void OnMuiltiBack();
+    // Refills the open count window from the current balance: money, maximum, count back to 1.
+    void MultiUpdate();
 
     // Purchases of a product that still fit the player's room; 0 when none.
     static int CalcBuyCap(int category, int productId, int cellUnitNum);

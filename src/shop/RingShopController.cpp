@@ -1,5 +1,7 @@
 #include "shop/RingShopController.h"
 
+#include "battle/engine/BattleTestParamLoader.h"
+#include "data/MonsterDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
@@ -8,12 +10,16 @@
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "monster/MonsterDescriptionController.h"
 #include "monster/MonsterMenuBGController.h"
+#include "monster/MonsterMenuComponents.h"
 #include "shop/ItemShopListController.h"
 #include "shop/RingShopTransactionManager.h"
 #include "shop/ShopListRows.h"
 #include "shop/ShopUtil.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/ModelFactory.h"
+#include "ui/MonsterDescriptionModelViewController.h"
 #include "ui/SEManager.h"
 #include "ui/ScrollRectSeparator.h"
 #include "ui/UICommonMessageWindow.h"
@@ -34,114 +40,23 @@ std::string RingShopController::ProductName(int category, int productId, int num
     return ItemShopListController::ObjectLabel(static_cast<eObjectType>(category), productId, num, num > 1);
 }
 
-void RingShopController::Start() {
-    m_Started = true;
-    InitStateMachines(State<&Self::InitState>());
+void RingShopController::OnDestroy() {
+    // The model view may stand outside the screen; it goes with it.
+    CloseMonsterDesc();
 }
 
-void RingShopController::Update() {
-    if (m_Started) superStateMachine.Update();
+void RingShopController::RequestList(int serial) {
+    RingShopTransactionManager::Instance().GetProductList(ListReply<RingShopResponse_GetProductList>(serial));
 }
 
-UICommonMessageWindow* RingShopController::MessageWindow() const {
-    return shop_rows::MessageWindow();
-}
-
-ItemShopListController* RingShopController::Plate(size_t i) const {
-    return shop_rows::At(m_PlateArray, i);
-}
-
-void RingShopController::Close(std::function<void()> onAnimationEnd) {
-    shop_rows::Close(m_PlateArray, std::move(onAnimationEnd));
-}
-
-void RingShopController::OnClick_Back() {
-    SEManager::Play("COMMON_CANCEL", false);
-    if (IsState<&Self::ErrorState>())
-        SetStateFunc(State<&Self::InitState>());
-    else if (IsState<&Self::SelectState>()) {
-        if (requestClose) requestClose();
-    } else {
-        SetStateFunc(State<&Self::SelectState>());
-    }
-}
-
-void RingShopController::OnClick_Info() {
-    SEManager::Play("COMMON_CANCEL", false);
-    m_ViewDesc = shop_rows::ToggleDescription(m_PlateArray, m_ViewDesc);
-}
-
-bool RingShopController::HasItem() const {
-    for (const auto& product : m_Info)
-        if (product.Category == static_cast<int>(eObjectType::Item)) return true;
-    return false;
-}
-
-void RingShopController::InitView() {
-    shop_rows::Build(transform(), prefListView, prefPlate, m_Info.size(), m_View, m_PlateArray);
-    m_ViewDesc = false;
-}
-
-void RingShopController::DeleteView() {
-    shop_rows::Destroy(m_View, m_PlateArray);
-}
-
-void RingShopController::UpdateView() {
-    for (size_t i = 0; i < m_Info.size() && i < m_PlateArray.size(); ++i) {
-        ItemShopListController* row = m_PlateArray[i].Get();
-        if (!row) continue;
-        row->SetInfo_RingShop(static_cast<int>(i), m_Info[i], engine::IfAlive(this, &Self::OnSelect),
-                              engine::IfAlive(this, &Self::OnDetail));
-        if (m_ViewDesc) row->DispDesc();
-    }
-}
-
-void RingShopController::InitState(FSM::Case c) {
-    if (c == FSM::Case::Init) {
-        BackBtnMgr::SetKeyEnable(false);
-        const int serial = ++m_RequestSerial;
-        RingShopTransactionManager::Instance().GetProductList(
-            engine::IfAlive(this, [serial](Self& s, const RingShopResponse_GetProductList& r) {
-                if (serial != s.m_RequestSerial || !s.IsState<&Self::InitState>()) return;
-                if (r.Error != eNetworkError::Success) {
-                    s.m_Error = static_cast<int>(r.Error);
-                    s.SetStateFunc(s.State<&Self::ErrorState>());
-                    return;
-                }
-                s.m_Info.clear();
-                if (r.info)
-                    for (const auto& p : *r.info)
-                        if (p) s.m_Info.push_back(*p);
-                if (!s.m_Info.empty()) {
-                    s.SetStateFunc(s.State<&Self::SelectState>());
-                    return;
-                }
-                shop_rows::ShowOK(Text(AllText::PaymentError_ProductList),
-                                  static_cast<int>(UICommonMessageWindow::Size::LINE4),
-                                  engine::IfAlive(&s, [](Self& me) {
-                                      if (me.requestClose) me.requestClose();
-                                  }));
-            }));
-    } else if (c == FSM::Case::Exit) {
-        InitView();
-    }
-}
-
-void RingShopController::SelectState(FSM::Case c) {
-    if (c != FSM::Case::Init) return;
-    UpdateView();
-    BackBtnMgr::SetKeyEnable(true);
-    if (MonsterMenuBGController* header = menuHeaderController.Get()) {
-        header->backButtonDelegate = engine::IfAlive(this, &Self::OnClick_Back);
-        header->sortButtonDelegate = engine::IfAlive(this, &Self::OnClick_Info);
-        header->SetSortButtonCaption(Text(AllText::CommonDetail));
-        header->SetSortButtonVisible(HasItem());
-    }
+void RingShopController::UpdateRow(ItemShopListController& row, int i) {
+    row.SetInfo_RingShop(i, m_Info[i], engine::IfAlive(this, &Self::OnSelect),
+                         engine::IfAlive(this, &Self::OnDetail));
 }
 
 void RingShopController::OnSelect(int idx) {
-    if (!IsState<&Self::SelectState>() || idx < 0 || idx >= static_cast<int>(m_Info.size())) return;
-    UICommonMessageWindow* win = MessageWindow();
+    if (!IsState<&Self::SelectState>() || !InRange(idx)) return;
+    UICommonMessageWindow* win = shop_rows::MessageWindow();
     if (!win || win->IsOpen()) return;
     m_Idx = idx;
     m_Num = 1;
@@ -174,15 +89,86 @@ void RingShopController::OnSelect(int idx) {
 }
 
 void RingShopController::OnDetail(int idx) {
-    if (!IsState<&Self::SelectState>() || idx < 0 || idx >= static_cast<int>(m_Info.size())) return;
-    if (UICommonMessageWindow* win = MessageWindow(); win && win->IsOpen()) return;
+    // Only from the list at rest: a detail view opened under a purchase would drop its reply.
+    if (!IsState<&Self::SelectState>() || !InRange(idx)) return;
+    if (UICommonMessageWindow* win = shop_rows::MessageWindow(); win && win->IsOpen()) return;
     const RingShopMasterInfo& product = m_Info[idx];
-    if (UIFactory* factory = UIFactory::Instance())
-        factory->ShowObjectDescription(static_cast<eObjectType>(product.Category), product.ProductID);
+    if (product.Category != static_cast<int>(eObjectType::Monster)) {
+        // Other products have no model: the common description tells what they are.
+        if (UIFactory* factory = UIFactory::Instance())
+            factory->ShowObjectDescription(static_cast<eObjectType>(product.Category), product.ProductID);
+        return;
+    }
+    m_Idx = idx;
+    SetStateFunc(State<&Self::MonsterDescState>());
+}
+
+void RingShopController::MonsterDescState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        OpenMonsterDesc();
+        if (ShopListView* view = m_View.Get()) view->gameObject()->SetActive(false);
+        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClick_Back));
+        BackBtnMgr::SetKeyEnable(true);
+    } else if (c == FSM::Case::Exit) {
+        m_Idx = -1;
+        BackBtnMgr::Pop();
+        if (ShopListView* view = m_View.Get()) view->gameObject()->SetActive(true);
+        CloseMonsterDesc();
+        if (setBottomMenuVisible) setBottomMenuVisible(true);
+    }
+}
+
+void RingShopController::OpenMonsterDesc() {
+    if (!InRange(m_Idx)) return;
+    MonsterDataManager* data = MonsterDataManager::Instance();
+    const auto master = data->GetMonsterMasterInfo(m_Info[m_Idx].ProductID);
+    const auto rarity =
+        master ? data->GetMonsterRarityMasterInfo(master->rarity, master->subRarity) : nullptr;
+    if (!master || !rarity) return;
+    std::shared_ptr<PlayerMonsterInfo> shown =
+        PlayerLogic::CreatePlayerMonsterInfo(0, 0, master->maxLevel, *master, *rarity);
+    if (!shown) return;
+    shown->ResetMasterInfo();
+    RegisterModelComponents();
+    RegisterMonsterMenuComponents();
+    engine::GameObject* go = engine::Template::Instantiate(prefMonsterModelView, monsterModelRootTrans.Get());
+    MonsterDescriptionModelViewController* model =
+        go ? go->GetComponent<MonsterDescriptionModelViewController>() : nullptr;
+    m_MonsDescModelController = model;
+    if (!model) return;
+    const MonsterModelIDMasterInfo modelID = BattleTestParamLoader::DecodeModelName(master->modelName);
+    model->SetModelInfo(
+        modelID, data->GetMonsterDescriptionViewMasterInfo(modelID.monsterModelCategory, modelID.generation),
+        eHomeMapModelType::MonsterDescription, engine::IfAlive(this, [shown](Self& s) {
+            if (!s.IsState<&Self::MonsterDescState>() || s.m_MonsDescController) return;
+            if (s.setBottomMenuVisible) s.setBottomMenuVisible(false);
+            engine::GameObject* window =
+                engine::Template::Instantiate(s.prefMonsterDescription, s.transform());
+            MonsterDescriptionController* info =
+                window ? window->GetComponent<MonsterDescriptionController>() : nullptr;
+            s.m_MonsDescController = info;
+            if (!info) return;
+            info->SetFeedButtonEnabled(false);
+            info->SetLockButtonEnabled(false);
+            info->SetPrevMonsterButtonEnabled(false);
+            info->SetNextMonsterButtonEnabled(false);
+            info->SetSkillRearrangeButtonEnabled(false);
+            info->Open(*shown, nullptr);
+        }));
+    model->LoadModel();
+}
+
+void RingShopController::CloseMonsterDesc() {
+    if (MonsterDescriptionModelViewController* model = m_MonsDescModelController.Get())
+        engine::Object::Destroy(model->gameObject());
+    m_MonsDescModelController = nullptr;
+    if (MonsterDescriptionController* info = m_MonsDescController.Get())
+        engine::Object::Destroy(info->gameObject());
+    m_MonsDescController = nullptr;
 }
 
 void RingShopController::TransactionState(FSM::Case c) {
-    if (c != FSM::Case::Init || m_Idx < 0 || m_Idx >= static_cast<int>(m_Info.size())) return;
+    if (c != FSM::Case::Init || !InRange(m_Idx)) return;
     BackBtnMgr::SetKeyEnable(false);
     const RingShopMasterInfo product = m_Info[m_Idx];
     RingShopTransactionManager::Instance().Buy(
@@ -202,19 +188,4 @@ void RingShopController::TransactionState(FSM::Case c) {
                 static_cast<int>(UICommonMessageWindow::Size::LINE4),
                 engine::IfAlive(&s, [](Self& me) { me.SetStateFunc(me.State<&Self::SelectState>()); }));
         }));
-}
-
-void RingShopController::ErrorState(FSM::Case c) {
-    if (c == FSM::Case::Init) {
-        shop_rows::ShowOK(ShopUtil::GetErrorText(m_Error, Text(AllText::CommonRing)),
-                          static_cast<int>(UICommonMessageWindow::Size::LINE2),
-                          engine::IfAlive(this, [](Self& s) {
-                              if (s.IsState<&Self::ErrorState>()) s.SetStateFunc(s.State<&Self::InitState>());
-                          }));
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClick_Back));
-        BackBtnMgr::SetKeyEnable(true);
-    } else if (c == FSM::Case::Exit) {
-        DeleteView();
-        BackBtnMgr::Pop();
-    }
 }

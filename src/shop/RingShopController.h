@@ -2,74 +2,56 @@
 
 #include <functional>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "frame/FSM.h"
-#include "frame/StateOwner.h"
-#include "frame/Util.h"
+#include "frame/AllText.h"
 #include "shop/RingShopMasterInfo.h"
-#include "shop/ShopListView.h"
-#include "ui/UIBehaviour.h"
+#include "shop/ShopListScreen.h"
 
-class ItemShopListController;
-class MonsterMenuBGController;
-class UICommonMessageWindow;
+class MonsterDescriptionController;
+class MonsterDescriptionModelViewController;
 
 // The ring shop: its list from the game server on every opening, one unit per purchase, paid with
-// the rings of the player record.
-class RingShopController : public UIBehaviour, public StateOwner<RingShopController> {
+// the rings of the player record; a monster product's detail shows the monster on a model stage.
+class RingShopController : public ShopListScreen<RingShopController, RingShopMasterInfo> {
     ENGINE_COMPONENT_NOCOPY(RingShopController)
     friend class StateOwner<RingShopController>;
+    friend class ShopListScreen<RingShopController, RingShopMasterInfo>;
 
 public:
-    std::string prefListView = "Templates/Shop/ShopListView";
-    std::string prefPlate = "Templates/Shop/ItemShopListPlate";
+    std::string prefMonsterModelView = "Templates/Model/MonsterDescriptionModelView";
+    std::string prefMonsterDescription = "Templates/Monster/Description";
 
-    engine::Ref<MonsterMenuBGController> menuHeaderController;
+    // Parent of the monster model view; without one the view stands at the scene root.
+    engine::Ref<engine::Transform> monsterModelRootTrans;
     std::function<void(bool)> setBottomMenuVisible;
-    std::function<void()> requestClose;
 
-    void Close(std::function<void()> onAnimationEnd);
-    void OnClick_Back();
-    void OnClick_Info();
-
-    // States (the tests look at them).
-    void InitState(FSM::Case c);
-    void SelectState(FSM::Case c);
     void TransactionState(FSM::Case c);
-    void ErrorState(FSM::Case c);
+    void MonsterDescState(FSM::Case c);
 
     const std::vector<RingShopMasterInfo>& Products() const { return m_Info; }
-    ItemShopListController* Plate(size_t i) const;
-    size_t PlateCount() const { return m_PlateArray.size(); }
-    int ErrorCode() const { return m_Error; }
+    MonsterDescriptionModelViewController* MonsterModelView() const {
+        return m_MonsDescModelController.Get();
+    }
+    MonsterDescriptionController* MonsterDescription() const { return m_MonsDescController.Get(); }
 
     // The product name of the confirmation and result texts: the name, with its units when above 1.
     static std::string ProductName(int category, int productId, int num);
 
 protected:
-    void Start() override;
-    void Update() override;
+    void OnDestroy() override;
 
 private:
-    void InitView();
-    void DeleteView();
-    void UpdateView();
+    static constexpr std::string_view kErrorPayName = AllText::CommonRing;
+
+    void RequestList(int serial);
+    void UpdateRow(ItemShopListController& row, int i);
     void OnSelect(int idx);
     void OnDetail(int idx);
-    bool HasItem() const;
-    UICommonMessageWindow* MessageWindow() const;
+    void OpenMonsterDesc();
+    void CloseMonsterDesc();
 
-    FSM superStateMachine, stateMachine;
-    FSM::StateFunc nextState;
-    Util::TaskList changeStateTask;
-    engine::Ref<ShopListView> m_View;
-    std::vector<engine::Ref<ItemShopListController>> m_PlateArray;
-    std::vector<RingShopMasterInfo> m_Info;
-    int m_Idx = -1;
     int m_Num = 1;
-    int m_Error = 0;
-    bool m_ViewDesc = false;
-    bool m_Started = false;
-    int m_RequestSerial = 0;
+    engine::Ref<MonsterDescriptionController> m_MonsDescController;
+    engine::Ref<MonsterDescriptionModelViewController> m_MonsDescModelController;
 };

@@ -6,6 +6,7 @@
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "home/HomeWindowTest.h"
+#include "monster/MonsterDescriptionController.h"
 #include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterMenuComponents.h"
 #include "net/NetworkSettings.h"
@@ -17,7 +18,9 @@
 #include "shop/RingShopController.h"
 #include "shop/ShopComponents.h"
 #include "shop/ShopMenuController.h"
+#include "shop/ShopTestSupport.h"
 #include "support/MessageTaps.h"
+#include "ui/MonsterDescriptionModelViewController.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 #include "ui/UICount.h"
@@ -25,9 +28,9 @@
 
 namespace {
 
-constexpr int c_Salve = 100001;   // きずぐすり; a new player holds 5
-constexpr int c_Mantan = 100003;  // まんたんぐすり
-constexpr int c_WazaDX = 100005;  // わざドリンクDX
+using shop_test::c_Mantan;
+using shop_test::c_Salve;
+using shop_test::c_WazaDX;
 
 class ShopScreensTest : public HomeWindowTest {
 protected:
@@ -68,29 +71,23 @@ protected:
         ShopMenuController* m = shop_ui::Make<ShopMenuController>("Templates/Shop/ShopMenu", canvas);
         m->menuHeaderController = header;
         m->requestClose = [this] { ++closeRequests; };
+        m->setBottomMenuVisible = [this](bool visible) { bottomMenu.push_back(visible); };
         m->OpenSelect();
         menu = m;
         Frames(4);
         return m;
     }
     void Enter(ShopMenuController::eType type) {
-        ShopSelectController* select = menu->GetSelect();
-        ASSERT_TRUE(select);
-        for (const auto& plate : select->Plates())
-            if (plate && plate->ShopType() == static_cast<int>(type)) {
-                ASSERT_TRUE(TapOn(plate->View()->selectButton->gameObject()));
-                return;
-            }
-        FAIL() << "no plate for shop " << static_cast<int>(type);
+        engine::GameObject* button = shop_test::PlateButton(menu.Get(), type);
+        ASSERT_TRUE(button) << "no plate for shop " << static_cast<int>(type);
+        ASSERT_TRUE(TapOn(button));
     }
-    static UICommonMessageWindow* Box() {
-        return UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>();
-    }
+    static UICommonMessageWindow* Box() { return shop_test::Box(); }
     bool WaitMessage() {
         return RunUntil([] { return Box()->IsOpen(); });
     }
-    static std::string Message() { return Box()->IsOpen() ? Box()->Windows().back().text : std::string(); }
-    int Held(int itemID) { return PlayerLogic::GetObjectNum(*Player(), eObjectType::Item, itemID); }
+    static std::string Message() { return shop_test::Message(); }
+    int Held(int itemID) { return shop_test::Held(itemID); }
     ::testing::AssertionResult Golden(const std::string& name) {
         return MatchesGolden(presentation->GetGraphics(),
                              std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/shop/golden", name);
@@ -99,6 +96,7 @@ protected:
     engine::Ref<ShopMenuController> menu;
     engine::Ref<MonsterMenuBGController> header;
     int closeRequests = 0;
+    std::vector<bool> bottomMenu;
 };
 
 TEST_F(ShopScreensTest, TheMenuListsFiveShopsAndBackAsksToClose) {
@@ -169,6 +167,43 @@ TEST_F(ShopScreensTest, GoldItemsAreBoughtOneAndTwoAtATime) {
     EXPECT_EQ(Held(c_Salve), salves + 3);
 }
 
+// The count window refilled from a balance that changed under it: money, maximum and count anew,
+// and the counters bounded by the new maximum.
+TEST_F(ShopScreensTest, TheCountWindowRefillsFromTheCurrentBalance) {
+    OpenMenu();
+    Enter(ShopMenuController::eType::Gold);
+    ASSERT_TRUE(RunUntil(
+        [] { return ItemShopMng::GetStoreUIInst() && ItemShopMng::GetStoreUIInst()->PlateCount() > 0; }));
+    ItemStoreUI* store = ItemShopMng::GetStoreUIInst();
+    ASSERT_TRUE(TapOn(store->Plate(0)->button->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return store->MultiBuyWindow() != nullptr; }));
+    engine::GameObject* window = store->MultiBuyWindow()->UIObject();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(TapOn(window, "btn_plus/btn"));
+        Frames(2);
+    }
+    ASSERT_EQ(store->BuyNum(), 4);
+    ASSERT_EQ(store->BuyMax(), 10);
+
+    auto player = Player();
+    player->gm = 250;
+    PlayerDataManager::Instance()->SetPlayerInfo(player);
+    store->MultiUpdate();
+    EXPECT_EQ(store->BuyMax(), 2);
+    EXPECT_EQ(store->BuyNum(), 1);
+    EXPECT_EQ(HomeWindowUtil::GetText(window, "Text_j_have02"), "250G");
+    EXPECT_EQ(HomeWindowUtil::GetText(window, "Text_no"), "2個");
+    EXPECT_EQ(HomeWindowUtil::GetText(window, "Text_use"), "1個");
+    EXPECT_EQ(HomeWindowUtil::GetText(window, "Text_j"), "100G");
+
+    // The plus counter now stops at the new maximum and its button goes dead there.
+    ASSERT_TRUE(TapOn(window, "btn_plus/btn"));
+    Frames(2);
+    EXPECT_EQ(store->BuyNum(), 2);
+    EXPECT_FALSE(HomeWindowUtil::Child(window, "btn_plus/btn")->GetComponent<engine::Button>()->interactable);
+    EXPECT_EQ(HomeWindowUtil::GetText(window, "Text_j"), "200G");
+}
+
 TEST_F(ShopScreensTest, ARingProductIsBoughtAndPaidFromTheRecord) {
     ReceivePresents();
     const int rings = Player()->ring;
@@ -194,6 +229,45 @@ TEST_F(ShopScreensTest, ARingProductIsBoughtAndPaidFromTheRecord) {
     ReloadPlayer();
     EXPECT_EQ(Player()->ring, rings - 20);
     EXPECT_EQ(Held(c_WazaDX), 1);
+}
+
+// A monster product's detail button shows the monster at its top level on a model stage, the
+// list and the bottom menu hidden; back returns to the list with the stage gone.
+TEST_F(ShopScreensTest, TheRingShopDetailShowsTheMonsterOnAStage) {
+    OpenMenu();
+    Enter(ShopMenuController::eType::Ring);
+    ASSERT_TRUE(RunUntil([&] {
+        return menu->GetRingShop() && menu->GetRingShop()->PlateCount() == 3 &&
+               menu->GetRingShop()->IsState<&RingShopController::SelectState>();
+    }));
+    RingShopController* ring = menu->GetRingShop();
+    Frames(10);
+    ASSERT_EQ(ring->Products()[2].ProductID, 7);
+    ASSERT_TRUE(TapOn(ring->Plate(2)->View()->descButtonButton->gameObject()));
+    ASSERT_TRUE(RunUntil([&] {
+        return ring->MonsterModelView() && ring->MonsterModelView()->IsModelLoaded() &&
+               ring->MonsterDescription();
+    }));
+    EXPECT_TRUE(ring->IsState<&RingShopController::MonsterDescState>());
+    MonsterDescriptionController* info = ring->MonsterDescription();
+    EXPECT_EQ(info->GetMonsterInfo().monsterID, 7);
+    EXPECT_EQ(info->GetMonsterInfo().level, 30);  // the master's top level
+    EXPECT_FALSE(info->view->feedButtonRoot->activeSelf());
+    EXPECT_FALSE(ring->ListView()->gameObject()->activeSelf());
+    EXPECT_EQ(bottomMenu, std::vector<bool>{false});
+    Frames(10);
+    EXPECT_TRUE(Golden("ring_model_view"));
+
+    BackKey();
+    ASSERT_TRUE(RunUntil([&] { return ring->IsState<&RingShopController::SelectState>(); }));
+    EXPECT_FALSE(ring->MonsterModelView());
+    EXPECT_FALSE(ring->MonsterDescription());
+    EXPECT_TRUE(ring->ListView()->gameObject()->activeSelf());
+    EXPECT_EQ(bottomMenu, (std::vector<bool>{false, true}));
+    // The list is at rest again: a purchase can start from it.
+    ASSERT_TRUE(TapOn(ring->Plate(0)->View()->selectButton->gameObject()));
+    ASSERT_TRUE(WaitMessage());
+    EXPECT_EQ(Message(), TextManager::GetText(AllText::RingShopEnough));
 }
 
 TEST_F(ShopScreensTest, AnExchangeOfTwoCountsOffItsLimit) {
