@@ -7,6 +7,7 @@
 #include "battle/scene/BattleUICommandSelect.h"
 #include "data/CommonTransactionManager.h"
 #include "data/PlayerDataManager.h"
+#include "data/PlayerLogic.h"
 #include "engine/core/ObjectQueries.h"
 #include "home/HomeMapView.h"
 #include "home/HomeMapViewController.h"
@@ -199,6 +200,12 @@ TEST_F(RoadPlaythroughTest, AFreshDeviceMakesACharacterAndPlaysTwoQuestsOnTheRoa
         auto q = server->GetQuestInfo(questID);
         EXPECT_TRUE(q && q->clearCount == 1) << questID;
     }
+    // What the clears open: the area's next quest, not the one after it; the next area opens
+    // only with the last quest of this one.
+    EXPECT_TRUE(PlayerLogic::IsPlayerUnlockQuest(*server, quest_road_test::kNextQuest + 1));
+    EXPECT_FALSE(PlayerLogic::IsPlayerUnlockQuest(*server, quest_road_test::kNextQuest + 2));
+    EXPECT_TRUE(PlayerLogic::IsPlayerUnlockArea(*server, 1, 1, eQuestDifficulty::Normal));
+    EXPECT_FALSE(PlayerLogic::IsPlayerUnlockArea(*server, 1, 2, eQuestDifficulty::Normal));
 }
 
 // Worn down to a hit point each, the party falls to the goal's guard and is offered the
