@@ -51,7 +51,16 @@ void UIFactory::OnDestroy() {
 }
 
 UIFactory* UIFactory::Instance() {
-    if (!instance) engine::GameObject::Create("UIFactory")->AddComponent<UIFactory>();
+    // Made on first use from its template, as the common services make it: a bare factory has no
+    // frame, rarity or icon pictures, and once made it stays for the whole run.
+    if (!instance) {
+        RegisterUIComponents();
+        engine::GameObject* go = engine::Template::Instantiate("Templates/UI/UIFactory");
+        if (!go || !go->GetComponent<UIFactory>()) {
+            if (go) engine::Object::Destroy(go);
+            engine::GameObject::Create("UIFactory")->AddComponent<UIFactory>();
+        }
+    }
     return instance.Get();
 }
 

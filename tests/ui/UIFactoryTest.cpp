@@ -316,13 +316,17 @@ TEST_F(UIFactoryTest, MonsterDescriptionClosesOnTheBackKeyAndGoes) {
     EXPECT_TRUE(UIController::GetMsgWinObject());
 }
 
-TEST_F(UIFactoryTest, BareFactoryIsMadeWhenNoneExists) {
+// Asked for before the common services made it, the factory comes from its template: a bare one
+// would leave every thumbnail frame and icon picture blank for the rest of the run.
+TEST_F(UIFactoryTest, AFactoryAskedForBeforeItExistsIsMadeFromItsTemplate) {
     engine::Object::DestroyImmediate(UIFactory::Instance()->gameObject());
     EXPECT_FALSE(UIFactory::Exists());
-    UIFactory* bare = UIFactory::Instance();
-    ASSERT_TRUE(bare);
-    EXPECT_EQ(bare->gameObject()->GetName(), "UIFactory");
-    EXPECT_FALSE(bare->GetElementIconSprite(eElement::Fire));
+    UIFactory* made = UIFactory::Instance();
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->GetElementIconSprite(eElement::Fire));
+    EXPECT_TRUE(made->GetIconFrameSprite(eElement::Water));
+    EXPECT_TRUE(made->MakeMonsterThumbnail());
+    EXPECT_EQ(UIFactory::Instance(), made) << "made once";
 }
 
 }  // namespace
