@@ -69,12 +69,5 @@ void HomeMainController::CloseShopMenu() {
         });
         AddCloseTask(obj.Get());
     }
-    if (MonsterMenuBGController* header = menuBGController.Get()) {
-        engine::Ref<engine::GameObject> obj(header->gameObject());
-        menuBGController = nullptr;
-        header->Close([obj] {
-            if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
-        });
-        AddCloseTask(obj.Get());
-    }
+    CloseMenuHeader();
 }
