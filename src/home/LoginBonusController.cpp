@@ -30,7 +30,7 @@ void SetText(engine::GameObject* root, const std::string& path, const std::strin
 }
 
 std::string TwoDigits(int n) {
-    char buf[8];
+    char buf[12];  // room for any int
     std::snprintf(buf, sizeof buf, "%02d", n);
     return buf;
 }
