@@ -51,6 +51,9 @@ std::string TypedReply(const T& record) {
     return JsonWrapper::ToJson(record);
 }
 
+// A stored player as the supporter record lists show: name, rank, comment, last login and the lent
+// monster (none when the player lends none); none for an unknown user or a record that does not read.
+std::shared_ptr<PlayerQuestSupporterInfo> Supporter(Session& session, int userID, bool isFriend);
 // The users of `userIDs` that exist, as the supporter records friend lists show.
 RecordList<PlayerQuestSupporterInfo> Supporters(Session& session, const std::vector<int>& userIDs,
                                                 bool isFriend);

@@ -48,11 +48,12 @@ struct DemoPlayer {
     const char* name;
     int rank;
     const char* comment;
+    int minutesSinceLogin;  // before the seeding
 };
 constexpr DemoPlayer c_demoPlayers[] = {
-    {"アオイ", 12, "よろしくお願いします！"}, {"サクラ", 25, "毎日ログインしています"},
-    {"ハルト", 7, "フレンド募集中"},          {"ユイ", 31, "のんびりやってます"},
-    {"ソウタ", 18, "気軽に申請どうぞ"},
+    {"アオイ", 12, "よろしくお願いします！", 5}, {"サクラ", 25, "毎日ログインしています", 3 * 60},
+    {"ハルト", 7, "フレンド募集中", 26 * 60},    {"ユイ", 31, "のんびりやってます", 4 * 24 * 60},
+    {"ソウタ", 18, "気軽に申請どうぞ", 40},
 };
 // The longest comment, in UTF-16 units.
 constexpr std::size_t c_commentLength = 16;
@@ -76,6 +77,7 @@ void SeedDemoPlayers(Session& session) {
         ChangePlayer(session, user.userID, [&](PlayerInfo& player, DevServerState& state) {
             player.name = demo.name;
             player.rank = demo.rank;
+            player.loginTime = Now().AddMinutes(-demo.minutesSinceLogin);
             state.comment = demo.comment;
             return 0;
         });
