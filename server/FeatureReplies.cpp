@@ -1,5 +1,6 @@
 #include "server/FeatureReplies.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -76,6 +77,11 @@ std::optional<Json> RequestObject(const ApiRequest& request) {
     return json;
 }
 
+bool FriendMayExterminate(const PlayerFarmInfo& farm) {
+    return farm.hasVermin && game_rules::Now() >= farm.verminAppearTime && !farm.plantList.empty() &&
+           farm.plantCondition == eFarmPlantCondition::Normal;
+}
+
 std::shared_ptr<PlayerQuestSupporterInfo> Supporter(Session& session, int userID, bool isFriend) {
     auto supporter = std::make_shared<PlayerQuestSupporterInfo>();
     auto read = game_rules::ReadPlayer(session, userID, [&](PlayerInfo& player, DevServerState& state) {
@@ -86,6 +92,9 @@ std::shared_ptr<PlayerQuestSupporterInfo> Supporter(Session& session, int userID
         supporter->lastLoginTime = player.loginTime;
         supporter->comment = state.comment;
         supporter->monsterInfo = PlayerLogic::GetPlayerMonsterInfo(player, player.supportPlayerMonsterID);
+        supporter->vermin = static_cast<int>(
+            std::count_if(player.farmList.begin(), player.farmList.end(),
+                          [](const auto& farm) { return farm && FriendMayExterminate(*farm); }));
     });
     if (!read || *read != 0) return nullptr;
     return supporter;

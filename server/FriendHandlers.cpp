@@ -2,6 +2,7 @@
 
 #include "data/PlayerInfo.h"
 #include "engine/text/Utf8.h"
+#include "farm/FarmTransactionRecords.h"
 #include "frame/Util.h"
 #include "server/Database.h"
 #include "server/FeatureHandlers.h"
@@ -263,6 +264,60 @@ std::string SearchFriendByRecommended(const ApiRequest&, Session& session) {
     return feature::TypedReply(answer);
 }
 
+// A friend exterminates the vermin on one of the player's farms: the farm then grows well and
+// tells its owner who helped. The helper is thanked with the fixture's incentive once a game day;
+// later help that day stands, answered 10001 without a reward. 10000: nothing to exterminate.
+constexpr int c_noVermin = 10000;
+constexpr int c_rewardTaken = 10001;
+
+std::string FriendVerminErase(const ApiRequest& request, Session& session,
+                              const std::filesystem::path& devData) {
+    auto friendID = OtherUser(request, session, "FriendID");
+    if (!friendID) return reply::Error(reply::c_request);
+    const int me = session.user->userID;
+    if (!Has(MyState(session).friends, *friendID)) return reply::Error(c_noVermin);
+    const int exterminated = ChangePlayer(session, *friendID, [&](PlayerInfo& player, DevServerState&) {
+        for (auto& farm : player.farmList)
+            if (farm && feature::FriendMayExterminate(*farm)) {
+                farm->plantCondition = eFarmPlantCondition::Good;
+                farm->friendVermin = me;
+                return 0;
+            }
+        return c_noVermin;
+    });
+    if (exterminated != 0) return reply::Error(exterminated);
+    auto incentive =
+        feature::Fixture<FriendFarmIncentiveResponse>(devData, "Game/Friend/FriendVerminErase.php");
+    FriendFarmIncentiveResponse answer;
+    const int rewarded = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+        const std::string today = GameDay();
+        if (state.friendVerminRewardDay == today) return c_rewardTaken;
+        state.friendVerminRewardDay = today;
+        if (!incentive || !incentive->incentiveData) return 0;
+        const FriendFarmIncentiveMasterInfo& reward = *incentive->incentiveData;
+        switch (reward.Category) {
+            case eObjectType::Item:
+                player.AddItem(reward.ItemID, reward.ItemNum);
+                break;
+            case eObjectType::GM:
+                player.AddGM(reward.ItemNum);
+                break;
+            case eObjectType::RM:
+                player.AddRM(reward.ItemNum);
+                break;
+            case eObjectType::Ring:
+                player.AddRing(reward.ItemNum);
+                break;
+            default:
+                return c_refused;  // no other kind is handed out here
+        }
+        answer.incentiveData = incentive->incentiveData;
+        return 0;
+    });
+    if (rewarded != 0) return reply::Error(rewarded);
+    return feature::TypedReply(answer);
+}
+
 }  // namespace
 
 void RegisterFriendHandlers(Router& router, const std::filesystem::path& devData) {
@@ -281,5 +336,6 @@ void RegisterFriendHandlers(Router& router, const std::filesystem::path& devData
                     SearchFriendByUserName);
     router.Register("Game/Friend/SearchFriendByRecommended.php", Router::eFields::Common,
                     SearchFriendByRecommended);
-    feature::RegisterFixture(router, devData, "Game/Friend/FriendVerminErase.php");
+    router.Register("Game/Friend/FriendVerminErase.php", Router::eFields::Common,
+                    [devData](const ApiRequest& r, Session& s) { return FriendVerminErase(r, s, devData); });
 }
