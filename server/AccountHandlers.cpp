@@ -2,7 +2,11 @@
 
 #include <cctype>
 
+#include "data/PlayerInfo.h"
+#include "server/Database.h"
+#include "server/GameRules.h"
 #include "server/Reply.h"
+#include "server/ServerLog.h"
 
 bool IsUuidText(const std::string& text) {
     if (text.size() != 36) return false;
@@ -37,6 +41,16 @@ std::string Login(const ApiRequest& request, Session& session) {
     if (!found) return reply::Error(reply::c_uuid);
     auto user = session.db.RenewNonce(found->userID);
     if (!user) return reply::Error(reply::c_uuid);
+    // Friends and supporter lists show how long ago each player last logged in. A record that
+    // does not read fails the player's own requests later; the login itself still stands.
+    try {
+        game_rules::ChangePlayer(session, user->userID, [](PlayerInfo& player, DevServerState&) {
+            player.loginTime = game_rules::Now();
+            return 0;
+        });
+    } catch (const DatabaseError& e) {
+        ServerLog::Error(std::string("login time not stored: ") + e.what());
+    }
     return reply::Text(reply::Json{{"Error", 0},
                                    {"UserID", user->userID},
                                    {"CertificationCode", user->certificationCode},

@@ -87,8 +87,10 @@ struct DevServerState {
     std::shared_ptr<BoxSummonState> boxSummon;
     // Birthday and real-money purchases; none before the first.
     std::shared_ptr<PurchaseState> purchase;
+    // The game day of the last reward for a friend's vermin; one reward a day.
+    std::string friendVerminRewardDay;
 
     FIELDS(presentBox, loginBonus, bpRecoverySec, bpCountedAt, friends, friendRequestsSent,
            friendRequestsReceived, comment, goldShopPurchases, stoneShopPurchases, exchangeCounts, questRun,
-           questRunCount, lastFinishReply, boxSummon, purchase)
+           questRunCount, lastFinishReply, boxSummon, purchase, friendVerminRewardDay)
 };

@@ -1,11 +1,13 @@
 #include "server/FeatureReplies.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
 
 #include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
 #include "server/GameRules.h"
 
 namespace feature {
@@ -75,20 +77,34 @@ std::optional<Json> RequestObject(const ApiRequest& request) {
     return json;
 }
 
+bool FriendMayExterminate(const PlayerFarmInfo& farm) {
+    return farm.hasVermin && game_rules::Now() >= farm.verminAppearTime && !farm.plantList.empty() &&
+           farm.plantCondition == eFarmPlantCondition::Normal;
+}
+
+std::shared_ptr<PlayerQuestSupporterInfo> Supporter(Session& session, int userID, bool isFriend) {
+    auto supporter = std::make_shared<PlayerQuestSupporterInfo>();
+    auto read = game_rules::ReadPlayer(session, userID, [&](PlayerInfo& player, DevServerState& state) {
+        supporter->userID = userID;
+        supporter->name = player.name;
+        supporter->rank = player.rank;
+        supporter->isFriend = isFriend;
+        supporter->lastLoginTime = player.loginTime;
+        supporter->comment = state.comment;
+        supporter->monsterInfo = PlayerLogic::GetPlayerMonsterInfo(player, player.supportPlayerMonsterID);
+        supporter->vermin = static_cast<int>(
+            std::count_if(player.farmList.begin(), player.farmList.end(),
+                          [](const auto& farm) { return farm && FriendMayExterminate(*farm); }));
+    });
+    if (!read || *read != 0) return nullptr;
+    return supporter;
+}
+
 RecordList<PlayerQuestSupporterInfo> Supporters(Session& session, const std::vector<int>& userIDs,
                                                 bool isFriend) {
     RecordList<PlayerQuestSupporterInfo> list;
-    for (int userID : userIDs) {
-        auto supporter = std::make_shared<PlayerQuestSupporterInfo>();
-        auto read = game_rules::ReadPlayer(session, userID, [&](PlayerInfo& player, DevServerState& state) {
-            supporter->userID = userID;
-            supporter->name = player.name;
-            supporter->rank = player.rank;
-            supporter->isFriend = isFriend;
-            supporter->comment = state.comment;
-        });
-        if (read && *read == 0) list.push_back(std::move(supporter));
-    }
+    for (int userID : userIDs)
+        if (auto supporter = Supporter(session, userID, isFriend)) list.push_back(std::move(supporter));
     return list;
 }
 

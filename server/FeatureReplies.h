@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/RecordList.h"
+#include "farm/PlayerFarmInfo.h"
 #include "frame/JsonWrapper.h"
 #include "quest/runtime/PlayerQuestSupporterInfo.h"
 #include "server/Reply.h"
@@ -51,6 +52,14 @@ std::string TypedReply(const T& record) {
     return JsonWrapper::ToJson(record);
 }
 
+// Whether a friend may exterminate the farm's vermin: they have come, the planting still grows and
+// nobody has dealt with them yet.
+bool FriendMayExterminate(const PlayerFarmInfo& farm);
+
+// A stored player as the supporter record lists show: name, rank, comment, last login, the lent
+// monster (none when the player lends none) and the farms with vermin a friend may exterminate;
+// none for an unknown user or a record that does not read.
+std::shared_ptr<PlayerQuestSupporterInfo> Supporter(Session& session, int userID, bool isFriend);
 // The users of `userIDs` that exist, as the supporter records friend lists show.
 RecordList<PlayerQuestSupporterInfo> Supporters(Session& session, const std::vector<int>& userIDs,
                                                 bool isFriend);

@@ -2,6 +2,7 @@
 
 #include "data/PlayerInfo.h"
 #include "engine/text/Utf8.h"
+#include "farm/FarmTransactionRecords.h"
 #include "frame/Util.h"
 #include "server/Database.h"
 #include "server/FeatureHandlers.h"
@@ -48,11 +49,12 @@ struct DemoPlayer {
     const char* name;
     int rank;
     const char* comment;
+    int minutesSinceLogin;  // before the seeding
 };
 constexpr DemoPlayer c_demoPlayers[] = {
-    {"アオイ", 12, "よろしくお願いします！"}, {"サクラ", 25, "毎日ログインしています"},
-    {"ハルト", 7, "フレンド募集中"},          {"ユイ", 31, "のんびりやってます"},
-    {"ソウタ", 18, "気軽に申請どうぞ"},
+    {"アオイ", 12, "よろしくお願いします！", 5}, {"サクラ", 25, "毎日ログインしています", 3 * 60},
+    {"ハルト", 7, "フレンド募集中", 26 * 60},    {"ユイ", 31, "のんびりやってます", 4 * 24 * 60},
+    {"ソウタ", 18, "気軽に申請どうぞ", 40},
 };
 // The longest comment, in UTF-16 units.
 constexpr std::size_t c_commentLength = 16;
@@ -76,6 +78,7 @@ void SeedDemoPlayers(Session& session) {
         ChangePlayer(session, user.userID, [&](PlayerInfo& player, DevServerState& state) {
             player.name = demo.name;
             player.rank = demo.rank;
+            player.loginTime = Now().AddMinutes(-demo.minutesSinceLogin);
             state.comment = demo.comment;
             return 0;
         });
@@ -261,6 +264,60 @@ std::string SearchFriendByRecommended(const ApiRequest&, Session& session) {
     return feature::TypedReply(answer);
 }
 
+// A friend exterminates the vermin on one of the player's farms: the farm then grows well and
+// tells its owner who helped. The helper is thanked with the fixture's incentive once a game day;
+// later help that day stands, answered 10001 without a reward. 10000: nothing to exterminate.
+constexpr int c_noVermin = 10000;
+constexpr int c_rewardTaken = 10001;
+
+std::string FriendVerminErase(const ApiRequest& request, Session& session,
+                              const std::filesystem::path& devData) {
+    auto friendID = OtherUser(request, session, "FriendID");
+    if (!friendID) return reply::Error(reply::c_request);
+    const int me = session.user->userID;
+    if (!Has(MyState(session).friends, *friendID)) return reply::Error(c_noVermin);
+    const int exterminated = ChangePlayer(session, *friendID, [&](PlayerInfo& player, DevServerState&) {
+        for (auto& farm : player.farmList)
+            if (farm && feature::FriendMayExterminate(*farm)) {
+                farm->plantCondition = eFarmPlantCondition::Good;
+                farm->friendVermin = me;
+                return 0;
+            }
+        return c_noVermin;
+    });
+    if (exterminated != 0) return reply::Error(exterminated);
+    auto incentive =
+        feature::Fixture<FriendFarmIncentiveResponse>(devData, "Game/Friend/FriendVerminErase.php");
+    FriendFarmIncentiveResponse answer;
+    const int rewarded = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+        const std::string today = GameDay();
+        if (state.friendVerminRewardDay == today) return c_rewardTaken;
+        state.friendVerminRewardDay = today;
+        if (!incentive || !incentive->incentiveData) return 0;
+        const FriendFarmIncentiveMasterInfo& reward = *incentive->incentiveData;
+        switch (reward.Category) {
+            case eObjectType::Item:
+                player.AddItem(reward.ItemID, reward.ItemNum);
+                break;
+            case eObjectType::GM:
+                player.AddGM(reward.ItemNum);
+                break;
+            case eObjectType::RM:
+                player.AddRM(reward.ItemNum);
+                break;
+            case eObjectType::Ring:
+                player.AddRing(reward.ItemNum);
+                break;
+            default:
+                return c_refused;  // no other kind is handed out here
+        }
+        answer.incentiveData = incentive->incentiveData;
+        return 0;
+    });
+    if (rewarded != 0) return reply::Error(rewarded);
+    return feature::TypedReply(answer);
+}
+
 }  // namespace
 
 void RegisterFriendHandlers(Router& router, const std::filesystem::path& devData) {
@@ -279,5 +336,6 @@ void RegisterFriendHandlers(Router& router, const std::filesystem::path& devData
                     SearchFriendByUserName);
     router.Register("Game/Friend/SearchFriendByRecommended.php", Router::eFields::Common,
                     SearchFriendByRecommended);
-    feature::RegisterFixture(router, devData, "Game/Friend/FriendVerminErase.php");
+    router.Register("Game/Friend/FriendVerminErase.php", Router::eFields::Common,
+                    [devData](const ApiRequest& r, Session& s) { return FriendVerminErase(r, s, devData); });
 }

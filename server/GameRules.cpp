@@ -228,6 +228,10 @@ engine::DateTime Now() {
     return engine::DateTime::UtcNow().AddSeconds(static_cast<double>(ShiftSeconds()));
 }
 
+std::string GameDay() {
+    return Now().AddSeconds(-4.0 * 3600).ToString("yyyy-MM-dd");
+}
+
 std::int64_t NowSeconds() {
     return (Now().Ticks() - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerSecond;
 }

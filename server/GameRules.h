@@ -45,6 +45,8 @@ engine::DateTime Now();
 void SetClockFile(std::filesystem::path file);
 // The same in whole seconds since 1970.
 std::int64_t NowSeconds();
+// The game day of the server's clock ("yyyy-MM-dd"); a day begins at 04:00.
+std::string GameDay();
 
 using Change = std::function<int(PlayerInfo&)>;
 using StateChange = std::function<int(PlayerInfo&, DevServerState&)>;

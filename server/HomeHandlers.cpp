@@ -86,11 +86,6 @@ RecordList<PresentBoxInfo> PresentBoxReply(const RecordList<StoredPresent>& box)
     return list;
 }
 
-// The game day of the server's clock ("yyyy-MM-dd"); a day begins at 04:00.
-std::string GameDay() {
-    return Now().AddSeconds(-4.0 * 3600).ToString("yyyy-MM-dd");
-}
-
 // The first home visit of a game day counts one more login-bonus day and puts that day's reward
 // (by the client's sheet rule) in the present box; the reply then carries the bonus sheet. Later
 // visits that day carry none.

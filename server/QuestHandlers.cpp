@@ -46,18 +46,8 @@ constexpr int kStrangerScan = 40;
 
 // A stored player lending its support monster; none without one.
 std::shared_ptr<PlayerQuestSupporterInfo> StoredSupporter(Session& session, int userID, bool isFriend) {
-    auto supporter = std::make_shared<PlayerQuestSupporterInfo>();
-    auto read = ReadPlayer(session, userID, [&](PlayerInfo& player, DevServerState& state) {
-        supporter->userID = userID;
-        supporter->name = player.name;
-        supporter->rank = player.rank;
-        supporter->isFriend = isFriend;
-        supporter->comment = state.comment;
-        supporter->lastLoginTime = player.loginTime;
-        supporter->monsterInfo = PlayerLogic::GetPlayerMonsterInfo(player, player.supportPlayerMonsterID);
-    });
-    if (!read || *read != 0 || !supporter->monsterInfo) return nullptr;
-    return supporter;
+    auto supporter = feature::Supporter(session, userID, isFriend);
+    return supporter && supporter->monsterInfo ? supporter : nullptr;
 }
 
 // The candidates a quest may borrow from: the player's friends, other stored players and the

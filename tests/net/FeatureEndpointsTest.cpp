@@ -62,6 +62,8 @@ eNetworkError Expected(const std::string& path) {
         return eNetworkError(10001);
     // A mission of no demo master.
     if (path == "Game/Mission/AchieveMission.php") return eNetworkError(10001);
+    // No friend of that id, so no vermin of the friend's to exterminate.
+    if (path == "Game/Friend/FriendVerminErase.php") return eNetworkError(10000);
     return eNetworkError::Success;
 }
 

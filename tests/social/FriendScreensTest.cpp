@@ -46,6 +46,10 @@ protected:
         std::filesystem::remove_all(s_DevData);
     }
     static inline std::filesystem::path s_DevData;
+    void SetUp() override {
+        QuestRoadSteps<HomeWindowTest>::SetUp();
+        s_Server->SetClockShift(0);  // the suite's server outlives a test that moved its clock
+    }
 
     struct Device {
         std::string login;
@@ -203,6 +207,10 @@ protected:
 };
 
 TEST_F(FriendScreensTest, APlayerFoundByNameIsAskedAndAcceptsOnTheOtherDevice) {
+    // The logins on a fixed day, three and a half hours apart (the half hour takes up the seconds the
+    // test runs), so the plate's last login reads the same on any day.
+    const engine::DateTime day(2026, 12, 19, 9, 0, 0);
+    s_Server->SetClockTo(day);
     const Device mizuki = NewPlayer("ミズキ");
     const Device kakeru = NewPlayer("カケル");
     {
@@ -258,8 +266,10 @@ TEST_F(FriendScreensTest, APlayerFoundByNameIsAskedAndAcceptsOnTheOtherDevice) {
 
     // The requester takes the new friend's monster as supporter and starts the quest with it: the
     // server starts only with a supporter it offered.
+    const engine::DateTime later = day.AddMinutes(3 * 60 + 30);
+    s_Server->SetClockTo(later);
     Use(kakeru);
-    engine::DateTime::SetNowSource([] { return engine::DateTime(2026, 12, 19, 12, 0, 0); });
+    engine::DateTime::SetNowSource([later] { return later; });
     Menu* quest = OpenSupporterList();
     ASSERT_TRUE(quest);
     SupporterInfoViewController* plate = PlateOfUser(quest, mizuki.userID);
@@ -270,6 +280,8 @@ TEST_F(FriendScreensTest, APlayerFoundByNameIsAskedAndAcceptsOnTheOtherDevice) {
     ASSERT_TRUE(plate->GetSupporterInfo()->monsterInfo);
     EXPECT_EQ(plate->GetSupporterInfo()->monsterInfo->playerMonsterID, lent);
     EXPECT_EQ(plate->View().playerNameText->text, "ミズキ");
+    // Her last login was her own device's, before she accepted: later requests leave it.
+    EXPECT_EQ(plate->View().lastLoginDateText->text, engine::Format(Text(AllText::FriendLoginTimeHours), 3));
     ASSERT_TRUE(RunUntil([] {
         std::vector<ItemIconController*> icons;
         UIController::GetUICanvas()->GetComponentsInChildren<ItemIconController>(icons, false);

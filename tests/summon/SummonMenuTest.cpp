@@ -4,13 +4,20 @@
 #include <memory>
 #include <set>
 
+#include "device/WebView.h"
+#include "device/WebViewController.h"
 #include "engine/assets/Template.h"
+#include "engine/device/WebViewObject.h"
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "home/HomeMenuNewsController.h"
 #include "home/HomeWindowTest.h"
+#include "home/HomeWindowUtil.h"
+#include "monster/MonsterDescriptionController.h"
 #include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterMenuComponents.h"
+#include "shop/RStoreMng.h"
 #include "summon/BoxSummonDetailController.h"
 #include "summon/SummonComponents.h"
 #include "summon/SummonDataManager.h"
@@ -21,6 +28,7 @@
 #include "summon/SummonTestSupport.h"
 #include "summon/SummonTransactionManager.h"
 #include "summon/SummonTypeSelectController.h"
+#include "ui/BackBtnMgr.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 
@@ -53,11 +61,16 @@ protected:
         ASSERT_EQ(*error, eNetworkError::Success);
     }
     void TearDown() override {
+        CloseMenu();
+        SummonDataManager::Instance()->SetOpenBoxSummonData(nullptr);
+        s_Server->ClearFaults();
+        HomeWindowTest::TearDown();
+    }
+    void CloseMenu() {
         if (SummonMenuController* m = menu.Get()) engine::Object::Destroy(m->gameObject());
         if (MonsterMenuBGController* h = header.Get()) engine::Object::Destroy(h->gameObject());
         Frames(1);
-        SummonDataManager::Instance()->SetOpenBoxSummonData(nullptr);
-        HomeWindowTest::TearDown();
+        BackBtnMgr::Initialize();
     }
 
     SummonMenuController* OpenMenu(int directJump = -1) {
@@ -72,6 +85,7 @@ protected:
         m->menuBGController = header;
         m->requestClose = [this] { ++closeRequests; };
         m->requestHideAll = [this](bool hide) { hidden = hide; };
+        m->requestHideBottomMenu = [this](bool hide) { bottomHidden = hide; };
         m->DirectJump(directJump);
         // As the hub does: its close request answers the back key under the menu's own.
         BackBtnMgr::Push(m->requestClose);
@@ -146,6 +160,35 @@ protected:
     engine::Ref<MonsterMenuBGController> header;
     int closeRequests = 0;
     bool hidden = false;
+    bool bottomHidden = false;
+
+    static size_t BackDepth() { return BackBtnMgr::Instance()->StackCount(); }
+    bool CounterShown() const { return menu->modelCamera && menu->modelCamera->IsEnabled(); }
+    // From the direct jump to the detail of `shopID`, its screen up.
+    ::testing::AssertionResult OpenDetail(int shopID) {
+        if (!OpenMenu(shopID)) return ::testing::AssertionFailure() << "no menu";
+        if (!ReachState<&SummonMenuController::SummonDetailState>() ||
+            !RunUntil([&] { return menu->GetDetail() != nullptr; }))
+            return ::testing::AssertionFailure() << "no detail";
+        Frames(8);
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult OpenBoxDetail() {
+        if (!OpenMenu() || !ReachState<&SummonMenuController::MainState>())
+            return ::testing::AssertionFailure() << "no shop list";
+        Frames(30);
+        if (auto tapped = TapOn(menu->GetMainMenu()->selectListTop->view->buttonBox->gameObject()); !tapped)
+            return tapped;
+        if (!ReachState<&SummonMenuController::BoxSummonDetailState>() ||
+            !RunUntil([&] { return menu->GetBoxDetail() != nullptr; }))
+            return ::testing::AssertionFailure() << "no box detail";
+        Frames(8);
+        return ::testing::AssertionSuccess();
+    }
+    std::string RestText() const { return menu->GetBoxDetail()->view->restPrizeNumText->text; }
+    static std::string Rest(int n) {
+        return engine::Format(T(AllText::BoxSummonDetailRestPrizeNumFormat), n);
+    }
 };
 
 TEST_F(SummonMenuTest, ASingleAndAnElevenfoldSummonPaidInStonesAddTheirMonsters) {
@@ -275,6 +318,217 @@ TEST_F(SummonMenuTest, AFailedSummonGivesTheBackKeyAndTheDetailBack) {
     BackKey();
     ASSERT_TRUE(ReachState<&SummonMenuController::MainState>());
     EXPECT_EQ(closeRequests, 0);
+}
+
+// The pick-up's information over its own model stage, then back to the same summon's detail with
+// the counter stage shown again; the rules page opens over the detail.
+TEST_F(SummonMenuTest, ThePickUpInformationAndTheRulesPageOpenFromTheDetailAndLeadBackToIt) {
+    ASSERT_TRUE(OpenDetail(2));
+    const auto summon = menu->GetSummonMast();
+    SummonDetailController* detail = menu->GetDetail();
+    ASSERT_FALSE(detail->PrizeList().empty());
+    const int pickUp = detail->PrizeList().at(static_cast<size_t>(detail->GetSelectIndex())).monsterID;
+    const size_t depth = BackDepth();
+    EXPECT_TRUE(CounterShown());
+
+    ASSERT_TRUE(TapOn(detail->view->monsterDetailButton->gameObject()));
+    ASSERT_TRUE(ReachState<&SummonMenuController::SummonMonsterDescriptionState>());
+    ASSERT_TRUE(RunUntil([&] { return menu->GetMonsterDescription() != nullptr; }));
+    MonsterDescriptionController* info = menu->GetMonsterDescription();
+    // The pick-up as nobody's monster at its highest level.
+    EXPECT_EQ(info->GetMonsterInfo().monsterID, pickUp);
+    EXPECT_EQ(info->GetMonsterInfo().userID, 0);
+    ASSERT_TRUE(info->GetMonsterInfo().monsterMaster());
+    EXPECT_EQ(info->GetMonsterInfo().level, info->GetMonsterInfo().monsterMaster()->maxLevel);
+    EXPECT_EQ(menu->monsterModelRoot->childCount(), 1);
+    EXPECT_TRUE(bottomHidden);
+    EXPECT_FALSE(CounterShown());
+    EXPECT_EQ(BackDepth(), depth + 1);
+
+    BackKey();
+    ASSERT_TRUE(ReachState<&SummonMenuController::SummonDetailState>());
+    ASSERT_TRUE(RunUntil([&] { return menu->GetDetail() != nullptr; }));
+    EXPECT_EQ(menu->GetSummonMast(), summon);
+    EXPECT_FALSE(menu->GetMonsterDescription());
+    ASSERT_TRUE(RunUntil([&] { return menu->monsterModelRoot->childCount() == 0; }));
+    EXPECT_FALSE(bottomHidden);
+    EXPECT_TRUE(CounterShown());
+    EXPECT_EQ(BackDepth(), depth);
+
+    Frames(8);
+    ASSERT_TRUE(TapOn(menu->GetDetail()->view->openInfoWebButton->gameObject()));
+    HomeMenuNewsController* page = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        page = UIController::GetUICanvas()->GetComponentInChildren<HomeMenuNewsController>();
+        return page && page->GetWebView();
+    }));
+    EXPECT_TRUE(page->GetWebView()->GetURL().ends_with("/html/Game/legal/gacha.php"))
+        << page->GetWebView()->GetURL();
+    EXPECT_EQ(HomeWindowUtil::GetText(page->Window(), "window/base_title/Text_01"), T("WebViewTitle_Gacha"));
+    engine::Object::Destroy(page->gameObject());
+}
+
+// The buy-stones button opens the real-money store under the store's header; the header's back
+// returns to the detail. A summon short of stones offers the stone purchase, whose back returns
+// to the detail with nothing drawn.
+TEST_F(SummonMenuTest, TheStoreAndTheStonePurchaseLeadBackToTheDetail) {
+    ASSERT_TRUE(OpenDetail(1));
+    ASSERT_TRUE(TapOn(menu->GetDetail()->view->buyRMButton->gameObject()));
+    ASSERT_TRUE(ReachState<&SummonMenuController::RStoreState>());
+    EXPECT_EQ(header->view->titleText->text, T(AllText::HomeSummonRMTitle));
+    EXPECT_FALSE(RStoreMng::IsEnd());
+    Frames(8);
+    ASSERT_TRUE(TapOn(header->view->backButton->gameObject()));
+    ASSERT_TRUE(ReachState<&SummonMenuController::SummonDetailState>());
+    ASSERT_TRUE(RunUntil([&] { return menu->GetDetail() != nullptr; }));
+    EXPECT_TRUE(RStoreMng::IsEnd());  // the menu closed the store on leaving it
+    EXPECT_EQ(header->view->titleText->text, T(AllText::HomeSummonTitle));
+
+    s_Server->SetFaults({{"Game/Summon/Summon.php", {{"fault", "error=40007"}, {"once", true}}}});
+    const size_t before = Monsters();
+    const size_t depth = BackDepth();
+    Frames(8);
+    ASSERT_TRUE(TapOn(menu->GetDetail()->view->summonDecideButton->gameObject()));
+    Frames(2);
+    ASSERT_TRUE(TapOn(menu->GetTypeSelect()->singleSummonSelectView->selectButton->gameObject()));
+    ASSERT_TRUE(WaitMessage());
+    ASSERT_TRUE(TapYes());
+    ASSERT_TRUE(RunUntil([] { return Message() == T("CommonRMChargeConfirmDialogMessage"); }));
+    ASSERT_TRUE(TapYes());
+    ASSERT_TRUE(ReachState<&SummonMenuController::VCUseState>());
+    EXPECT_EQ(BackDepth(), depth + 1);
+    BackKey();
+    ASSERT_TRUE(ReachState<&SummonMenuController::SummonDetailState>());
+    ASSERT_TRUE(RunUntil([&] { return menu->GetDetail() != nullptr; }));
+    EXPECT_TRUE(VCMng::IsEndUseStone());
+    EXPECT_EQ(BackDepth(), depth);
+    EXPECT_EQ(Monsters(), before);
+}
+
+// Answers the menu shows a dialog of its own for, and a full monster box that sends nothing: each
+// OK leads to the shop list, where the back key works again and leaves the menu.
+TEST_F(SummonMenuTest, AChangedPickUpAClosedEventOrAFullBoxShowsItsDialogAndLeadsToTheShopList) {
+    const struct {
+        const char* name;
+        const char* reply;  // none: the box is full
+        std::string_view text;
+    } cases[] = {
+        {"pick-up changed",
+         R"({"Error":0,"result":10001,"pickUpPrizeMastList":[{"summonPickUpPrizeID":900,"summonID":2,"weekIndex":7,"monsterID":12}]})",
+         AllText::HomeSummonPickUpDateError},
+        {"event closed", R"({"Error":0,"result":10002})", AllText::HomeSummonEventDateError},
+        {"box full", nullptr, AllText::HomeSummonOver},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int room = Player()->maxMonsterNum;
+        if (c.reply)
+            s_Server->SetFaults(
+                {{"Game/Summon/Summon.php", {{"fault", std::string("text=") + c.reply}, {"once", true}}}});
+        else
+            Player()->maxMonsterNum = static_cast<int>(Monsters());
+        closeRequests = 0;
+        ASSERT_TRUE(OpenDetail(2));
+        const size_t before = Monsters();
+        const int stones = Stones();
+        ASSERT_TRUE(TapOn(menu->GetDetail()->view->summonDecideButton->gameObject()));
+        Frames(2);
+        ASSERT_TRUE(TapOn(menu->GetTypeSelect()->singleSummonSelectView->selectButton->gameObject()));
+        if (c.reply) {
+            ASSERT_TRUE(WaitMessage());
+            ASSERT_TRUE(TapYes());  // the stones asked for
+        }
+        ASSERT_TRUE(RunUntil([&] { return Message() == T(c.text); }));
+        ASSERT_TRUE(TapOK());
+        ASSERT_TRUE(ReachState<&SummonMenuController::MainState>());
+        Player()->maxMonsterNum = room;
+        EXPECT_EQ(Monsters(), before);
+        EXPECT_EQ(Stones(), stones);
+        EXPECT_TRUE(BackBtnMgr::Instance()->IsKeyEnable());
+        if (std::string_view(c.name) == "pick-up changed") {
+            const auto& pickUps = SummonDataManager::Instance()->GetSummonPickUpPrizeMasterInfoList();
+            ASSERT_TRUE(pickUps && pickUps->size() == 1u);
+            EXPECT_EQ(pickUps->front()->weekIndex, 7);
+        }
+        Frames(5);
+        BackKey();
+        EXPECT_EQ(closeRequests, 1);
+        CloseMenu();
+    }
+}
+
+// The reset asks first and refills the box on yes; the event and prize pages open in a web view
+// over the box detail; a reset answered with a closed event leads to the shop list.
+TEST_F(SummonMenuTest, TheBoxIsResetOnYesItsPagesOpenOverItAndAClosedEventLeadsToTheShopList) {
+    ASSERT_TRUE(OpenBoxDetail());
+    const auto box = SummonDataManager::Instance()->GetOpenBoxSummonData();
+    ASSERT_TRUE(box);
+    const int full = box->prizeNum;
+    Draw(false);
+    Decide(menu->GetResultWindow()->windowView->decideButton.Get());
+    ASSERT_TRUE(ReachState<&SummonMenuController::BoxSummonDetailState>());
+    ASSERT_TRUE(RunUntil([&] { return menu->GetBoxDetail() != nullptr; }));
+    Frames(8);
+    ASSERT_EQ(RestText(), Rest(full - 1));
+
+    // No keeps the box as it is; yes refills it without asking for stones.
+    const int stones = Stones();
+    ASSERT_TRUE(TapOn(menu->GetBoxDetail()->view->resetPrizeButton->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return Message() == T(AllText::BoxSummonResetPrizeConfirmDialogMessage); }));
+    ASSERT_TRUE(TapNo());
+    Frames(5);
+    EXPECT_EQ(SummonDataManager::Instance()->GetOpenBoxSummonData()->prizeNum, full - 1);
+    ASSERT_TRUE(TapOn(menu->GetBoxDetail()->view->resetPrizeButton->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return Message() == T(AllText::BoxSummonResetPrizeConfirmDialogMessage); }));
+    ASSERT_TRUE(TapYes());
+    ASSERT_TRUE(RunUntil([] { return Message() == T(AllText::BoxSummonResetPrizeDialogMessage); }));
+    EXPECT_EQ(RestText(), Rest(full));
+    EXPECT_EQ(Stones(), stones);
+    ASSERT_TRUE(TapOK());
+    Frames(5);
+
+    // The event page, closed by its button; the prize page, asked for with the player's id and
+    // closed by the back key. Each holds one back-key entry while it is open.
+    const size_t depth = BackDepth();
+    ASSERT_TRUE(TapOn(menu->GetBoxDetail()->view->eventDetailButton->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return menu->GetWebView() != nullptr; }));
+    EXPECT_EQ(BackDepth(), depth + 1);
+    {
+        const auto& loads = menu->GetWebView()->webView->GetWebViewObject()->Loads();
+        ASSERT_EQ(loads.size(), 1u);
+        EXPECT_TRUE(loads[0].url.ends_with("/" + box->infoURL)) << loads[0].url;
+        EXPECT_EQ(loads[0].method, engine::WebViewObject::eMethod::Get);
+    }
+    Frames(3);
+    ASSERT_TRUE(TapOn(menu->GetWebView()->gameObject(), "btn_close"));
+    ASSERT_TRUE(RunUntil([&] { return menu->GetWebView() == nullptr; }));
+    EXPECT_EQ(BackDepth(), depth);
+    Frames(3);
+    ASSERT_TRUE(TapOn(menu->GetBoxDetail()->view->showPrizeButton->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return menu->GetWebView() != nullptr; }));
+    EXPECT_EQ(BackDepth(), depth + 1);
+    {
+        const auto& loads = menu->GetWebView()->webView->GetWebViewObject()->Loads();
+        ASSERT_EQ(loads.size(), 1u);
+        EXPECT_TRUE(loads[0].url.ends_with("/" + box->prizeURL)) << loads[0].url;
+        EXPECT_EQ(loads[0].method, engine::WebViewObject::eMethod::Post);
+        EXPECT_EQ(loads[0].body, "UserID=" + std::to_string(Player()->userID));
+    }
+    Frames(3);
+    BackKey();
+    EXPECT_FALSE(menu->GetWebView());
+    EXPECT_EQ(BackDepth(), depth);
+    EXPECT_TRUE(menu->IsState<&SummonMenuController::BoxSummonDetailState>());
+
+    s_Server->SetFaults({{"Game/Summon/ResetBoxSummonPrize.php",
+                          {{"fault", R"(text={"Error":0,"result":10002})"}, {"once", true}}}});
+    Frames(5);
+    ASSERT_TRUE(TapOn(menu->GetBoxDetail()->view->resetPrizeButton->gameObject()));
+    ASSERT_TRUE(RunUntil([] { return Message() == T(AllText::BoxSummonResetPrizeConfirmDialogMessage); }));
+    ASSERT_TRUE(TapYes());
+    ASSERT_TRUE(RunUntil([] { return Message() == T(AllText::HomeSummonEventDateError); }));
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(ReachState<&SummonMenuController::MainState>());
 }
 
 }  // namespace

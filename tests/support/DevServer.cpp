@@ -80,6 +80,14 @@ void DevServer::SetClockShift(std::int64_t seconds) {
     fs::rename(tmp, m_ClockFile);
 }
 
+void DevServer::SetClockTo(const engine::DateTime& at) {
+    // The real clock, not engine::DateTime's: tests replace that one.
+    const std::int64_t real =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    SetClockShift((at.Ticks() - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerSecond - real);
+}
+
 ::testing::AssertionResult DevServer::Start(std::vector<std::string> extraArgs) {
     if (m_Root.empty()) return ::testing::AssertionFailure() << "no temporary folder for the devserver";
     if (IsRunning()) return ::testing::AssertionFailure() << "the devserver is running already";

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/DateTime.h"
+
 // Runs the built vandrel-devserver for a test: on a free loopback port, with its own data folder
 // and faults file in a fresh temporary folder, so test programs may run side by side. Its log
 // (stderr) goes to a file in that folder. Stopped and cleaned up when the object goes.
@@ -41,6 +43,9 @@ public:
 
     // Runs the server's clock `seconds` ahead of the real one from its next request on.
     void SetClockShift(std::int64_t seconds);
+    // Shifts the server's clock so that it reads `at` (UTC, to the second) now and runs on from
+    // there: tests whose device clock stands still give the server the same day.
+    void SetClockTo(const engine::DateTime& at);
 
     // What the server has logged so far, over all its starts.
     std::string Log() const;

@@ -16,12 +16,16 @@ class QuestRoadGoldenTest : public QuestRoadTest {
 protected:
     void SetUp() override {
         drawing = true;
+        // Last login times read the same on any day: the device's clock stands on a fixed day and
+        // the server's runs from it.
+        const engine::DateTime day(2026, 12, 19, 12, 0, 0);
+        s_Server->SetClockTo(day);
         QuestRoadTest::SetUp();
-        // Last login times read the same on any day.
-        engine::DateTime::SetNowSource([] { return engine::DateTime(2026, 12, 19, 12, 0, 0); });
+        engine::DateTime::SetNowSource([day] { return day; });
     }
     void TearDown() override {
         engine::DateTime::SetNowSource({});
+        s_Server->SetClockShift(0);
         QuestRoadTest::TearDown();
     }
     // Icons come from the download server in their own time.
