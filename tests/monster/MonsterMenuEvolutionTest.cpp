@@ -24,9 +24,11 @@ namespace mmt = monster_menu_test;
 
 // Besides the menu's usual player: monster 60, カガリウルフ at its top level 30 with 焔牙 (level 3)
 // and 噛み砕き (level 2), whose evolution 1 into ホムラガロウ costs 3000 gold and the materials held
-// here, and monster 61, a ホムラガロウ that evolves no further.
+// here, monster 61, a ホムラガロウ that evolves no further, and monster 62, of kind 7, which
+// evolves two ways (evolution 5 into kind 8, 6 into kind 9).
 constexpr int kReady = 60;
 constexpr int kFinal = 61;
+constexpr int kForked = 62;
 constexpr int kEvolution = 1;
 
 class MonsterMenuEvolutionTest : public mmt::HomeMonsterMenuTest {
@@ -44,6 +46,7 @@ protected:
             };
             player["monsterList"].push_back(monster(kReady, 1, 30));
             player["monsterList"].push_back(monster(kFinal, 2, 5));
+            player["monsterList"].push_back(monster(kForked, 7, 29));
             player["itemList"].push_back({{"playerID", 0}, {"itemID", 400002}, {"num", 4}});
             player["itemList"].push_back({{"playerID", 0}, {"itemID", 400001}, {"num", 5}});
         });
@@ -53,7 +56,7 @@ protected:
         ASSERT_TRUE(Taps().Tap(hub->MainMenu()->evolutionMenuButton()));
         ASSERT_TRUE(Reach<&Hub::EvolutionBaseMonsterSelectState>());
     }
-    // In the tree of カガリウルフ, the form after its own: ホムラガロウ by evolution 1.
+    // In the tree, the first form after the base's own (ホムラガロウ for カガリウルフ).
     void TapTheNextForm() {
         MonsterEvolutionMonsterSelectController* tree = hub->EvolutionTree();
         ASSERT_TRUE(tree && tree->panelList.size() >= 2u);
@@ -69,6 +72,9 @@ protected:
         ASSERT_TRUE(hub->EvolutionMast());
         ASSERT_EQ(hub->EvolutionMast()->monsterEvolutionID, kEvolution);
         ASSERT_TRUE(hub->IsSubState<&Hub::EvolutionInfoDefaultState>());
+        ASSERT_TRUE(hub->Description());
+        EXPECT_FALSE(hub->Description()->view->prevMonsterButton->gameObject()->activeSelf())
+            << "one candidate: no paging";
         MonsterEvolutionInfoController* info = hub->EvolutionInfo();
         ASSERT_TRUE(info);
         ASSERT_TRUE(info->IsDecideEnabled());
@@ -149,6 +155,35 @@ TEST_F(MonsterMenuEvolutionTest, TheBaseSelectMarksWhatEachMonsterLacks) {
     BackBtnMgr::Peek()();
     ASSERT_TRUE(Reach<&Hub::MainState>());
     EXPECT_EQ(BackDepth(), menuDepth);
+}
+
+// With two candidates the description pages through them and wraps at both ends; the
+// information window stays, for both start from the base.
+TEST_F(MonsterMenuEvolutionTest, PreviousAndNextWalkTheCandidatesAndWrap) {
+    OpenMenuFromHome();
+    OpenBaseSelect();
+    ASSERT_TRUE(TapPanel(kForked));
+    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    TapTheNextForm();
+    ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
+    ASSERT_TRUE(hub->Description() && hub->EvolutionInfo());
+    MonsterDescriptionView* v = hub->Description()->view.Get();
+    ASSERT_TRUE(v->nextMonsterButton->gameObject()->activeSelf());
+    const struct {
+        engine::Button* button;
+        int after;
+    } steps[] = {{v->nextMonsterButton.Get(), 9},
+                 {v->nextMonsterButton.Get(), 8},
+                 {v->prevMonsterButton.Get(), 9},
+                 {v->prevMonsterButton.Get(), 8}};
+    EXPECT_EQ(hub->AfterMonsterInfo().monsterID, 8);
+    for (const auto& step : steps) {
+        ASSERT_TRUE(Taps().Tap(step.button));
+        Frames(2);
+        EXPECT_EQ(hub->AfterMonsterInfo().monsterID, step.after);
+        EXPECT_TRUE(hub->IsSubState<&Hub::EvolutionInfoDefaultState>());
+        EXPECT_TRUE(hub->EvolutionInfo());
+    }
 }
 
 // The whole road from Home with every step tapped; the confirmation shows the evolved monster,
