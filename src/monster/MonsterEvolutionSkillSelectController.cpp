@@ -4,9 +4,13 @@
 #include <utility>
 
 #include "data/MonsterLogic.h"
+#include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
 #include "engine/text/Format.h"
 #include "frame/TextManager.h"
+#include "monster/MonsterEvolutionComponents.h"
 #include "ui/UIFactory.h"
+#include "ui/UIUtil.h"
 
 namespace {
 
@@ -105,6 +109,22 @@ void Controller::SetMonsterInfo(const PlayerMonsterInfo& base, const PlayerMonst
         afterMonsterRarityMast = MonsterLogic::GetMonsterRarityMasterInfo(m->rarity, m->subRarity);
 }
 
+void Controller::Awake() {
+    RegisterMonsterEvolutionComponents();
+    engine::GameObject* copy =
+        viewPrefab.empty() ? nullptr : engine::Template::Instantiate(viewPrefab, transform());
+    view = copy ? copy->GetComponent<MonsterEvolve2View>() : nullptr;
+    if (MonsterEvolve2View* v = view.Get())
+        UIUtil::SetButtonClickListener(v->decideButton.Get(), engine::IfAlive(this, &Controller::Decide));
+}
+
+void Controller::RefreshView() {
+    MonsterEvolve2View* v = view.Get();
+    if (!v) return;
+    if (engine::Text* t = v->guideText.Get()) t->text = IsGuideVisible() ? GuideText() : m_GuideText;
+    if (engine::Button* b = v->decideButton.Get()) b->interactable = IsDecideEnabled();
+}
+
 void Controller::Open(eMonsterEvolutionSkillSelectMode mode, std::function<void()> onOpen) {
     m_Mode = mode;
     m_BeforeTicked = {};
@@ -118,6 +138,7 @@ void Controller::Open(eMonsterEvolutionSkillSelectMode mode, std::function<void(
         Preselect();
         m_GuideText = TextManager::GetText("HomeMonsterEvolutionPassiveSkillSelectGuideText");
     }
+    RefreshView();
     if (onOpen) onOpen();
 }
 
@@ -205,6 +226,7 @@ void Controller::OnSkillToggleChange() {
     customSkillNum = static_cast<int>(std::count_if(customSkillInfoList.begin(), customSkillInfoList.end(),
                                                     [](const auto& e) { return e; }));
     UpdateSkillToggleEnable();
+    RefreshView();
 }
 
 void Controller::UpdateSkillToggleEnable() {

@@ -11,11 +11,35 @@
 #include "data/MonsterRarityMasterInfo.h"
 #include "data/PassiveSkillMasterInfo.h"
 #include "data/PlayerMonsterInfo.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Texture.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "ui/UIBehaviour.h"
 
 enum class eMonsterEvolutionSkillSelectMode : int { ActiveSkillSelect = 0, PassiveSkillSelect = 1 };
+
+class MonsterEvolve2View : public engine::Behaviour {
+    ENGINE_COMPONENT(MonsterEvolve2View)
+public:
+    MonsterEvolve2View() = default;
+    MonsterEvolve2View(const MonsterEvolve2View&) = default;
+
+    engine::Ref<engine::Animator> animator;
+    std::string openAnimatorStateName;
+    std::string closeAnimatorStateName;
+    engine::Ref<engine::Text> guideText;
+    engine::Ref<engine::Transform> beforeSkillViewRoot;
+    engine::Ref<engine::Transform> afterSkillViewRoot;
+    engine::Ref<engine::Transform> customSkillViewRoot;
+    engine::Ref<engine::GameObject> centerArrowRoot;
+    engine::Ref<engine::GameObject> bottomArrowRoot;
+    engine::Ref<engine::Button> decideButton;
+
+    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, guideText, beforeSkillViewRoot,
+           afterSkillViewRoot, customSkillViewRoot, centerArrowRoot, bottomArrowRoot, decideButton)
+};
 
 // Which skills the evolved monster keeps: ticks in the base monster's list (before) and in the
 // evolved form's own list (after) build the resulting list (custom) in the order they were made;
@@ -60,6 +84,8 @@ public:
     // "SkillInfo_APCostFormat" with the cost after the element's reduction.
     static std::string MakeAPCostText(const ActiveSkillMasterInfo& skillMast, eElement monsterElement);
 
+    std::string viewPrefab = "Templates/Monster/EvolveSkillSelectView";
+    engine::Ref<MonsterEvolve2View> view;
     std::function<void(const std::vector<int>&)> onDecide;
 
     void SetMonsterInfo(const PlayerMonsterInfo& baseMonsterInfo, const PlayerMonsterInfo& afterMonsterInfo);
@@ -94,7 +120,12 @@ public:
     PlayerMonsterInfo afterMonsterInfo;
     MasterRef<MonsterRarityMasterInfo> afterMonsterRarityMast;
 
+protected:
+    void Awake() override;
+
 private:
+    // The guide and the decide button follow the custom list.
+    void RefreshView();
     void BuildLists(bool active);
     void Preselect();
     void UpdateSkillToggleEnable();

@@ -60,17 +60,12 @@ bool InCompositionMain(Self& s) {
 
 void Self::CompositionBaseMonsterSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        RequestFullScreen(false);
-        OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterCompositionTitle),
-                   engine::IfAlive(this, &Self::OnCompositionBaseMonsterSelectBackRequest),
-                   engine::IfAlive(this, &Self::OnMonsterListSortTypeChangeRequest));
-        if (!m_BackBtnCompositionFlag) {
-            PushBack(engine::IfAlive(this, &Self::OnCompositionBaseMonsterSelectBackRequest));
-            m_BackBtnCompositionFlag = true;
-        }
-        if (tmpPlayerInfo) SetSortButtonCaptionWithSortType(tmpPlayerInfo->monsterSortType());
-        OpenMonsterList(engine::IfAlive(this, [](Self& s, int id) { s.OnCompositionBaseMonsterSelect(id); }),
-                        true, false, -1);
+        OpenSelectMonsterList(
+            eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterCompositionTitle),
+            engine::IfAlive(this, &Self::OnCompositionBaseMonsterSelectBackRequest),
+            &m_BackBtnCompositionFlag,
+            engine::IfAlive(this, [](Self& s, int id) { s.OnCompositionBaseMonsterSelect(id); }), true,
+            false);
         MarkCompositionBasePanels();
     } else if (c == FSM::Case::Exit) {
         CloseMonsterList();
@@ -376,17 +371,10 @@ void Self::OnComposeMonsterResponse(eNetworkError error, eMonsterCompositionResu
 
 void Self::CompositionFeedSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        RequestFullScreen(false);
-        OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterCompositionTitle),
-                   engine::IfAlive(this, &Self::OnCompositionFeedSelectBackRequest),
-                   engine::IfAlive(this, &Self::OnMonsterListSortTypeChangeRequest));
-        if (tmpPlayerInfo) SetSortButtonCaptionWithSortType(tmpPlayerInfo->monsterSortType());
-        if (!m_BackBtnCompositionFeedFlag) {
-            PushBack(engine::IfAlive(this, &Self::OnCompositionFeedSelectBackRequest));
-            m_BackBtnCompositionFeedFlag = true;
-        }
-        OpenMonsterList(engine::IfAlive(this, [](Self& s, int id) { s.OnCompositionFeedSelect(id); }), true,
-                        false, -1);
+        OpenSelectMonsterList(
+            eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterCompositionTitle),
+            engine::IfAlive(this, &Self::OnCompositionFeedSelectBackRequest), &m_BackBtnCompositionFeedFlag,
+            engine::IfAlive(this, [](Self& s, int id) { s.OnCompositionFeedSelect(id); }), true, false);
         MarkCompositionFeedPanels(false);
     } else if (c == FSM::Case::Exit) {
         CloseMonsterList();
@@ -469,14 +457,10 @@ void Self::OnLongCompositionFeedSelect(int playerMonsterID) {
 
 void Self::CompositionAllFeedSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        RequestFullScreen(false);
-        OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterCompositionTitle),
-                   engine::IfAlive(this, &Self::OnCompositionAllFeedSelectBackRequest),
-                   engine::IfAlive(this, &Self::OnMonsterListSortTypeChangeRequest));
-        if (tmpPlayerInfo) SetSortButtonCaptionWithSortType(tmpPlayerInfo->monsterSortType());
-        PushBack(engine::IfAlive(this, &Self::OnCompositionAllFeedSelectBackRequest));
-        OpenMonsterList(engine::IfAlive(this, [](Self& s, int id) { s.OnAllFeedSelect(id); }), true, true,
-                        -1);
+        OpenSelectMonsterList(eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterCompositionTitle),
+                              engine::IfAlive(this, &Self::OnCompositionAllFeedSelectBackRequest), nullptr,
+                              engine::IfAlive(this, [](Self& s, int id) { s.OnAllFeedSelect(id); }), true,
+                              true);
         if (!messageDialogG)
             messageDialogG = Create<MonsterMessageDialogGController>(messageDialogGPrefab, FarRoot());
         if (MonsterMessageDialogGController* dialog = messageDialogG.Get())

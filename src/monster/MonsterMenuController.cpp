@@ -1,6 +1,6 @@
 // The frame of the monster menu: the machines, the main menu, the close of the whole menu, the
 // working copy and the list helpers. The flows live in MonsterMenuParty.cpp, MonsterMenuLeave.cpp,
-// MonsterMenuInfo.cpp and MonsterMenuComposition.cpp.
+// MonsterMenuInfo.cpp, MonsterMenuComposition.cpp and MonsterMenuEvolution.cpp.
 #include "monster/MonsterMenuController.h"
 
 #include <algorithm>
@@ -14,6 +14,10 @@
 #include "frame/TextManager.h"
 #include "monster/MonsterCompositionController.h"
 #include "monster/MonsterCompositionPlayerController.h"
+#include "monster/MonsterEvolutionConfirmController.h"
+#include "monster/MonsterEvolutionInfoController.h"
+#include "monster/MonsterEvolutionMonsterSelectController.h"
+#include "monster/MonsterEvolvePlayer.h"
 #include "monster/MonsterListMenuController.h"
 #include "monster/MonsterMainMenuController.h"
 #include "monster/MonsterMenuComponents.h"
@@ -43,6 +47,13 @@ template MonsterCompositionPlayerController* Self::Create<MonsterCompositionPlay
     const std::string&, engine::Transform*);
 template MonsterMessageDialogGController* Self::Create<MonsterMessageDialogGController>(const std::string&,
                                                                                         engine::Transform*);
+template MonsterEvolutionMonsterSelectController* Self::Create<MonsterEvolutionMonsterSelectController>(
+    const std::string&, engine::Transform*);
+template MonsterEvolutionInfoController* Self::Create<MonsterEvolutionInfoController>(const std::string&,
+                                                                                      engine::Transform*);
+template MonsterEvolutionConfirmController* Self::Create<MonsterEvolutionConfirmController>(
+    const std::string&, engine::Transform*);
+template MonsterEvolvePlayer* Self::Create<MonsterEvolvePlayer>(const std::string&, engine::Transform*);
 
 engine::Transform* Self::FarRoot() {
     return uiRootFar ? uiRootFar.Get() : transform();
@@ -198,6 +209,19 @@ void Self::OpenMonsterList(std::function<void(int)> onMonsterSelect,
     list->Open(tmpPlayerInfo, isDispAreaNarrow, type);
 }
 
+void Self::OpenSelectMonsterList(eMonsterMenuBGIconType iconType, const std::string& title,
+                                 ButtonClickDelegate back, bool* backFlag, std::function<void(int)> onSelect,
+                                 bool isPartyMemberGivenPriority, bool isDispAreaNarrow) {
+    RequestFullScreen(false);
+    OpenMenuBG(iconType, title, back, engine::IfAlive(this, &Self::OnMonsterListSortTypeChangeRequest));
+    if (tmpPlayerInfo) SetSortButtonCaptionWithSortType(tmpPlayerInfo->monsterSortType());
+    if (!backFlag || !*backFlag) {
+        PushBack(std::move(back));
+        if (backFlag) *backFlag = true;
+    }
+    OpenMonsterList(std::move(onSelect), isPartyMemberGivenPriority, isDispAreaNarrow, -1);
+}
+
 void Self::CloseMonsterList() {
     MonsterListMenuController* list = listMenuController.Get();
     if (!list) return;
@@ -301,12 +325,6 @@ void Self::OnCompositionMenuOpenRequest() {
     targetPlayerMonsterID = -1;
     targetPlayerMonsterIDList.assign(5, 0);
     SetStateFunc(State<&Self::CompositionBaseMonsterSelectState>());
-}
-
-void Self::OnEvolutionMenuOpenRequest() {
-    if (!IsState<&Self::MainState>()) return;
-    targetPlayerMonsterID = -1;
-    // The evolution screens are not part of this menu yet.
 }
 
 void Self::OnLeaveMenuOpenRequest() {

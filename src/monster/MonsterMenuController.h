@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "data/MasterList.h"
 #include "data/MonsterEnums.h"
+#include "data/MonsterEvolutionMasterInfo.h"
 #include "data/PlayerEnums.h"
 #include "data/PlayerMonsterInfo.h"
 #include "engine/math/Color.h"
@@ -21,6 +23,12 @@ class MonsterCompositionController;
 class MonsterCompositionPlayerController;
 class MonsterDescriptionController;
 class MonsterDescriptionFeedController;
+class MonsterEvolutionConfirmController;
+class MonsterEvolutionInfoController;
+class MonsterEvolutionMonsterSelectController;
+class MonsterEvolutionSkillSelectController;
+class MonsterEvolvePlayer;
+enum class eMonsterEvolutionSkillSelectMode : int;
 class MonsterListMenuController;
 class MonsterMainMenuController;
 class MonsterMessageDialogCController;
@@ -32,9 +40,9 @@ class QuestPartyMenuController;
 class UICommonMessageWindow;
 
 // The monster menu over the home screen: the main menu and every monster sub-screen (party
-// editing, sale, information). A super machine performs state changes: the old state's screens
-// close, and the next state opens only once all of them are gone. Every screen works on a private
-// duplicate of the player record, taken again at each return to the main menu.
+// editing, composition, evolution, sale, information). A super machine performs state changes: the old
+// state's screens close, and the next state opens only once all of them are gone. Every screen works on a
+// private duplicate of the player record, taken again at each return to the main menu.
 class MonsterMenuController : public UIBehaviour, public StateOwner<MonsterMenuController> {
     ENGINE_COMPONENT(MonsterMenuController)
     friend class StateOwner<MonsterMenuController>;
@@ -61,9 +69,13 @@ public:
     std::string compositionPrefab = "Templates/Monster/Composition";
     std::string compositionPlayerPrefab = "Templates/Monster/CompositionPlayer";
     std::string messageDialogGPrefab = "Templates/Monster/MessageDialogG";
+    std::string evolutionMonsterSelectPrefab = "Templates/Monster/EvolveTree";
+    std::string evolutionInfoPrefab = "Templates/Monster/EvolveInfo";
+    std::string evolutionConfirmPrefab = "Templates/Monster/EvolveConfirm";
+    std::string evolutionPlayerPrefab = "Templates/Monster/EvolvePlayer";
 
     engine::Ref<engine::Transform> uiRootNear, uiRootFar, modelRoot;
-    // Where the composition player puts its effects; the player's own object when unset.
+    // Where the composition and evolution players put their effects; the player's own object when unset.
     engine::Ref<engine::Transform> monsterEffectRoot;
     engine::Color DefaultGuideTextColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color CostOverGuideTextColor{1.0f, 0.3f, 0.25f, 1.0f};
@@ -172,6 +184,34 @@ public:
     void OnChange();
     void OnSame();
 
+    // Evolution.
+    void OnEvolutionBaseMonsterSelectBackRequest();
+    void OnEvolutionBaseMonsterSelect(int playerMonsterID);
+    void ShowMonsterEvolutionTree(int playerMonsterID);
+    void OnEvolutionAfterMonsterSelectBackRequest();
+    void OnEvolutionAfterMonsterSelect(int monsterEvolutionID);
+    void OnEvolutionInfoBackRequest();
+    void OnEvolutionInfoSelectPrev();
+    void OnEvolutionInfoSelectNext();
+    void OnEvolutionInfoDecide();
+    void OnEvolutionActiveSkillSelectBackRequest();
+    void OnEvolutionActiveSkillDecide(const std::vector<int>& activeSkillIDList);
+    void OnEvolutionPassiveSkillSelectBackRequest();
+    void OnEvolutionPassiveSkillDecide(const std::vector<int>& passiveSkillIDList);
+    void OnEvolutionConfirmBackRequest();
+    void OnEvolutionConfirmOK();
+    void OnEvolutionConfirmCancel();
+    void CloseEvolutionPlayer();
+    void OnDescriptionEvolutionInfoRequest();
+    void InitEvolutionAfterMonsterInfo(int monsterEvolutionID);
+    void SetEvolutionMasterInfo(MasterRef<MonsterEvolutionMasterInfo> evolutionMast);
+    void InheritSkillLevel();
+    void InheritFeedEffect();
+    bool IsOtherEvolutionCandidateExist() const;
+    MasterRef<MonsterEvolutionMasterInfo> GetPrevEvolutionCandidate() const;
+    MasterRef<MonsterEvolutionMasterInfo> GetNextEvolutionCandidate() const;
+    void UpdateEvolutionBaseMonsterSelectMonsterListPanel();
+
     // Main states.
     void MainState(FSM::Case c);
     void CloseState(FSM::Case c);
@@ -190,8 +230,18 @@ public:
     void CompositionFeedDescriptionState(FSM::Case c);
     void CompositionAllFeedSelectState(FSM::Case c);
     void CompositionPlayerState(FSM::Case c);
+    void EvolutionBaseMonsterSelectState(FSM::Case c);
+    void EvolutionAfterMonsterSelectState(FSM::Case c);
+    void EvolutionInfoState(FSM::Case c);
+    void EvolutionActiveSkillSelectState(FSM::Case c);
+    void EvolutionPassiveSkillSelectState(FSM::Case c);
+    void EvolutionConfirmState(FSM::Case c);
+    void EvolutionPlayerState(FSM::Case c);
     // Sub states.
     void CompositionMainRequestState(FSM::Case c);
+    void EvolutionInfoLoadState(FSM::Case c);
+    void EvolutionInfoDefaultState(FSM::Case c);
+    void EvolutionConfirmRequestState(FSM::Case c);
     void MonsterLeaveMultiSelectState(FSM::Case c);
     void MonsterLeaveMultiSelectConfirmState(FSM::Case c);
     void MonsterLeaveRequestState(FSM::Case c);
@@ -225,6 +275,17 @@ public:
     MonsterMessageDialogGController* MessageDialogG() const { return messageDialogG.Get(); }
     const std::vector<int>& TargetPlayerMonsterIDList() const { return targetPlayerMonsterIDList; }
     int TargetPlayerMonsterID() const { return targetPlayerMonsterID; }
+    MonsterEvolutionMonsterSelectController* EvolutionTree() const {
+        return evolutionMonsterSelectController.Get();
+    }
+    MonsterEvolutionInfoController* EvolutionInfo() const { return evolutionInfoController.Get(); }
+    MonsterEvolutionSkillSelectController* EvolutionSkillSelect() const {
+        return evolutionSkillSelectController.Get();
+    }
+    MonsterEvolutionConfirmController* EvolutionConfirm() const { return evolutionConfirmController.Get(); }
+    MonsterEvolvePlayer* EvolutionPlayer() const { return evolutionPlayer.Get(); }
+    const PlayerMonsterInfo& AfterMonsterInfo() const { return afterMonsterInfo; }
+    const MasterRef<MonsterEvolutionMasterInfo>& EvolutionMast() const { return evolutionMast; }
 
 protected:
     void Start() override;
@@ -240,6 +301,11 @@ private:
     void PushBack(ButtonClickDelegate handler);
     void Cancel();
     void ShowErrorMessage(std::function<void()> onClosed);
+    // The select states' list: the header with the sort button, the back handler (pushed once
+    // while `backFlag` records it, or on every entry without a flag) and the monster list.
+    void OpenSelectMonsterList(eMonsterMenuBGIconType iconType, const std::string& title,
+                               ButtonClickDelegate back, bool* backFlag, std::function<void(int)> onSelect,
+                               bool isPartyMemberGivenPriority, bool isDispAreaNarrow);
 
     void OpenMainMenu();
     void CloseMainMenu();
@@ -283,6 +349,14 @@ private:
     void DestroyCompositionPlayer();
     void LeaveCompositionPlayer(FSM::StateFunc next, bool keepMainHandler);
 
+    void CloseEvolutionTree();
+    void CloseEvolutionInfo();
+    void CloseEvolutionSkillSelect();
+    void CloseEvolutionConfirm();
+    void OpenEvolutionSkillSelect(eMonsterEvolutionSkillSelectMode mode);
+    void OnEvolveMonsterResponse(eNetworkError error);
+    void ShowSkillEatError(const std::string& skillName);
+
     FSM superStateMachine, stateMachine, subStateMachine;
     FSM::StateFunc nextState;
     Util::TaskList changeStateTask;
@@ -300,6 +374,11 @@ private:
     engine::Ref<MonsterCompositionController> compositionController;
     engine::Ref<MonsterCompositionPlayerController> compositionPlayController;
     engine::Ref<MonsterMessageDialogGController> messageDialogG;
+    engine::Ref<MonsterEvolutionMonsterSelectController> evolutionMonsterSelectController;
+    engine::Ref<MonsterEvolutionInfoController> evolutionInfoController;
+    engine::Ref<MonsterEvolutionSkillSelectController> evolutionSkillSelectController;
+    engine::Ref<MonsterEvolutionConfirmController> evolutionConfirmController;
+    engine::Ref<MonsterEvolvePlayer> evolutionPlayer;
 
     std::shared_ptr<PlayerInfo> tmpPlayerInfo;
     int targetMemberIndex = -1;
@@ -327,4 +406,15 @@ private:
     bool m_BackBtnCompositionFlag = false;
     bool m_BackBtnCompositionMainFlag = false;
     bool m_BackBtnCompositionFeedFlag = false;
+
+    // Evolution.
+    FSM::StateFunc evolutionBaseMonsterSelectState;
+    MasterRef<MonsterEvolutionMasterInfo> evolutionMast;
+    std::vector<MasterRef<MonsterEvolutionMasterInfo>> evolutionMastList;
+    PlayerMonsterInfo afterMonsterInfo;
+    bool m_BackBtnEvolveBaseFlag = false;
+    bool m_BackBtnEvolveAfterStateFlag = false;
+    bool m_BackBtnEvolveInfoFlag = false;
+    // The active select's handler is on the stack (the passive select returns to it).
+    bool m_BackBtnEvolveActiveFlag = false;
 };

@@ -90,17 +90,10 @@ int Self::CalcDescriptionPlayerMonsterIDWithOffset(int offset) const {
 
 void Self::DescribeMonsterSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        RequestFullScreen(false);
-        OpenMenuBG(eMonsterMenuBGIconType::List, T(AllText::HomeMonsterListTitle),
-                   engine::IfAlive(this, &Self::OnDescribeMonsterSelectBackRequest),
-                   engine::IfAlive(this, &Self::OnMonsterListSortTypeChangeRequest));
-        if (tmpPlayerInfo) SetSortButtonCaptionWithSortType(tmpPlayerInfo->monsterSortType());
-        if (!m_BackBtnDescriptionFlag) {
-            PushBack(engine::IfAlive(this, &Self::OnDescribeMonsterSelectBackRequest));
-            m_BackBtnDescriptionFlag = true;
-        }
-        OpenMonsterList(engine::IfAlive(this, [](Self& s, int id) { s.OnDescribeMonsterSelect(id); }), true,
-                        false, -1);
+        OpenSelectMonsterList(
+            eMonsterMenuBGIconType::List, T(AllText::HomeMonsterListTitle),
+            engine::IfAlive(this, &Self::OnDescribeMonsterSelectBackRequest), &m_BackBtnDescriptionFlag,
+            engine::IfAlive(this, [](Self& s, int id) { s.OnDescribeMonsterSelect(id); }), true, false);
         MarkListPanels(false);
     } else if (c == FSM::Case::Exit) {
         CloseMonsterList();
@@ -159,7 +152,8 @@ void Self::MonsterDescriptionLoadState(FSM::Case c) {
 void Self::MonsterDescriptionDefaultState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     OpenMenuBG(eMonsterMenuBGIconType::List, T(AllText::HomeMonsterListTitle),
-               engine::IfAlive(this, &Self::OnDescriptionBackRequest), nullptr);
+               engine::IfAlive(this, &Self::OnDescriptionBackRequest),
+               engine::IfAlive(this, &Self::OnDescriptionEvolutionInfoRequest));
     if (MonsterDescriptionController* d = descriptionController.Get()) {
         d->SetFeedButtonEnabled(true);
         d->SetLockButtonEnabled(true);
@@ -171,7 +165,15 @@ void Self::MonsterDescriptionDefaultState(FSM::Case c) {
         PushBack(engine::IfAlive(this, &Self::OnDescriptionBackRequest));
         m_BackBtnDescriptionDefaultFlag = true;
     }
-    // The evolution tree is not part of this menu yet, so the header's evolution button stays hidden.
+    // The header's sort button is the evolution button; an empty caption hides it.
+    auto monster =
+        tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
+    const bool evolvable =
+        monster &&
+        !MonsterLogic::GetMonsterEvolutionMasterInfoListWithBeforeMonsterID(monster->monsterID).empty();
+    if (MonsterMenuBGController* header = menuBGController.Get())
+        header->SetSortButtonCaption(evolvable ? T(AllText::HomeMonsterDescriptionSortButton)
+                                               : std::string());
 }
 
 namespace {

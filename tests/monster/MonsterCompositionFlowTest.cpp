@@ -26,55 +26,8 @@ using Hub = MonsterMenuController;
 namespace mmt = monster_menu_test;
 
 // The composition menu opened from the idle Home against the devserver, every step tapped.
-class MonsterCompositionFlowTest : public HomeSceneTest {
+class MonsterCompositionFlowTest : public mmt::HomeMonsterMenuTest {
 protected:
-    static void SetUpTestSuite() {
-        s_DevData = mmt::WriteDevData("monster-composition");
-        s_Server = std::make_unique<DevServer>();
-        ASSERT_TRUE(s_Server->Start({"--devdata", s_DevData.string()}));
-    }
-    static void TearDownTestSuite() {
-        s_Server.reset();
-        std::filesystem::remove_all(s_DevData);
-    }
-    void SetUp() override {
-        HomeSceneTest::SetUp();
-        mmt::LoadMasters();
-    }
-
-    template <void (Hub::*S)(FSM::Case)>
-    ::testing::AssertionResult Reach() {
-        if (!RunUntil([&] { return hub->IsState<S>(); }))
-            return ::testing::AssertionFailure() << "the state never came";
-        Frames(2);
-        return ::testing::AssertionSuccess();
-    }
-    static size_t BackDepth() { return BackBtnMgr::Current() ? BackBtnMgr::Current()->StackCount() : 0; }
-    static std::shared_ptr<PlayerInfo> Player() { return PlayerDataManager::Instance()->GetPlayerInfo(); }
-
-    void OpenMenuFromHome() {
-        EnterHome();
-        ASSERT_TRUE(RunUntil([&] {
-            return InState(Home()->State<&HomeMainController::DefaultState>()) ||
-                   InState(Home()->State<&HomeMainController::LoginBonusState>());
-        }));
-        if (!InState(Home()->State<&HomeMainController::DefaultState>())) PassNoticesToIdleHub();
-        ASSERT_TRUE(Taps().Tap(Home()->bottomController->view().monsterButton.Get()));
-        ASSERT_TRUE(RunUntilState<&HomeMainController::MonsterMenuState>());
-        hub = Home()->GetMonsterMenu();
-        ASSERT_TRUE(hub);
-        ASSERT_TRUE(RunUntil([&] { return hub->MainMenu() != nullptr; }));
-        Frames(2);
-        menuDepth = BackDepth();
-    }
-    MonsterThumbnailController* Panel(int id) {
-        return hub->ListMenu() ? hub->ListMenu()->GetPanel(id) : nullptr;
-    }
-    ::testing::AssertionResult TapPanel(int id) {
-        MonsterThumbnailController* p = Panel(id);
-        if (!p || !p->view) return ::testing::AssertionFailure() << "no panel for " << id;
-        return Taps().Tap(p->view->selectButton.Get());
-    }
     // The first monsters of the list as it shows (the top rows, so on screen) that are neither
     // locked nor in a party.
     std::vector<int> FreeMonstersOnTop(size_t n) {
@@ -116,18 +69,6 @@ protected:
         ASSERT_TRUE(TapPanel(feed));
         ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
     }
-    // The server's own record, read afresh.
-    std::shared_ptr<PlayerInfo> ServerRecord() {
-        std::optional<eNetworkError> error;
-        CommonTransactionManager::Instance().GetPlayerInfo(
-            [&](const GetPlayerInfoResponse& r) { error = r.Error; });
-        if (!RunUntil([&] { return error.has_value(); }) || *error != eNetworkError::Success) return nullptr;
-        return Player();
-    }
-
-    static inline std::filesystem::path s_DevData;
-    Hub* hub = nullptr;
-    size_t menuDepth = 0;
 };
 
 // Two feeds composed from Home: the player stages it, finish returns to the main menu, and the

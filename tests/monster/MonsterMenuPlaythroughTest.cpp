@@ -17,47 +17,14 @@ namespace mmt = monster_menu_test;
 
 // From the idle Home: the monster button opens the menu; sell three monsters, change the support
 // monster and save; the home's back key closes the menu; after a restart the record shows both.
-class MonsterMenuPlaythroughTest : public HomeSceneTest {
-protected:
-    static void SetUpTestSuite() {
-        s_DevData = mmt::WriteDevData("monster-playthrough");
-        s_Server = std::make_unique<DevServer>();
-        ASSERT_TRUE(s_Server->Start({"--devdata", s_DevData.string()}));
-    }
-    static void TearDownTestSuite() {
-        s_Server.reset();
-        std::filesystem::remove_all(s_DevData);
-    }
-    void SetUp() override {
-        HomeSceneTest::SetUp();
-        mmt::LoadMasters();
-    }
-    template <void (Hub::*S)(FSM::Case)>
-    bool HubReaches(Hub* hub) {
-        if (!RunUntil([&] { return hub->IsState<S>(); })) return false;
-        Frames(2);
-        return true;
-    }
-    static inline std::filesystem::path s_DevData;
-};
+class MonsterMenuPlaythroughTest : public mmt::HomeMonsterMenuTest {};
 
 TEST_F(MonsterMenuPlaythroughTest, SellThreeAndSaveAPartyFromHomeThenRestart) {
-    EnterHome();
-    ASSERT_TRUE(RunUntil([&] {
-        return InState(Home()->State<&HomeMainController::DefaultState>()) ||
-               InState(Home()->State<&HomeMainController::LoginBonusState>());
-    }));
-    if (!InState(Home()->State<&HomeMainController::DefaultState>())) PassNoticesToIdleHub();
-    ASSERT_TRUE(Taps().Tap(Home()->bottomController->view().monsterButton.Get()));
-    ASSERT_TRUE(RunUntilState<&HomeMainController::MonsterMenuState>());
-    Hub* hub = Home()->GetMonsterMenu();
-    ASSERT_TRUE(hub);
-    ASSERT_TRUE(RunUntil([&] { return hub->MainMenu() != nullptr; }));
-    Frames(2);
+    OpenMenuFromHome();
 
     // Sale.
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->leaveMenuButton()));
-    ASSERT_TRUE(HubReaches<&Hub::MonsterLeaveState>(hub));
+    ASSERT_TRUE(Reach<&Hub::MonsterLeaveState>());
     const int gm = PlayerDataManager::Instance()->GetPlayerInfo()->gm;
     const int sold[] = {mmt::kFirstExtra + 1, mmt::kFirstExtra + 2, mmt::kFirstExtra + 3};
     for (int id : sold) hub->ListMenu()->GetPanel(id)->OnSelectButtonClick();
@@ -67,19 +34,19 @@ TEST_F(MonsterMenuPlaythroughTest, SellThreeAndSaveAPartyFromHomeThenRestart) {
     ASSERT_TRUE(RunUntil([&] { return !hub->ListMenu()->GetPanel(sold[0]); }));
     EXPECT_EQ(PlayerDataManager::Instance()->GetPlayerInfo()->gm, gm + 100 + 300 + 100);
     BackBtnMgr::Peek()();
-    ASSERT_TRUE(HubReaches<&Hub::MainState>(hub));
+    ASSERT_TRUE(Reach<&Hub::MainState>());
 
     // Party: a new support monster, saved.
     const int support = mmt::kFirstExtra + 4;
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->partyMenuButton()));
-    ASSERT_TRUE(HubReaches<&Hub::PartyState>(hub));
+    ASSERT_TRUE(Reach<&Hub::PartyState>());
     hub->OnSupportMonsterSelectRequest();
-    ASSERT_TRUE(HubReaches<&Hub::SupportMonsterSelectState>(hub));
+    ASSERT_TRUE(Reach<&Hub::SupportMonsterSelectState>());
     hub->OnSupportMonsterSelect({support, 0, 0, 0});
     BackBtnMgr::Pop();  // as the select screen does on a confirmed choice
-    ASSERT_TRUE(HubReaches<&Hub::PartyState>(hub));
+    ASSERT_TRUE(Reach<&Hub::PartyState>());
     hub->OnPartyEditFinish(true);
-    ASSERT_TRUE(HubReaches<&Hub::MainState>(hub));
+    ASSERT_TRUE(Reach<&Hub::MainState>());
     EXPECT_EQ(PlayerDataManager::Instance()->GetPlayerInfo()->supportPlayerMonsterID, support);
 
     // The back key on the main menu closes the whole menu.

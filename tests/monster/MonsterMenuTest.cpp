@@ -28,24 +28,14 @@ namespace mmt = monster_menu_test;
 
 // The monster menu on the UI canvas with its header, headless at a quarter of the layout, over the
 // player the suite's devserver made (see monster_menu_test).
-class MonsterMenuTest : public NetTest {
+class MonsterMenuTest : public mmt::MonsterMenuFixture<NetTest> {
 protected:
-    static void SetUpTestSuite() {
-        s_DevData = mmt::WriteDevData("monster-menu");
-        s_Server = std::make_unique<DevServer>();
-        ASSERT_TRUE(s_Server->Start({"--devdata", s_DevData.string()}));
-    }
-    static void TearDownTestSuite() {
-        s_Server.reset();
-        std::filesystem::remove_all(s_DevData);
-    }
     void SetUp() override {
-        NetTest::SetUp();
+        MonsterMenuFixture::SetUp();
         engine::Tween::Clear();
         presentation = OpenOffscreenPresentation(*app, 270, 480);
         ASSERT_TRUE(presentation);
         BackBtnMgr::Initialize();
-        mmt::LoadMasters();
         ASSERT_TRUE(ReadFileVersionList());
         ASSERT_TRUE(Login());
         LoadPlayer();
@@ -80,15 +70,6 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return hub->MainMenu() != nullptr; }));
         Frames(2);
     }
-    static std::shared_ptr<PlayerInfo> Player() { return PlayerDataManager::Instance()->GetPlayerInfo(); }
-    template <void (Hub::*S)(FSM::Case)>
-    ::testing::AssertionResult Reach() {
-        if (!RunUntil([&] { return hub->IsState<S>(); }))
-            return ::testing::AssertionFailure() << "the state never came";
-        Frames(2);
-        return ::testing::AssertionSuccess();
-    }
-    static size_t BackDepth() { return BackBtnMgr::Current() ? BackBtnMgr::Current()->StackCount() : 0; }
 
     // The sale list, with the selection dialog up.
     void OpenSale() {
@@ -96,10 +77,8 @@ protected:
         ASSERT_TRUE(Reach<&Hub::MonsterLeaveState>());
         ASSERT_TRUE(hub->ListMenu() && hub->MessageDialogC());
     }
-    MonsterThumbnailController* Panel(int id) {
-        return hub->ListMenu() ? hub->ListMenu()->GetPanel(id) : nullptr;
-    }
-    void TapPanel(int id) {
+    // The panel's click handler: the sale dialog's shade covers the list, so a tap cannot reach it.
+    void ClickPanel(int id) {
         MonsterThumbnailController* p = Panel(id);
         ASSERT_TRUE(p) << id;
         p->OnSelectButtonClick();
@@ -148,17 +127,12 @@ protected:
                 ids.push_back(m->playerMonsterID);
         return ids;
     }
-    ::testing::AssertionResult TapListPanel(int id) {
-        MonsterThumbnailController* p = Panel(id);
-        if (!p) return ::testing::AssertionFailure() << "no panel for " << id;
-        return Taps().Tap(p->view->selectButton.Get());
-    }
     void FillSlot(int slot, int feed) {
         MonsterThumbnailController* thumb = hub->Composition()->windowB->GetThumbnail(slot);
         ASSERT_TRUE(thumb);
         ASSERT_TRUE(Taps().Tap(thumb->view->selectButton.Get()));
         ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
-        ASSERT_TRUE(TapListPanel(feed));
+        ASSERT_TRUE(TapPanel(feed));
         ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
     }
     MonsterMessageDialogCController* Decide() {
@@ -181,10 +155,8 @@ protected:
                               price);
     }
 
-    static inline std::filesystem::path s_DevData;
     std::unique_ptr<engine::Presentation> presentation;
     MonsterMenuBGController* header = nullptr;
-    Hub* hub = nullptr;
     int closeRequests = 0;
     bool fullScreen = false;
 };
@@ -226,19 +198,19 @@ TEST_F(MonsterMenuTest, SaleMarksFollowTheRulesAndThePriceShowsGoldAndRings) {
     EXPECT_EQ(DialogText(), Price(0, 0));
 
     const std::vector<int> plain = Extras(3, 2);
-    for (int id : plain) TapPanel(id);
+    for (int id : plain) ClickPanel(id);
     EXPECT_EQ(DialogText(), Price(200, 0));
     EXPECT_TRUE(YesEnabled());
     const int ringed = Extras(1, 1).front();
-    TapPanel(ringed);
+    ClickPanel(ringed);
     EXPECT_EQ(DialogText(), Price(500, 1));
     EXPECT_EQ(hub->TargetPlayerMonsterIDList()[2], ringed);
 
     // Unmarking frees place 0; the next mark takes it.
-    TapPanel(plain[0]);
+    ClickPanel(plain[0]);
     EXPECT_EQ(hub->TargetPlayerMonsterIDList()[0], 0);
     const int next = Extras(30, 1).front();
-    TapPanel(next);
+    ClickPanel(next);
     EXPECT_EQ(hub->TargetPlayerMonsterIDList()[0], next);
     std::vector<int> expect = {plain[1], ringed, next};
     std::sort(expect.begin(), expect.end());
@@ -249,10 +221,10 @@ TEST_F(MonsterMenuTest, SaleMarksFollowTheRulesAndThePriceShowsGoldAndRings) {
     for (int id = mmt::kFirstExtra + 1; id < mmt::kFirstExtra + mmt::kExtraCount; ++id)
         if (std::find(expect.begin(), expect.end(), id) == expect.end()) rest.push_back(id);
     ASSERT_GE(rest.size(), 28u);
-    for (size_t i = 0; i < 27; ++i) TapPanel(rest[i]);
+    for (size_t i = 0; i < 27; ++i) ClickPanel(rest[i]);
     EXPECT_EQ(std::count(hub->TargetPlayerMonsterIDList().begin(), hub->TargetPlayerMonsterIDList().end(), 0),
               0);
-    TapPanel(rest[27]);
+    ClickPanel(rest[27]);
     EXPECT_FALSE(Panel(rest[27])->view->checkRoot->activeSelf()) << "a 31st is not taken";
     EXPECT_EQ(Marked().size(), 30u);
 
@@ -270,7 +242,7 @@ TEST_F(MonsterMenuTest, SellingThreeRemovesThemPaysTheShownPriceAndTheServerAgre
     const int gm = Player()->gm, ring = Player()->ring;
     std::vector<int> sold = Extras(3, 2);
     sold.push_back(Extras(1, 1).front());
-    for (int id : sold) TapPanel(id);
+    for (int id : sold) ClickPanel(id);
     ASSERT_EQ(DialogText(), Price(500, 1));
 
     ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->yesButton.Get()));
@@ -310,7 +282,7 @@ TEST_F(MonsterMenuTest, AFailedSaleKeepsTheRecordAndTheMarks) {
     const size_t depth = BackDepth();
     const size_t owned = Player()->monsterList.size();
     const std::vector<int> ids = Extras(3, 2);
-    for (int id : ids) TapPanel(id);
+    for (int id : ids) ClickPanel(id);
     s_Server->SetFaults({{"Game/Monster/LeaveMonster.php", "error=10001"}});
     hub->OnLeaveMultiSelectDecide();
     hub->OnLeaveMultiSelectConfirmOK();
@@ -329,7 +301,7 @@ TEST_F(MonsterMenuTest, OfflineASaleWorksTheSame) {
     OpenSale();
     const int gm = Player()->gm;
     const std::vector<int> ids = Extras(30, 3);
-    for (int id : ids) TapPanel(id);
+    for (int id : ids) ClickPanel(id);
     hub->OnLeaveMultiSelectDecide();
     hub->OnLeaveMultiSelectConfirmOK();
     Frames(2);
@@ -347,7 +319,7 @@ TEST_F(MonsterMenuTest, PreviousAndNextWrapAroundTheSortedList) {
     ASSERT_GE(list.size(), 3u);
     const int first = list.front()->playerMonsterID, second = list[1]->playerMonsterID;
     const int last = list.back()->playerMonsterID;
-    TapPanel(first);
+    ClickPanel(first);
     ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
     ASSERT_TRUE(hub->Description());
     EXPECT_TRUE(fullScreen);
@@ -371,7 +343,7 @@ TEST_F(MonsterMenuTest, LockingTurnsTheCaptionAndTheRecordAndBarsTheSale) {
     const int id = Extras(1, 1).front();
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
     ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
-    TapPanel(id);
+    ClickPanel(id);
     ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
     auto caption = [&] { return hub->Description()->view->lockButtonText->text; };
     EXPECT_EQ(caption(), TextManager::GetText(AllText::HomeMonsterDescriptionLockButton));
@@ -475,7 +447,7 @@ TEST_F(MonsterMenuTest, TheCompositionDecideDialogFollowsLevelGoldAndExperience)
         }
         const int price = CompositionPrice(ids[0], feeds);
         tmp->gm = price + c.goldOffset;
-        ASSERT_TRUE(TapListPanel(ids[0]));
+        ASSERT_TRUE(TapPanel(ids[0]));
         ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
         for (size_t i = 0; i < feeds.size(); ++i) FillSlot(static_cast<int>(i), feeds[i]);
         EXPECT_EQ(DecideText(), PriceLine(price) + (c.appended ? TextManager::GetText(c.appended) : ""));
@@ -497,7 +469,7 @@ TEST_F(MonsterMenuTest, TheFeedSelectBlocksWhatCannotBeFedAndRemovingAFeedRefres
     EXPECT_EQ(Panel(1)->view->guideText->text,
               TextManager::GetText(AllText::HomeMonsterListPanelGuideQuestParty));
     EXPECT_TRUE(Panel(1)->view->selectButton->interactable);
-    ASSERT_TRUE(TapListPanel(ids[0]));
+    ASSERT_TRUE(TapPanel(ids[0]));
     ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
     FillSlot(0, ids[1]);
 
@@ -506,7 +478,7 @@ TEST_F(MonsterMenuTest, TheFeedSelectBlocksWhatCannotBeFedAndRemovingAFeedRefres
     for (int blocked : {ids[0], ids[1], mmt::kFirstExtra, 1}) {
         SCOPED_TRACE(blocked);
         EXPECT_TRUE(Panel(blocked)->view->disableRoot->activeSelf());
-        EXPECT_FALSE(TapListPanel(blocked));
+        EXPECT_FALSE(TapPanel(blocked));
     }
     EXPECT_TRUE(hub->IsState<&Hub::CompositionFeedSelectState>());
     EXPECT_FALSE(Panel(ids[2])->view->disableRoot->activeSelf());
@@ -544,7 +516,7 @@ TEST_F(MonsterMenuTest, ALongPressOnACandidateOpensItsDescriptionAndBackReturns)
     ASSERT_TRUE(Reach<&Hub::CompositionBaseMonsterSelectState>());
     EXPECT_EQ(BackDepth(), depth);
 
-    ASSERT_TRUE(TapListPanel(ids[0]));
+    ASSERT_TRUE(TapPanel(ids[0]));
     ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
     ASSERT_TRUE(Taps().Tap(hub->Composition()->windowB->GetThumbnail(0)->view->selectButton.Get()));
     ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
@@ -564,7 +536,7 @@ TEST_F(MonsterMenuTest, TheAllFeedSelectFillsSlotsInTapOrderAndNoClearsThem) {
     OpenCompositionBaseSelect();
     const std::vector<int> ids = FreeMonstersOnTop(8);
     ASSERT_EQ(ids.size(), 8u);
-    ASSERT_TRUE(TapListPanel(ids[0]));
+    ASSERT_TRUE(TapPanel(ids[0]));
     ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
     const size_t depth = BackDepth();
     ASSERT_TRUE(Taps().Tap(hub->Composition()->windowB->view->decideButton.Get()));
@@ -577,16 +549,16 @@ TEST_F(MonsterMenuTest, TheAllFeedSelectFillsSlotsInTapOrderAndNoClearsThem) {
         return v->numberRoot->activeSelf() ? v->numberText->text : std::string("-");
     };
 
-    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(TapListPanel(ids[i]));
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(TapPanel(ids[i]));
     EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{ids[1], ids[2], ids[3], 0, 0}));
     EXPECT_EQ(badge(ids[1]) + badge(ids[2]) + badge(ids[3]), "123");
-    ASSERT_TRUE(TapListPanel(ids[2]));
+    ASSERT_TRUE(TapPanel(ids[2]));
     EXPECT_EQ(badge(ids[2]), "-");
-    ASSERT_TRUE(TapListPanel(ids[4]));
+    ASSERT_TRUE(TapPanel(ids[4]));
     EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{ids[1], ids[4], ids[3], 0, 0}));
     EXPECT_EQ(badge(ids[4]), "2");
-    for (int i : {5, 6}) ASSERT_TRUE(TapListPanel(ids[i]));
-    ASSERT_TRUE(TapListPanel(ids[7]));  // a sixth
+    for (int i : {5, 6}) ASSERT_TRUE(TapPanel(ids[i]));
+    ASSERT_TRUE(TapPanel(ids[7]));  // a sixth
     EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{ids[1], ids[4], ids[3], ids[5], ids[6]}));
     EXPECT_EQ(badge(ids[7]), "-");
     // The base and locked monsters stay blocked.
@@ -607,7 +579,7 @@ TEST_F(MonsterMenuTest, TheAllFeedSelectFillsSlotsInTapOrderAndNoClearsThem) {
     EXPECT_EQ(dialog->view->priceMessageText->text, PriceLine(CompositionPrice(ids[0], {})));
     EXPECT_TRUE(hub->IsState<&Hub::CompositionAllFeedSelectState>());
 
-    for (int i : {1, 2}) ASSERT_TRUE(TapListPanel(ids[i]));
+    for (int i : {1, 2}) ASSERT_TRUE(TapPanel(ids[i]));
     ASSERT_TRUE(Taps().Tap(dialog->view->yesButton.Get()));
     ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
     EXPECT_FALSE(hub->MessageDialogG());

@@ -5,7 +5,9 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,9 +20,13 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Template.h"
 #include "engine/text/Format.h"
+#include "home/HomeBottomController.h"
+#include "home/HomeTestSupport.h"
+#include "monster/MonsterListMenuController.h"
 #include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterMenuComponents.h"
 #include "monster/MonsterMenuController.h"
+#include "monster/MonsterThumbnailController.h"
 #include "net/NetworkSettings.h"
 #include "net/master/MasterSets.h"
 #include "support/DevData.h"
@@ -43,7 +49,9 @@ inline int MasterOf(int playerMonsterID) {
     return masters[(playerMonsterID - kFirstExtra) % 3];
 }
 
-inline std::filesystem::path WriteDevData(const std::string& tag) {
+// `edit` may add to the player before it is written.
+inline std::filesystem::path WriteDevData(const std::string& tag,
+                                          const std::function<void(nlohmann::json&)>& edit = {}) {
     namespace fs = std::filesystem;
     const fs::path dir =
         fs::temp_directory_path() / engine::Format("vandrel-{0}-{1}", tag, static_cast<int>(::getpid()));
@@ -66,6 +74,7 @@ inline std::filesystem::path WriteDevData(const std::string& tag) {
                                          {"activeSkillLevelList", {2, 1, 1, 1, 1, 1}},
                                          {"passiveSkillIDList", {0, 0, 0, 0, 0, 0}},
                                          {"passiveSkillLevelList", {1, 1, 1, 1, 1, 1}}});
+    if (edit) edit(player);
     std::ofstream(dir / "player" / "NewPlayer.json") << player.dump(1);
     return dir;
 }
@@ -78,5 +87,82 @@ inline void LoadMasters() {
     for (auto [name, set] : sets)
         ASSERT_TRUE(set(ReadDevData(std::string("master/") + name + ".json"))) << name;
 }
+
+// What the monster menu suites share: a devserver over the player above (its data directory
+// tagged with the suite's name), the masters, and probes of the hub that the fixture opens.
+template <class Base>
+class MonsterMenuFixture : public Base {
+protected:
+    using Hub = MonsterMenuController;
+
+    static void SetUpTestSuite() { StartServer(); }
+    static void TearDownTestSuite() {
+        Base::s_Server.reset();
+        std::filesystem::remove_all(s_DevData);
+    }
+    static void StartServer(const std::function<void(nlohmann::json&)>& edit = {}) {
+        s_DevData = WriteDevData(::testing::UnitTest::GetInstance()->current_test_suite()->name(), edit);
+        Base::s_Server = std::make_unique<DevServer>();
+        ASSERT_TRUE(Base::s_Server->Start({"--devdata", s_DevData.string()}));
+    }
+    void SetUp() override {
+        Base::SetUp();
+        LoadMasters();
+    }
+
+    template <void (Hub::*S)(FSM::Case)>
+    ::testing::AssertionResult Reach() {
+        if (!this->RunUntil([&] { return hub->template IsState<S>(); }))
+            return ::testing::AssertionFailure() << "the state never came";
+        this->Frames(2);
+        return ::testing::AssertionSuccess();
+    }
+    static size_t BackDepth() { return BackBtnMgr::Current() ? BackBtnMgr::Current()->StackCount() : 0; }
+    static std::shared_ptr<PlayerInfo> Player() { return PlayerDataManager::Instance()->GetPlayerInfo(); }
+    MonsterThumbnailController* Panel(int id) {
+        return hub->ListMenu() ? hub->ListMenu()->GetPanel(id) : nullptr;
+    }
+    // A tap on the panel's select button where it shows.
+    ::testing::AssertionResult TapPanel(int id) {
+        MonsterThumbnailController* p = Panel(id);
+        if (!p || !p->view) return ::testing::AssertionFailure() << "no panel for " << id;
+        return this->Taps().Tap(p->view->selectButton.Get());
+    }
+    // The server's own record, read afresh into the player data.
+    std::shared_ptr<PlayerInfo> ServerRecord() {
+        std::optional<eNetworkError> error;
+        CommonTransactionManager::Instance().GetPlayerInfo(
+            [&](const GetPlayerInfoResponse& r) { error = r.Error; });
+        if (!this->RunUntil([&] { return error.has_value(); }) || *error != eNetworkError::Success)
+            return nullptr;
+        return Player();
+    }
+
+    static inline std::filesystem::path s_DevData;
+    Hub* hub = nullptr;
+};
+
+// The menu opened from the idle Home by its monster button.
+class HomeMonsterMenuTest : public MonsterMenuFixture<HomeSceneTest> {
+protected:
+    void OpenMenuFromHome() {
+        EnterHome();
+        ASSERT_TRUE(RunUntil([&] {
+            return InState(Home()->State<&HomeMainController::DefaultState>()) ||
+                   InState(Home()->State<&HomeMainController::LoginBonusState>());
+        }));
+        if (!InState(Home()->State<&HomeMainController::DefaultState>())) PassNoticesToIdleHub();
+        ASSERT_TRUE(Taps().Tap(Home()->bottomController->view().monsterButton.Get()));
+        ASSERT_TRUE(RunUntilState<&HomeMainController::MonsterMenuState>());
+        hub = Home()->GetMonsterMenu();
+        ASSERT_TRUE(hub);
+        ASSERT_TRUE(RunUntil([&] { return hub->MainMenu() != nullptr; }));
+        Frames(2);
+        menuDepth = BackDepth();
+    }
+
+    // The back key's depth on the main menu.
+    size_t menuDepth = 0;
+};
 
 }  // namespace monster_menu_test

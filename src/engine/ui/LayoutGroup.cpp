@@ -161,30 +161,34 @@ void GridLayoutGroup::Arrange() {
 }
 
 namespace {
-void FitSizes(GameObject& go) {
+// The active groups below `go`, parents before their children. A list screen holds thousands of
+// objects and few groups, so each object's components are searched once per pass.
+void CollectGroups(GameObject& go, std::vector<LayoutGroup*>& groups) {
     if (!go.activeInHierarchy()) return;
-    for (auto& child : go.Children()) FitSizes(*child);
-    auto* fitter = go.GetComponent<ContentSizeFitter>();
-    auto* group = go.GetComponent<LayoutGroup>();
-    auto* rt = RectTransform::Of(go.transform());
-    if (!fitter || !fitter->IsEnabled() || !group || !group->IsEnabled() || !rt) return;
-    Vector2 pref = group->PreferredSize();
+    if (auto* group = go.GetComponent<LayoutGroup>(); group && group->IsEnabled()) groups.push_back(group);
+    for (auto& child : go.Children()) CollectGroups(*child, groups);
+}
+
+void FitSize(LayoutGroup& group) {
+    GameObject* go = group.gameObject();
+    auto* fitter = go ? go->GetComponent<ContentSizeFitter>() : nullptr;
+    auto* rt = go ? RectTransform::Of(go->transform()) : nullptr;
+    if (!fitter || !fitter->IsEnabled() || !rt) return;
+    Vector2 pref = group.PreferredSize();
     if (fitter->horizontalFit != ContentSizeFitter::eFitMode::Unconstrained)
         rt->SetSizeWithCurrentAnchors(RectTransform::eAxis::Horizontal, pref.x);
     if (fitter->verticalFit != ContentSizeFitter::eFitMode::Unconstrained)
         rt->SetSizeWithCurrentAnchors(RectTransform::eAxis::Vertical, pref.y);
 }
-
-void ArrangeAll(GameObject& go) {
-    if (!go.activeInHierarchy()) return;
-    if (auto* group = go.GetComponent<LayoutGroup>(); group && group->IsEnabled()) group->Arrange();
-    for (auto& child : go.Children()) ArrangeAll(*child);
-}
 }  // namespace
 
+// Sizes are fitted children first (a group's preferred size reads its children's), then every
+// group arranges its children, parents first.
 void RunLayouts(GameObject& root) {
-    FitSizes(root);
-    ArrangeAll(root);
+    std::vector<LayoutGroup*> groups;
+    CollectGroups(root, groups);
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) FitSize(**it);
+    for (LayoutGroup* group : groups) group->Arrange();
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {

@@ -1,0 +1,248 @@
+#include <string>
+#include <vector>
+
+#include "data/PlayerLogic.h"
+#include "engine/ui/Text.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
+#include "monster/MonsterDescriptionController.h"
+#include "monster/MonsterEvolutionConfirmController.h"
+#include "monster/MonsterEvolutionInfoController.h"
+#include "monster/MonsterEvolutionMonsterSelectController.h"
+#include "monster/MonsterEvolutionSkillSelectController.h"
+#include "monster/MonsterEvolvePlayer.h"
+#include "monster/MonsterMainMenuController.h"
+#include "monster/MonsterMenuTestSupport.h"
+#include "support/MessageTaps.h"
+#include "ui/UICommonMessageWindow.h"
+
+namespace {
+
+using Hub = MonsterMenuController;
+using Select = MonsterEvolutionSkillSelectController;
+namespace mmt = monster_menu_test;
+
+// Besides the menu's usual player: monster 60, カガリウルフ at its top level 30 with 焔牙 (level 3)
+// and 噛み砕き (level 2), whose evolution 1 into ホムラガロウ costs 3000 gold and the materials held
+// here, monster 61, a ホムラガロウ that evolves no further, and monster 62, of kind 7, which
+// evolves two ways (evolution 5 into kind 8, 6 into kind 9).
+constexpr int kReady = 60;
+constexpr int kFinal = 61;
+constexpr int kForked = 62;
+constexpr int kEvolution = 1;
+
+class MonsterMenuEvolutionTest : public mmt::HomeMonsterMenuTest {
+protected:
+    static void SetUpTestSuite() {
+        StartServer([](nlohmann::json& player) {
+            auto monster = [](int id, int monsterID, int level) {
+                return nlohmann::json{{"playerMonsterID", id},
+                                      {"monsterID", monsterID},
+                                      {"level", level},
+                                      {"activeSkillIDList", {201, 101, 0, 0, 0, 0}},
+                                      {"activeSkillLevelList", {3, 2, 1, 1, 1, 1}},
+                                      {"passiveSkillIDList", {0, 0, 0, 0, 0, 0}},
+                                      {"passiveSkillLevelList", {1, 1, 1, 1, 1, 1}}};
+            };
+            player["monsterList"].push_back(monster(kReady, 1, 30));
+            player["monsterList"].push_back(monster(kFinal, 2, 5));
+            player["monsterList"].push_back(monster(kForked, 7, 29));
+            player["itemList"].push_back({{"playerID", 0}, {"itemID", 400002}, {"num", 4}});
+            player["itemList"].push_back({{"playerID", 0}, {"itemID", 400001}, {"num", 5}});
+        });
+    }
+
+    void OpenBaseSelect() {
+        ASSERT_TRUE(Taps().Tap(hub->MainMenu()->evolutionMenuButton()));
+        ASSERT_TRUE(Reach<&Hub::EvolutionBaseMonsterSelectState>());
+    }
+    // In the tree, the first form after the base's own (ホムラガロウ for カガリウルフ).
+    void TapTheNextForm() {
+        MonsterEvolutionMonsterSelectController* tree = hub->EvolutionTree();
+        ASSERT_TRUE(tree && tree->panelList.size() >= 2u);
+        Frames(20);  // the thumbnails' opening and the grid settle
+        ASSERT_TRUE(tree->panelList[1] && tree->panelList[1]->view);
+        ASSERT_TRUE(Taps().Tap(tree->panelList[1]->view->selectButton.Get()));
+    }
+    // From the tree through the information, both skill selects (焔牙 ticked first) to the
+    // confirmation.
+    void DecideUpToTheConfirmation() {
+        TapTheNextForm();
+        ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
+        ASSERT_TRUE(hub->EvolutionMast());
+        ASSERT_EQ(hub->EvolutionMast()->monsterEvolutionID, kEvolution);
+        ASSERT_TRUE(hub->IsSubState<&Hub::EvolutionInfoDefaultState>());
+        ASSERT_TRUE(hub->Description());
+        EXPECT_FALSE(hub->Description()->view->prevMonsterButton->gameObject()->activeSelf())
+            << "one candidate: no paging";
+        MonsterEvolutionInfoController* info = hub->EvolutionInfo();
+        ASSERT_TRUE(info);
+        ASSERT_TRUE(info->IsDecideEnabled());
+        ASSERT_TRUE(Taps().Tap(info->view->decideButton.Get()));
+        ASSERT_TRUE(Reach<&Hub::EvolutionActiveSkillSelectState>());
+        Select* skills = hub->EvolutionSkillSelect();
+        ASSERT_TRUE(skills && skills->view);
+        skills->SetTicked(Select::eWindow::Before, 0, true);
+        ASSERT_TRUE(Taps().Tap(skills->view->decideButton.Get()));
+        ASSERT_TRUE(Reach<&Hub::EvolutionPassiveSkillSelectState>());
+        ASSERT_TRUE(Taps().Tap(hub->EvolutionSkillSelect()->view->decideButton.Get()));
+        ASSERT_TRUE(Reach<&Hub::EvolutionConfirmState>());
+        ASSERT_TRUE(hub->EvolutionConfirm() && hub->EvolutionConfirm()->view);
+    }
+    // Taps through the evolution player until the main menu shows.
+    void WatchThePlayer() {
+        ASSERT_TRUE(Reach<&Hub::EvolutionPlayerState>());
+        ASSERT_TRUE(hub->EvolutionPlayer());
+        ASSERT_TRUE(RunUntil([&] {
+            if (hub->IsState<&Hub::MainState>()) return true;
+            Taps().TapAt({270, 480});
+            return false;
+        }));
+        ASSERT_TRUE(Reach<&Hub::MainState>());
+    }
+    void ExpectEvolvedOnTheServer(int gm) {
+        auto server = ServerRecord();
+        ASSERT_TRUE(server);
+        auto stored = server->GetMonsterInfoByPlayerMonsterID(kReady);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->monsterID, 2);
+        EXPECT_EQ(stored->level, 1);
+        EXPECT_EQ(stored->activeSkillIDList, (std::vector<int>{201, 101, 0, 0, 0, 0}));
+        EXPECT_EQ(stored->activeSkillLevelList[0], 3) << "焔牙 keeps its level";
+        EXPECT_EQ(stored->activeSkillLevelList[1], 2) << "噛み砕き keeps its level";
+        EXPECT_EQ(server->gm, gm - 3000);
+        EXPECT_EQ(PlayerLogic::GetObjectNum(*server, eObjectType::Item, 400002), 0);
+        EXPECT_EQ(PlayerLogic::GetObjectNum(*server, eObjectType::Item, 400001), 0);
+    }
+};
+
+// The base select marks what each monster lacks: no candidate cannot be tapped; one shortage is
+// one line at 0.65, more are lines at 1.0; a ready monster is plain.
+TEST_F(MonsterMenuEvolutionTest, TheBaseSelectMarksWhatEachMonsterLacks) {
+    OpenMenuFromHome();
+    OpenBaseSelect();
+    const std::string level =
+        TextManager::GetText(AllText::HomeMonsterEvolutionBaseMonsterSelectWarningShortOfLevel);
+    const std::string material =
+        TextManager::GetText(AllText::HomeMonsterEvolutionBaseMonsterSelectWarningShortOfMaterial);
+    // The first extras of kinds 1 and 3 are below their top level; kind 3 lacks its material too.
+    const int lowWolf = mmt::kFirstExtra + 1, lowDrop = mmt::kFirstExtra;
+    ASSERT_EQ(mmt::MasterOf(lowWolf), 1);
+    ASSERT_EQ(mmt::MasterOf(lowDrop), 3);
+    const struct {
+        int id;
+        bool selectable, disabled;
+        std::string guide;
+        float spacing;
+    } cases[] = {
+        {kReady, true, false, "", -1.0f},
+        {kFinal, false, true, "", -1.0f},
+        {lowWolf, true, true, level, 0.65f},
+        {lowDrop, true, true, level + "\n" + material, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        MonsterThumbnailController* p = Panel(c.id);
+        ASSERT_TRUE(p && p->view);
+        EXPECT_EQ(p->view->selectButton->interactable, c.selectable);
+        EXPECT_EQ(p->view->disableRoot->activeSelf(), c.disabled);
+        EXPECT_EQ(p->view->guideText->text, c.guide);
+        if (c.spacing > 0) {
+            EXPECT_FLOAT_EQ(p->view->guideText->lineSpacing, c.spacing);
+        }
+    }
+    EXPECT_TRUE(hub->IsSubState(FSM::StateFunc(&FSM::State_Default)));
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(Reach<&Hub::MainState>());
+    EXPECT_EQ(BackDepth(), menuDepth);
+}
+
+// With two candidates the description pages through them and wraps at both ends; the
+// information window stays, for both start from the base.
+TEST_F(MonsterMenuEvolutionTest, PreviousAndNextWalkTheCandidatesAndWrap) {
+    OpenMenuFromHome();
+    OpenBaseSelect();
+    ASSERT_TRUE(TapPanel(kForked));
+    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    TapTheNextForm();
+    ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
+    ASSERT_TRUE(hub->Description() && hub->EvolutionInfo());
+    MonsterDescriptionView* v = hub->Description()->view.Get();
+    ASSERT_TRUE(v->nextMonsterButton->gameObject()->activeSelf());
+    const struct {
+        engine::Button* button;
+        int after;
+    } steps[] = {{v->nextMonsterButton.Get(), 9},
+                 {v->nextMonsterButton.Get(), 8},
+                 {v->prevMonsterButton.Get(), 9},
+                 {v->prevMonsterButton.Get(), 8}};
+    EXPECT_EQ(hub->AfterMonsterInfo().monsterID, 8);
+    for (const auto& step : steps) {
+        ASSERT_TRUE(Taps().Tap(step.button));
+        Frames(2);
+        EXPECT_EQ(hub->AfterMonsterInfo().monsterID, step.after);
+        EXPECT_TRUE(hub->IsSubState<&Hub::EvolutionInfoDefaultState>());
+        EXPECT_TRUE(hub->EvolutionInfo());
+    }
+}
+
+// The whole road from Home with every step tapped; the confirmation shows the evolved monster,
+// the player ends on the main menu with none of the flow's back handlers left, and the server
+// keeps the evolved monster with the chosen skills at their kept levels.
+TEST_F(MonsterMenuEvolutionTest, AnEvolutionFromHomeIsKeptByTheServer) {
+    OpenMenuFromHome();
+    const int gm = Player()->gm;
+    OpenBaseSelect();
+    ASSERT_TRUE(TapPanel(kReady));
+    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    ASSERT_NO_FATAL_FAILURE(DecideUpToTheConfirmation());
+
+    const PlayerMonsterInfo& after = hub->AfterMonsterInfo();
+    EXPECT_EQ(after.monsterID, 2);
+    EXPECT_EQ(after.activeSkillIDList, (std::vector<int>{201, 101, 0, 0, 0, 0}));
+    EXPECT_EQ(hub->EvolutionConfirm()->view->monsterNameText->text, "ホムラガロウ");
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionConfirm()->view->okButton.Get()));
+    ASSERT_NO_FATAL_FAILURE(WatchThePlayer());
+    EXPECT_EQ(BackDepth(), menuDepth) << "none of the flow's handlers is left";
+    ASSERT_NO_FATAL_FAILURE(ExpectEvolvedOnTheServer(gm));
+}
+
+// From the information screen: its evolution button opens the tree; a refused request shows the
+// error, after which the confirmation answers again and OK evolves; the back key then closes
+// the menu, as the information screens' handlers went too.
+TEST_F(MonsterMenuEvolutionTest, ARefusedEvolutionIsShownAndTheConfirmationWorksAgain) {
+    OpenMenuFromHome();
+    const int gm = Player()->gm;
+    ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
+    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(TapPanel(kReady));
+    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    ASSERT_TRUE(RunUntil([&] { return hub->IsSubState<&Hub::MonsterDescriptionDefaultState>(); }));
+    Frames(2);
+    ASSERT_TRUE(Taps().Tap(hub->menuBGController->view->sortButton.Get())) << "the evolution button";
+    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    ASSERT_NO_FATAL_FAILURE(DecideUpToTheConfirmation());
+
+    s_Server->SetFaults({{"Game/Monster/EvolveMonster.php", "error=10001"}});
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionConfirm()->view->okButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return hub->CommonWindow() != nullptr; }));
+    Frames(5);
+    s_Server->ClearFaults();
+    EXPECT_TRUE(hub->IsState<&Hub::EvolutionConfirmState>());
+    ASSERT_TRUE(message_taps::TapOK(Taps(), hub->CommonWindow()));
+    ASSERT_TRUE(RunUntil([&] { return hub->CommonWindow() == nullptr; }));
+    Frames(5);
+    EXPECT_TRUE(hub->IsSubState(FSM::StateFunc(&FSM::State_Default)));
+    auto server = ServerRecord();
+    ASSERT_TRUE(server);
+    EXPECT_EQ(server->GetMonsterInfoByPlayerMonsterID(kReady)->monsterID, 1) << "nothing evolved";
+
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionConfirm()->view->okButton.Get()));
+    ASSERT_NO_FATAL_FAILURE(WatchThePlayer());
+    EXPECT_EQ(BackDepth(), menuDepth);
+    ASSERT_NO_FATAL_FAILURE(ExpectEvolvedOnTheServer(gm));
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+}
+
+}  // namespace
