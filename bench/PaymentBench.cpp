@@ -9,13 +9,13 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "LoggedInGame.h"
 #include "app/CommonServices.h"
 #include "data/VCMng.h"
+#include "engine/core/FrameIdle.h"
 #include "engine/device/StoreBilling.h"
 #include "engine/ui/Selectable.h"
 #include "net/FileVerMgr.h"
@@ -178,25 +178,30 @@ void BM_BuyTapToCreditedBalanceFrames(benchmark::State& state) {
         state.SkipWithError("the store never opened");
         return;
     }
-    RealStoreItemUI* plate = nullptr;
-    for (size_t i = 0; i < screen()->PlateCount(); ++i)
-        if (screen()->Plate(i)->GetRealStoreInfo().mPayData.productid == kProduct) plate = screen()->Plate(i);
-    if (!plate) {
-        state.SkipWithError("no plate of the product");
-        return;
-    }
+    // The screen lays out new plates after every purchase: the product's plate is looked up anew.
+    auto plateOf = [&]() -> RealStoreItemUI* {
+        for (size_t i = 0; i < screen()->PlateCount(); ++i)
+            if (screen()->Plate(i)->GetRealStoreInfo().mPayData.productid == kProduct)
+                return screen()->Plate(i);
+        return nullptr;
+    };
     auto* box = UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>();
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::microseconds(1000000 / 30);
     double frames = 0, worst = 0;
     for (auto _ : state) {
+        RealStoreItemUI* plate = plateOf();
+        if (!plate) {
+            state.SkipWithError("no plate of the product");
+            break;
+        }
         const int target = VCMng::GetStoneNum() + 5;
         plate->button->onClick.Invoke();
         int n = 0;
         auto next = Clock::now();
         while (!(VCMng::CheckEnd_ReqStone() && VCMng::GetStoneNum() == target) && n < 600) {
             next += frame;
-            std::this_thread::sleep_until(next);
+            engine::IdleUntil(next);  // the frame loop's pause, as Application::Run takes it
             game.app->Step();
             ++n;
         }

@@ -313,3 +313,30 @@ TEST_F(RealStoreTest, AnInterruptionEndsTheStoreWithAMessage) {
     PaymentManager::Instance()->Platform()->SetIntrFlg(false);
     RStoreMng::Close();
 }
+
+// The payment object gone while the screen stands idle (the manager destroyed): the purchase ends
+// at once with no result. It is no purchase: the player is told, nothing reaches the store, and
+// the screen takes taps again with the back key on.
+TEST_F(RealStoreTest, APurchaseWithoutAPaymentObjectEndsWithAMessageAndNothingBought) {
+    RegisterBirthday();
+    const int before = Stones();
+    Open();
+    ASSERT_TRUE(WaitIdle());
+    engine::Object::Destroy(PaymentManager::Instance()->gameObject());
+    Frames(1);
+    ASSERT_EQ(PaymentManager::Instance(), nullptr);
+    ASSERT_TRUE(TapProduct("com.tevrin.paymenttest.item2"));
+    Frames(1);
+    EXPECT_EQ(PaymentManager::GetPaymentResult(), PaymentInterface::PaymentResult::NONE);
+    ASSERT_TRUE(WaitMessage(engine::Format(TextManager::GetText(AllText::PaymentError_StartFailed), 0)));
+    EXPECT_EQ(Screen()->State(), State::DIALOG_WAIT);
+    EXPECT_FALSE(BackBtnMgr::Instance()->IsKeyEnable());
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(BackBtnMgr::Instance()->IsKeyEnable());
+    EXPECT_EQ(pay_, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Store::Default().CallCount(Store::eCall::Purchase), 0);
+    EXPECT_TRUE(Store::Default().Owned().empty());
+    EXPECT_EQ(Stones(), before);
+    RStoreMng::Close();
+}

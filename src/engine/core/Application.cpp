@@ -5,11 +5,35 @@
 #include <thread>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameIdle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
+
+namespace {
+
+std::vector<FrameIdleWork*>& IdleWork() {
+    static std::vector<FrameIdleWork*> s_Work;
+    return s_Work;
+}
+
+}  // namespace
+
+void AddIdleWork(FrameIdleWork* work) {
+    RemoveIdleWork(work);
+    IdleWork().push_back(work);
+}
+
+void RemoveIdleWork(FrameIdleWork* work) {
+    std::erase(IdleWork(), work);
+}
+
+void IdleUntil(std::chrono::steady_clock::time_point until) {
+    for (FrameIdleWork* work : std::vector<FrameIdleWork*>(IdleWork())) work->OnIdle(until);
+    if (std::chrono::steady_clock::now() < until) std::this_thread::sleep_until(until);
+}
 
 namespace {
 constexpr float kFixedDelta = 1.0f / 30.0f;
@@ -58,7 +82,7 @@ int Application::Run() {
         frameStart += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
         auto now = Clock::now();
         if (frameStart > now)
-            std::this_thread::sleep_until(frameStart);
+            IdleUntil(frameStart);
         else
             frameStart = now;  // running late: do not try to catch up
     }

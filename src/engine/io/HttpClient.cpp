@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameIdle.h"
 #include "engine/core/Log.h"
 #include "engine/io/HttpForm.h"
 #include "engine/text/Format.h"
@@ -182,10 +183,28 @@ struct HttpClient::Request {
     std::chrono::steady_clock::time_point waitUntil;
 };
 
-class HttpClient::FramePoller : public FrameSystem {
+class HttpClient::FramePoller : public FrameSystem, public FrameIdleWork {
 public:
     explicit FramePoller(HttpClient& client) : m_Client(client) {}
     void OnInput() override { m_Client.Poll(); }
+    // The transfers advance as their sockets become ready, not only at each frame's poll: a fresh
+    // connection's steps (connect, handshake, request, reply) would otherwise take a frame each.
+    void OnIdle(std::chrono::steady_clock::time_point until) override {
+        using Clock = std::chrono::steady_clock;
+        auto* multi = static_cast<CURLM*>(m_Client.m_Multi);
+        try {
+            while (m_Client.m_Running > 0) {
+                const auto left =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+                if (left <= 0) return;
+                curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::min<long long>(left, 100)), nullptr);
+                m_Client.Perform();
+            }
+        } catch (const std::exception& e) {
+            // Only an allocation can fail here; the next frame's poll goes on with the transfers.
+            Log::Error(std::string("HttpClient: a wait between frames failed: ") + e.what());
+        }
+    }
 
 private:
     HttpClient& m_Client;
@@ -516,11 +535,13 @@ void HttpClient::JoinFrame() {
     if (!app) return;
     app->RemoveSystem(m_Poller.get());
     app->AddSystem(m_Poller.get());
+    AddIdleWork(m_Poller.get());
     m_App = app;
 }
 
 void HttpClient::LeaveFrame() {
     if (!m_App) return;
+    RemoveIdleWork(m_Poller.get());
     // An application that has ended has no list to leave.
     if (Application::Current() == m_App) m_App->RemoveSystem(m_Poller.get());
     m_App = nullptr;

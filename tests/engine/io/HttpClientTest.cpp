@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/FrameIdle.h"
 #include "engine/io/HttpForm.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -684,6 +685,20 @@ TEST_F(HttpClientFrameTest, ClientDestroyedMidTransferLeavesTheFrameLoop) {
     EXPECT_EQ(client->Result(id)->body, "hello");
     client.reset();
     Frames(2);
+}
+
+// The frame loop's pause on the real clock carries the transfers on: the reply is there without a
+// frame's poll, and a client that is gone is not reached by a later pause.
+TEST_F(HttpClientFrameTest, ThePauseBetweenFramesCarriesTransfersOn) {
+    {
+        HttpClient client;
+        HttpRequestId id = client.Get("http://127.0.0.1:" + std::to_string(server.Port()) + "/hello");
+        engine::IdleUntil(std::chrono::steady_clock::now() + 1s);
+        ASSERT_TRUE(client.IsDone(id));
+        EXPECT_EQ(client.Result(id)->body, "hello");
+        client.Get("http://127.0.0.1:" + std::to_string(server.Port()) + "/hello");
+    }
+    engine::IdleUntil(std::chrono::steady_clock::now() + 10ms);
 }
 
 // On the fixed-step clock a frame waits for transfers that stay on the machine, for a bounded
