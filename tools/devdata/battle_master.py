@@ -8,7 +8,9 @@ and personalities are read from devdata/master/Monster.json). Deterministic; sta
 Id ranges:
   enemies        1000 + monster id: a monster met in the wild, one for every fourth monster
                  2000 + n: bosses (enemy type Boss), 3001: a raid boss of the test battles
+                 4000 + n: level-1 monsters of the first quest's map, weaker than their kind
   enemy parties  1-24, and 25: the first quest's guard, a boss a new player's party beats;
+                 26-28: the first quest's wild parties, one or two level-1 monsters;
                  reward groups 1.., two per party; rewards 1.., two per group
   battle effects one record per eBattleEffect value 1-60
   test parties   party 0 is the player's (monster ids), parties 1-5 the enemies (enemy ids);
@@ -29,6 +31,7 @@ NORMAL, BOSS, RAIDBOSS = 0, 1, 2
 ENEMY_PARTIES = 24
 FIRST_GUARD_PARTY = ENEMY_PARTIES + 1
 FIRST_GUARD_ENEMY = 2009
+FIRST_WILD_PARTIES = [[4001], [4002], [4001, 4003]]  # parties 26-28
 OBJ_ITEM, OBJ_MONSTER, OBJ_GM = 0, 1, 2
 TREASURE_BOX, EGG = 0, 1
 CENTER, GROUND, MOVE_TO, BREATH = range(4)
@@ -130,6 +133,9 @@ def main():
     enemies.append(raid)
     # Four level-1 monsters meet it at the end of their first quest.
     enemies.append(enemy_from(wild[0], FIRST_GUARD_ENEMY, 2, BOSS, 1.0, "（ボス）"))
+    # What walks the first quest's map must be beatable by the same four before its guard.
+    for n in range(3):
+        enemies.append(enemy_from(wild[1 + n], 4001 + n, 1, NORMAL, 0.6))
     for e in enemies:
         assert e["personalityID"] in personalities, e["enemyID"]
     enemy_ids = [e["enemyID"] for e in enemies]
@@ -137,7 +143,7 @@ def main():
     parties = []
     groups = []
     rewards = []
-    for party_id in range(1, FIRST_GUARD_PARTY + 1):
+    for party_id in range(1, FIRST_GUARD_PARTY + len(FIRST_WILD_PARTIES) + 1):
         size = 1 + (party_id * 3) % 5
         members = [enemy_ids[(party_id * 5 + k * 7) % len(wild)] for k in range(size)]
         if party_id % 6 == 0:
@@ -146,6 +152,8 @@ def main():
             members = [3001]
         if party_id == FIRST_GUARD_PARTY:
             members = [FIRST_GUARD_ENEMY]
+        if party_id > FIRST_GUARD_PARTY:
+            members = FIRST_WILD_PARTIES[party_id - FIRST_GUARD_PARTY - 1]
         parties.append({"enemyPartyID": party_id, "enemyIDList": (members + [0] * 5)[:5]})
         for g in range(2):
             group_id = len(groups) + 1

@@ -43,6 +43,7 @@ QUESTS_PER_AREA = 3
 FIRST_QUEST_ID = 0
 ENEMY_PARTIES = 24
 FIRST_GUARD_PARTY = 25  # battle_master.py's guard that a new player's party beats
+FIRST_WILD_PARTIES = 3  # battle_master.py's parties 26-28, met on the first quest's map
 PORTABLE_ITEMS = [100001, 100002, 100003, 100004]
 
 # Motif of each area, by world (Grass 0, Forest 1, Ice 2, Sand 3, Mountain 4, Cave 5, OnTheSea 7).
@@ -94,6 +95,8 @@ def quest_set():
         qtype = MAIN if first or q == QUESTS_PER_AREA else (STORY if q == 1 else NORMAL)
         name = "はじめての冒険" if first else area_name + QUEST_WORDS[q - 1]
         party = lambda k: (n * 3 + k) % ENEMY_PARTIES + 1
+        if first:
+            party = lambda k: FIRST_GUARD_PARTY + 1 + k % FIRST_WILD_PARTIES
         quests.append({
             "questID": qid, "enable": 1, "questType": qtype, "questPlayCost": 0 if first else 2 + world + (q - 1),
             "questName": name, "dispRadar": 0 if first else 1, "questScriptID": script_id,
