@@ -2,10 +2,10 @@
 
 #include "data/CommonLogic.h"
 #include "data/PlayerInfo.h"
+#include "events/RaidBossDataManager.h"
 #include "events/RaidBossLogic.h"
 #include "events/RaidBossTransactionRecords.h"
 #include "frame/JsonWrapper.h"
-#include "events/RaidBossDataManager.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
@@ -100,7 +100,8 @@ bool ChangeBoss(Session& session, int encounterUserID, int playerRaidBossID,
     return found && code == 0;
 }
 
-GetRaidBossBattleInfoTransaction::RaidBossEncounterInfo Encounter(const RaidBossState& boss, int encounterUserID,
+GetRaidBossBattleInfoTransaction::RaidBossEncounterInfo Encounter(const RaidBossState& boss,
+                                                                  int encounterUserID,
                                                                   const std::string& name) {
     GetRaidBossBattleInfoTransaction::RaidBossEncounterInfo info;
     info.encounterUserID = encounterUserID;
@@ -181,7 +182,8 @@ std::string GetRaidBossBattleEntryInfo(const ApiRequest& request, Session& sessi
     return feature::TypedReply(answer);
 }
 
-std::string StartRaidBossBattle(const ApiRequest& request, Session& session, const std::filesystem::path& devData) {
+std::string StartRaidBossBattle(const ApiRequest& request, Session& session,
+                                const std::filesystem::path& devData) {
     using eResult = StartRaidBossBattleTransaction::Response::eResult;
     auto form = ReadRequest<StartRaidBossBattleTransaction::Request>(request);
     if (!form) return reply::Error(reply::c_request);
@@ -211,8 +213,8 @@ std::string StartRaidBossBattle(const ApiRequest& request, Session& session, con
             answer.result = eResult::InvalidSupporter;
             return 0;
         }
-        const int cost = RaidBossLogic::CalcRaidBossBattleBPCost(player, player.GetPartyMonsterInfoList(-1),
-                                                                 battleCount);
+        const int cost =
+            RaidBossLogic::CalcRaidBossBattleBPCost(player, player.GetPartyMonsterInfoList(-1), battleCount);
         if (player.bp < cost) {
             answer.result = eResult::BPShortage;
             return 0;
@@ -228,14 +230,15 @@ std::string StartRaidBossBattle(const ApiRequest& request, Session& session, con
     });
     if (code != 0) return reply::Error(code);
     if (answer.result == eResult::Success)
-        ChangeBoss(session, form->userID, form->playerRaidBossID, [&](RaidBossState& b, PlayerInfo&, DevServerState&) {
-            RaidEntryState* e = FindEntry(b, self);
-            if (!e) {
-                b.entries.push_back({self, name, 0, 0, 0});
-                e = &b.entries.back();
-            }
-            ++e->battleCount;
-        });
+        ChangeBoss(session, form->userID, form->playerRaidBossID,
+                   [&](RaidBossState& b, PlayerInfo&, DevServerState&) {
+                       RaidEntryState* e = FindEntry(b, self);
+                       if (!e) {
+                           b.entries.push_back({self, name, 0, 0, 0});
+                           e = &b.entries.back();
+                       }
+                       ++e->battleCount;
+                   });
     return feature::TypedReply(answer);
 }
 
@@ -322,52 +325,55 @@ std::string ReportRaidBossBattleProgress(const ApiRequest& request, Session& ses
     });
     if (finder == 0) return reply::Error(c_invalid);
     std::vector<int> friends;
-    if (finder == self) ReadPlayer(session, self, [&](PlayerInfo&, DevServerState& s) { friends = s.friends; });
+    if (finder == self)
+        ReadPlayer(session, self, [&](PlayerInfo&, DevServerState& s) { friends = s.friends; });
 
     ReportRaidBossBattleProgressTransaction::Response answer;
     answer.candidateNameList.emplace();
     bool ended = false, won = false, offerRescue = false;
     int eventID = 0;
-    bool changed = ChangeBoss(session, finder, number, [&](RaidBossState& boss, PlayerInfo&, DevServerState& state) {
-        auto master = RaidBossLogic::GetRaidBossMasterInfo(boss.raidBossID);
-        eventID = master ? master->eventID : 0;
-        if (boss.status == kStatusFailure) {
-            answer.isEscaped = true;
-            answer.hp = HP(boss);
-            ended = true;
-            return;
-        }
-        RaidEntryState* entry = FindEntry(boss, self);
-        if (!entry) {
-            boss.entries.push_back({self, std::string(), 1, 0, 0});
-            entry = &boss.entries.back();
-        }
-        if (boss.status == kStatusBattle) {
-            entry->totalDamage += std::clamp(form->damage, 0, HP(boss));
-            Settle(boss);
-            if (boss.status == kStatusSuccess) {
-                won = true;
-                if (finder == self) ++state.raidBossWinCount;
-                answer.winPoint = master ? master->winPoint : 0;
-                entry->winPoint += answer.winPoint;
-                auto* raid = RaidBossDataManager::Instance();
-                if (master && finder == self)
-                    answer.encounterRewardInfo = Reward(raid->GetRaidBossEncounterRewardMasterInfoList(),
-                                                        master->encounterRewardGroupID, boss.level);
-                if (master)
-                    answer.winRewardInfo =
-                        Reward(raid->GetRaidBossWinRewardMasterInfoList(),
-                               finder == self ? master->encounterWinRewardGroupID : master->rescueWinRewardGroupID,
-                               boss.level);
+    bool changed =
+        ChangeBoss(session, finder, number, [&](RaidBossState& boss, PlayerInfo&, DevServerState& state) {
+            auto master = RaidBossLogic::GetRaidBossMasterInfo(boss.raidBossID);
+            eventID = master ? master->eventID : 0;
+            if (boss.status == kStatusFailure) {
+                answer.isEscaped = true;
+                answer.hp = HP(boss);
+                ended = true;
+                return;
             }
-        }
-        answer.hp = HP(boss);
-        ended = won || form->isLose || boss.status != kStatusBattle;
-        offerRescue = form->isLose && finder == self && !boss.isRequestRescue;
-    });
+            RaidEntryState* entry = FindEntry(boss, self);
+            if (!entry) {
+                boss.entries.push_back({self, std::string(), 1, 0, 0});
+                entry = &boss.entries.back();
+            }
+            if (boss.status == kStatusBattle) {
+                entry->totalDamage += std::clamp(form->damage, 0, HP(boss));
+                Settle(boss);
+                if (boss.status == kStatusSuccess) {
+                    won = true;
+                    if (finder == self) ++state.raidBossWinCount;
+                    answer.winPoint = master ? master->winPoint : 0;
+                    entry->winPoint += answer.winPoint;
+                    auto* raid = RaidBossDataManager::Instance();
+                    if (master && finder == self)
+                        answer.encounterRewardInfo = Reward(raid->GetRaidBossEncounterRewardMasterInfoList(),
+                                                            master->encounterRewardGroupID, boss.level);
+                    if (master)
+                        answer.winRewardInfo = Reward(raid->GetRaidBossWinRewardMasterInfoList(),
+                                                      finder == self ? master->encounterWinRewardGroupID
+                                                                     : master->rescueWinRewardGroupID,
+                                                      boss.level);
+                }
+            }
+            answer.hp = HP(boss);
+            ended = won || form->isLose || boss.status != kStatusBattle;
+            offerRescue = form->isLose && finder == self && !boss.isRequestRescue;
+        });
     if (!changed) return reply::Error(c_invalid);
     if (offerRescue)
-        for (const auto& s : feature::Supporters(session, friends, true)) answer.candidateNameList->push_back(s->name);
+        for (const auto& s : feature::Supporters(session, friends, true))
+            answer.candidateNameList->push_back(s->name);
     int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
         if (!ended) return 0;
         ClearBattle(player, state);
@@ -400,12 +406,13 @@ std::string RequestRaidBossBattleRescue(const ApiRequest& request, Session& sess
     });
     if (!last || last->encounterUserID != self) return reply::Error(c_invalid);
     if (!form->isRequestRescue) return reply::Error(0);
-    if (!ChangeBoss(session, self, last->playerRaidBossID, [&](RaidBossState& boss, PlayerInfo&, DevServerState&) {
-            boss.isRequestRescue = true;
-            for (int f : friends)
-                if (std::find(boss.rescuers.begin(), boss.rescuers.end(), f) == boss.rescuers.end())
-                    boss.rescuers.push_back(f);
-        }))
+    if (!ChangeBoss(
+            session, self, last->playerRaidBossID, [&](RaidBossState& boss, PlayerInfo&, DevServerState&) {
+                boss.isRequestRescue = true;
+                for (int f : friends)
+                    if (std::find(boss.rescuers.begin(), boss.rescuers.end(), f) == boss.rescuers.end())
+                        boss.rescuers.push_back(f);
+            }))
         return reply::Error(c_invalid);
     for (int f : friends)
         ChangePlayer(session, f, [&](PlayerInfo&, DevServerState& state) {
@@ -442,8 +449,8 @@ std::string MeetRaidBoss(const ApiRequest& request, Session& session) {
 
 namespace raid_boss {
 
-std::shared_ptr<StartQuestResponse::RaidBossInfo> DrawEncounter(const PlayerInfo& player, DevServerState& state,
-                                                                int questID) {
+std::shared_ptr<StartQuestResponse::RaidBossInfo> DrawEncounter(const PlayerInfo& player,
+                                                                DevServerState& state, int questID) {
     state.raidMet = nullptr;
     auto event = RaidBossLogic::GetOpenRaidBossEventMasterInfo(Now());
     if (!event) return nullptr;
@@ -482,7 +489,8 @@ std::shared_ptr<StartQuestResponse::RaidBossInfo> DrawEncounter(const PlayerInfo
 
 RecordList<PlayerRaidBossBattleInfo> BattleList(Session& session) {
     RecordList<PlayerRaidBossBattleInfo> out;
-    auto reply = JsonWrapper::ToObject<GetRaidBossBattleInfoTransaction::Response>(GetRaidBossBattleInfo(session));
+    auto reply =
+        JsonWrapper::ToObject<GetRaidBossBattleInfoTransaction::Response>(GetRaidBossBattleInfo(session));
     if (!reply || !reply->raidBossEncounterInfoList) return out;
     for (const auto& e : *reply->raidBossEncounterInfoList) {
         auto info = std::make_shared<PlayerRaidBossBattleInfo>();

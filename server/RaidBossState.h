@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "quest/runtime/QuestTransactionRecords.h"
 #include "events/PlayerRaidBossBattleInfo.h"
+#include "quest/runtime/QuestTransactionRecords.h"
 #include "server/DevServerState.h"
 #include "server/Router.h"
 
@@ -14,8 +14,8 @@ class PlayerInfo;
 namespace raid_boss {
 
 // Draws from the shared generator: hold LockGenerator().
-std::shared_ptr<StartQuestResponse::RaidBossInfo> DrawEncounter(const PlayerInfo& player, DevServerState& state,
-                                                                int questID);
+std::shared_ptr<StartQuestResponse::RaidBossInfo> DrawEncounter(const PlayerInfo& player,
+                                                                DevServerState& state, int questID);
 void RecordEncounter(PlayerInfo& player, DevServerState& state);
 // The sender's battles, met and joined, as the home's main information lists them.
 RecordList<PlayerRaidBossBattleInfo> BattleList(Session& session);

@@ -45,14 +45,14 @@ T* MakeFromTemplate(const std::string& pref, engine::Transform* parent) {
 
 }  // namespace
 
-void RaidBossBattle::StartBattle(int eventID, int raidBossMonsterID, int level, int maxHP, int damage, int questID,
-                                 bool rescueEnabled) {
+void RaidBossBattle::StartBattle(int eventID, int raidBossMonsterID, int level, int maxHP, int damage,
+                                 int questID, bool rescueEnabled) {
     isRescueEnabled = rescueEnabled;
     m_Result = ReportRaidBossBattleProgressTransaction::Response();
     SetMapData(questID);
     if (engine::GameObject* old = m_BattleMgrObject.Get()) engine::Object::DestroyImmediate(old);
-    engine::GameObject* mgr = m_BattleMgrPref.empty() ? nullptr
-                                                      : engine::Template::Instantiate(m_BattleMgrPref, transform());
+    engine::GameObject* mgr =
+        m_BattleMgrPref.empty() ? nullptr : engine::Template::Instantiate(m_BattleMgrPref, transform());
     if (!mgr) {
         mgr = engine::GameObject::Create("BattleMgr", transform());
         mgr->AddComponent<BattleMgr>();
@@ -131,7 +131,8 @@ float RaidBossBattle::CalcEnemyDamageRate(int eventID, int raidBossMonsterID) co
 float RaidBossBattle::GetPlayerMonsterEnemyDamageBonusRate(int eventID, int raidBossMonsterID,
                                                            const PlayerMonsterInfo* p_monster) {
     if (!p_monster) return 0.0f;
-    auto bonus = RaidBossLogic::GetRaidBossBattleBonusMasterInfo(eventID, raidBossMonsterID, p_monster->monsterID);
+    auto bonus =
+        RaidBossLogic::GetRaidBossBattleBonusMasterInfo(eventID, raidBossMonsterID, p_monster->monsterID);
     return bonus ? bonus->damageRate : 0.0f;
 }
 
@@ -195,7 +196,8 @@ void RaidBossBattle::LateExecBattleActMode() {
     BattleMain* main = BattleMgr::GetBattleMain();
     if (!main) return;
     const BattleMain::eMode mode = main->GetActMode();
-    const bool turnEnd = mode == BattleMain::eMode::TurnEnd && m_PrevBattleMainMode != BattleMain::eMode::TurnEnd;
+    const bool turnEnd =
+        mode == BattleMain::eMode::TurnEnd && m_PrevBattleMainMode != BattleMain::eMode::TurnEnd;
     m_PrevBattleMainMode = mode;
     if (turnEnd) Battle_OnTurnEnd();
 }
@@ -278,9 +280,10 @@ void RaidBossBattle::ExecResultActMode(eActID act) {
                 m_SubMode = static_cast<int>(eResultActMode::WaitReward);
                 m_CntFlt00 = kResultMinFrames;
                 Result_OpenResultView();
-            } else if (isRescueEnabled && m_Result.candidateNameList && !m_Result.candidateNameList->empty()) {
-                rescueDialog = MakeFromTemplate<RaidBossBattleRescueCandidateDialogController>(rescueDialogPref,
-                                                                                               TopCanvas());
+            } else if (isRescueEnabled && m_Result.candidateNameList &&
+                       !m_Result.candidateNameList->empty()) {
+                rescueDialog = MakeFromTemplate<RaidBossBattleRescueCandidateDialogController>(
+                    rescueDialogPref, TopCanvas());
                 if (RaidBossBattleRescueCandidateDialogController* d = rescueDialog.Get()) {
                     d->Init(*m_Result.candidateNameList,
                             engine::IfAlive(this, [](Self& s) { s.Result_RequestRescue(true); }),
@@ -317,13 +320,14 @@ void RaidBossBattle::Result_OpenResultView() {
 }
 
 void RaidBossBattle::Result_RequestRescue(bool isRequestRescue) {
-    if (m_ActMode.GetMode() != eMode::Result || m_SubMode != static_cast<int>(eResultActMode::WaitRescueConfirm))
+    if (m_ActMode.GetMode() != eMode::Result ||
+        m_SubMode != static_cast<int>(eResultActMode::WaitRescueConfirm))
         return;
     m_SubMode = static_cast<int>(eResultActMode::WaitResponse);
     RaidBossTransactionManager::Instance().RequestRaidBossBattleRescue(
         isRequestRescue, engine::IfAlive(this, [](Self& s, const BaseResponse&) {
-            s.Result_CloseRescueDialog(engine::IfAlive(
-                &s, [](Self& me) { me.m_SubMode = static_cast<int>(eResultActMode::End); }));
+            s.Result_CloseRescueDialog(
+                engine::IfAlive(&s, [](Self& me) { me.m_SubMode = static_cast<int>(eResultActMode::End); }));
         }));
 }
 

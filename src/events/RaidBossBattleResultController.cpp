@@ -53,7 +53,8 @@ void RaidBossBattleResultController::OpenWindow() {
     captionController = caption ? Util::AddComponentOnce<CommonUIController>(caption) : nullptr;
     auto afterCaption = engine::IfAlive(this, [](Self& me) {
         auto toReward = [](Self& s) { s.SetStateFunc(s.State<&Self::RewardState>()); };
-        if (engine::GameObject* win = engine::Template::Instantiate(me.windowTemplate, me.farUIRoot.Get(), false)) {
+        if (engine::GameObject* win =
+                engine::Template::Instantiate(me.windowTemplate, me.farUIRoot.Get(), false)) {
             me.windowController = Util::AddComponentOnce<WindowBController>(win);
             WindowBController* w = me.windowController.Get();
             w->SetTitleVisible(false);
@@ -106,10 +107,11 @@ void RaidBossBattleResultController::AddRewardInfoList(int index, const std::str
     row->SetTitle(title);
     row->SetHousakuMessageVisible(false);
     row->SetItemCategoryName("");
-    if (engine::GameObject* icon =
-            UIFactory::Instance()->MakeObjectIcon(rewardInfo.objectType, rewardInfo.objectID, nullptr, nullptr))
+    if (engine::GameObject* icon = UIFactory::Instance()->MakeObjectIcon(
+            rewardInfo.objectType, rewardInfo.objectID, nullptr, nullptr))
         if (engine::Transform* root = row->itemIconRoot()) icon->transform()->SetParent(root, false);
-    if (auto data = ObjectDataFactory::Create(rewardInfo.objectType, rewardInfo.objectID, rewardInfo.objectNum)) {
+    if (auto data =
+            ObjectDataFactory::Create(rewardInfo.objectType, rewardInfo.objectID, rewardInfo.objectNum)) {
         row->SetItemName(data->objectName().value_or(""));
         row->SetItemNumText(data->objectNumWithUnit().value_or(""));
     }

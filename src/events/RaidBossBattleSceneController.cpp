@@ -13,7 +13,8 @@
 #include "ui/SoundManager.h"
 
 void RaidBossBattleSceneController::Build() {
-    engine::GameObject::Create("RaidBossBattleSceneController")->AddComponent<RaidBossBattleSceneController>();
+    engine::GameObject::Create("RaidBossBattleSceneController")
+        ->AddComponent<RaidBossBattleSceneController>();
     BattleScene::BuildStage();
 }
 
@@ -34,11 +35,12 @@ void RaidBossBattleSceneController::Start() {
     }
     engine::GameObject* driver = engine::GameObject::Create("RaidBossBattle", transform());
     raidBossBattle = driver->AddComponent<RaidBossBattle>();
-    const int damage = RaidBossLogic::CalcRaidBossTotalDamage(RaidBossLogic::GetPlayerRaidBossBattleEntryInfoList(
-        player->raidBossBattleUserID, player->raidBossBattlePlayerRaidBossID));
+    const int damage =
+        RaidBossLogic::CalcRaidBossTotalDamage(RaidBossLogic::GetPlayerRaidBossBattleEntryInfoList(
+            player->raidBossBattleUserID, player->raidBossBattlePlayerRaidBossID));
     const bool rescue = player->userID == record->userID && !record->isRequestRescue;
-    raidBossBattle->StartBattle(master->eventID, master->raidBossMonsterID, record->level, record->maxHP, damage,
-                                master->questID, rescue);
+    raidBossBattle->StartBattle(master->eventID, master->raidBossMonsterID, record->level, record->maxHP,
+                                damage, master->questID, rescue);
     if (engine::Camera* camera = sceneCamera.Get()) camera->SetEnabled(false);
 }
 

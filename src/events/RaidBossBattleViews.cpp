@@ -71,7 +71,8 @@ std::string RaidBossBattleNewsController::GetMessage() const {
 }
 
 void RaidBossBattleRescueCandidateDialogController::Init(const std::vector<std::string>& candidateNameList,
-                                                         std::function<void()> onYes, std::function<void()> onNo) {
+                                                         std::function<void()> onYes,
+                                                         std::function<void()> onNo) {
     engine::GameObject* win = engine::Template::Instantiate(prefWindow, transform(), false);
     WindowBController* w = win ? Util::AddComponentOnce<WindowBController>(win) : nullptr;
     m_Window = w;
@@ -128,5 +129,6 @@ void RaidBossBattleTimeOverController::Show(std::function<void()> onAnimationEnd
         return;
     }
     v->animator->SetEnabled(true);
-    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(v->animator, v->openAnimatorStateName, std::move(onAnimationEnd)));
+    StartRoutine(
+        UIUtil::PlayAnimationAndWaitEnd(v->animator, v->openAnimatorStateName, std::move(onAnimationEnd)));
 }

@@ -9,8 +9,8 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "events/ArenaRankingTopController.h"
@@ -64,6 +64,16 @@ bool Ongoing(const EncounterInfo& info) {
            info.escapeTime.Ticks() > GlobalMgr::GetNow().Ticks();
 }
 
+// A screen object filling the menu.
+engine::GameObject* MakeScreen(const char* name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    return go;
+}
+
 engine::Transform* CanvasOr(engine::Transform* fallback) {
     engine::GameObject* canvas = UIController::GetUICanvas();
     return canvas ? canvas->transform() : fallback;
@@ -80,7 +90,8 @@ void RaidBossSelectListItemController::SetRaidBossInfo(const EncounterInfo& info
     auto monster = master ? RaidBossLogic::GetRaidBossMonsterMasterInfo(master->raidBossMonsterID) : nullptr;
     SetText(root, "list/Text_monstername",
             engine::Format(T("RaidBossMenu_RaidBossName"), info.raidBossLevel, monster ? monster->name : ""));
-    SetText(root, "list/Text_pc_name", engine::Format(T("RaidBossMenu_EncounterUserName"), info.encounterUserName));
+    SetText(root, "list/Text_pc_name",
+            engine::Format(T("RaidBossMenu_EncounterUserName"), info.encounterUserName));
     if (engine::GameObject* link = Child(root, "list/link_monster")) {
         MonsterThumbnailController* thumb = link->GetComponentInChildren<MonsterThumbnailController>(true);
         if (!thumb)
@@ -89,8 +100,8 @@ void RaidBossSelectListItemController::SetRaidBossInfo(const EncounterInfo& info
         if (thumb) {
             thumb->Init();
             if (monster)
-                thumb->SetMonsterInfo(monster->modelName, monster->element, monster->rarity, info.raidBossLevel,
-                                      info.raidBossID);
+                thumb->SetMonsterInfo(monster->modelName, monster->element, monster->rarity,
+                                      info.raidBossLevel, info.raidBossID);
         }
     }
     UpdateBattleStatus();
@@ -126,7 +137,8 @@ void RaidBossSelectController::Init(const GetRaidBossBattleInfoTransaction::Resp
                                     std::function<void(int)> on_click) {
     m_Response = response;
     m_OnClick = std::move(on_click);
-    const int count = response.raidBossEncounterInfoList ? static_cast<int>(response.raidBossEncounterInfoList->size()) : 0;
+    const int count =
+        response.raidBossEncounterInfoList ? static_cast<int>(response.raidBossEncounterInfoList->size()) : 0;
     if (count == 0) return;
     engine::GameObject* frame = engine::Template::Instantiate(prefQuestSelect, transform(), false);
     m_SelectList = frame;
@@ -192,16 +204,19 @@ void RaidBossSortieController::InitBattleStatus() {
     if (engine::GameObject* link = Child(wind, "link_raidboss_sortie_point"))
         m_WinPoint = engine::Template::Instantiate(prefRaidBossWinPoint, link->transform(), false);
     if (engine::GameObject* link = Child(wind, "link_raidboss_list"))
-        if (engine::GameObject* plate = engine::Template::Instantiate(prefListItemPC, link->transform(), false)) {
+        if (engine::GameObject* plate =
+                engine::Template::Instantiate(prefListItemPC, link->transform(), false)) {
             auto* item = Util::AddComponentOnce<RaidBossSelectListItemController>(plate);
             item->SetRaidBossInfo(m_EncounterInfo);
             item->SetBlocksRaycasts(false);
         }
     if (engine::GameObject* list = Child(wind, "win/baseB/mask_root/mask/list"))
         for (const auto& e : m_EntryPlayerInfoList)
-            if (engine::GameObject* row = engine::Template::Instantiate(prefRaidBossSortieList, list->transform(), false)) {
+            if (engine::GameObject* row =
+                    engine::Template::Instantiate(prefRaidBossSortieList, list->transform(), false)) {
                 SetText(row, "list/Text_pc_name", e.name);
-                SetText(row, "list/Text_battle00", engine::Format(T("QuestOrderMoveCountFormat"), e.battleCount));
+                SetText(row, "list/Text_battle00",
+                        engine::Format(T("QuestOrderMoveCountFormat"), e.battleCount));
                 SetText(row, "list/Text_battle01", std::to_string(e.totalDamage));
             }
     if (engine::GameObject* btn = Child(wind, "win/baseB/btn_01/btn"))
@@ -225,8 +240,9 @@ void RaidBossSortieController::InitBattleStatus() {
         SetText(gauge, "Text_02", std::to_string(GetRemainingHP()));
         const bool first = !own || own->battleCount == 0;
         SetText(wind, "Text_bp",
-                engine::Format(T(first ? "RaidBossMenu_FirstSortieButtonFormat" : "RaidBossMenu_SortieButtonFormat"),
-                               m_BaseBPCost));
+                engine::Format(
+                    T(first ? "RaidBossMenu_FirstSortieButtonFormat" : "RaidBossMenu_SortieButtonFormat"),
+                    m_BaseBPCost));
     }
     ShowOngoing(ongoing);
     SetText(m_WinPoint.Get(), "list/Text_pt", std::to_string(own ? own->winPoint : 0));
@@ -257,17 +273,18 @@ void Self::Open(SortieDelegate on_sortie) {
         header->SetSortButtonCaption("");
         header->SetBackButtonVisible(true);
     }
-    m_FSM.Init(State<&Self::State_GetRaidBossInfo>());
+    stateMachine.Init(State<&Self::State_GetRaidBossInfo>());
 }
 
 void Self::Close(Action onClose) {
-    m_FSM.ChangeStateImmediate(FSM::State_Default);
+    stateMachine.ChangeStateImmediate(FSM::State_Default);
+    ClearBack();
     CloseWebView();
     if (onClose) onClose();
 }
 
 void Self::Update() {
-    m_FSM.Update();
+    stateMachine.Update();
 }
 
 bool Self::IsIn(const char* state) const {
@@ -285,8 +302,8 @@ bool Self::IsIn(const char* state) const {
 }
 
 void Self::ChangeState(FSM::StateFunc state) {
-    if (m_FSM.Next()) return;  // one change at a time: a second press waits for nothing
-    m_FSM.ChangeState(state);
+    if (stateMachine.Next()) return;  // one change at a time: a second press waits for nothing
+    stateMachine.ChangeState(state);
 }
 
 void Self::SetBack(Action onBack) {
@@ -308,9 +325,9 @@ void Self::ClearBack() {
 }
 
 void Self::Back(FSM::StateFunc to) {
-    if (m_FSM.Next()) return;
+    if (stateMachine.Next()) return;
     SoundManager::PlaySE("COMMON_CANCEL", false);
-    m_FSM.ChangeState(to);
+    stateMachine.ChangeState(to);
 }
 
 void Self::DestroyScreen() {
@@ -326,8 +343,10 @@ void Self::State_GetRaidBossInfo(FSM::Case c) {
             if (serial != s.m_RequestSerial || !s.IsState<&Self::State_GetRaidBossInfo>()) return;
             s.m_EncounterResponse = r;
             // An error answer carries no list: it shows as an empty one.
-            if (!s.m_EncounterResponse.raidBossEncounterInfoList) s.m_EncounterResponse.raidBossEncounterInfoList.emplace();
-            s.m_EventMast = r.raidBossEventInfo ? EventLogic::GetEventMasterInfo(r.raidBossEventInfo->eventID) : nullptr;
+            if (!s.m_EncounterResponse.raidBossEncounterInfoList)
+                s.m_EncounterResponse.raidBossEncounterInfoList.emplace();
+            s.m_EventMast =
+                r.raidBossEventInfo ? EventLogic::GetEventMasterInfo(r.raidBossEventInfo->eventID) : nullptr;
             s.ChangeState(s.State<&Self::State_SelectRaidBoss>());
         }));
 }
@@ -335,21 +354,21 @@ void Self::State_GetRaidBossInfo(FSM::Case c) {
 void Self::State_SelectRaidBoss(FSM::Case c) {
     if (c == FSM::Case::Init) {
         SetBack(engine::IfAlive(this, [](Self& s) {
-            if (!s.IsState<&Self::State_SelectRaidBoss>() || s.m_FSM.Next()) return;
+            if (!s.IsState<&Self::State_SelectRaidBoss>() || s.stateMachine.Next()) return;
             SoundManager::PlaySE("COMMON_CANCEL", false);
             if (s.requestClose) s.requestClose();
         }));
         const bool ranking = static_cast<bool>(m_EncounterResponse.raidBossEventInfo);
         if (MonsterMenuBGController* header = menuBGController.Get()) {
-            header->SetSortButtonCaption(T(ranking ? "RaidBossMenu_RankingButton" : "RaidBossMenu_RecordButton"));
+            header->SetSortButtonCaption(
+                T(ranking ? "RaidBossMenu_RankingButton" : "RaidBossMenu_RecordButton"));
             header->sortButtonDelegate = engine::IfAlive(this, [ranking](Self& s) {
                 if (!s.IsState<&Self::State_SelectRaidBoss>()) return;
                 s.ChangeState(ranking ? s.State<&Self::State_Ranking>() : s.State<&Self::State_Record>());
             });
         }
         m_EncounterListIdx = -1;
-        engine::GameObject* go = engine::GameObject::Create("RaidBossSelect", transform());
-        go->AddComponent<engine::RectTransform>();
+        engine::GameObject* go = MakeScreen("RaidBossSelect", transform());
         m_Controller = go;
         go->AddComponent<RaidBossSelectController>()->Init(m_EncounterResponse,
                                                            engine::IfAlive(this, &Self::OnSelectRaidBoss));
@@ -363,7 +382,7 @@ void Self::State_SelectRaidBoss(FSM::Case c) {
 }
 
 void Self::OnSelectRaidBoss(int idx) {
-    if (!IsState<&Self::State_SelectRaidBoss>() || m_FSM.Next()) return;
+    if (!IsState<&Self::State_SelectRaidBoss>() || stateMachine.Next()) return;
     m_EncounterListIdx = idx;
     ChangeState(State<&Self::State_Sortie>());
 }
@@ -371,7 +390,8 @@ void Self::OnSelectRaidBoss(int idx) {
 void Self::State_Sortie(FSM::Case c) {
     if (c == FSM::Case::Init) {
         SetBack(engine::IfAlive(this, [](Self& s) {
-            if (s.IsState<&Self::State_Sortie>() && !s.m_BPRecoverController) s.Back(s.State<&Self::State_SelectRaidBoss>());
+            if (s.IsState<&Self::State_Sortie>() && !s.m_BPRecoverController)
+                s.Back(s.State<&Self::State_SelectRaidBoss>());
         }));
         const auto& list = *m_EncounterResponse.raidBossEncounterInfoList;
         if (m_EncounterListIdx < 0 || m_EncounterListIdx >= static_cast<int>(list.size())) return;
@@ -379,26 +399,26 @@ void Self::State_Sortie(FSM::Case c) {
         const int serial = ++m_RequestSerial;
         RaidBossTransactionManager::Instance().GetRaidBossBattleEntryInfo(
             info.encounterUserID, info.playerRaidBossID,
-            engine::IfAlive(this, [serial, info](Self& s, const GetRaidBossBattleEntryInfoTransaction::Response& r) {
-                if (serial != s.m_RequestSerial || !s.IsState<&Self::State_Sortie>()) return;
-                s.m_EntryResponse = r;
-                auto player = Player();
-                const int userID = player ? player->userID : 0;
-                int battleCount = 0;
-                std::vector<EntryInfo> entries = r.entryPlayerInfoList.value_or(std::vector<EntryInfo>{});
-                // An answer without the player's own entry reads as no sortie yet.
-                for (const auto& e : entries)
-                    if (e.userID == userID) battleCount = e.battleCount;
-                s.m_BaseBPCost = RaidBossLogic::CalcRaidBossBattleBaseBPCost(battleCount);
-                s.m_BPCost = player ? RaidBossLogic::CalcRaidBossBattleBPCost(
-                                          *player, player->GetPartyMonsterInfoList(-1), battleCount)
-                                    : s.m_BaseBPCost;
-                engine::GameObject* go = engine::GameObject::Create("RaidBossSortie", s.transform());
-                go->AddComponent<engine::RectTransform>();
-                s.m_Controller = go;
-                go->AddComponent<RaidBossSortieController>()->Init(userID, info, entries, s.m_BaseBPCost,
-                                                                   engine::IfAlive(&s, &Self::OnSortie));
-            }));
+            engine::IfAlive(
+                this, [serial, info](Self& s, const GetRaidBossBattleEntryInfoTransaction::Response& r) {
+                    if (serial != s.m_RequestSerial || !s.IsState<&Self::State_Sortie>()) return;
+                    s.m_EntryResponse = r;
+                    auto player = Player();
+                    const int userID = player ? player->userID : 0;
+                    int battleCount = 0;
+                    std::vector<EntryInfo> entries = r.entryPlayerInfoList.value_or(std::vector<EntryInfo>{});
+                    // An answer without the player's own entry reads as no sortie yet.
+                    for (const auto& e : entries)
+                        if (e.userID == userID) battleCount = e.battleCount;
+                    s.m_BaseBPCost = RaidBossLogic::CalcRaidBossBattleBaseBPCost(battleCount);
+                    s.m_BPCost = player ? RaidBossLogic::CalcRaidBossBattleBPCost(
+                                              *player, player->GetPartyMonsterInfoList(-1), battleCount)
+                                        : s.m_BaseBPCost;
+                    engine::GameObject* go = MakeScreen("RaidBossSortie", s.transform());
+                    s.m_Controller = go;
+                    go->AddComponent<RaidBossSortieController>()->Init(userID, info, entries, s.m_BaseBPCost,
+                                                                       engine::IfAlive(&s, &Self::OnSortie));
+                }));
     } else if (c == FSM::Case::Exit) {
         DestroyScreen();
         if (BPRecoverController* bp = m_BPRecoverController.Get()) engine::Object::Destroy(bp->gameObject());
@@ -407,14 +427,15 @@ void Self::State_Sortie(FSM::Case c) {
 }
 
 void Self::OnSortie() {
-    if (!IsState<&Self::State_Sortie>() || m_FSM.Next() || m_BPRecoverController) return;
+    if (!IsState<&Self::State_Sortie>() || stateMachine.Next() || m_BPRecoverController) return;
     auto player = Player();
     if (!player) return;
     if (m_BaseBPCost >= m_BPCost) {
         ToSupporter();
         return;
     }
-    const int excess = RaidBossLogic::CalcPartyCost(player->GetPartyMonsterInfoList(-1)) - player->maxPartyCost;
+    const int excess =
+        RaidBossLogic::CalcPartyCost(player->GetPartyMonsterInfoList(-1)) - player->maxPartyCost;
     UICommonMessageWindow* win = UIFactory::Instance()->MakeCommonMessageWindow();
     if (!win) {
         ToSupporter();
@@ -422,14 +443,15 @@ void Self::OnSortie() {
     }
     win->transform()->SetParent(CanvasOr(transform()), false);
     engine::Ref<UICommonMessageWindow> ref(win);
-    win->Open_OK(engine::Format(T("HomeQuestCostOverWarningDialogMessageFormat"), excess, m_BPCost - m_BaseBPCost),
-                 UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [ref](Self& s) {
-                     if (UICommonMessageWindow* w = ref.Get()) {
-                         w->Close();
-                         engine::Object::Destroy(w->gameObject());
-                     }
-                     s.ToSupporter();
-                 }));
+    win->Open_OK(
+        engine::Format(T("HomeQuestCostOverWarningDialogMessageFormat"), excess, m_BPCost - m_BaseBPCost),
+        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [ref](Self& s) {
+            if (UICommonMessageWindow* w = ref.Get()) {
+                w->Close();
+                engine::Object::Destroy(w->gameObject());
+            }
+            s.ToSupporter();
+        }));
 }
 
 void Self::ToSupporter() {
@@ -476,18 +498,21 @@ void Self::State_SelectSupporter(FSM::Case c) {
                     if (s.m_OnSortie) s.m_OnSortie(s.m_EncounterListIdx, nullptr, s.m_EncounterResponse);
                     return;
                 }
-                engine::GameObject* go = engine::Template::Instantiate(s.prefSupporterController, s.transform());
+                engine::GameObject* go =
+                    engine::Template::Instantiate(s.prefSupporterController, s.transform());
                 SupporterMenuController* menu = go ? go->GetComponent<SupporterMenuController>() : nullptr;
                 if (!menu) return;
                 s.m_Controller = go;
-                menu->SetSupporterInfoList({r.supporterPlayerInfoList.begin(), r.supporterPlayerInfoList.end()});
-                menu->onSelectDelegate =
-                    engine::IfAlive(&s, [](Self& me, const std::shared_ptr<PlayerQuestSupporterInfo>& supporter) {
+                menu->SetSupporterInfoList(
+                    {r.supporterPlayerInfoList.begin(), r.supporterPlayerInfoList.end()});
+                menu->onSelectDelegate = engine::IfAlive(
+                    &s, [](Self& me, const std::shared_ptr<PlayerQuestSupporterInfo>& supporter) {
                         if (me.IsState<&Self::State_SelectSupporter>() && me.m_OnSortie)
                             me.m_OnSortie(me.m_EncounterListIdx, supporter, me.m_EncounterResponse);
                     });
                 menu->requestClose = engine::IfAlive(&s, [](Self& me) {
-                    if (me.IsState<&Self::State_SelectSupporter>()) me.ChangeState(me.State<&Self::State_Sortie>());
+                    if (me.IsState<&Self::State_SelectSupporter>())
+                        me.ChangeState(me.State<&Self::State_Sortie>());
                 });
                 menu->Open();
             }));
@@ -569,17 +594,18 @@ void Self::CloseWebView() {
 
 void Self::State_Record(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        m_BeforeRecord = m_FSM.Prev();
+        m_BeforeRecord = stateMachine.Prev();
         // The record screen keeps its own header, back key and sound.
         ClearBack();
         engine::GameObject* go = engine::Template::Instantiate(prefRecordController, transform());
         EventRecordController* record = go ? go->GetComponent<EventRecordController>() : nullptr;
         recordUI = record;
         if (!record) return;
-        record->Open(menuBGController.Get(), eEventType::RaidBoss, engine::IfAlive(this, [](Self& s) {
-                         if (!s.IsState<&Self::State_Record>()) return;
-                         s.ChangeState(s.m_BeforeRecord ? s.m_BeforeRecord : s.State<&Self::State_SelectRaidBoss>());
-                     }));
+        record->Open(
+            menuBGController.Get(), eEventType::RaidBoss, engine::IfAlive(this, [](Self& s) {
+                if (!s.IsState<&Self::State_Record>()) return;
+                s.ChangeState(s.m_BeforeRecord ? s.m_BeforeRecord : s.State<&Self::State_SelectRaidBoss>());
+            }));
     } else if (c == FSM::Case::Exit) {
         EventRecordController* record = recordUI.Get();
         recordUI = nullptr;
@@ -589,7 +615,8 @@ void Self::State_Record(FSM::Case c) {
             if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
         });
         if (MonsterMenuBGController* header = menuBGController.Get())
-            header->SetInfo(eMonsterMenuBGIconType::Party, T("RaidBossMenu_Title"), engine::IfAlive(this, [](Self& s) {
+            header->SetInfo(eMonsterMenuBGIconType::Party, T("RaidBossMenu_Title"),
+                            engine::IfAlive(this, [](Self& s) {
                                 if (s.m_Back) s.m_Back();
                             }));
     }

@@ -65,7 +65,8 @@ public:
     std::string prefListItemPC = "Templates/RaidBoss/RaidBossSelectListItem";
 
     void Init(int user_id, const GetRaidBossBattleInfoTransaction::RaidBossEncounterInfo& encounter_info,
-              const std::vector<GetRaidBossBattleEntryInfoTransaction::RaidBossEntryPlayerInfo>& entryPlayerInfoList,
+              const std::vector<GetRaidBossBattleEntryInfoTransaction::RaidBossEntryPlayerInfo>&
+                  entryPlayerInfoList,
               int baseBPCost, std::function<void()> on_click);
     void InitBattleStatus();
     void UpdateBattleStatus();
@@ -94,10 +95,17 @@ private:
 // The raid boss menu of the home: the player's bosses, the chosen boss's sortie with its cost
 // and BP checks, the supporter, and the event's ranking, its web pages and the closed events.
 class RaidBossMenuController : public UIBehaviour, public StateOwner<RaidBossMenuController> {
-    ENGINE_COMPONENT_NOCOPY(RaidBossMenuController)
+    ENGINE_COMPONENT(RaidBossMenuController)
     friend class StateOwner<RaidBossMenuController>;
 
 public:
+    RaidBossMenuController() = default;
+    RaidBossMenuController(const RaidBossMenuController& other)
+        : UIBehaviour(other),
+          prefSupporterController(other.prefSupporterController),
+          prefRankingController(other.prefRankingController),
+          prefRecordController(other.prefRecordController) {}
+
     using Action = std::function<void()>;
     using SortieDelegate = std::function<void(int, std::shared_ptr<PlayerQuestSupporterInfo>,
                                               const GetRaidBossBattleInfoTransaction::Response&)>;
@@ -105,6 +113,7 @@ public:
     std::string prefSupporterController = "Templates/Quest/Select/SupporterMenu";
     std::string prefRankingController = "Templates/Arena/ArenaRankingTop";
     std::string prefRecordController = "Templates/Social/EventRecord";
+    FIELDS(prefSupporterController, prefRankingController, prefRecordController)
 
     Action requestClose;
     engine::Ref<HomeTopController> homeTopController;
@@ -149,8 +158,7 @@ private:
 
     engine::Ref<MonsterMenuBGController> menuBGController;
     engine::Ref<engine::GameObject> m_Controller;
-    FSM m_FSM;
-    FSM& stateMachine = m_FSM;
+    FSM stateMachine;
     bool m_Changing = false;
     GetRaidBossBattleInfoTransaction::Response m_EncounterResponse;
     GetRaidBossBattleEntryInfoTransaction::Response m_EntryResponse;

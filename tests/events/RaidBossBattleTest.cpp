@@ -15,19 +15,25 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerTransactionManager.h"
-#include "engine/text/Format.h"
-#include "frame/TextManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/ObjectQueries.h"
+#include "engine/input/Input.h"
+#include "engine/render/Presentation.h"
+#include "engine/text/Format.h"
+#include "engine/ui/EventSystem.h"
 #include "events/RaidBossBattle.h"
 #include "events/RaidBossBattleResultController.h"
 #include "events/RaidBossBattleSceneController.h"
 #include "events/RaidBossBattleViews.h"
+#include "events/RaidBossComponents.h"
 #include "events/RaidBossDataManager.h"
 #include "events/RaidBossLogic.h"
+#include "events/RaidBossMenuController.h"
 #include "events/RaidBossTransactionManager.h"
 #include "frame/DataStoreManager.h"
 #include "frame/JsonWrapper.h"
+#include "frame/TextManager.h"
+#include "home/HomeWindowUtil.h"
 #include "net/WebAct.h"
 #include "net/master/MasterSets.h"
 #include "social/FriendTransactionManager.h"
@@ -35,9 +41,8 @@
 #include "support/LogCapture.h"
 #include "support/NetTest.h"
 #include "support/OffscreenPresentation.h"
-#include "engine/render/Presentation.h"
-#include "engine/input/Input.h"
 #include "ui/TouchPanel.h"
+#include "ui/UIController.h"
 #include "ui/UISetupObject.h"
 #include "ui/WindowViews.h"
 
@@ -109,7 +114,8 @@ protected:
     }
 
     // One plain request; its reply text.
-    std::string Send(const std::string& path, const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string Send(const std::string& path,
+                     const std::vector<std::pair<std::string, std::string>>& fields) {
         WebAct* web = WebAct::Create();
         web->SetURL(path);
         for (const auto& [name, value] : fields) web->AddField(name, value);
@@ -120,7 +126,8 @@ protected:
         return text.value_or("");
     }
     int Meet() {
-        auto reply = nlohmann::json::parse(Send("Test/MeetRaidBoss.php", {{"QuestID", std::to_string(kQuest)}}));
+        auto reply =
+            nlohmann::json::parse(Send("Test/MeetRaidBoss.php", {{"QuestID", std::to_string(kQuest)}}));
         EXPECT_EQ(reply.value("Error", -1), 0);
         return reply.value("playerRaidBossID", 0);
     }
@@ -162,11 +169,13 @@ protected:
             MakeBonus(damageRate, Player()->GetPartyMonsterInfoList(-1)));
     }
     static MasterList<RaidBossBattleBonusMasterInfo> MakeBonus(
-        float rate, const std::array<std::shared_ptr<PlayerMonsterInfo>, ConstData::PlayerPartyMemberNum>& party) {
+        float rate,
+        const std::array<std::shared_ptr<PlayerMonsterInfo>, ConstData::PlayerPartyMemberNum>& party) {
         auto list = std::make_shared<std::vector<std::shared_ptr<RaidBossBattleBonusMasterInfo>>>();
         for (const auto& m : party)
-            if (m) list->push_back(std::make_shared<RaidBossBattleBonusMasterInfo>(
-                       RaidBossBattleBonusMasterInfo{201, 0, m->monsterID, rate, 0, 0}));
+            if (m)
+                list->push_back(std::make_shared<RaidBossBattleBonusMasterInfo>(
+                    RaidBossBattleBonusMasterInfo{201, 0, m->monsterID, rate, 0, 0}));
         return list;
     }
     static void SetBossAttack(int atk) {
@@ -194,7 +203,8 @@ protected:
         return RunUntil(
             [&] {
                 BattleMain* main = BattleMgr::GetBattleMain();
-                if (main && main->IsDirectorRunning() && main->GetActMode() == BattleMain::eMode::CommandConfirm)
+                if (main && main->IsDirectorRunning() &&
+                    main->GetActMode() == BattleMain::eMode::CommandConfirm)
                     if (BattleUICommandSelect* hud = BattleUICommandSelect::Instantiate())
                         hud->OnButton(eBattleButton::Go);
                 return done();
@@ -249,7 +259,8 @@ TEST_F(RaidBossBattleTest, AFinderResumesTheBossBeatsItAndTapsThroughThePointsAn
     ASSERT_TRUE(result->GetTouchPanel());
     ASSERT_TRUE(TapOn(result->GetTouchPanel()->gameObject()));
     ASSERT_TRUE(AtHome());
-    EXPECT_EQ(BattleInfo().raidBossEncounterInfoList->at(0).status, static_cast<int>(eRaidBossBattleStatus::Success));
+    EXPECT_EQ(BattleInfo().raidBossEncounterInfoList->at(0).status,
+              static_cast<int>(eRaidBossBattleStatus::Success));
     LoadPlayer();
     EXPECT_FALSE(Player()->IsInRaidBossBattle());
 }
@@ -294,12 +305,14 @@ TEST_F(RaidBossBattleTest, AFinderWhoLosesAsksAFriendWhoseSortieSeesTheOthersDam
     auto entries = Entries(finder.userID, number);
     ASSERT_EQ(entries.entryPlayerInfoList->size(), 2u);  // the finder, and the friend not yet out
     EXPECT_EQ(entries.entryPlayerInfoList->at(1).battleCount, 0);
-    ASSERT_EQ(Start(finder.userID, number).result, StartRaidBossBattleTransaction::Response::eResult::Success);
+    ASSERT_EQ(Start(finder.userID, number).result,
+              StartRaidBossBattleTransaction::Response::eResult::Success);
 
     // Meanwhile the finder goes out again and deals 500.
     Use(finder);
     Send("Game/Debug/DebugRecoverBP.php", {});
-    ASSERT_EQ(Start(finder.userID, number).result, StartRaidBossBattleTransaction::Response::eResult::Success);
+    ASSERT_EQ(Start(finder.userID, number).result,
+              StartRaidBossBattleTransaction::Response::eResult::Success);
     auto report = Call<ReportRaidBossBattleProgressTransaction::Response>([](auto done) {
         RaidBossTransactionManager::Instance().ReportRaidBossBattleProgress(500, false, false, nullptr, done);
     });
@@ -313,9 +326,11 @@ TEST_F(RaidBossBattleTest, AFinderWhoLosesAsksAFriendWhoseSortieSeesTheOthersDam
     ASSERT_TRUE(battle);
     EXPECT_FALSE(battle->IsRescueEnabled());
     EXPECT_EQ(battle->GetRaidBossHP(), kBossHP - finderDamage);
-    ASSERT_TRUE(Fight([&] { return battle->GetNews() != nullptr || battle->GetMode() == RaidBossBattle::eMode::Result; }));
+    ASSERT_TRUE(Fight(
+        [&] { return battle->GetNews() != nullptr || battle->GetMode() == RaidBossBattle::eMode::Result; }));
     ASSERT_TRUE(battle->GetNews());
-    EXPECT_EQ(battle->GetNews()->GetMessage(), engine::Format(TextManager::GetText("RaidBossBattleFriendDamageNewsFormat"), 500));
+    EXPECT_EQ(battle->GetNews()->GetMessage(),
+              engine::Format(TextManager::GetText("RaidBossBattleFriendDamageNewsFormat"), 500));
     ASSERT_TRUE(Fight([&] { return battle->GetMode() == RaidBossBattle::eMode::Result; }));
     const auto& last = battle->GetLastResult();
     EXPECT_EQ(last.hp, 0);
@@ -333,6 +348,71 @@ TEST_F(RaidBossBattleTest, AFinderWhoLosesAsksAFriendWhoseSortieSeesTheOthersDam
     ASSERT_EQ(entries.entryPlayerInfoList->size(), 2u);
     EXPECT_EQ(entries.entryPlayerInfoList->at(0).totalDamage, finderDamage + 500);
     EXPECT_EQ(entries.entryPlayerInfoList->at(1).totalDamage, kBossHP - finderDamage - 500);
+}
+
+}  // namespace
+
+namespace {
+
+// The home's raid boss menu: the list, the chosen boss's sortie screen and its hand-over.
+TEST_F(RaidBossBattleTest, TheMenuListsTheBossShowsItsSortieAndHandsTheChoiceOver) {
+    const Device finder = NewDevice("ハヤテ");
+    const int number = Meet();
+    LoadPlayer();
+    // No supporter candidates: the sortie goes on at once without one.
+    s_Server->SetFaults(
+        {{"Game/Quest/GetSupporterInfo.php", "text={\"Error\":0,\"supporterPlayerInfoList\":[]}"}});
+    RegisterRaidBossComponents();
+    if (!engine::FindObjectOfType<engine::EventSystem>())
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject* go = engine::Template::Instantiate("Templates/RaidBoss/RaidBossMenu",
+                                                           UIController::GetUICanvas()->transform());
+    auto* menu = go->GetComponent<RaidBossMenuController>();
+    ASSERT_TRUE(menu);
+    std::optional<int> sortie;
+    std::shared_ptr<PlayerQuestSupporterInfo> supporter = std::make_shared<PlayerQuestSupporterInfo>();
+    menu->Open([&](int idx, std::shared_ptr<PlayerQuestSupporterInfo> s, const auto& response) {
+        sortie = idx;
+        supporter = s;
+        EXPECT_EQ(response.raidBossEncounterInfoList->at(static_cast<size_t>(idx)).playerRaidBossID, number);
+    });
+    ASSERT_TRUE(RunUntil([&] { return menu->IsIn("SelectRaidBoss") && menu->GetScreen(); }));
+    engine::GameObject* row = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        auto* item = menu->GetScreen()->GetComponentInChildren<RaidBossSelectListItemController>();
+        row = item ? item->gameObject() : nullptr;
+        return row != nullptr;
+    }));
+    EXPECT_NE(HomeWindowUtil::GetText(row, "list/Text_monstername").find("大地の狼王ガイアヴォルグ"),
+              std::string::npos);
+    EXPECT_TRUE(HomeWindowUtil::Child(row, "list/time")->activeSelf());
+    Frames(5);
+    ASSERT_TRUE(TapOn(row, "list"));
+    ASSERT_TRUE(RunUntil([&] { return menu->IsIn("Sortie") && menu->GetScreen(); }));
+    engine::GameObject* window = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        auto* screen = menu->GetScreen()->GetComponent<RaidBossSortieController>();
+        window = screen ? screen->GetWindow() : nullptr;
+        return window != nullptr;
+    }));
+    // The finder met it in the quest: one sortie made, so later ones cost the 10 BP.
+    EXPECT_EQ(menu->GetBaseBPCost(), 10);
+    EXPECT_EQ(menu->GetBPCost(), 10);
+    EXPECT_EQ(HomeWindowUtil::GetText(window, "Text_bp"),
+              engine::Format(TextManager::GetText("RaidBossMenu_SortieButtonFormat"), 10));
+    EXPECT_EQ(HomeWindowUtil::GetText(window, "link_battle_raidboss_gauge_hp/RaidBossHPGauge(Clone)/Text_02"),
+              std::to_string(kBossHP));
+    engine::GameObject* names = HomeWindowUtil::Child(window, "win/baseB/mask_root/mask/list");
+    ASSERT_EQ(names->transform()->childCount(), 1);
+    EXPECT_EQ(HomeWindowUtil::GetText(names->transform()->GetChild(0)->gameObject(), "list/Text_pc_name"),
+              "ハヤテ");
+    Frames(5);
+    ASSERT_TRUE(TapOn(window, "win/baseB/btn_01/btn"));
+    ASSERT_TRUE(RunUntil([&] { return sortie.has_value(); }));
+    EXPECT_EQ(*sortie, 0);
+    EXPECT_FALSE(supporter);
+    menu->Close(nullptr);
+    static_cast<void>(finder);
 }
 
 }  // namespace

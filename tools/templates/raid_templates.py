@@ -76,9 +76,75 @@ def templates():
             node("label", stretch(), txt("TIME OVER", 120, RED))])]))
 
 
+PAPER = "#e7d8be"
+WOOD = "#8a5a3a"
+DARK = "#2a2030"
+
+
+def ptxt(t="", size=34, color=DARK, align=4):
+    return txt(t, size, color, align)
+
+
+def menu_templates():
+    save("RaidBossMenu", node("RaidBossMenu", stretch(), {"component": "RaidBossMenuController"}))
+    # The boss list below the header: a scroll area whose content the ring buffer fills.
+    save("RaidBossSelectList", node("RaidBossSelectList", stretch(0, 200, 0, 240), children=[
+        node("area", stretch(), children=[
+            node("InfoScrollView", stretch(0, 0, 40, 0), img("#00000000", None, False, True),
+                 {"component": "ScrollRect", "content": "area/InfoScrollView/Root", "horizontal": False,
+                  "movementType": 2}, {"component": "Mask", "showMaskGraphic": False}, children=[
+                node("Root", rect(0, 0, 0, 0, amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)))])]),
+        node("Scrollbar", rect(-20, 0, 24, 1200, amin=(1, 0.5)), img("#00000040"),
+             {"component": "Scrollbar", "direction": 2})]))
+    save("RaidBossSelectListItem", node("RaidBossSelectListItem", rect(0, 0, 980, 110, amin=(0.5, 1)),
+                                        {"component": "CanvasGroup"}, children=[
+        node("list", stretch(), img(PAPER, PANEL, True, True), {"component": "Button"}, children=[
+            node("link_monster", rect(-420, 0, 96, 96)),
+            node("Text_monstername", rect(-80, 22, 560, 44), ptxt("", 34, DARK, 3)),
+            node("Text_pc_name", rect(-80, -24, 560, 36), ptxt("", 26, WOOD, 3)),
+            node("time", rect(360, 0, 220, 90), children=[
+                node("Text_03", rect(0, 20, 220, 34), ptxt("", 24, WOOD)),
+                node("Text_04", rect(0, -18, 220, 40), ptxt("", 32, RED))]),
+            node("result", rect(360, 0, 220, 90), children=[
+                node("base_05", rect(0, 14, 64, 64), img("#ffffff")),
+                node("Text_05", rect(0, -30, 220, 30), ptxt("", 24, WOOD))], active=False)])]))
+    save("RaidBossSortieWindow", node("RaidBossSortieWindow", stretch(0, 200, 0, 240), children=[
+        node("link_raidboss_list", rect(0, 560, 980, 110)),
+        node("link_battle_raidboss_gauge_hp", rect(0, 440, 900, 80)),
+        node("link_raidboss_sortie_point", rect(0, 440, 900, 80)),
+        node("win", stretch(), children=[
+            node("baseB", rect(0, -60, 1000, 900), img(PAPER, PANEL, True), children=[
+                node("title", rect(0, 400, 900, 50), ptxt("参加者", 34, WOOD)),
+                node("mask_root", rect(0, 40, 940, 640), children=[
+                    node("mask", stretch(), {"component": "Mask", "showMaskGraphic": False}, img("#ffffff"), children=[
+                        node("list", rect(0, 0, 940, 640, amin=(0.5, 1), pivot=(0.5, 1)),
+                             {"component": "VerticalLayoutGroup", "spacing": 8, "childForceExpandHeight": False})])]),
+                node("btn_01", rect(0, -360, 420, 120), children=[
+                    node("btn", stretch(), img(GOLD, PANEL, True, True), {"component": "Button"}, children=[
+                        node("Text_00", rect(0, 18, 400, 50), ptxt("出撃", 44, DARK))])])])]),
+        node("Text_bp", rect(0, -440, 400, 40), ptxt("", 28, DARK))]))
+    save("RaidBossSortieListRow", node("RaidBossSortieListRow", rect(0, 0, 920, 80),
+                                       {"component": "LayoutElement", "preferredHeight": 80}, children=[
+        node("list", stretch(), img("#f6ecd8", PANEL, True), children=[
+            node("Text_pc_name", rect(-200, 0, 460, 60), ptxt("", 32, DARK, 3)),
+            node("Text_battle00", rect(170, 0, 200, 60), ptxt("", 28, WOOD, 5)),
+            node("Text_battle01", rect(360, 0, 160, 60), ptxt("", 30, RED, 5))])]))
+    save("RaidBossHPGauge", node("RaidBossHPGauge", stretch(), children=[
+        node("bg", rect(0, 10, 880, 34), img("#0c1020")),
+        node("HPbar_damage", rect(-440, 10, 880, 34, pivot=(0, 0.5)), img("#e24b4b")),
+        node("HPbar_kaifuku", rect(-440, 10, 880, 34, pivot=(0, 0.5)), img("#b8f5c0")),
+        node("HPbar", rect(-440, 10, 880, 34, pivot=(0, 0.5)), img("#ffb040")),
+        node("Text_02", rect(300, -26, 300, 36), ptxt("", 30, DARK, 5))]))
+    save("RaidBossWinPointPanel", node("RaidBossWinPointPanel", stretch(), children=[
+        node("list", stretch(), img(PAPER, PANEL, True), children=[
+            node("Text_title", rect(-200, 0, 400, 50), ptxt("獲得ポイント", 32, WOOD, 3)),
+            node("Text_pt", rect(250, 0, 300, 50), ptxt("", 40, RED, 5))])]))
+
+
 def main():
     controllers()
     templates()
+    menu_templates()
 
 
 if __name__ == "__main__":
