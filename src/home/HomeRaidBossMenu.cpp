@@ -57,8 +57,9 @@ void HomeMainController::CloseRaidBossMenu() {
     });
 }
 
-void HomeMainController::OnRaidBossSortie(int encounter_list_idx, std::shared_ptr<PlayerQuestSupporterInfo> supporter_info,
-                                          const GetRaidBossBattleInfoTransaction::Response& raidboss_response) {
+void HomeMainController::OnRaidBossSortie(
+    int encounter_list_idx, std::shared_ptr<PlayerQuestSupporterInfo> supporter_info,
+    const GetRaidBossBattleInfoTransaction::Response& raidboss_response) {
     if (!IsState<&Self::RaidBossMenuState>() || m_RaidBossStarting) return;
     const auto& list = raidboss_response.raidBossEncounterInfoList;
     if (!list || encounter_list_idx < 0 || encounter_list_idx >= static_cast<int>(list->size())) return;
