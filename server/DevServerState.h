@@ -64,6 +64,39 @@ struct BoxSummonState {
     FIELDS(boxSummonID, winCounts)
 };
 
+// One participant of a stored raid boss.
+struct RaidEntryState {
+    int userID = 0;
+    std::string name;
+    int battleCount = 0;
+    int totalDamage = 0;
+    int winPoint = 0;
+    FIELDS(userID, name, battleCount, totalDamage, winPoint)
+};
+
+// A raid boss the player met, kept in the finder's record; every participant's damage lands here,
+// so its HP is shared. escapeAt in seconds since 1970, UTC.
+struct RaidBossState {
+    int playerRaidBossID = 0;
+    int raidBossID = 0;
+    int level = 0;
+    int maxHP = 0;
+    std::int64_t escapeAt = 0;
+    bool isRequestRescue = false;
+    int status = 1;
+    std::vector<RaidEntryState> entries;
+    // Players asked to rescue.
+    std::vector<int> rescuers;
+    FIELDS(playerRaidBossID, raidBossID, level, maxHP, escapeAt, isRequestRescue, status, entries, rescuers)
+};
+
+// Another finder's boss the player was asked to rescue.
+struct RaidBossRef {
+    int encounterUserID = 0;
+    int playerRaidBossID = 0;
+    FIELDS(encounterUserID, playerRaidBossID)
+};
+
 struct DevServerState {
     // None until the box is first read, when it is filled from the initial fixture.
     std::optional<RecordList<StoredPresent>> presentBox;
@@ -89,8 +122,22 @@ struct DevServerState {
     std::shared_ptr<PurchaseState> purchase;
     // The game day of the last reward for a friend's vermin; one reward a day.
     std::string friendVerminRewardDay;
+    // Raid bosses: those met (with a count for their numbers and the wins that raise their level),
+    // those joined on a rescue request, the boss a quest run met before its finish, the supporter
+    // of the current sortie and the battle of the last sortie (for its rescue request).
+    std::vector<RaidBossState> raidBosses;
+    int raidBossCount = 0;
+    int raidBossWinCount = 0;
+    std::vector<RaidBossRef> raidJoined;
+    std::shared_ptr<RaidBossState> raidMet;
+    std::string raidSupporterJson;
+    std::shared_ptr<RaidBossRef> raidLast;
+    // Event points of raid wins, for raidPointEventID.
+    int raidPointEventID = 0;
+    int raidPoints = 0;
 
     FIELDS(presentBox, loginBonus, bpRecoverySec, bpCountedAt, friends, friendRequestsSent,
            friendRequestsReceived, comment, goldShopPurchases, stoneShopPurchases, exchangeCounts, questRun,
-           questRunCount, lastFinishReply, boxSummon, purchase, friendVerminRewardDay)
+           questRunCount, lastFinishReply, boxSummon, purchase, friendVerminRewardDay, raidBosses, raidBossCount,
+           raidBossWinCount, raidJoined, raidMet, raidSupporterJson, raidLast, raidPointEventID, raidPoints)
 };

@@ -18,6 +18,7 @@ void RegisterShopHandlers(Router& router,
 void RegisterSummonHandlers(Router& router, const std::filesystem::path& devData);
 void RegisterFarmHandlers(Router& router, const std::filesystem::path& devData);
 void RegisterArenaHandlers(Router& router, const std::filesystem::path& devData);
+void RegisterRaidBossHandlers(Router& router, const std::filesystem::path& devData);
 void RegisterUserHandlers(Router& router, const std::filesystem::path& devData);
 // Real-money purchases and the birthday; the store's signing key is kept in `dataDir`.
 void RegisterPurchaseHandlers(Router& router, const std::filesystem::path& devData,

@@ -64,6 +64,10 @@ std::shared_ptr<PlayerQuestSupporterInfo> Supporter(Session& session, int userID
 RecordList<PlayerQuestSupporterInfo> Supporters(Session& session, const std::vector<int>& userIDs,
                                                 bool isFriend);
 
+// The supporters a quest start or raid sortie may take: friends, recent players, the fixture's.
+RecordList<PlayerQuestSupporterInfo> QuestSupporterCandidates(Session& session,
+                                                              const std::filesystem::path& devData);
+
 // "yyyy-MM-dd HH:mm:ss" of the server's clock, UTC.
 std::string NowText();
 

@@ -62,6 +62,7 @@ GameServer::GameServer(ServerOptions options)
     RegisterFarmHandlers(m_Router, m_Options.devDataDir);
     RegisterSummonHandlers(m_Router, m_Options.devDataDir);
     RegisterArenaHandlers(m_Router, m_Options.devDataDir);
+    RegisterRaidBossHandlers(m_Router, m_Options.devDataDir);
     RegisterUserHandlers(m_Router, m_Options.devDataDir);
     RegisterPurchaseHandlers(m_Router, m_Options.devDataDir, m_Options.dataDir);
     RegisterUserAccountHandlers(m_Router, m_Options.dataDir / "outbox");

@@ -15,6 +15,7 @@
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
 #include "server/MissionProgress.h"
+#include "server/RaidBossState.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ std::string GetHomeMainInfo(const ApiRequest&, Session& session, const std::file
     });
     if (code != 0) return reply::Error(code);
     info->friendRequestTheirs = feature::Supporters(session, requestsReceived, false);
+    info->raidBossBattleInfoList = raid_boss::BattleList(session);
     answer.homeMainInfo = std::move(info);
     auto banners = feature::Fixture<GetHomeMainInfoTransaction::Response>(devData, "Game/Home/Banners.php");
     answer.homeBannerInfo = banners && banners->homeBannerInfo

@@ -16,6 +16,7 @@
 #include "server/GameRules.h"
 #include "server/MissionProgress.h"
 #include "server/QuestGrants.h"
+#include "server/RaidBossState.h"
 
 namespace {
 
@@ -275,6 +276,7 @@ std::string StartQuest(const ApiRequest& request, Session& session, const std::f
         run->achievementRewardID = quest->achievementRewardID;
         auto friendRow = QuestLogic::GetRandomFriendRewardMasterInfo(quest->friendRewardID, player.rank);
         run->friendRewardID = friendRow ? friendRow->questRewardID : 0;
+        answer.raidBossInfo = raid_boss::DrawEncounter(player, state, form->questID);
 
         answer.result = StartQuestResponse::eResult::Success;
         answer.achievementRewardID = run->achievementRewardID;
@@ -317,6 +319,13 @@ std::string ResumeQuest(const ApiRequest&, Session& session) {
         if (auto rewards =
                 JsonWrapper::ToObject<std::vector<StartQuestResponse::RewardInfo>>(run->randomRewardsJson))
             answer.randomRewardInfoList = std::move(*rewards);
+        if (const auto& met = state.raidMet) {
+            answer.raidBossInfo = std::make_shared<StartQuestResponse::RaidBossInfo>();
+            answer.raidBossInfo->playerRaidBossID = met->playerRaidBossID;
+            answer.raidBossInfo->raidBossID = met->raidBossID;
+            answer.raidBossInfo->level = met->level;
+            answer.raidBossInfo->maxHP = met->maxHP;
+        }
     });
     if (!read) return reply::Error(reply::c_uuid);
     if (*read != 0) return reply::Error(*read);
@@ -564,6 +573,7 @@ std::string FinishQuest(const ApiRequest& request, Session& session) {
         }
         if (!FinishFits(*finish, player, state.questRun->questID)) return c_invalid;
         auto lock = LockGenerator();
+        if (finish->isEncounterRaidBoss) raid_boss::RecordEncounter(player, state);
         out = feature::TypedReply(GrantFinish(player, state, *finish));
         CountQuestMissions(player, *finish, state.questRun->questID);
         state.questRun = nullptr;
@@ -574,25 +584,14 @@ std::string FinishQuest(const ApiRequest& request, Session& session) {
     return out;
 }
 
-std::string RequestFixture(const ApiRequest& request, const std::filesystem::path& devData,
-                           const std::string& path) {
-    if (!feature::RequestObject(request)) return reply::Error(reply::c_request);
-    return feature::FixtureReply(devData, path);
-}
-
 }  // namespace
 
+RecordList<PlayerQuestSupporterInfo> feature::QuestSupporterCandidates(Session& session,
+                                                                       const std::filesystem::path& devData) {
+    return SupporterCandidates(session, devData);
+}
+
 void RegisterQuestHandlers(Router& router, const std::filesystem::path& devData) {
-    for (const char* path :
-         {"Game/RaidBoss/GetRaidBossBattleInfo.php", "Game/RaidBoss/ResumeRaidBossBattle.php"})
-        feature::RegisterFixture(router, devData, path);
-    for (const char* path :
-         {"Game/RaidBoss/GetRaidBossBattleEntryInfo.php", "Game/RaidBoss/StartRaidBossBattle.php",
-          "Game/RaidBoss/ReportRaidBossBattleProgress.php", "Game/RaidBoss/RequestRaidBossBattleRescue.php"})
-        router.Register(path, Router::eFields::Common,
-                        [devData, p = std::string(path)](const ApiRequest& request, Session&) {
-                            return RequestFixture(request, devData, p);
-                        });
     router.Register("Game/Quest/GetSupporterInfo.php", Router::eFields::Common,
                     [devData](const ApiRequest& request, Session& session) {
                         return GetSupporterInfo(request, session, devData);

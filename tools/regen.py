@@ -44,6 +44,7 @@ GENERATORS = [
     "tools/templates/farm_templates.py",
     "tools/templates/social_templates.py",
     "tools/templates/arena_templates.py",
+    "tools/templates/raid_templates.py",
     "tools/templates/summon_templates.py",
     "tools/devdata/monster_master.py",
     "tools/devdata/item_master.py",

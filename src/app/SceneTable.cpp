@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "events/ArenaBattleSceneController.h"
+#include "events/RaidBossBattleSceneController.h"
 #include "farm/FarmScene.h"
 #include "frame/GlobalMgr.h"
 #include "home/HomeScene.h"
@@ -58,6 +59,8 @@ void RegisterScenes(engine::SceneManager& scenes, std::vector<int> walk) {
                     [](engine::Scene&) { QuestScene::Build(); });
     scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::ArenaBattle),
                     [](engine::Scene&) { ArenaBattleSceneController::Build(); });
+    scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::RaidBossBattle),
+                    [](engine::Scene&) { RaidBossBattleSceneController::Build(); });
     scenes.Register(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Farm),
                     [](engine::Scene&) { FarmScene::Build(); });
 

@@ -5,7 +5,8 @@
 #include "events/IRaidBossTransactable.h"
 #include "net/TransactionPattern.h"
 
-// The raid boss request facade.
+// The raid boss request facade: applies a reply without error to the raid data and the player
+// record, then hands it to the caller whatever its Error.
 class RaidBossTransactionManager
     : public TransactionManager<RaidBossTransactionManager, IRaidBossTransactable> {
 public:
@@ -13,14 +14,14 @@ public:
     static std::unique_ptr<IRaidBossTransactable> MakeLocal();
 
     void GetRaidBossBattleInfo(GetRaidBossBattleInfoTransaction::ResponseDelegate responseDelegate);
-    void GetRaidBossBattleEntryInfo(const GetRaidBossBattleEntryInfoTransaction::Request& request,
+    void GetRaidBossBattleEntryInfo(int encounterUserID, int playerRaidBossID,
                                     GetRaidBossBattleEntryInfoTransaction::ResponseDelegate responseDelegate);
-    void StartRaidBossBattle(const StartRaidBossBattleTransaction::Request& request,
+    void StartRaidBossBattle(int encounterUserID, int playerRaidBossID,
+                             std::shared_ptr<PlayerQuestSupporterInfo> supporterInfo,
                              StartRaidBossBattleTransaction::ResponseDelegate responseDelegate);
     void ResumeRaidBossBattle(ResumeRaidBossBattleTransaction::ResponseDelegate responseDelegate);
     void ReportRaidBossBattleProgress(
-        const ReportRaidBossBattleProgressTransaction::Request& request,
+        int damage, bool isLose, bool isBoostFinish, std::shared_ptr<BattleMissionData> battleMissionData,
         ReportRaidBossBattleProgressTransaction::ResponseDelegate responseDelegate);
-    void RequestRaidBossBattleRescue(const RequestRaidBossBattleRescueTransaction::Request& request,
-                                     BaseResponseDelegate responseDelegate);
+    void RequestRaidBossBattleRescue(bool isRequestRescue, BaseResponseDelegate responseDelegate);
 };

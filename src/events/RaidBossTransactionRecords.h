@@ -75,7 +75,8 @@ struct StartRaidBossBattleTransaction {
         FIELDS(userID, playerRaidBossID, supporterUserID, supporterPlayerMonsterID)
     };
     struct Response : BaseResponse {
-        int result = 0;
+        enum class eResult : int { Success = 0, BPShortage = 1, InvalidSupporter = 2, BattleFinished = 3 };
+        eResult result = eResult::Success;
         int bp = 0;
         int bpRecvSec = 0;
         FIELDS_BASE(BaseResponse, result, bp, bpRecvSec)
@@ -88,7 +89,8 @@ struct StartRaidBossBattleTransaction {
 
 struct ResumeRaidBossBattleTransaction {
     struct Response : BaseResponse {
-        int result = 0;
+        enum class eResult : int { Success = 0, BattleFinished = 1, Lose = 2 };
+        eResult result = eResult::Success;
         std::shared_ptr<PlayerRaidBossBattleInfo> battleInfo;
         int maxHP = 0;
         RecordList<PlayerRaidBossBattleEntryInfo> entryInfoList;

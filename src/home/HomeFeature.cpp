@@ -57,6 +57,8 @@ FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
             return State<&Self::FarmMenuState>();
         case eHomeFeature::Arena:
             return State<&Self::ArenaMenuState>();
+        case eHomeFeature::RaidBoss:
+            return State<&Self::RaidBossMenuState>();
         default:
             m_UnavailableFeature = feature;
             return State<&Self::FeatureNotYetAvailableState>();

@@ -9,6 +9,7 @@
 #include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
+#include "events/RaidBossLogic.h"
 #include "farm/FarmHomeMain.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
@@ -242,10 +243,9 @@ void HomeMainController::DefaultState(FSM::Case c) {
                 top->SetItemButtonVisible(true);
                 top->SetPurchaseButtonVisible(true);
                 top->SetWorldButtonVisible(true);
-                const auto& info = homeMainInfo;
-                top->SetRaidBossButtonVisible(info && !info->raidBossBattleInfoList.empty());
+                top->SetRaidBossButtonVisible(RaidBossLogic::GetPlayerRaidBossBattleNum() > 0);
                 top->SetOngoingRaidBossBattleCount(
-                    info ? static_cast<int>(info->raidBossBattleInfoList.size()) : 0);
+                    RaidBossLogic::GetOngoingPlayerRaidBossBattleNum(GlobalMgr::GetNow()));
             }
             if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
                 UpdateTopArenaButtonEnable(*player);

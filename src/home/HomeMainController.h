@@ -8,6 +8,7 @@
 
 #include "data/PlayerSubInfo.h"
 #include "engine/data/Fields.h"
+#include "events/RaidBossTransactionRecords.h"
 #include "frame/FSM.h"
 #include "frame/GlobalMgr.h"
 #include "frame/StateOwner.h"
@@ -41,6 +42,7 @@ struct PlayerQuestSupporterInfo;
 struct StartQuestResponse;
 class ShopMenuController;
 class ArenaMenuController;
+class RaidBossMenuController;
 struct ArenaEventMasterInfo;
 class SummonMenuController;
 
@@ -181,6 +183,11 @@ public:
     void FarmMenuState(FSM::Case c);
     FarmSelectController* GetFarmSelect() const;
     void OnFarmSelectButtonClick(int farmID);
+    // The raid boss menu (HomeRaidBossMenu.cpp); its sortie is started here.
+    void RaidBossMenuState(FSM::Case c);
+    RaidBossMenuController* GetRaidBossMenu() const;
+    void OnRaidBossSortie(int encounter_list_idx, std::shared_ptr<PlayerQuestSupporterInfo> supporter_info,
+                          const GetRaidBossBattleInfoTransaction::Response& raidboss_response);
     // The arena menu (HomeArenaMenu.cpp); a battle started there leaves for the arena battle scene.
     void ArenaMenuState(FSM::Case c);
     void ArenaMenuFadeInState(FSM::Case c);
@@ -256,6 +263,7 @@ private:
     UICommonMessageWindow* PersistentMessageWindow() const;
     void OpenArenaMenu();
     void CloseArenaMenu();
+    void CloseRaidBossMenu();
     void ArenaMenuCloseRequest();
 
     static inline engine::Ref<HomeMainController> s_Instance;
@@ -283,6 +291,8 @@ private:
     int openArenaEventState = 2;
     bool isCurrentEventDetailRequested = false;
     engine::Ref<ArenaMenuController> arenaMenuController;
+    engine::Ref<RaidBossMenuController> raidBossMenuController;
+    bool m_RaidBossStarting = false;
 
     engine::Ref<LoginBonusController> loginBonusController;
     engine::Ref<ReviewReqController> reviewReqController;

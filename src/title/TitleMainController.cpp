@@ -545,8 +545,9 @@ void TitleMainController::ChangeSceneToGame() {
                 if (reply.Error != eNetworkError::Success)
                     s.Fail("ResumeRaidBossBattle errorCode:" + std::to_string(static_cast<int>(reply.Error)));
                 else
-                    s.ChangeScene(reply.result == 0 ? GlobalMgr::eSceneID::RaidBossBattle
-                                                    : GlobalMgr::eSceneID::Home);
+                    s.ChangeScene(reply.result == ResumeRaidBossBattleTransaction::Response::eResult::Success
+                                      ? GlobalMgr::eSceneID::RaidBossBattle
+                                      : GlobalMgr::eSceneID::Home);
             }));
         return;
     }

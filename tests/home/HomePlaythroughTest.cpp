@@ -5,7 +5,10 @@
 #include "device/WebViewController.h"
 #include "engine/device/DatePickerPlugin.h"
 #include "engine/device/OpenURL.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/Text.h"
+#include "events/RaidBossMenuController.h"
 #include "farm/FarmSelectController.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
@@ -131,23 +134,25 @@ TEST_F(HomeSceneTest, AnErrorReplyCanLeadBackToTheTitle) {
     ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Title; }));
 }
 
-// Menus whose features are not in the game yet answer with one message and return to idle.
-TEST_F(HomeSceneTest, AFeatureNotYetAvailableAnswersAndReturnsToIdle) {
+// The raid button opens the raid boss menu over the hub; its back key on the list closes it.
+TEST_F(HomeSceneTest, TheRaidBossButtonOpensTheRaidBossMenu) {
     EnterHome();
     ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
     // Skip the notices.
     while (Home()->InformationQueueCount()) Home()->GetNextInformationState();
     Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
-    for (auto press : {&HomeMainController::OnTopRaidBossButtonClick}) {
-        (Home()->*press)();
-        ASSERT_TRUE(RunUntilState<&HomeMainController::FeatureNotYetAvailableState>());
-        ASSERT_TRUE(MessageWindow()->IsOpen());
-        EXPECT_EQ(MessageWindow()->Windows().back().text,
-                  TextManager::GetText(AllText::HomeFeatureNotYetAvailable));
-        EXPECT_TRUE(TapOK());
-        ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
-    }
+    Home()->OnTopRaidBossButtonClick();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::RaidBossMenuState>());
+    ASSERT_TRUE(RunUntil(
+        [&] { return Home()->GetRaidBossMenu() && Home()->GetRaidBossMenu()->IsIn("SelectRaidBoss"); }));
+    Frames(12);
+    const int32_t escape = engine::InputScript::KeyByName("escape");
+    Taps().Input().Queue([escape] { engine::Input::KeyDown(escape); });
+    Frames(1);
+    Taps().Input().Queue([escape] { engine::Input::KeyUp(escape); });
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    EXPECT_FALSE(Home()->GetRaidBossMenu());
 }
 
 // The shop button lays the shop menu over the hub; its back key on the selection closes it.

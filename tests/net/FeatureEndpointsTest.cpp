@@ -60,6 +60,12 @@ eNetworkError Expected(const std::string& path) {
     // No such supporter; no quest running (the start before it names a quest in no area).
     if (path == "Game/Friend/FriendSupportRequest.php" || path == "Game/Quest/FinishQuest.php")
         return eNetworkError(10001);
+    // The raid boss 5/6 is nobody's, and the user has fought no sortie to report or rescue.
+    if (path == "Game/RaidBoss/GetRaidBossBattleEntryInfo.php" ||
+        path == "Game/RaidBoss/StartRaidBossBattle.php" ||
+        path == "Game/RaidBoss/ReportRaidBossBattleProgress.php" ||
+        path == "Game/RaidBoss/RequestRaidBossBattleRescue.php")
+        return eNetworkError(10001);
     // A mission of no demo master.
     if (path == "Game/Mission/AchieveMission.php") return eNetworkError(10001);
     // No friend of that id, so no vermin of the friend's to exterminate.

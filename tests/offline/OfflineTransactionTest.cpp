@@ -124,11 +124,11 @@ TEST_F(OfflineTransactionTest, EveryOperationAnswersWithinTheCallAndNoSocketIsOp
     EXPECT_ANSWERS(quest.ResumeQuest(done), 0);
     EXPECT_ANSWERS(quest.FinishQuest(done), 103);
     EXPECT_ANSWERS(raid.GetRaidBossBattleInfo(done), 0);
-    EXPECT_ANSWERS(raid.GetRaidBossBattleEntryInfo({}, done), 0);
-    EXPECT_ANSWERS(raid.StartRaidBossBattle({}, done), 103);
+    EXPECT_ANSWERS(raid.GetRaidBossBattleEntryInfo(0, 0, done), 0);
+    EXPECT_ANSWERS(raid.StartRaidBossBattle(0, 0, nullptr, done), 103);
     EXPECT_ANSWERS(raid.ResumeRaidBossBattle(done), 103);
-    EXPECT_ANSWERS(raid.ReportRaidBossBattleProgress({}, done), 0);
-    EXPECT_ANSWERS(raid.RequestRaidBossBattleRescue({}, done), 0);
+    EXPECT_ANSWERS(raid.ReportRaidBossBattleProgress(0, false, false, nullptr, done), 0);
+    EXPECT_ANSWERS(raid.RequestRaidBossBattleRescue(false, done), 0);
     EXPECT_ANSWERS(event.GetPlayerClosedEventInfo(eEventType::Arena, done), 0);
     EXPECT_ANSWERS(home.GetHomeMainInfo(done), 0);
     EXPECT_ANSWERS(home.AutoRecoverPlayerBP(done), 0);
@@ -257,18 +257,18 @@ TEST_F(OfflineTransactionTest, WithoutAnyRecordHomeAnswersNoHomeStateButTheTime)
 
 TEST_F(OfflineTransactionTest, RaidBossReportAndRescueNeedAStoredRecord) {
     std::optional<ReportRaidBossBattleProgressTransaction::Response> report;
-    RaidBossTransactionManager::Instance().ReportRaidBossBattleProgress({},
+    RaidBossTransactionManager::Instance().ReportRaidBossBattleProgress(0, false, false, nullptr,
                                                                         [&](const auto& r) { report = r; });
     ASSERT_TRUE(report);
     EXPECT_EQ(report->Error, eNetworkError::UUID);
     std::optional<eNetworkError> rescue;
     RaidBossTransactionManager::Instance().RequestRaidBossBattleRescue(
-        {true}, [&](const auto& r) { rescue = r.Error; });
+        true, [&](const auto& r) { rescue = r.Error; });
     EXPECT_EQ(rescue, eNetworkError::UUID);
 
     StoreRecord(1, 1);
     report.reset();
-    RaidBossTransactionManager::Instance().ReportRaidBossBattleProgress({500, true, false, nullptr},
+    RaidBossTransactionManager::Instance().ReportRaidBossBattleProgress(500, true, false, nullptr,
                                                                         [&](const auto& r) { report = r; });
     ASSERT_TRUE(report);
     EXPECT_EQ(report->Error, eNetworkError::Success);

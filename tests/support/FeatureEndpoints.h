@@ -120,26 +120,20 @@ inline std::vector<Endpoint> Endpoints() {
          [=](Done done) { raid->GetRaidBossBattleInfo(REPORT); }},
         {"Game/RaidBoss/GetRaidBossBattleEntryInfo.php",
          {{"Request", R"({"userID":5,"playerRaidBossID":6})"}},
-         [=](Done done) {
-             raid->GetRaidBossBattleEntryInfo({5, 6}, REPORT);
-         }},
+         [=](Done done) { raid->GetRaidBossBattleEntryInfo(5, 6, REPORT); }},
         {"Game/RaidBoss/StartRaidBossBattle.php",
          {{"Request",
            R"({"userID":5,"playerRaidBossID":6,"supporterUserID":0,"supporterPlayerMonsterID":0})"}},
-         [=](Done done) {
-             raid->StartRaidBossBattle({5, 6, 0, 0}, REPORT);
-         }},
+         [=](Done done) { raid->StartRaidBossBattle(5, 6, nullptr, REPORT); }},
         {"Game/RaidBoss/ResumeRaidBossBattle.php",
          {},
          [=](Done done) { raid->ResumeRaidBossBattle(REPORT); }},
         {"Game/RaidBoss/ReportRaidBossBattleProgress.php",
          {{"Request", R"({"damage":1200,"isLose":false,"isBoostFinish":true,"battleMissionData":null})"}},
-         [=](Done done) {
-             raid->ReportRaidBossBattleProgress({1200, false, true, nullptr}, REPORT);
-         }},
+         [=](Done done) { raid->ReportRaidBossBattleProgress(1200, false, true, nullptr, REPORT); }},
         {"Game/RaidBoss/RequestRaidBossBattleRescue.php",
          {{"Request", R"({"isRequestRescue":true})"}},
-         [=](Done done) { raid->RequestRaidBossBattleRescue({true}, REPORT); }},
+         [=](Done done) { raid->RequestRaidBossBattleRescue(true, REPORT); }},
         {"Game/Arena/GetArenaEventState.php",
          {{"ArenaEventID", "4"}},
          [=](Done done) { arena->GetArenaEventState(4, REPORT); }},

@@ -49,6 +49,11 @@ EVENTS = [
      "startTime": "2100-01-01 00:00:00", "endTime": "2100-02-01 00:00:00",
      "rankingURL": "html/Game/arena/ranking.php", "achievementRewardURL": "html/Game/arena/reward.php?Event=102",
      "rankingRewardURL": "html/Game/event/ranking_reward.php"},
+    # The demo raid: open for the devserver's life.
+    {"eventID": 201, "enabled": True, "name": "大地の狼王討伐戦", "eventType": 0,
+     "startTime": "2020-01-01 00:00:00", "endTime": "2099-12-31 23:59:59",
+     "rankingURL": "html/Game/arena/ranking.php", "achievementRewardURL": "",
+     "rankingRewardURL": "html/Game/event/ranking_reward.php"},
     # The summons' events: one running for the devserver's life, one long over.
     {"eventID": 801, "enabled": True, "name": "天空の祭り", "eventType": 8,
      "startTime": "2020-01-01 00:00:00", "endTime": "2099-12-31 23:59:59",
@@ -75,6 +80,38 @@ ARENA_EVENTS = [
 ARENA_BONUSES = [
     {"eventID": ARENA_EVENT, "monsterID": 1, "damageBonusRate": 0.25, "pointBonusRate": 0.1},
 ]
+
+
+# Demo raid boss: met in the last quest of world 2 (every start while the event is open), an
+# hour to beat it; its level grows by one a win and loops from 30 back to 10.
+RAID_EVENT, RAID_QUEST = 201, 2012
+RAID_BOSSES = [
+    {"raidBossID": 1, "eventID": RAID_EVENT, "questID": RAID_QUEST, "raidBossMonsterID": 1, "timeLimitMinute": 60,
+     "winPoint": 300, "winPointGrowthRate": 0.1, "encounterRate": 1.0, "encounterRewardGroupID": 1,
+     "encounterWinRewardGroupID": 2, "rescueWinRewardGroupID": 3},
+]
+RAID_BOSS_MONSTERS = [
+    {"raidBossMonsterID": 1, "name": "大地の狼王ガイアヴォルグ", "monsterCategory": 0, "monsterSubCategory": 4,
+     "modelID": 10012, "modelName": "wo_ad0012", "rarity": 4, "subRarity": 0, "personalityID": 3, "element": 4,
+     "minLevel": 10, "maxLevel": 30, "levelGrowthParam": 1.0, "isLevelLoop": True, "minHP": 3000, "maxHP": 9000,
+     "minAP": 40, "maxAP": 80, "minAtk": 30, "maxAtk": 90, "minDef": 20, "maxDef": 60, "minSpd": 20, "maxSpd": 50,
+     "minWis": 20, "maxWis": 60, "minGut": 20, "maxGut": 60,
+     "activeSkillIDList": [101, 246, 406, 318, -1, -1], "activeSkillLevelList": [1, 1, 1, 1, 0, 0],
+     "passiveSkillIDList": [24, 13, 36, -1, -1, -1], "passiveSkillLevelList": [1, 1, 1, 0, 0, 0]},
+]
+RAID_GROWTH = [{"raidBossMonsterID": 1, "level": 10, "growthRate": 0.0},
+               {"raidBossMonsterID": 1, "level": 20, "growthRate": 0.5},
+               {"raidBossMonsterID": 1, "level": 30, "growthRate": 1.0}]
+# (group, item id, count): the finder's encounter reward, the finder's win reward, a rescuer's win reward.
+RAID_REWARDS = [(1, 100002, 3), (2, 100003, 2), (3, 100001, 5)]
+RAID_BONUSES = [{"eventID": RAID_EVENT, "raidBossMonsterID": 0, "monsterID": 1, "damageRate": 0.2,
+                 "playerWinPointRate": 0.1, "friendWinPointRate": 0.05}]
+
+
+def raid_rewards(key, groups):
+    return [{key: n + 1, "rewardGroupID": group, "minLevelLoopCount": 0, "maxLevelLoopCount": 99, "minLevel": 1,
+             "maxLevel": 99, "dropRate": 1.0, "rewardType": 0, "rewardID": item, "rewardNum": num}
+            for n, (group, item, num) in enumerate(r for r in RAID_REWARDS if r[0] in groups)]
 
 
 # Demo summons: two open at all times, one in a running event, one in an ended event.
@@ -231,10 +268,14 @@ def main():
             for n, (function, quest_id) in enumerate(FUNCTION_UNLOCKS)
         ]),
     ])
-    genlib.write_master_set(out("RaidBoss"), empty(
-        "raidBossMasterInfoList", "raidBossEncounterRewardMasterInfoList", "raidBossWinRewardMasterInfoList",
-        "raidBossBattleBonusMasterInfoList", "raidBossMonsterMasterInfoList",
-        "raidBossMonsterGrowthMasterInfoList"))
+    genlib.write_master_set(out("RaidBoss"), [
+        ("raidBossMasterInfoList", RAID_BOSSES),
+        ("raidBossEncounterRewardMasterInfoList", raid_rewards("raidBossEncounterRewardID", (1,))),
+        ("raidBossWinRewardMasterInfoList", raid_rewards("raidBossWinRewardID", (2, 3))),
+        ("raidBossBattleBonusMasterInfoList", RAID_BONUSES),
+        ("raidBossMonsterMasterInfoList", RAID_BOSS_MONSTERS),
+        ("raidBossMonsterGrowthMasterInfoList", RAID_GROWTH),
+    ])
     # The sound masters the client carries, so an update brings the same ids and every key.
     # A music file is named as it is stored; a sound effect's bundle adds ".asb" to its name.
     genlib.write_master_set(out("Sound"), [

@@ -1,0 +1,547 @@
+#include <algorithm>
+
+#include "data/CommonLogic.h"
+#include "data/PlayerInfo.h"
+#include "events/RaidBossDataManager.h"
+#include "events/RaidBossLogic.h"
+#include "events/RaidBossTransactionRecords.h"
+#include "frame/JsonWrapper.h"
+#include "server/FeatureHandlers.h"
+#include "server/FeatureReplies.h"
+#include "server/GameRules.h"
+#include "server/MissionProgress.h"
+#include "server/RaidBossState.h"
+#include "server/Reply.h"
+#include "social/EventLogic.h"
+
+// Raid bosses shared by the players of the store: a boss lives in its finder's record with every
+// participant's entry, so each sortie's damage lowers one HP that all of them see. Rescuers find
+// it through a reference in their own record.
+namespace {
+
+using namespace game_rules;
+
+constexpr int kStatusBattle = static_cast<int>(eRaidBossBattleStatus::Battle);
+constexpr int kStatusSuccess = static_cast<int>(eRaidBossBattleStatus::Success);
+constexpr int kStatusFailure = static_cast<int>(eRaidBossBattleStatus::Failure);
+constexpr int kPlayerScan = 200;
+constexpr int kRewardHours = 24 * 7;
+
+std::int64_t ToSeconds(engine::DateTime t) {
+    return (t.Ticks() - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerSecond;
+}
+
+engine::DateTime FromSeconds(std::int64_t s) {
+    return engine::DateTime(engine::DateTime::UnixEpochTicks + s * engine::TimeSpan::TicksPerSecond);
+}
+
+int Damage(const RaidBossState& boss) {
+    int sum = 0;
+    for (const auto& e : boss.entries) sum += e.totalDamage;
+    return sum;
+}
+
+int HP(const RaidBossState& boss) {
+    return std::max(boss.maxHP - Damage(boss), 0);
+}
+
+// A boss still in battle past its escape time has escaped.
+void Settle(RaidBossState& boss) {
+    if (boss.status != kStatusBattle) return;
+    if (HP(boss) == 0)
+        boss.status = kStatusSuccess;
+    else if (NowSeconds() >= boss.escapeAt)
+        boss.status = kStatusFailure;
+}
+
+RaidBossState* FindBoss(DevServerState& state, int playerRaidBossID) {
+    for (auto& boss : state.raidBosses)
+        if (boss.playerRaidBossID == playerRaidBossID) return &boss;
+    return nullptr;
+}
+
+RaidEntryState* FindEntry(RaidBossState& boss, int userID) {
+    for (auto& e : boss.entries)
+        if (e.userID == userID) return &e;
+    return nullptr;
+}
+
+bool Takes(const RaidBossState& boss, int encounterUserID, int userID) {
+    return userID == encounterUserID ||
+           std::find(boss.rescuers.begin(), boss.rescuers.end(), userID) != boss.rescuers.end();
+}
+
+// A copy of the finder's boss, settled as of now; none for an unknown finder or boss.
+std::optional<RaidBossState> ReadBoss(Session& session, int encounterUserID, int playerRaidBossID,
+                                      std::string* finderName = nullptr) {
+    std::optional<RaidBossState> out;
+    ReadPlayer(session, encounterUserID, [&](PlayerInfo& player, DevServerState& state) {
+        if (RaidBossState* boss = FindBoss(state, playerRaidBossID)) {
+            out = *boss;
+            Settle(*out);
+            if (finderName) *finderName = player.name;
+        }
+    });
+    return out;
+}
+
+// Runs `change` on the finder's boss and stores it; false when there is none.
+bool ChangeBoss(Session& session, int encounterUserID, int playerRaidBossID,
+                const std::function<void(RaidBossState&, PlayerInfo&, DevServerState&)>& change) {
+    bool found = false;
+    int code = ChangePlayer(session, encounterUserID, [&](PlayerInfo& player, DevServerState& state) {
+        RaidBossState* boss = FindBoss(state, playerRaidBossID);
+        if (!boss) return c_invalid;
+        found = true;
+        Settle(*boss);
+        change(*boss, player, state);
+        return 0;
+    });
+    return found && code == 0;
+}
+
+GetRaidBossBattleInfoTransaction::RaidBossEncounterInfo Encounter(const RaidBossState& boss,
+                                                                  int encounterUserID,
+                                                                  const std::string& name) {
+    GetRaidBossBattleInfoTransaction::RaidBossEncounterInfo info;
+    info.encounterUserID = encounterUserID;
+    info.encounterUserName = name;
+    info.playerRaidBossID = boss.playerRaidBossID;
+    info.raidBossID = boss.raidBossID;
+    info.raidBossLevel = boss.level;
+    info.raidBossMaxHP = boss.maxHP;
+    info.escapeTime = FromSeconds(boss.escapeAt);
+    info.isRequestRescue = boss.isRequestRescue;
+    info.status = boss.status;
+    return info;
+}
+
+std::string GetRaidBossBattleInfo(Session& session) {
+    GetRaidBossBattleInfoTransaction::Response answer;
+    answer.raidBossEncounterInfoList.emplace();
+    const int self = session.user->userID;
+    std::vector<RaidBossRef> joined;
+    int points = 0, pointEventID = 0;
+    ReadPlayer(session, self, [&](PlayerInfo& player, DevServerState& state) {
+        for (auto boss : state.raidBosses) {
+            Settle(boss);
+            answer.raidBossEncounterInfoList->push_back(Encounter(boss, self, player.name));
+        }
+        joined = state.raidJoined;
+        points = state.raidPoints;
+        pointEventID = state.raidPointEventID;
+    });
+    for (const auto& ref : joined) {
+        std::string name;
+        if (auto boss = ReadBoss(session, ref.encounterUserID, ref.playerRaidBossID, &name))
+            answer.raidBossEncounterInfoList->push_back(Encounter(*boss, ref.encounterUserID, name));
+    }
+    if (auto event = RaidBossLogic::GetOpenRaidBossEventMasterInfo(Now())) {
+        auto info = std::make_shared<GetRaidBossBattleInfoTransaction::RaidBossEventPlayerInfo>();
+        info->eventID = event->eventID;
+        info->eventPoint = pointEventID == event->eventID ? points : 0;
+        info->ranking = 1;
+        for (int userID : session.db.RecentUserIDs(self, kPlayerScan))
+            ReadPlayer(session, userID, [&](PlayerInfo&, DevServerState& state) {
+                if (state.raidPointEventID == event->eventID && state.raidPoints > info->eventPoint)
+                    ++info->ranking;
+            });
+        answer.raidBossEventInfo = std::move(info);
+    }
+    return feature::TypedReply(answer);
+}
+
+template <class TRequest>
+std::optional<TRequest> ReadRequest(const ApiRequest& request) {
+    auto object = feature::RequestObject(request);
+    if (!object) return std::nullopt;
+    auto form = JsonWrapper::ToObject<TRequest>(object->dump());
+    if (!form) return std::nullopt;
+    return std::move(*form);
+}
+
+std::string GetRaidBossBattleEntryInfo(const ApiRequest& request, Session& session) {
+    auto form = ReadRequest<GetRaidBossBattleEntryInfoTransaction::Request>(request);
+    if (!form) return reply::Error(reply::c_request);
+    const int self = session.user->userID;
+    auto boss = ReadBoss(session, form->userID, form->playerRaidBossID);
+    if (!boss || !Takes(*boss, form->userID, self)) return reply::Error(c_invalid);
+    GetRaidBossBattleEntryInfoTransaction::Response answer;
+    answer.entryPlayerInfoList.emplace();
+    bool own = false;
+    for (const auto& e : boss->entries) {
+        answer.entryPlayerInfoList->push_back({e.userID, e.name, e.battleCount, e.totalDamage, e.winPoint});
+        own = own || e.userID == self;
+    }
+    // A rescuer before the first sortie is a participant with nothing done yet.
+    if (!own) {
+        std::string name;
+        ReadPlayer(session, self, [&](PlayerInfo& player) { name = player.name; });
+        answer.entryPlayerInfoList->push_back({self, name, 0, 0, 0});
+    }
+    return feature::TypedReply(answer);
+}
+
+std::string StartRaidBossBattle(const ApiRequest& request, Session& session,
+                                const std::filesystem::path& devData) {
+    using eResult = StartRaidBossBattleTransaction::Response::eResult;
+    auto form = ReadRequest<StartRaidBossBattleTransaction::Request>(request);
+    if (!form) return reply::Error(reply::c_request);
+    const int self = session.user->userID;
+    auto boss = ReadBoss(session, form->userID, form->playerRaidBossID);
+    if (!boss || !Takes(*boss, form->userID, self)) return reply::Error(c_invalid);
+    std::shared_ptr<PlayerQuestSupporterInfo> supporter;
+    if (form->supporterUserID > 0)
+        for (auto& candidate : feature::QuestSupporterCandidates(session, devData))
+            if (candidate->userID == form->supporterUserID && candidate->monsterInfo &&
+                candidate->monsterInfo->playerMonsterID == form->supporterPlayerMonsterID)
+                supporter = candidate;
+    RaidEntryState* entry = FindEntry(*boss, self);
+    const int battleCount = entry ? entry->battleCount : 0;
+
+    StartRaidBossBattleTransaction::Response answer;
+    std::string name;
+    int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+        name = player.name;
+        answer.bp = player.bp;
+        answer.bpRecvSec = SecondsUntilFullBP(player, state);
+        if (boss->status != kStatusBattle) {
+            answer.result = eResult::BattleFinished;
+            return 0;
+        }
+        if (form->supporterUserID > 0 && !supporter) {
+            answer.result = eResult::InvalidSupporter;
+            return 0;
+        }
+        const int cost =
+            RaidBossLogic::CalcRaidBossBattleBPCost(player, player.GetPartyMonsterInfoList(-1), battleCount);
+        if (player.bp < cost) {
+            answer.result = eResult::BPShortage;
+            return 0;
+        }
+        const int bpBefore = player.bp;
+        player.bp -= cost;
+        player.raidBossBattleUserID = form->userID;
+        player.raidBossBattlePlayerRaidBossID = form->playerRaidBossID;
+        state.raidSupporterJson = supporter ? JsonWrapper::ToJson(*supporter) : std::string();
+        answer.bp = player.bp;
+        answer.bpRecvSec = SecondsUntilFullBPAfterChange(player, state, bpBefore);
+        return 0;
+    });
+    if (code != 0) return reply::Error(code);
+    if (answer.result == eResult::Success)
+        ChangeBoss(session, form->userID, form->playerRaidBossID,
+                   [&](RaidBossState& b, PlayerInfo&, DevServerState&) {
+                       RaidEntryState* e = FindEntry(b, self);
+                       if (!e) {
+                           b.entries.push_back({self, name, 0, 0, 0});
+                           e = &b.entries.back();
+                       }
+                       ++e->battleCount;
+                   });
+    return feature::TypedReply(answer);
+}
+
+void ClearBattle(PlayerInfo& player, DevServerState& state) {
+    player.raidBossBattleUserID = 0;
+    player.raidBossBattlePlayerRaidBossID = 0;
+    state.raidSupporterJson.clear();
+}
+
+std::string ResumeRaidBossBattle(Session& session) {
+    using eResult = ResumeRaidBossBattleTransaction::Response::eResult;
+    int finder = 0, number = 0;
+    std::string supporterJson;
+    ReadPlayer(session, session.user->userID, [&](PlayerInfo& player, DevServerState& state) {
+        finder = player.raidBossBattleUserID;
+        number = player.raidBossBattlePlayerRaidBossID;
+        supporterJson = state.raidSupporterJson;
+    });
+    ResumeRaidBossBattleTransaction::Response answer;
+    auto boss = finder != 0 ? ReadBoss(session, finder, number) : std::nullopt;
+    if (!boss || boss->status != kStatusBattle) {
+        answer.result = boss && boss->status == kStatusFailure ? eResult::Lose : eResult::BattleFinished;
+        int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+            ClearBattle(player, state);
+            return 0;
+        });
+        if (code != 0) return reply::Error(code);
+        return feature::TypedReply(answer);
+    }
+    answer.result = eResult::Success;
+    auto info = std::make_shared<PlayerRaidBossBattleInfo>();
+    info->userID = finder;
+    info->playerRaidBossID = boss->playerRaidBossID;
+    auto master = RaidBossLogic::GetRaidBossMasterInfo(boss->raidBossID);
+    info->eventID = master ? master->eventID : 0;
+    info->raidBossID = boss->raidBossID;
+    info->level = boss->level;
+    info->maxHP = boss->maxHP;
+    info->escapeTime = FromSeconds(boss->escapeAt);
+    info->isRequestRescue = boss->isRequestRescue;
+    info->status = boss->status;
+    answer.battleInfo = info;
+    answer.maxHP = boss->maxHP;
+    for (const auto& e : boss->entries) {
+        auto entry = std::make_shared<PlayerRaidBossBattleEntryInfo>();
+        entry->userID = e.userID;
+        entry->encounterUserID = finder;
+        entry->playerRaidBossID = boss->playerRaidBossID;
+        entry->battleCount = e.battleCount;
+        entry->totalDamage = e.totalDamage;
+        entry->winPoint = e.winPoint;
+        answer.entryInfoList.push_back(std::move(entry));
+    }
+    if (!supporterJson.empty())
+        if (auto s = JsonWrapper::ToObject<PlayerQuestSupporterInfo>(supporterJson))
+            answer.supporterInfo = std::make_shared<PlayerQuestSupporterInfo>(std::move(*s));
+    return feature::TypedReply(answer);
+}
+
+// The first reward row of the group whose level window holds the level.
+template <class TRow>
+std::shared_ptr<ObjectInfo> Reward(const MasterList<TRow>& rows, int groupID, int level) {
+    if (!rows || groupID == 0) return nullptr;
+    for (const auto& r : *rows)
+        if (r && r->rewardGroupID == groupID && r->minLevel <= level && level <= r->maxLevel) {
+            auto info = std::make_shared<ObjectInfo>();
+            info->objectType = r->rewardType;
+            info->objectID = r->rewardID;
+            info->objectNum = r->rewardNum;
+            return info;
+        }
+    return nullptr;
+}
+
+std::string ReportRaidBossBattleProgress(const ApiRequest& request, Session& session,
+                                         const std::filesystem::path& devData) {
+    auto form = ReadRequest<ReportRaidBossBattleProgressTransaction::Request>(request);
+    if (!form) return reply::Error(reply::c_request);
+    const int self = session.user->userID;
+    int finder = 0, number = 0;
+    ReadPlayer(session, self, [&](PlayerInfo& player) {
+        finder = player.raidBossBattleUserID;
+        number = player.raidBossBattlePlayerRaidBossID;
+    });
+    if (finder == 0) return reply::Error(c_invalid);
+    std::vector<int> friends;
+    if (finder == self)
+        ReadPlayer(session, self, [&](PlayerInfo&, DevServerState& s) { friends = s.friends; });
+
+    ReportRaidBossBattleProgressTransaction::Response answer;
+    answer.candidateNameList.emplace();
+    bool ended = false, won = false, offerRescue = false;
+    int eventID = 0;
+    bool changed =
+        ChangeBoss(session, finder, number, [&](RaidBossState& boss, PlayerInfo&, DevServerState& state) {
+            auto master = RaidBossLogic::GetRaidBossMasterInfo(boss.raidBossID);
+            eventID = master ? master->eventID : 0;
+            if (boss.status == kStatusFailure) {
+                answer.isEscaped = true;
+                answer.hp = HP(boss);
+                ended = true;
+                return;
+            }
+            RaidEntryState* entry = FindEntry(boss, self);
+            if (!entry) {
+                boss.entries.push_back({self, std::string(), 1, 0, 0});
+                entry = &boss.entries.back();
+            }
+            if (boss.status == kStatusBattle) {
+                entry->totalDamage += std::clamp(form->damage, 0, HP(boss));
+                Settle(boss);
+                if (boss.status == kStatusSuccess) {
+                    won = true;
+                    if (finder == self) ++state.raidBossWinCount;
+                    answer.winPoint = master ? master->winPoint : 0;
+                    entry->winPoint += answer.winPoint;
+                    auto* raid = RaidBossDataManager::Instance();
+                    if (master && finder == self)
+                        answer.encounterRewardInfo = Reward(raid->GetRaidBossEncounterRewardMasterInfoList(),
+                                                            master->encounterRewardGroupID, boss.level);
+                    if (master)
+                        answer.winRewardInfo = Reward(raid->GetRaidBossWinRewardMasterInfoList(),
+                                                      finder == self ? master->encounterWinRewardGroupID
+                                                                     : master->rescueWinRewardGroupID,
+                                                      boss.level);
+                }
+            }
+            answer.hp = HP(boss);
+            ended = won || form->isLose || boss.status != kStatusBattle;
+            offerRescue = form->isLose && finder == self && !boss.isRequestRescue;
+        });
+    if (!changed) return reply::Error(c_invalid);
+    if (offerRescue)
+        for (const auto& s : feature::Supporters(session, friends, true))
+            answer.candidateNameList->push_back(s->name);
+    int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+        if (!ended) return 0;
+        ClearBattle(player, state);
+        state.raidLast = std::make_shared<RaidBossRef>(RaidBossRef{finder, number});
+        if (won) {
+            if (state.raidPointEventID != eventID) state.raidPoints = 0;
+            state.raidPointEventID = eventID;
+            state.raidPoints += answer.winPoint;
+            auto& box = PresentBox(player, state, devData);
+            for (const auto& reward : {answer.encounterRewardInfo, answer.winRewardInfo})
+                if (reward)
+                    AddPresent(box, player.userID, "レイドボス討伐報酬", reward->objectType, reward->objectID,
+                               reward->objectNum, kRewardHours);
+        }
+        return 0;
+    });
+    if (code != 0) return reply::Error(code);
+    return feature::TypedReply(answer);
+}
+
+std::string RequestRaidBossBattleRescue(const ApiRequest& request, Session& session) {
+    auto form = ReadRequest<RequestRaidBossBattleRescueTransaction::Request>(request);
+    if (!form) return reply::Error(reply::c_request);
+    const int self = session.user->userID;
+    std::shared_ptr<RaidBossRef> last;
+    std::vector<int> friends;
+    ReadPlayer(session, self, [&](PlayerInfo&, DevServerState& state) {
+        last = state.raidLast;
+        friends = state.friends;
+    });
+    if (!last || last->encounterUserID != self) return reply::Error(c_invalid);
+    if (!form->isRequestRescue) return reply::Error(0);
+    if (!ChangeBoss(
+            session, self, last->playerRaidBossID, [&](RaidBossState& boss, PlayerInfo&, DevServerState&) {
+                boss.isRequestRescue = true;
+                for (int f : friends)
+                    if (std::find(boss.rescuers.begin(), boss.rescuers.end(), f) == boss.rescuers.end())
+                        boss.rescuers.push_back(f);
+            }))
+        return reply::Error(c_invalid);
+    for (int f : friends)
+        ChangePlayer(session, f, [&](PlayerInfo&, DevServerState& state) {
+            for (const auto& ref : state.raidJoined)
+                if (ref.encounterUserID == self && ref.playerRaidBossID == last->playerRaidBossID) return 0;
+            state.raidJoined.push_back(*last);
+            return 0;
+        });
+    return reply::Error(0);
+}
+
+// Test instrument: the sender meets the raid boss of the quest in "QuestID" as a quest run would
+// (the start's draw and the finish's record in one), without playing the quest.
+std::string MeetRaidBoss(const ApiRequest& request, Session& session) {
+    auto questID = feature::IntField(request, "QuestID");
+    if (!questID) return reply::Error(reply::c_request);
+    int number = 0;
+    int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+        std::shared_ptr<StartQuestResponse::RaidBossInfo> met;
+        {
+            auto lock = LockGenerator();
+            met = raid_boss::DrawEncounter(player, state, *questID);
+        }
+        if (!met) return c_refused;
+        raid_boss::RecordEncounter(player, state);
+        number = met->playerRaidBossID;
+        return 0;
+    });
+    if (code != 0) return reply::Error(code);
+    return reply::Text(reply::Json{{"Error", 0}, {"playerRaidBossID", number}});
+}
+
+}  // namespace
+
+namespace raid_boss {
+
+std::shared_ptr<StartQuestResponse::RaidBossInfo> DrawEncounter(const PlayerInfo& player,
+                                                                DevServerState& state, int questID) {
+    state.raidMet = nullptr;
+    auto event = RaidBossLogic::GetOpenRaidBossEventMasterInfo(Now());
+    if (!event) return nullptr;
+    const auto& masters = RaidBossDataManager::Instance()->GetRaidBossMasterInfoList();
+    if (!masters) return nullptr;
+    for (const auto& master : *masters) {
+        if (!master || master->eventID != event->eventID || master->questID != questID) continue;
+        // One battle per boss of a quest at a time.
+        if (std::any_of(state.raidBosses.begin(), state.raidBosses.end(), [&](RaidBossState b) {
+                Settle(b);
+                return b.raidBossID == master->raidBossID && b.status == kStatusBattle;
+            }))
+            continue;
+        auto monster = RaidBossLogic::GetRaidBossMonsterMasterInfo(master->raidBossMonsterID);
+        if (!monster) continue;
+        if (master->encounterRate < 1.0f && CommonLogic::RandomFloat() >= master->encounterRate) continue;
+        auto met = std::make_shared<RaidBossState>();
+        met->playerRaidBossID = state.raidBossCount + 1;
+        met->raidBossID = master->raidBossID;
+        met->level = RaidBossLogic::CalcRaidBossMonsterLevel(*monster, state.raidBossWinCount);
+        met->maxHP = RaidBossLogic::CalcRaidBossMonsterStatus(
+            monster->minHP, monster->maxHP,
+            RaidBossLogic::CalcRaidBossMonsterGrowthRate(monster->raidBossMonsterID, met->level));
+        met->escapeAt = ToSeconds(Now()) + static_cast<std::int64_t>(master->timeLimitMinute) * 60;
+        met->entries.push_back({player.userID, player.name, 1, 0, 0});
+        state.raidMet = met;
+        auto info = std::make_shared<StartQuestResponse::RaidBossInfo>();
+        info->playerRaidBossID = met->playerRaidBossID;
+        info->raidBossID = met->raidBossID;
+        info->level = met->level;
+        info->maxHP = met->maxHP;
+        return info;
+    }
+    return nullptr;
+}
+
+RecordList<PlayerRaidBossBattleInfo> BattleList(Session& session) {
+    RecordList<PlayerRaidBossBattleInfo> out;
+    auto reply =
+        JsonWrapper::ToObject<GetRaidBossBattleInfoTransaction::Response>(GetRaidBossBattleInfo(session));
+    if (!reply || !reply->raidBossEncounterInfoList) return out;
+    for (const auto& e : *reply->raidBossEncounterInfoList) {
+        auto info = std::make_shared<PlayerRaidBossBattleInfo>();
+        info->userID = e.encounterUserID;
+        info->playerRaidBossID = e.playerRaidBossID;
+        auto master = RaidBossLogic::GetRaidBossMasterInfo(e.raidBossID);
+        info->eventID = master ? master->eventID : 0;
+        info->raidBossID = e.raidBossID;
+        info->level = e.raidBossLevel;
+        info->maxHP = e.raidBossMaxHP;
+        info->escapeTime = e.escapeTime;
+        info->isRequestRescue = e.isRequestRescue;
+        info->status = e.status;
+        out.push_back(std::move(info));
+    }
+    return out;
+}
+
+void RecordEncounter(PlayerInfo& player, DevServerState& state) {
+    if (!state.raidMet) return;
+    RaidBossState met = *state.raidMet;
+    state.raidMet = nullptr;
+    auto master = RaidBossLogic::GetRaidBossMasterInfo(met.raidBossID);
+    // The escape time runs from the encounter, at the quest's end.
+    met.escapeAt = NowSeconds() + static_cast<std::int64_t>(master ? master->timeLimitMinute : 0) * 60;
+    state.raidBossCount = std::max(state.raidBossCount, met.playerRaidBossID);
+    state.raidBosses.push_back(met);
+    player.raidBossBattleUserID = player.userID;
+    player.raidBossBattlePlayerRaidBossID = met.playerRaidBossID;
+    ++player.raidBossEncounterCount;
+    state.raidSupporterJson = state.questRun ? state.questRun->supporterJson : std::string();
+}
+
+}  // namespace raid_boss
+
+void RegisterRaidBossHandlers(Router& router, const std::filesystem::path& devData) {
+    router.Register("Game/RaidBoss/GetRaidBossBattleInfo.php", Router::eFields::Common,
+                    [](const ApiRequest&, Session& session) { return GetRaidBossBattleInfo(session); });
+    router.Register("Game/RaidBoss/GetRaidBossBattleEntryInfo.php", Router::eFields::Common,
+                    GetRaidBossBattleEntryInfo);
+    router.Register("Game/RaidBoss/StartRaidBossBattle.php", Router::eFields::Common,
+                    [devData](const ApiRequest& request, Session& session) {
+                        return StartRaidBossBattle(request, session, devData);
+                    });
+    router.Register("Game/RaidBoss/ResumeRaidBossBattle.php", Router::eFields::Common,
+                    [](const ApiRequest&, Session& session) { return ResumeRaidBossBattle(session); });
+    router.Register("Game/RaidBoss/ReportRaidBossBattleProgress.php", Router::eFields::Common,
+                    [devData](const ApiRequest& request, Session& session) {
+                        return ReportRaidBossBattleProgress(request, session, devData);
+                    });
+    router.Register("Game/RaidBoss/RequestRaidBossBattleRescue.php", Router::eFields::Common,
+                    RequestRaidBossBattleRescue);
+    router.Register("Test/MeetRaidBoss.php", Router::eFields::Common, MeetRaidBoss);
+}

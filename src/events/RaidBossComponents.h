@@ -1,0 +1,4 @@
+#pragma once
+
+// The raid boss screens' components, for their templates.
+void RegisterRaidBossComponents();

@@ -1,0 +1,637 @@
+#include "events/RaidBossMenuController.h"
+
+#include "battle/scene/BattleUIBar.h"
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
+#include "engine/assets/Template.h"
+#include "engine/core/IfAlive.h"
+#include "engine/io/HttpForm.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "events/ArenaRankingTopController.h"
+#include "events/RaidBossLogic.h"
+#include "events/RaidBossTransactionManager.h"
+#include "frame/GlobalMgr.h"
+#include "frame/TextManager.h"
+#include "frame/Util.h"
+#include "home/HomeWindowUtil.h"
+#include "monster/MonsterThumbnailController.h"
+#include "net/NetworkMgr.h"
+#include "quest/runtime/QuestTransactionManager.h"
+#include "quest/select/SupporterMenuController.h"
+#include "social/EventLogic.h"
+#include "ui/BackBtnMgr.h"
+#include "ui/ScrollRectRingBuffer.h"
+#include "ui/SoundManager.h"
+#include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
+#include "ui/UIFactory.h"
+#include "ui/UIUtil.h"
+
+using Self = RaidBossMenuController;
+using EncounterInfo = GetRaidBossBattleInfoTransaction::RaidBossEncounterInfo;
+using EntryInfo = GetRaidBossBattleEntryInfoTransaction::RaidBossEntryPlayerInfo;
+
+namespace {
+
+std::string T(const char* key) {
+    return TextManager::GetText(key);
+}
+
+std::shared_ptr<PlayerInfo> Player() {
+    return PlayerDataManager::Instance()->GetPlayerInfo();
+}
+
+engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
+    return root ? HomeWindowUtil::Child(root, path) : nullptr;
+}
+
+void SetText(engine::GameObject* root, std::string_view path, const std::string& text) {
+    if (root) HomeWindowUtil::SetText(root, path, text);
+}
+
+void Show(engine::GameObject* root, std::string_view path, bool shown) {
+    if (engine::GameObject* go = Child(root, path)) go->SetActive(shown);
+}
+
+bool Ongoing(const EncounterInfo& info) {
+    return info.status == static_cast<int>(eRaidBossBattleStatus::Battle) &&
+           info.escapeTime.Ticks() > GlobalMgr::GetNow().Ticks();
+}
+
+// A screen object filling the menu.
+engine::GameObject* MakeScreen(const char* name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    return go;
+}
+
+engine::Transform* CanvasOr(engine::Transform* fallback) {
+    engine::GameObject* canvas = UIController::GetUICanvas();
+    return canvas ? canvas->transform() : fallback;
+}
+
+}  // namespace
+
+// ---- boss row
+
+void RaidBossSelectListItemController::SetRaidBossInfo(const EncounterInfo& info) {
+    m_EncounterInfo = info;
+    engine::GameObject* root = gameObject();
+    auto master = RaidBossLogic::GetRaidBossMasterInfo(info.raidBossID);
+    auto monster = master ? RaidBossLogic::GetRaidBossMonsterMasterInfo(master->raidBossMonsterID) : nullptr;
+    SetText(root, "list/Text_monstername",
+            engine::Format(T("RaidBossMenu_RaidBossName"), info.raidBossLevel, monster ? monster->name : ""));
+    SetText(root, "list/Text_pc_name",
+            engine::Format(T("RaidBossMenu_EncounterUserName"), info.encounterUserName));
+    if (engine::GameObject* link = Child(root, "list/link_monster")) {
+        MonsterThumbnailController* thumb = link->GetComponentInChildren<MonsterThumbnailController>(true);
+        if (!thumb)
+            if ((thumb = UIFactory::Instance()->MakeMonsterThumbnail()))
+                thumb->transform()->SetParent(link->transform(), false);
+        if (thumb) {
+            thumb->Init();
+            if (monster)
+                thumb->SetMonsterInfo(monster->modelName, monster->element, monster->rarity,
+                                      info.raidBossLevel, info.raidBossID);
+        }
+    }
+    UpdateBattleStatus();
+}
+
+void RaidBossSelectListItemController::UpdateBattleStatus() {
+    engine::GameObject* root = gameObject();
+    const bool ongoing = Ongoing(m_EncounterInfo);
+    Show(root, "list/time", ongoing);
+    Show(root, "list/result", !ongoing);
+    if (ongoing) {
+        SetText(root, "list/time/Text_03", T("QuestRaidBossEncounterEscapeText"));
+        SetText(root, "list/time/Text_04",
+                UIUtil::CreateTimeLimitString(m_EncounterInfo.escapeTime, GlobalMgr::GetNow()));
+        return;
+    }
+    if (engine::GameObject* icon = Child(root, "list/result/base_05"))
+        if (auto* image = icon->GetComponent<engine::Image>())
+            image->sprite = UIFactory::Instance()->GetRaidBossBattleResultIconSprite(
+                m_EncounterInfo.status == static_cast<int>(eRaidBossBattleStatus::Success));
+    SetText(root, "list/result/Text_05", T("CommonFinish"));
+}
+
+void RaidBossSelectListItemController::SetBlocksRaycasts(bool blocks) {
+    if (engine::GameObject* list = Child(gameObject(), "list"))
+        if (auto* button = list->GetComponent<engine::Button>()) button->interactable = blocks;
+    if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->blocksRaycasts = blocks;
+}
+
+// ---- boss list
+
+void RaidBossSelectController::Init(const GetRaidBossBattleInfoTransaction::Response& response,
+                                    std::function<void(int)> on_click) {
+    m_Response = response;
+    m_OnClick = std::move(on_click);
+    const int count =
+        response.raidBossEncounterInfoList ? static_cast<int>(response.raidBossEncounterInfoList->size()) : 0;
+    if (count == 0) return;
+    engine::GameObject* frame = engine::Template::Instantiate(prefQuestSelect, transform(), false);
+    m_SelectList = frame;
+    engine::GameObject* content = Child(frame, "area/InfoScrollView/Root");
+    if (!content) return;
+    engine::GameObject* bar = Child(frame, "Scrollbar");
+    auto* ring = content->AddComponent<ScrollRectRingBuffer>();
+    ring->Init(120, 120, 120, content->GetComponent<engine::RectTransform>(), prefListItemPC, 8, count,
+               bar ? bar->GetComponent<engine::Scrollbar>() : nullptr,
+               [this](int idx, engine::GameObject* row) { OnUpdateListItem(idx, row); });
+}
+
+void RaidBossSelectController::OnUpdateListItem(int idx, engine::GameObject* row) {
+    if (!row) return;
+    const auto& list = m_Response.raidBossEncounterInfoList;
+    if (!list || idx < 0 || idx >= static_cast<int>(list->size())) {
+        row->SetActive(false);
+        return;
+    }
+    row->SetActive(true);
+    auto* item = Util::AddComponentOnce<RaidBossSelectListItemController>(row);
+    item->SetRaidBossInfo((*list)[static_cast<size_t>(idx)]);
+    if (engine::GameObject* clickable = Child(row, "list"))
+        if (auto* button = clickable->GetComponent<engine::Button>()) {
+            button->onClick.RemoveAllListeners();
+            button->onClick.AddListener([this, idx] {
+                if (m_OnClick) m_OnClick(idx);
+            });
+        }
+}
+
+// ---- sortie screen
+
+void RaidBossSortieController::Init(int user_id, const EncounterInfo& encounter_info,
+                                    const std::vector<EntryInfo>& entryPlayerInfoList, int baseBPCost,
+                                    std::function<void()> on_click) {
+    m_UserID = user_id;
+    m_EncounterInfo = encounter_info;
+    m_EntryPlayerInfoList = entryPlayerInfoList;
+    m_BaseBPCost = baseBPCost;
+    m_OnClick = std::move(on_click);
+    InitBattleStatus();
+}
+
+const EntryInfo* RaidBossSortieController::OwnEntry() const {
+    for (const auto& e : m_EntryPlayerInfoList)
+        if (e.userID == m_UserID) return &e;
+    return nullptr;
+}
+
+int RaidBossSortieController::GetRemainingHP() const {
+    int damage = 0;
+    for (const auto& e : m_EntryPlayerInfoList) damage += e.totalDamage;
+    return std::max(m_EncounterInfo.raidBossMaxHP - damage, 0);
+}
+
+void RaidBossSortieController::InitBattleStatus() {
+    engine::GameObject* wind = engine::Template::Instantiate(prefRaidBossSortieWind, transform(), false);
+    m_SortieWind = wind;
+    if (!wind) return;
+    if (engine::GameObject* link = Child(wind, "link_battle_raidboss_gauge_hp"))
+        m_HPGauge = engine::Template::Instantiate(prefRaidBossHPGauge, link->transform(), false);
+    if (engine::GameObject* link = Child(wind, "link_raidboss_sortie_point"))
+        m_WinPoint = engine::Template::Instantiate(prefRaidBossWinPoint, link->transform(), false);
+    if (engine::GameObject* link = Child(wind, "link_raidboss_list"))
+        if (engine::GameObject* plate =
+                engine::Template::Instantiate(prefListItemPC, link->transform(), false)) {
+            auto* item = Util::AddComponentOnce<RaidBossSelectListItemController>(plate);
+            item->SetRaidBossInfo(m_EncounterInfo);
+            item->SetBlocksRaycasts(false);
+        }
+    if (engine::GameObject* list = Child(wind, "win/baseB/mask_root/mask/list"))
+        for (const auto& e : m_EntryPlayerInfoList)
+            if (engine::GameObject* row =
+                    engine::Template::Instantiate(prefRaidBossSortieList, list->transform(), false)) {
+                SetText(row, "list/Text_pc_name", e.name);
+                SetText(row, "list/Text_battle00",
+                        engine::Format(T("QuestOrderMoveCountFormat"), e.battleCount));
+                SetText(row, "list/Text_battle01", std::to_string(e.totalDamage));
+            }
+    if (engine::GameObject* btn = Child(wind, "win/baseB/btn_01/btn"))
+        if (auto* button = btn->GetComponent<engine::Button>()) {
+            button->onClick.RemoveAllListeners();
+            button->onClick.AddListener([this] {
+                if (m_OnClick) m_OnClick();
+            });
+        }
+    const EntryInfo* own = OwnEntry();
+    const bool ongoing = Ongoing(m_EncounterInfo);
+    if (ongoing) {
+        engine::GameObject* gauge = m_HPGauge.Get();
+        auto rt = [&](const char* path) {
+            engine::GameObject* go = Child(gauge, path);
+            return go ? go->GetComponent<engine::RectTransform>() : nullptr;
+        };
+        m_HPBar = std::make_unique<BattleUIBar>();
+        m_HPBar->InitRect(nullptr, rt("HPbar_damage"), rt("HPbar_kaifuku"), rt("HPbar"));
+        m_HPBar->Init(GetRemainingHP(), m_EncounterInfo.raidBossMaxHP);
+        SetText(gauge, "Text_02", std::to_string(GetRemainingHP()));
+        const bool first = !own || own->battleCount == 0;
+        SetText(wind, "Text_bp",
+                engine::Format(
+                    T(first ? "RaidBossMenu_FirstSortieButtonFormat" : "RaidBossMenu_SortieButtonFormat"),
+                    m_BaseBPCost));
+    }
+    ShowOngoing(ongoing);
+    SetText(m_WinPoint.Get(), "list/Text_pt", std::to_string(own ? own->winPoint : 0));
+}
+
+void RaidBossSortieController::ShowOngoing(bool ongoing) {
+    Show(m_SortieWind.Get(), "win/baseB/btn_01", ongoing);
+    if (engine::GameObject* g = m_HPGauge.Get()) g->SetActive(ongoing);
+    if (engine::GameObject* w = m_WinPoint.Get()) w->SetActive(!ongoing);
+    m_Ended = !ongoing;
+}
+
+void RaidBossSortieController::UpdateBattleStatus() {
+    if (m_HPBar) m_HPBar->Update();
+    // Once over, the sortie stays over.
+    if (!m_Ended && !Ongoing(m_EncounterInfo)) ShowOngoing(false);
+}
+
+// ---- menu
+
+void Self::Open(SortieDelegate on_sortie) {
+    m_OnSortie = std::move(on_sortie);
+    if (MonsterMenuBGController* header = menuBGController.Get()) {
+        header->SetInfo(eMonsterMenuBGIconType::Party, T("RaidBossMenu_Title"),
+                        engine::IfAlive(this, [](Self& s) {
+                            if (s.m_Back) s.m_Back();
+                        }));
+        header->SetSortButtonCaption("");
+        header->SetBackButtonVisible(true);
+    }
+    stateMachine.Init(State<&Self::State_GetRaidBossInfo>());
+}
+
+void Self::Close(Action onClose) {
+    stateMachine.ChangeStateImmediate(FSM::State_Default);
+    ClearBack();
+    CloseWebView();
+    if (onClose) onClose();
+}
+
+void Self::Update() {
+    stateMachine.Update();
+}
+
+bool Self::IsIn(const char* state) const {
+    const std::string s = state;
+    auto* self = const_cast<Self*>(this);
+    if (s == "GetRaidBossInfo") return self->IsState<&Self::State_GetRaidBossInfo>();
+    if (s == "SelectRaidBoss") return self->IsState<&Self::State_SelectRaidBoss>();
+    if (s == "Sortie") return self->IsState<&Self::State_Sortie>();
+    if (s == "SelectSupporter") return self->IsState<&Self::State_SelectSupporter>();
+    if (s == "Ranking") return self->IsState<&Self::State_Ranking>();
+    if (s == "RankingWeb") return self->IsState<&Self::State_RankingWeb>();
+    if (s == "RankingRewardWeb") return self->IsState<&Self::State_RankingRewardWeb>();
+    if (s == "Record") return self->IsState<&Self::State_Record>();
+    return false;
+}
+
+void Self::ChangeState(FSM::StateFunc state) {
+    if (stateMachine.Next()) return;  // one change at a time: a second press waits for nothing
+    stateMachine.ChangeState(state);
+}
+
+void Self::SetBack(Action onBack) {
+    m_Back = std::move(onBack);
+    if (!m_BackPushed) {
+        BackBtnMgr::Push(engine::IfAlive(this, [](Self& s) {
+            if (s.m_Back) s.m_Back();
+        }));
+        m_BackPushed = true;
+    }
+}
+
+void Self::ClearBack() {
+    m_Back = nullptr;
+    if (m_BackPushed) {
+        BackBtnMgr::Pop();
+        m_BackPushed = false;
+    }
+}
+
+void Self::Back(FSM::StateFunc to) {
+    if (stateMachine.Next()) return;
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+    stateMachine.ChangeState(to);
+}
+
+void Self::DestroyScreen() {
+    if (engine::GameObject* go = m_Controller.Get()) engine::Object::Destroy(go);
+    m_Controller = nullptr;
+}
+
+void Self::State_GetRaidBossInfo(FSM::Case c) {
+    if (c != FSM::Case::Init) return;
+    const int serial = ++m_RequestSerial;
+    RaidBossTransactionManager::Instance().GetRaidBossBattleInfo(
+        engine::IfAlive(this, [serial](Self& s, const GetRaidBossBattleInfoTransaction::Response& r) {
+            if (serial != s.m_RequestSerial || !s.IsState<&Self::State_GetRaidBossInfo>()) return;
+            s.m_EncounterResponse = r;
+            // An error answer carries no list: it shows as an empty one.
+            if (!s.m_EncounterResponse.raidBossEncounterInfoList)
+                s.m_EncounterResponse.raidBossEncounterInfoList.emplace();
+            s.m_EventMast =
+                r.raidBossEventInfo ? EventLogic::GetEventMasterInfo(r.raidBossEventInfo->eventID) : nullptr;
+            s.ChangeState(s.State<&Self::State_SelectRaidBoss>());
+        }));
+}
+
+void Self::State_SelectRaidBoss(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        SetBack(engine::IfAlive(this, [](Self& s) {
+            if (!s.IsState<&Self::State_SelectRaidBoss>() || s.stateMachine.Next()) return;
+            SoundManager::PlaySE("COMMON_CANCEL", false);
+            if (s.requestClose) s.requestClose();
+        }));
+        const bool ranking = static_cast<bool>(m_EncounterResponse.raidBossEventInfo);
+        if (MonsterMenuBGController* header = menuBGController.Get()) {
+            header->SetSortButtonCaption(
+                T(ranking ? "RaidBossMenu_RankingButton" : "RaidBossMenu_RecordButton"));
+            header->sortButtonDelegate = engine::IfAlive(this, [ranking](Self& s) {
+                if (!s.IsState<&Self::State_SelectRaidBoss>()) return;
+                s.ChangeState(ranking ? s.State<&Self::State_Ranking>() : s.State<&Self::State_Record>());
+            });
+        }
+        m_EncounterListIdx = -1;
+        engine::GameObject* go = MakeScreen("RaidBossSelect", transform());
+        m_Controller = go;
+        go->AddComponent<RaidBossSelectController>()->Init(m_EncounterResponse,
+                                                           engine::IfAlive(this, &Self::OnSelectRaidBoss));
+    } else if (c == FSM::Case::Exit) {
+        DestroyScreen();
+        if (MonsterMenuBGController* header = menuBGController.Get()) {
+            header->SetSortButtonCaption("");
+            header->sortButtonDelegate = nullptr;
+        }
+    }
+}
+
+void Self::OnSelectRaidBoss(int idx) {
+    if (!IsState<&Self::State_SelectRaidBoss>() || stateMachine.Next()) return;
+    m_EncounterListIdx = idx;
+    ChangeState(State<&Self::State_Sortie>());
+}
+
+void Self::State_Sortie(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        SetBack(engine::IfAlive(this, [](Self& s) {
+            if (s.IsState<&Self::State_Sortie>() && !s.m_BPRecoverController)
+                s.Back(s.State<&Self::State_SelectRaidBoss>());
+        }));
+        const auto& list = *m_EncounterResponse.raidBossEncounterInfoList;
+        if (m_EncounterListIdx < 0 || m_EncounterListIdx >= static_cast<int>(list.size())) return;
+        const EncounterInfo info = list[static_cast<size_t>(m_EncounterListIdx)];
+        const int serial = ++m_RequestSerial;
+        RaidBossTransactionManager::Instance().GetRaidBossBattleEntryInfo(
+            info.encounterUserID, info.playerRaidBossID,
+            engine::IfAlive(
+                this, [serial, info](Self& s, const GetRaidBossBattleEntryInfoTransaction::Response& r) {
+                    if (serial != s.m_RequestSerial || !s.IsState<&Self::State_Sortie>()) return;
+                    s.m_EntryResponse = r;
+                    auto player = Player();
+                    const int userID = player ? player->userID : 0;
+                    int battleCount = 0;
+                    std::vector<EntryInfo> entries = r.entryPlayerInfoList.value_or(std::vector<EntryInfo>{});
+                    // An answer without the player's own entry reads as no sortie yet.
+                    for (const auto& e : entries)
+                        if (e.userID == userID) battleCount = e.battleCount;
+                    s.m_BaseBPCost = RaidBossLogic::CalcRaidBossBattleBaseBPCost(battleCount);
+                    s.m_BPCost = player ? RaidBossLogic::CalcRaidBossBattleBPCost(
+                                              *player, player->GetPartyMonsterInfoList(-1), battleCount)
+                                        : s.m_BaseBPCost;
+                    engine::GameObject* go = MakeScreen("RaidBossSortie", s.transform());
+                    s.m_Controller = go;
+                    go->AddComponent<RaidBossSortieController>()->Init(userID, info, entries, s.m_BaseBPCost,
+                                                                       engine::IfAlive(&s, &Self::OnSortie));
+                }));
+    } else if (c == FSM::Case::Exit) {
+        DestroyScreen();
+        if (BPRecoverController* bp = m_BPRecoverController.Get()) engine::Object::Destroy(bp->gameObject());
+        m_BPRecoverController = nullptr;
+    }
+}
+
+void Self::OnSortie() {
+    if (!IsState<&Self::State_Sortie>() || stateMachine.Next() || m_BPRecoverController) return;
+    auto player = Player();
+    if (!player) return;
+    if (m_BaseBPCost >= m_BPCost) {
+        ToSupporter();
+        return;
+    }
+    const int excess =
+        RaidBossLogic::CalcPartyCost(player->GetPartyMonsterInfoList(-1)) - player->maxPartyCost;
+    UICommonMessageWindow* win = UIFactory::Instance()->MakeCommonMessageWindow();
+    if (!win) {
+        ToSupporter();
+        return;
+    }
+    win->transform()->SetParent(CanvasOr(transform()), false);
+    engine::Ref<UICommonMessageWindow> ref(win);
+    win->Open_OK(
+        engine::Format(T("HomeQuestCostOverWarningDialogMessageFormat"), excess, m_BPCost - m_BaseBPCost),
+        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [ref](Self& s) {
+            if (UICommonMessageWindow* w = ref.Get()) {
+                w->Close();
+                engine::Object::Destroy(w->gameObject());
+            }
+            s.ToSupporter();
+        }));
+}
+
+void Self::ToSupporter() {
+    if (!IsState<&Self::State_Sortie>()) return;
+    auto player = Player();
+    if (player && player->bp < m_BPCost) {
+        engine::GameObject* go = engine::GameObject::Create("BPRecover", transform());
+        auto* flow = go->AddComponent<BPRecoverController>();
+        m_BPRecoverController = flow;
+        flow->Show(menuBGController.Get(), homeTopController.Get(), homeBottonController.Get(), gameObject(),
+                   engine::IfAlive(this, [](Self& s, BPRecoverController::eResult) {
+                       if (BPRecoverController* bp = s.m_BPRecoverController.Get())
+                           engine::Object::Destroy(bp->gameObject());
+                       s.m_BPRecoverController = nullptr;
+                   }));
+        return;
+    }
+    ChangeState(State<&Self::State_SelectSupporter>());
+}
+
+void Self::State_SelectSupporter(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        SetBack(engine::IfAlive(this, [](Self& s) {
+            if (!s.IsState<&Self::State_SelectSupporter>()) return;
+            if (engine::GameObject* go = s.m_Controller.Get())
+                if (auto* menu = go->GetComponent<SupporterMenuController>()) {
+                    if (!menu->InfoView()) SoundManager::PlaySE("COMMON_CANCEL", false);
+                    menu->Back();
+                }
+        }));
+        auto player = Player();
+        const int serial = ++m_RequestSerial;
+        QuestTransactionManager::Instance().GetSupporterInfo(
+            player ? player->worldID : 1, player ? static_cast<int>(player->difficulty) : 0,
+            engine::IfAlive(this, [serial](Self& s, const GetSupporterInfoResponse& r) {
+                if (serial != s.m_RequestSerial || !s.IsState<&Self::State_SelectSupporter>()) return;
+                if (r.Error != eNetworkError::Success) {
+                    s.ShowMessage(T("HomeQuestSupportMonsterErrorBack"), 0, engine::IfAlive(&s, [](Self& me) {
+                                      me.ChangeState(me.State<&Self::State_Sortie>());
+                                  }));
+                    return;
+                }
+                if (r.supporterPlayerInfoList.empty()) {
+                    if (s.m_OnSortie) s.m_OnSortie(s.m_EncounterListIdx, nullptr, s.m_EncounterResponse);
+                    return;
+                }
+                engine::GameObject* go =
+                    engine::Template::Instantiate(s.prefSupporterController, s.transform());
+                SupporterMenuController* menu = go ? go->GetComponent<SupporterMenuController>() : nullptr;
+                if (!menu) return;
+                s.m_Controller = go;
+                menu->SetSupporterInfoList(
+                    {r.supporterPlayerInfoList.begin(), r.supporterPlayerInfoList.end()});
+                menu->onSelectDelegate = engine::IfAlive(
+                    &s, [](Self& me, const std::shared_ptr<PlayerQuestSupporterInfo>& supporter) {
+                        if (me.IsState<&Self::State_SelectSupporter>() && me.m_OnSortie)
+                            me.m_OnSortie(me.m_EncounterListIdx, supporter, me.m_EncounterResponse);
+                    });
+                menu->requestClose = engine::IfAlive(&s, [](Self& me) {
+                    if (me.IsState<&Self::State_SelectSupporter>())
+                        me.ChangeState(me.State<&Self::State_Sortie>());
+                });
+                menu->Open();
+            }));
+    } else if (c == FSM::Case::Exit) {
+        DestroyScreen();
+    }
+}
+
+void Self::State_Ranking(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        SetBack(engine::IfAlive(this, [](Self& s) {
+            if (s.IsState<&Self::State_Ranking>()) s.Back(s.State<&Self::State_SelectRaidBoss>());
+        }));
+        engine::GameObject* go = engine::Template::Instantiate(prefRankingController, transform());
+        ArenaRankingTopController* panel = go ? go->GetComponent<ArenaRankingTopController>() : nullptr;
+        if (!panel) return;
+        m_Controller = go;
+        const auto& info = m_EncounterResponse.raidBossEventInfo;
+        panel->SetEventInfo(eEventType::RaidBoss, info ? info->ranking : 0, info ? info->eventPoint : 0);
+        panel->SetButtonInfo(0, T("RaidBossRankingMenu_RankingButton"));
+        panel->SetButtonInfo(1, T("RaidBossRankingMenu_RankingRewardButton"));
+        panel->SetButtonInfo(2, T("RaidBossRankingMenu_RecordButton"));
+        panel->SetButtonClickListener(engine::IfAlive(this, [](Self& s, int button) {
+            if (!s.IsState<&Self::State_Ranking>()) return;
+            if (button == 0) s.ChangeState(s.State<&Self::State_RankingWeb>());
+            if (button == 1) s.ChangeState(s.State<&Self::State_RankingRewardWeb>());
+            if (button == 2) s.ChangeState(s.State<&Self::State_Record>());
+        }));
+        panel->Open(nullptr);
+    } else if (c == FSM::Case::Exit) {
+        DestroyScreen();
+    }
+}
+
+void Self::State_RankingWeb(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        SetBack(engine::IfAlive(this, [](Self& s) {
+            if (s.IsState<&Self::State_RankingWeb>()) s.Back(s.State<&Self::State_Ranking>());
+        }));
+        engine::HttpForm form;
+        auto player = Player();
+        form.AddField("UserID", std::to_string(player ? player->userID : 0));
+        OpenWebView(m_EventMast ? m_EventMast->rankingURL : "", &form, State<&Self::State_Ranking>());
+    } else if (c == FSM::Case::Exit) {
+        CloseWebView();
+    }
+}
+
+void Self::State_RankingRewardWeb(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        SetBack(engine::IfAlive(this, [](Self& s) {
+            if (s.IsState<&Self::State_RankingRewardWeb>()) s.Back(s.State<&Self::State_Ranking>());
+        }));
+        OpenWebView(m_EventMast ? m_EventMast->rankingRewardURL : "", nullptr, State<&Self::State_Ranking>());
+    } else if (c == FSM::Case::Exit) {
+        CloseWebView();
+    }
+}
+
+void Self::OpenWebView(const std::string& url, const engine::HttpForm* form, FSM::StateFunc back) {
+    CloseWebView();
+    WebViewController* view = UIFactory::Instance()->MakeWebView();
+    if (!view) return;
+    view->transform()->SetParent(CanvasOr(transform()), false);
+    m_WebView = view;
+    auto goBack = engine::IfAlive(this, [back](Self& s) { s.Back(back); });
+    view->Open(
+        NetworkMgr::ConvertFullURL(url),
+        [goBack](const std::string& name, const std::map<std::string, std::string>&) {
+            if (name == "close") goBack();
+        },
+        form, goBack);
+}
+
+void Self::CloseWebView() {
+    if (WebViewController* view = m_WebView.Get()) engine::Object::Destroy(view->gameObject());
+    m_WebView = nullptr;
+}
+
+void Self::State_Record(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        m_BeforeRecord = stateMachine.Prev();
+        // The record screen keeps its own header, back key and sound.
+        ClearBack();
+        engine::GameObject* go = engine::Template::Instantiate(prefRecordController, transform());
+        EventRecordController* record = go ? go->GetComponent<EventRecordController>() : nullptr;
+        recordUI = record;
+        if (!record) return;
+        record->Open(
+            menuBGController.Get(), eEventType::RaidBoss, engine::IfAlive(this, [](Self& s) {
+                if (!s.IsState<&Self::State_Record>()) return;
+                s.ChangeState(s.m_BeforeRecord ? s.m_BeforeRecord : s.State<&Self::State_SelectRaidBoss>());
+            }));
+    } else if (c == FSM::Case::Exit) {
+        EventRecordController* record = recordUI.Get();
+        recordUI = nullptr;
+        if (!record) return;
+        engine::Ref<engine::GameObject> obj(record->gameObject());
+        record->Close([obj] {
+            if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
+        });
+        if (MonsterMenuBGController* header = menuBGController.Get())
+            header->SetInfo(eMonsterMenuBGIconType::Party, T("RaidBossMenu_Title"),
+                            engine::IfAlive(this, [](Self& s) {
+                                if (s.m_Back) s.m_Back();
+                            }));
+    }
+}
+
+void Self::ShowMessage(const std::string& text, int, Action onOK) {
+    engine::GameObject* go = UIController::GetMsgWinObject();
+    UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
+    if (!win) {
+        if (onOK) onOK();
+        return;
+    }
+    engine::Ref<UICommonMessageWindow> ref(win);
+    win->Open_OK(text, UICommonMessageWindow::Size::LINE2, [ref, onOK = std::move(onOK)] {
+        if (UICommonMessageWindow* w = ref.Get()) w->Close();
+        if (onOK) onOK();
+    });
+}
