@@ -138,6 +138,7 @@ struct DevServerState {
 
     FIELDS(presentBox, loginBonus, bpRecoverySec, bpCountedAt, friends, friendRequestsSent,
            friendRequestsReceived, comment, goldShopPurchases, stoneShopPurchases, exchangeCounts, questRun,
-           questRunCount, lastFinishReply, boxSummon, purchase, friendVerminRewardDay, raidBosses, raidBossCount,
-           raidBossWinCount, raidJoined, raidMet, raidSupporterJson, raidLast, raidPointEventID, raidPoints)
+           questRunCount, lastFinishReply, boxSummon, purchase, friendVerminRewardDay, raidBosses,
+           raidBossCount, raidBossWinCount, raidJoined, raidMet, raidSupporterJson, raidLast,
+           raidPointEventID, raidPoints)
 };
