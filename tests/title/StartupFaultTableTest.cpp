@@ -160,7 +160,7 @@ Scene NextScene(eRecord r) {
         case eRecord::InQuest:
             return Scene::Home;  // the server's resume answers Unselectable
         case eRecord::InRaid:
-            return Scene::RaidBossBattle;
+            return Scene::Home;  // the server holds no such battle: its resume answers BattleFinished
     }
     return Scene::Home;
 }
