@@ -492,21 +492,7 @@ RecordList<PlayerRaidBossBattleInfo> BattleList(Session& session) {
     auto reply =
         JsonWrapper::ToObject<GetRaidBossBattleInfoTransaction::Response>(GetRaidBossBattleInfo(session));
     if (!reply || !reply->raidBossEncounterInfoList) return out;
-    for (const auto& e : *reply->raidBossEncounterInfoList) {
-        auto info = std::make_shared<PlayerRaidBossBattleInfo>();
-        info->userID = e.encounterUserID;
-        info->playerRaidBossID = e.playerRaidBossID;
-        auto master = RaidBossLogic::GetRaidBossMasterInfo(e.raidBossID);
-        info->eventID = master ? master->eventID : 0;
-        info->raidBossID = e.raidBossID;
-        info->level = e.raidBossLevel;
-        info->maxHP = e.raidBossMaxHP;
-        info->escapeTime = e.escapeTime;
-        info->isRequestRescue = e.isRequestRescue;
-        info->status = e.status;
-        out.push_back(std::move(info));
-    }
-    return out;
+    return RaidBossLogic::ToBattleInfoList(*reply->raidBossEncounterInfoList);
 }
 
 void RecordEncounter(PlayerInfo& player, DevServerState& state) {

@@ -153,3 +153,23 @@ MasterRef<EventMasterInfo> RaidBossLogic::GetOpenRaidBossEventMasterInfo(engine:
     auto open = EventLogic::GetOpenEventMasterInfoListWithEventType(nowTime, eEventType::RaidBoss);
     return open.size() == 1 ? open.front() : nullptr;
 }
+
+RecordList<PlayerRaidBossBattleInfo> RaidBossLogic::ToBattleInfoList(
+    const std::vector<GetRaidBossBattleInfoTransaction::RaidBossEncounterInfo>& encounters) {
+    RecordList<PlayerRaidBossBattleInfo> list;
+    for (const auto& e : encounters) {
+        auto info = std::make_shared<PlayerRaidBossBattleInfo>();
+        info->userID = e.encounterUserID;
+        info->playerRaidBossID = e.playerRaidBossID;
+        auto master = GetRaidBossMasterInfo(e.raidBossID);
+        info->eventID = master ? master->eventID : 0;
+        info->raidBossID = e.raidBossID;
+        info->level = e.raidBossLevel;
+        info->maxHP = e.raidBossMaxHP;
+        info->escapeTime = e.escapeTime;
+        info->isRequestRescue = e.isRequestRescue;
+        info->status = e.status;
+        list.push_back(std::move(info));
+    }
+    return list;
+}

@@ -8,6 +8,7 @@
 #include "engine/text/DateTime.h"
 #include "events/PlayerRaidBossBattleInfo.h"
 #include "events/RaidBossMasterInfo.h"
+#include "events/RaidBossTransactionRecords.h"
 #include "frame/ConstData.h"
 #include "social/EventMasterInfo.h"
 
@@ -25,6 +26,9 @@ public:
 
     // None when there is no such boss.
     static MasterRef<RaidBossMasterInfo> GetRaidBossMasterInfo(int raidBossID);
+    // The battle list of an encounter list; a boss without master keeps event 0.
+    static RecordList<PlayerRaidBossBattleInfo> ToBattleInfoList(
+        const std::vector<GetRaidBossBattleInfoTransaction::RaidBossEncounterInfo>& encounters);
     // None when there is no such boss monster.
     static MasterRef<RaidBossMonsterMasterInfo> GetRaidBossMonsterMasterInfo(int raidBossMonsterID);
     // The last row of the event and monster whose boss is the given one or every boss (0).

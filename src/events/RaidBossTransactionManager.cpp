@@ -18,20 +18,7 @@ std::shared_ptr<PlayerInfo> Player() {
 void ApplyBattleInfo(const GetRaidBossBattleInfoTransaction::Response& response) {
     RecordList<PlayerRaidBossBattleInfo> list;
     if (response.raidBossEncounterInfoList)
-        for (const auto& e : *response.raidBossEncounterInfoList) {
-            auto info = std::make_shared<PlayerRaidBossBattleInfo>();
-            info->userID = e.encounterUserID;
-            info->playerRaidBossID = e.playerRaidBossID;
-            auto master = RaidBossLogic::GetRaidBossMasterInfo(e.raidBossID);
-            info->eventID = master ? master->eventID : 0;
-            info->raidBossID = e.raidBossID;
-            info->level = e.raidBossLevel;
-            info->maxHP = e.raidBossMaxHP;
-            info->escapeTime = e.escapeTime;
-            info->isRequestRescue = e.isRequestRescue;
-            info->status = e.status;
-            list.push_back(std::move(info));
-        }
+        list = RaidBossLogic::ToBattleInfoList(*response.raidBossEncounterInfoList);
     RaidBossDataManager::Instance()->SetPlayerRaidBossBattleInfoList(std::move(list));
 }
 
