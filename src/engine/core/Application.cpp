@@ -14,9 +14,11 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: a static client made before the first registration leaves the list from its own
+// destructor, after a plain static list would already be gone.
 std::vector<FrameIdleWork*>& IdleWork() {
-    static std::vector<FrameIdleWork*> s_Work;
-    return s_Work;
+    static auto* s_Work = new std::vector<FrameIdleWork*>;
+    return *s_Work;
 }
 
 }  // namespace

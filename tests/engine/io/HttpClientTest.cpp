@@ -701,6 +701,22 @@ TEST_F(HttpClientFrameTest, ThePauseBetweenFramesCarriesTransfersOn) {
     engine::IdleUntil(std::chrono::steady_clock::now() + 10ms);
 }
 
+// The shared client is a static made before the idle list, so it leaves that list from its
+// destructor at exit, after the list would be gone were it an ordinary static. A fresh process
+// (the threadsafe style runs the test anew) sets that order up.
+TEST_F(HttpClientFrameTest, TheSharedClientLeavesTheFrameCleanlyAtExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const fs::path file = TestFolder("exit") / "local.txt";
+    WriteFile(file, "local");
+    EXPECT_EXIT(
+        {
+            HttpClient& client = HttpClient::Default();
+            client.Get("file://" + file.string());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 // On the fixed-step clock a frame waits for transfers that stay on the machine, for a bounded
 // time each: a reply that takes real time is there on the frame after its request, whatever the
 // machine's speed; one still out after the bound stays unfinished and is not waited for again.
