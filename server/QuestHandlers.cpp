@@ -75,8 +75,12 @@ RecordList<PlayerQuestSupporterInfo> SupporterCandidates(Session& session,
         }
     }
     if (auto fixture = feature::Fixture<GetSupporterInfoResponse>(devData, "Game/Quest/GetSupporterInfo.php"))
-        for (auto& stranger : fixture->supporterPlayerInfoList)
-            if (stranger && !listed(stranger->userID)) list.push_back(stranger);
+        for (auto& stranger : fixture->supporterPlayerInfoList) {
+            if (!stranger || listed(stranger->userID)) continue;
+            // The fixture names a monster and its level only; a real server sends its status too.
+            if (stranger->monsterInfo) PlayerLogic::UpdatePlayerMonsterInfo(*stranger->monsterInfo);
+            list.push_back(stranger);
+        }
     return list;
 }
 

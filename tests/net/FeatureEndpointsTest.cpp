@@ -199,6 +199,8 @@ TEST_F(FeatureEndpointsTest, RepliesFillTheirRecords) {
     EXPECT_EQ(supporter.lastLoginTime, engine::DateTime(2026, 1, 1, 9, 0, 0));
     ASSERT_TRUE(supporter.monsterInfo);
     EXPECT_EQ(supporter.monsterInfo->monsterID, 30);
+    EXPECT_GT(supporter.monsterInfo->maxHP, 0);  // shown on the party plate before the quest
+    EXPECT_EQ(supporter.monsterInfo->hp, supporter.monsterInfo->maxHP);
     ASSERT_TRUE(events->playerEventInfoList);
     // The demo arena events that have closed, in the order the server keeps them; the raid's is left out.
     ASSERT_EQ(events->playerEventInfoList->size(), 2u);
