@@ -159,7 +159,8 @@ protected:
     }
     int TotalDamage(int finder, int number) {
         int sum = 0;
-        for (const auto& e : *Entries(finder, number).entryPlayerInfoList) sum += e.totalDamage;
+        const auto entries = Entries(finder, number);  // a temporary's list would die before the loop
+        for (const auto& e : *entries.entryPlayerInfoList) sum += e.totalDamage;
         return sum;
     }
 

@@ -9,6 +9,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerLogic.h"
 #include "engine/core/ObjectQueries.h"
+#include "engine/core/Screen.h"
 #include "home/HomeMapView.h"
 #include "home/HomeMapViewController.h"
 #include "quest/result/QuestUIResultMain.h"
@@ -67,6 +68,7 @@ protected:
     void WinGoalBattle() {
         QuestMain* quest = engine::FindObjectOfType<QuestMain>();
         ASSERT_TRUE(quest);
+        int resultFrames = 0;
         ASSERT_TRUE(RunUntil(
             [&] {
                 AnswerQuestTalks(quest);
@@ -75,9 +77,11 @@ protected:
                     battle->GetActMode() == BattleMain::eMode::CommandConfirm)
                     if (BattleUICommandSelect* hud = BattleUICommandSelect::Instantiate())
                         hud->OnButton(eBattleButton::Go);
+                // The battle's result is tapped through where a player taps it, on the screen.
                 if (QuestBattle* host = engine::FindObjectOfType<QuestBattle>())
-                    if (BattleResultController* screen = host->GetResultController())
-                        if (!screen->isFinished) screen->OnSkipRequest();
+                    if (BattleResultController* screen = host->GetResultController();
+                        screen && !screen->isFinished && ++resultFrames % 10 == 0)
+                        Taps().TapAt({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
                 return quest->StateName() == "Goal" || quest->StateName() == "Retire";
             },
             300.0))

@@ -17,12 +17,14 @@
 
 namespace {
 
-engine::GameObject* FindSceneObject(const std::string& name) {
+engine::GameObject* FindSceneObject(const std::string& name, const char* child = nullptr) {
     engine::GameObject* found = nullptr;
     if (engine::Application* app = engine::Application::Current())
         app->Scenes().ForEachScene([&](engine::Scene& scene) {
             for (auto& root : scene.GetRootGameObjects())
-                if (!found && root->GetName() == name && !root->IsDestroyRequested()) found = root.get();
+                if (!found && root->GetName() == name && !root->IsDestroyRequested() &&
+                    (!child || root->transform()->Find(child)))
+                    found = root.get();
         });
     return found;
 }
@@ -63,7 +65,9 @@ void BattleMgr::Awake() {
         SetMapOptionID(kTestMapTable[idx][1]);
     }
     m_Top3DObject = FindSceneObject("3D");
-    m_Top2DObject = FindSceneObject("2D");
+    // A battle inside a quest shares the scene with the quest's own "2D" root; the battle's is the
+    // one that holds its canvas.
+    m_Top2DObject = FindSceneObject("2D", "Canvas");
     if (m_Top2DObject)
         if (engine::Transform* canvas = m_Top2DObject->transform()->Find("Canvas"))
             m_TopCanvasObject = canvas->gameObject();
