@@ -282,9 +282,9 @@ int ChangePlayer(Session& session, const Change& change) {
 
 std::optional<int> ReadPlayer(Session& session, int userID,
                               const std::function<void(PlayerInfo&, DevServerState&)>& read) {
-    auto record = session.db.LoadPlayer(userID);
-    if (!record) return std::nullopt;
-    auto loaded = FromRecord(*record);
+    std::optional<Loaded> loaded;
+    if (!session.db.ReadPlayer(userID, [&](const nlohmann::json& record) { loaded = FromRecord(record); }))
+        return std::nullopt;
     if (!loaded) return reply::c_db;
     CountBP(*loaded->player, loaded->state, NowSeconds());
     read(*loaded->player, loaded->state);
