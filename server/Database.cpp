@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <system_error>
+
 #include "engine/io/PrivateFiles.h"
 #include "server/SecureRandom.h"
 #include "server/ServerLog.h"
@@ -326,7 +328,17 @@ nlohmann::json* Database::RecordLocked(int userID) {
             m_DataVersion = now;
         }
     }
-    if (auto kept = m_Records.find(userID); kept != m_Records.end()) return &kept->second;
+    if (auto kept = m_Records.find(userID); kept != m_Records.end()) {
+        KeptRecord& k = kept->second;
+        if (k.parsing.valid()) {
+            k.record = k.parsing.get();
+            if (!k.record.is_object()) {
+                m_Records.erase(kept);
+                throw DatabaseError("the player record of user " + std::to_string(userID) + " is damaged");
+            }
+        }
+        return &k.record;
+    }
     nlohmann::json record;
     bool stored = false;
     {
@@ -350,13 +362,46 @@ nlohmann::json* Database::RecordLocked(int userID) {
     }
     // A scan over many players (a ranking) pushes out one record at a time, not the lot.
     if (m_Records.size() >= kKeptRecords) m_Records.erase(m_Records.begin());
-    return &(m_Records[userID] = std::move(record));
+    KeptRecord& kept = m_Records[userID];
+    kept.record = std::move(record);
+    return &kept.record;
 }
 
 std::optional<nlohmann::json> Database::LoadPlayer(int userID) {
     std::lock_guard lock(m_Mutex);
     if (nlohmann::json* record = RecordLocked(userID)) return *record;
     return std::nullopt;
+}
+
+bool Database::UpdatePlayerText(
+    int userID, const std::function<std::optional<std::string>(const nlohmann::json&)>& change) {
+    std::lock_guard lock(m_Mutex);
+    const nlohmann::json* record = RecordLocked(userID);
+    if (!record) return false;
+    std::optional<std::string> text = change(*record);
+    if (!text) return false;
+    auto update = Prepare("UPDATE players SET record = ?1 WHERE user_id = ?2");
+    update->Bind(1, *text);
+    update->Bind(2, userID);
+    try {
+        update->Step();
+    } catch (...) {
+        m_Records.erase(userID);
+        throw;
+    }
+    ++m_Updates;
+    // The answer goes out while the text is read back for the player's next request.
+    KeptRecord& kept = m_Records[userID];
+    kept.record = nlohmann::json();
+    try {
+        kept.parsing = std::async(std::launch::async, [stored = std::move(*text)] {
+            return nlohmann::json::parse(stored, nullptr, false);
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the next request reads the record from the file.
+        m_Records.erase(userID);
+    }
+    return true;
 }
 
 bool Database::ReadPlayer(int userID, const std::function<void(const nlohmann::json&)>& read) {

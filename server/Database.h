@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -78,6 +79,11 @@ public:
     // the store's lock, so two requests of one user never interleave. `change` must not call the
     // Database. False for an unknown user or when `change` declined (nothing stored).
     bool UpdatePlayer(int userID, const std::function<bool(nlohmann::json&)>& change);
+    // The same for a change that writes the whole record as text (a JSON object) itself: `change`
+    // sees the stored record and answers the text to store, or none to decline. The text is read
+    // back for the next request off the request's thread.
+    bool UpdatePlayerText(int userID,
+                          const std::function<std::optional<std::string>(const nlohmann::json&)>& change);
     // Lets `read` see the user's record without a copy, under the store's lock; false for an
     // unknown user. `read` must not call the Database.
     bool ReadPlayer(int userID, const std::function<void(const nlohmann::json&)>& read);
@@ -141,7 +147,12 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Statement>> m_Statements;
     int m_TransactionDepth = 0;
     // Parsed records of recent users, dropped when a write of another connection shows.
-    std::unordered_map<int, nlohmann::json> m_Records;
+    struct KeptRecord {
+        nlohmann::json record;
+        // The text last stored, being parsed; taken into `record` on first use.
+        std::future<nlohmann::json> parsing;
+    };
+    std::unordered_map<int, KeptRecord> m_Records;
     std::int64_t m_DataVersion = -1;
     std::atomic<std::uint64_t> m_Updates{0};
 };

@@ -198,3 +198,33 @@ TEST_F(PlayerStoreTest, PurchasesKeptInAnOlderStoresRecordsMoveToTheirTablesOnOp
             EXPECT_FALSE(db.FindPurchase(id, std::to_string(id) + "-4"));
     }
 }
+
+// A change by the game rules writes the record's text itself; what it read back must be the whole
+// record, extra keys included, for the next request of the same store.
+TEST_F(PlayerStoreTest, AChangeWrittenAsTextIsWhatTheNextRequestReads) {
+    Database db(File(), m_NewPlayer);
+    Session session{db, std::nullopt, db.CreateUser()};
+    const int id = session.user->userID;
+    ASSERT_TRUE(db.UpdatePlayer(id, [](nlohmann::json& r) {
+        r["note"] = {{"kept", true}};
+        return true;
+    }));
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_EQ(game_rules::ChangePlayer(session,
+                                           [](PlayerInfo& player, DevServerState& state) {
+                                               player.gm += 10;
+                                               state.comment += "x";
+                                               return 0;
+                                           }),
+                  0);
+        const auto record = *db.LoadPlayer(id);
+        EXPECT_EQ(record["gm"], 1000 + 10 * round);
+        EXPECT_EQ(record["devserver"]["comment"], std::string(static_cast<size_t>(round), 'x'));
+        EXPECT_EQ(record["note"], nlohmann::json({{"kept", true}}));
+    }
+    // A refused change leaves the record as the last one stored.
+    EXPECT_EQ(game_rules::ChangePlayer(session, [](PlayerInfo& player) { return player.gm = 0, 7; }), 7);
+    EXPECT_EQ((*db.LoadPlayer(id))["gm"], 1030);
+    Database reopened(File(), m_NewPlayer);
+    EXPECT_EQ((*reopened.LoadPlayer(id))["devserver"]["comment"], "xxx");
+}
