@@ -262,8 +262,18 @@ const std::set<std::string, std::less<>>& PlayerKeys() {
 
 // The record's text: the game's record, the server's state, and whatever else `stored` held,
 // written straight out rather than through a tree.
-std::string RecordText(const PlayerInfo& player, const DevServerState& state, const nlohmann::json& stored) {
+std::string RecordText(PlayerInfo& player, const DevServerState& state, const nlohmann::json& stored) {
+    // A monster's master is linked anew whenever the record is read: a stored copy would be read and
+    // dropped on every request. The links are put back for the answer, which may share the monsters.
+    std::vector<MasterRef<MonsterMasterInfo>> masters;
+    masters.reserve(player.monsterList.size());
+    for (const auto& monster : player.monsterList) {
+        masters.push_back(monster ? monster->monsterMaster() : nullptr);
+        if (monster) monster->monsterMaster(nullptr);
+    }
     std::string text = JsonWrapper::ToJson(player);
+    for (std::size_t i = 0; i < masters.size(); ++i)
+        if (player.monsterList[i]) player.monsterList[i]->monsterMaster(std::move(masters[i]));
     if (text.empty() || text.back() != '}') return {};
     text.pop_back();
     auto member = [&](std::string_view key, std::string_view value) {
