@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <system_error>
+
 #include "engine/io/PrivateFiles.h"
 #include "server/SecureRandom.h"
 #include "server/ServerLog.h"
@@ -36,6 +38,11 @@ public:
         if (sqlite3_extended_errcode(m_Db) == SQLITE_CONSTRAINT_UNIQUE) return false;
         throw DatabaseError(std::string("step failed: ") + sqlite3_errmsg(m_Db));
     }
+    // Ready to run again, without bindings; a SELECT left mid-way no longer holds its read.
+    void Reset() {
+        sqlite3_reset(m_Stmt);
+        sqlite3_clear_bindings(m_Stmt);
+    }
     int Int(int column) { return sqlite3_column_int(m_Stmt, column); }
     std::string Text(int column) {
         auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_Stmt, column));
@@ -49,6 +56,25 @@ private:
     sqlite3* m_Db;
     sqlite3_stmt* m_Stmt = nullptr;
 };
+
+class Database::Prepared {
+public:
+    explicit Prepared(Statement& statement) : m_Statement(statement) {}
+    ~Prepared() { m_Statement.Reset(); }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+    Statement* operator->() { return &m_Statement; }
+    Statement& operator*() { return m_Statement; }
+
+private:
+    Statement& m_Statement;
+};
+
+Database::Prepared Database::Prepare(const std::string& sql) {
+    auto& kept = m_Statements[sql];
+    if (!kept) kept = std::make_unique<Statement>(m_Db, sql.c_str());
+    return Prepared(*kept);
+}
 
 Database::Database(const std::filesystem::path& file, nlohmann::json newPlayer)
     : m_NewPlayer(std::move(newPlayer)) {
@@ -95,6 +121,29 @@ Database::Database(const std::filesystem::path& file, nlohmann::json newPlayer)
             " mail_address TEXT NOT NULL,"
             " sent_at TEXT NOT NULL,"
             " PRIMARY KEY (user_id, mail_address))");
+        bool hadPurchases = false;
+        {
+            Statement table(m_Db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'purchases'");
+            hadPurchases = table.Step();
+        }
+        Exec(
+            "CREATE TABLE IF NOT EXISTS purchase_people ("
+            " user_id INTEGER PRIMARY KEY REFERENCES users(user_id),"
+            " year_month INTEGER NOT NULL DEFAULT 0,"
+            " next_tid INTEGER NOT NULL DEFAULT 1)");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS purchases ("
+            " user_id INTEGER NOT NULL REFERENCES users(user_id),"
+            " tid TEXT NOT NULL,"
+            " product_id TEXT NOT NULL,"
+            " price INTEGER NOT NULL,"
+            " month TEXT NOT NULL,"
+            " order_id TEXT NOT NULL DEFAULT '',"
+            " credited INTEGER NOT NULL DEFAULT 0,"
+            " PRIMARY KEY (user_id, tid))");
+        Exec("CREATE INDEX IF NOT EXISTS purchases_by_order ON purchases (user_id, order_id)");
+        // Stores of before these tables kept the purchases inside the player's record.
+        if (!hadPurchases) MovePurchasesOutOfRecords();
     } catch (...) {
         ServerLog::Error("store: set-up of the database failed; it is closed again");
         sqlite3_close(m_Db);
@@ -104,8 +153,74 @@ Database::Database(const std::filesystem::path& file, nlohmann::json newPlayer)
 }
 
 Database::~Database() {
+    // Statements first: a connection with open statements does not close.
+    m_Statements.clear();
     // Closing the last connection checkpoints the write-ahead log into the file.
     if (m_Db) sqlite3_close(m_Db);
+}
+
+namespace {
+
+// Where the record of a store of before the purchase tables kept the birthday and purchases.
+constexpr const char* kStateKey = "devserver";
+constexpr const char* kOldPurchaseKey = "purchase";
+
+}  // namespace
+
+void Database::MovePurchasesOutOfRecords() {
+    std::vector<std::pair<int, nlohmann::json>> records;
+    {
+        Statement select(m_Db, "SELECT user_id, record FROM players WHERE record LIKE '%\"purchase\"%'");
+        while (select.Step()) {
+            auto record = nlohmann::json::parse(select.Text(1), nullptr, false);
+            if (!record.is_object() || !record.contains(kStateKey) || !record[kStateKey].is_object() ||
+                !record[kStateKey].contains(kOldPurchaseKey))
+                continue;
+            records.emplace_back(select.Int(0), std::move(record));
+        }
+    }
+    if (records.empty()) return;
+    Exec("BEGIN IMMEDIATE");
+    try {
+        for (auto& [userID, record] : records) {
+            nlohmann::json& state = record[kStateKey];
+            const nlohmann::json old = state[kOldPurchaseKey];
+            state.erase(kOldPurchaseKey);
+            if (old.is_object()) {
+                Statement person(
+                    m_Db, "INSERT INTO purchase_people (user_id, year_month, next_tid) VALUES (?1, ?2, ?3)");
+                person.Bind(1, userID);
+                person.Bind(2, old.value("yearMonth", 0));
+                person.Bind(3, old.value("nextTid", 1));
+                person.Step();
+                for (const nlohmann::json& t : old.value("transactions", nlohmann::json::array())) {
+                    if (!t.is_object()) continue;
+                    Statement insert(
+                        m_Db,
+                        "INSERT OR IGNORE INTO purchases (user_id, tid, product_id, price, month,"
+                        " order_id, credited) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+                    insert.Bind(1, userID);
+                    insert.Bind(2, t.value("tid", ""));
+                    insert.Bind(3, t.value("productID", ""));
+                    insert.Bind(4, t.value("price", 0));
+                    insert.Bind(5, t.value("month", ""));
+                    insert.Bind(6, t.value("orderId", ""));
+                    insert.Bind(7, t.value("credited", false) ? 1 : 0);
+                    insert.Step();
+                }
+            }
+            Statement update(m_Db, "UPDATE players SET record = ?1 WHERE user_id = ?2");
+            update.Bind(1, record.dump());
+            update.Bind(2, userID);
+            update.Step();
+        }
+        Exec("COMMIT");
+    } catch (...) {
+        Exec("ROLLBACK");
+        throw;
+    }
+    ServerLog::Info("store: purchases of " + std::to_string(records.size()) +
+                    " players moved out of their records");
 }
 
 void Database::Exec(const char* sql) {
@@ -142,15 +257,15 @@ std::optional<UserRecord> Database::FindUserLocked(const char* whereSql,
     std::string sql =
         std::string("SELECT user_id, uuid, nonce, certification_code, created_at FROM users WHERE ") +
         whereSql;
-    Statement select(m_Db, sql.c_str());
-    bind(select);
-    if (!select.Step()) return std::nullopt;
+    auto select = Prepare(sql);
+    bind(*select);
+    if (!select->Step()) return std::nullopt;
     UserRecord u;
-    u.userID = select.Int(0);
-    u.uuid = select.Text(1);
-    u.nonce = select.Int(2);
-    u.certificationCode = select.Text(3);
-    u.createdAt = select.Text(4);
+    u.userID = select->Int(0);
+    u.uuid = select->Text(1);
+    u.nonce = select->Int(2);
+    u.certificationCode = select->Text(3);
+    u.createdAt = select->Text(4);
     return u;
 }
 
@@ -192,38 +307,136 @@ std::optional<UserRecord> Database::RenewNonce(int userID) {
     return user;
 }
 
-std::optional<nlohmann::json> Database::LoadPlayerLocked(int userID) {
-    Statement select(m_Db, "SELECT record FROM players WHERE user_id = ?1");
-    select.Bind(1, userID);
-    if (select.Step()) {
-        auto record = nlohmann::json::parse(select.Text(0), nullptr, false);
-        if (!record.is_object())
-            throw DatabaseError("the player record of user " + std::to_string(userID) + " is damaged");
-        return record;
+namespace {
+
+// Enough for the players a test or a development run has going at once.
+constexpr std::size_t kKeptRecords = 16;
+
+}  // namespace
+
+void Database::ForgetRecords() {
+    m_Records.clear();
+}
+
+nlohmann::json* Database::RecordLocked(int userID) {
+    {
+        // Another connection's commit (a tool, a test editing the file) moves the data version.
+        auto version = Prepare("PRAGMA data_version");
+        if (version->Step()) {
+            const std::int64_t now = version->Int(0);
+            if (now != m_DataVersion) ForgetRecords();
+            m_DataVersion = now;
+        }
     }
-    if (!FindUserLocked("user_id = ?1", [&](Statement& s) { s.Bind(1, userID); })) return std::nullopt;
-    nlohmann::json record = m_NewPlayer;
-    record["userID"] = userID;
-    Statement insert(m_Db, "INSERT INTO players (user_id, record) VALUES (?1, ?2)");
-    insert.Bind(1, userID);
-    insert.Bind(2, record.dump());
-    insert.Step();
-    return record;
+    if (auto kept = m_Records.find(userID); kept != m_Records.end()) {
+        KeptRecord& k = kept->second;
+        if (k.parsing.valid()) {
+            k.record = k.parsing.get();
+            if (!k.record.is_object()) {
+                m_Records.erase(kept);
+                throw DatabaseError("the player record of user " + std::to_string(userID) + " is damaged");
+            }
+        }
+        return &k.record;
+    }
+    nlohmann::json record;
+    bool stored = false;
+    {
+        auto select = Prepare("SELECT record FROM players WHERE user_id = ?1");
+        select->Bind(1, userID);
+        if (select->Step()) {
+            record = nlohmann::json::parse(select->Text(0), nullptr, false);
+            if (!record.is_object())
+                throw DatabaseError("the player record of user " + std::to_string(userID) + " is damaged");
+            stored = true;
+        }
+    }
+    if (!stored) {
+        if (!FindUserLocked("user_id = ?1", [&](Statement& s) { s.Bind(1, userID); })) return nullptr;
+        record = m_NewPlayer;
+        record["userID"] = userID;
+        auto insert = Prepare("INSERT INTO players (user_id, record) VALUES (?1, ?2)");
+        insert->Bind(1, userID);
+        insert->Bind(2, record.dump());
+        insert->Step();
+    }
+    // A scan over many players (a ranking) pushes out one record at a time, not the lot.
+    if (m_Records.size() >= kKeptRecords) m_Records.erase(m_Records.begin());
+    KeptRecord& kept = m_Records[userID];
+    kept.record = std::move(record);
+    return &kept.record;
 }
 
 std::optional<nlohmann::json> Database::LoadPlayer(int userID) {
     std::lock_guard lock(m_Mutex);
-    return LoadPlayerLocked(userID);
+    if (nlohmann::json* record = RecordLocked(userID)) return *record;
+    return std::nullopt;
+}
+
+bool Database::UpdatePlayerText(
+    int userID, const std::function<std::optional<std::string>(const nlohmann::json&)>& change) {
+    std::lock_guard lock(m_Mutex);
+    const nlohmann::json* record = RecordLocked(userID);
+    if (!record) return false;
+    std::optional<std::string> text = change(*record);
+    if (!text) return false;
+    auto update = Prepare("UPDATE players SET record = ?1 WHERE user_id = ?2");
+    update->Bind(1, *text);
+    update->Bind(2, userID);
+    try {
+        update->Step();
+    } catch (...) {
+        m_Records.erase(userID);
+        throw;
+    }
+    ++m_Updates;
+    // The answer goes out while the text is read back for the player's next request.
+    KeptRecord& kept = m_Records[userID];
+    kept.record = nlohmann::json();
+    try {
+        kept.parsing = std::async(std::launch::async, [stored = std::move(*text)] {
+            return nlohmann::json::parse(stored, nullptr, false);
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the next request reads the record from the file.
+        m_Records.erase(userID);
+    }
+    return true;
+}
+
+bool Database::ReadPlayer(int userID, const std::function<void(const nlohmann::json&)>& read) {
+    std::lock_guard lock(m_Mutex);
+    nlohmann::json* record = RecordLocked(userID);
+    if (!record) return false;
+    read(*record);
+    return true;
 }
 
 bool Database::UpdatePlayer(int userID, const std::function<bool(nlohmann::json&)>& change) {
     std::lock_guard lock(m_Mutex);
-    auto record = LoadPlayerLocked(userID);
-    if (!record || !change(*record)) return false;
-    Statement update(m_Db, "UPDATE players SET record = ?1 WHERE user_id = ?2");
-    update.Bind(1, record->dump());
-    update.Bind(2, userID);
-    update.Step();
+    nlohmann::json* record = RecordLocked(userID);
+    if (!record) return false;
+    // The change works on the kept record: unless it is stored, it is read again next time.
+    bool accepted = false;
+    try {
+        accepted = change(*record);
+    } catch (...) {
+        m_Records.erase(userID);
+        throw;
+    }
+    if (!accepted) {
+        m_Records.erase(userID);
+        return false;
+    }
+    try {
+        auto update = Prepare("UPDATE players SET record = ?1 WHERE user_id = ?2");
+        update->Bind(1, record->dump());
+        update->Bind(2, userID);
+        update->Step();
+    } catch (...) {
+        m_Records.erase(userID);
+        throw;
+    }
     ++m_Updates;
     return true;
 }
@@ -335,4 +548,124 @@ bool Database::MoveAccountToDevice(int accountUserID, int deviceUserID) {
         throw;
     }
     return true;
+}
+
+bool Database::InTransaction(const std::function<bool()>& work) {
+    std::lock_guard lock(m_Mutex);
+    if (m_TransactionDepth > 0) return work();
+    const std::uint64_t updates = m_Updates;
+    Exec("BEGIN IMMEDIATE");
+    ++m_TransactionDepth;
+    bool commit = false;
+    try {
+        commit = work();
+    } catch (...) {
+        --m_TransactionDepth;
+        m_Updates = updates;
+        ForgetRecords();
+        Exec("ROLLBACK");
+        throw;
+    }
+    --m_TransactionDepth;
+    if (!commit) {
+        // Records written in the transaction are no longer what the file holds.
+        m_Updates = updates;
+        ForgetRecords();
+        Exec("ROLLBACK");
+        return false;
+    }
+    Exec("COMMIT");
+    return true;
+}
+
+int Database::PurchaseYearMonth(int userID) {
+    std::lock_guard lock(m_Mutex);
+    auto select = Prepare("SELECT year_month FROM purchase_people WHERE user_id = ?1");
+    select->Bind(1, userID);
+    return select->Step() ? select->Int(0) : 0;
+}
+
+void Database::SetPurchaseYearMonth(int userID, int yearMonth) {
+    std::lock_guard lock(m_Mutex);
+    auto upsert = Prepare(
+        "INSERT INTO purchase_people (user_id, year_month) VALUES (?1, ?2)"
+        " ON CONFLICT(user_id) DO UPDATE SET year_month = ?2");
+    upsert->Bind(1, userID);
+    upsert->Bind(2, yearMonth);
+    upsert->Step();
+    ++m_Updates;
+}
+
+std::string Database::AddPurchase(int userID, std::string_view productID, int price, std::string_view month) {
+    std::lock_guard lock(m_Mutex);
+    // The counter and the insert go together: a failed insert must not use up the number.
+    std::string tid;
+    InTransaction([&] {
+        int next = 1;
+        {
+            auto select = Prepare("SELECT next_tid FROM purchase_people WHERE user_id = ?1");
+            select->Bind(1, userID);
+            if (select->Step()) next = select->Int(0);
+        }
+        auto counter = Prepare(
+            "INSERT INTO purchase_people (user_id, next_tid) VALUES (?1, ?2)"
+            " ON CONFLICT(user_id) DO UPDATE SET next_tid = ?2");
+        counter->Bind(1, userID);
+        counter->Bind(2, next + 1);
+        counter->Step();
+        tid = std::to_string(userID) + "-" + std::to_string(next);
+        auto insert = Prepare(
+            "INSERT INTO purchases (user_id, tid, product_id, price, month) VALUES (?1, ?2, ?3, ?4, ?5)");
+        insert->Bind(1, userID);
+        insert->Bind(2, tid);
+        insert->Bind(3, productID);
+        insert->Bind(4, price);
+        insert->Bind(5, month);
+        insert->Step();
+        ++m_Updates;
+        return true;
+    });
+    return tid;
+}
+
+std::optional<PurchaseRecord> Database::FindPurchase(int userID, std::string_view tid) {
+    std::lock_guard lock(m_Mutex);
+    auto select = Prepare(
+        "SELECT tid, product_id, price, month, order_id, credited FROM purchases"
+        " WHERE user_id = ?1 AND tid = ?2");
+    select->Bind(1, userID);
+    select->Bind(2, tid);
+    if (!select->Step()) return std::nullopt;
+    return PurchaseRecord{select->Text(0), select->Text(1), select->Int(2),
+                          select->Text(3), select->Text(4), select->Int(5) != 0};
+}
+
+int Database::CreditedSpending(int userID, std::string_view month) {
+    std::lock_guard lock(m_Mutex);
+    auto select = Prepare(
+        "SELECT COALESCE(SUM(price), 0) FROM purchases WHERE user_id = ?1 AND credited <> 0 AND month = ?2");
+    select->Bind(1, userID);
+    select->Bind(2, month);
+    return select->Step() ? select->Int(0) : 0;
+}
+
+bool Database::OrderCreditedElsewhere(int userID, std::string_view orderId, std::string_view exceptTid) {
+    std::lock_guard lock(m_Mutex);
+    auto select = Prepare(
+        "SELECT 1 FROM purchases WHERE user_id = ?1 AND order_id = ?2 AND credited <> 0 AND tid <> ?3 LIMIT "
+        "1");
+    select->Bind(1, userID);
+    select->Bind(2, orderId);
+    select->Bind(3, exceptTid);
+    return select->Step();
+}
+
+void Database::MarkPurchaseCredited(int userID, std::string_view tid, std::string_view orderId) {
+    std::lock_guard lock(m_Mutex);
+    auto update = Prepare("UPDATE purchases SET credited = 1, order_id = ?3 WHERE user_id = ?1 AND tid = ?2");
+    update->Bind(1, userID);
+    update->Bind(2, tid);
+    update->Bind(3, orderId);
+    update->Step();
+    ++m_Updates;
 }

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +43,16 @@ struct AccountRecord {
     std::string mailAddressConfirmTime, passwordReissueTime, transferTime;  // "" when never
 };
 
+// One real-money purchase the server opened: credited once its receipt was validated.
+struct PurchaseRecord {
+    std::string tid;
+    std::string productID;
+    int price = 0;
+    std::string month;    // "yyyy-MM" of the start, for the spending limit
+    std::string orderId;  // of the receipt that credited it; empty until then
+    bool credited = false;
+};
+
 // The server's state in one SQLite file. Safe from any thread: one connection, one call at a time.
 class Database {
 public:
@@ -67,6 +79,14 @@ public:
     // the store's lock, so two requests of one user never interleave. `change` must not call the
     // Database. False for an unknown user or when `change` declined (nothing stored).
     bool UpdatePlayer(int userID, const std::function<bool(nlohmann::json&)>& change);
+    // The same for a change that writes the whole record as text (a JSON object) itself: `change`
+    // sees the stored record and answers the text to store, or none to decline. The text is read
+    // back for the next request off the request's thread.
+    bool UpdatePlayerText(int userID,
+                          const std::function<std::optional<std::string>(const nlohmann::json&)>& change);
+    // Lets `read` see the user's record without a copy, under the store's lock; false for an
+    // unknown user. `read` must not call the Database.
+    bool ReadPlayer(int userID, const std::function<void(const nlohmann::json&)>& read);
     // Accounts (their own tables; a store without them gains them on opening).
     std::optional<AccountRecord> FindAccount(int userID);
     std::optional<AccountRecord> FindAccountByMail(std::string_view mailAddress);
@@ -80,22 +100,59 @@ public:
     // either user is unknown.
     bool MoveAccountToDevice(int accountUserID, int deviceUserID);
 
-    // Records stored by UpdatePlayer so far, of every user: a request that moved it changed state.
+    // Runs `work` in one database transaction under the store's lock: committed when it answers
+    // true, rolled back when it answers false or throws. `work` may use the store; a nested call
+    // joins the outer transaction.
+    bool InTransaction(const std::function<bool()>& work);
+
+    // The real-money store's birthdays and purchases, in tables of their own so that a purchase
+    // never rewrites the player's record. A birthday is year * 100 + month, 0 when none.
+    int PurchaseYearMonth(int userID);
+    void SetPurchaseYearMonth(int userID, int yearMonth);
+    // Opens a purchase under the user's next transaction id ("<userID>-<n>") and answers the id.
+    std::string AddPurchase(int userID, std::string_view productID, int price, std::string_view month);
+    std::optional<PurchaseRecord> FindPurchase(int userID, std::string_view tid);
+    // The yen of the user's credited purchases of a month.
+    int CreditedSpending(int userID, std::string_view month);
+    // Whether a credited purchase of the user other than `exceptTid` holds the receipt's order id.
+    bool OrderCreditedElsewhere(int userID, std::string_view orderId, std::string_view exceptTid);
+    void MarkPurchaseCredited(int userID, std::string_view tid, std::string_view orderId);
+
+    // Changes stored so far (records by UpdatePlayer, birthdays, purchases), of every user: a
+    // request that moved it changed state.
     std::uint64_t Updates() const { return m_Updates; }
 
 private:
     class Statement;
 
     void Exec(const char* sql);
+    // The statement of `sql`, prepared once and kept; reset when the handle goes.
+    class Prepared;
+    Prepared Prepare(const std::string& sql);
+    void MovePurchasesOutOfRecords();
     std::optional<UserRecord> FindUserLocked(const char* whereSql,
                                              const std::function<void(Statement&)>& bind);
 
-    std::optional<nlohmann::json> LoadPlayerLocked(int userID);
+    // The user's record as last stored, parsed once and kept; none for an unknown user. Valid
+    // until the next call of the store.
+    nlohmann::json* RecordLocked(int userID);
+    void ForgetRecords();
     std::optional<AccountRecord> FindAccountLocked(const char* whereSql,
                                                    const std::function<void(Statement&)>& bind);
 
     nlohmann::json m_NewPlayer;
-    std::mutex m_Mutex;
+    // Recursive: a transaction's work calls the store.
+    std::recursive_mutex m_Mutex;
     sqlite3* m_Db = nullptr;
+    std::unordered_map<std::string, std::unique_ptr<Statement>> m_Statements;
+    int m_TransactionDepth = 0;
+    // Parsed records of recent users, dropped when a write of another connection shows.
+    struct KeptRecord {
+        nlohmann::json record;
+        // The text last stored, being parsed; taken into `record` on first use.
+        std::future<nlohmann::json> parsing;
+    };
+    std::unordered_map<int, KeptRecord> m_Records;
+    std::int64_t m_DataVersion = -1;
     std::atomic<std::uint64_t> m_Updates{0};
 };

@@ -8,7 +8,6 @@
 #include "data/RecordList.h"
 #include "engine/data/Fields.h"
 #include "home/PresentBoxInfo.h"
-#include "server/PurchaseState.h"
 #include "shop/PlayerShopInfo.h"
 
 // What the server keeps of a player besides the game's record, under the record's key
@@ -118,8 +117,6 @@ struct DevServerState {
     // The answer to the last finished run, given again to a repeated finish of that run.
     std::string lastFinishReply;
     std::shared_ptr<BoxSummonState> boxSummon;
-    // Birthday and real-money purchases; none before the first.
-    std::shared_ptr<PurchaseState> purchase;
     // The game day of the last reward for a friend's vermin; one reward a day.
     std::string friendVerminRewardDay;
     // Raid bosses: those met (with a count for their numbers and the wins that raise their level),
@@ -138,7 +135,6 @@ struct DevServerState {
 
     FIELDS(presentBox, loginBonus, bpRecoverySec, bpCountedAt, friends, friendRequestsSent,
            friendRequestsReceived, comment, goldShopPurchases, stoneShopPurchases, exchangeCounts, questRun,
-           questRunCount, lastFinishReply, boxSummon, purchase, friendVerminRewardDay, raidBosses,
-           raidBossCount, raidBossWinCount, raidJoined, raidMet, raidSupporterJson, raidLast,
-           raidPointEventID, raidPoints)
+           questRunCount, lastFinishReply, boxSummon, friendVerminRewardDay, raidBosses, raidBossCount,
+           raidBossWinCount, raidJoined, raidMet, raidSupporterJson, raidLast, raidPointEventID, raidPoints)
 };

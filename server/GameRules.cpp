@@ -9,7 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <sstream>
+#include <string_view>
 
 #include "battle/engine/BattleDataManager.h"
 #include "data/ItemDataManager.h"
@@ -245,28 +247,73 @@ int SecondsUntilFullBP(const PlayerInfo& player, const DevServerState& state) {
     return static_cast<int>(std::ceil(state.bpRecoverySec));
 }
 
+namespace {
+
+// The keys the game's record writes: every member, whatever its value.
+const std::set<std::string, std::less<>>& PlayerKeys() {
+    static const std::set<std::string, std::less<>> s_Keys = [] {
+        std::set<std::string, std::less<>> keys;
+        const nlohmann::json empty = ToJson(PlayerInfo{});
+        for (const auto& [key, value] : empty.items()) keys.insert(key);
+        return keys;
+    }();
+    return s_Keys;
+}
+
+// The record's text: the game's record, the server's state, and whatever else `stored` held,
+// written straight out rather than through a tree.
+std::string RecordText(PlayerInfo& player, const DevServerState& state, const nlohmann::json& stored) {
+    // A monster's master is linked anew whenever the record is read: a stored copy would be read and
+    // dropped on every request. The links are put back for the answer, which may share the monsters.
+    std::vector<MasterRef<MonsterMasterInfo>> masters;
+    masters.reserve(player.monsterList.size());
+    for (const auto& monster : player.monsterList) {
+        masters.push_back(monster ? monster->monsterMaster() : nullptr);
+        if (monster) monster->monsterMaster(nullptr);
+    }
+    std::string text = JsonWrapper::ToJson(player);
+    for (std::size_t i = 0; i < masters.size(); ++i)
+        if (player.monsterList[i]) player.monsterList[i]->monsterMaster(std::move(masters[i]));
+    if (text.empty() || text.back() != '}') return {};
+    text.pop_back();
+    auto member = [&](std::string_view key, std::string_view value) {
+        if (text.size() > 1) text += ',';
+        text += nlohmann::json(key).dump();
+        text += ':';
+        text += value;
+    };
+    member(c_stateKey, engine::ToJsonText(state));
+    // Keys the game's record does not hold stay as they were.
+    for (const auto& [key, value] : stored.items())
+        if (key != c_stateKey && !PlayerKeys().contains(key)) member(key, value.dump());
+    text += '}';
+    return text;
+}
+
+}  // namespace
+
 int ChangePlayer(Session& session, int userID, const StateChange& change) {
     int code = 0;
-    bool found = session.db.UpdatePlayer(userID, [&](nlohmann::json& record) {
-        auto loaded = FromRecord(record);
-        if (!loaded) {
-            code = reply::c_db;
-            return false;
-        }
-        PlayerInfo& player = *loaded->player;
-        CountBP(player, loaded->state, NowSeconds());
-        const int bpBefore = player.bp;
-        code = change(player, loaded->state);
-        if (code != 0) return false;
-        SettleBP(player, loaded->state, bpBefore);
-        nlohmann::json updated = ToJson(player);
-        updated[c_stateKey] = engine::ToJsonNode(loaded->state);
-        // Keys the game's record does not hold stay as they were.
-        for (auto& [key, value] : record.items())
-            if (!updated.contains(key)) updated[key] = std::move(value);
-        record = std::move(updated);
-        return true;
-    });
+    bool found =
+        session.db.UpdatePlayerText(userID, [&](const nlohmann::json& record) -> std::optional<std::string> {
+            auto loaded = FromRecord(record);
+            if (!loaded) {
+                code = reply::c_db;
+                return std::nullopt;
+            }
+            PlayerInfo& player = *loaded->player;
+            CountBP(player, loaded->state, NowSeconds());
+            const int bpBefore = player.bp;
+            code = change(player, loaded->state);
+            if (code != 0) return std::nullopt;
+            SettleBP(player, loaded->state, bpBefore);
+            std::string text = RecordText(player, loaded->state, record);
+            if (text.empty()) {
+                code = reply::c_db;
+                return std::nullopt;
+            }
+            return text;
+        });
     if (!found && code == 0) return reply::c_uuid;
     return code;
 }
@@ -282,9 +329,9 @@ int ChangePlayer(Session& session, const Change& change) {
 
 std::optional<int> ReadPlayer(Session& session, int userID,
                               const std::function<void(PlayerInfo&, DevServerState&)>& read) {
-    auto record = session.db.LoadPlayer(userID);
-    if (!record) return std::nullopt;
-    auto loaded = FromRecord(*record);
+    std::optional<Loaded> loaded;
+    if (!session.db.ReadPlayer(userID, [&](const nlohmann::json& record) { loaded = FromRecord(record); }))
+        return std::nullopt;
     if (!loaded) return reply::c_db;
     CountBP(*loaded->player, loaded->state, NowSeconds());
     read(*loaded->player, loaded->state);

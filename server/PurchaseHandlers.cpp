@@ -9,10 +9,10 @@
 #include "data/PlayerInfo.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Digest.h"
+#include "server/Database.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
-#include "server/PurchaseState.h"
 #include "server/Reply.h"
 #include "server/SecureRandom.h"
 #include "server/ServerLog.h"
@@ -101,11 +101,6 @@ std::string MonthText() {
     return Now().ToString("yyyy-MM");
 }
 
-PurchaseState& StateOf(DevServerState& state) {
-    if (!state.purchase) state.purchase = std::make_shared<PurchaseState>();
-    return *state.purchase;
-}
-
 std::string StartPurchase(const ApiRequest& request, Session& session, const std::filesystem::path& devData) {
     const std::string* productID = request.form.Last("ProductID");
     auto num = feature::IntField(request, "Num");
@@ -114,23 +109,21 @@ std::string StartPurchase(const ApiRequest& request, Session& session, const std
         return Result(c_unreadable);
     auto product = FindProduct(devData, *productID);
     if (!product || *num != 1) return Result(c_notProduct);
+    Database& db = session.db;
+    const int userID = session.user->userID;
+    const std::string month = MonthText();
     std::string tid;
-    int code = ChangePlayer(session, [&](PlayerInfo&, DevServerState& state) {
-        PurchaseState& purchases = StateOf(state);
+    // The limit check and the new purchase in one transaction: two starts never both pass it.
+    const bool opened = db.InTransaction([&] {
         // The limit needs the birthday: without one nothing is sold.
-        if (purchases.yearMonth == 0) return c_limit;
-        if (const int limit = MonthlyLimit(purchases.yearMonth)) {
-            int spent = 0;
-            for (const auto& t : purchases.transactions)
-                if (t.credited && t.month == MonthText()) spent += t.price;
-            if (spent + product->price > limit) return c_limit;
-        }
-        tid = std::to_string(session.user->userID) + "-" + std::to_string(purchases.nextTid++);
-        purchases.transactions.push_back({tid, product->id, product->price, MonthText(), "", false});
-        return c_ok;
+        const int yearMonth = db.PurchaseYearMonth(userID);
+        if (yearMonth == 0) return false;
+        if (const int limit = MonthlyLimit(yearMonth))
+            if (db.CreditedSpending(userID, month) + product->price > limit) return false;
+        tid = db.AddPurchase(userID, product->id, product->price, month);
+        return true;
     });
-    if (code >= 10000) return Result(code);
-    if (code != 0) return reply::Error(code);
+    if (!opened) return Result(c_limit);
     return Result(c_ok, tid);
 }
 
@@ -153,22 +146,33 @@ std::string ValidateReceipt(const ApiRequest& request, Session& session, const s
     const std::string orderId = receipt.value("orderId", "");
     const std::string productID = receipt.value("productId", "");
     if (orderId.empty()) return Result(c_unreadable);
-    int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
-        PurchaseState& purchases = StateOf(state);
-        auto own = std::find_if(purchases.transactions.begin(), purchases.transactions.end(),
-                                [&](const PurchaseTransaction& t) { return t.tid == *tid; });
-        if (own == purchases.transactions.end()) return c_notTid;
-        if (own->productID != productID) return c_productMismatch;
+    const auto product = FindProduct(devData, productID);
+    Database& db = session.db;
+    const int userID = session.user->userID;
+    int code = c_ok;
+    // The credit and the "credited" mark are stored together or not at all.
+    db.InTransaction([&] {
+        auto own = db.FindPurchase(userID, *tid);
+        if (!own)
+            code = c_notTid;
+        else if (own->productID != productID)
+            code = c_productMismatch;
         // One receipt credits one transaction: shown again under another one, it is refused.
-        for (const auto& t : purchases.transactions)
-            if (t.credited && t.orderId == orderId && t.tid != *tid) return c_otherTransaction;
-        if (own->credited) return own->orderId == orderId ? c_ok : c_otherTransaction;
-        auto product = FindProduct(devData, productID);
-        if (!product) return c_notProduct;
-        own->credited = true;
-        own->orderId = orderId;
-        player.AddRM(product->stones);
-        return c_ok;
+        else if (db.OrderCreditedElsewhere(userID, orderId, *tid))
+            code = c_otherTransaction;
+        else if (own->credited)
+            code = own->orderId == orderId ? c_ok : c_otherTransaction;
+        else if (!product)
+            code = c_notProduct;
+        else {
+            db.MarkPurchaseCredited(userID, *tid, orderId);
+            code = ChangePlayer(session, [&](PlayerInfo& player) {
+                player.AddRM(product->stones);
+                return 0;
+            });
+            return code == 0;
+        }
+        return false;
     });
     if (code >= 10000) return Result(code);
     if (code != 0) return reply::Error(code);
@@ -181,20 +185,12 @@ std::string SetBirthday(const ApiRequest& request, Session& session) {
     const int month = *yearMonth % 100;
     if (month < 1 || month > 12 || *yearMonth / 100 < 1900) return reply::Error(c_badDate);
     if (*yearMonth > NowYearMonth()) return reply::Error(c_future);
-    int code = ChangePlayer(session, [&](PlayerInfo&, DevServerState& state) {
-        StateOf(state).yearMonth = *yearMonth;
-        return 0;
-    });
-    return reply::Error(code);
+    session.db.SetPurchaseYearMonth(session.user->userID, *yearMonth);
+    return reply::Error(0);
 }
 
 std::string GetBirthday(Session& session) {
-    int yearMonth = 0;
-    auto read = ReadPlayer(session, session.user->userID, [&](PlayerInfo&, DevServerState& state) {
-        if (state.purchase) yearMonth = state.purchase->yearMonth;
-    });
-    if (!read) return reply::Error(reply::c_uuid);
-    if (*read != 0) return reply::Error(*read);
+    const int yearMonth = session.db.PurchaseYearMonth(session.user->userID);
     return Json{{"Error", 0}, {"result", yearMonth == 0 ? 1 : 0}, {"YearMonth", yearMonth}}.dump();
 }
 

@@ -96,3 +96,135 @@ TEST_F(PlayerStoreTest, AChangeByTheGameRulesKeepsTheServersOwnStateInTheRecord)
     EXPECT_EQ(record["gm"], newPlayer["gm"].get<int>() + 5);
     EXPECT_EQ(record["devserver"]["friends"], nlohmann::json({7, 9}));
 }
+
+// The store keeps parsed records between requests; these are the ways a kept record could go stale.
+TEST_F(PlayerStoreTest, AKeptRecordNeverOutlivesWhatTheFileHolds) {
+    Database db(File(), m_NewPlayer);
+    const int id = db.CreateUser().userID;
+    ASSERT_TRUE(db.LoadPlayer(id));
+
+    // A declined or failed change leaves nothing of its edits behind.
+    EXPECT_FALSE(db.UpdatePlayer(id, [](nlohmann::json& r) {
+        r["gm"] = 1;
+        return false;
+    }));
+    EXPECT_THROW(db.UpdatePlayer(id,
+                                 [](nlohmann::json& r) -> bool {
+                                     r["gm"] = 2;
+                                     throw DatabaseError("midway");
+                                 }),
+                 DatabaseError);
+    EXPECT_EQ((*db.LoadPlayer(id))["gm"], 1000);
+
+    // A transaction that rolls back takes the records written in it along.
+    EXPECT_FALSE(db.InTransaction([&] {
+        db.UpdatePlayer(id, [](nlohmann::json& r) {
+            r["gm"] = 3;
+            return true;
+        });
+        return false;
+    }));
+    EXPECT_EQ((*db.LoadPlayer(id))["gm"], 1000);
+
+    // Another connection's write shows at once.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(raw, "UPDATE players SET record = '{\"userID\":1,\"gm\":4}'", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(raw);
+    EXPECT_EQ((*db.LoadPlayer(id))["gm"], 4);
+    bool read = false;
+    EXPECT_TRUE(db.ReadPlayer(id, [&](const nlohmann::json& r) { read = r["gm"] == 4; }));
+    EXPECT_TRUE(read);
+}
+
+TEST_F(PlayerStoreTest, PurchasesKeptInAnOlderStoresRecordsMoveToTheirTablesOnOpening) {
+    int id = 0;
+    {
+        Database db(File(), m_NewPlayer);
+        id = db.CreateUser().userID;
+        db.LoadPlayer(id);
+    }
+    const std::string t1 = std::to_string(id) + "-1", t2 = std::to_string(id) + "-2";
+    const nlohmann::json old = {{"userID", id},
+                                {"gm", 1000},
+                                {"devserver",
+                                 {{"friends", {7}},
+                                  {"purchase",
+                                   {{"yearMonth", 200804},
+                                    {"nextTid", 3},
+                                    {"transactions",
+                                     {{{"tid", t1},
+                                       {"productID", "p120"},
+                                       {"price", 120},
+                                       {"month", "2026-12"},
+                                       {"orderId", "GPA.1"},
+                                       {"credited", true}},
+                                      {{"tid", t2},
+                                       {"productID", "p500"},
+                                       {"price", 500},
+                                       {"month", "2026-12"},
+                                       {"orderId", ""},
+                                       {"credited", false}}}}}}}}};
+    // What a store of before the purchase tables held.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &raw), SQLITE_OK);
+    const std::string sql =
+        "DROP TABLE purchases; DROP TABLE purchase_people; UPDATE players SET record = '" + old.dump() + "'";
+    ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+
+    for (int opening = 0; opening < 2; ++opening) {
+        Database db(File(), m_NewPlayer);
+        EXPECT_EQ(db.PurchaseYearMonth(id), 200804);
+        auto credited = db.FindPurchase(id, t1);
+        ASSERT_TRUE(credited);
+        EXPECT_TRUE(credited->credited);
+        EXPECT_EQ(credited->orderId, "GPA.1");
+        auto open = db.FindPurchase(id, t2);
+        ASSERT_TRUE(open);
+        EXPECT_FALSE(open->credited);
+        EXPECT_EQ(open->productID, "p500");
+        EXPECT_EQ(db.CreditedSpending(id, "2026-12"), 120);
+        EXPECT_TRUE(db.OrderCreditedElsewhere(id, "GPA.1", t2));
+        const auto record = *db.LoadPlayer(id);
+        EXPECT_FALSE(record["devserver"].contains("purchase"));
+        EXPECT_EQ(record["devserver"]["friends"], nlohmann::json({7}));
+        // The numbering goes on where the record left it, once, not again on the second opening.
+        if (opening == 0)
+            EXPECT_EQ(db.AddPurchase(id, "p120", 120, "2026-12"), std::to_string(id) + "-3");
+        else
+            EXPECT_FALSE(db.FindPurchase(id, std::to_string(id) + "-4"));
+    }
+}
+
+// A change by the game rules writes the record's text itself; what it read back must be the whole
+// record, extra keys included, for the next request of the same store.
+TEST_F(PlayerStoreTest, AChangeWrittenAsTextIsWhatTheNextRequestReads) {
+    Database db(File(), m_NewPlayer);
+    Session session{db, std::nullopt, db.CreateUser()};
+    const int id = session.user->userID;
+    ASSERT_TRUE(db.UpdatePlayer(id, [](nlohmann::json& r) {
+        r["note"] = {{"kept", true}};
+        return true;
+    }));
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_EQ(game_rules::ChangePlayer(session,
+                                           [](PlayerInfo& player, DevServerState& state) {
+                                               player.gm += 10;
+                                               state.comment += "x";
+                                               return 0;
+                                           }),
+                  0);
+        const auto record = *db.LoadPlayer(id);
+        EXPECT_EQ(record["gm"], 1000 + 10 * round);
+        EXPECT_EQ(record["devserver"]["comment"], std::string(static_cast<size_t>(round), 'x'));
+        EXPECT_EQ(record["note"], nlohmann::json({{"kept", true}}));
+    }
+    // A refused change leaves the record as the last one stored.
+    EXPECT_EQ(game_rules::ChangePlayer(session, [](PlayerInfo& player) { return player.gm = 0, 7; }), 7);
+    EXPECT_EQ((*db.LoadPlayer(id))["gm"], 1030);
+    Database reopened(File(), m_NewPlayer);
+    EXPECT_EQ((*reopened.LoadPlayer(id))["devserver"]["comment"], "xxx");
+}
