@@ -610,7 +610,7 @@ TEST_F(ArenaGoldenTest, TheResultsPoints) {
     ASSERT_TRUE(battle);
     ArenaBattleResultController* result = WinBattle(battle);
     ASSERT_TRUE(result);
-    Frames(30);
+    Frames(300);  // the battle camera's move comes to rest
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "arena_result"));
 }
 
