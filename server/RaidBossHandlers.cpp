@@ -331,8 +331,8 @@ std::string ReportRaidBossBattleProgress(const ApiRequest& request, Session& ses
         number = player.raidBossBattlePlayerRaidBossID;
     });
     if (finder == 0) return reply::Error(c_invalid);
-    std::vector<int> friends;
-    if (finder == self)
+    std::vector<int> friends;  // the rescue candidates, asked for after a lost sortie only
+    if (finder == self && form->isLose)
         ReadPlayer(session, self, [&](PlayerInfo&, DevServerState& s) { friends = s.friends; });
 
     ReportRaidBossBattleProgressTransaction::Response answer;
@@ -386,8 +386,8 @@ std::string ReportRaidBossBattleProgress(const ApiRequest& request, Session& ses
     if (offerRescue)
         for (const auto& s : feature::Supporters(session, friends, true))
             answer.candidateNameList->push_back(s->name);
-    int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
-        if (!ended) return 0;
+    // A turn that ends nothing leaves the player's record as it is: no rewrite.
+    int code = !ended ? 0 : ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
         ClearBattle(player, state);
         state.raidLast = std::make_shared<RaidBossRef>(RaidBossRef{finder, number});
         if (won) {
