@@ -313,6 +313,13 @@ std::shared_ptr<ObjectInfo> Reward(const MasterList<TRow>& rows, int groupID, in
     return nullptr;
 }
 
+// The player's points in the raid event; those of an earlier event are dropped.
+void AddEventPoints(DevServerState& state, int eventID, int points) {
+    if (state.raidPointEventID != eventID) state.raidPoints = 0;
+    state.raidPointEventID = eventID;
+    state.raidPoints += points;
+}
+
 std::string ReportRaidBossBattleProgress(const ApiRequest& request, Session& session,
                                          const std::filesystem::path& devData) {
     auto form = ReadRequest<ReportRaidBossBattleProgressTransaction::Request>(request);
@@ -324,14 +331,15 @@ std::string ReportRaidBossBattleProgress(const ApiRequest& request, Session& ses
         number = player.raidBossBattlePlayerRaidBossID;
     });
     if (finder == 0) return reply::Error(c_invalid);
-    std::vector<int> friends;
-    if (finder == self)
+    std::vector<int> friends;  // the rescue candidates, asked for after a lost sortie only
+    if (finder == self && form->isLose)
         ReadPlayer(session, self, [&](PlayerInfo&, DevServerState& s) { friends = s.friends; });
 
     ReportRaidBossBattleProgressTransaction::Response answer;
     answer.candidateNameList.emplace();
     bool ended = false, won = false, offerRescue = false;
     int eventID = 0;
+    std::vector<int> others;  // the other participants of a win
     bool changed =
         ChangeBoss(session, finder, number, [&](RaidBossState& boss, PlayerInfo&, DevServerState& state) {
             auto master = RaidBossLogic::GetRaidBossMasterInfo(boss.raidBossID);
@@ -354,7 +362,11 @@ std::string ReportRaidBossBattleProgress(const ApiRequest& request, Session& ses
                     won = true;
                     if (finder == self) ++state.raidBossWinCount;
                     answer.winPoint = master ? master->winPoint : 0;
-                    entry->winPoint += answer.winPoint;
+                    // A win is every participant's: the finder's and the rescuers' points too.
+                    for (auto& e : boss.entries) {
+                        e.winPoint += answer.winPoint;
+                        if (e.userID != self) others.push_back(e.userID);
+                    }
                     auto* raid = RaidBossDataManager::Instance();
                     if (master && finder == self)
                         answer.encounterRewardInfo = Reward(raid->GetRaidBossEncounterRewardMasterInfoList(),
@@ -374,14 +386,12 @@ std::string ReportRaidBossBattleProgress(const ApiRequest& request, Session& ses
     if (offerRescue)
         for (const auto& s : feature::Supporters(session, friends, true))
             answer.candidateNameList->push_back(s->name);
-    int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
-        if (!ended) return 0;
+    // A turn that ends nothing leaves the player's record as it is: no rewrite.
+    int code = !ended ? 0 : ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
         ClearBattle(player, state);
         state.raidLast = std::make_shared<RaidBossRef>(RaidBossRef{finder, number});
         if (won) {
-            if (state.raidPointEventID != eventID) state.raidPoints = 0;
-            state.raidPointEventID = eventID;
-            state.raidPoints += answer.winPoint;
+            AddEventPoints(state, eventID, answer.winPoint);
             auto& box = PresentBox(player, state, devData);
             for (const auto& reward : {answer.encounterRewardInfo, answer.winRewardInfo})
                 if (reward)
@@ -391,6 +401,11 @@ std::string ReportRaidBossBattleProgress(const ApiRequest& request, Session& ses
         return 0;
     });
     if (code != 0) return reply::Error(code);
+    for (int user : others)
+        ChangePlayer(session, user, [&](PlayerInfo&, DevServerState& state) {
+            AddEventPoints(state, eventID, answer.winPoint);
+            return 0;
+        });
     return feature::TypedReply(answer);
 }
 

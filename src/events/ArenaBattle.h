@@ -46,6 +46,7 @@ public:
     eMode GetMode() const { return m_ActMode.GetMode(); }
     int GetSubMode() const { return m_SubMode; }
     ArenaBattleResultController* GetResultView() const { return m_ResultView.Get(); }
+    engine::GameObject* GetBPRecover() const { return m_BPRecoverObject.Get(); }
 
     // 1 plus the damage bonus of each member of the working copy in this event.
     float CalcEnemyDamageRate(int eventID) const;

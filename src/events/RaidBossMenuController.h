@@ -129,6 +129,9 @@ public:
     int GetEncounterListIdx() const { return m_EncounterListIdx; }
     int GetBPCost() const { return m_BPCost; }
     int GetBaseBPCost() const { return m_BaseBPCost; }
+    WebViewController* GetWebView() const { return m_WebView.Get(); }
+    BPRecoverController* GetBPRecover() const { return m_BPRecoverController.Get(); }
+    EventRecordController* GetRecord() const { return recordUI.Get(); }
     bool IsIn(const char* state) const;
 
     void State_GetRaidBossInfo(FSM::Case c);

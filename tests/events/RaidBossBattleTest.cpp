@@ -336,6 +336,7 @@ TEST_F(RaidBossBattleTest, AFinderWhoLosesAsksAFriendWhoseSortieSeesTheOthersDam
     const auto& last = battle->GetLastResult();
     EXPECT_EQ(last.hp, 0);
     EXPECT_FALSE(last.encounterRewardInfo);  // the finder's reward is not the friend's
+    EXPECT_EQ(last.winPoint, 300);
     ASSERT_TRUE(last.winRewardInfo);
     EXPECT_EQ(last.winRewardInfo->objectID, 100001);
     RaidBossBattleResultController* result = battle->GetResultView();
@@ -349,6 +350,15 @@ TEST_F(RaidBossBattleTest, AFinderWhoLosesAsksAFriendWhoseSortieSeesTheOthersDam
     ASSERT_EQ(entries.entryPlayerInfoList->size(), 2u);
     EXPECT_EQ(entries.entryPlayerInfoList->at(0).totalDamage, finderDamage + 500);
     EXPECT_EQ(entries.entryPlayerInfoList->at(1).totalDamage, kBossHP - finderDamage - 500);
+    // The friend's win is the finder's too: both earn its points, in the battle and in the event.
+    EXPECT_EQ(entries.entryPlayerInfoList->at(0).winPoint, 300);
+    EXPECT_EQ(entries.entryPlayerInfoList->at(1).winPoint, 300);
+    for (const Device* device : {&friendDevice, &finder}) {
+        Use(*device);
+        auto standing = BattleInfo().raidBossEventInfo;
+        ASSERT_TRUE(standing);
+        EXPECT_EQ(standing->eventPoint, 300) << device->userID;
+    }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ def ptxt(t="", size=34, color=DARK, align=4):
 def menu_templates():
     save("RaidBossMenu", node("RaidBossMenu", stretch(), {"component": "RaidBossMenuController"}))
     # The boss list below the header: a scroll area whose content the ring buffer fills.
-    save("RaidBossSelectList", node("RaidBossSelectList", stretch(0, 200, 0, 240), children=[
+    save("RaidBossSelectList", node("RaidBossSelectList", stretch(0, 200, 0, 280), children=[
         node("area", stretch(), children=[
             node("InfoScrollView", stretch(0, 0, 40, 0), img("#00000000", None, False, True),
                  {"component": "ScrollRect", "content": "area/InfoScrollView/Root", "horizontal": False,
@@ -109,7 +109,7 @@ def menu_templates():
                 node("base_05", rect(0, 14, 64, 64), img("#ffffff")),
                 node("Text_05", rect(0, -30, 220, 30), ptxt("", 24, WOOD))], active=False)])]))
     save("RaidBossSortieWindow", node("RaidBossSortieWindow", stretch(0, 200, 0, 240), children=[
-        node("link_raidboss_list", rect(0, 560, 980, 110)),
+        node("link_raidboss_list", rect(0, 524, 980, 110)),
         node("link_battle_raidboss_gauge_hp", rect(0, 440, 900, 80)),
         node("link_raidboss_sortie_point", rect(0, 440, 900, 80)),
         node("win", stretch(), children=[
@@ -120,9 +120,9 @@ def menu_templates():
                         node("list", rect(0, 0, 940, 640, amin=(0.5, 1), pivot=(0.5, 1)),
                              {"component": "VerticalLayoutGroup", "spacing": 8, "childForceExpandHeight": False})])]),
                 node("btn_01", rect(0, -360, 420, 120), children=[
-                    node("btn", stretch(), img(GOLD, PANEL, True, True), {"component": "Button"}, children=[
-                        node("Text_00", rect(0, 18, 400, 50), ptxt("出撃", 44, DARK))])])])]),
-        node("Text_bp", rect(0, -440, 400, 40), ptxt("", 28, DARK))]))
+                    node("btn", stretch(), img(GOLD, PANEL, True, True), {"component": "Button"})])])]),
+        # The button's two-line caption (sortie, BP), laid over it.
+        node("Text_bp", rect(0, -420, 400, 110), ptxt("", 34, DARK))]))
     save("RaidBossSortieListRow", node("RaidBossSortieListRow", rect(0, 0, 920, 80),
                                        {"component": "LayoutElement", "preferredHeight": 80}, children=[
         node("list", stretch(), img("#f6ecd8", PANEL, True), children=[
