@@ -54,8 +54,9 @@ TEST_F(LocalNotificationTest, BpRequestIsHandedToTheSystemOnlyInTheBackground) {
     EXPECT_NEAR(s.fireSec, 3600, 2);
     EXPECT_EQ(s.title, LocalNotificationPlugin::ProductName());
     EXPECT_EQ(s.message, TextManager::GetText(AllText::LocalNotification_BPMax));
-    EXPECT_EQ(Stored("QZ3/NOTIFICATION_BPMAX"),
-              std::to_string(LocalNotificationMgr::UnixTime::Now() + s.fireSec));
+    // The clock may tick a second between the pause and this check.
+    EXPECT_NEAR(std::stoll(Stored("QZ3/NOTIFICATION_BPMAX")),
+                static_cast<double>(LocalNotificationMgr::UnixTime::Now() + s.fireSec), 1.0);
 
     // Coming back cancels every id of the table at the system; the time stays pending in memory.
     Pause(false);
