@@ -41,15 +41,7 @@ struct ArenaWorld : bench::ServedWorld {
         SetMastItemInfo(bench::ReadFile(bench::DevDataPath("master/Item.json")));
         SetMastArenaInfo(bench::ReadFile(bench::DevDataPath("master/Arena.json")));
         SetMastEventInfo(bench::ReadFile(bench::DevDataPath("master/Event.json")));
-        LoginMgr::StartLogin();
-        if (!StepUntil([] { return LoginMgr::IsEnd(); }) ||
-            LoginMgr::GetState() != LoginMgr::eState::Completed)
-            std::abort();
-        bool loaded = false;
-        CommonTransactionManager::Instance().GetPlayerInfo(
-            [&](const GetPlayerInfoResponse&) { loaded = true; });
-        FileVerMgr::Initialize(1);  // the stage and the models download by it
-        if (!StepUntil([&] { return loaded && FileVerMgr::isReady(); })) std::abort();
+        LogIn();
         std::optional<GetPlayerArenaEventInfoTransaction::Response> info;
         ArenaTransactionManager::Instance().GetPlayerArenaEventInfo([&](const auto& r) { info = r; });
         std::optional<StartArenaBattleTransaction::Response> start;
@@ -59,14 +51,6 @@ struct ArenaWorld : bench::ServedWorld {
             start->result != StartArenaBattleTransaction::Response::eResult::Success)
             std::abort();
         Endless();
-    }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            app->Step();
-        }
-        return true;
     }
     // The opponent the server drew, made one that outlasts the benchmark and does no harm.
     static void Endless() {

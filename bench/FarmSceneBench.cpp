@@ -36,25 +36,8 @@ struct FullFarm : bench::ServedWorld {
         app->Start("Boot");
         SetMastItemInfo(bench::ReadFile(bench::DevDataPath("master/Item.json")));
         SetMastFarmInfo(bench::ReadFile(bench::DevDataPath("master/Farm.json")));
-        LoginMgr::StartLogin();
-        if (!StepUntil([] { return LoginMgr::IsEnd(); }) ||
-            LoginMgr::GetState() != LoginMgr::eState::Completed)
-            std::abort();
-        bool loaded = false;
-        CommonTransactionManager::Instance().GetPlayerInfo(
-            [&](const GetPlayerInfoResponse&) { loaded = true; });
-        // The map's tile pictures download by the file version list.
-        FileVerMgr::Initialize(1);
-        if (!StepUntil([&] { return loaded && FileVerMgr::isReady(); })) std::abort();
+        LogIn();
         Plant();
-    }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            app->Step();
-        }
-        return true;
     }
 
     // Farm 1 at its largest, every plot half grown, vermin come.

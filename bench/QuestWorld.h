@@ -46,27 +46,11 @@ struct QuestWorld : ServedWorld {
             set(ReadFile(DevDataPath(std::string("master/") + name + ".json")));
         LocalBackup::Init();
         GlobalMgr::SetSkipModeFlag(false);
-        LoginMgr::StartLogin();
-        if (!StepUntil([] { return LoginMgr::IsEnd(); }) ||
-            LoginMgr::GetState() != LoginMgr::eState::Completed)
-            std::abort();
-        bool loaded = false;
-        CommonTransactionManager::Instance().GetPlayerInfo(
-            [&](const GetPlayerInfoResponse&) { loaded = true; });
-        FileVerMgr::Initialize(1);
-        if (!StepUntil([&] { return loaded && FileVerMgr::isReady(); })) std::abort();
+        LogIn();
         bool started = false;
         QuestTransactionManager::Instance().StartQuest(1, 1, kQuest, eQuestDifficulty::Normal, 0, nullptr,
                                                        [&](const StartQuestResponse&) { started = true; });
         if (!StepUntil([&] { return started; })) std::abort();
-    }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            app->Step();
-        }
-        return true;
     }
     QuestMain* EnterUntil(std::string_view state) {
         app->Scenes().LoadScene(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Quest));

@@ -38,70 +38,23 @@ constexpr int kQuest = 2012;  // the demo boss's quest
 // The game against the benchmark's devserver from a fresh device, logged in with the masters of a
 // raid sortie, after the player met the demo boss and the resume named the battle. `fixedDt`
 // runs the virtual clock, whose frames never wait for transfers.
-struct RaidWorld {
-    std::unique_ptr<engine::Application> app;
-    std::unique_ptr<engine::Presentation> presentation;
-
-    RaidWorld(bool fixedDt, engine::Graphics::eBackend backend) {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ServiceRegistry::ResetAllForTesting();
-        DataStoreManager::Instance()->DeleteAll();
-        NetworkSettings::OverrideServerType(NetworkMgr::eServerType::Localhost);
-        NetworkSettings::OverrideUrls(NetworkMgr::eServerType::Localhost, bench::Server().BaseUrl(),
-                                      bench::Server().BaseUrl());
-        NetworkSettings::OverrideCAFile(bench::Server().CaFile().string());
-        engine::Random::InitState(7);
-        engine::ApplicationOptions options;
-        options.fixedDt = fixedDt;
-        options.headless = true;
-        options.transferWaitSec = 0;
-        app = std::make_unique<engine::Application>(options);
-        presentation = std::make_unique<engine::Presentation>(*app);
-        engine::PresentationOptions p;
-        p.backend = backend;
-        p.width = 540;
-        p.height = 960;
-        p.audio = false;
-        presentation->Open(p);
-        RegisterScenes(app->Scenes(), {});
+struct RaidWorld : bench::ServedWorld {
+    RaidWorld(bool fixedDt, engine::Graphics::eBackend backend)
+        : ServedWorld(fixedDt, 540, 960, backend, 0.0) {
         app->Scenes().Register("Empty", nullptr);
         app->Start("Boot");
-        for (const char* name : {"Monster", "Battle", "Item", "Quest", "Event", "RaidBoss"}) {
-            const std::string json =
-                bench::ReadFile(bench::DevDataPath(std::string("master/") + name + ".json"));
-            const std::string set = name;
-            if (set == "Monster") SetMastMonsterInfo(json);
-            if (set == "Battle") SetMastBattleInfo(json);
-            if (set == "Item") SetMastItemInfo(json);
-            if (set == "Quest") SetMastQuestInfo(json);
-            if (set == "Event") SetMastEventInfo(json);
-            if (set == "RaidBoss") SetMastRaidBossInfo(json);
-        }
-        LoginMgr::StartLogin();
-        if (!StepUntil([] { return LoginMgr::IsEnd(); }) ||
-            LoginMgr::GetState() != LoginMgr::eState::Completed)
-            std::abort();
-        FileVerMgr::Initialize(1);  // the stage and the models download by it
-        if (!StepUntil([] { return FileVerMgr::isReady(); })) std::abort();
+        using Set = bool (*)(std::string_view);
+        for (auto [name, set] : {std::pair<const char*, Set>{"Monster", SetMastMonsterInfo},
+                                 {"Battle", SetMastBattleInfo},
+                                 {"Item", SetMastItemInfo},
+                                 {"Quest", SetMastQuestInfo},
+                                 {"Event", SetMastEventInfo},
+                                 {"RaidBoss", SetMastRaidBossInfo}})
+            set(bench::ReadFile(bench::DevDataPath(std::string("master/") + name + ".json")));
+        LogIn(false);  // the record is read once the boss is met
         if (!Meet() || !LoadPlayer() || !Resume()) std::abort();
     }
-    ~RaidWorld() {
-        presentation.reset();
-        app.reset();
-        ServiceRegistry::ResetAllForTesting();
-    }
-    RaidWorld(const RaidWorld&) = delete;
-    RaidWorld& operator=(const RaidWorld&) = delete;
 
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            app->Step();
-        }
-        return true;
-    }
     bool Meet() {
         WebAct* web = WebAct::Create();
         web->SetURL("Test/MeetRaidBoss.php");

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "app/SceneTable.h"
+#include "data/CommonTransactionManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/render/Presentation.h"
 #include "frame/DataStoreManager.h"
 #include "frame/ServiceRegistry.h"
+#include "net/FileVerMgr.h"
+#include "net/LoginMgr.h"
 #include "net/NetworkMgr.h"
 #include "net/NetworkSettings.h"
 #include "support/DevServer.h"
@@ -31,7 +36,8 @@ struct ServedWorld {
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<engine::Presentation> presentation;
 
-    ServedWorld(bool fixedDt, int width, int height, engine::Graphics::eBackend backend) {
+    ServedWorld(bool fixedDt, int width, int height, engine::Graphics::eBackend backend,
+                double transferWaitSec = engine::ApplicationOptions().transferWaitSec) {
         ::setenv("SDL_VIDEODRIVER", "dummy", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         ServiceRegistry::ResetAllForTesting();
@@ -44,6 +50,7 @@ struct ServedWorld {
         engine::ApplicationOptions options;
         options.fixedDt = fixedDt;
         options.headless = true;
+        options.transferWaitSec = transferWaitSec;
         app = std::make_unique<engine::Application>(options);
         presentation = std::make_unique<engine::Presentation>(*app);
         engine::PresentationOptions p;
@@ -61,6 +68,31 @@ struct ServedWorld {
     }
     ServedWorld(const ServedWorld&) = delete;
     ServedWorld& operator=(const ServedWorld&) = delete;
+
+    // Frames until `done`, for at most a minute of real time.
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            app->Step();
+        }
+        return true;
+    }
+
+    // Logs the fresh device in, reads the player's record when asked, and downloads the files of
+    // the version list (stages, models, pictures). A world that cannot get there is no benchmark.
+    void LogIn(bool loadPlayer = true) {
+        LoginMgr::StartLogin();
+        if (!StepUntil([] { return LoginMgr::IsEnd(); }) ||
+            LoginMgr::GetState() != LoginMgr::eState::Completed)
+            std::abort();
+        bool loaded = !loadPlayer;
+        if (loadPlayer)
+            CommonTransactionManager::Instance().GetPlayerInfo(
+                [&](const GetPlayerInfoResponse&) { loaded = true; });
+        FileVerMgr::Initialize(1);
+        if (!StepUntil([&] { return loaded && FileVerMgr::isReady(); })) std::abort();
+    }
 };
 
 }  // namespace bench

@@ -116,16 +116,7 @@ struct ServedShop : bench::ServedWorld {
         SetMastItemInfo(bench::ReadFile(bench::DevDataPath("master/Item.json")));
         SetMastMonsterInfo(bench::ReadFile(bench::DevDataPath("master/Monster.json")));
         SetMastPayServiceInfo(bench::ReadFile(bench::DevDataPath("master/PayService.json")));
-        LoginMgr::StartLogin();
-        if (!StepUntil([] { return LoginMgr::IsEnd(); }) ||
-            LoginMgr::GetState() != LoginMgr::eState::Completed)
-            std::abort();
-        bool loaded = false;
-        CommonTransactionManager::Instance().GetPlayerInfo(
-            [&](const GetPlayerInfoResponse&) { loaded = true; });
-        // Icons and models download by the file version list.
-        FileVerMgr::Initialize(1);
-        if (!StepUntil([&] { return loaded && FileVerMgr::isReady(); })) std::abort();
+        LogIn();
         app->Scenes().LoadScene("Empty");
         app->Step();
         InstallCommonServices();
@@ -143,14 +134,6 @@ struct ServedShop : bench::ServedWorld {
         m->OpenSelect();
         menu = m;
         if (!StepUntil([this] { return menu->GetSelect() && VCMng::CheckEnd_ReqStone(); })) std::abort();
-    }
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            app->Step();
-        }
-        return true;
     }
     static ItemStoreUI* Store() {
         ItemStoreUI* store = ItemShopMng::GetStoreUIInst();
