@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -247,8 +246,8 @@ void DrawNode(GameObject& go, const Matrix4x4& parent, WalkState st, UIDrawConte
         if (st.clip.on && HiddenBy(st.clip, box)) {
             if (g->DrawsInsideRect())
                 hidden = true;
-            else if (std::strcmp(g->GetTypeName(), Text::StaticTypeName()) == 0)  // no cast per hidden label
-                hidden = TextHiddenBy(*static_cast<const Text*>(g), st.clip, box, m, ctx);
+            else if (const auto* text = dynamic_cast<const Text*>(g))
+                hidden = TextHiddenBy(*text, st.clip, box, m, ctx);
         }
         if (!hidden) {
             if (!SameClip(applied, st.clip)) {
