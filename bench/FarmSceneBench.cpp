@@ -1,7 +1,7 @@
 // The farm scene at 540 x 960 and at the layout size 1080 x 1920 with a full farm (size 8, all 49
 // plots planted, vermin out) against a devserver of its own: a whole frame in its main menu (map
-// view, plots, UI) on the virtual clock, and opening the scene (built, started and its first frame
-// drawn).
+// view, the 3D view above it, plots, UI) on the virtual clock, and opening the scene (built, started and its
+// first frame drawn).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,6 +24,7 @@
 #include "net/master/GetMastFarmInfoResponse.h"
 #include "net/master/GetMastItemInfoResponse.h"
 #include "quest/runtime/TiledMapRenderer.h"
+#include "ui/QuestRT.h"
 
 namespace {
 
@@ -85,6 +86,11 @@ void BM_FullFarmFrame(benchmark::State& state) {
     LabelSize(state);
     SurfaceCopiesFromEnvironment();
     if (!farm.EnterMain()) return state.SkipWithError("the farm did not reach its main menu with its map");
+    if (!farm.StepUntil([] {
+            QuestRT* inset = FullFarm::Main()->InsetView();
+            return inset && inset->GetState() == 1;
+        }))
+        return state.SkipWithError("the 3D view above the map did not load");
     for (int i = 0; i < 30; ++i) farm.app->Step();
     if (FullFarm::Main()->VerminCount() != 3) return state.SkipWithError("no vermin on the farm");
     for (auto _ : state) farm.app->Step();

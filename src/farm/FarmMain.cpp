@@ -31,6 +31,7 @@
 #include "quest/runtime/QuestFader.h"
 #include "quest/runtime/TiledMapRenderer.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/QuestRT.h"
 #include "ui/SEManager.h"
 #include "ui/SoundManager.h"
 #include "ui/TimerDestroy.h"
@@ -222,6 +223,17 @@ void Self::SetUpMap() {
                     0.25f);
             if (auto* camera = cam->GetComponent<engine::Camera>()) camera->orthographicSize = 6.0f;
         }
+    }
+    // The small 3D view above the map: the avatar on the farm's stage. The stage stands far off to
+    // the side, out of the map camera's sight, with the map beyond the view camera's far plane.
+    if (engine::GameObject* rt = engine::Template::Instantiate(prefRT, transform())) {
+        rt->transform()->SetLocalPosition({kInsetViewOffset, 0.0f, 0.0f});
+        m_QuestRT = rt->GetComponent<QuestRT>();
+    }
+    if (QuestRT* inset = m_QuestRT.Get()) {
+        engine::GameObject* cam = Child(root, "MapCamera");
+        inset->Init(cam ? cam->GetComponent<engine::Camera>() : nullptr, 0, 0,
+                    AssetBundleMgr::eMapType::Farm);
     }
     const std::optional<std::string> tmx = engine::Resources::LoadText(mapAsset);
     if (!tmx) {

@@ -18,6 +18,7 @@ class FarmUIHarvest;
 class FarmSelectExpansionController;
 class QuestCamera;
 class QuestFader;
+class QuestRT;
 class TiledMapRenderer;
 class UIPopupWindowStacker;
 namespace engine {
@@ -78,6 +79,7 @@ public:
     };
     static constexpr float FARM_CENTER_X = 10.0f;
     static constexpr float FARM_CENTER_Y = 10.0f;
+    static constexpr float kInsetViewOffset = 1000.0f;
     // Failed attempts to clear a friend's vermin mark before the farm goes on without it.
     static constexpr int kEraseVerminTries = 3;
 
@@ -90,6 +92,7 @@ public:
     std::string prefVermin = "Templates/Farm/FarmVermin";
     std::string mapAsset = "Quest/Map/Xml/Tmx/farm01";
     std::string prefPopupStacker = "Templates/UI/PopupStacker";
+    std::string prefRT = "Templates/Model/QuestRT";
 
     void UpdatePlant(const PlayerFarmInfo& farm);
     void UpdateRidgeSize(const PlayerFarmInfo& farm);
@@ -116,6 +119,7 @@ public:
     static bool IsHarvestAnimEnd() { return is_harvest_anim_end; }
     TiledMapRenderer* MapRenderer() const { return m_MapGen.Get(); }
     QuestCamera* MapCamera() const { return m_QuestCam.Get(); }
+    QuestRT* InsetView() const { return m_QuestRT.Get(); }
 
 protected:
     void Start() override;
@@ -141,6 +145,7 @@ private:
     TiledMapData m_Tiled;
     engine::Ref<TiledMapRenderer> m_MapGen;
     engine::Ref<QuestCamera> m_QuestCam;
+    engine::Ref<QuestRT> m_QuestRT;
     engine::Ref<engine::GameObject> m_PlantRoot;
     std::shared_ptr<PlayerInfo> m_PlayerInfo;
     int m_FarmID = 0;

@@ -1,6 +1,7 @@
 #include "monster/MonsterEvolutionSkillSelectController.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "data/MonsterLogic.h"
@@ -8,6 +9,8 @@
 #include "engine/core/IfAlive.h"
 #include "engine/text/Format.h"
 #include "frame/TextManager.h"
+#include "monster/MonsterCompositionComponents.h"
+#include "monster/MonsterCompositionWindowAController.h"
 #include "monster/MonsterEvolutionComponents.h"
 #include "ui/UIFactory.h"
 #include "ui/UIUtil.h"
@@ -111,18 +114,91 @@ void Controller::SetMonsterInfo(const PlayerMonsterInfo& base, const PlayerMonst
 
 void Controller::Awake() {
     RegisterMonsterEvolutionComponents();
+    RegisterMonsterCompositionComponents();  // the status windows
     engine::GameObject* copy =
         viewPrefab.empty() ? nullptr : engine::Template::Instantiate(viewPrefab, transform());
     view = copy ? copy->GetComponent<MonsterEvolve2View>() : nullptr;
-    if (MonsterEvolve2View* v = view.Get())
-        UIUtil::SetButtonClickListener(v->decideButton.Get(), engine::IfAlive(this, &Controller::Decide));
+    MonsterEvolve2View* v = view.Get();
+    if (!v) return;
+    UIUtil::SetButtonClickListener(v->decideButton.Get(), engine::IfAlive(this, &Controller::Decide));
+    auto make = [&](engine::Transform* root) -> MonsterCompositionWindowAController* {
+        engine::GameObject* go =
+            root && !windowAPrefab.empty() ? engine::Template::Instantiate(windowAPrefab, root) : nullptr;
+        return go ? go->GetComponent<MonsterCompositionWindowAController>() : nullptr;
+    };
+    afterSkillWindow = make(v->afterSkillViewRoot.Get());
+    beforeSkillWindow = make(v->beforeSkillViewRoot.Get());
+    customSkillWindow = make(v->customSkillViewRoot.Get());
+    for (eWindow which : {eWindow::After, eWindow::Before})
+        if (MonsterCompositionWindowAController* w = Window(which))
+            w->onSkillToggleChange = engine::IfAlive(this, [which](Controller& self, int row, bool isOn) {
+                if (!self.m_SyncingToggles) self.SetTicked(which, row, isOn);
+            });
+    for (MonsterCompositionWindowAController* w :
+         {afterSkillWindow.Get(), beforeSkillWindow.Get(), customSkillWindow.Get()})
+        if (w) w->gameObject()->SetActive(false);
 }
 
 void Controller::RefreshView() {
+    RefreshWindows();
     MonsterEvolve2View* v = view.Get();
     if (!v) return;
-    if (engine::Text* t = v->guideText.Get()) t->text = IsGuideVisible() ? GuideText() : m_GuideText;
+    if (engine::Text* t = v->guideText.Get()) t->text = m_GuideText;
     if (engine::Button* b = v->decideButton.Get()) b->interactable = IsDecideEnabled();
+}
+
+void Controller::SetSkillInfo(MonsterCompositionWindowAController* window, const SkillList& list,
+                              const PlayerMonsterInfo& monster) {
+    if (!window) return;
+    const auto master = monster.monsterMaster();
+    const eElement element = master ? master->element : eElement::Void;
+    for (int i = 0; i < kSlotNum; ++i) {
+        const auto& entry = list[static_cast<size_t>(i)];
+        window->SetActiveSkillInfoVisible(i, static_cast<bool>(entry));
+        if (!entry) continue;
+        window->SetActiveSkillInfo(i, entry->iconSprite, entry->name, entry->description,
+                                   entry->growthValueText, entry->skillLevel, entry->targetTypeText,
+                                   entry->targetTypeTextColor, entry->MakeAPCostText(element),
+                                   entry->GetAPCostTextColor(element));
+        window->SetActiveSkillLockIconVisible(i, entry->isLocked);
+    }
+}
+
+void Controller::RefreshWindows() {
+    SetSkillInfo(beforeSkillWindow.Get(), beforeSkillInfoList, beforeMonsterInfo);
+    SetSkillInfo(afterSkillWindow.Get(), afterSkillInfoList, afterMonsterInfo);
+    SetSkillInfo(customSkillWindow.Get(), customSkillInfoList, afterMonsterInfo);
+    m_SyncingToggles = true;
+    for (eWindow which : {eWindow::After, eWindow::Before}) {
+        MonsterCompositionWindowAController* w = Window(which);
+        if (!w) continue;
+        for (int i = 0; i < kSlotNum; ++i) {
+            if (w->IsActiveSkillToggleOn(i) != IsTicked(which, i))
+                w->SetIsActiveSkillToggleOn(i, IsTicked(which, i));
+            w->SetActiveSkillToggleEnable(i, IsToggleEnabled(which, i));
+        }
+    }
+    m_SyncingToggles = false;
+    if (MonsterCompositionWindowAController* w = customSkillWindow.Get()) {
+        w->SetActiveSkillToggleEnable(false);
+        w->SetGuideTextVisible(IsGuideVisible());
+        w->SetGuideText(GuideText());
+    }
+}
+
+void Controller::ShowWindows(const char* afterTitle, const char* beforeTitle, const char* customTitle) {
+    const std::pair<MonsterCompositionWindowAController*, const char*> windows[] = {
+        {afterSkillWindow.Get(), afterTitle},
+        {beforeSkillWindow.Get(), beforeTitle},
+        {customSkillWindow.Get(), customTitle}};
+    for (const auto& [w, titleKey] : windows) {
+        if (!w) continue;
+        w->SetInfoMode(eMonsterCompositionWindowAInfoMode::ActiveSkill, false);
+        w->SetTitle(TextManager::GetText(titleKey));
+        // A hidden window shows; a shown one plays its opening again.
+        w->gameObject()->SetActive(true);
+        w->Open(nullptr);
+    }
 }
 
 void Controller::Open(eMonsterEvolutionSkillSelectMode mode, std::function<void()> onOpen) {
@@ -132,10 +208,16 @@ void Controller::Open(eMonsterEvolutionSkillSelectMode mode, std::function<void(
     if (mode == eMonsterEvolutionSkillSelectMode::ActiveSkillSelect) {
         BuildLists(true);
         OnSkillToggleChange();
+        ShowWindows("HomeMonsterEvolutionAfterActiveSkillInfoTitle",
+                    "HomeMonsterEvolutionBeforeActiveSkillInfoTitle",
+                    "HomeMonsterEvolutionCustomActiveSkillInfoTitle");
         m_GuideText = TextManager::GetText("HomeMonsterEvolutionActiveSkillSelectGuideText");
     } else {
         BuildLists(false);
         Preselect();
+        ShowWindows("HomeMonsterEvolutionAfterPassiveSkillInfoTitle",
+                    "HomeMonsterEvolutionBeforePassiveSkillInfoTitle",
+                    "HomeMonsterEvolutionCustomPassiveSkillInfoTitle");
         m_GuideText = TextManager::GetText("HomeMonsterEvolutionPassiveSkillSelectGuideText");
     }
     RefreshView();
@@ -143,7 +225,19 @@ void Controller::Open(eMonsterEvolutionSkillSelectMode mode, std::function<void(
 }
 
 void Controller::Close(std::function<void()> onClose) {
-    if (onClose) onClose();
+    // onClose runs once every window's closing has ended.
+    auto pending = std::make_shared<int>(1);
+    auto done = std::make_shared<std::function<void()>>(std::move(onClose));
+    auto one = [pending, done] {
+        if (--*pending == 0 && *done) (*done)();
+    };
+    for (MonsterCompositionWindowAController* w :
+         {afterSkillWindow.Get(), beforeSkillWindow.Get(), customSkillWindow.Get()})
+        if (w && w->gameObject()->activeInHierarchy()) {
+            ++*pending;
+            w->Close(one);
+        }
+    one();
 }
 
 void Controller::BuildLists(bool active) {

@@ -18,6 +18,8 @@
 #include "engine/ui/Widgets.h"
 #include "ui/UIBehaviour.h"
 
+class MonsterCompositionWindowAController;
+
 enum class eMonsterEvolutionSkillSelectMode : int { ActiveSkillSelect = 0, PassiveSkillSelect = 1 };
 
 class MonsterEvolve2View : public engine::Behaviour {
@@ -43,8 +45,8 @@ public:
 
 // Which skills the evolved monster keeps: ticks in the base monster's list (before) and in the
 // evolved form's own list (after) build the resulting list (custom) in the order they were made;
-// the evolved form's locked skills always follow the ticked ones. The three status windows that
-// show the lists are driven by the owner through the row state kept here.
+// the evolved form's locked skills always follow the ticked ones. Three status windows show the
+// lists side by side; the before and after rows carry the toggles the player ticks.
 class MonsterEvolutionSkillSelectController : public UIBehaviour {
     ENGINE_COMPONENT_NOCOPY(MonsterEvolutionSkillSelectController)
 public:
@@ -86,6 +88,10 @@ public:
 
     std::string viewPrefab = "Templates/Monster/EvolveSkillSelectView";
     engine::Ref<MonsterEvolve2View> view;
+    std::string windowAPrefab = "Templates/Monster/CompositionWindowA";
+    engine::Ref<MonsterCompositionWindowAController> afterSkillWindow;
+    engine::Ref<MonsterCompositionWindowAController> beforeSkillWindow;
+    engine::Ref<MonsterCompositionWindowAController> customSkillWindow;
     std::function<void(const std::vector<int>&)> onDecide;
 
     void SetMonsterInfo(const PlayerMonsterInfo& baseMonsterInfo, const PlayerMonsterInfo& afterMonsterInfo);
@@ -108,6 +114,9 @@ public:
     }
     const SkillList& CustomList() const { return customSkillInfoList; }
     eMonsterEvolutionSkillSelectMode Mode() const { return m_Mode; }
+    MonsterCompositionWindowAController* Window(eWindow window) const {
+        return window == eWindow::Before ? beforeSkillWindow.Get() : afterSkillWindow.Get();
+    }
 
     SkillList beforeSkillInfoList;
     SkillList afterSkillInfoList;
@@ -129,6 +138,11 @@ private:
     void BuildLists(bool active);
     void Preselect();
     void UpdateSkillToggleEnable();
+    void ShowWindows(const char* afterTitle, const char* beforeTitle, const char* customTitle);
+    void SetSkillInfo(MonsterCompositionWindowAController* window, const SkillList& list,
+                      const PlayerMonsterInfo& monster);
+    // The windows' rows, toggles and the custom window's guide line follow the lists.
+    void RefreshWindows();
 
     eMonsterEvolutionSkillSelectMode m_Mode = eMonsterEvolutionSkillSelectMode::ActiveSkillSelect;
     std::array<bool, kSlotNum> m_BeforeTicked{};
@@ -136,4 +150,6 @@ private:
     std::array<bool, kSlotNum> m_BeforeEnabled{};
     std::array<bool, kSlotNum> m_AfterEnabled{};
     std::string m_GuideText;
+    // Set while the toggles are set from the ticks, so their change reports are not taken as taps.
+    bool m_SyncingToggles = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Presentation.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf8.h"
@@ -21,9 +22,11 @@
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "net/NetworkSettings.h"
+#include "quest/runtime/QuestCamera.h"
 #include "quest/runtime/TiledMapRenderer.h"
 #include "support/GoldenFrame.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/QuestRT.h"
 #include "ui/UICommonListWindow.h"
 #include "ui/UIController.h"
 #include "ui/UIItemListWindow.h"
@@ -448,15 +451,20 @@ protected:
         s_Server->SetClockShift(seconds);
         engine::DateTime::SetNowSource([at = m_Base.AddSeconds(seconds)] { return at; });
     }
-    // Icons come from the download server in their own time; the fades and window animations end.
+    // Icons and the 3D view come from the download server in their own time; the fades and window
+    // animations end.
     bool Settled() {
         const bool loaded = RunUntil([] {
             std::vector<ItemIconController*> icons;
             UIController::GetUICanvas()->GetComponentsInChildren<ItemIconController>(icons, false);
             for (ItemIconController* icon : icons)
                 if (icon->PendingLoadID() != -1) return false;
-            return true;
+            QuestRT* inset = Main()->InsetView();
+            return !inset || inset->GetState() == 1;
         });
+        // The 3D view's camera path starts again, so where it stands is counted in frames from
+        // here rather than from when its downloads came.
+        if (QuestRT* inset = Main()->InsetView()) inset->SetMotion(QuestRT::Motion::Idle, true);
         Frames(90);
         return loaded;
     }
@@ -470,6 +478,17 @@ TEST_F(FarmGoldenTest, TheFarmOnItsMapAndItsWindows) {
     EnterFarm();
     ASSERT_TRUE(Main()->MapRenderer());
     ASSERT_TRUE(Main()->MapRenderer()->IsLoadTexture());
+    // The 3D view fills the screen above the map's part, under the farm's own windows.
+    QuestRT* inset = Main()->InsetView();
+    ASSERT_TRUE(inset && inset->CameraRT());
+    ASSERT_TRUE(RunUntil([&] { return inset->GetState() == 1; }, 20.0)) << "the farm's stage never loaded";
+    const engine::Camera* map = Main()->MapCamera()->GetComponent<engine::Camera>();
+    const engine::Camera* view = inset->CameraRT();
+    EXPECT_FLOAT_EQ(view->rect.y, map->rect.height);
+    EXPECT_FLOAT_EQ(view->rect.y + view->rect.height, 1.0f);
+    engine::Transform* ui = Main()->layout->transform()->Find("FarmCamera");
+    ASSERT_TRUE(ui);
+    EXPECT_LT(view->depth, ui->gameObject()->GetComponent<engine::Camera>()->depth);
 
     // Planting: the count window over the farm, four chosen.
     ASSERT_TRUE(TapMenu(eMode::Plant));

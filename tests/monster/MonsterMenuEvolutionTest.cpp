@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "monster/MonsterCompositionWindowAController.h"
 #include "monster/MonsterDescriptionController.h"
 #include "monster/MonsterEvolutionConfirmController.h"
 #include "monster/MonsterEvolutionInfoController.h"
@@ -13,8 +15,10 @@
 #include "monster/MonsterEvolvePlayer.h"
 #include "monster/MonsterMainMenuController.h"
 #include "monster/MonsterMenuTestSupport.h"
+#include "support/GoldenFrame.h"
 #include "support/MessageTaps.h"
 #include "ui/UICommonMessageWindow.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -25,21 +29,23 @@ namespace mmt = monster_menu_test;
 // Besides the menu's usual player: monster 60, カガリウルフ at its top level 30 with 焔牙 (level 3)
 // and 噛み砕き (level 2), whose evolution 1 into ホムラガロウ costs 3000 gold and the materials held
 // here, monster 61, a ホムラガロウ that evolves no further, and monster 62, of kind 7, which
-// evolves two ways (evolution 5 into kind 8, 6 into kind 9).
+// evolves two ways (evolution 5 into kind 8, 6 into kind 9), and monster 63, a カガリウルフ ready
+// to evolve that knows 角突き, a horn technique ホムラガロウ has no aptitude for.
 constexpr int kReady = 60;
 constexpr int kFinal = 61;
 constexpr int kForked = 62;
+constexpr int kHorned = 63;
 constexpr int kEvolution = 1;
 
 class MonsterMenuEvolutionTest : public mmt::HomeMonsterMenuTest {
 protected:
     static void SetUpTestSuite() {
         StartServer([](nlohmann::json& player) {
-            auto monster = [](int id, int monsterID, int level) {
+            auto monster = [](int id, int monsterID, int level, int firstSkill = 201) {
                 return nlohmann::json{{"playerMonsterID", id},
                                       {"monsterID", monsterID},
                                       {"level", level},
-                                      {"activeSkillIDList", {201, 101, 0, 0, 0, 0}},
+                                      {"activeSkillIDList", {firstSkill, 101, 0, 0, 0, 0}},
                                       {"activeSkillLevelList", {3, 2, 1, 1, 1, 1}},
                                       {"passiveSkillIDList", {0, 0, 0, 0, 0, 0}},
                                       {"passiveSkillLevelList", {1, 1, 1, 1, 1, 1}}};
@@ -47,6 +53,7 @@ protected:
             player["monsterList"].push_back(monster(kReady, 1, 30));
             player["monsterList"].push_back(monster(kFinal, 2, 5));
             player["monsterList"].push_back(monster(kForked, 7, 29));
+            player["monsterList"].push_back(monster(kHorned, 1, 30, 103));
             player["itemList"].push_back({{"playerID", 0}, {"itemID", 400002}, {"num", 4}});
             player["itemList"].push_back({{"playerID", 0}, {"itemID", 400001}, {"num", 5}});
         });
@@ -82,12 +89,39 @@ protected:
         ASSERT_TRUE(Reach<&Hub::EvolutionActiveSkillSelectState>());
         Select* skills = hub->EvolutionSkillSelect();
         ASSERT_TRUE(skills && skills->view);
-        skills->SetTicked(Select::eWindow::Before, 0, true);
+        ASSERT_TRUE(TapToggle(Select::eWindow::Before, 0));
         ASSERT_TRUE(Taps().Tap(skills->view->decideButton.Get()));
         ASSERT_TRUE(Reach<&Hub::EvolutionPassiveSkillSelectState>());
         ASSERT_TRUE(Taps().Tap(hub->EvolutionSkillSelect()->view->decideButton.Get()));
         ASSERT_TRUE(Reach<&Hub::EvolutionConfirmState>());
         ASSERT_TRUE(hub->EvolutionConfirm() && hub->EvolutionConfirm()->view);
+    }
+    // From Home to the active skill select of the given ready monster's first evolution.
+    void OpenActiveSkillSelect(int playerMonsterID) {
+        OpenMenuFromHome();
+        OpenBaseSelect();
+        ASSERT_TRUE(TapPanel(playerMonsterID));
+        ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+        TapTheNextForm();
+        ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
+        ASSERT_TRUE(hub->EvolutionInfo());
+        ASSERT_TRUE(Taps().Tap(hub->EvolutionInfo()->view->decideButton.Get()));
+        ASSERT_TRUE(Reach<&Hub::EvolutionActiveSkillSelectState>());
+        ASSERT_TRUE(hub->EvolutionSkillSelect() && hub->EvolutionSkillSelect()->view);
+        Frames(5);  // the windows' opening
+    }
+    // A tap on a skill row's toggle in the before or after window of the skill select.
+    ::testing::AssertionResult TapToggle(Select::eWindow window, int row) {
+        Select* skills = hub->EvolutionSkillSelect();
+        MonsterCompositionWindowAController* w = skills ? skills->Window(window) : nullptr;
+        if (!w || !w->view) return ::testing::AssertionFailure() << "no skill window";
+        const bool was = skills->IsTicked(window, row);
+        auto tapped = Taps().Tap(w->view->activeSkillViewList[static_cast<size_t>(row)].checkToggle.Get());
+        if (!tapped) return tapped;
+        Frames(2);
+        if (skills->IsTicked(window, row) == was)
+            return ::testing::AssertionFailure() << "the tick did not change";
+        return ::testing::AssertionSuccess();
     }
     // Taps through the evolution player until the main menu shows.
     void WatchThePlayer() {
@@ -207,6 +241,34 @@ TEST_F(MonsterMenuEvolutionTest, AnEvolutionFromHomeIsKeptByTheServer) {
     ASSERT_NO_FATAL_FAILURE(ExpectEvolvedOnTheServer(gm));
 }
 
+// A ticked skill that the evolved form has no aptitude for is refused with its name and the
+// choice stays open; without it the select moves on to the passive skills.
+TEST_F(MonsterMenuEvolutionTest, ASkillTheEvolvedFormCannotLearnIsRefusedAndTheChoiceStays) {
+    ASSERT_NO_FATAL_FAILURE(OpenActiveSkillSelect(kHorned));
+    Select* skills = hub->EvolutionSkillSelect();
+    ASSERT_EQ(skills->List(Select::eWindow::Before)[0]->name, "角突き");
+    ASSERT_TRUE(TapToggle(Select::eWindow::Before, 0));
+    const std::vector<int> unchosen = hub->AfterMonsterInfo().activeSkillIDList;
+    ASSERT_TRUE(Taps().Tap(skills->view->decideButton.Get()));
+    ASSERT_TRUE(RunUntil([] { return MessageWindow() && MessageWindow()->IsOpen(); }));
+    EXPECT_EQ(MessageWindow()->Windows().back().text,
+              engine::Format(TextManager::GetText(AllText::HomeMonsterFeed_SkillEatError), "角突き"));
+    ASSERT_TRUE(message_taps::TapOK(Taps()));
+    ASSERT_TRUE(RunUntil([] { return !MessageWindow()->IsOpen(); }));
+    Frames(2);
+    EXPECT_TRUE(hub->IsState<&Hub::EvolutionActiveSkillSelectState>());
+    EXPECT_EQ(hub->EvolutionSkillSelect(), skills) << "the same choice, ticks kept";
+    EXPECT_TRUE(skills->IsTicked(Select::eWindow::Before, 0));
+    EXPECT_EQ(hub->AfterMonsterInfo().activeSkillIDList, unchosen)
+        << "nothing written into the evolved monster";
+
+    // Unticked, only the evolved form's locked 噛み砕き is left, which it can learn.
+    ASSERT_TRUE(TapToggle(Select::eWindow::Before, 0));
+    ASSERT_TRUE(Taps().Tap(skills->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::EvolutionPassiveSkillSelectState>());
+    EXPECT_EQ(hub->AfterMonsterInfo().activeSkillIDList, (std::vector<int>{101, 0, 0, 0, 0, 0}));
+}
+
 // From the information screen: its evolution button opens the tree; a refused request shows the
 // error, after which the confirmation answers again and OK evolves; the back key then closes
 // the menu, as the information screens' handlers went too.
@@ -243,6 +305,51 @@ TEST_F(MonsterMenuEvolutionTest, ARefusedEvolutionIsShownAndTheConfirmationWorks
     ASSERT_NO_FATAL_FAILURE(ExpectEvolvedOnTheServer(gm));
     BackBtnMgr::Peek()();
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+}
+
+// The same player drawn at 540 x 960: the hub's main menu, the skill choice's three windows and
+// the confirmation.
+class MonsterMenuEvolutionGoldenTest : public MonsterMenuEvolutionTest {
+protected:
+    void SetUp() override {
+        drawing = true;
+        MonsterMenuEvolutionTest::SetUp();
+    }
+    // Thumbnails and icons come from the download server in their own time.
+    ::testing::AssertionResult Golden(const std::string& name) {
+        const bool loaded = RunUntil([] {
+            std::vector<MonsterThumbnailController*> thumbs;
+            UIController::GetUICanvas()->GetComponentsInChildren<MonsterThumbnailController>(thumbs, false);
+            for (MonsterThumbnailController* t : thumbs)
+                if (t->PendingLoadID() != -1) return false;
+            return true;
+        });
+        if (!loaded || !WaitForPictures()) return ::testing::AssertionFailure() << "pictures still loading";
+        Frames(20);
+        return MatchesGolden(presentation->GetGraphics(), kGoldenDir, name);
+    }
+    const std::filesystem::path kGoldenDir =
+        std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/monster/golden";
+};
+
+TEST_F(MonsterMenuEvolutionGoldenTest, TheHubTheSkillChoiceAndTheConfirmation) {
+    OpenMenuFromHome();
+    EXPECT_TRUE(Golden("monster_menu_hub"));
+    OpenBaseSelect();
+    ASSERT_TRUE(TapPanel(kReady));
+    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    TapTheNextForm();
+    ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionInfo()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::EvolutionActiveSkillSelectState>());
+    // 焔牙 ticked from the base; the evolved form's locked 噛み砕き follows it, its twin closed.
+    ASSERT_TRUE(TapToggle(Select::eWindow::Before, 0));
+    EXPECT_TRUE(Golden("evolution_skill_select"));
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionSkillSelect()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::EvolutionPassiveSkillSelectState>());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionSkillSelect()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::EvolutionConfirmState>());
+    EXPECT_TRUE(Golden("evolution_confirm"));
 }
 
 }  // namespace

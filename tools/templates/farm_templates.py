@@ -23,8 +23,9 @@ def write(name, tree):
 
 
 def camera():
-    # Draws the canvas over the map view; the map camera below clears its own part.
-    return {"component": "Camera", "orthographic": True, "orthographicSize": 960, "depth": 0,
+    # Draws the canvas over the map view and the 3D view above it (their cameras clear their own
+    # parts first: the map's at depth -1, the 3D view's and its fader's at 2 and 3).
+    return {"component": "Camera", "orthographic": True, "orthographicSize": 960, "depth": 10,
             "clearFlags": 3, "cullingMask": 0, "backgroundColor": GRASS}
 
 
@@ -80,16 +81,10 @@ def main_menu():
 def scene():
     menu, captions = main_menu()
     texts = [("MainMenu/btn_%02d/btn/Text_btn" % (i + 1), key) for i, key in enumerate(captions)]
-    # The upper part of the screen above the map view: a sky and a far hill.
-    sky = node('sky', [rect(amin=(0, 0.5625), amax=(1, 1)), image("#9fd2ee", None)], [
-        node('hill', [rect(amin=(0, 0), amax=(1, 0.45)), image("#6faa52", None)]),
-        node('edge', [rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), size=(0, 10)), image("#2f5a2a", None)]),
-    ])
     return node('FarmScene', [], [
         node('FarmCamera', [camera()]),
         node('MapCamera', [map_camera(), {"component": "QuestCamera"}]),
         node('FarmUI', canvas() + [{"component": "UISetup_Text", "pairs": [{"path": p, "value": v} for p, v in texts]}], [
-            sky,
             node('field', [rect(amin=(0.5, 0), pos=(0, 630), size=(600, 200))], [
                 node('Condition', [rect(pos=(0, 0), size=(500, 200)), text("", 120, "#ffffff", 4)], active=False),
             ]),

@@ -72,7 +72,7 @@ def skill_rows(kind, with_toggle):
             kids += [textnode('target', (20, -22), (300, 34), "", 24, "#ffffff", 3),
                      textnode('cost', (300, -22), (160, 34), "", 24, "#ffffff", 5),
                      img('icon', (-300, 0), (64, 64), active=False),
-                     img('lock', (330, -22), (34, 34), "#806040", None, active=False)]
+                     img('lock', (200, -22), (34, 34), "#806040", None, active=False)]
             ref.update({"targetTypeText": base + 'target', "apCostText": base + 'cost', "iconImage": base + 'icon',
                         "lockImage": base + 'lock'})
             if with_toggle:
@@ -181,7 +181,8 @@ def build_window_a():
              [textnode('Text', (0, 0), (420, 50), "", 30, "#5a4a3a", 3)]),
         node('personality', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(250, -104), size=(420, 50))],
              [textnode('Text', (0, 0), (420, 50), "", 30, "#5a4a3a", 5)]),
-        textnode('guide', (0, 380), (900, 40), "", 28, "#a04020", active=False),
+        # Under the title, beside the skill pages' info button (the status page does not show it).
+        textnode('guide', (-80, 300), (700, 40), "", 28, "#a04020", active=False),
         pages, battle,
     ])
     write('CompositionWindowAView', tree)

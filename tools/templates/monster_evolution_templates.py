@@ -203,30 +203,36 @@ def build_evolution():
     write("EvolveEffectEnd", glow("EvolveEffectEnd", "#ffd06070"))
     write("EvolvePlayer", node("EvolvePlayer", [rect(**STRETCH), {"component": "MonsterEvolvePlayer"}]))
 
-    # Skill select: the guide under the menu header and the decide button above Home's bottom bar.
-    write("EvolveSkillSelectView", node("EvolveSkillSelectView", [
-        rect(**STRETCH), {"component": "MonsterEvolve2View", "guideText": "guide/Text",
-                          "decideButton": "btn_decide/btn"}], [
-        node("base", [rect(amin=(0, 0), amax=(1, 1), pos=(0, -35), size=(0, -530)), image("#e7d8be")]),
-        node("guide", [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -200), size=(1000, 120)), image("#f3ead8")],
-             [textnode("Text", (0, 0), (960, 110), "", 34, INK)]),
-        button("btn_decide", (0, 340), (420, 120), "決定", 44, amin=(0.5, 0))]))
-
-    # Confirmation: the name strip, the status and active skill panels side by side, the passive
-    # skills under them and the two buttons above Home's bottom bar. The panels show at half size.
+    # Panels of the status window shown at half size.
     def half(name, pos):
         return {"name": name, "scale": [0.5, 0.5, 1],
                 "components": [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=pos, size=(1000, 860))]}
+
+    # Skill select: the guide under the menu header and its currency strip, the base's and the evolved form's skills side
+    # by side with their toggles, the resulting list under them and the decide button above Home's
+    # bottom bar.
+    write("EvolveSkillSelectView", node("EvolveSkillSelectView", [
+        rect(**STRETCH), {"component": "MonsterEvolve2View", "guideText": "guide/Text",
+                          "beforeSkillViewRoot": "before", "afterSkillViewRoot": "after",
+                          "customSkillViewRoot": "custom", "decideButton": "btn_decide/btn"}], [
+        node("base", [rect(amin=(0, 0), amax=(1, 1), pos=(0, -35), size=(0, -530)), image("#e7d8be")]),
+        node("guide", [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -340), size=(1000, 120)), image("#f3ead8")],
+             [textnode("Text", (0, 0), (960, 110), "", 34, INK)]),
+        half("before", (-255, -470)), half("after", (255, -470)), half("custom", (0, -910)),
+        button("btn_decide", (0, 340), (420, 120), "決定", 44, amin=(0.5, 0))]))
+
+    # Confirmation: the name strip under the menu header's currency strip, the status and active skill panels side by side, the passive
+    # skills under them and the two buttons above Home's bottom bar.
     write("EvolveConfirmView", node("EvolveConfirmView", [
         rect(**STRETCH), {"component": "CanvasGroup"},
         {"component": "MonsterEvolve3View", "elementIconImage": "name/element", "monsterNameText": "name/Text",
          "monsterViewRoot": "monster", "activeSkillViewRoot": "active", "passiveSkillViewRoot": "passive",
          "okButton": "btn_ok/btn", "cancelButton": "btn_cancel/btn"}], [
         node("base", [rect(amin=(0, 0), amax=(1, 1), pos=(0, -35), size=(0, -530)), image("#e7d8be")]),
-        node("name", [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -200), size=(1000, 100)), image("#8a5a3a")], [
+        node("name", [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -340), size=(1000, 100)), image("#8a5a3a")], [
             node("element", [rect(pos=(-430, 0), size=(80, 80)), image("#ffffff", None, False)]),
             textnode("Text", (40, 0), (820, 90), "", 44, "#ffffff")]),
-        half("monster", (-255, -320)), half("active", (255, -320)), half("passive", (0, -760)),
+        half("monster", (-255, -450)), half("active", (255, -450)), half("passive", (0, -890)),
         button("btn_cancel", (-260, 300), (400, 120), "やめる", 44, "#c8c0b8", amin=(0.5, 0)),
         button("btn_ok", (260, 300), (400, 120), "進化する", 44, amin=(0.5, 0))]))
     write("EvolveConfirm", node("EvolveConfirm", [rect(**STRETCH), {

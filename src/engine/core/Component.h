@@ -34,7 +34,9 @@ public:
         kRoleGraphic = 1,
         kRoleCanvasGroup = 2,
         kRoleMask = 4,
-        kRoleRectTransform = 8
+        kRoleRectTransform = 8,
+        kRoleLayoutGroup = 16,
+        kRoleLayoutElement = 32
     };
     bool HasRole(eRole role) const { return (m_Roles & role) != 0; }
 

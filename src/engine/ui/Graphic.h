@@ -42,6 +42,9 @@ public:
     virtual void Draw(UIDrawContext& ctx, const Matrix4x4& world, const Rect& rect) = 0;
     // Whether a point of its own rect catches the ray (an image may refuse its transparent parts).
     virtual bool Raycast(Vector2 /*localPoint*/) const { return true; }
+    // Whether all it draws lies inside its rect, so a mask that hides the rect hides it whole and
+    // the draw can be skipped. Text may spill out of its rect, so the default is no.
+    virtual bool DrawsInsideRect() const { return false; }
 
     // Draws a textured quad of a local rect; uv in texture fractions, v from the top.
     static void DrawQuad(UIDrawContext& ctx, const Matrix4x4& world, const Rect& local, SDL_Texture* tex,
@@ -76,6 +79,7 @@ public:
            preserveAspect, fillCenter)
 
     void Draw(UIDrawContext& ctx, const Matrix4x4& world, const Rect& rect) override;
+    bool DrawsInsideRect() const override { return true; }
     // The sprite's size in layout units.
     void SetNativeSize();
 
@@ -97,6 +101,7 @@ public:
     FIELDS(color, raycastTarget, texture, renderTexture, uvRect)
 
     void Draw(UIDrawContext& ctx, const Matrix4x4& world, const Rect& rect) override;
+    bool DrawsInsideRect() const override { return true; }
 };
 
 }  // namespace engine

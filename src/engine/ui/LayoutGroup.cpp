@@ -10,14 +10,25 @@
 namespace engine {
 
 namespace {
+// The layout walks ask every object for these each pass; the role bit answers without a cast.
+template <class T>
+T* FindWithRole(const GameObject& go, Component::eRole role) {
+    for (auto& c : go.Components())
+        if (c->HasRole(role)) return static_cast<T*>(c.get());
+    return nullptr;
+}
+
+LayoutElement* ElementOf(const GameObject& go) {
+    return FindWithRole<LayoutElement>(go, Component::kRoleLayoutElement);
+}
+
 std::vector<RectTransform*> LayoutChildren(const GameObject& go) {
     std::vector<RectTransform*> out;
     for (auto& child : go.Children()) {
         if (!child->activeSelf()) continue;
         auto* rt = RectTransform::Of(child->transform());
         if (!rt) continue;
-        if (auto* le = child->GetComponent<LayoutElement>(); le && le->IsEnabled() && le->ignoreLayout)
-            continue;
+        if (auto* le = ElementOf(*child); le && le->IsEnabled() && le->ignoreLayout) continue;
         out.push_back(rt);
     }
     return out;
@@ -26,7 +37,7 @@ std::vector<RectTransform*> LayoutChildren(const GameObject& go) {
 Vector2 PreferredOf(RectTransform* rt) {
     Rect r = rt->rect();
     Vector2 size(r.width, r.height);
-    if (auto* le = rt->gameObject()->GetComponent<LayoutElement>(); le && le->IsEnabled()) {
+    if (auto* le = ElementOf(*rt->gameObject()); le && le->IsEnabled()) {
         if (le->preferredWidth >= 0) size.x = le->preferredWidth;
         if (le->preferredHeight >= 0) size.y = le->preferredHeight;
     }
@@ -165,7 +176,8 @@ namespace {
 // objects and few groups, so each object's components are searched once per pass.
 void CollectGroups(GameObject& go, std::vector<LayoutGroup*>& groups) {
     if (!go.activeInHierarchy()) return;
-    if (auto* group = go.GetComponent<LayoutGroup>(); group && group->IsEnabled()) groups.push_back(group);
+    if (auto* group = FindWithRole<LayoutGroup>(go, Component::kRoleLayoutGroup); group && group->IsEnabled())
+        groups.push_back(group);
     for (auto& child : go.Children()) CollectGroups(*child, groups);
 }
 

@@ -26,7 +26,7 @@ enum class eTextAnchor {
 class LayoutElement : public Behaviour {
     ENGINE_COMPONENT(LayoutElement)
 public:
-    LayoutElement() = default;
+    LayoutElement() { AddRole(kRoleLayoutElement); }
     LayoutElement(const LayoutElement&) = default;
     bool ignoreLayout = false;
     float preferredWidth = -1.0f;
@@ -50,7 +50,7 @@ public:
     virtual void Arrange() = 0;
 
 protected:
-    LayoutGroup() = default;
+    LayoutGroup() { AddRole(kRoleLayoutGroup); }
     LayoutGroup(const LayoutGroup&) = default;
 };
 

@@ -13,9 +13,11 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -178,6 +180,41 @@ void SetClip(SDL_Renderer* r, const Clip& clip) {
     SDL_RenderSetClipRect(r, &rect);
 }
 
+// Whether a box of target pixels lies wholly outside the clip as the renderer applies it (its
+// rect is rounded outwards), with a pixel to spare for the rounding of the drawn quad.
+bool HiddenBy(const Clip& clip, const Clip& box) {
+    if (!clip.on) return false;
+    return box.x1 < std::floor(clip.x0) - 1.0f || box.x0 > std::ceil(clip.x1) + 1.0f ||
+           box.y1 < std::floor(clip.y0) - 1.0f || box.y0 > std::ceil(clip.y1) + 1.0f;
+}
+
+// Whether a text's glyphs, which may spill out of its rect, are all hidden by the clip. A wrapped
+// line is at most a few glyphs wider than the rect (an unbreakable run, a character that must not
+// start the next line); a truncated block is at most one line taller. An overflowing axis is not
+// bounded.
+bool TextHiddenBy(const Text& text, const Clip& clip, const Clip& box, const Matrix4x4& m,
+                  const UIDrawContext& ctx) {
+    if (!clip.on) return false;
+    if (text.text.empty()) return true;
+    const float unit = std::fabs(m(0, 0)) > 0 ? std::fabs(m(0, 0)) : ctx.scale;
+    const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * ctx.scale)));
+    const float k = unit / ctx.scale;
+    constexpr float kUnbounded = 1e30f;
+    float across = text.horizontalOverflow == Text::eHorizontalWrap::Wrap ? 3.0f * static_cast<float>(px) * k
+                                                                          : kUnbounded;
+    float down = text.verticalOverflow == Text::eVerticalWrap::Truncate
+                     ? static_cast<float>(Font::LineSkip(px)) * (1.0f + std::max(text.lineSpacing, 1.0f)) * k
+                     : kUnbounded;
+    if (m(0, 1) != 0 || m(1, 0) != 0) across = down = std::max(across, down);  // turned: either way
+    if (across >= kUnbounded && down >= kUnbounded) return false;
+    Clip grown = box;
+    grown.x0 -= across;
+    grown.x1 += across;
+    grown.y0 -= down;
+    grown.y1 += down;
+    return HiddenBy(clip, grown);
+}
+
 bool SameClip(const Clip& a, const Clip& b) {
     return a.on == b.on && (!a.on || (a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1));
 }
@@ -192,19 +229,35 @@ void DrawNode(GameObject& go, const Matrix4x4& parent, WalkState st, UIDrawConte
     if (mask) st.clip = Narrow(st.clip, m, rect, ctx.targetHeight);
     if (st.clip.Empty()) return;
     ctx.alpha = st.alpha;
+    // A long list under a mask is mostly hidden: what draws only inside its rect is skipped when
+    // the clip hides that rect whole.
+    bool boxMade = false;
+    Clip box;
     for (auto& c : go.Components()) {
         if (!c->HasRole(Component::kRoleGraphic)) continue;
         auto* g = static_cast<Graphic*>(c.get());
         if (!g->IsEnabled()) continue;
         if (mask && !mask->showMaskGraphic) continue;
-        if (!SameClip(applied, st.clip)) {
-            SetClip(ctx.renderer, st.clip);
-            applied = st.clip;
+        if (!boxMade && (st.clip.on || s_DrawRecord)) {
+            box = Narrow(Clip{}, m, rect, ctx.targetHeight);
+            boxMade = true;
         }
-        ctx.tint = g->stateTint;
-        g->Draw(ctx, m, rect);
+        bool hidden = false;
+        if (st.clip.on && HiddenBy(st.clip, box)) {
+            if (g->DrawsInsideRect())
+                hidden = true;
+            else if (const auto* text = dynamic_cast<const Text*>(g))
+                hidden = TextHiddenBy(*text, st.clip, box, m, ctx);
+        }
+        if (!hidden) {
+            if (!SameClip(applied, st.clip)) {
+                SetClip(ctx.renderer, st.clip);
+                applied = st.clip;
+            }
+            ctx.tint = g->stateTint;
+            g->Draw(ctx, m, rect);
+        }
         if (s_DrawRecord) {
-            const Clip box = Narrow(Clip{}, m, rect, ctx.targetHeight);
             const Clip seen = Narrow(st.clip, m, rect, ctx.targetHeight);
             const int64_t frame = Time::frameCount();
             if (!s_DrawRecord->empty() && s_DrawRecord->back().frame != frame) s_DrawRecord->clear();
