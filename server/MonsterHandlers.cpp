@@ -144,8 +144,9 @@ int CheckFeed(const PlayerInfo& player, int base, int itemID, int itemNum) {
 }
 
 // What the feeding screen refuses before sending, refused here too: a slot the monster has not
-// opened, a skill already at the top level, an active skill of a technique the monster cannot
-// learn. Without these a hand-made request would spend the item for nothing.
+// opened, a slot holding a locked skill of its form, a skill already at the top level, an active
+// skill of a technique the monster cannot learn. Without these a hand-made request would spend the item for
+// nothing.
 int CheckSkillFeed(const PlayerInfo& player, int base, int itemID, int slot, bool active) {
     auto stored = PlayerLogic::GetPlayerMonsterInfo(player, base);
     if (!stored) return c_invalid;
@@ -163,10 +164,16 @@ int CheckSkillFeed(const PlayerInfo& player, int base, int itemID, int slot, boo
     if (at < ids.size() && ids[at] == skillID && at < levels.size() &&
         levels[at] >= PlayerLogic::MonsterSkillLevelMax)
         return c_refused;
+    auto master = MonsterLogic::MasterOf(*monster);
+    if (!master) return c_refused;
+    const auto& locks = active ? master->activeSkillLockList : master->passiveSkillLockList;
+    if (monster_request::IsSkillSlotLocked(slot, ids,
+                                           active ? master->activeSkillIDList : master->passiveSkillIDList,
+                                           locks.value_or(std::vector<bool>{})))
+        return c_refused;
     if (active) {
         auto skill = MonsterLogic::GetActiveSkillMasterInfo(skillID);
-        auto master = MonsterLogic::MasterOf(*monster);
-        if (!skill || !master) return c_refused;
+        if (!skill) return c_refused;
         const auto technique = static_cast<size_t>(skill->techniqueType);
         if (technique >= master->techniqueAptitudeIDList.size() ||
             !master->techniqueAptitudeIDList[technique])

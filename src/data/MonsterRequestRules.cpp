@@ -1,5 +1,7 @@
 #include "data/MonsterRequestRules.h"
 
+#include <algorithm>
+
 #include "data/MonsterLogic.h"
 #include "data/PlayerLogic.h"
 #include "social/MissionLogic.h"
@@ -120,6 +122,16 @@ void ApplyMissionProgress(PlayerInfo& playerInfo,
         info->progress = data.progress;
         MissionLogic::SetPlayerMissionTargetInfo(playerInfo, info);
     }
+}
+
+bool IsSkillSlotLocked(int idx, const std::vector<int>& currSkillIDList,
+                       const std::vector<int>& baseSkillIDList, const std::vector<bool>& skillLockList) {
+    if (idx < 0 || static_cast<size_t>(idx) >= currSkillIDList.size()) return false;
+    auto it =
+        std::find(baseSkillIDList.begin(), baseSkillIDList.end(), currSkillIDList[static_cast<size_t>(idx)]);
+    if (it == baseSkillIDList.end()) return false;
+    const auto at = static_cast<size_t>(it - baseSkillIDList.begin());
+    return at < skillLockList.size() && skillLockList[at];
 }
 
 }  // namespace monster_request

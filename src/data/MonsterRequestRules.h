@@ -30,6 +30,10 @@ bool LeaveMonster(PlayerInfo& playerInfo, const std::vector<int>& leavePlayerMon
 bool ToggleMonsterLock(PlayerInfo& playerInfo, int playerMonsterID);
 bool RearrangeMonsterActiveSkill(PlayerInfo& playerInfo, int playerMonsterID,
                                  const std::vector<int>& skillIndexList);
+// A skill slot the feeding screen keeps shut: the slot's skill is one of the form's base skills
+// whose lock flag is set. A slot past the skill list, or a skill not in the base list, is open.
+bool IsSkillSlotLocked(int idx, const std::vector<int>& currSkillIDList,
+                       const std::vector<int>& baseSkillIDList, const std::vector<bool>& skillLockList);
 // Sets the progress of each target, making records for new ones; an absent list is empty.
 void ApplyMissionProgress(PlayerInfo& playerInfo,
                           const std::optional<std::vector<MissionProgressData>>& list);

@@ -7,6 +7,7 @@
 #include "data/ItemDataManager.h"
 #include "data/ItemLogic.h"
 #include "data/MonsterLogic.h"
+#include "data/MonsterRequestRules.h"
 #include "data/MonsterTransactionManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerLogic.h"
@@ -770,12 +771,7 @@ int MonsterDescriptionFeedController::GetContainSkillIndex(int item_id, const st
 bool MonsterDescriptionFeedController::IsMonsterSkillLocked_(int idx, const std::vector<int>& currSkillIDList,
                                                              const std::vector<int>& baseSkillIDList,
                                                              const std::vector<bool>& skillLockList) {
-    if (idx < 0 || static_cast<size_t>(idx) >= currSkillIDList.size()) return false;
-    auto it =
-        std::find(baseSkillIDList.begin(), baseSkillIDList.end(), currSkillIDList[static_cast<size_t>(idx)]);
-    if (it == baseSkillIDList.end()) return false;
-    const auto at = static_cast<size_t>(it - baseSkillIDList.begin());
-    return at < skillLockList.size() && skillLockList[at];
+    return monster_request::IsSkillSlotLocked(idx, currSkillIDList, baseSkillIDList, skillLockList);
 }
 
 int MonsterDescriptionFeedController::StatusFeedUpper(int itemID, int hasNum, int feedEffectStatusAddCount) {

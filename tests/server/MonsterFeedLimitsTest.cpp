@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Monster 1 of the new player becomes a ヒナツバメ (no aptitude for fang techniques) holding
-// 火花はじき (151) at level 10 in slot 0, with 45 status feeds taken.
+// 火花はじき (151) at level 10 in slot 0, with 45 status feeds taken. Monster 2, of the same form,
+// keeps the form's locked base skill (110) in slot 0.
 class MonsterFeedLimitsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -32,6 +33,9 @@ protected:
         monster["activeSkillIDList"] = {151, 201, -1, -1, -1, -1};
         monster["activeSkillLevelList"] = {10, 1, 1, 1, 1, 1};
         monster["feedEffectStatusAddCount"] = 45;
+        nlohmann::json& locked = player["monsterList"][1];
+        locked["monsterID"] = 37;
+        locked["activeSkillIDList"] = {110, 201, -1, -1, -1, -1};
         for (auto [item, num] : {std::pair{230001, 3}, {230008, 1}, {250001, 10}})
             player["itemList"].push_back({{"playerID", 0}, {"itemID", item}, {"num", num}});
         std::ofstream(m_DevData / "player" / "NewPlayer.json") << player.dump(1);
@@ -71,6 +75,10 @@ TEST_F(MonsterFeedLimitsTest, FeedsTheScreenWouldRefuseAreRefusedHereTooAndTheRe
          R"({"basePlayerMonsterID":1,"feedItemID":250001,"feedItemNum":5})", 0},
         {"one more at the limit", "FeedStatusMonster.php",
          R"({"basePlayerMonsterID":1,"feedItemID":250001,"feedItemNum":1})", 10004},
+        {"over a locked skill of the form", "FeedActiveSkillMonster.php",
+         R"({"basePlayerMonsterID":2,"feedItemID":230001,"skillSlotIndex":0})", 10004},
+        {"beside the locked skill", "FeedActiveSkillMonster.php",
+         R"({"basePlayerMonsterID":2,"feedItemID":230001,"skillSlotIndex":1})", 0},
         {"a known skill below the top into an open slot", "FeedActiveSkillMonster.php",
          R"({"basePlayerMonsterID":1,"feedItemID":230001,"skillSlotIndex":1})", 0},
     };
