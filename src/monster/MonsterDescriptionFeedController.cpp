@@ -168,8 +168,7 @@ void Self::SetSelectListVisible(bool visible) {
 }
 
 void Self::SetMenuBackVisible(bool visible) {
-    MonsterMenuBGController* bg = m_MenuBGController.Get();
-    if (bg && bg->view && bg->view->backButton) bg->view->backButton->gameObject()->SetActive(visible);
+    if (MonsterMenuBGController* bg = m_MenuBGController.Get()) bg->SetBackButtonVisible(visible);
 }
 
 // --- Mode machine ---

@@ -210,6 +210,8 @@ void Controller::Open(std::function<void()> onAnimationEnd) {
 }
 
 void Controller::Close(std::function<void()> onAnimationEnd) {
+    for (auto& panel : panelList)
+        if (MonsterThumbnailController* thumbnail = panel.Get()) thumbnail->Close();
     auto done = engine::IfAlive(this, [end = std::move(onAnimationEnd)](Controller& self) {
         if (end) end();
         engine::Object::Destroy(self.gameObject());

@@ -10,6 +10,7 @@
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "monster/DoravazUzuroViewParts.h"
+#include "monster/MonsterEvolutionSkillSelectController.h"
 #include "monster/MonsterPartyComponents.h"
 #include "ui/UIFactory.h"
 #include "ui/UIPopupWindowStacker.h"
@@ -130,8 +131,7 @@ void MonsterSkillRearrangeViewController::FillRow(const SkillRearrangeRowView& r
     SetText(row.growthText, MonsterLogic::CreateActiveSkillGrowthValueText(*skill, 1));
     SetText(row.levelText, engine::Format(TextManager::GetText(AllText::CommonLevelFormat), level));
     SetText(row.targetText, effect ? MonsterLogic::GetActiveSkillTargetText(effect->targetType, true) : "");
-    SetText(row.apText, std::to_string(MonsterLogic::CalcActiveSkillAPCost(skill->apCost, skill->actionType,
-                                                                           skill->element, monsterElement)));
+    SetText(row.apText, MonsterEvolutionSkillSelectController::MakeAPCostText(*skill, monsterElement));
     if (colours) {
         if (engine::Text* t = row.targetText.Get())
             if (effect) t->color = UIFactory::Instance()->GetActiveSkillTargetTextColor(effect->targetType);

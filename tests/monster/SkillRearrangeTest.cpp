@@ -106,10 +106,13 @@ TEST_F(SkillRearrangeTest, TheAPCostColourShowsAReductionByTheMonstersOwnElement
         EXPECT_EQ(MonsterSkillRearrangeViewController::IsAPCostReduced(skill, eElement::Fire), c.reduced)
             << static_cast<int>(c.skillElement) << " " << c.apCost;
     }
-    // The fire skill of the fire monster is drawn in the reduced colour once it has a place.
+    // The fire skill of the fire monster is drawn in the reduced colour once it has a place, its
+    // cost in the skill windows' own "AP n" form.
     ASSERT_TRUE(TapSkill(2));
     EXPECT_EQ(View().AfterWindow().rows[0].apText->color,
               UIFactory::Instance()->GetActiveSkillAPCostTextColor(true));
+    EXPECT_EQ(View().AfterWindow().rows[0].apText->text.rfind("AP ", 0), 0u)
+        << View().AfterWindow().rows[0].apText->text;
     ASSERT_TRUE(TapSkill(0));
     EXPECT_EQ(View().AfterWindow().rows[1].apText->color,
               UIFactory::Instance()->GetActiveSkillAPCostTextColor(false));
