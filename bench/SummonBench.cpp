@@ -6,7 +6,9 @@
 //
 // And a single summon's round trip through the facade and the devserver on loopback while the
 // player's box has room, as the menu sends it (the menu sends none into a full box): the server
-// draws, pays and stores, the client adds the monster. SummonRequestBench.cpp times the same
+// draws, pays and stores, the client adds the monster; timed once with the stone balance request
+// that follows each summon still out when the next summon goes, and once with it answered in
+// between (the summon's own round trip). SummonRequestBench.cpp times the same
 // request without that bound, its record growing by a monster each round.
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include "app/CommonServices.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
+#include "data/VCMng.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -106,7 +109,10 @@ fs::path RichDevData() {
     return dir;
 }
 
-void BM_SingleSummonRoundTripWithinTheBox(benchmark::State& state) {
+// `settleBalance`: the stone balance request that every summon's reply starts is answered before the
+// next summon, outside the timing, so a round trip is the summon's own request alone; without it
+// the next summon goes out while that request is still on the server, as a player's quick taps.
+void SummonWithinTheBox(benchmark::State& state, bool settleBalance) {
     const fs::path devData = RichDevData();
     {
         bench::LoggedInGame game;
@@ -130,12 +136,31 @@ void BM_SingleSummonRoundTripWithinTheBox(benchmark::State& state) {
                     state.SkipWithError("request failed");
                     break;
                 }
+                if (settleBalance) {
+                    state.PauseTiming();
+                    const bool settled = game.StepUntil([] { return VCMng::CheckEnd_ReqStone(); });
+                    state.ResumeTiming();
+                    if (!settled) {
+                        state.SkipWithError("no answer to the balance request");
+                        break;
+                    }
+                }
             }
         }
     }
     fs::remove_all(devData);
 }
+void BM_SingleSummonRoundTripWithinTheBox(benchmark::State& state) {
+    SummonWithinTheBox(state, false);
+}
+void BM_SingleSummonOwnRoundTripWithinTheBox(benchmark::State& state) {
+    SummonWithinTheBox(state, true);
+}
 // A new player holds 4 monsters of a box of 50.
 BENCHMARK(BM_SingleSummonRoundTripWithinTheBox)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(45);
+BENCHMARK(BM_SingleSummonOwnRoundTripWithinTheBox)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(45);
 
 }  // namespace

@@ -289,6 +289,18 @@ HttpRequestId HttpClient::Start(const std::string& url, std::string postBody, bo
     r.attached = true;
     ++m_Running;
     JoinFrame();
+    // A network transfer opens its connection now rather than at the next poll, which may be the
+    // rest of a frame away; a file is still read at the poll. On a fixed-step clock transfers move
+    // at the frame's poll only, so that a reply never lands inside a frame's updates.
+    const Application* app = Application::Current();
+    if (!url.starts_with("file:") && !(app && app->Options().fixedDt)) {
+        try {
+            Perform();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("HttpClient: a transfer's first step failed and is tried again: ") +
+                       e.what());
+        }
+    }
     return id;
 }
 

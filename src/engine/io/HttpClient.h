@@ -72,8 +72,10 @@ struct HttpProgress {
 // The platform's HTTP client: form POSTs, GETs and file:// reads on one libcurl multi handle.
 //
 // Nothing here blocks, except the bounded wait for local transfers on a fixed-step clock (Poll).
-// Transfers advance in Poll(), which a running client gets once per frame on
-// its own: while at least one transfer runs, the client is a frame system of
+// A network request opens its connection as it starts (on a fixed-step clock, at the next poll);
+// transfers then advance in Poll(), which a running client gets once per frame on its own (and in
+// the frame loop's pause as sockets become ready): while at least one transfer runs, the client is
+// a frame system of
 // Application::Current() and polls in the input phase, so a reply that arrives is seen by the
 // same frame's updates. Poll() may also be called directly (tools and tests without a frame loop);
 // a client started before any Application exists joins the current one at its next request.

@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -173,6 +174,11 @@ public:
         if (m_Fd >= 0) ::close(m_Fd);
     }
     int Port() const { return m_Port; }
+    // A client's connection waits to be accepted, within the time.
+    bool HasPendingConnection(std::chrono::milliseconds within) const {
+        pollfd p{m_Fd, POLLIN, 0};
+        return m_Fd >= 0 && ::poll(&p, 1, static_cast<int>(within.count())) > 0;
+    }
 
 private:
     int m_Fd = -1;
@@ -384,6 +390,24 @@ TEST_F(HttpClientTest, UnansweredRequestRunsOnUntilReleasedWhileOthersFinish) {
     options.timeoutMs = 100;
     const HttpResult& timedOut = Await(client, client.Get(silentUrl, options));
     EXPECT_EQ(timedOut.detail.rfind("Timeout was reached", 0), 0u) << timedOut.detail;
+}
+
+// The connection is opened as the request starts, not at the next poll: on a frame loop that is
+// the rest of the frame sooner. A file is read at the poll.
+TEST_F(HttpClientTest, ANetworkRequestConnectsBeforeAnyPoll) {
+    SilentServer silent;
+    ASSERT_GT(silent.Port(), 0);
+    ASSERT_FALSE(silent.HasPendingConnection(0ms));
+    HttpRequestId id = client.PostForm("http://127.0.0.1:" + std::to_string(silent.Port()) + "/", {});
+    EXPECT_TRUE(silent.HasPendingConnection(2s));
+    EXPECT_TRUE(client.IsRunning(id));
+    client.Release(id);
+
+    const fs::path file = TestFolder("first-step") / "local.txt";
+    WriteFile(file, "local");
+    HttpRequestId local = client.Get("file://" + file.string());
+    EXPECT_TRUE(client.IsRunning(local));
+    EXPECT_EQ(Await(client, local).body, "local");
 }
 
 TEST_F(HttpClientTest, ReleasedRequestNeverShowsItsLateReply) {
