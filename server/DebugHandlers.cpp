@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int kSearchLimit = 50;
+// A search the typed text cannot make (no name, an id that is no number): a feature error, which
+// the screen shows itself, not a broken request.
+constexpr int kBadSearch = 10001;
 
 struct DebugArenaBattleInfo : BaseResponse {
     std::shared_ptr<ArenaCommonMasterInfo> arenaCommonMasterInfo;
@@ -69,13 +72,13 @@ std::string SearchReply(const std::vector<std::pair<int, std::string>>& found) {
 // The typed name is the player's input: it reaches the store only as a bound parameter.
 std::string SearchUserName(const ApiRequest& request, Session& session) {
     const std::string* name = request.form.Last("UserName");
-    if (!name) return reply::Error(reply::c_request);
+    if (!name) return reply::Error(kBadSearch);
     return SearchReply(session.db.FindPlayersByName(*name, kSearchLimit));
 }
 
 std::string SearchUserID(const ApiRequest& request, Session& session) {
     const auto id = feature::IntField(request, "SearchID");
-    if (!id) return reply::Error(reply::c_request);
+    if (!id) return reply::Error(kBadSearch);
     std::vector<std::pair<int, std::string>> found;
     if (auto player = session.db.LoadPlayer(*id)) {
         const auto name = player->find("name");

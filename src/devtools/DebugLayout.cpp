@@ -53,14 +53,17 @@ engine::InputField* MakeInputField(engine::Transform* parent, const char* name, 
     return field;
 }
 
-engine::Dropdown* MakeDropdown(engine::Transform* parent, const char* name, float x, float y, float w) {
+engine::Dropdown* MakeDropdown(engine::Transform* parent, const char* name, float x, float y, float w,
+                               int rows) {
     engine::GameObject* go = Place(parent, name, x, y, w, 110);
     go->AddComponent<engine::Image>();
     auto* dropdown = go->AddComponent<engine::Dropdown>();
     dropdown->captionText = Fill(go, "", engine::Color::black);
-    engine::GameObject* list = Place(go->transform(), "Template", 0, 110, w, 5 * 110);
+    engine::GameObject* list = Place(go->transform(), "Template", 0, 110, w, static_cast<float>(rows) * 110);
     dropdown->templateRect = list->GetComponent<engine::RectTransform>();
     list->AddComponent<engine::Image>();
+    // The rows made from the item stack from the top.
+    list->AddComponent<engine::VerticalLayoutGroup>();
     engine::GameObject* item = Place(list->transform(), "Item", 0, 0, w, 110);
     item->AddComponent<engine::Image>()->color = engine::Color(0.9f, 0.9f, 0.9f, 1.0f);
     item->AddComponent<engine::Toggle>();

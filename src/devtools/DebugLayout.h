@@ -20,7 +20,9 @@ engine::Text* Fill(engine::GameObject* go, std::string text, engine::Color colou
 engine::Button* MakeButton(engine::Transform* parent, const char* name, float x, float y, float w,
                            const char* caption);
 engine::InputField* MakeInputField(engine::Transform* parent, const char* name, float x, float y, float w);
-engine::Dropdown* MakeDropdown(engine::Transform* parent, const char* name, float x, float y, float w);
+// `rows`: the options the open list has room for.
+engine::Dropdown* MakeDropdown(engine::Transform* parent, const char* name, float x, float y, float w,
+                               int rows = 5);
 engine::Toggle* MakeToggle(engine::Transform* parent, const char* name, float x, float y, float w,
                            const char* caption);
 

@@ -283,11 +283,8 @@ PaymentDebugMode* PaymentDebugMode::Make(engine::Transform* parent) {
     bind(MakeButton(t, "AllDebugBtn", 20, 20, 470, ""), &PaymentDebugMode::AllDebugBtn);
     Label(t, "AllDebugText", 510, 20, 470, 110, "Debug")->gameObject()->SetActive(false);
     bind(MakeButton(t, "StartDebugFlgBtn", 20, 150, 470, ""), &PaymentDebugMode::StartDebugBtn);
-    bindDrop(MakeDropdown(t, "StartDebugDropdown", 510, 150, 470), &PaymentDebugMode::StartValueChanged);
     bind(MakeButton(t, "ResultDebugFlgBtn", 20, 280, 470, ""), &PaymentDebugMode::ResultDebugBtn);
-    bindDrop(MakeDropdown(t, "ResultDebugDropdown", 510, 280, 470), &PaymentDebugMode::ResultValueChanged);
     bind(MakeButton(t, "PostDebugBtn", 20, 410, 470, ""), &PaymentDebugMode::PostDebugBtn);
-    bindDrop(MakeDropdown(t, "PostDebugDropdown", 510, 410, 470), &PaymentDebugMode::PostValueChanged);
     MakeToggle(t, "RecieptDebugDeleteToggle", 20, 540, 960, "Receipt delete")
         ->onValueChanged.AddListener(
             engine::IfAlive(mode, [](PaymentDebugMode& m, bool) { m.RecieptDeleteValueChanged(); }));
@@ -296,6 +293,10 @@ PaymentDebugMode* PaymentDebugMode::Make(engine::Transform* parent) {
     bind(MakeButton(t, "AllRefleshTransactionBtn", 510, 670, 470, "RefleshTransaction"),
          &PaymentDebugMode::AllRefleshTransactionDebugBtn);
     bind(MakeButton(t, "DebugModeEnd", 20, 1060, 960, "Close"), &PaymentDebugMode::DebugModeEnd);
+    // The dropdowns come last, the lowest first: an open list draws over everything below it.
+    bindDrop(MakeDropdown(t, "PostDebugDropdown", 510, 410, 470, 11), &PaymentDebugMode::PostValueChanged);
+    bindDrop(MakeDropdown(t, "ResultDebugDropdown", 510, 280, 470), &PaymentDebugMode::ResultValueChanged);
+    bindDrop(MakeDropdown(t, "StartDebugDropdown", 510, 150, 470), &PaymentDebugMode::StartValueChanged);
     for (const char* name : {"StartDebugDropdown", "ResultDebugDropdown"}) {
         auto* dropdown = t->Find(name)->gameObject()->GetComponent<engine::Dropdown>();
         for (int code = 0; code <= 5; ++code) dropdown->options.push_back({std::to_string(code)});

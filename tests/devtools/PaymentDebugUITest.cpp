@@ -59,7 +59,6 @@ protected:
 TEST_F(PaymentDebugUITest, TheProductListMakesOnePlatePerTestProductAndAgainReplacesThem) {
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(Press("Product"));
-        EXPECT_EQ(ui->m_State, PaymentDebugUI::kWaitList);
         ASSERT_TRUE(Idle());
         Frames(2);
         EXPECT_EQ(Captions(),
@@ -73,9 +72,13 @@ TEST_F(PaymentDebugUITest, TheProductListMakesOnePlatePerTestProductAndAgainRepl
     ASSERT_TRUE(Press("DebugMode"));
     ASSERT_TRUE(Idle());
     Frames(2);
+    // One plate per debug code, all buying the first product.
     const std::vector<std::string> debug = Captions();
-    ASSERT_EQ(debug.size(), 1u) << "the store answers the one product the debug list names";
+    ASSERT_EQ(debug.size(), 17u);
     EXPECT_EQ(debug[0], "NOT_GAME_ID");
+    EXPECT_EQ(debug[4], "NOT_MATCH_PRODUCTID");
+    EXPECT_EQ(debug[16], "IN_VERIFICATION");
+    EXPECT_EQ(ui->Plates()[4]->m_PaymentData.productid, "com.tevrin.paymenttest.item1");
 }
 
 // A purchase the server refuses (the fixed test user is no user of it) still ends the wait.

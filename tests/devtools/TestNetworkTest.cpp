@@ -41,7 +41,7 @@ protected:
         Frames(1);
     }
     bool BackToWait() {
-        return RunUntil([this] { return Screen()->GetMode() == TestNetwork::eMode::Wait; });
+        return RunUntil([this] { return Screen() && Screen()->GetMode() == TestNetwork::eMode::Wait; });
     }
 
     std::string m_UUID;
@@ -103,12 +103,16 @@ TEST_F(TestNetworkTest, SearchesAnswerWhatTheStoreHolds) {
     for (const Case& c : cases) {
         Type("InputField_Search", c.typed);
         ASSERT_TRUE(Press(c.button));
-        ASSERT_TRUE(BackToWait());
-        EXPECT_EQ(Text("Text_Message"), c.message) << c.button << " " << c.typed;
-        // A refused request's own dialog is answered as a developer would.
+        // A refused request's own dialog comes first; it is answered as a developer would.
+        ASSERT_TRUE(RunUntil([this] {
+            return Screen()->GetMode() == TestNetwork::eMode::Wait ||
+                   (MessageWindow() && MessageWindow()->IsOpen());
+        }));
         if (MessageWindow() && MessageWindow()->IsOpen()) {
             ASSERT_TRUE(TapOK());
         }
+        ASSERT_TRUE(BackToWait());
+        EXPECT_EQ(Text("Text_Message"), c.message) << c.button << " " << c.typed;
     }
 }
 
