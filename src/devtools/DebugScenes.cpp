@@ -17,9 +17,9 @@ namespace {
 
 using eSceneID = GlobalMgr::eSceneID;
 
-void MakeSceneOwner() {
+void MakeSceneOwner(bool services) {
     if (!GlobalMgr::GetInstance()) engine::GameObject::Create("GlobalMgr")->AddComponent<GlobalMgr>();
-    InstallCommonServices();
+    if (services) InstallCommonServices();
 }
 
 engine::Camera* MakeSceneCamera() {
@@ -40,9 +40,10 @@ DebugSceneLinks* MakeLinks(const char* name, std::vector<DebugSceneLinks::Link> 
     return view;
 }
 
-void Register(engine::SceneManager& scenes, eSceneID id, std::function<void()> build) {
-    scenes.Register(GlobalMgr::GetSceneName(id), [build = std::move(build)](engine::Scene&) {
-        MakeSceneOwner();
+// A scene of scene data only (`services` false) sends nothing and loads nothing.
+void Register(engine::SceneManager& scenes, eSceneID id, std::function<void()> build, bool services = true) {
+    scenes.Register(GlobalMgr::GetSceneName(id), [build = std::move(build), services](engine::Scene&) {
+        MakeSceneOwner(services);
         build();
     });
 }
@@ -128,8 +129,11 @@ void RegisterDebugScenes(engine::SceneManager& scenes) {
     });
     Register(scenes, eSceneID::DebugArenaBattle,
              [] { BuildBattleScene<DebugArenaBattleSceneController>("DebugArenaBattleSceneController"); });
-    Register(scenes, eSceneID::QuestDataPrefabExporter, [] {
-        engine::GameObject::Create("QuestDataPrefabExporter")->AddComponent<QuestDataPrefabExporter>();
-        MakeLinks("QuestDataPrefabExporterLinks", {{"Exit", eSceneID::DebugMenu}});
-    });
+    Register(
+        scenes, eSceneID::QuestDataPrefabExporter,
+        [] {
+            engine::GameObject::Create("QuestDataPrefabExporter")->AddComponent<QuestDataPrefabExporter>();
+            MakeLinks("QuestDataPrefabExporterLinks", {{"Exit", eSceneID::DebugMenu}});
+        },
+        false);
 }
