@@ -292,6 +292,19 @@ std::vector<int> Database::RecentUserIDs(int except, int limit) {
     return out;
 }
 
+std::vector<std::pair<int, std::string>> Database::FindPlayersByName(std::string_view part, int limit) {
+    std::vector<std::pair<int, std::string>> out;
+    if (part.empty()) return out;
+    std::lock_guard lock(m_Mutex);
+    Statement select(m_Db,
+                     "SELECT user_id, json_extract(record, '$.name') FROM players"
+                     " WHERE instr(json_extract(record, '$.name'), ?1) > 0 ORDER BY user_id LIMIT ?2");
+    select.Bind(1, std::string(part));
+    select.Bind(2, limit);
+    while (select.Step()) out.emplace_back(select.Int(0), select.Text(1));
+    return out;
+}
+
 std::optional<UserRecord> Database::RenewNonce(int userID) {
     std::lock_guard lock(m_Mutex);
     auto user = FindUserLocked("user_id = ?1", [&](Statement& s) { s.Bind(1, userID); });

@@ -71,6 +71,9 @@ public:
     std::optional<UserRecord> RenewNonce(int userID);
     // Up to `limit` users with a stored player, newest first, leaving out `except`.
     std::vector<int> RecentUserIDs(int except, int limit);
+    // Up to `limit` stored players whose name contains `part` (by user id), with their names. The
+    // text is bound, never part of the statement.
+    std::vector<std::pair<int, std::string>> FindPlayersByName(std::string_view part, int limit);
 
     // The user's player record: on first use a copy of the new-player record with its userID.
     // None for an unknown user.

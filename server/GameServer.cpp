@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "server/AccountHandlers.h"
+#include "server/DebugHandlers.h"
 #include "server/FeatureHandlers.h"
 #include "server/FileHandlers.h"
 #include "server/GameRules.h"
@@ -67,6 +68,7 @@ GameServer::GameServer(ServerOptions options)
     RegisterPurchaseHandlers(m_Router, m_Options.devDataDir, m_Options.dataDir);
     RegisterUserAccountHandlers(m_Router, m_Options.dataDir / "outbox");
     RegisterRequestRecorder(m_Router);
+    RegisterDebugHandlers(m_Router, m_Options.devDataDir);
 }
 
 GameServer::~GameServer() = default;
@@ -142,6 +144,7 @@ engine::Result<> GameServer::Open() {
     // The game's web pages and the pictures they show.
     pages::RegisterArenaRoutes(*m_Http, c_apiPrefix, *m_Db, m_Options.devDataDir);
     pages::RegisterRoutes(*m_Http, c_apiPrefix, m_Downloads);
+    RegisterBinaryEchoRoute(*m_Http);
 
     if (m_Options.port == 0) {
         m_Port = m_Http->bind_to_any_port(c_host);

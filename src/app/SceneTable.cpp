@@ -11,6 +11,9 @@
 #include "home/HomeScene.h"
 #include "quest/scene/QuestScene.h"
 #include "title/TitleScenes.h"
+#if VANDREL_DEBUG_GUI
+#include "devtools/DebugScenes.h"
+#endif
 
 namespace {
 
@@ -36,7 +39,15 @@ private:
 }  // namespace
 
 void RegisterScenes(engine::SceneManager& scenes, std::vector<int> walk) {
-    for (const std::string& name : GlobalMgr::SceneNameTable()) scenes.Register(name, nullptr);
+    const auto& names = GlobalMgr::SceneNameTable();
+    for (size_t id = 0; id < names.size(); ++id) {
+        // The debug scenes exist in the development build alone.
+        if (!build_settings::kDebugGui && id >= static_cast<size_t>(GlobalMgr::eSceneID::DebugMenu)) continue;
+        scenes.Register(names[id], nullptr);
+    }
+#if VANDREL_DEBUG_GUI
+    RegisterDebugScenes(scenes);
+#endif
 
     scenes.Register("Boot", [walk](engine::Scene&) {
         // The scene owner lives from the first scene on; a later Boot finds it and destroys the copy.

@@ -1,6 +1,7 @@
 #include "net/LoginMgr.h"
 
 #include <string_view>
+#include <utility>
 
 #include "backup/LocalBackup.h"
 #include "device/QZ3AppsFlyer.h"
@@ -62,6 +63,7 @@ void LoginMgr::Reset() {
     m_UUID.clear();
     m_UserID = 0;
     m_CertificationCode.clear();
+    m_DebugUserID = 0;
 }
 
 void LoginMgr::StartLogin() {
@@ -70,6 +72,26 @@ void LoginMgr::StartLogin() {
 
 void LoginMgr::Logout() {
     if (LoginMgr* self = GetInstance()) self->Reset();
+}
+
+void LoginMgr::DebugDeleteUUID() {
+    IDataStorable* store = DataStoreManager::Instance();
+    store->DeleteKey(SAVEDATA_PREF_KEY);
+    store->DeleteKey(SAVEDATA_CERTIFICATION_CODE);
+    store->Close();
+    DebugMgr::Log("debug: stored UUID deleted");
+    Logout();
+}
+
+void LoginMgr::DebugUserIDLogin(int userID) {
+    LoginMgr* self = GetInstance();
+    if (!self) return;
+    if (self->m_Web) self->m_Web->Dispose();
+    self->Reset();
+    self->m_LoginReq = false;
+    self->m_DebugUserID = userID;
+    // Under way from this call on: a caller never sees the previous login's end.
+    self->m_State = eState::CheckUUID;
 }
 
 LoginMgr::eState LoginMgr::GetState() {
@@ -152,7 +174,15 @@ void LoginMgr::Update() {
             m_State = eState::CheckUUID;
             return;
         case eState::CheckUUID:
-            m_State = GetUUIDFromSaveData(m_UUID) ? eState::StartUserLogin : eState::StartUserCreate;
+            if (GetUUIDFromSaveData(m_UUID)) {
+                m_State = eState::StartUserLogin;
+            } else if (m_DebugUserID != 0) {
+                DebugMgr::Log("debug login: no stored UUID");
+                m_DebugUserID = 0;
+                m_State = eState::Error;
+            } else {
+                m_State = eState::StartUserCreate;
+            }
             return;
         case eState::StartUserCreate:
             m_State = eState::WaitUserCreate;
@@ -201,13 +231,20 @@ void LoginMgr::OnUserCreated() {
 void LoginMgr::OnLoggedIn() {
     WebAct* web = m_Web.Get();
     if (web->IsError()) {
+        m_DebugUserID = 0;
         web->Dispose();
         m_State = eState::Error;
         return;
     }
     auto reply = JsonWrapper::ToObject<WebResponseLogin>(web->GetText());
     web->Dispose();
+    const int debugUserID = std::exchange(m_DebugUserID, 0);
     if (!reply) {
+        m_State = eState::Error;
+        return;
+    }
+    if (debugUserID != 0 && reply->UserID != debugUserID) {
+        DebugMgr::Log("debug login: this device holds no login of user " + std::to_string(debugUserID));
         m_State = eState::Error;
         return;
     }

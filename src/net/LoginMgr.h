@@ -43,8 +43,12 @@ public:
     // The stored UUID when its record decodes; "no key" or the zero UUID and false otherwise.
     static bool GetUUIDFromSaveData(std::string& uuid);
 
-    static void DebugDeleteUUID() {}
-    static void DebugUserIDLogin(int) {}
+    // Developer tools. Deletes the stored UUID and certification code and logs out: the device's
+    // user is lost to it, so callers ask first.
+    static void DebugDeleteUUID();
+    // A login that is kept only when it is the user `userID`: the device holds the credential of
+    // its own user alone, so any other id, or no stored UUID, ends in Error (no user is created).
+    static void DebugUserIDLogin(int userID);
 
 protected:
     void Awake() override;
@@ -66,5 +70,6 @@ private:
     std::string m_CertificationCode;
     int m_Nonce = 0;
     bool m_LoginReq = false;
+    int m_DebugUserID = 0;
     engine::Ref<WebAct> m_Web;
 };

@@ -62,6 +62,27 @@ public:
     static void SetDebugLog(const std::string& log);
     static std::string GetDebugLog();
 
+    // The debug switches of the payment test screens: they change nothing and keep their fixed
+    // answers, so the platform's debug paths stay off.
+    static void DebugMode(bool) {}
+    static void SetStartDebugMode(bool) {}
+    static void SetStartDebugCode(int) {}
+    static void SetResultDebugMode(bool) {}
+    static void SetResultDebugCode(int) {}
+    static void PostDebugMode(bool) {}
+    static void SetPostDebugCode(int) {}
+    static void ReceiptDebugDelete(bool) {}
+    static void DeleteBackUp() {}
+    static void DebugRefleshTransaction() {}
+    static bool GetDebugMode() { return false; }
+    static bool GetStartDebugMode() { return false; }
+    static bool GetResultDebugMode() { return false; }
+    static bool GetPostDebugMode() { return false; }
+    static bool GetReceiptDebugDelete() { return false; }
+    static int GetStartDebugCode() { return 1; }
+    static int GetResultDebugCode() { return 1; }
+    static int GetPostDebugCode() { return 0; }
+
     // Tests: the product ids as registered.
     const std::vector<std::string>& ProductIds() const { return productlist; }
 
