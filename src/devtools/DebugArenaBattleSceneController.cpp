@@ -39,11 +39,7 @@ void Self::Start() {
     FileVerMgr::Initialize(0);
     BackBtnMgr::Initialize();
     RegisterArenaComponents();
-    // The first state changes on in its Init: the change must find nextState already cleared.
-    superStateMachine.Init(State<&Self::UpdateStateState>());
-    nextState = FSM::StateFunc();
-    changeStateTask.clear();
-    stateMachine.Init(State<&Self::InitState>());
+    InitStateMachines(State<&Self::InitState>());
 }
 
 void Self::Update() {

@@ -38,12 +38,14 @@ public:
     bool IsState(const FSM::StateFunc& state) const { return AsDerived().stateMachine.Curr() == state; }
 
 protected:
+    // Cleared before the first state is entered: a first state that changes on in its Init keeps
+    // that change.
     void InitStateMachines(FSM::StateFunc first) {
         Derived& d = AsDerived();
-        d.superStateMachine.Init(State<&StateOwner::UpdateStateState>());
-        d.stateMachine.Init(first);
         d.nextState = FSM::StateFunc();
         d.changeStateTask.clear();
+        d.superStateMachine.Init(State<&StateOwner::UpdateStateState>());
+        d.stateMachine.Init(first);
     }
 
     // A request made while a change is under way only replaces the state to enter.

@@ -19,6 +19,7 @@ public:
     Calls calls;
     bool holdOnExitA = false;
     bool released = false;
+    bool leaveAOnInit = false;
 
     void Start() { InitStateMachines(State<&Flow::A>()); }
     void Update() { superStateMachine.Update(); }
@@ -26,6 +27,7 @@ public:
 
     void A(Case c) {
         Record("A", c);
+        if (c == Case::Init && leaveAOnInit) SetStateFunc(State<&Flow::B>());
         if (c == Case::Exit && holdOnExitA) changeStateTask.push_back([this] { return released; });
     }
     void B(Case c) { Record("B", c); }
@@ -124,6 +126,14 @@ TEST(StateOwnerTest, TheLastRequestDuringAChangeWins) {
     f.SetStateFunc(f.State<&Flow::C>());
     ASSERT_GT(f.FramesUntil("C.Exec"), 0);
     EXPECT_EQ(f.calls, (Calls{"C.Exit", "C.Init", "C.Exec"}));
+}
+
+TEST(StateOwnerTest, AFirstStateThatChangesOnInItsInitReachesTheNextState) {
+    Flow f;
+    f.leaveAOnInit = true;
+    f.Start();
+    ASSERT_GT(f.FramesUntil("B.Exec"), 0) << "the change asked for while starting was lost";
+    EXPECT_EQ(f.calls, (Calls{"A.Init", "A.Exit", "B.Init", "B.Exec"}));
 }
 
 }  // namespace
