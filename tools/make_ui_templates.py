@@ -67,8 +67,9 @@ write("MonsterThumbnailView", node("MonsterThumbnailView", [
         # Inside the picture, which frames it.
         node("level", [text("", 34, "#ffffff", 7)], r=rect((160, 44), (0, 42), (0.5, 0))),
         node("sort", [text("", 30, "#ffffff", 1)], r=rect((180, 40), (0, -24), (0.5, 1))),
-        # Two lines for the longer guides.
-        node("guide", [text("", 30, "#ffe080", 4), animator()], r=rect((180, 100))),
+        # Two lines for the longer guides; as wide as the panel, so that screens that set a
+        # smaller font can fit warnings of ten glyphs a line.
+        node("guide", [text("", 30, "#ffe080", 4), animator()], r=rect((200, 100))),
         node("number", [image("#e05050", "UI/Icons/element_1", False, raycast=False)],
              [node("Text", [text("", 30, "#ffffff", 4)])], active=False, r=rect((48, 48), (-28, -28), (1, 1))),
         node("lock", [image("#ffffff", "UI/Icons/menu_03", False, raycast=False)],

@@ -33,6 +33,9 @@ namespace {
 
 constexpr float kSingleGuideLineSpacing = 0.65f;
 constexpr float kGuideLineSpacing = 1.0f;
+// The warnings are up to three lines of ten glyphs; at the panels' usual size they wrap and are
+// cut by the guide's rect.
+constexpr int kWarningFontSize = 18;
 constexpr int kSkillSlotNum = 6;
 // The three handlers above the information screen: the two skill selects' and the confirmation's.
 constexpr int kHandlersAboveInfo = 3;
@@ -139,6 +142,8 @@ void Self::UpdateEvolutionBaseMonsterSelectMonsterListPanel() {
         panel->SetGuideTextColor(CostOverGuideTextColor);
         panel->SetGuideTextLineSpacing(lines.size() == 1 ? kSingleGuideLineSpacing : kGuideLineSpacing);
         panel->SetGuideText(text);
+        if (MonsterThumbnailView* v = panel->view.Get(); v && v->guideText)
+            v->guideText->fontSize = kWarningFontSize;
         panel->SetDisableImageVisible(true);
         panel->SetSelectButtonEnabled(true);
     }

@@ -336,6 +336,9 @@ TEST_F(MonsterMenuEvolutionGoldenTest, TheHubTheSkillChoiceAndTheConfirmation) {
     OpenMenuFromHome();
     EXPECT_TRUE(Golden("monster_menu_hub"));
     OpenBaseSelect();
+    // The list's guide on one line, and the panels short of level, materials or gold with each
+    // warning whole (the golden's text audit finds cut lines).
+    EXPECT_TRUE(Golden("evolution_base_select"));
     ASSERT_TRUE(TapPanel(kReady));
     ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
     TapTheNextForm();

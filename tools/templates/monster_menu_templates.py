@@ -46,7 +46,8 @@ component("MonsterMainMenu", {"component": "MonsterMainMenuController", "prefVie
 write("MonsterListMenuView", node("MonsterListMenuView", [{"component": "CanvasGroup"}, animator()], [
     node("base", [image("#d8c6a4")], r=rect((1040, 1560), (0, -60))),
     node("topBar", [image(WOOD)], [
-        label("guideText", (640, 70), (-170, 0), "", 36, "#ffffff", 3),
+        # Room for the longest guide (eighteen glyphs) on one line, left of the count.
+        label("guideText", (680, 70), (-140, 0), "", 36, "#ffffff", 3),
         label("monsterNumText", (300, 70), (330, 0), "", 40, "#ffffff", 5),
     ], r=rect((1000, 90), (0, 660))),
     node("scroll", [image("#ffffff", None, True), {"component": "ScrollRect", "content": "scroll/viewport/content",

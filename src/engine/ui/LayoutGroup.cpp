@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,12 @@
 namespace engine {
 
 namespace {
+// Every layout group that exists, in no order. The interface runs on one thread.
+std::vector<LayoutGroup*>& AllGroups() {
+    static auto* all = new std::vector<LayoutGroup*>();  // never destroyed: groups may outlive statics
+    return *all;
+}
+
 // The layout walks ask every object for these each pass; the role bit answers without a cast.
 template <class T>
 T* FindWithRole(const GameObject& go, Component::eRole role) {
@@ -58,6 +65,24 @@ void Place(RectTransform* rt, float x, float y, float w, float h) {
     rt->anchoredPosition = Vector2(x + w * rt->pivot.x, -y - h * (1 - rt->pivot.y));
 }
 }  // namespace
+
+LayoutGroup::LayoutGroup() {
+    AddRole(kRoleLayoutGroup);
+    AllGroups().push_back(this);
+}
+
+LayoutGroup::LayoutGroup(const LayoutGroup& other)
+    : Behaviour(other), padding(other.padding), childAlignment(other.childAlignment) {
+    AllGroups().push_back(this);
+}
+
+LayoutGroup::~LayoutGroup() {
+    auto& all = AllGroups();
+    if (auto it = std::find(all.begin(), all.end(), this); it != all.end()) {
+        *it = all.back();
+        all.pop_back();
+    }
+}
 
 Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
     auto children = LayoutChildren(*gameObject());
@@ -172,13 +197,31 @@ void GridLayoutGroup::Arrange() {
 }
 
 namespace {
-// The active groups below `go`, parents before their children. A list screen holds thousands of
-// objects and few groups, so each object's components are searched once per pass.
-void CollectGroups(GameObject& go, std::vector<LayoutGroup*>& groups) {
+void WalkGroups(GameObject& go, const std::unordered_set<const GameObject*>& onPath,
+                std::vector<LayoutGroup*>& groups) {
     if (!go.activeInHierarchy()) return;
     if (auto* group = FindWithRole<LayoutGroup>(go, Component::kRoleLayoutGroup); group && group->IsEnabled())
         groups.push_back(group);
-    for (auto& child : go.Children()) CollectGroups(*child, groups);
+    for (auto& child : go.Children())
+        if (onPath.contains(child.get())) WalkGroups(*child, onPath, groups);
+}
+
+// The active groups below `root`, parents before their children, in child order. A list screen
+// holds thousands of objects and few groups, so only the objects between `root` and a group are
+// walked.
+void CollectGroups(GameObject& root, std::vector<LayoutGroup*>& groups) {
+    std::unordered_set<const GameObject*> onPath;
+    for (LayoutGroup* group : AllGroups()) {
+        GameObject* go = group->gameObject();
+        if (!go || !group->IsEnabled() || !go->activeInHierarchy()) continue;
+        bool below = false;
+        for (const GameObject* p = go; p && !below; p = p->GetParent()) below = p == &root;
+        if (!below) continue;
+        for (const GameObject* p = go; p != &root; p = p->GetParent())
+            if (!onPath.insert(p).second) break;
+        onPath.insert(&root);
+    }
+    if (!onPath.empty()) WalkGroups(root, onPath, groups);
 }
 
 void FitSize(LayoutGroup& group) {

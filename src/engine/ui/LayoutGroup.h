@@ -49,9 +49,12 @@ public:
     virtual Vector2 PreferredSize() const = 0;
     virtual void Arrange() = 0;
 
+    ~LayoutGroup() override;
+
 protected:
-    LayoutGroup() { AddRole(kRoleLayoutGroup); }
-    LayoutGroup(const LayoutGroup&) = default;
+    // Every group is known, so a layout pass walks only the ways down to groups.
+    LayoutGroup();
+    LayoutGroup(const LayoutGroup& other);
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {

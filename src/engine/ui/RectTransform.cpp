@@ -7,27 +7,29 @@ Rect RectTransform::ParentRect() const {
     return Rect();
 }
 
-Rect RectTransform::rect() const {
-    Rect pr = ParentRect();
+Rect RectTransform::RectIn(const Rect& pr) const {
     Vector2 size(pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
                  pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y);
     return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    Rect pr = ParentRect();
+Vector2 RectTransform::AnchorReference(const Rect& pr) const {
     Vector2 lo(pr.x + pr.width * anchorMin.x, pr.y + pr.height * anchorMin.y);
     Vector2 hi(pr.x + pr.width * anchorMax.x, pr.y + pr.height * anchorMax.y);
     return Vector2(lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y);
 }
 
 Vector3 RectTransform::localPosition() const {
-    Vector2 ref = AnchorReference();
+    return LocalPositionIn(ParentRect());
+}
+
+Vector3 RectTransform::LocalPositionIn(const Rect& parentRect) const {
+    Vector2 ref = AnchorReference(parentRect);
     return Vector3(ref.x + anchoredPosition.x, ref.y + anchoredPosition.y, m_LocalPosition.z);
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
-    Vector2 ref = AnchorReference();
+    Vector2 ref = AnchorReference(ParentRect());
     anchoredPosition = Vector2(p.x - ref.x, p.y - ref.y);
     m_LocalPosition.z = p.z;
 }

@@ -37,7 +37,11 @@ public:
     void SetLocalPosition(Vector3 p) override;
 
     // This rectangle in its own local space (its pivot at the origin).
-    Rect rect() const;
+    Rect rect() const { return RectIn(ParentRect()); }
+    // rect() and localPosition() for a parent rect already known: the interface walks carry it
+    // down instead of recomputing every ancestor's rect at every node.
+    Rect RectIn(const Rect& parentRect) const;
+    Vector3 LocalPositionIn(const Rect& parentRect) const;
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;
     void SetOffsetMin(Vector2 v);
@@ -52,7 +56,7 @@ public:
     FIELDS(anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta)
 
 private:
-    Vector2 AnchorReference() const;
+    Vector2 AnchorReference(const Rect& parentRect) const;
 };
 
 }  // namespace engine

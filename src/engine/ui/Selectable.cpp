@@ -23,8 +23,9 @@ bool Selectable::IsInteractable() const {
     for (GameObject* go = gameObject(); go; go = go->GetParent()) {
         bool stop = false;
         for (auto& c : go->Components()) {
-            auto* g = dynamic_cast<CanvasGroup*>(c.get());
-            if (!g) continue;
+            // Asked of every button each frame: the role bit answers without a cast.
+            if (!c->HasRole(Component::kRoleCanvasGroup)) continue;
+            auto* g = static_cast<CanvasGroup*>(c.get());
             if (!g->interactable) return false;
             stop = stop || g->ignoreParentGroups;
         }

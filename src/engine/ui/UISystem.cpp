@@ -119,13 +119,28 @@ struct WalkState {
     Clip clip;
 };
 
-Matrix4x4 LocalMatrix(const Transform& t) {
-    return Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+// A node's rect and local matrix from its parent's rect, which the walk carries down: asking the
+// transform would compute every ancestor's rect again at each node.
+struct Placed {
+    Rect rect;
+    Matrix4x4 local;
+};
+
+Placed Place(const GameObject& go, const Rect& parentRect) {
+    const Transform& t = *go.transform();
+    const RectTransform* rt = RectTransform::Of(&t);
+    const Vector3 p = rt ? rt->LocalPositionIn(parentRect) : t.localPosition();
+    return {rt ? rt->RectIn(parentRect) : Rect(), Matrix4x4::TRS(p, t.localRotation(), t.localScale())};
 }
 
-Rect RectOf(const GameObject& go) {
+// The rect the children of `go` are placed in: its own when it has one, else none.
+Rect ChildrenRect(const GameObject& go, const Rect& ownRect) {
+    return RectTransform::Of(go.transform()) ? ownRect : Rect();
+}
+
+Rect ParentRectOf(const GameObject& go) {
     const RectTransform* rt = RectTransform::Of(go.transform());
-    return rt ? rt->rect() : Rect();
+    return rt ? rt->ParentRect() : Rect();
 }
 
 void ApplyGroups(const GameObject& go, WalkState& st) {
@@ -219,12 +234,14 @@ bool SameClip(const Clip& a, const Clip& b) {
     return a.on == b.on && (!a.on || (a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1));
 }
 
-void DrawNode(GameObject& go, const Matrix4x4& parent, WalkState st, UIDrawContext& ctx, Clip& applied) {
+void DrawNode(GameObject& go, const Matrix4x4& parent, const Rect& parentRect, WalkState st,
+              UIDrawContext& ctx, Clip& applied) {
     if (!go.activeInHierarchy()) return;
-    const Matrix4x4 m = parent * LocalMatrix(*go.transform());
+    const Placed placed = Place(go, parentRect);
+    const Matrix4x4 m = parent * placed.local;
     ApplyGroups(go, st);
     if (st.alpha <= 0.0f) return;
-    const Rect rect = RectOf(go);
+    const Rect& rect = placed.rect;
     Mask* mask = ActiveMask(go);
     if (mask) st.clip = Narrow(st.clip, m, rect, ctx.targetHeight);
     if (st.clip.Empty()) return;
@@ -267,15 +284,17 @@ void DrawNode(GameObject& go, const Matrix4x4& parent, WalkState st, UIDrawConte
                  st.alpha});
         }
     }
-    for (auto& child : go.Children()) DrawNode(*child, m, st, ctx, applied);
+    const Rect childrenRect = ChildrenRect(go, rect);
+    for (auto& child : go.Children()) DrawNode(*child, m, childrenRect, st, ctx, applied);
 }
 
-void HitNode(GameObject& go, const Matrix4x4& parent, WalkState st, Vector2 canvasPoint, float targetH,
-             GameObject*& hit) {
+void HitNode(GameObject& go, const Matrix4x4& parent, const Rect& parentRect, WalkState st,
+             Vector2 canvasPoint, float targetH, GameObject*& hit) {
     if (!go.activeInHierarchy()) return;
-    const Matrix4x4 m = parent * LocalMatrix(*go.transform());
+    const Placed placed = Place(go, parentRect);
+    const Matrix4x4 m = parent * placed.local;
     ApplyGroups(go, st);
-    const Rect rect = RectOf(go);
+    const Rect& rect = placed.rect;
     if (ActiveMask(go)) st.clip = Narrow(st.clip, m, rect, targetH);
     if (!st.clip.Contains(canvasPoint.x, targetH - canvasPoint.y)) return;
     if (st.blocksRaycasts) {
@@ -296,7 +315,8 @@ void HitNode(GameObject& go, const Matrix4x4& parent, WalkState st, Vector2 canv
             }
         }
     }
-    for (auto& child : go.Children()) HitNode(*child, m, st, canvasPoint, targetH, hit);
+    const Rect childrenRect = ChildrenRect(go, rect);
+    for (auto& child : go.Children()) HitNode(*child, m, childrenRect, st, canvasPoint, targetH, hit);
 }
 }  // namespace
 
@@ -325,11 +345,12 @@ void UISystem::DrawCanvas(Canvas& canvas, Graphics& graphics, float targetHeight
         Matrix4x4 offset = Matrix4x4::TRS(Vector3(pr.x, pr.y, 0), Quaternion::identity, Vector3::one);
         Clip applied;
         SDL_RenderSetClipRect(ctx.renderer, nullptr);
-        DrawNode(*canvas.gameObject(), offset, st, ctx, applied);
+        DrawNode(*canvas.gameObject(), offset, ParentRectOf(*canvas.gameObject()), st, ctx, applied);
     } else {
         Clip applied;
         SDL_RenderSetClipRect(ctx.renderer, nullptr);
-        DrawNode(*canvas.gameObject(), Matrix4x4::identity, st, ctx, applied);
+        DrawNode(*canvas.gameObject(), Matrix4x4::identity, ParentRectOf(*canvas.gameObject()), st, ctx,
+                 applied);
     }
     SDL_RenderSetClipRect(ctx.renderer, nullptr);
 }
@@ -365,7 +386,7 @@ GameObject* UISystem::Raycast(Vector2 screen) {
             st.clip = Clip{true, pr.x, h - pr.y - pr.height, pr.x + pr.width, h - pr.y};
         }
         GameObject* hit = nullptr;
-        HitNode(*c->gameObject(), base, st, screen, h, hit);
+        HitNode(*c->gameObject(), base, ParentRectOf(*c->gameObject()), st, screen, h, hit);
         if (hit) return hit;
     }
     return nullptr;

@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Widgets.h"
 #include "support/PresentationTest.h"
 
@@ -152,6 +153,127 @@ TEST_F(WidgetsTest, LayoutGroupsAndFitters) {
     cells[4]->GetWorldCorners(d);
     EXPECT_FLOAT_EQ(a[1].x, (box[1].x + box[2].x) / 2 - (4 * 30 + 3 * 5) / 2.0f);
     EXPECT_FLOAT_EQ(d[1].x, a[1].x);
+}
+
+// Layout passes walk only the ways down to groups; every group must still be found, in
+// hierarchy order, and none that is switched off or outside the subtree laid out.
+TEST_F(WidgetsTest, LayoutPassesReachEveryLiveGroupOfTheirSubtree) {
+    GameObject* canvas = MakeCanvas();
+    // Three plain levels down, a column that fits its height; inside it a row that fits its width
+    // to two cells, so the column's height needs the row fitted first.
+    GameObject* deep = canvas;
+    for (int i = 0; i < 3; ++i) {
+        deep = GameObject::Create("level", deep->transform());
+        Place(deep, 0, 0, 200, 200);
+    }
+    auto* column = GameObject::Create("column", deep->transform());
+    RectTransform* columnRect = Place(column, 0, 0, 100, 10);
+    column->AddComponent<VerticalLayoutGroup>()->padding = {0, 0, 5, 5};
+    column->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::eFitMode::PreferredSize;
+    auto* row = GameObject::Create("row", column->transform());
+    RectTransform* rowRect = Place(row, 0, 0, 10, 10);
+    auto* rowGroup = row->AddComponent<HorizontalLayoutGroup>();
+    rowGroup->spacing = 2;
+    auto* rowFit = row->AddComponent<ContentSizeFitter>();
+    rowFit->horizontalFit = rowFit->verticalFit = ContentSizeFitter::eFitMode::PreferredSize;
+    for (int i = 0; i < 2; ++i) Place(GameObject::Create("cell", row->transform()), 0, 0, 30, 40);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(rowRect->sizeDelta, Vector2(62, 40));
+    EXPECT_FLOAT_EQ(columnRect->sizeDelta.y, 50);
+
+    // A copy has its own group, which lays out its own children.
+    GameObject* copy = GameObject::Instantiate(*column, deep->transform());
+    ASSERT_TRUE(copy);
+    RectTransform* copyCell = RectTransform::Of(copy->transform()->GetChild(0)->GetChild(1));
+    ASSERT_TRUE(copyCell);
+    copyCell->sizeDelta = {50, 40};
+    copyCell->anchoredPosition = {999, 999};
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(copyCell->anchoredPosition.x, 32 + 50 * copyCell->pivot.x);
+    EXPECT_EQ(RectTransform::Of(copy->transform()->GetChild(0))->sizeDelta, Vector2(82, 40));
+
+    struct Case {
+        const char* name;
+        void (*off)(GameObject* level, LayoutGroup* group);
+        void (*on)(GameObject* level, LayoutGroup* group);
+    };
+    const Case cases[] = {
+        {"group disabled", [](GameObject*, LayoutGroup* g) { g->SetEnabled(false); },
+         [](GameObject*, LayoutGroup* g) { g->SetEnabled(true); }},
+        {"a parent inactive", [](GameObject* level, LayoutGroup*) { level->SetActive(false); },
+         [](GameObject* level, LayoutGroup*) { level->SetActive(true); }},
+    };
+    RectTransform* cell = RectTransform::Of(row->transform()->GetChild(1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.off(deep, rowGroup);
+        cell->anchoredPosition = {999, 999};
+        Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(cell->anchoredPosition, Vector2(999, 999)) << "left alone";
+        c.on(deep, rowGroup);
+        Canvas::ForceUpdateCanvases();
+        EXPECT_FLOAT_EQ(cell->anchoredPosition.x, 32 + 30 * cell->pivot.x) << "placed again";
+    }
+
+    // Laying out one subtree leaves a group beside it alone; a destroyed group is gone.
+    cell->anchoredPosition = copyCell->anchoredPosition = {999, 999};
+    LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(copy->transform()));
+    EXPECT_EQ(cell->anchoredPosition, Vector2(999, 999));
+    EXPECT_FLOAT_EQ(copyCell->anchoredPosition.x, 32 + 50 * copyCell->pivot.x);
+    Object::DestroyImmediate(copy);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(cell->anchoredPosition.x, 32 + 30 * cell->pivot.x);
+}
+
+// The draw and the hit test carry each rect down the walk; they must place every element where
+// its transform says, through stretched anchors, pivots, scales and a plain transform between.
+TEST_F(WidgetsTest, DrawsAndHitsPlaceNestedRectsWhereTheirTransformsSay) {
+    GameObject* canvas = MakeCanvas();
+    auto* frame = GameObject::Create("frame", canvas->transform());
+    Place(frame, 20, 30, 150, 120);
+    auto* inset = GameObject::Create("inset", frame->transform());
+    RectTransform* insetRect = Place(inset, 0, 0, 0, 0);
+    insetRect->anchorMin = {0.1f, 0.2f};
+    insetRect->anchorMax = {0.9f, 1.0f};
+    insetRect->pivot = {0.25f, 0.75f};
+    insetRect->sizeDelta = {-10, -6};
+    insetRect->anchoredPosition = {3, -4};
+    insetRect->SetLocalScale({0.8f, 1.25f, 1});
+    auto* plain = GameObject::Create("plain", inset->transform());  // no rect of its own
+    plain->transform()->SetLocalPosition({7, 5, 0});
+    auto* corner = GameObject::Create("corner", plain->transform());
+    RectTransform* cornerRect = Place(corner, 0, 0, 24, 18);
+    cornerRect->anchorMin = cornerRect->anchorMax = {1, 1};  // of an empty parent rect: its origin
+    auto* tail = GameObject::Create("tail", inset->transform());
+    RectTransform* tailRect = Place(tail, 0, 0, 0, 12);
+    tailRect->anchorMin = {0, 0};
+    tailRect->anchorMax = {1, 0};
+    tailRect->pivot = {0.5f, 0};
+    std::vector<Image*> images;
+    for (GameObject* go : {frame, inset, corner, tail}) images.push_back(go->AddComponent<Image>());
+
+    std::vector<UISystem::DrawnGraphic> drawn;
+    UISystem::RecordDraws(&drawn);
+    Frames(1);
+    UISystem::RecordDraws(nullptr);
+    ASSERT_EQ(drawn.size(), images.size());
+    for (size_t i = 0; i < images.size(); ++i) {
+        SCOPED_TRACE(images[i]->gameObject()->GetName());
+        ASSERT_EQ(drawn[i].graphic.Get(), images[i]);
+        Vector3 c[4];
+        images[i]->rectTransform()->GetWorldCorners(c);
+        EXPECT_NEAR(drawn[i].rect.x, c[0].x, 1e-3);
+        EXPECT_NEAR(drawn[i].rect.y, static_cast<float>(height) - c[1].y, 1e-3);
+        EXPECT_NEAR(drawn[i].rect.width, c[2].x - c[0].x, 1e-3);
+        EXPECT_NEAR(drawn[i].rect.height, c[1].y - c[0].y, 1e-3);
+        // A point just inside the element's top-right corner hits it, as the topmost there.
+        const Vector2 inside(c[2].x - 0.5f, c[2].y - 0.5f);
+        GameObject* hit = UISystem::Raycast(inside);
+        if (images[i]->gameObject() == tail || images[i]->gameObject() == corner)
+            EXPECT_EQ(hit, images[i]->gameObject());
+        else
+            EXPECT_TRUE(hit && hit->transform()->IsChildOf(images[i]->transform()));
+    }
 }
 
 TEST_F(WidgetsTest, CanvasScalerFitsTheLayoutToTheScreen) {
