@@ -6,10 +6,12 @@
 #include "app/FrameHashes.h"
 #include "app/QuestDevStart.h"
 #include "app/SceneTable.h"
+#include "app/ScriptProbe.h"
 #include "device/DeviceDialogs.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/device/OpenURL.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Presentation.h"
 #include "frame/GlobalMgr.h"
 #if VANDREL_DEBUG_GUI
@@ -78,6 +80,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vandrel: %s\n", opened.Error().c_str());
         return 1;
     }
+    // A script's waits and named taps look at the running game.
+    ScriptProbe scriptProbe;
+    if (engine::InputScript* script = presentation.Input().Script()) script->SetProbe(&scriptProbe);
     // With a renderer the phone's date dialog and web view are drawn in the game's window.
     std::unique_ptr<DeviceDialogs> deviceDialogs;
     if (present.backend != engine::Graphics::eBackend::None)

@@ -5,7 +5,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "server/Database.h"
 #include "support/DevServer.h"
@@ -19,7 +22,8 @@ struct ClientRun {
     std::string output;
 };
 
-ClientRun RunQuest(const DevServer& server, const std::string& quest, int frames = 600) {
+ClientRun RunQuest(const DevServer& server, const std::string& quest, int frames = 600,
+                   const std::string& extra = "") {
     const fs::path home = server.DataDir() / "device";
     fs::create_directories(home);
     const std::string command = "HOME='" + home.string() + "' XDG_DATA_HOME='" + (home / "data").string() +
@@ -27,7 +31,7 @@ ClientRun RunQuest(const DevServer& server, const std::string& quest, int frames
                                 VANDREL_CLIENT_PATH + "' --quest " + quest +
                                 " --headless --fixed-dt --seed 7 --frames " + std::to_string(frames) +
                                 " --server-type Localhost --server-url '" + server.BaseUrl() +
-                                "' --ca-file '" + server.CaFile().string() + "' 2>&1";
+                                "' --ca-file '" + server.CaFile().string() + "' " + extra + " 2>&1";
     ClientRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -81,6 +85,90 @@ TEST(QuestDevStartCliTest, AQuestThatCannotStartEndsTheRunWithAReason) {
             << Tail(run.output);
         EXPECT_EQ(run.output.find("quest-dev: quest"), std::string::npos);
     }
+}
+
+// What a player does in the first quest, acting on what the game shows: the talks skipped and
+// the goal question declined, the chest opened, a symbol met and beaten, then the quest given up
+// from the menu, on to Home.
+constexpr const char* kRetireScript = R"(# to the first turn
+0 wait state quest CalcPlayer 4000
+every 10 tap TalkSkipButton
+every 10 tap btn_no
+# to the chest
+0 wait gone Treasure01 4000
+every 40 drag Player Treasure01 8
+every 10 tap TalkSkipButton
+# to a symbol, its battle fought and its result read
+0 wait state event Battle 4000
+every 40 drag Player Enemy02 8
+every 10 tap TalkSkipButton
+0 wait state quest CalcPlayer 6000
+every 10 tap btn_go
+every 25 tap BattleResult/TouchPanel
+every 10 tap TalkSkipButton
+# given up
+0 tap btn_menu/btn
+0 wait shown btn_giveup/btn 300
+0 tap btn_giveup/btn
+0 wait shown win/btn_ok/btn 300
+0 tap win/btn_ok/btn
+0 wait scene Home 3000
+every 20 tap btn_ok/btn
+0 quit
+)";
+
+std::string WriteScript(const DevServer& server, const std::string& text) {
+    const fs::path path = server.DataDir() / "play.txt";
+    std::ofstream(path) << text;
+    return "--input-script '" + path.string() + "'";
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(QuestDevStartCliTest, AScriptPlaysTheFirstQuestThroughAChestAndABattleToItsGivingUp) {
+    DevServer server;
+    ASSERT_TRUE(server.Start({"--seed", "7"}));
+    const ClientRun run = RunQuest(server, "0", 20000, WriteScript(server, kRetireScript));
+    ASSERT_EQ(run.exitCode, 0) << Tail(run.output);
+    EXPECT_NE(run.output.find("EventScript : item"), std::string::npos) << "the chest was not opened";
+    // The finish as sent: given up, after the one symbol battle.
+    const std::string sent = ">> FinishQuest:";
+    const size_t at = run.output.find(sent);
+    ASSERT_NE(at, std::string::npos) << Tail(run.output);
+    const size_t from = at + sent.size();
+    const auto finish = nlohmann::json::parse(run.output.substr(from, run.output.find('\n', from) - from));
+    EXPECT_FALSE(finish["isClear"].get<bool>());
+    ASSERT_EQ(finish["symbolBattleInfoList"].size(), 1u);
+    EXPECT_EQ(finish["randomBattleCount"], 0);
+    EXPECT_EQ(finish["battleCountTotal"], 1);
+    const std::string log = server.Log();
+    EXPECT_EQ(Count(log, "FinishQuest.php 200"), 1u) << log;
+    server.Stop();
+    // The run is over on the server too, its answer kept for a repeated finish.
+    Database db(server.DataDir() / "devserver.db");
+    const auto users = db.RecentUserIDs(0, 5);
+    ASSERT_EQ(users.size(), 1u);
+    const auto player = db.LoadPlayer(users[0]);
+    ASSERT_TRUE(player);
+    EXPECT_EQ((*player)["questID"], 0);
+    EXPECT_TRUE((*player)["devserver"]["questRun"].is_null());
+    EXPECT_FALSE((*player)["devserver"]["lastFinishReply"].get<std::string>().empty());
+}
+
+// A wait that runs out ends the run as failed, naming the script's line.
+TEST(QuestDevStartCliTest, AScriptWaitThatRunsOutFailsTheRun) {
+    DevServer server;
+    ASSERT_TRUE(server.Start({"--seed", "7"}));
+    const ClientRun run =
+        RunQuest(server, "0", 3000, WriteScript(server, "# never\n0 wait scene Arena 200\n"));
+    EXPECT_EQ(run.exitCode, 1) << Tail(run.output);
+    EXPECT_NE(run.output.find("input script line 2: wait scene Arena: not met within 200 frames"),
+              std::string::npos)
+        << Tail(run.output);
 }
 
 }  // namespace
