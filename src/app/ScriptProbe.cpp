@@ -74,7 +74,8 @@ std::optional<engine::Vector2> WorldPoint(engine::GameObject* go) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
     for (const engine::Camera* camera : cameras) {
-        if (!camera->IsActiveAndEnabled() || camera->targetTexture || !camera->Films(go->GetLayer())) continue;
+        if (!camera->IsActiveAndEnabled() || camera->targetTexture || !camera->Films(go->GetLayer()))
+            continue;
         const engine::Vector3 s = camera->WorldToScreenPoint(go->transform()->position());
         if (s.z <= 0.0f) continue;
         return engine::Vector2(s.x, s.y);
@@ -83,10 +84,16 @@ std::optional<engine::Vector2> WorldPoint(engine::GameObject* go) {
 }
 
 std::string_view ModeName(QuestEventExecutor::Mode mode) {
-    static constexpr std::array<std::string_view, 20> kNames = {
-        "ExecEvent",  "Speech",    "SpeechClose", "Battle",   "Item",         "Goal",         "Retire",
-        "Kill",       "Warp",      "RecoverAll",  "Flash",    "Shake",        "RaidBoss",     "EncounterRaidBoss",
-        "Choice",     "PictureOpen", "PictureClose", "PictureCloseAll", "FadeOut", "FadeIn"};
+    static constexpr std::array<std::string_view, 20> kNames = {"ExecEvent",    "Speech",
+                                                                "SpeechClose",  "Battle",
+                                                                "Item",         "Goal",
+                                                                "Retire",       "Kill",
+                                                                "Warp",         "RecoverAll",
+                                                                "Flash",        "Shake",
+                                                                "RaidBoss",     "EncounterRaidBoss",
+                                                                "Choice",       "PictureOpen",
+                                                                "PictureClose", "PictureCloseAll",
+                                                                "FadeOut",      "FadeIn"};
     const auto i = static_cast<std::size_t>(mode);
     return i < kNames.size() ? kNames[i] : std::string_view{};
 }

@@ -1,5 +1,7 @@
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Flags.h"
@@ -10,6 +12,7 @@
 #include "device/DeviceDialogs.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/device/OpenURL.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Presentation.h"
@@ -33,6 +36,18 @@ public:
 
 private:
     bool m_Done = false;
+};
+
+// Ends the process at a frame without a word, as a phone's system kills a game.
+class KillAtFrame : public engine::FrameSystem {
+public:
+    explicit KillAtFrame(int64_t frame) : m_Frame(frame) {}
+    void OnInput() override {
+        if (engine::Time::frameCount() >= m_Frame) std::raise(SIGKILL);
+    }
+
+private:
+    int64_t m_Frame;
 };
 
 }  // namespace
@@ -94,6 +109,8 @@ int main(int argc, char** argv) {
     startup_marks::SetEnabled(flags->startupMarks);
     FirstFrameMark firstFrameMark;
     if (flags->startupMarks) app.AddSystem(&firstFrameMark);
+    std::optional<KillAtFrame> killAt;
+    if (flags->killAt) app.AddSystem(&killAt.emplace(*flags->killAt));
     FrameHashes frameHashes;
     if (flags->frameHashes) {
         if (auto opened = frameHashes.Open(*flags->frameHashes); !opened) {

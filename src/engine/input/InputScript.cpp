@@ -135,8 +135,8 @@ Result<> ParseCommand(int64_t frame, std::string_view cmd, std::string_view rest
         e.kind = eKind::Type;
         e.text = std::string(rest);
         out.push_back(e);
-    } else if (cmd == "quit") {
-        e.kind = eKind::Quit;
+    } else if (cmd == "quit" || cmd == "kill") {
+        e.kind = cmd == "quit" ? eKind::Quit : eKind::Kill;
         out.push_back(e);
     } else {
         return Result<>::Fail("unknown command " + std::string(cmd));
@@ -326,6 +326,9 @@ void InputScript::Feed(const Event& e, bool& quit) {
             break;
         case eKind::Quit:
             quit = true;
+            break;
+        case eKind::Kill:
+            m_Killed = quit = true;
             break;
         case eKind::TapAt:
         case eKind::DragTo:

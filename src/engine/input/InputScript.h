@@ -34,6 +34,8 @@ public:
 //                                space, delete, left, right, up, down, or one letter or digit)
 //   50 type こんにちは             text typed (the rest of the line)
 //   60 quit                      ends the run
+//   70 kill                      ends the process at once, nothing saved (a phone's system
+//                                killing the game)
 //
 // State-driven commands act on what the game shows, through its probe:
 //
@@ -52,7 +54,7 @@ public:
 // Points are in the 1080 x 1920 layout, from the top-left corner, scaled to the screen.
 class InputScript {
 public:
-    enum class eKind { Down, Move, Up, KeyDown, KeyUp, Type, Quit, TapAt, DragTo };
+    enum class eKind { Down, Move, Up, KeyDown, KeyUp, Type, Quit, Kill, TapAt, DragTo };
     struct Event {
         int64_t frame = 0;
         eKind kind = eKind::Down;
@@ -90,6 +92,7 @@ public:
     bool Apply(int64_t frame);
     bool Finished() const;
     bool Failed() const { return !m_Error.empty(); }
+    bool Killed() const { return m_Killed; }
     const std::string& Error() const { return m_Error; }
     // Every timed event of the script, stretch after stretch.
     std::vector<Event> Events() const;
@@ -120,6 +123,7 @@ private:
     std::vector<Event> m_Pending;  // expanded events, absolute frames
     InputScriptProbe* m_Probe = nullptr;
     std::string m_Error;
+    bool m_Killed = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -25,6 +27,7 @@ void InputSystem::OnInput() {
     if (m_Graphics && m_Graphics->Window()) PollWindow();
     if (m_Script && m_Script->Apply(Time::frameCount())) {
         // A failed script ends the run as failed, saying where.
+        if (m_Script->Killed()) std::raise(SIGKILL);
         if (m_Script->Failed()) Log::Error(m_Script->Error());
         m_App.Quit(m_Script->Failed() ? 1 : 0);
     }

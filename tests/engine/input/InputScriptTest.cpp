@@ -46,6 +46,7 @@ TEST(InputScriptTest, RefusesBadStateDrivenLines) {
         "3 wait gone A 9\n0 tap 1 2\nevery 5 tap 1 2",
         "3 wait gone A 9\nevery 0 tap 1 2",
         "3 wait gone A 9\nevery 5 quit",
+        "3 wait gone A 9\nevery 5 kill",
         "3 drag A B 0",
         "3 tap A B",
     };
