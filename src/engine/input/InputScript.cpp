@@ -187,7 +187,7 @@ Result<> InputScript::Parse(std::string_view text) {
             every.period = period;
             if (Result<> r = ParseCommand(0, c[0], cmdRest, lineNo, every.events); !r) return fail(r.Error());
             for (const Event& e : every.events)
-                if (e.kind == eKind::Quit || e.kind == eKind::Type)
+                if (e.kind == eKind::Quit || e.kind == eKind::Kill || e.kind == eKind::Type)
                     return fail("every takes taps, drags and keys");
             SortByFrame(every.events);
             wait->every.push_back(std::move(every));
