@@ -37,6 +37,7 @@ const char* Flags::Usage() {
            "  --walk IDS   scene ids to change to after Boot, one per second (empty: none)\n"
            "  --scene NAME start in this scene of the scene table (Battle: the battle test loop)\n"
            "  --quest ID   development builds: log in, start quest ID and play it\n"
+           "  --kill-at N  development builds: SIGKILL at frame N, nothing saved on the way out\n"
            "  --server-type TYPE   Offline, Localhost, VeskDev, ExDev or Release\n"
            "  --server-url URL     https base of the chosen server type (game and downloads)\n"
            "  --ca-file PATH       certificate authority to trust for the game servers\n"
@@ -96,6 +97,18 @@ engine::Result<Flags> Flags::Parse(int argc, const char* const* argv) {
                 return engine::Result<Flags>::Fail(error);
             }
             flags.quest = id;
+        } else if (arg == "--kill-at") {
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
+            if (!build_settings::kDevelopmentBuild) {
+                error = "--kill-at is only in development builds";
+                return engine::Result<Flags>::Fail(error);
+            }
+            int frame = 0;
+            if (!ParseNumber(v, frame) || frame < 1) {
+                error = "--kill-at needs a positive frame, got '" + std::string(v) + "'";
+                return engine::Result<Flags>::Fail(error);
+            }
+            flags.killAt = frame;
         } else if (arg == "--walk") {
             if (!value(v)) return engine::Result<Flags>::Fail(error);
             if (!ParseList(v, flags.walk)) {

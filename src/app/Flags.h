@@ -20,6 +20,8 @@ struct Flags {
     // Development builds: logs in (making a user and character on a fresh device), starts this
     // quest and changes to the Quest scene.
     std::optional<int> quest;
+    // Development builds: the process kills itself at this frame, as a phone's system does.
+    std::optional<int> killAt;
     // Network settings over the packed ones.
     std::optional<std::string> serverType;
     std::optional<std::string> serverUrl;  // game and download base of the chosen type

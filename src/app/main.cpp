@@ -1,15 +1,20 @@
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Flags.h"
 #include "app/FrameHashes.h"
 #include "app/QuestDevStart.h"
 #include "app/SceneTable.h"
+#include "app/ScriptProbe.h"
 #include "device/DeviceDialogs.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/device/OpenURL.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Presentation.h"
 #include "frame/GlobalMgr.h"
 #if VANDREL_DEBUG_GUI
@@ -31,6 +36,18 @@ public:
 
 private:
     bool m_Done = false;
+};
+
+// Ends the process at a frame without a word, as a phone's system kills a game.
+class KillAtFrame : public engine::FrameSystem {
+public:
+    explicit KillAtFrame(int64_t frame) : m_Frame(frame) {}
+    void OnInput() override {
+        if (engine::Time::frameCount() >= m_Frame) std::raise(SIGKILL);
+    }
+
+private:
+    int64_t m_Frame;
 };
 
 }  // namespace
@@ -78,6 +95,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vandrel: %s\n", opened.Error().c_str());
         return 1;
     }
+    // A script's waits and named taps look at the running game.
+    ScriptProbe scriptProbe;
+    if (engine::InputScript* script = presentation.Input().Script()) script->SetProbe(&scriptProbe);
     // With a renderer the phone's date dialog and web view are drawn in the game's window.
     std::unique_ptr<DeviceDialogs> deviceDialogs;
     if (present.backend != engine::Graphics::eBackend::None)
@@ -89,6 +109,8 @@ int main(int argc, char** argv) {
     startup_marks::SetEnabled(flags->startupMarks);
     FirstFrameMark firstFrameMark;
     if (flags->startupMarks) app.AddSystem(&firstFrameMark);
+    std::optional<KillAtFrame> killAt;
+    if (flags->killAt) app.AddSystem(&killAt.emplace(*flags->killAt));
     FrameHashes frameHashes;
     if (flags->frameHashes) {
         if (auto opened = frameHashes.Open(*flags->frameHashes); !opened) {

@@ -1,6 +1,7 @@
 #include "backup/LocalBackup.h"
 
 #include "BuildSettings.h"
+#include "backup/LocalBackupQuestPlayer.h"
 #include "data/PlayerInfo.h"
 #include "frame/Debug.h"
 #include "ui/SoundManager.h"
@@ -121,7 +122,9 @@ void LocalBackupQuest::SetQuestMain(int turn, int movcount, int battleidx) {
 }
 
 void LocalBackupQuest::ResumeTitle(PlayerInfo& info) const {
-    if (m_ResumeFlg) info.questID = m_QuestID;
+    // The file keeps the quest only in its player section; the id given to SetResume is not saved.
+    if (!m_ResumeFlg) return;
+    if (const auto& player = quest_player_bk::Record()) info.questID = player->questID;
 }
 
 void LocalBackupQuest::ResumeQuestSound() const {

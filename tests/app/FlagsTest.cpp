@@ -29,11 +29,17 @@ TEST(FlagsTest, PresentationFlags) {
 }
 
 TEST(FlagsTest, QuestStart) {
-    auto f = Parse({"--quest", "1001", "--headless"});
+    auto f = Parse({"--quest", "1001", "--headless", "--kill-at", "300"});
     ASSERT_TRUE(f) << f.Error();
     EXPECT_EQ(f->quest, 1001);
+    EXPECT_EQ(f->killAt, 300);
     EXPECT_FALSE(Parse({}).Value().quest);
-    for (auto args : std::vector<std::vector<const char*>>{
-             {"--quest"}, {"--quest", "x"}, {"--quest", "12a"}, {"--quest", "1", "--scene", "Battle"}})
+    EXPECT_FALSE(Parse({}).Value().killAt);
+    for (auto args : std::vector<std::vector<const char*>>{{"--quest"},
+                                                           {"--quest", "x"},
+                                                           {"--quest", "12a"},
+                                                           {"--quest", "1", "--scene", "Battle"},
+                                                           {"--kill-at", "0"},
+                                                           {"--kill-at", "-3"}})
         EXPECT_FALSE(Parse(args)) << args.size();
 }

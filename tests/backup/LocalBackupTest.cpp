@@ -6,6 +6,8 @@
 #include <string>
 
 #include "backup/LocalBackup.h"
+#include "backup/LocalBackupQuestPlayer.h"
+#include "data/PlayerInfo.h"
 #include "engine/io/Paths.h"
 #include "frame/Hash.h"
 #include "support/FileModes.h"
@@ -223,6 +225,33 @@ TEST_F(LocalBackupSetTest, TheHomeSelectionAndAQuestSnapshotSurviveARestart) {
     LocalBackup::Save();
     Restart();
     EXPECT_FALSE(LocalBackup::QuestFile.GetResumeFlg());
+}
+
+// After a restart the title gives the record the quest of the snapshot's player section, the
+// only place the file keeps it.
+TEST_F(LocalBackupSetTest, ARestartedTitlePutsTheSnapshotsQuestBack) {
+    LocalBackup::Load();
+    PlayerInfo running;
+    running.questID = 1001;
+    LocalBackup::QuestFile.SetResume(running.questID, true);
+    LocalBackup::QuestFile.SetQuestMain(4, 0, 0);
+    quest_player_bk::Record() = quest_player_bk::Take(running);
+    LocalBackup::Save();
+
+    quest_player_bk::Record().reset();
+    Restart();
+    ASSERT_TRUE(LocalBackup::QuestFile.GetResumeFlg());
+    PlayerInfo record;
+    record.questID = 7;  // what the server's record says
+    LocalBackup::QuestFile.ResumeTitle(record);
+    EXPECT_EQ(record.questID, 1001);
+
+    // Without a snapshot the record keeps its quest.
+    LocalBackup::QuestFile.QuestEnd();
+    LocalBackup::Save();
+    Restart();
+    LocalBackup::QuestFile.ResumeTitle(record = PlayerInfo{});
+    EXPECT_EQ(record.questID, 0);
 }
 
 TEST_F(LocalBackupSetTest, QuestSectionsFollowInOrderAndAFailedSectionCountsAsNotLoaded) {

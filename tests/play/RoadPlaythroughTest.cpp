@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "backup/LocalBackup.h"
+#include "backup/LocalBackupQuestMap.h"
 #include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleRules.h"
 #include "battle/scene/BattleMgr.h"
@@ -210,6 +212,41 @@ TEST_F(RoadPlaythroughTest, AFreshDeviceMakesACharacterAndPlaysTwoQuestsOnTheRoa
     EXPECT_FALSE(PlayerLogic::IsPlayerUnlockQuest(*server, quest_road_test::kNextQuest + 2));
     EXPECT_TRUE(PlayerLogic::IsPlayerUnlockArea(*server, 1, 1, eQuestDifficulty::Normal));
     EXPECT_FALSE(PlayerLogic::IsPlayerUnlockArea(*server, 1, 2, eQuestDifficulty::Normal));
+}
+
+// Killed while the goal's battle is up, the game started again on the same device resumes the
+// quest from the title on the saved turn's tile, and shows it: the map, the party and the HUD.
+TEST_F(RoadPlaythroughTest, AQuestKilledInABattleResumesFromTheTitleOnScreen) {
+    MakeCharacter();
+    PlayToGoal();
+    const SQuestMainBk saved = LocalBackup::QuestFile.QuestMainBk();
+    ASSERT_TRUE(LocalBackup::QuestFile.GetResumeFlg());
+    ASSERT_TRUE(quest_map_bk::Record());
+    const QuestVector2Int savedAt{quest_map_bk::Record()->player.mover.x,
+                                  quest_map_bk::Record()->player.mover.y};
+
+    Relaunch();
+    ASSERT_TRUE(WaitStep(TitleMainController::eStep::Default));
+    TapAt(kStart);
+    ASSERT_TRUE(WaitScene(Scene::Quest, 60.0));
+    QuestMain* quest = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            quest = engine::FindObjectOfType<QuestMain>();
+            return quest && quest->StateName() == "CalcPlayer";
+        },
+        120.0));
+    EXPECT_EQ(quest->Turn(), saved.turn + 1);
+    EXPECT_EQ(quest->MainInfo().questObj->Player()->Mover().Position(), savedAt);
+    Frames(10);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(presentation->GetGraphics().ReadPixels(rgba, w, h));
+    size_t lit = 0;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        if (rgba[i] > 24 || rgba[i + 1] > 24 || rgba[i + 2] > 24) ++lit;
+    EXPECT_GT(lit, rgba.size() / 4 / 2) << "the resumed quest is drawn dark";
+    EXPECT_TRUE(Golden("resumed_quest_map"));
 }
 
 // Worn down to a hit point each, the party falls to the goal's guard and is offered the

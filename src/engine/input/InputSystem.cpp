@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -22,7 +25,12 @@ Vector2 Mirror(Vector2 p) {
 void InputSystem::OnInput() {
     Input::BeginFrame();
     if (m_Graphics && m_Graphics->Window()) PollWindow();
-    if (m_Script && m_Script->Apply(Time::frameCount())) m_App.Quit(0);
+    if (m_Script && m_Script->Apply(Time::frameCount())) {
+        // A failed script ends the run as failed, saying where.
+        if (m_Script->Killed()) std::raise(SIGKILL);
+        if (m_Script->Failed()) Log::Error(m_Script->Error());
+        m_App.Quit(m_Script->Failed() ? 1 : 0);
+    }
     auto queued = std::move(m_Queued);
     m_Queued.clear();
     for (auto& e : queued) e();

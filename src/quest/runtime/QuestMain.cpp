@@ -471,7 +471,9 @@ void QuestMain::State_Entry(Case c) {
             m_MainInfo.mapData->GetTileSet("collide", set) >= 0 ? static_cast<int>(set->firstGID) : 0;
         for (QuestObjectEntity* e : m_MainInfo.questObj->All()) e->Entry(collide, firstGID);
         m_MainInfo.questFader->In(FADE_SEC);
-        m_EventExec->SetStartState();
+        // The script's black opening is lifted by its opening event, which a resumed quest has
+        // already run: darkened again it would stay black for good.
+        if (!m_Resuming) m_EventExec->SetStartState();
         return;
     }
     if (c == Case::Exec && m_MainInfo.questFader->Exec(GlobalMgr::GetDeltaTime()))

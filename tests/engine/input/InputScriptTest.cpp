@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -30,6 +32,140 @@ TEST(InputScriptTest, ParsesCommandsAndRefusesBadLines) {
         EXPECT_FALSE(refused) << line;
         EXPECT_NE(refused.Error().find("line 1"), std::string::npos) << refused.Error();
     }
+}
+
+TEST(InputScriptTest, RefusesBadStateDrivenLines) {
+    InputScript script;
+    const char* bad[] = {
+        "3 wait scene 900",
+        "3 wait nothing X 9",
+        "3 wait scene Quest 0",
+        "3 wait state quest 9",
+        "3 wait shown A 9 extra",
+        "every 5 tap 1 2",
+        "3 wait gone A 9\n0 tap 1 2\nevery 5 tap 1 2",
+        "3 wait gone A 9\nevery 0 tap 1 2",
+        "3 wait gone A 9\nevery 5 quit",
+        "3 wait gone A 9\nevery 5 kill",
+        "3 drag A B 0",
+        "3 tap A B",
+    };
+    for (const char* text : bad) {
+        engine::Result<> refused = script.Parse(text);
+        EXPECT_FALSE(refused) << text;
+        EXPECT_NE(refused.Error().find("input script line"), std::string::npos) << refused.Error();
+    }
+    EXPECT_TRUE(
+        script.Parse("1 wait state quest CalcPlayer 30\nevery 5 tap Player\nevery 7 drag A B 3\n0 tap A"));
+}
+
+namespace {
+// A game of named objects at fixed screen points and a condition the test turns on.
+struct FakeProbe : InputScriptProbe {
+    bool met = false;
+    std::vector<std::pair<std::string, Vector2>> shown;
+    engine::Result<bool> Holds(std::string_view what, const std::vector<std::string>& args) override {
+        using Answer = engine::Result<bool>;
+        if (what == "state" && args[0] != "quest") return Answer::Fail("no state machine");
+        return Answer::Ok(met);
+    }
+    std::optional<Vector2> Locate(std::string_view name) override {
+        for (auto& [n, p] : shown)
+            if (n == name) return p;
+        return std::nullopt;
+    }
+};
+
+// The frames at which the pointer went down, and where, over `frames` frames from frame 1.
+struct Replayed {
+    std::vector<std::pair<int64_t, Vector2>> downs;
+    int64_t quitAt = 0;
+};
+Replayed Replay(InputScript& script, int64_t frames, const std::function<void(int64_t)>& before = nullptr) {
+    Input::Reset();
+    Replayed run;
+    for (int64_t f = 1; f <= frames; ++f) {
+        if (before) before(f);
+        Input::BeginFrame();
+        const bool quit = script.Apply(f);
+        if (Input::GetMouseButtonDown(0))
+            run.downs.push_back({f, Vector2(Input::mousePosition().x, Input::mousePosition().y)});
+        if (quit) {
+            run.quitAt = f;
+            break;
+        }
+    }
+    return run;
+}
+}  // namespace
+
+// Frames after a wait count from the frame it was met; while it lasts, its beats tap what is
+// shown and leave out what is not.
+TEST(InputScriptTest, AWaitHoldsTheScriptUntilTheGameIsReady) {
+    FakeProbe game;
+    InputScript script;
+    ASSERT_TRUE(
+        script.Parse("2 wait state quest CalcPlayer 100\n"
+                     "every 4 tap Talk\n"
+                     "every 4 tap Missing\n"
+                     "3 tap Button\n"
+                     "5 quit\n"));
+    script.SetProbe(&game);
+    game.shown = {{"Talk", {10, 20}}, {"Button", {30, 40}}};
+    const Replayed run = Replay(script, 40, [&](int64_t f) { game.met = f >= 11; });
+    // Beats at 2, 6 and 10 (met at 11), then the button 3 frames later, and the quit 5 after.
+    ASSERT_EQ(run.downs.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(run.downs[i].first, 2 + 4 * i);
+        EXPECT_EQ(run.downs[i].second, Vector2(10, 20));
+    }
+    EXPECT_EQ(run.downs[3].first, 14);
+    EXPECT_EQ(run.downs[3].second, Vector2(30, 40));
+    EXPECT_EQ(run.quitAt, 16);
+    EXPECT_FALSE(script.Failed());
+}
+
+TEST(InputScriptTest, AFailedWaitOrAMissingObjectEndsTheScriptSayingWhy) {
+    struct Case {
+        const char* script;
+        const char* error;
+        int64_t endsAt;
+    };
+    const Case cases[] = {
+        {"1 wait scene Quest 10\n0 quit", "line 1: wait scene Quest: not met within 10 frames", 11},
+        {"1 wait shown Gone 5", "line 1: wait shown Gone: not met within 5 frames", 6},
+        {"1 tap 5 5\n4 tap Gone", "line 2: tap Gone: not shown", 4},
+        {"\n2 wait state battle Go 5", "line 2: wait state battle Go: no state machine", 2},
+    };
+    for (const Case& c : cases) {
+        FakeProbe game;
+        InputScript script;
+        ASSERT_TRUE(script.Parse(c.script)) << c.script;
+        script.SetProbe(&game);
+        const Replayed run = Replay(script, 30);
+        EXPECT_TRUE(script.Failed()) << c.script;
+        EXPECT_EQ(script.Error(), std::string("input script ") + c.error);
+        EXPECT_EQ(run.quitAt, c.endsAt) << c.script;
+    }
+}
+
+// A named drag presses on one object, moves evenly to the other and lifts there.
+TEST(InputScriptTest, ANamedDragGoesFromObjectToObject) {
+    FakeProbe game;
+    game.shown = {{"Player", {100, 100}}, {"Chest", {200, 300}}};
+    InputScript script;
+    ASSERT_TRUE(script.Parse("2 drag Player Chest 2"));
+    script.SetProbe(&game);
+    Input::Reset();
+    std::vector<Vector2> seen;
+    for (int64_t f = 1; f <= 6; ++f) {
+        Input::BeginFrame();
+        script.Apply(f);
+        if (Input::GetMouseButton(0) || Input::GetMouseButtonUp(0))
+            seen.push_back(Vector2(Input::mousePosition().x, Input::mousePosition().y));
+    }
+    EXPECT_EQ(seen, (std::vector<Vector2>{{100, 100}, {150, 200}, {200, 300}, {200, 300}}));
+    EXPECT_TRUE(script.Finished());
 }
 
 namespace {
