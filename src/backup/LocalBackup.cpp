@@ -122,9 +122,11 @@ void LocalBackupQuest::SetQuestMain(int turn, int movcount, int battleidx) {
 }
 
 void LocalBackupQuest::ResumeTitle(PlayerInfo& info) const {
-    // The file keeps the quest only in its player section; the id given to SetResume is not saved.
+    // The file keeps the quest only in its player section; the id given to SetResume is not saved
+    // and stands only for a snapshot of this run without one.
     if (!m_ResumeFlg) return;
-    if (const auto& player = quest_player_bk::Record()) info.questID = player->questID;
+    const auto& player = quest_player_bk::Record();
+    info.questID = player ? player->questID : m_QuestID;
 }
 
 void LocalBackupQuest::ResumeQuestSound() const {
