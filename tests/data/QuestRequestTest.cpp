@@ -185,10 +185,16 @@ TEST_F(QuestRequestTest, AWonEggJoinsTheBoxAndThePartyGrowsAndEatsAlikeOnBothSid
     const int eggMonster =
         BattleDataManager::Instance()->GetEnemyPartyRewardMasterInfo(egg->rewardID)->rewardID;
 
-    // Earn the egg's slot and fight the symbol battle too.
+    // Earn the egg's slot (which slot holds the egg depends on the server's draws, so on the tests
+    // run before) and fight a symbol battle too.
+    const int firstSymbol = quests->GetQuestSymbolBattleMasterInfoList(0)[0]->questSymbolBattleID;
     switch (quests->GetQuestRandomRewardMasterInfo(egg->questRandomRewardID)->conditionType) {
         case eQuestRandomRewardConditionType::RandomBattle:
             for (int i = 0; i < egg->conditionParam; ++i) QuestTemporaryPlayerInfo::AddRandomBattleCount();
+            break;
+        case eQuestRandomRewardConditionType::SymbolBattle:
+            if (egg->conditionParam != firstSymbol)
+                QuestTemporaryPlayerInfo::AddSymbolBattleInfo(egg->conditionParam);
             break;
         case eQuestRandomRewardConditionType::EventBattle:
             QuestTemporaryPlayerInfo::AddEventBattleInfo(egg->conditionParam);
@@ -196,8 +202,7 @@ TEST_F(QuestRequestTest, AWonEggJoinsTheBoxAndThePartyGrowsAndEatsAlikeOnBothSid
         default:
             break;
     }
-    QuestTemporaryPlayerInfo::AddSymbolBattleInfo(
-        quests->GetQuestSymbolBattleMasterInfoList(0)[0]->questSymbolBattleID);
+    QuestTemporaryPlayerInfo::AddSymbolBattleInfo(firstSymbol);
     QuestTemporaryPlayerInfo::SetQuestClear(true);
     // The first member eats the buddy feed in the first feeding.
     QuestTemporaryPlayerInfo::SetFeedItemID(1, 0, 200001);
