@@ -50,8 +50,10 @@ void ChangeMailAddressController::OnOpen() {
                 engine::IfAlive(this, [](Self& s, const std::string& text) { s.newMailAddress = text; }));
             SetText(v->newMailAddressConfirmButtonText.Get(),
                     TextManager::GetText("UserAccount_ChangeMailAddress_SendMailButton"));
-            UIUtil::SetButtonClickListener(v->newMailAddressConfirmButton.Get(),
-                                           engine::IfAlive(this, &Self::OnSendMail));
+            UIUtil::SetButtonClickListener(
+                v->newMailAddressConfirmButton.Get(), engine::IfAlive(this, [](Self& s) {
+                    s.SendConfirmationMail(s.S<&Self::ChangeMailAddressState>(&s), s.newMailAddress);
+                }));
             SetText(v->newMailAddressConfirmGuideText.Get(),
                     TextManager::GetText("UserAccount_ChangeMailAddress_SendMailGuide"));
             SetText(v->passwordTitleText.Get(),
@@ -83,42 +85,14 @@ void ChangeMailAddressController::ChangeMailAddressState(FSM::Case c) {
             SetPanelActive(v, true);
         }
         PushBackKey(no);
-    } else if (c == FSM::Case::Exec) {
-        subStateMachine.Update();
-    } else if (c == FSM::Case::Exit) {
-        EndRequest();
-        SetPanelActive(changeMailAddressView.Get(), false);
-        BackBtnMgr::Pop();
+    } else {
+        StepPage(c, changeMailAddressView.Get());
     }
 }
 
-void ChangeMailAddressController::OnSendMail() {
-    const FSM::StateFunc page = S<&Self::ChangeMailAddressState>(this);
-    if (!IsIdleIn(page)) return;
-    BeginRequest();
-    const std::string sent = newMailAddress;
-    UserTransactionManager::Instance().ConfirmMailAddress(
-        sent, engine::IfAlive(this, [page, sent](Self& s, const ConfirmMailAddressResponse& r) {
-            if (!s.IsWaitingIn(page)) return;
-            using R = eConfirmMailAddressResult;
-            if (r.Error != eNetworkError::Success) return s.OnTransactionError(eErrorCode::Unknown);
-            switch (static_cast<R>(r.result)) {
-                case R::Success:
-                    s.isMailAddressConfirmed = true;
-                    s.confirmedMailAddress = sent;
-                    s.EndRequest();
-                    return;
-                case R::RegisteredMailAddress:
-                    return s.OnTransactionError(eErrorCode::RegisteredMailAddress);
-                case R::InvalidParameter:
-                    return s.OnTransactionError(eErrorCode::Unknown);
-                case R::TooManyRequest:
-                    return s.OnRestrictionError("UserAccount_SendMailFail_Title",
-                                                "UserAccount_SendMailFail_Interval_MessageFormat",
-                                                r.restrictionRemoveTime);
-            }
-            s.OnUnknownResult();
-        }));
+void ChangeMailAddressController::OnMailAddressConfirmed(const std::string& address) {
+    isMailAddressConfirmed = true;
+    confirmedMailAddress = address;
 }
 
 void ChangeMailAddressController::OnChange() {

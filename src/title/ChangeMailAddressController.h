@@ -32,7 +32,7 @@ protected:
 
 private:
     using Self = ChangeMailAddressController;
-    void OnSendMail();
+    void OnMailAddressConfirmed(const std::string& address) override;
     void OnChange();
     void ChangeMailAddressState(FSM::Case c);
     void CompleteState(FSM::Case c);

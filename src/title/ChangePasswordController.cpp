@@ -78,12 +78,8 @@ void ChangePasswordController::ChangePasswordState(FSM::Case c) {
             SetPanelActive(v, true);
         }
         PushBackKey(no);
-    } else if (c == FSM::Case::Exec) {
-        subStateMachine.Update();
-    } else if (c == FSM::Case::Exit) {
-        EndRequest();
-        SetPanelActive(changePasswordView.Get(), false);
-        BackBtnMgr::Pop();
+    } else {
+        StepPage(c, changePasswordView.Get());
     }
 }
 

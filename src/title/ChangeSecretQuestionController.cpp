@@ -67,12 +67,8 @@ void ChangeSecretQuestionController::ChangeSecretQuestionState(FSM::Case c) {
             SetPanelActive(v, true);
         }
         PushBackKey(no);
-    } else if (c == FSM::Case::Exec) {
-        subStateMachine.Update();
-    } else if (c == FSM::Case::Exit) {
-        EndRequest();
-        SetPanelActive(changeSecretQuestionView.Get(), false);
-        BackBtnMgr::Pop();
+    } else {
+        StepPage(c, changeSecretQuestionView.Get());
     }
 }
 

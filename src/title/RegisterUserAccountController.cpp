@@ -52,8 +52,10 @@ void RegisterUserAccountController::OnOpen() {
                    store(&Self::OnInputMailAddress));
         SetText(v->mailAddressConfirmButtonText.Get(),
                 TextManager::GetText("UserAccount_Register_ConfirmMailAddress_SendMailButton"));
-        UIUtil::SetButtonClickListener(v->mailAddressConfirmButton.Get(),
-                                       engine::IfAlive(this, &Self::OnSendMail));
+        UIUtil::SetButtonClickListener(v->mailAddressConfirmButton.Get(), engine::IfAlive(this, [](Self& s) {
+                                           s.SendConfirmationMail(s.S<&Self::ConfirmMailAddressState>(&s),
+                                                                  s.mailAddress);
+                                       }));
         SetText(v->guideText.Get(), TextManager::GetText("UserAccount_Register_ConfirmMailAddress_Guide"));
     }
     if (!inputUserInfoView) inputUserInfoView = MakePanel<TakeOverData5View>(prefInputUserInfo);
@@ -136,42 +138,14 @@ void RegisterUserAccountController::ConfirmMailAddressState(FSM::Case c) {
             SetPanelActive(v, true);
         }
         PushBackKey(prev);
-    } else if (c == FSM::Case::Exec) {
-        subStateMachine.Update();
-    } else if (c == FSM::Case::Exit) {
-        EndRequest();
-        SetPanelActive(confirmMailAddressView.Get(), false);
-        BackBtnMgr::Pop();
+    } else {
+        StepPage(c, confirmMailAddressView.Get());
     }
 }
 
-void RegisterUserAccountController::OnSendMail() {
-    const FSM::StateFunc page = S<&Self::ConfirmMailAddressState>(this);
-    if (!IsIdleIn(page)) return;
-    BeginRequest();
-    const std::string sent = mailAddress;
-    UserTransactionManager::Instance().ConfirmMailAddress(
-        sent, engine::IfAlive(this, [page, sent](Self& s, const ConfirmMailAddressResponse& r) {
-            if (!s.IsWaitingIn(page)) return;
-            using R = eConfirmMailAddressResult;
-            if (r.Error != eNetworkError::Success) return s.OnTransactionError(eErrorCode::Unknown);
-            switch (static_cast<R>(r.result)) {
-                case R::Success:
-                    s.isMailAddressConfirmed = true;
-                    s.confirmedMailAddress = sent;
-                    s.EndRequest();
-                    return;
-                case R::RegisteredMailAddress:
-                    return s.OnTransactionError(eErrorCode::RegisteredMailAddress);
-                case R::InvalidParameter:
-                    return s.OnTransactionError(eErrorCode::Unknown);
-                case R::TooManyRequest:
-                    return s.OnRestrictionError("UserAccount_SendMailFail_Title",
-                                                "UserAccount_SendMailFail_Interval_MessageFormat",
-                                                r.restrictionRemoveTime);
-            }
-            s.OnUnknownResult();
-        }));
+void RegisterUserAccountController::OnMailAddressConfirmed(const std::string& address) {
+    isMailAddressConfirmed = true;
+    confirmedMailAddress = address;
 }
 
 void RegisterUserAccountController::InputUserInfoState(FSM::Case c) {
@@ -229,12 +203,8 @@ void RegisterUserAccountController::ConfirmUserInfoState(FSM::Case c) {
             SetPanelActive(v, true);
         }
         PushBackKey(no);
-    } else if (c == FSM::Case::Exec) {
-        subStateMachine.Update();
-    } else if (c == FSM::Case::Exit) {
-        EndRequest();
-        SetPanelActive(confirmAccountInfoView.Get(), false);
-        BackBtnMgr::Pop();
+    } else {
+        StepPage(c, confirmAccountInfoView.Get());
     }
 }
 

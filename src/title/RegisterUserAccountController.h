@@ -62,7 +62,7 @@ private:
     void ConfirmUserInfoState(FSM::Case c);
     void CompleteState(FSM::Case c);
 
-    void OnSendMail();
+    void OnMailAddressConfirmed(const std::string& address) override;
     void OnInputNext();
     void OnRegister();
 

@@ -123,12 +123,8 @@ void ReissuePasswordHostController::ReissuePasswordState(FSM::Case c) {
                          TextManager::GetText("CommonPagePrev"), back);
         if (ReissuePasswordController* r = reissuePassword.Get()) r->Init();
         PushBackKey(back);
-    } else if (c == FSM::Case::Exec) {
-        subStateMachine.Update();
-    } else if (c == FSM::Case::Exit) {
-        EndRequest();
-        SetPanelActive(reissuePassword.Get(), false);
-        BackBtnMgr::Pop();
+    } else {
+        StepPage(c, reissuePassword.Get());
     }
 }
 

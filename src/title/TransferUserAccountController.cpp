@@ -102,12 +102,8 @@ void TransferUserAccountController::TransferUserAccountState(FSM::Case c) {
                          engine::IfAlive(this, &Self::OnTransferUserAccountCancel));
         PushBackKey(engine::IfAlive(this, &Self::OnTransferUserAccountCancel));
         SetPanelActive(transfer.Get(), true);
-    } else if (c == FSM::Case::Exec) {
-        subStateMachine.Update();
-    } else if (c == FSM::Case::Exit) {
-        EndRequest();
-        SetPanelActive(transfer.Get(), false);
-        BackBtnMgr::Pop();
+    } else {
+        StepPage(c, transfer.Get());
     }
 }
 

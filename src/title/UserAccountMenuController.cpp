@@ -304,6 +304,44 @@ void UserAccountMenuBaseController::PushBackKey(Action action) {
     });
 }
 
+void UserAccountMenuBaseController::StepPage(FSM::Case c, engine::Component* panel) {
+    if (c == FSM::Case::Exec) {
+        subStateMachine.Update();
+    } else if (c == FSM::Case::Exit) {
+        EndRequest();
+        SetPanelActive(panel, false);
+        BackBtnMgr::Pop();
+    }
+}
+
+void UserAccountMenuBaseController::SendConfirmationMail(const FSM::StateFunc& page,
+                                                         const std::string& address) {
+    if (!IsIdleIn(page)) return;
+    BeginRequest();
+    UserTransactionManager::Instance().ConfirmMailAddress(
+        address, engine::IfAlive(this, [page, address](UserAccountMenuBaseController& s,
+                                                       const ConfirmMailAddressResponse& r) {
+            if (!s.IsWaitingIn(page)) return;
+            using R = eConfirmMailAddressResult;
+            if (r.Error != eNetworkError::Success) return s.OnTransactionError(eErrorCode::Unknown);
+            switch (static_cast<R>(r.result)) {
+                case R::Success:
+                    s.OnMailAddressConfirmed(address);
+                    s.EndRequest();
+                    return;
+                case R::RegisteredMailAddress:
+                    return s.OnTransactionError(eErrorCode::RegisteredMailAddress);
+                case R::InvalidParameter:
+                    return s.OnTransactionError(eErrorCode::Unknown);
+                case R::TooManyRequest:
+                    return s.OnRestrictionError("UserAccount_SendMailFail_Title",
+                                                "UserAccount_SendMailFail_Interval_MessageFormat",
+                                                r.restrictionRemoveTime);
+            }
+            s.OnUnknownResult();
+        }));
+}
+
 void UserAccountMenuBaseController::OnUnknownResult() {
     OnTransactionError(eErrorCode::Unknown);
 }

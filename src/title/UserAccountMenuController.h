@@ -124,6 +124,13 @@ protected:
     void EndRequest();
     // A page's back-key entry: "COMMON_CANCEL", then the action.
     void PushBackKey(Action action);
+    // A page state's Exec and Exit: the request guard's machine runs; leaving the page ends its
+    // request, hides its panel and takes its back-key entry.
+    void StepPage(FSM::Case c, engine::Component* panel);
+    // Sends the confirmation mail to `address` from `page`; a success reaches
+    // OnMailAddressConfirmed with the address the mail went to.
+    void SendConfirmationMail(const FSM::StateFunc& page, const std::string& address);
+    virtual void OnMailAddressConfirmed(const std::string&) {}
     // The error page for a result outside the request's enumeration.
     void OnUnknownResult();
     // The error page of a refusal until `until`.
