@@ -154,7 +154,18 @@ TEST_F(AccountScreensTest, RegistrationChecksTheInputPageInOrder) {
     EXPECT_EQ(in->secretAnswerInputField->characterLimit, 12);
     ASSERT_FALSE(in->secretQuestionDropdown->options.empty());
     EXPECT_EQ(r->SecretQuestionID(), 1);
-    in->secretQuestionDropdown->SetValue(2);
+    // The question list opens over the fields below it and takes the tap on its third row.
+    ASSERT_TRUE(Taps().Tap(in->secretQuestionDropdown.Get()));
+    ASSERT_TRUE(in->secretQuestionDropdown->IsExpanded());
+    engine::GameObject* list = in->secretQuestionDropdown->List();
+    engine::GameObject* third = nullptr;
+    std::vector<engine::Toggle*> rows;
+    list->GetComponentsInChildren(rows);
+    for (engine::Toggle* row : rows)
+        if (row->gameObject()->GetName().starts_with("Item 2: ")) third = row->gameObject();
+    ASSERT_TRUE(third);
+    EXPECT_TRUE(Taps().Tap(third));
+    EXPECT_FALSE(in->secretQuestionDropdown->IsExpanded());
     EXPECT_EQ(r->SecretQuestionID(), 3);
 
     struct Case {
