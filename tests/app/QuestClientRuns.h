@@ -31,7 +31,8 @@ struct ClientRun {
 };
 
 // The client on the device folder `home`, with `args`.
-inline ClientRun RunClient(const DevServer& server, const fs::path& home, const std::string& args, int frames) {
+inline ClientRun RunClient(const DevServer& server, const fs::path& home, const std::string& args,
+                           int frames) {
     fs::create_directories(home);
     const std::string command = "HOME='" + home.string() + "' XDG_DATA_HOME='" + (home / "data").string() +
                                 "' XDG_CACHE_HOME='" + (home / "cache").string() + "' '" +
@@ -57,7 +58,8 @@ inline std::string Tail(const std::string& s) {
 }
 
 // The script as a file in the server's folder, as the client's option.
-inline std::string WriteScript(const DevServer& server, const std::string& text, const std::string& name = "play") {
+inline std::string WriteScript(const DevServer& server, const std::string& text,
+                               const std::string& name = "play") {
     const fs::path path = server.DataDir() / (name + ".txt");
     std::ofstream(path) << text;
     return "--input-script '" + path.string() + "'";

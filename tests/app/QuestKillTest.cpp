@@ -62,16 +62,16 @@ every 10 tap btn_no/btn
 
 // Where the first run of a trial is killed.
 enum class eKill {
-    Frame,         // at a frame of the play: the opening, turns, talks, walks and battles
-    Feeding,       // in a state of the feeding before the finish request
-    Result,        // after the finish was answered, on the result screens
-    FinishHung,    // the finish request sent and not answered (the server never got it)
-    FinishLost,    // the finish applied by the server, its answer lost on the way
+    Frame,       // at a frame of the play: the opening, turns, talks, walks and battles
+    Feeding,     // in a state of the feeding before the finish request
+    Result,      // after the finish was answered, on the result screens
+    FinishHung,  // the finish request sent and not answered (the server never got it)
+    FinishLost,  // the finish applied by the server, its answer lost on the way
 };
 struct KillPoint {
     eKill kind = eKill::Frame;
-    int frames = 0;           // Frame: the frame of the run; else frames after `state`
-    std::string state;        // the feeding's state the kill waits for
+    int frames = 0;     // Frame: the frame of the run; else frames after `state`
+    std::string state;  // the feeding's state the kill waits for
     std::string Name() const {
         static const char* kNames[] = {"frame", "feeding", "result", "finish-hung", "finish-lost"};
         return std::string(kNames[static_cast<int>(kind)]) + (state.empty() ? "" : " " + state) + " " +
@@ -83,21 +83,25 @@ struct KillPoint {
 std::vector<KillPoint> KillPoints() {
     std::mt19937 random(32);
     auto in = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to - 1)(random); };
-    const char* feeding[] = {"SelectFeed", "ThrowFeed", "Feed", "ShowManure"};
-    // Frames past the quest's start (about 60 to 130) up to where its goal's battle ends.
-    const eKill turns[] = {eKill::Frame, eKill::Frame, eKill::Feeding, eKill::Frame, eKill::FinishHung,
-                           eKill::Frame, eKill::Result, eKill::Frame, eKill::FinishLost, eKill::Frame};
+    // The feeding's states that last: the choice waiting for its button and the throw; the
+    // shorter ones pass within a frame of a tap.
+    const char* feeding[] = {"SelectFeed", "ThrowFeed"};
+    const eKill turns[] = {eKill::Frame, eKill::Frame,  eKill::Feeding, eKill::Frame,      eKill::FinishHung,
+                           eKill::Frame, eKill::Result, eKill::Frame,   eKill::FinishLost, eKill::Frame};
     std::vector<KillPoint> points;
     for (int i = 0; i < 100; ++i) {
         KillPoint p;
         p.kind = turns[i % 10];
         switch (p.kind) {
             case eKill::Frame:
-                p.frames = in(200, 3200);
+                // The quest runs from about frame 60 (130 on the fresh device of the first
+                // trial); its first snapshot comes at about 330 and its goal's battle ends at
+                // about 3200. Every tenth one lands in the opening, before any snapshot.
+                p.frames = i % 10 == 3 ? in(100, 320) : in(330, 3200);
                 break;
             case eKill::Feeding:
-                p.state = feeding[in(0, 4)];
-                p.frames = in(0, 10);
+                p.state = feeding[in(0, 2)];
+                p.frames = in(0, 40);
                 break;
             case eKill::Result:
                 p.state = "End";
@@ -149,7 +153,9 @@ json Quest(const json& player, int questID) {
         if (q["questID"] == questID) return q;
     return json{{"playCount", 0}, {"clearCount", 0}};
 }
-int FinishCount(const json& player) { return Quest(player, 0)["clearCount"].get<int>(); }
+int FinishCount(const json& player) {
+    return Quest(player, 0)["clearCount"].get<int>();
+}
 
 // What the applied finish request consumed: items used and food fed.
 std::map<int, int> Consumed(const std::string& output) {
@@ -181,8 +187,8 @@ TEST(QuestKillTest, AQuestKilledAnywhereIsFinishedOnceWithNothingGrantedOrLostTw
     ASSERT_TRUE(server.Start({"--seed", "7"}));
     const fs::path home = server.DataDir() / "device";
     const fs::path recordFile = server.DataDir() / "device-record.json";
-    const std::string again = WriteScript(server, kStartAgain, "again") + " --player-out '" +
-                              recordFile.string() + "'";
+    const std::string again =
+        WriteScript(server, kStartAgain, "again") + " --player-out '" + recordFile.string() + "'";
     Database db(server.DataDir() / "devserver.db");
     int user = 0;
     auto load = [&] {
@@ -240,8 +246,8 @@ TEST(QuestKillTest, AQuestKilledAnywhereIsFinishedOnceWithNothingGrantedOrLostTw
             // Its turn, its tile and the hit points of every monster it saved.
             const std::string line = Line(out, "resumed from the snapshot: ");
             EXPECT_EQ(line.substr(0, line.find(", hit points")),
-                      "turn " + std::to_string(saved.turn) + ", tile (" + std::to_string(saved.tile.x) + ", " +
-                          std::to_string(saved.tile.y) + ")");
+                      "turn " + std::to_string(saved.turn) + ", tile (" + std::to_string(saved.tile.x) +
+                          ", " + std::to_string(saved.tile.y) + ")");
             for (const auto& [id, points] : saved.hp)
                 EXPECT_NE((line + " ").find(" " + std::to_string(id) + ":" + std::to_string(points) + " "),
                           std::string::npos)
@@ -274,13 +280,15 @@ TEST(QuestKillTest, AQuestKilledAnywhereIsFinishedOnceWithNothingGrantedOrLostTw
             // granted after the answer the client got.
             EXPECT_EQ(after["rankExp"].get<int>(), before["rankExp"].get<int>() + 30);
             EXPECT_GE(after["gm"].get<int>(), before["gm"].get<int>() + 100);
-            const json reply = json::parse(after["devserver"]["lastFinishReply"].get<std::string>(), nullptr, false);
+            const json reply =
+                json::parse(after["devserver"]["lastFinishReply"].get<std::string>(), nullptr, false);
             ASSERT_TRUE(reply.is_object());
             EXPECT_EQ(reply["playerUpdatedInfo"]["gm"], after["gm"]);
             EXPECT_EQ(reply["playerUpdatedInfo"]["rankExp"], after["rankExp"]);
             // No monster gone; no item gone but what the finished run's request consumed.
             const auto monstersAfter = Monsters(after);
-            for (const auto& [id, m] : Monsters(before)) EXPECT_TRUE(monstersAfter.count(id)) << "monster " << id;
+            for (const auto& [id, m] : Monsters(before))
+                EXPECT_TRUE(monstersAfter.count(id)) << "monster " << id;
             const std::map<int, int> consumed =
                 Consumed(out.find(">> FinishQuest") != std::string::npos ? out : first.output);
             std::map<int, int> touched;
@@ -297,15 +305,15 @@ TEST(QuestKillTest, AQuestKilledAnywhereIsFinishedOnceWithNothingGrantedOrLostTw
             }
         }
         // The device holds what the server holds.
-        for (const char* key : {"rank", "rankExp", "gm", "rm", "ring", "bp", "maxBP", "maxPartyCost", "questID"})
+        for (const char* key :
+             {"rank", "rankExp", "gm", "rm", "ring", "bp", "maxBP", "maxPartyCost", "questID"})
             EXPECT_EQ(device[key], after[key]) << key;
         EXPECT_EQ(Items(device), Items(after));
         EXPECT_EQ(Monsters(device), Monsters(after));
         EXPECT_EQ(Quest(device, 0)["clearCount"], Quest(after, 0)["clearCount"]);
         if (HasFatalFailure()) return;
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::string summary;
     for (const auto& [route, n] : landed) summary += " " + route + ": " + std::to_string(n) + ";";
     std::printf("kill trials: %d in %.1f s;%s\n", trials, seconds, summary.c_str());
