@@ -7,6 +7,7 @@
 // VANDREL_KILL_TRIALS sets how many of the 100 seeded kill points run (20 by default).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -70,12 +71,14 @@ enum class eKill {
 };
 struct KillPoint {
     eKill kind = eKill::Frame;
-    int frames = 0;     // Frame: the frame of the run; else frames after `state`
+    int frames = 0;     // Frame in the opening: the frame of the run; else frames after `state`
+    double share = 0;   // Frame after the opening: the share of the way to the goal
     std::string state;  // the feeding's state the kill waits for
     std::string Name() const {
         static const char* kNames[] = {"frame", "feeding", "result", "finish-hung", "finish-lost"};
         return std::string(kNames[static_cast<int>(kind)]) + (state.empty() ? "" : " " + state) + " " +
-               std::to_string(frames);
+               (kind == eKill::Frame && !frames ? std::to_string(share) + " of the way to the goal"
+                                                : std::to_string(frames));
     }
 };
 
@@ -95,9 +98,13 @@ std::vector<KillPoint> KillPoints() {
         switch (p.kind) {
             case eKill::Frame:
                 // The quest runs from about frame 60 (130 on the fresh device of the first
-                // trial); its first snapshot comes at about 330 and its goal's battle ends at
-                // about 3200. Every tenth one lands in the opening, before any snapshot.
-                p.frames = i % 10 == 3 ? in(100, 320) : in(330, 3200);
+                // trial) and takes its first snapshot at about 330. Every tenth kill lands in
+                // the opening, before any snapshot; the others on the way to the goal, whose
+                // length shrinks as the party grows.
+                if (i % 10 == 3)
+                    p.frames = in(100, 320);
+                else
+                    p.share = std::uniform_real_distribution<double>(0.0, 1.0)(random);
                 break;
             case eKill::Feeding:
                 p.state = feeding[in(0, 2)];
@@ -173,6 +180,7 @@ std::map<int, int> Consumed(const std::string& output) {
 }
 
 constexpr int kFood = 200001;
+constexpr int kFirstSnapshot = 330;
 
 // The rest of the first line of `output` that holds `what`.
 std::string Line(const std::string& output, const std::string& what) {
@@ -196,6 +204,9 @@ TEST(QuestKillTest, AQuestKilledAnywhereIsFinishedOnceWithNothingGrantedOrLostTw
         return player ? *player : json();
     };
 
+    // The frame the goal was reached at in the last run that got there: a fresh party's first
+    // run takes longer than this.
+    int goal = 1800;
     const std::vector<KillPoint> points = KillPoints();
     const int trials = Trials();
     std::map<std::string, int> landed;
@@ -218,9 +229,16 @@ TEST(QuestKillTest, AQuestKilledAnywhereIsFinishedOnceWithNothingGrantedOrLostTw
         if (p.kind == eKill::FinishLost)
             server.SetFaults({{"Game/Quest/FinishQuest.php", {{"fault", "dropreply"}, {"once", true}}}});
         std::string args = "--quest 0 " + WriteScript(server, KillScript(p), "kill");
-        if (p.kind == eKill::Frame) args += " --kill-at " + std::to_string(p.frames);
+        if (p.kind == eKill::Frame)
+            args += " --kill-at " +
+                    std::to_string(p.frames ? p.frames
+                                            : kFirstSnapshot +
+                                                  static_cast<int>(p.share * (goal - kFirstSnapshot)));
         const ClientRun first = RunClient(server, home, args, 40000);
         ASSERT_TRUE(first.killed) << Tail(first.output);
+        if (const std::string at = Line(first.output, "wait state quest Goal met at frame ");
+            std::isdigit(static_cast<unsigned char>(at[0])))
+            goal = std::stoi(at);
         server.ClearFaults();
         if (!user) {
             const auto users = db.RecentUserIDs(0, 2);
