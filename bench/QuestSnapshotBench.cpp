@@ -1,5 +1,6 @@
 // The quest snapshot at a turn start: writing the backup set with a quest of a busy map, and
-// reading it back and putting the player and temporary records into the live game.
+// reading it back at a restart as the title and the quest scene do: the masters checked against
+// the current ones, the player and temporary records put back into the live game.
 // Targets: write <= 2 ms; read and apply <= 5 ms.
 #include <benchmark/benchmark.h>
 
@@ -8,12 +9,15 @@
 #include <memory>
 #include <string>
 
+#include "BenchData.h"
 #include "backup/LocalBackup.h"
 #include "backup/LocalBackupQuestMap.h"
 #include "backup/LocalBackupQuestMasters.h"
 #include "backup/LocalBackupQuestPlayer.h"
 #include "backup/LocalBackupQuestTemporary.h"
+#include "net/master/MasterSets.h"
 #include "quest/runtime/PlayerQuestSupporterInfo.h"
+#include "quest/runtime/QuestDataManager.h"
 
 namespace {
 
@@ -60,6 +64,9 @@ std::shared_ptr<PlayerInfo> FillSnapshot() {
 
     auto player = std::make_shared<PlayerInfo>();
     player->questID = 1001;
+    // The rewards the quest start drew, whose rows the masters section copies.
+    player->questAchievementRewardID = 1;
+    player->questFriendRewardID = 1;
     for (int i = 0; i < 5; ++i) player->partyList.push_back(std::make_shared<PlayerPartyInfo>());
     player->partyList[0]->playerMonsterIDList = {1, 2, 3, 4};
     for (int i = 1; i <= 4; ++i) player->monsterList.push_back(Monster(i));
@@ -80,7 +87,13 @@ std::shared_ptr<PlayerInfo> FillSnapshot() {
     temporary.playerQuestRandomRewardInfo.resize(4);
     temporary.portableItemInfo = {{30, 5}, {31, 2}};
     quest_temporary_bk::Record() = temporary;
-    quest_masters_bk::Record() = SQuestDataBk{};
+    // The copies of the quest's rows from the demo masters, which stay loaded for the check.
+    static const bool s_Masters = [] {
+        SetMastQuestInfo(bench::ReadFile(bench::DevDataPath("master/Quest.json")));
+        return true;
+    }();
+    (void)s_Masters;
+    quest_masters_bk::Record() = quest_masters_bk::Take(*QuestDataManager::Instance(), 1001, 1, 1);
 
     LocalBackup::QuestFile.SetResume(1001, true);
     LocalBackup::QuestFile.SetQuestMain(5, 8, 0);
@@ -99,8 +112,13 @@ void BM_QuestSnapshotReadAndApply(benchmark::State& state) {
     for (auto _ : state) {
         LocalBackup::Init();
         LocalBackup::Load();
-        if (!LocalBackup::QuestFile.GetResumeFlg()) state.SkipWithError("the snapshot did not load");
+        if (!LocalBackup::QuestFile.GetResumeFlg() || !LocalBackup::QuestFile.QuestDataVerify()) {
+            state.SkipWithError("the snapshot did not load or verify");
+            break;
+        }
+        LocalBackup::QuestFile.ResumeTitle(*player);
         quest_player_bk::Resume(*player, *quest_player_bk::Record());
+        quest_temporary_bk::Resume(*quest_temporary_bk::Record());
         benchmark::DoNotOptimize(quest_map_bk::Record()->all.size());
     }
 }

@@ -38,6 +38,7 @@ const char* Flags::Usage() {
            "  --scene NAME start in this scene of the scene table (Battle: the battle test loop)\n"
            "  --quest ID   development builds: log in, start quest ID and play it\n"
            "  --kill-at N  development builds: SIGKILL at frame N, nothing saved on the way out\n"
+           "  --player-out FILE    development builds: write the player record as JSON at the end\n"
            "  --server-type TYPE   Offline, Localhost, VeskDev, ExDev or Release\n"
            "  --server-url URL     https base of the chosen server type (game and downloads)\n"
            "  --ca-file PATH       certificate authority to trust for the game servers\n"
@@ -109,6 +110,13 @@ engine::Result<Flags> Flags::Parse(int argc, const char* const* argv) {
                 return engine::Result<Flags>::Fail(error);
             }
             flags.killAt = frame;
+        } else if (arg == "--player-out") {
+            if (!value(v)) return engine::Result<Flags>::Fail(error);
+            if (!build_settings::kDevelopmentBuild) {
+                error = "--player-out is only in development builds";
+                return engine::Result<Flags>::Fail(error);
+            }
+            flags.playerOut = std::string(v);
         } else if (arg == "--walk") {
             if (!value(v)) return engine::Result<Flags>::Fail(error);
             if (!ParseList(v, flags.walk)) {

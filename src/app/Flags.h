@@ -22,6 +22,9 @@ struct Flags {
     std::optional<int> quest;
     // Development builds: the process kills itself at this frame, as a phone's system does.
     std::optional<int> killAt;
+    // Development builds: the device's player record is written to this file as JSON when the
+    // run ends (a test compares it with the server's).
+    std::optional<std::string> playerOut;
     // Network settings over the packed ones.
     std::optional<std::string> serverType;
     std::optional<std::string> serverUrl;  // game and download base of the chosen type

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "frame/GlobalMgr.h"
+#include "quest/result/QuestUIResult_FeedSelect.h"
 #include "quest/runtime/QuestEventExecutor.h"
 #include "quest/runtime/QuestMain.h"
 
@@ -108,8 +109,12 @@ engine::Result<std::string> ScriptProbe::StateOf(std::string_view machine) {
         QuestEventExecutor* exec = quest ? quest->EventExec() : nullptr;
         return Text::Ok(std::string(exec ? ModeName(exec->GetMode()) : ""));
     }
+    if (machine == "feed") {
+        QuestUIResult_FeedSelect* select = engine::FindObjectOfType<QuestUIResult_FeedSelect>();
+        return Text::Ok(select ? select->StateName() : std::string());
+    }
     return engine::Result<std::string>::Fail("no state machine '" + std::string(machine) +
-                                             "' (there are quest and event)");
+                                             "' (there are quest, event and feed)");
 }
 
 engine::Result<bool> ScriptProbe::Holds(std::string_view what, const std::vector<std::string>& args) {

@@ -10,7 +10,7 @@
 // What an input script's waits and named taps ask of the game: the running scene, objects in
 // play by name (or by the end of their path, "Window/ok"; a template's copy by the template's
 // name), and the quest's state machines ("quest": the quest scene's state, "event": its event
-// executor's mode).
+// executor's mode, "feed": the result's feeding selection, whose "Request" waits for the finish).
 class ScriptProbe : public engine::InputScriptProbe {
 public:
     engine::Result<bool> Holds(std::string_view what, const std::vector<std::string>& args) override;

@@ -9,6 +9,7 @@
 #include "app/QuestDevStart.h"
 #include "app/SceneTable.h"
 #include "app/ScriptProbe.h"
+#include "data/PlayerDataManager.h"
 #include "device/DeviceDialogs.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
@@ -17,6 +18,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Presentation.h"
 #include "frame/GlobalMgr.h"
+#include "frame/JsonWrapper.h"
 #if VANDREL_DEBUG_GUI
 #include "engine/debug/DebugOverlay.h"
 #endif
@@ -124,5 +126,24 @@ int main(int argc, char** argv) {
     if (flags->quest) QuestDevStart::RegisterScene(app.Scenes(), *flags->quest);
     const std::string first = flags->quest ? QuestDevStart::kSceneName : flags->scene.value_or("Boot");
     if (!app.Start(first)) return 1;
-    return app.Run();
+    const int code = app.Run();
+    if (flags->playerOut) {
+        const auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+        if (!player) {
+            std::fprintf(stderr, "vandrel: --player-out: no player record\n");
+            return code == 0 ? 1 : code;
+        }
+        std::FILE* out = std::fopen(flags->playerOut->c_str(), "w");
+        if (!out) {
+            std::fprintf(stderr, "vandrel: --player-out: cannot write %s\n", flags->playerOut->c_str());
+            return code == 0 ? 1 : code;
+        }
+        const std::string json = JsonWrapper::ToJson(*player);
+        const bool written = std::fwrite(json.data(), 1, json.size(), out) == json.size();
+        if (std::fclose(out) != 0 || !written) {
+            std::fprintf(stderr, "vandrel: --player-out: cannot write %s\n", flags->playerOut->c_str());
+            return code == 0 ? 1 : code;
+        }
+    }
+    return code;
 }

@@ -122,11 +122,14 @@ void LocalBackupQuest::SetQuestMain(int turn, int movcount, int battleidx) {
 }
 
 void LocalBackupQuest::ResumeTitle(PlayerInfo& info) const {
+    if (m_ResumeFlg) info.questID = SavedQuestID();
+}
+
+int LocalBackupQuest::SavedQuestID() const {
     // The file keeps the quest only in its player section; the id given to SetResume is not saved
     // and stands only for a snapshot of this run without one.
-    if (!m_ResumeFlg) return;
     const auto& player = quest_player_bk::Record();
-    info.questID = player ? player->questID : m_QuestID;
+    return player ? player->questID : m_QuestID;
 }
 
 void LocalBackupQuest::ResumeQuestSound() const {

@@ -66,6 +66,8 @@ public:
     bool QuestDataVerify() const;
     // With a resume pending, the record's quest becomes the saved one.
     void ResumeTitle(PlayerInfo& info) const;
+    // The quest the snapshot is of.
+    int SavedQuestID() const;
     // With a resume pending and music playing at the snapshot, plays that music again.
     void ResumeQuestSound() const;
 

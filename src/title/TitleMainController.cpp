@@ -558,7 +558,11 @@ void TitleMainController::ChangeSceneToGame() {
         return;
     }
     LocalBackupQuest& quest = LocalBackup::QuestFile;
-    if (quest.GetResumeFlg()) {
+    // The record's quest 0 means the first quest and no quest alike: after a finish the server
+    // applied and whose answer was lost, the snapshot is of a run that is over. The server says
+    // whether it still runs.
+    const bool askFirst = quest.GetResumeFlg() && info->questID == 0;
+    if (quest.GetResumeFlg() && !askFirst) {
         quest.ResumeTitle(*info);
         if (quest.QuestDataVerify()) {
             ChangeScene(GlobalMgr::eSceneID::Quest);
@@ -567,13 +571,23 @@ void TitleMainController::ChangeSceneToGame() {
     }
     SetStateFunc(State<&TitleMainController::WaitTransactionResponseState>());
     QuestTransactionManager::Instance().ResumeQuest(
-        engine::IfAlive(this, [current](TitleMainController& s, const ResumeQuestResponse& reply) {
+        engine::IfAlive(this, [current, askFirst](TitleMainController& s, const ResumeQuestResponse& reply) {
             if (!current(s)) return;
-            if (reply.Error != eNetworkError::Success)
+            if (reply.Error != eNetworkError::Success) {
                 s.Fail("ResumeQuest errorCode:" + std::to_string(static_cast<int>(reply.Error)));
-            else
-                s.ChangeScene(reply.result == ResumeQuestResponse::eResult::Success
-                                  ? GlobalMgr::eSceneID::Quest
-                                  : GlobalMgr::eSceneID::Home);
+                return;
+            }
+            const bool running = reply.result == ResumeQuestResponse::eResult::Success;
+            if (askFirst) {
+                std::shared_ptr<PlayerInfo> record = PlayerDataManager::Instance()->GetPlayerInfo();
+                LocalBackupQuest& snapshot = LocalBackup::QuestFile;
+                // The snapshot of a finished run, or of another quest than the running first
+                // one, is dropped; the running one's snapshot is taken as on the quick road.
+                if (running && record && record->questID == snapshot.SavedQuestID())
+                    snapshot.ResumeTitle(*record);
+                else
+                    s.ClearBackupIfResumable();
+            }
+            s.ChangeScene(running ? GlobalMgr::eSceneID::Quest : GlobalMgr::eSceneID::Home);
         }));
 }

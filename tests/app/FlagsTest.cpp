@@ -29,10 +29,11 @@ TEST(FlagsTest, PresentationFlags) {
 }
 
 TEST(FlagsTest, QuestStart) {
-    auto f = Parse({"--quest", "1001", "--headless", "--kill-at", "300"});
+    auto f = Parse({"--quest", "1001", "--headless", "--kill-at", "300", "--player-out", "p.json"});
     ASSERT_TRUE(f) << f.Error();
     EXPECT_EQ(f->quest, 1001);
     EXPECT_EQ(f->killAt, 300);
+    EXPECT_EQ(f->playerOut, "p.json");
     EXPECT_FALSE(Parse({}).Value().quest);
     EXPECT_FALSE(Parse({}).Value().killAt);
     for (auto args : std::vector<std::vector<const char*>>{{"--quest"},
@@ -40,6 +41,7 @@ TEST(FlagsTest, QuestStart) {
                                                            {"--quest", "12a"},
                                                            {"--quest", "1", "--scene", "Battle"},
                                                            {"--kill-at", "0"},
-                                                           {"--kill-at", "-3"}})
+                                                           {"--kill-at", "-3"},
+                                                           {"--player-out"}})
         EXPECT_FALSE(Parse(args)) << args.size();
 }

@@ -1,65 +1,22 @@
 // `vandrel --quest ID` against the devserver, from a fresh device: the real login, a character of
 // the default look, the quest start and the change to the Quest scene.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <csignal>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "backup/LocalBackup.h"
-#include "backup/LocalBackupQuestMap.h"
-#include "backup/LocalBackupQuestPlayer.h"
-#include "engine/io/Paths.h"
+#include "app/QuestClientRuns.h"
 #include "server/Database.h"
 #include "support/DevServer.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ClientRun {
-    int exitCode = -1;
-    bool killed = false;
-    std::string output;
-};
-
-// The client on the device folder `home`, with `args`.
-ClientRun RunClient(const DevServer& server, const fs::path& home, const std::string& args, int frames) {
-    fs::create_directories(home);
-    const std::string command = "HOME='" + home.string() + "' XDG_DATA_HOME='" + (home / "data").string() +
-                                "' XDG_CACHE_HOME='" + (home / "cache").string() + "' '" +
-                                VANDREL_CLIENT_PATH + "' " + args +
-                                " --headless --fixed-dt --seed 7 --frames " + std::to_string(frames) +
-                                " --server-type Localhost --server-url '" + server.BaseUrl() +
-                                "' --ca-file '" + server.CaFile().string() + "' 2>&1";
-    ClientRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    // The shell reports a killed child as 128 + its signal.
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL) run.killed = true;
-    return run;
-}
+using namespace quest_client_runs;
 
 ClientRun RunQuest(const DevServer& server, const std::string& quest, int frames = 600,
                    const std::string& extra = "") {
     return RunClient(server, server.DataDir() / "device", "--quest " + quest + " " + extra, frames);
-}
-
-std::string Tail(const std::string& s) {
-    return s.substr(s.size() - std::min<size_t>(s.size(), 3000));
 }
 
 TEST(QuestDevStartCliTest, AFreshDeviceMakesItsCharacterAndStartsTheQuest) {
@@ -133,18 +90,6 @@ every 20 tap btn_ok/btn
 0 quit
 )";
 
-std::string WriteScript(const DevServer& server, const std::string& text, const std::string& name = "play") {
-    const fs::path path = server.DataDir() / (name + ".txt");
-    std::ofstream(path) << text;
-    return "--input-script '" + path.string() + "'";
-}
-
-size_t Count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 TEST(QuestDevStartCliTest, AScriptPlaysTheFirstQuestThroughAChestAndABattleToItsGivingUp) {
     DevServer server;
     ASSERT_TRUE(server.Start({"--seed", "7"}));
@@ -185,87 +130,6 @@ TEST(QuestDevStartCliTest, AScriptWaitThatRunsOutFailsTheRun) {
     EXPECT_NE(run.output.find("input script line 2: wait scene Arena: not met within 200 frames"),
               std::string::npos)
         << Tail(run.output);
-}
-
-// The quest snapshot on a device folder, as the next start reads it.
-struct Snapshot {
-    bool resumable = false;
-    int turn = 0;
-    QuestVector2Int tile;
-    std::vector<std::pair<int, int>> hp;  // player monster id, hit points
-};
-Snapshot ReadSnapshot(const fs::path& home) {
-    engine::Paths::SetOverride(engine::Paths::eFolder::Data, home / "data");
-    LocalBackup::Init();
-    LocalBackup::Load();
-    Snapshot s;
-    s.resumable = LocalBackup::QuestFile.GetResumeFlg();
-    s.turn = LocalBackup::QuestFile.QuestMainBk().turn;
-    if (const auto& map = quest_map_bk::Record()) s.tile = {map->player.mover.x, map->player.mover.y};
-    if (const auto& player = quest_player_bk::Record())
-        for (const auto& m : player->monsterList)
-            if (m) s.hp.emplace_back(m->playerMonsterID, m->hp);
-    engine::Paths::ClearOverrides();
-    return s;
-}
-
-// The game started again on the device: the title's start tapped until the quest is back.
-constexpr const char* kBackToTheQuest = R"(0 wait scene Title 3000
-0 wait scene Quest 3000
-every 30 tap 540 1220
-0 wait state quest CalcPlayer 6000
-every 10 tap TalkSkipButton
-every 10 tap btn_no
-)";
-
-// Killed at a frame of the scripted quest (the opening talk, a walk, the battle), the game
-// started again resumes the quest at its last saved turn, on the same tile with the same hit
-// points; played on, the quest is given up and finished once.
-TEST(QuestDevStartCliTest, AQuestKilledAtAnyFrameResumesWhereItStoodAndFinishesOnce) {
-    DevServer server;
-    ASSERT_TRUE(server.Start({"--seed", "7"}));
-    const std::string play = WriteScript(server, kRetireScript);
-    const std::string check = WriteScript(server, std::string(kBackToTheQuest) + "0 kill\n", "check");
-    const std::string giveUp =
-        WriteScript(server,
-                    std::string(kBackToTheQuest) +
-                        std::string(kRetireScript).substr(std::string(kRetireScript).find("# given up")),
-                    "give-up");
-    size_t finished = 0;
-    for (int frame : {260, 400, 550, 1100, 2600}) {
-        SCOPED_TRACE("killed at frame " + std::to_string(frame));
-        const fs::path home = server.DataDir() / ("device-" + std::to_string(frame));
-        const ClientRun first =
-            RunClient(server, home, "--quest 0 " + play + " --kill-at " + std::to_string(frame), 20000);
-        ASSERT_TRUE(first.killed) << Tail(first.output);
-        const Snapshot saved = ReadSnapshot(home);
-
-        const ClientRun second = RunClient(server, home, check, 20000);
-        ASSERT_TRUE(second.killed) << Tail(second.output);
-        const Snapshot resumed = ReadSnapshot(home);
-        ASSERT_TRUE(resumed.resumable);
-        // Killed in the opening talk, before any snapshot, the server's running quest starts
-        // over; otherwise the saved turn goes on.
-        if (saved.resumable) {
-            EXPECT_EQ(resumed.turn, saved.turn + 1);
-            EXPECT_EQ(resumed.tile, saved.tile);
-            EXPECT_EQ(resumed.hp, saved.hp);
-        }
-
-        const ClientRun last = RunClient(server, home, giveUp, 20000);
-        ASSERT_EQ(last.exitCode, 0) << Tail(last.output);
-        EXPECT_EQ(Count(server.Log(), "FinishQuest.php 200"), ++finished);
-        EXPECT_FALSE(ReadSnapshot(home).resumable);
-    }
-    server.Stop();
-    Database db(server.DataDir() / "devserver.db");
-    for (int user : db.RecentUserIDs(0, 10)) {
-        const auto player = db.LoadPlayer(user);
-        ASSERT_TRUE(player);
-        EXPECT_EQ((*player)["questID"], 0) << user;
-        EXPECT_TRUE((*player)["devserver"]["questRun"].is_null()) << user;
-        EXPECT_EQ((*player)["devserver"]["questRunCount"], 1) << user;
-    }
 }
 
 }  // namespace

@@ -206,12 +206,20 @@ TEST_F(RoadPlaythroughTest, AFreshDeviceMakesACharacterAndPlaysTwoQuestsOnTheRoa
         auto q = server->GetQuestInfo(questID);
         EXPECT_TRUE(q && q->clearCount == 1) << questID;
     }
-    // What the clears open: the area's next quest, not the one after it; the next area opens
-    // only with the last quest of this one.
-    EXPECT_TRUE(PlayerLogic::IsPlayerUnlockQuest(*server, quest_road_test::kNextQuest + 1));
-    EXPECT_FALSE(PlayerLogic::IsPlayerUnlockQuest(*server, quest_road_test::kNextQuest + 2));
-    EXPECT_TRUE(PlayerLogic::IsPlayerUnlockArea(*server, 1, 1, eQuestDifficulty::Normal));
-    EXPECT_FALSE(PlayerLogic::IsPlayerUnlockArea(*server, 1, 2, eQuestDifficulty::Normal));
+    // What the clears open, in the device's record as the finish left it and in the server's:
+    // the area's next quest, not the one after it; the first area and no other, the next one
+    // opening only with the last quest of this one; the player still stands in the first area.
+    for (const auto& [who, record] : {std::pair{"device", end}, std::pair{"server", server}}) {
+        SCOPED_TRACE(who);
+        EXPECT_TRUE(PlayerLogic::IsPlayerUnlockQuest(*record, quest_road_test::kNextQuest + 1));
+        EXPECT_FALSE(PlayerLogic::IsPlayerUnlockQuest(*record, quest_road_test::kNextQuest + 2));
+        EXPECT_TRUE(PlayerLogic::IsPlayerUnlockWorld(*record, 1, eQuestDifficulty::Normal));
+        EXPECT_FALSE(PlayerLogic::IsPlayerUnlockWorld(*record, 2, eQuestDifficulty::Normal));
+        EXPECT_TRUE(PlayerLogic::IsPlayerUnlockArea(*record, 1, 1, eQuestDifficulty::Normal));
+        EXPECT_FALSE(PlayerLogic::IsPlayerUnlockArea(*record, 1, 2, eQuestDifficulty::Normal));
+        EXPECT_EQ(record->worldID, 1);
+        EXPECT_EQ(record->areaID, 1);
+    }
 }
 
 // Killed while the goal's battle is up, the game started again on the same device resumes the

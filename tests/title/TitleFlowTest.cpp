@@ -229,14 +229,19 @@ TEST_F(TitleRoadRealClockTest, ARoadThatStandsStillIsGivenUpWithOneDialog) {
 TEST_F(TitleRoadTest, RoutesByNameRaidQuestAndTheQuestBackup) {
     auto quest = std::make_shared<QuestMasterInfo>();
     quest->questID = 5;
+    // The first quest, whose id is also the record's "no quest".
+    auto first = std::make_shared<QuestMasterInfo>();
+    first->questID = 0;
     QuestDataManager::Instance()->SetQuestMasterInfoList(
-        std::make_shared<std::vector<std::shared_ptr<QuestMasterInfo>>>(1, quest));
+        std::make_shared<std::vector<std::shared_ptr<QuestMasterInfo>>>(
+            std::vector<std::shared_ptr<QuestMasterInfo>>{quest, first}));
+    constexpr int kNone = -1;
     struct Case {
         const char* what;
         std::string name;
         int raid;
         int questID;
-        int backupQuest;  // 0: no resume pending
+        int backupQuest;  // kNone: no resume pending
         bool backupVerifies;
         const char* resumeQuest;  // reply text of the quest resume, or none
         const char* resumeRaid;
@@ -249,13 +254,20 @@ TEST_F(TitleRoadTest, RoutesByNameRaidQuestAndTheQuestBackup) {
         {"no name", "", 0, 5, 5, true, nullptr, nullptr, Scene::CharaMake, false},
         {"raid resumes", "a", 7, 0, 5, true, nullptr, R"(text={"Error":0,"result":0})", Scene::RaidBossBattle,
          false},
-        {"raid finished", "a", 7, 0, 0, true, nullptr, R"(text={"Error":0,"result":1})", Scene::Home, false},
-        {"raid lost", "a", 7, 0, 0, true, nullptr, R"(text={"Error":0,"result":2})", Scene::Home, false},
+        {"raid finished", "a", 7, 0, kNone, true, nullptr, R"(text={"Error":0,"result":1})", Scene::Home,
+         false},
+        {"raid lost", "a", 7, 0, kNone, true, nullptr, R"(text={"Error":0,"result":2})", Scene::Home, false},
         {"in no quest", "a", 0, 99, 5, true, nullptr, nullptr, Scene::Home, false},
         {"verified backup", "a", 0, 5, 5, true, "error=10001", nullptr, Scene::Quest, true},
         {"backup fails its check", "a", 0, 5, 5, false, kQuestNo, nullptr, Scene::Home, true},
-        {"server resumes", "a", 0, 5, 0, true, kQuestOK, nullptr, Scene::Quest, false},
-        {"server refuses", "a", 0, 5, 0, true, kQuestNo, nullptr, Scene::Home, false},
+        {"server resumes", "a", 0, 5, kNone, true, kQuestOK, nullptr, Scene::Quest, false},
+        {"server refuses", "a", 0, 5, kNone, true, kQuestNo, nullptr, Scene::Home, false},
+        // The record's quest 0 after a finish the server applied and whose answer was lost.
+        {"finished run's backup", "a", 0, 0, 5, true, kQuestNo, nullptr, Scene::Home, false},
+        {"backup of another quest than the running first one", "a", 0, 0, 5, true, kQuestOK, nullptr,
+         Scene::Quest, false},
+        {"first quest's backup, still running", "a", 0, 0, 0, true, kQuestOK, nullptr, Scene::Quest, true},
+        {"first quest's backup, finished", "a", 0, 0, 0, true, kQuestNo, nullptr, Scene::Home, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -264,7 +276,7 @@ TEST_F(TitleRoadTest, RoutesByNameRaidQuestAndTheQuestBackup) {
         if (c.resumeRaid) faults["Game/RaidBoss/ResumeRaidBossBattle.php"] = c.resumeRaid;
         s_Server->SetFaults(faults);
         LocalBackup::QuestFile.DataClr();
-        if (c.backupQuest) LocalBackup::QuestFile.SetResume(c.backupQuest, c.backupVerifies);
+        if (c.backupQuest != kNone) LocalBackup::QuestFile.SetResume(c.backupQuest, c.backupVerifies);
         auto player = std::make_shared<PlayerInfo>();
         player->name = c.name;
         player->raidBossBattleUserID = c.raid;

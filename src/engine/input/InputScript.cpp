@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
@@ -365,6 +366,8 @@ bool InputScript::Apply(int64_t frame) {
             return true;
         }
         if (*holds) {
+            Log::Info("input script line " + std::to_string(w.line) + ": wait " + what + " met at frame " +
+                      std::to_string(frame));
             ++m_Stretch;
             m_Next = 0;
             m_Start = frame;

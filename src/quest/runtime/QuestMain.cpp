@@ -451,6 +451,16 @@ void QuestMain::SetUp() {
         m_EncounterBattleIdx = bk.battleidx;
         m_Turn = bk.turn;
         if (quest_temporary_bk::Record()) quest_temporary_bk::Resume(*quest_temporary_bk::Record());
+        // Where the quest stands again, to compare with the snapshot after a kill.
+        std::string line = "quest " + std::to_string(player->questID) + " resumed from the snapshot: turn " +
+                           std::to_string(m_Turn);
+        if (pl)
+            line += ", tile (" + std::to_string(pl->Mover().Position().x) + ", " +
+                    std::to_string(pl->Mover().Position().y) + ")";
+        line += ", hit points";
+        for (const auto& m : player->monsterList)
+            if (m) line += " " + std::to_string(m->playerMonsterID) + ":" + std::to_string(m->hp);
+        engine::Log::Info(line);
     }
     // 17
     m_MoveEntity.clear();
