@@ -483,17 +483,23 @@ def write_hud():
              children=[node("label", stretch(), txt("GO!", 72, "#2a1a05"))])])
     command = node("battle_command", rect(0, 800, 1080, 460, amin=(0.5, 0), pivot=(0.5, 0)), children=[
         node("link_battle_monsterselect_win2", rect(0, 0, 1040, 330))])
-    description = node("monster_description", rect(0, 160, 1000, 900, amin=(0.5, 0), pivot=(0.5, 0)), children=[
+    # The unit's description: the monster screens' status window under their description view,
+    # whose feed, lock and skill buttons the battle leaves out; pages and units stepped below it.
+    at = "Canvas/Panel_BG/monster_description/"
+    description = node("monster_description", rect(0, 160, 1000, 1000, amin=(0.5, 0), pivot=(0.5, 0)),
+                       {"component": "MonsterDescriptionView", "compositionWindowRoot": at + "window",
+                        "prevMonsterButton": at + "btn_prev", "nextMonsterButton": at + "btn_next",
+                        "prevInfoButton": at + "btn_info_prev", "nextInfoButton": at + "btn_info_next",
+                        "selectInfoMarkerList": [at + "marker%02d" % i for i in range(3)]}, children=[
         node("bg", stretch(), img(NAVY, PANEL, True)),
-        node("Text_name", rect(0, 390, 900, 60), txt("", 40, INK, 3)),
-        node("Text_body", rect(0, -20, 900, 700), txt("", 34, INK, 0, 0)),
-        node("marker00", rect(-60, -410, 24, 24), img(GOLD, DISC)),
-        node("marker01", rect(0, -410, 24, 24), img(GOLD, DISC)),
-        node("marker02", rect(60, -410, 24, 24), img(GOLD, DISC)),
-        button("btn_info_prev", -380, -410, 160, 64, "◀", "#3d5a9e", 32),
-        button("btn_info_next", 380, -410, 160, 64, "▶", "#3d5a9e", 32),
-        button("btn_prev", -440, 470, 100, 64, "◀", "#5a5f7a", 32),
-        button("btn_next", 440, 470, 100, 64, "▶", "#5a5f7a", 32)], active=False)
+        dict(node("window", rect(0, 50, 1000, 860)), template="Templates/Monster/CompositionWindowA"),
+        node("marker00", rect(-60, -445, 24, 24), img(GOLD, DISC)),
+        node("marker01", rect(0, -445, 24, 24), img(GOLD, DISC)),
+        node("marker02", rect(60, -445, 24, 24), img(GOLD, DISC)),
+        button("btn_info_prev", -250, -445, 160, 64, "◀", "#3d5a9e", 32),
+        button("btn_info_next", 250, -445, 160, 64, "▶", "#3d5a9e", 32),
+        button("btn_prev", -430, -445, 120, 64, "◀", "#5a5f7a", 32),
+        button("btn_next", 430, -445, 120, 64, "▶", "#5a5f7a", 32)], active=False)
 
     def guide(name, x):
         return node(name, rect(x, 300, 600, 100, amin=(0.5, 0.5)), anim("SkillGuide"),

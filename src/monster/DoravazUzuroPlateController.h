@@ -25,6 +25,8 @@ struct DoravazUzuroPlateMemberView {
     engine::Ref<engine::GameObject> dropButtonRoot;
     engine::Ref<engine::Button> dropButton;
     engine::Ref<engine::Text> dropButtonText;
+    // Other screens lay out slots of this kind in their templates and use some of the parts.
+    FIELDS(root, costText, hpText, apText, monsterPanelRoot, dropButtonRoot, dropButton, dropButtonText)
 
     static DoravazUzuroPlateMemberView Bind(engine::GameObject* root);
 };

@@ -9,22 +9,19 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "monster/DoravazUzuroPlateController.h"
 #include "ui/UIBehaviour.h"
 
 class MonsterThumbnailController;
 
-// The feed pictures of the composition player: five slots, each with an anchor for a thumbnail.
-struct MonsterCompositionPictureSlot {
-    engine::Ref<engine::Transform> monsterPanelRoot;
-    FIELDS(monsterPanelRoot)
-};
-
+// The feed pictures of the composition player: five party plate slots, of which the thumbnail
+// anchor is used.
 class MonsterCompositionThumbnail : public engine::Behaviour {
     ENGINE_COMPONENT(MonsterCompositionThumbnail)
 public:
     MonsterCompositionThumbnail() = default;
     MonsterCompositionThumbnail(const MonsterCompositionThumbnail&) = default;
-    std::vector<MonsterCompositionPictureSlot> monsterViewList;
+    std::vector<DoravazUzuroPlateMemberView> monsterViewList;
     std::vector<engine::Ref<engine::GameObject>> ItemViewList;
     FIELDS(monsterViewList, ItemViewList)
 };

@@ -22,7 +22,7 @@ void MonsterCompositionWindowBController::Awake() {
                                    DelegateCall(this, &MonsterCompositionWindowBController::onAllFeedSelect));
     for (size_t i = 0; i < v->monsterViewList.size(); ++i) {
         const int slot = static_cast<int>(i);
-        const MonsterCompositionSlotView& sv = v->monsterViewList[i];
+        const DoravazUzuroPlateMemberView& sv = v->monsterViewList[i];
         UIUtil::SetButtonClickListener(
             sv.dropButton.Get(), engine::IfAlive(this, [slot](MonsterCompositionWindowBController& self) {
                 if (self.onFeedDrop) self.onFeedDrop(slot);

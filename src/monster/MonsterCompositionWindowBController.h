@@ -8,17 +8,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "monster/DoravazUzuroPlateController.h"
 #include "ui/UIBehaviour.h"
 
 class MonsterThumbnailController;
-
-// One feed slot: the anchor of its thumbnail and its remove button (the party plate's member
-// slot keeps the same two names).
-struct MonsterCompositionSlotView {
-    engine::Ref<engine::Transform> monsterPanelRoot;
-    engine::Ref<engine::Button> dropButton;
-    FIELDS(monsterPanelRoot, dropButton)
-};
 
 class MonsterCompositionWindowBView : public engine::Behaviour {
     ENGINE_COMPONENT(MonsterCompositionWindowBView)
@@ -29,7 +22,8 @@ public:
     engine::Ref<engine::Animator> animator;
     std::string openAnimatorStateName = "window_in";
     std::string closeAnimatorStateName = "window_out";
-    std::vector<MonsterCompositionSlotView> monsterViewList;
+    // The feed slots are party plate slots: their thumbnail anchor and remove button are used.
+    std::vector<DoravazUzuroPlateMemberView> monsterViewList;
     engine::Ref<engine::Text> expText;
     engine::Ref<engine::Button> decideButton;
     engine::Ref<engine::Text> decideButtonText;

@@ -34,8 +34,8 @@ namespace {
 constexpr float kSingleGuideLineSpacing = 0.65f;
 constexpr float kGuideLineSpacing = 1.0f;
 // The warnings are up to three lines of ten glyphs; at the panels' usual size they wrap and are
-// cut by the guide's rect.
-constexpr int kWarningFontSize = 18;
+// cut by the guide's rect. At this size the longest line lies within the monster's picture.
+constexpr int kWarningFontSize = 16;
 constexpr int kSkillSlotNum = 6;
 // The three handlers above the information screen: the two skill selects' and the confirmation's.
 constexpr int kHandlersAboveInfo = 3;

@@ -108,6 +108,10 @@ protected:
     void SetUp() override {
         Base::SetUp();
         LoadMasters();
+        // The base logged in and read the record before the masters came; the game has its
+        // masters first, so the record's monsters are matched to them again (without it every
+        // thumbnail shows no picture, level or rarity).
+        if (auto player = Player()) player->ResetMasterInfo();
     }
 
     template <void (Hub::*S)(FSM::Case)>

@@ -118,7 +118,8 @@ Body Wolf() {
     auto& mouth = m.Add("kuchi", "atama", {0, -0.05f, 0.22f});
     BodyMaker::Put(mouth, eShape::Box, {}, {0.18f, 0.14f, 0.22f}, eRole::Body);
     BodyMaker::Put(mouth, eShape::Ball, {0, 0.05f, 0.11f}, {0.07f, 0.06f, 0.06f}, eRole::Dark);
-    m.Add("esa_anim", "kuchi", {0, -0.06f, 0.14f});
+    // The dish of the feeding hangs here: under the chin, so the face stays in sight.
+    m.Add("esa_anim", "kuchi", {0, -0.22f, 0.14f});
     m.Leg("ashi_fl", "mune", {0.15f, -0.15f, 0.05f}, 0.42f, 0.11f, eJoint::LegFront, 1);
     m.Leg("ashi_fr", "mune", {-0.15f, -0.15f, 0.05f}, 0.42f, 0.11f, eJoint::LegFront, -1);
     m.Leg("ashi_bl", "koshi", {0.15f, -0.1f, -0.05f}, 0.43f, 0.12f, eJoint::LegBack, -1);
@@ -145,7 +146,7 @@ Body Bird() {
     m.Eyes(head, 0.04f, 0.13f, 0.09f, 0.06f);
     auto& beak = m.Add("kuchibashi", "atama", {0, -0.02f, 0.16f});
     BodyMaker::Put(beak, eShape::Cone, {0, 0, 0.06f}, {0.11f, 0.18f, 0.1f}, eRole::Horn, {90, 0, 0});
-    m.Add("esa_anim", "kuchibashi", {0, -0.02f, 0.12f});
+    m.Add("esa_anim", "kuchibashi", {0, -0.18f, 0.12f});
     for (float side : {1.0f, -1.0f}) {
         auto& wing =
             m.Add(side > 0 ? "hane_l" : "hane_r", "mune", {0.2f * side, 0, -0.02f}, eJoint::Wing, side);
@@ -176,7 +177,7 @@ Body Horse() {
     m.Eyes(head, 0.05f, 0.08f, 0.11f, 0.06f);
     auto& mouth = m.Add("kuchi", "atama", {0, -0.05f, 0.34f});
     BodyMaker::Put(mouth, eShape::Box, {}, {0.18f, 0.15f, 0.1f}, eRole::Belly);
-    m.Add("esa_anim", "kuchi", {0, -0.06f, 0.06f});
+    m.Add("esa_anim", "kuchi", {0, -0.22f, 0.06f});
     m.Leg("ashi_fl", "mune", {0.15f, -0.2f, 0.05f}, 0.82f, 0.11f, eJoint::LegFront, 1, eRole::Dark);
     m.Leg("ashi_fr", "mune", {-0.15f, -0.2f, 0.05f}, 0.82f, 0.11f, eJoint::LegFront, -1, eRole::Dark);
     m.Leg("ashi_bl", "koshi", {0.15f, -0.15f, -0.05f}, 0.82f, 0.12f, eJoint::LegBack, -1, eRole::Dark);
@@ -203,7 +204,7 @@ Body Buffalo() {
     m.Eyes(head, 0.06f, 0.31f, 0.14f, 0.07f);
     auto& mouth = m.Add("kuchi", "atama", {0, -0.1f, 0.33f});
     BodyMaker::Put(mouth, eShape::Box, {}, {0.32f, 0.2f, 0.12f}, eRole::Belly);
-    m.Add("esa_anim", "kuchi", {0, -0.08f, 0.08f});
+    m.Add("esa_anim", "kuchi", {0, -0.24f, 0.08f});
     m.Leg("ashi_fl", "mune", {0.28f, -0.35f, 0}, 0.55f, 0.2f, eJoint::LegFront, 1, eRole::Dark);
     m.Leg("ashi_fr", "mune", {-0.28f, -0.35f, 0}, 0.55f, 0.2f, eJoint::LegFront, -1, eRole::Dark);
     m.Leg("ashi_bl", "koshi", {0.28f, -0.27f, -0.05f}, 0.55f, 0.2f, eJoint::LegBack, -1, eRole::Dark);
@@ -236,7 +237,7 @@ Body Serpent() {
     m.Eyes(head, 0.08f, 0.16f, 0.1f, 0.06f);
     auto& mouth = m.Add("kuchi", "atama", {0, -0.05f, 0.26f});
     BodyMaker::Put(mouth, eShape::Box, {}, {0.2f, 0.08f, 0.12f}, eRole::Body);
-    m.Add("esa_anim", "kuchi", {0, -0.05f, 0.08f});
+    m.Add("esa_anim", "kuchi", {0, -0.21f, 0.08f});
     m.Add("AT_null", "koshi", {0, 0.2f, -0.05f});
     m.body.width = 1.6f;
     m.body.height = 1.0f;
@@ -261,7 +262,7 @@ Body Dragon() {
     m.Eyes(head, 0.08f, 0.2f, 0.14f, 0.07f);
     auto& mouth = m.Add("kuchi", "atama", {0, -0.08f, 0.36f});
     BodyMaker::Put(mouth, eShape::Box, {}, {0.28f, 0.12f, 0.26f}, eRole::Body);
-    m.Add("esa_anim", "kuchi", {0, -0.06f, 0.14f});
+    m.Add("esa_anim", "kuchi", {0, -0.22f, 0.14f});
     for (float side : {1.0f, -1.0f}) {
         auto& wing =
             m.Add(side > 0 ? "hane_l" : "hane_r", "mune", {0.3f * side, 0.3f, -0.1f}, eJoint::Wing, side);
@@ -306,7 +307,7 @@ Body Biped(int build) {
     }
     m.Eyes(head, 0.13f * s, 0.13f * s, 0.06f * s, 0.045f * s);
     m.Add("kuchi", "atama", v(0, 0.04f, 0.14f));
-    m.Add("esa_anim", "kuchi", v(0, 0, 0.05f));
+    m.Add("esa_anim", "kuchi", v(0, -0.16f, 0.05f));
     for (float side : {1.0f, -1.0f}) {
         auto& arm =
             m.Add(side > 0 ? "ude_l" : "ude_r", "mune", v(0.3f * broad * side, 0.46f, 0), eJoint::Arm, side);

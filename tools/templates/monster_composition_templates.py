@@ -61,18 +61,19 @@ def skill_rows(kind, with_toggle):
         y = 190 - i * 80
         base = 'pages/%s/row%d/' % (kind, i)
         kids = [
-            textnode('name', (20, 12), (460, 44), "", 32, "#ffffff", 3),
-            textnode('level', (330, 12), (140, 44), "", 28, "#ffffff", 5),
+            # The name's line clears the target's line under it.
+            textnode('name', (20, 16), (460, 44), "", 32, "#ffffff", 3),
+            textnode('level', (330, 16), (140, 44), "", 28, "#ffffff", 5),
             textnode('description', (60, 0), (700, 70), "", 26, "#e8e0f0", 3, active=False),
             textnode('growth', (60, 0), (700, 70), "", 26, "#e8e0f0", 3, active=False),
         ]
         ref = {"root": base[:-1], "nameText": base + 'name', "levelText": base + 'level',
                "descriptionText": base + 'description', "growthValueText": base + 'growth'}
         if kind == 'active':
-            kids += [textnode('target', (20, -22), (300, 34), "", 24, "#ffffff", 3),
-                     textnode('cost', (300, -22), (160, 34), "", 24, "#ffffff", 5),
+            kids += [textnode('target', (20, -24), (300, 34), "", 24, "#ffffff", 3),
+                     textnode('cost', (300, -24), (160, 34), "", 24, "#ffffff", 5),
                      img('icon', (-300, 0), (64, 64), active=False),
-                     img('lock', (200, -22), (34, 34), "#806040", None, active=False)]
+                     img('lock', (200, -24), (34, 34), "#806040", None, active=False)]
             ref.update({"targetTypeText": base + 'target', "apCostText": base + 'cost', "iconImage": base + 'icon',
                         "lockImage": base + 'lock'})
             if with_toggle:
@@ -100,7 +101,8 @@ def build_window_a():
     equip_rows = [node('equip%d' % i, [rect(pos=(0, 120 - i * 90), size=(820, 80)), image("#f3ead8")],
                        [textnode('name', (0, 0), (780, 70), "―", 32)]) for i in range(3)]
     stars = [img('star%d' % i, (-170 + i * 40, -10), (34, 34), "#f0c030") for i in range(6)]
-    battle = node('battle', [rect(pos=(0, -230), size=(900, 110))], [
+    # A unit's battle line, under the pages' lowest rows.
+    battle = node('battle', [rect(pos=(0, -360), size=(900, 110))], [
         textnode('level', (-360, 20), (160, 44), "", 30),
         textnode('buff_name', (-60, 20), (300, 44), "", 28),
         textnode('buff_turn', (140, 20), (100, 44), "", 28),

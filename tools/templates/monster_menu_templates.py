@@ -43,13 +43,15 @@ component("MonsterMainMenu", {"component": "MonsterMainMenuController", "prefVie
 
 # --- The monster list ---
 
+# Home draws its top view (header and currency strip, 330 from the top) and its bottom bar (250
+# from the bottom) over the menus, so everything the list shows lies between y 630 and -710.
 write("MonsterListMenuView", node("MonsterListMenuView", [{"component": "CanvasGroup"}, animator()], [
-    node("base", [image("#d8c6a4")], r=rect((1040, 1560), (0, -60))),
+    node("base", [image("#d8c6a4")], r=rect((1040, 1330), (0, -40))),
     node("topBar", [image(WOOD)], [
         # Room for the longest guide (eighteen glyphs) on one line, left of the count.
         label("guideText", (680, 70), (-140, 0), "", 36, "#ffffff", 3),
         label("monsterNumText", (300, 70), (330, 0), "", 40, "#ffffff", 5),
-    ], r=rect((1000, 90), (0, 660))),
+    ], r=rect((1000, 90), (0, 570))),
     node("scroll", [image("#ffffff", None, True), {"component": "ScrollRect", "content": "scroll/viewport/content",
                                                    "viewport": "scroll/viewport", "horizontal": False,
                                                    "movementType": 2}], [
@@ -60,9 +62,9 @@ write("MonsterListMenuView", node("MonsterListMenuView", [{"component": "CanvasG
                              {"component": "ContentSizeFitter", "verticalFit": 2}],
                  r=rect((1000, 0), (0, 0), (0, 1), (1, 1), (0.5, 1))),
         ]),
-    ], r=rect((1000, 1300), (0, -40))),
+    ], r=rect((1000, 1120), (0, -45))),
     node("costRoot", [image(WOOD)], [label("costText", (400, 70), (0, 0), "", 40, "#ffffff")],
-         r=rect((460, 80), (0, -760))),
+         r=rect((460, 80), (0, -655))),
     node("dialogRoot", [], r=rect((1000, 300), (0, -480))),
 ], r=full()))
 component("MonsterListMenu", {"component": "MonsterListMenuController",

@@ -259,10 +259,12 @@ def write_feed_result():
     for name, sprite, colour in (("TreasureEgg", "UI/Icons/egg_0", "#f4f0e8"),
                                  ("TreasureSilver", "UI/Icons/treasure_0", "#c8ccd4"),
                                  ("TreasureGold", "UI/Icons/treasure_2", "#f0c840")):
+        # The reward rises out of its treasure: the picture's lower part shows under the icon.
         write(name, node(name, [rect(size=(180, 180)), animator("Treasure")], [
-            node("body", [stretch(), {"component": "Image", "sprite": sprite, "raycastTarget": False}]),
-            node("link_item", [rect(size=(130, 130))]),
-            node("lid", [rect((0.5, 1), pivot=(0.5, 1), size=(180, 90)), image(colour)])]))
+            node("body", [rect(pos=(0, -15), size=(180, 150)),
+                          {"component": "Image", "sprite": sprite, "raycastTarget": False}]),
+            node("lid", [rect(pivot=(0.5, 0), pos=(0, 41), size=(140, 24)), image(colour)]),
+            node("link_item", [rect(pos=(0, 35), size=(110, 110))])]))
 
     status = []
     for i, (label, key) in enumerate((("HP", "hp"), ("AP", "ap"), ("攻撃", "atk"), ("防御", "def"),

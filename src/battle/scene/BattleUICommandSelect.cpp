@@ -26,6 +26,7 @@
 #include "engine/ui/Widgets.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
+#include "monster/MonsterCompositionComponents.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 #include "ui/UIUtil.h"
@@ -516,6 +517,8 @@ void BattleUICommandSelect::RegisterComponents() {
     engine::ComponentRegistry::Register<BattleTimeLimitedObject>();
     engine::ComponentRegistry::Register<BattleUIBackgroundTouch>();
     engine::ComponentRegistry::Register<BattleContinueController>();
+    // The unit description is the monster screens' status window.
+    RegisterMonsterCompositionComponents();
 }
 
 BattleUICommandSelect* BattleUICommandSelect::Create(engine::Transform* parent) {

@@ -248,6 +248,7 @@ public:
     engine::Button* GetSkillButton(int idx) const;
     engine::Button* GetFuncButton(int idx) const;
     engine::Toggle* GetSkipToggle() const { return m_SkipToggle.Get(); }
+    BattleUIMonsterDescription* GetMonsterDescription() const { return m_UIMonsterDescription.Get(); }
     size_t GetQueuedDamageCount(int slot) const;
     BattleUIMonsterFollow* GetMonsterFollow(int slot) const;
     BattleUIPassiveSkillGuide* GetPassiveSkillGuide(int side, int pos) const;

@@ -3,32 +3,33 @@
 #include <array>
 
 #include "engine/core/Behaviour.h"
+#include "monster/MonsterCompositionWindowAController.h"
 
 namespace engine {
 class Button;
-class GameObject;
-class Text;
 }  // namespace engine
 class BattleMonsterInfo;
+class MonsterDescriptionView;
 
-// The description of a unit in the battle's monster information mode: name and level, and one of
-// three pages (status, active skills, passive skills) stepped by its two information buttons.
+// The description of a unit in the battle's monster information mode: the monster screens' status
+// window on three pages (status, active skills, passive skills), stepped by the view's two page
+// buttons; the view's previous and next buttons step the unit (the HUD binds them).
 class BattleUIMonsterDescription : public engine::Behaviour {
     ENGINE_COMPONENT_NOCOPY(BattleUIMonsterDescription)
 public:
-    enum class eInfoMode : int { Status = 0, ActiveSkill = 1, PassiveSkill = 2 };
-    static constexpr std::array<eInfoMode, 3> infoModeList = {eInfoMode::Status, eInfoMode::ActiveSkill,
-                                                              eInfoMode::PassiveSkill};
+    using InfoMode = eMonsterCompositionWindowAInfoMode;
+    static constexpr std::array<InfoMode, 3> infoModeList = {InfoMode::Status, InfoMode::ActiveSkill,
+                                                             InfoMode::PassiveSkill};
 
     void SetMonsterInfo(int partyMemberIndex, const BattleMonsterInfo* monsterInfo);
-    engine::Button* GetPrevButton() const { return m_PrevButton.Get(); }
-    engine::Button* GetNextButton() const { return m_NextButton.Get(); }
+    engine::Button* GetPrevButton() const;
+    engine::Button* GetNextButton() const;
     void OnPrevInfo() { StepInfo(-1); }
     void OnNextInfo() { StepInfo(1); }
 
     int GetInfoModeIndex() const { return infoModeIndex; }
-    engine::Text* GetNameText() const { return m_NameText.Get(); }
-    engine::Text* GetBodyText() const { return m_BodyText.Get(); }
+    MonsterDescriptionView* GetDescriptionView() const { return descriptionView.Get(); }
+    MonsterCompositionWindowAController* GetInfoWindow() const { return infoWindow.Get(); }
 
     // Finds its parts; also before the first activation (the panel starts hidden).
     void Bind();
@@ -38,16 +39,9 @@ protected:
 
 private:
     void StepInfo(int step);
-    void Refresh();
 
     bool m_Bound = false;
     int infoModeIndex = 0;
-    int m_PartyMemberIndex = 0;
-    const BattleMonsterInfo* m_Monster = nullptr;  // valid until the next call; refreshed per showing
-    engine::Ref<engine::Button> m_PrevButton;
-    engine::Ref<engine::Button> m_NextButton;
-    engine::Ref<engine::Text> m_NameText;
-    engine::Ref<engine::Text> m_BodyText;
-    engine::Ref<engine::Text> m_PageText;
-    std::array<engine::Ref<engine::GameObject>, 3> selectInfoMarkerList;
+    engine::Ref<MonsterDescriptionView> descriptionView;
+    engine::Ref<MonsterCompositionWindowAController> infoWindow;
 };

@@ -116,8 +116,9 @@ void Self::UpdateGauge(float t) {
     const double r = d.baseRankExp + (d.nextRankExp - d.baseRankExp) * static_cast<double>(t);
     const auto cur = PlayerLogic::GetPlayerRankMasterInfoWithRankExp(static_cast<int>(r));
     const auto nxt = cur ? PlayerDataManager::Instance()->GetPlayerRankMasterInfo(cur->rank + 1) : nullptr;
-    auto scale = [&](const char* path, float x) {
-        if (engine::GameObject* bar = W::Child(ui, path))
+    // The bars lie inside their frame, not directly under the gauge object.
+    auto scale = [&](const char* name, float x) {
+        if (engine::GameObject* bar = W::FindDeep(ui, name))
             bar->GetTransform()->SetLocalScale(engine::Vector3(x, 1, 1));
     };
     if (cur && nxt) {

@@ -79,7 +79,8 @@ public:
     engine::Vector3 m_cameraPos{0.0f, 2.0f, -7.6f};
     engine::Vector3 m_cameraAngle{12.0f, 0.0f, 0.0f};
     float m_cameraFieldOfView = 40.0f;
-    float m_cameraDepth = 5.0f;
+    // Over the quest scene's map and HUD cameras, under its full-screen canvas that shows the result.
+    float m_cameraDepth = 20.0f;
     // Four party places in a row, the supporter's behind them in the middle.
     std::vector<MonsterLayout> m_monsterLayoutList = {{{-1.05f, 0.2f}, 180.0f},
                                                       {{-0.35f, -0.2f}, 180.0f},
@@ -92,7 +93,8 @@ public:
     engine::Vector3 m_feedMixEffectPosition{0.0f, 0.8f, 0.0f};
     float m_feedMixEffectDuration = 0.6f;
     float m_feedPreferenceMotionInterval = 0.2f;
-    float m_feedModelScaleForEatMotion = 0.6f;
+    // Small enough for the smallest demo monster to eat from without hiding its face.
+    float m_feedModelScaleForEatMotion = 0.3f;
     float m_manureDropEffectInterval = 0.3f;
     // Children of this object: the popup stack's parent and the food panel's.
     std::string m_nearUIRoot = "near";

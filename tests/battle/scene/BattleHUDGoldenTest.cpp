@@ -10,6 +10,7 @@
 #include "battle/scene/BattleHUDTestSupport.h"
 #include "battle/scene/BattleUICommandButton.h"
 #include "battle/scene/BattleUICommandSelect.h"
+#include "battle/scene/BattleUIMonsterDescription.h"
 #include "battle/scene/BattleUITargetSelect.h"
 #include "engine/assets/Template.h"
 #include "engine/text/Utf8.h"
@@ -111,6 +112,19 @@ TEST_F(BattleHUDGoldenTest, CommandConfirm) {
     HideEmptyPictures();
     Frames(1);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "battle_hud_command_confirm"));
+}
+
+// The unit description in the monster information mode: the monster screens' status window on
+// its active skill page, with the page and unit buttons under it.
+TEST_F(BattleHUDGoldenTest, TheMonsterInformationShowsTheStatusWindow) {
+    Hud::SetMode_MonsterInfo();
+    Hud::ShowMonsterInfo(0, units[0].get());
+    Frames(20);
+    hud->GetMonsterDescription()->OnNextInfo();
+    Frames(20);
+    HideEmptyPictures();
+    Frames(1);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "battle_hud_monster_info"));
 }
 
 TEST_F(BattleHUDGoldenTest, AnAttackWithPopupsOverTheTargets) {

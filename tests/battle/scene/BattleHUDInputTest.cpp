@@ -7,6 +7,7 @@
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleUIEnemyInfo.h"
 #include "battle/scene/BattleUIHeatGauge.h"
+#include "battle/scene/BattleUIMonsterDescription.h"
 #include "battle/scene/BattleUISkillInfo.h"
 #include "battle/scene/BattleUITargetSelect.h"
 #include "engine/anim/AnimationSystem.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Widgets.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "monster/MonsterDescriptionController.h"
 #include "support/EngineTest.h"
 #include "support/UITap.h"
 #include "ui/BackBtnMgr.h"
@@ -271,6 +273,62 @@ TEST_F(BattleHUDInputTest, ModeSettersSetTheControls) {
     Hud::SetMode_SkillSelect(0);
     EXPECT_FALSE(hud->GetFuncButton(Hud::FUNC_BTN_IDX_Item)->gameObject()->activeSelf());
     BattleMgr::SetItemEnabled(true);
+}
+
+// The unit description is the monster screens' status window: it opens on the unit in its
+// battle form, steps its three pages round in both directions with one marker lit, and its unit
+// buttons raise the HUD's previous and next.
+TEST_F(BattleHUDInputTest, TheUnitDescriptionIsTheStatusWindowSteppedByItsButtons) {
+    using Mode = eMonsterCompositionWindowAInfoMode;
+    BattleUIMonsterDescription* description = hud->GetMonsterDescription();
+    ASSERT_TRUE(description);
+    MonsterDescriptionView* view = description->GetDescriptionView();
+    MonsterCompositionWindowAController* window = description->GetInfoWindow();
+    ASSERT_TRUE(view && window);
+    for (engine::GameObject* left :
+         {view->feedButtonRoot.Get(), view->lockButtonRoot.Get(), view->skillRearrangeButtonRoot.Get()})
+        EXPECT_TRUE(!left || !left->activeSelf());
+
+    Hud::SetMode_MonsterInfo();
+    ASSERT_TRUE(window->view) << "the window builds its view when the panel first shows";
+    BattleMonsterInfo unit;
+    unit.m_Name = "テスト";
+    Hud::ShowMonsterInfo(7, &unit);
+    Frames(20);
+    EXPECT_EQ(window->GetMonsterInfo(), &unit);
+    EXPECT_EQ(window->GetStatusInfoMode(), eMonsterCompositionWindowAStatusInfoMode::Battle);
+    EXPECT_EQ(window->GetInfoMode(), Mode::Status);
+
+    UITap taps(*app);
+    const struct {
+        engine::Button* button;
+        int index;
+        Mode mode;
+    } steps[] = {{view->nextInfoButton.Get(), 1, Mode::ActiveSkill},
+                 {view->nextInfoButton.Get(), 2, Mode::PassiveSkill},
+                 {view->nextInfoButton.Get(), 0, Mode::Status},
+                 {view->prevInfoButton.Get(), 2, Mode::PassiveSkill}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(taps.Tap(step.button));
+        Frames(20);  // the window closes and opens again on the new page
+        EXPECT_EQ(description->GetInfoModeIndex(), step.index);
+        EXPECT_EQ(window->GetInfoMode(), step.mode) << step.index;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(view->selectInfoMarkerList[size_t(i)]->activeSelf(), i == step.index) << step.index;
+    }
+
+    bool prev = false, next = false;
+    probe->onUpdate = [&](int) {
+        prev = prev || Hud::CheckInpTrig(eBattleButton::PrevMonsterInfo);
+        next = next || Hud::CheckInpTrig(eBattleButton::NextMonsterInfo);
+    };
+    ASSERT_TRUE(taps.Tap(description->GetPrevButton()));
+    Frames(1);
+    EXPECT_TRUE(prev);
+    ASSERT_TRUE(taps.Tap(description->GetNextButton()));
+    Frames(1);
+    EXPECT_TRUE(next);
+    probe->onUpdate = nullptr;
 }
 
 TEST_F(BattleHUDInputTest, EnemyWidgetsAreBuiltForTheParty) {

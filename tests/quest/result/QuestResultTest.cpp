@@ -1,21 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "backup/LocalBackup.h"
 #include "data/ItemLogic.h"
+#include "data/PlayerDataManager.h"
 #include "data/PlayerDataStoreAccessor.h"
+#include "data/PlayerLogic.h"
 #include "data/RequestTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Template.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Presentation.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "frame/Util.h"
 #include "net/master/GetMastAreaInfoResponse.h"
 #include "net/master/GetMastQuestInfoResponse.h"
 #include "quest/result/QuestResultFeedRules.h"
@@ -28,8 +34,10 @@
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestTemporaryPlayerInfo.h"
 #include "quest/runtime/QuestTransactionManager.h"
+#include "quest/scene/QuestScene.h"
 #include "support/GoldenFrame.h"
 #include "support/OffscreenPresentation.h"
+#include "support/UITap.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/MonsterCharaModel.h"
 #include "ui/UICommonMessageWindow.h"
@@ -139,6 +147,25 @@ protected:
         return MatchesGolden(presentation->GetGraphics(),
                              std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/quest/result/golden", name);
     }
+    // The colour drawn at a fraction (`fx`, `fy`) of `widget`'s rect, from its lower left corner.
+    engine::Color32 PixelAt(engine::GameObject* widget, float fx, float fy = 0.5f) {
+        Frames(1);
+        auto* rt = dynamic_cast<engine::RectTransform*>(widget->transform());
+        const auto centre = UITap::ScreenPoint(widget);
+        if (!rt || !centre) return {};
+        engine::Vector3 c[4];
+        rt->GetWorldCorners(c);
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        if (!presentation->GetGraphics().ReadPixels(rgba, w, h)) return {};
+        const int x = std::clamp(int(centre->x + (c[2].x - c[0].x) * (fx - 0.5f)), 0, w - 1);
+        const int y = std::clamp(h - 1 - int(centre->y + (c[2].y - c[0].y) * (fy - 0.5f)), 0, h - 1);
+        const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;  // rows from the top
+        return engine::Color32(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]);
+    }
+    static bool Near(engine::Color32 a, engine::Color32 b) {
+        return std::abs(a.r - b.r) <= 16 && std::abs(a.g - b.g) <= 16 && std::abs(a.b - b.b) <= 16;
+    }
 
     std::unique_ptr<engine::Presentation> presentation;
     std::shared_ptr<PlayerInfo> before;
@@ -159,6 +186,16 @@ TEST_F(QuestResultTest, AClearedQuestIsFedFinishedAndShowsTheRecordsChange) {
     EXPECT_EQ(Select()->DecideLabel(), TextManager::GetText(AllText::QuestResultDecideFoodButton));
     SettleStill();
     EXPECT_TRUE(Golden("FeedingStage"));
+    {
+        // In the quest scene the stage's camera draws over the map and the HUD (whose frame would
+        // cross the stage) and under the full-screen canvas that carries this screen.
+        engine::Camera* stage = nullptr;
+        for (engine::Camera* camera : engine::FindObjectsOfType<engine::Camera>())
+            if (camera->gameObject()->GetName() == "FeedingCamera") stage = camera;
+        ASSERT_TRUE(stage && stage->IsEnabled());
+        EXPECT_GT(stage->depth, QuestScene::kCameraDepthTop);
+        EXPECT_LT(stage->depth, QuestScene::kCameraDepthFull);
+    }
 
     // Emptying a slot gives its carrot back and is remembered for the party.
     Select()->OnClick_FeedItemIcon(3);
@@ -167,6 +204,25 @@ TEST_F(QuestResultTest, AClearedQuestIsFedFinishedAndShowsTheRecordsChange) {
     Select()->OnClick_Decide();
     ASSERT_TRUE(UntilSelectIn("Feed"));
     EXPECT_EQ(Select()->DecideLabel(), TextManager::GetText(AllText::QuestResultNextFoodButton));
+    {
+        // A monster eats from its dish under its mouth: the dish never hides the face.
+        int eating = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            eating = 0;
+            for (MonsterCharaModel* model : engine::FindObjectsOfType<MonsterCharaModel>()) {
+                engine::Transform* feed = model->GetFeedTransform();
+                if (!feed || feed->childCount() == 0) continue;
+                ++eating;
+                engine::Transform* head = feed;
+                while (head && head->GetName() != "atama") head = head->parent();
+                if (!head) continue;
+                // The mixed dish's heap reaches 0.25 above its foot.
+                const float top = feed->GetChild(0)->TransformPoint(engine::Vector3(0, 0.25f, 0)).y;
+                EXPECT_LT(top, head->position().y) << model->gameObject()->GetName();
+            }
+            return eating >= 2;
+        }));
+    }
     ASSERT_TRUE(UntilSelectIn("SelectFeed"));
     EXPECT_EQ(Select()->FeedingCountNow(), 2);
     const auto remembered = PlayerDataStoreAccessor::LoadManualSelectFeedItemIDList(0);
@@ -227,6 +283,20 @@ TEST_F(QuestResultTest, AClearedQuestIsFedFinishedAndShowsTheRecordsChange) {
     ASSERT_TRUE(RunUntil([&] { return result->Achieve()->Sec() >= 1.0f; }));
     Frames(2);
     EXPECT_TRUE(result->Achieve()->IsMessageShown());
+    {
+        // The rank bar is filled as far as the experience text reads, not drawn full.
+        const auto cur = PlayerLogic::GetPlayerRankMasterInfoWithRankExp(d.nextRankExp);
+        const auto nxt = PlayerDataManager::Instance()->GetPlayerRankMasterInfo(cur->rank + 1);
+        ASSERT_TRUE(cur && nxt);
+        const float fill = float(d.nextRankExp - cur->rankExp) / float(nxt->rankExp - cur->rankExp);
+        ASSERT_GT(fill, 0.1f);
+        ASSERT_LT(fill, 0.9f) << "the case needs a bar neither empty nor full";
+        engine::GameObject* frame = Util::FindChild(result->Achieve()->GaugeUI(), "bar_base");
+        ASSERT_TRUE(frame);
+        const engine::Color32 blue(0x40, 0x80, 0xd0, 0xff);  // the bar's colour
+        EXPECT_TRUE(Near(PixelAt(frame, fill * 0.5f), blue));
+        EXPECT_FALSE(Near(PixelAt(frame, (fill + 1.0f) * 0.5f), blue)) << "the bar reaches past " << fill;
+    }
     result->OnClick_OK("ok");
     Frames(2);
     ASSERT_TRUE(result->Achieve()->ClearRow());
@@ -242,6 +312,14 @@ TEST_F(QuestResultTest, AClearedQuestIsFedFinishedAndShowsTheRecordsChange) {
     EXPECT_TRUE(result->Item()->Entries()[0].shown);
     Settle();
     EXPECT_TRUE(Golden("ItemRewards"));
+    {
+        // The treasure's picture shows under the reward's icon, not hidden behind it.
+        engine::GameObject* treasure = result->Item()->Entries()[0].treasureIconObj.Get();
+        engine::GameObject* body = Util::FindChild(treasure, "body");
+        ASSERT_TRUE(body);
+        const engine::Color32 box(0xb4, 0x78, 0x3c, 0xff);  // the silver treasure's picture
+        EXPECT_TRUE(Near(PixelAt(body, 0.5f, 0.2f), box));
+    }
     result->OnClick_OK("ok");
     Frames(4);
     EXPECT_TRUE(result->IsEnd());
