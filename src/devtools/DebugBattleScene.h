@@ -143,7 +143,8 @@ private:
             GlobalMgr::ChangeScene(GlobalMgr::eSceneID::DebugMenu, false);
             return;
         }
-        const bool anyValid = debug_battle::DrawMonsterRows(m_Gui, kMonsterRow, condition.playerMonsterInfoList);
+        const bool anyValid =
+            debug_battle::DrawMonsterRows(m_Gui, kMonsterRow, condition.playerMonsterInfoList);
         if (!Scene().OnSettingRowsGUI()) return;
         if (anyValid && m_Gui.Button(0, Derived::kStartRow, "Start")) {
             SaveDebugCondition(condition);
