@@ -4,6 +4,7 @@
 
 #include "app/CommonServices.h"
 #include "battle/scene/BattleScene.h"
+#include "devtools/AvatarViewer.h"
 #include "devtools/DebugArenaBattleSceneController.h"
 #include "devtools/DebugRaidBossBattleSceneController.h"
 #include "devtools/MapViewer.h"
@@ -12,6 +13,7 @@
 #include "devtools/QuestRTViewer.h"
 #include "devtools/TestController.h"
 #include "devtools/TestNetwork.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -121,6 +123,23 @@ void BuildQuestRTViewer() {
     go->AddComponent<QuestCamera>();
     auto* viewer = engine::GameObject::Create("QuestRTViewer")->AddComponent<QuestRTViewer>();
     viewer->BottomCam = camera;
+    BuildViewerExit();
+}
+
+void BuildAvatarViewer() {
+    RegisterModelComponents();
+    engine::ComponentRegistry::Register<PlayerAvatarModel>();
+    engine::Camera* camera = MakePerspectiveCamera("MainCam", {0.0f, 1.0f, 5.0f}, {5.0f, 180.0f, 0.0f});
+    auto* viewer = engine::GameObject::Create("AvatarViewer")->AddComponent<AvatarViewer>();
+    viewer->MainCam = camera;
+    BuildViewerExit();
+}
+
+void BuildTestAvatarModel() {
+    RegisterModelComponents();
+    engine::ComponentRegistry::Register<PlayerAvatarModel>();
+    MakePerspectiveCamera("MainCam", {0.0f, 1.0f, 5.0f}, {5.0f, 180.0f, 0.0f});
+    engine::GameObject::Create("TestAvatarModel")->AddComponent<TestAvatarModel>();
     BuildViewerExit();
 }
 
@@ -241,6 +260,8 @@ void RegisterDebugScenes(engine::SceneManager& scenes) {
     RegisterViewer(scenes, "MapViewer", BuildMapViewer);
     RegisterViewer(scenes, "QuestMapViewer", BuildQuestMapViewer);
     RegisterViewer(scenes, "QuestRTViewer", BuildQuestRTViewer);
+    RegisterViewer(scenes, "AvatarViewer", BuildAvatarViewer);
+    RegisterViewer(scenes, "TestAvatarModel", BuildTestAvatarModel);
     Register(scenes, eSceneID::DebugRaidBossBattle, [] {
         BuildBattleScene<DebugRaidBossBattleSceneController>("DebugRaidBossBattleSceneController");
     });

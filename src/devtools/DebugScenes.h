@@ -82,8 +82,8 @@ private:
 };
 
 // The development viewers' scenes, by name, reached from AssetBundleViewer's buttons.
-inline constexpr const char* kViewerScenes[] = {"MonsterViewer", "MapViewer", "QuestMapViewer",
-                                                "QuestRTViewer"};
+inline constexpr const char* kViewerScenes[] = {"MonsterViewer", "MapViewer",    "QuestMapViewer",
+                                                "QuestRTViewer", "AvatarViewer", "TestAvatarModel"};
 
 // The debug scenes (DebugMenu, TestNetwork, AssetBundleViewer, DebugRaidBossBattle,
 // DebugArenaBattle, QuestDataPrefabExporter) of the development build's scene table. Each can be

@@ -123,7 +123,8 @@ void MapViewer::Instantiate() {
             m_Obj[static_cast<size_t>(i)] = obj;
             SetCameraBand();
             engine::Camera* camera = obj->GetComponentInChildren<engine::Camera>(true);
-            if (engine::GameObject* model = m_Obj[static_cast<size_t>(eObjType::Model)].Get(); model && camera) {
+            if (engine::GameObject* model = m_Obj[static_cast<size_t>(eObjType::Model)].Get();
+                model && camera) {
                 std::vector<Billboard*> billboards;
                 model->GetComponentsInChildren(billboards, true);
                 for (Billboard* b : billboards) b->m_Camera = camera;
@@ -187,8 +188,8 @@ void MapViewer::OnImmediateGui() {
             const int id = m_LoadID[static_cast<size_t>(i)];
             if (id == -1) continue;
             m_Gui.Label(0, row++,
-                        std::string(SlotName(static_cast<eObjType>(i))) + " :" + std::to_string(ProgressPercent(id)) +
-                            "%",
+                        std::string(SlotName(static_cast<eObjType>(i))) + " :" +
+                            std::to_string(ProgressPercent(id)) + "%",
                         DebugGUI::Col);
         }
         m_Gui.End();
@@ -276,7 +277,8 @@ bool QuestMapViewer::LoadTiledMapData(const std::string& file_name) {
     }
     auto data = std::make_unique<TiledMapData>();
     const std::size_t first = tmx->find('<');
-    if (auto read = data->LoadXml(std::string_view(*tmx).substr(first == std::string::npos ? 0 : first), file_name);
+    if (auto read =
+            data->LoadXml(std::string_view(*tmx).substr(first == std::string::npos ? 0 : first), file_name);
         !read) {
         m_Error = read.Error();
         return false;
@@ -294,14 +296,15 @@ void QuestMapViewer::OnImmediateGui() {
         if (m_Gui.Button(0, kLoadRow, "LOAD")) {
             if (LoadTiledMapData(m_FileName)) {
                 m_State = 1;
-                auto* renderer =
-                    engine::GameObject::Create("TiledMapRenderer", transform())->AddComponent<TiledMapRenderer>();
+                auto* renderer = engine::GameObject::Create("TiledMapRenderer", transform())
+                                     ->AddComponent<TiledMapRenderer>();
                 m_TiledRenderer = renderer;
                 if (auto made = renderer->Create(*m_TiledData); !made) m_Error = made.Error();
-                auto* generator =
-                    engine::GameObject::Create("QuestObjectGenerator", transform())->AddComponent<QuestObjectGenerator>();
+                auto* generator = engine::GameObject::Create("QuestObjectGenerator", transform())
+                                      ->AddComponent<QuestObjectGenerator>();
                 m_ObjectGenerator = generator;
-                if (auto made = generator->Create(*m_TiledData, nullptr, m_FileName); !made) m_Error = made.Error();
+                if (auto made = generator->Create(*m_TiledData, nullptr, m_FileName); !made)
+                    m_Error = made.Error();
                 if (QuestObjectEntity* player = generator->Player(); player && objQuestCamera.Get()) {
                     engine::Transform* cam = objQuestCamera->transform();
                     const QuestVector2Int p = player->Mover().Position();

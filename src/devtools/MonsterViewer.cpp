@@ -130,8 +130,8 @@ void MonsterViewer::OnLoadGUI() {
     if (m_Gui.Button(3, kModelNoRow, "+")) ++m_ModelNo;
     if (m_ModelNo < 0) m_ModelNo = 1;
     if (m_Gui.Button(0, kLoadRow, "Load")) {
-        m_Info.Set(static_cast<eMonsterModelCategory>(m_Category), static_cast<eMonsterModelGeneration>(m_Generation),
-                   m_ModelNo);
+        m_Info.Set(static_cast<eMonsterModelCategory>(m_Category),
+                   static_cast<eMonsterModelGeneration>(m_Generation), m_ModelNo);
         m_State = eState::Init;
     }
 }
@@ -145,16 +145,19 @@ void MonsterViewer::SelectMotion(int motionId) {
 void MonsterViewer::OnCtrlGUI() {
     MonsterCharaModel* model = m_Model.Get();
     const int now = model ? static_cast<int>(model->GetCurrentMotionState()) : -1;
-    m_Gui.Label(0, kTypeRow, engine::Format("Monster Motion State     : {0}", StateName(m_MotionState)), DebugGUI::Col);
+    m_Gui.Label(0, kTypeRow, engine::Format("Monster Motion State     : {0}", StateName(m_MotionState)),
+                DebugGUI::Col);
     m_Gui.Label(0, kGenerationRow, engine::Format("Monster Motion Sub State : {0}", m_MotionSubState),
                 DebugGUI::Col);
-    m_Gui.Label(0, kModelNoRow, engine::Format("Monster Motion State Now : {0}", StateName(now)), DebugGUI::Col);
+    m_Gui.Label(0, kModelNoRow, engine::Format("Monster Motion State Now : {0}", StateName(now)),
+                DebugGUI::Col);
     if (m_Gui.Button(0, kMotionRow, "<")) SelectMotion(m_MotionId > 0 ? m_MotionId - 1 : m_MotionIdMax);
     if (m_Gui.Button(1, kMotionRow, ">")) SelectMotion(m_MotionId < m_MotionIdMax ? m_MotionId + 1 : 0);
     bool moved = false;
     m_Gui.Label(0, kRotRow, engine::Format("Rot Y {0}", static_cast<int>(std::lround(m_RotY))), 2);
     moved = m_Gui.Slider(2, kRotRow, 2, "rotY", m_RotY, -180.0f, 180.0f) || moved;
-    m_Gui.Label(0, kLenRow, engine::Format("Dist From Cam to Mons {0}", static_cast<int>(std::lround(m_Len))), 2);
+    m_Gui.Label(0, kLenRow, engine::Format("Dist From Cam to Mons {0}", static_cast<int>(std::lround(m_Len))),
+                2);
     moved = m_Gui.Slider(2, kLenRow, 2, "len", m_Len, 2.0f, 20.0f) || moved;
     if (moved) PlaceCamera();
 }

@@ -15,7 +15,8 @@
 namespace {
 
 bool LoadFailed(const QuestRT& rt) {
-    for (int id : {rt.GetLoadID_BG(), rt.GetLoadID_Anim_Cam(), rt.GetLoadID_Anim_Path_Ms(), rt.GetLoadID_Anim_Path_Pl()})
+    for (int id : {rt.GetLoadID_BG(), rt.GetLoadID_Anim_Cam(), rt.GetLoadID_Anim_Path_Ms(),
+                   rt.GetLoadID_Anim_Path_Pl()})
         if (id >= 0 && AssetBundleMgr::isError(id)) return true;
     if (const MonsterCharaModel* buddy = rt.GetMonster())
         for (int id : {buddy->GetLoadIDModel(), buddy->GetLoadIDMotion()})
@@ -46,7 +47,8 @@ void QuestRTViewer::Update() {
         case eState::Loading:
             // A view that cannot finish (no template, a download that failed) ends the wait too,
             // or the settings would stay hidden for good.
-            if (!m_QuestRT.Get() || m_QuestRT->IsLoaded() || LoadFailed(*m_QuestRT)) m_State = eState::Setting;
+            if (!m_QuestRT.Get() || m_QuestRT->IsLoaded() || LoadFailed(*m_QuestRT))
+                m_State = eState::Setting;
             break;
         case eState::Setting:
             if (QuestRT* rt = m_QuestRT.Get()) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/AvatarViewer.h"
 #include "devtools/DebugSceneTest.h"
 #include "devtools/DebugScenes.h"
 #include "devtools/MapViewer.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "quest/runtime/TiledMapRenderer.h"
 #include "support/GoldenFrame.h"
+#include "title/PlayerAvatarPart.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ TEST(MonsterViewerMotions, IdsMapToStatesAndSubStates) {
     struct Case {
         int id, state, subState;
     };
-    const Case cases[] = {{0, 0, 0}, {5, 0, 5},  {6, 1, 0},  {10, 2, 2}, {11, 3, 0},
+    const Case cases[] = {{0, 0, 0},  {5, 0, 5},  {6, 1, 0},  {10, 2, 2}, {11, 3, 0},
                           {14, 4, 2}, {16, 5, 1}, {22, 6, 2}, {23, 0, 0}, {-1, 0, 0}};
     for (const Case& c : cases) {
         int state = -1, subState = -1;
@@ -148,9 +150,12 @@ TEST(MapViewerPaths, CameraAnimationByMapType) {
         const char* path;
     };
     const Case cases[] = {
-        {T::Quest, 1, M::Adult, "Motion/rt_cam_fm_ad.asb"}, {T::Quest, 3, M::Fly, "Motion/rt_cam_fm_fl.asb"},
-        {T::Village, 7, M::Adult, "Motion/rt_cam_vm07.asb"}, {T::Town, 12, M::Child, "Motion/rt_cam_tm12.asb"},
-        {T::Battle, 1, M::Adult, ""},                        {T::Farm, 1, M::Adult, ""},
+        {T::Quest, 1, M::Adult, "Motion/rt_cam_fm_ad.asb"},
+        {T::Quest, 3, M::Fly, "Motion/rt_cam_fm_fl.asb"},
+        {T::Village, 7, M::Adult, "Motion/rt_cam_vm07.asb"},
+        {T::Town, 12, M::Child, "Motion/rt_cam_tm12.asb"},
+        {T::Battle, 1, M::Adult, ""},
+        {T::Farm, 1, M::Adult, ""},
         {T::Home, 1, M::Adult, ""},
     };
     for (const Case& c : cases)
@@ -263,7 +268,9 @@ TEST_F(ViewerTest, QuestRTViewerLoadsTheViewForTheChosenMonster) {
     constexpr int kRow = V::kFirstRow;
     V* viewer = Open<V>("QuestRTViewer");
     ASSERT_NE(viewer, nullptr);
-    auto section = [this](V::eOnGui s) { TapChoice(0, V::kSectionRow, DebugGUI::Col, 5, static_cast<int>(s)); };
+    auto section = [this](V::eOnGui s) {
+        TapChoice(0, V::kSectionRow, DebugGUI::Col, 5, static_cast<int>(s));
+    };
 
     section(V::eOnGui::RT);
     TapGrid(2, kRow + 1);  // Move without a view
@@ -307,4 +314,84 @@ TEST_F(ViewerTest, QuestRTViewerLoadsTheViewForTheChosenMonster) {
     EXPECT_EQ(viewer->GetOnGui(), V::eOnGui::Off);
     TapGrid(1, 3);
     EXPECT_EQ(viewer->GetOnGui(), V::eOnGui::RT);
+}
+
+TEST(AvatarViewerNames, HeadObjectAndFaceTexture) {
+    EXPECT_EQ(AvatarViewer::HeadObjectName(0, 2, 5), "pl_hl_m0002");
+    EXPECT_EQ(AvatarViewer::HeadObjectName(0, -1, 5), "pl_hd_m0005");
+    EXPECT_EQ(AvatarViewer::HeadObjectName(0, 0, 5), "pl_hd_m0005") << "helmet 0 is no helmet here";
+    EXPECT_EQ(AvatarViewer::HeadObjectName(1, -1, 3), "pl_hd_f0003");
+    EXPECT_EQ(AvatarViewer::FaceTexturePath(1, 2), "Model/Player/face_f/face_f0002");
+    EXPECT_EQ(AvatarViewer::FaceTexturePath(0, 7), "Model/Player/face_m/face_m0007");
+}
+
+// Part ids kept within their bounds, an avatar loaded with its face at the chosen expression,
+// and each colour applied only when its own sliders move.
+TEST_F(ViewerTest, AvatarViewerBuildsAnAvatarAndTintsIt) {
+    using V = AvatarViewer;
+    using P = V::ePart;
+    V* viewer = Open<V>("AvatarViewer");
+    ASSERT_NE(viewer, nullptr);
+    auto row = [](P p) { return p == P::Tex ? V::kTexRow : V::kFirstPartRow + static_cast<int>(p); };
+    TapGrid(1, row(P::Hat));  // "<<" at -1
+    EXPECT_EQ(viewer->GetPartsID(P::Hat), -1);
+    for (int i = 0; i < 9; ++i) TapGrid(2, row(P::Tex));
+    EXPECT_EQ(viewer->GetPartsID(P::Tex), 7) << "Tex stops at 7";
+    for (int i = 0; i < 9; ++i) TapGrid(2, row(P::Upper));
+    EXPECT_EQ(viewer->GetPartsID(P::Upper), 9) << "no upper bound";
+    for (int i = 0; i < 9; ++i) TapGrid(1, row(P::Upper));
+    EXPECT_EQ(viewer->GetPartsID(P::Upper), 0);
+    for (int i = 0; i < 5; ++i) TapGrid(1, row(P::Tex));
+    for (int i = 0; i < 3; ++i) TapGrid(2, row(P::Head));
+    TapChoice(1, V::kExpressionUpRow, 3, 4, 2);      // Sad
+    TapChoice(1, V::kExpressionBottomRow, 3, 4, 3);  // Happy
+    TapGrid(0, V::kLoadRow);
+    ASSERT_TRUE(
+        RunUntil([viewer] { return viewer->GetState() == V::eState::Wait && viewer->GetModel(); }, 20.0));
+    ASSERT_TRUE(viewer->GetModel()->IsLoaded());
+    EXPECT_EQ(viewer->GetInfo().head, 3);
+    EXPECT_EQ(viewer->GetInfo().hat, -1);
+    engine::GameObject* head = V::SearchChild(viewer->GetModel()->gameObject(), "^pl_hd$");
+    ASSERT_NE(head, nullptr);
+    auto* renderer = head->GetComponent<PlayerAvatarPartRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    bool eyes = false;
+    for (const auto& m : renderer->materials) {
+        if (!m || m->name.find("me") == std::string::npos) continue;
+        eyes = true;
+        EXPECT_NE(m->GetTexture("_Sampler"), nullptr);
+        EXPECT_FLOAT_EQ(m->mainTextureOffset.x, 0.0f);
+        EXPECT_FLOAT_EQ(m->mainTextureOffset.y, 0.5f) << "Sad";
+    }
+    EXPECT_TRUE(eyes);
+    EXPECT_EQ(V::SearchChild(viewer->GetModel()->gameObject(), "("), nullptr)
+        << "a bad pattern finds nothing";
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(viewer->AppliedCount(c), 1) << "once by the load";
+
+    TapGrid(1, V::kTabRow);  // Ctrl
+    ASSERT_EQ(viewer->GetDispState(), V::eDisp::Ctrl);
+    Frames(2);
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(viewer->AppliedCount(c), 1) << "nothing moved, nothing applied";
+    const engine::Rect g = DebugSceneGUI::Cell(1, V::kSkinRow + 2);
+    TapAt(g.x + g.width, g.y + g.height / 2);  // skin G
+    EXPECT_EQ(viewer->AppliedCount(1), 2);
+    EXPECT_EQ(viewer->AppliedCount(0), 1);
+    EXPECT_EQ(viewer->AppliedCount(2), 1);
+}
+
+// Space steps the fixed avatar's motion: Run, Walk, Idle. (Its hat 0 is not in the demo
+// downloads, so the avatar itself never finishes loading here.)
+TEST_F(ViewerTest, TestAvatarModelStepsItsMotionWithSpace) {
+    auto* test = Open<TestAvatarModel>("TestAvatarModel");
+    ASSERT_NE(test, nullptr);
+    ASSERT_NE(test->GetModel(), nullptr);
+    EXPECT_EQ(test->GetInfo().hat, 0);
+    EXPECT_EQ(test->GetInfo().helmet, -1);
+    for (int expected : {1, 2, 0}) {
+        presentation->Input().Queue([] { engine::Input::KeyDown(engine::eKeyCode::Space); });
+        Frames(1);
+        presentation->Input().Queue([] { engine::Input::KeyUp(engine::eKeyCode::Space); });
+        Frames(1);
+        EXPECT_EQ(test->GetMotionID(), expected);
+    }
 }
