@@ -75,9 +75,9 @@ void AvatarViewer::Update() {
         case eState::LoadStart: {
             const auto id = [this](ePart p) { return m_PartsID[static_cast<size_t>(p)]; };
             m_Info = PlayerAvatarInfo();
-            m_Info.Set(static_cast<eGender>(m_Gender), m_FaceID, id(ePart::Hat), id(ePart::Helmet), id(ePart::Head),
-                       id(ePart::Upper), id(ePart::Lower), id(ePart::OnePiece), engine::Color::white,
-                       engine::Color::white, engine::Color::white);
+            m_Info.Set(static_cast<eGender>(m_Gender), m_FaceID, id(ePart::Hat), id(ePart::Helmet),
+                       id(ePart::Head), id(ePart::Upper), id(ePart::Lower), id(ePart::OnePiece),
+                       engine::Color::white, engine::Color::white, engine::Color::white);
             m_Obj = engine::Template::Instantiate(avatarTemplate, transform());
             if (engine::GameObject* obj = m_Obj.Get()) {
                 obj->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -120,7 +120,8 @@ void AvatarViewer::ApplyFace() {
         const bool eye = material->name.find("me") != std::string::npos;
         if (!eye && material->name.find("kuti") == std::string::npos) continue;
         material->SetTexture("_Sampler", m_FaceTex);
-        material->mainTextureOffset = FaceTexOffset[static_cast<size_t>(eye ? m_ExpressionUp : m_ExpressionBottom)];
+        material->mainTextureOffset =
+            FaceTexOffset[static_cast<size_t>(eye ? m_ExpressionUp : m_ExpressionBottom)];
     }
 }
 
@@ -202,7 +203,8 @@ bool AvatarViewer::ColorRows(int row, const char* caption, std::array<int, 3>& c
 void AvatarViewer::OnCtrlGUI() {
     m_Gui.Label(0, kMotionRow, "Motion Type :");
     if (m_Gui.Choice(1, kMotionRow, 3, {"Idle", "Run", "Walk"}, m_MotionID))
-        if (PlayerAvatarModel* model = m_Model.Get()) model->ChangeMotion(static_cast<PlayerAvatarModel::Motion>(m_MotionID));
+        if (PlayerAvatarModel* model = m_Model.Get())
+            model->ChangeMotion(static_cast<PlayerAvatarModel::Motion>(m_MotionID));
     if (ColorRows(kHairRow, "Hair : ", m_HairColor)) ApplyColor(0);
     if (ColorRows(kSkinRow, "Skin : ", m_SkinColor)) ApplyColor(1);
     if (ColorRows(kEyeRow, "Eye : ", m_EyeColor)) ApplyColor(2);
@@ -245,7 +247,8 @@ void TestAvatarModel::Start() {
     if (!obj) return;
     obj->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
     m_Model = obj->GetComponent<PlayerAvatarModel>();
-    if (PlayerAvatarModel* model = m_Model.Get()) model->Load(m_Info, nullptr, AssetBundleMgr::eMapType::Quest);
+    if (PlayerAvatarModel* model = m_Model.Get())
+        model->Load(m_Info, nullptr, AssetBundleMgr::eMapType::Quest);
 }
 
 void TestAvatarModel::Update() {

@@ -22,7 +22,16 @@ class AvatarViewer : public engine::Behaviour, public engine::ImmediateGuiClient
     ENGINE_COMPONENT_NOCOPY(AvatarViewer)
 public:
     enum class eState : int { Wait = 0, Init = 1, LoadStart = 2, Loading = 3, Instantiate = 4 };
-    enum class ePart : int { Hat = 0, Helmet = 1, Head = 2, Upper = 3, Lower = 4, OnePiece = 5, Tex = 6, Num = 7 };
+    enum class ePart : int {
+        Hat = 0,
+        Helmet = 1,
+        Head = 2,
+        Upper = 3,
+        Lower = 4,
+        OnePiece = 5,
+        Tex = 6,
+        Num = 7
+    };
     enum class eExpression : int { Normal = 0, Anger = 1, Sad = 2, Happy = 3 };
     enum class eColor : int { R = 0, G = 1, B = 2 };
     enum class eDisp : int { Off = 0, Load = 1, Ctrl = 2 };
@@ -31,9 +40,8 @@ public:
     // The template of the avatar object, which carries a PlayerAvatarModel.
     std::string avatarTemplate = "Templates/Model/QuestRTPlayer";
     // Offsets into the face texture by expression: it holds the four as quarters.
-    std::array<engine::Vector2, 4> FaceTexOffset = {
-        engine::Vector2(0.0f, 0.0f), engine::Vector2(0.5f, 0.0f), engine::Vector2(0.0f, 0.5f),
-        engine::Vector2(0.5f, 0.5f)};
+    std::array<engine::Vector2, 4> FaceTexOffset = {engine::Vector2(0.0f, 0.0f), engine::Vector2(0.5f, 0.0f),
+                                                    engine::Vector2(0.0f, 0.5f), engine::Vector2(0.5f, 0.5f)};
 
     static float ConvColor255ToFloat(int color255) { return static_cast<float>(color255) * (1.0f / 255.0f); }
     static engine::Color ConvColor255ToColor(int r, int g, int b) {
