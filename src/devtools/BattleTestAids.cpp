@@ -83,7 +83,8 @@ const std::vector<std::string>& BattleTestModelMgr::ModelNames() {
             int adults;
             int children;
         };
-        const Run runs[] = {{"bd", 1, 1}, {"bf", 23, 3}, {"dr", 1, 1}, {"hr", 1, 4}, {"wo", 1, 3}, {"wv", 20, 1}};
+        const Run runs[] = {{"bd", 1, 1}, {"bf", 23, 3}, {"dr", 1, 1},
+                            {"hr", 1, 4}, {"wo", 1, 3},  {"wv", 20, 1}};
         std::vector<std::string> out;
         for (const Run& r : runs) {
             for (int i = 0; i < r.adults; ++i) out.push_back(engine::Format("{0}_ad{1:D4}", r.label, i));

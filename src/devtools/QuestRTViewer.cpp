@@ -1,5 +1,7 @@
 #include "devtools/QuestRTViewer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -143,4 +145,61 @@ void QuestRTViewer::OnRTGUI() {
     QuestRT* rt = m_QuestRT.Get();
     if (m_Gui.Button(1, kFirstRow + 1, "Idel") && rt) rt->SetMotion(QuestRT::Motion::Idle, false);
     if (m_Gui.Button(2, kFirstRow + 1, "Move") && rt) rt->SetMotion(QuestRT::Motion::Move, false);
+}
+
+// ---- ResorceCheckCameraCtrl
+
+void ResorceCheckCameraCtrl::Start() {
+    const engine::Vector3 e = transform()->localEulerAngles();
+    angle_x = e.y;
+    angle_y = e.x;
+    original = transform()->localPosition();
+}
+
+void ResorceCheckCameraCtrl::Place() {
+    const engine::Quaternion rotation = engine::Quaternion::Euler(angle_y, angle_x, 0.0f);
+    transform()->SetLocalRotation(rotation);
+    transform()->SetLocalPosition(rotation * original);
+}
+
+void ResorceCheckCameraCtrl::Update() {
+    const int touches = engine::Input::touchCount();
+    if (touches == 0) isPinched = false;
+    if (touches == 1 && !isPinched) {
+        const engine::Touch t = engine::Input::GetTouch(0);
+        if (t.phase == engine::eTouchPhase::Moved) {
+            isDragging = true;
+            isDragged = true;
+        } else {
+            isDragging = false;
+            if (t.phase == engine::eTouchPhase::Ended) {
+                if (isDragged)
+                    isDragged = false;
+                else
+                    Tap(t.position);
+            }
+        }
+    }
+    if (touches >= 2) {
+        const engine::Touch a = engine::Input::GetTouch(0);
+        const engine::Touch b = engine::Input::GetTouch(1);
+        const auto distance = [](engine::Vector2 p, engine::Vector2 q) {
+            return std::hypot(p.x - q.x, p.y - q.y);
+        };
+        if (a.phase == engine::eTouchPhase::Began || b.phase == engine::eTouchPhase::Began)
+            interval = distance(a.position, b.position);
+        const float d = distance(a.position, b.position);
+        original.z = std::min(0.0f, original.z + (d - interval) / ZOOM_SPEED);
+        interval = d;
+        transform()->SetLocalPosition(transform()->localRotation() * original);
+        isPinched = true;
+        isDragging = false;
+        return;
+    }
+    if (isDragging) {
+        const engine::Touch t = engine::Input::GetTouch(0);
+        angle_x += t.deltaPosition.x / kPixelsPerAxisUnit * ROTATION_SPEED;
+        angle_y -= t.deltaPosition.y / kPixelsPerAxisUnit * ROTATION_SPEED;
+        Place();
+    }
 }

@@ -66,3 +66,35 @@ private:
     eOnGui m_OnGuiPrev = eOnGui::Avatar;
     DebugSceneGUI m_Gui;
 };
+
+// A camera controller for looking at a model: one finger orbits the camera around the world
+// origin, two fingers pinch it closer or farther.
+class ResorceCheckCameraCtrl : public engine::Behaviour {
+    ENGINE_COMPONENT_NOCOPY(ResorceCheckCameraCtrl)
+public:
+    static constexpr float ROTATION_SPEED = 5.0f;
+    static constexpr float ZOOM_SPEED = 200.0f;
+    // One axis unit of pointer movement, in pixels (the usual mouse axis sensitivity of 0.1).
+    static constexpr float kPixelsPerAxisUnit = 10.0f;
+
+    engine::Vector3 GetOriginal() const { return original; }
+    float GetAngleX() const { return angle_x; }
+    float GetAngleY() const { return angle_y; }
+    bool IsPinched() const { return isPinched; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void Tap(engine::Vector2) {}
+    void Place();
+
+    engine::Vector3 original;
+    float angle_x = 0.0f;
+    float angle_y = 0.0f;
+    bool isDragging = false;
+    bool isDragged = false;
+    bool isPinched = false;
+    float interval = 0.0f;
+};

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "devtools/BattleTestAids.h"
+#include "devtools/QuestRTViewer.h"
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
+#include "support/PresentationTest.h"
 
 namespace {
 
@@ -13,7 +16,8 @@ protected:
     // The overlay as its template would make it: the component over a text.
     static engine::GameObject* MakeOverlay() {
         auto* go = engine::GameObject::Create("TestResultMessage");
-        engine::GameObject::Create("Text", go->transform())->AddComponent<engine::Text>()->text = "template text";
+        engine::GameObject::Create("Text", go->transform())->AddComponent<engine::Text>()->text =
+            "template text";
         go->AddComponent<BattleTestResultMessage>();
         return go;
     }
@@ -78,4 +82,63 @@ TEST(BattleTestModelMgr, SixtyModelNamesInTheirOrder) {
     std::set<int> serials;
     for (int i = 0; i < 200; ++i) serials.insert(BattleTestModelMgr::GetRandomModelID().serialNumber);
     EXPECT_GT(serials.size(), 1u) << "drawn at random";
+}
+
+namespace {
+
+class CameraCtrlTest : public PresentationTest {
+protected:
+    ResorceCheckCameraCtrl* MakeCamera(engine::Vector3 at) {
+        auto* go = engine::GameObject::Create("Camera");
+        go->transform()->SetLocalPosition(at);
+        auto* ctrl = go->AddComponent<ResorceCheckCameraCtrl>();
+        Frames(1);
+        return ctrl;
+    }
+};
+
+}  // namespace
+
+// Two fingers moving 100 pixels apart bring the camera 0.5 closer, never past the origin's side.
+TEST_F(CameraCtrlTest, APinchMovesTheCameraAlongItsOffset) {
+    ResorceCheckCameraCtrl* ctrl = MakeCamera({0.0f, 0.0f, -10.0f});
+    Down({200, 400}, 0);
+    Down({300, 400}, 1);
+    Frames(1);
+    Move({150, 400}, 0);
+    Move({350, 400}, 1);
+    Frames(1);
+    EXPECT_NEAR(ctrl->GetOriginal().z, -9.5f, 1e-4f);
+    EXPECT_TRUE(ctrl->IsPinched());
+    for (int i = 1; i <= 12; ++i) {
+        Move({150.0f - 100.0f * static_cast<float>(i), 400}, 0);
+        Move({350.0f + 100.0f * static_cast<float>(i), 400}, 1);
+        Frames(1);
+    }
+    EXPECT_EQ(ctrl->GetOriginal().z, 0.0f) << "never beyond the origin";
+    // A finger left after the pinch does not orbit until every finger is up.
+    Up({1550, 400}, 1);
+    Frames(1);
+    Move({0, 400}, 0);
+    Frames(1);
+    EXPECT_EQ(ctrl->GetAngleX(), 0.0f);
+    Up({0, 400}, 0);
+    Frames(2);
+    EXPECT_FALSE(ctrl->IsPinched());
+}
+
+// A one-finger drag of one axis unit to the right turns the camera 5 degrees about the vertical
+// axis, around the origin.
+TEST_F(CameraCtrlTest, ADragOrbitsTheCameraAroundTheOrigin) {
+    ResorceCheckCameraCtrl* ctrl = MakeCamera({0.0f, 0.0f, -10.0f});
+    Down({200, 400});
+    Frames(1);
+    Move({200 + ResorceCheckCameraCtrl::kPixelsPerAxisUnit, 400});
+    Frames(1);
+    EXPECT_NEAR(ctrl->GetAngleX(), 5.0f, 1e-4f);
+    const engine::Vector3 p = ctrl->transform()->localPosition();
+    EXPECT_NEAR(std::hypot(p.x, p.z), 10.0f, 1e-3f) << "on its circle";
+    EXPECT_NEAR(p.x, -10.0f * std::sin(5.0f * 3.14159265f / 180.0f), 1e-3f);
+    Up({210, 400});
+    Frames(1);
 }
