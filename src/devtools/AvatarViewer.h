@@ -18,7 +18,7 @@
 // A development viewer of the player avatar: parts, gender, face texture and expressions are put
 // together and loaded, then the hair, skin and eyes tinted, the motions played and the camera
 // turned around it.
-class AvatarViewer : public engine::Behaviour, public engine::ImmediateGuiClient {
+class AvatarViewer : public DebugGuiBehaviour {
     ENGINE_COMPONENT_NOCOPY(AvatarViewer)
 public:
     enum class eState : int { Wait = 0, Init = 1, LoadStart = 2, Loading = 3, Instantiate = 4 };
@@ -82,8 +82,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnEnable() override { engine::DebugOverlay::Add(this); }
-    void OnDisable() override { engine::DebugOverlay::Remove(this); }
 
 private:
     void OnLoadGUI();

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
+#include "engine/debug/DebugOverlay.h"
 #include "engine/math/Rect.h"
 
 // The immediate-mode screens of the debug scenes: one window over the whole screen, laid out on
@@ -45,4 +47,11 @@ public:
 private:
     std::unordered_map<std::string, std::array<char, 32>> m_Fields;
     float m_Top = 0.0f;
+};
+
+// A component that draws immediate-mode widgets while it is enabled.
+class DebugGuiBehaviour : public engine::Behaviour, public engine::ImmediateGuiClient {
+protected:
+    void OnEnable() override { engine::DebugOverlay::Add(this); }
+    void OnDisable() override { engine::DebugOverlay::Remove(this); }
 };

@@ -64,7 +64,7 @@ private:
 
 // Makes the client ready as the debug battle scenes do (file version list, then the start-up
 // server check with the masters) and then runs `onReady` once; "Loading" meanwhile.
-class DebugClientReady : public engine::Behaviour, public engine::ImmediateGuiClient {
+class DebugClientReady : public DebugGuiBehaviour {
     ENGINE_COMPONENT_NOCOPY(DebugClientReady)
 public:
     std::function<void()> onReady;
@@ -73,8 +73,6 @@ public:
 
 protected:
     void Update() override;
-    void OnEnable() override { engine::DebugOverlay::Add(this); }
-    void OnDisable() override { engine::DebugOverlay::Remove(this); }
 
 private:
     int m_Step = 0;

@@ -19,7 +19,7 @@ class QuestObjectGenerator;
 // A development viewer of stages (map model, light and render setting) from the download server,
 // with the camera animation of the quest screen's render-texture view: its screen band can be
 // moved and its animations played. The controls take the lower half of the screen.
-class MapViewer : public engine::Behaviour, public engine::ImmediateGuiClient {
+class MapViewer : public DebugGuiBehaviour {
     ENGINE_COMPONENT_NOCOPY(MapViewer)
 public:
     static constexpr int CAM_ANIM_NUM_IDLE = 3;
@@ -65,8 +65,6 @@ public:
 
 protected:
     void Update() override;
-    void OnEnable() override { engine::DebugOverlay::Add(this); }
-    void OnDisable() override { engine::DebugOverlay::Remove(this); }
 
 private:
     void Release();
@@ -95,7 +93,7 @@ private:
 
 // A development viewer of a quest's tiled map packed with the application: the map drawn by the
 // quest map renderer, its quest objects made, the quest camera over the player's tile.
-class QuestMapViewer : public engine::Behaviour, public engine::ImmediateGuiClient {
+class QuestMapViewer : public DebugGuiBehaviour {
     ENGINE_COMPONENT_NOCOPY(QuestMapViewer)
 public:
     QuestMapViewer();
@@ -121,8 +119,6 @@ public:
 
 protected:
     void Update() override;
-    void OnEnable() override { engine::DebugOverlay::Add(this); }
-    void OnDisable() override { engine::DebugOverlay::Remove(this); }
 
 private:
     std::unique_ptr<TiledMapData> m_TiledData;

@@ -12,7 +12,7 @@
 
 // A development viewer: loads any monster model by its model id, plays each of its motions and
 // turns the camera around it. Its controls take the lower half of the screen.
-class MonsterViewer : public engine::Behaviour, public engine::ImmediateGuiClient {
+class MonsterViewer : public DebugGuiBehaviour {
     ENGINE_COMPONENT_NOCOPY(MonsterViewer)
 public:
     enum class eState : int { Wait = 0, Init = 1 };
@@ -54,8 +54,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnEnable() override { engine::DebugOverlay::Add(this); }
-    void OnDisable() override { engine::DebugOverlay::Remove(this); }
 
 private:
     void OnLoadGUI();

@@ -14,7 +14,7 @@
 // A development viewer of the quest screen's render-texture view above a quest camera, for any map
 // and monster model, with its motion switched by hand. The settings take the lower part of the
 // screen.
-class QuestRTViewer : public engine::Behaviour, public engine::ImmediateGuiClient {
+class QuestRTViewer : public DebugGuiBehaviour {
     ENGINE_COMPONENT_NOCOPY(QuestRTViewer)
 public:
     enum class eState : int { Wait = 0, Init = 1, Loading = 2, Setting = 3 };
@@ -42,8 +42,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnEnable() override { engine::DebugOverlay::Add(this); }
-    void OnDisable() override { engine::DebugOverlay::Remove(this); }
 
 private:
     void OnAvatarGUI();
