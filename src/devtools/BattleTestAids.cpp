@@ -1,14 +1,10 @@
 #include "devtools/BattleTestAids.h"
 
-#include <random>
-
-#include "battle/engine/BattleTestParamLoader.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleUICommandSelect.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/text/Format.h"
 
 BattleTestResultMessage* BattleTestResultMessage::GetInstance() {
     if (!s_pInst.Get()) Initialize();
@@ -74,30 +70,4 @@ void BattleTestResultMessage::Update() {
 
 void BattleTestResultMessage::OnDestroy() {
     if (s_pInst.Get() == this) s_pInst = nullptr;
-}
-
-const std::vector<std::string>& BattleTestModelMgr::ModelNames() {
-    static const std::vector<std::string> names = [] {
-        struct Run {
-            const char* label;
-            int adults;
-            int children;
-        };
-        const Run runs[] = {{"bd", 1, 1}, {"bf", 23, 3}, {"dr", 1, 1},
-                            {"hr", 1, 4}, {"wo", 1, 3},  {"wv", 20, 1}};
-        std::vector<std::string> out;
-        for (const Run& r : runs) {
-            for (int i = 0; i < r.adults; ++i) out.push_back(engine::Format("{0}_ad{1:D4}", r.label, i));
-            for (int i = 0; i < r.children; ++i) out.push_back(engine::Format("{0}_ch{1:D4}", r.label, i));
-        }
-        return out;
-    }();
-    return names;
-}
-
-MonsterModelIDMasterInfo BattleTestModelMgr::GetRandomModelID() {
-    static std::mt19937 random{std::random_device{}()};
-    const auto& names = ModelNames();
-    std::uniform_int_distribution<size_t> pick(0, names.size() - 1);
-    return BattleTestParamLoader::DecodeModelName(names[pick(random)]);
 }

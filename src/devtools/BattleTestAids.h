@@ -2,11 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Text.h"
-#include "ui/MonsterModelIDMasterInfo.h"
 
 // A text overlay on the battle's top canvas that test code fills line by line; it tells when it
 // was tapped. One instance at a time; the static operations do nothing without one.
@@ -37,11 +35,4 @@ private:
     engine::Ref<engine::Text> m_Text;
     bool m_OnClickFlag = false;
     bool m_IsEnd = false;
-};
-
-// Monster models for tests: one of a fixed list of 60 model names at random.
-class BattleTestModelMgr {
-public:
-    static const std::vector<std::string>& ModelNames();
-    static MonsterModelIDMasterInfo GetRandomModelID();
 };

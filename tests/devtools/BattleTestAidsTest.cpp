@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "battle/engine/BattleTestModelMgr.h"
 #include "devtools/BattleTestAids.h"
 #include "devtools/QuestRTViewer.h"
 #include "engine/core/GameObject.h"
