@@ -1,75 +1,27 @@
 #include "devtools/DebugArenaBattleSceneController.h"
 
-#include "battle/scene/BattleMgr.h"
+#include <memory>
+#include <string>
+
 #include "data/MonsterLogic.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
-#include "devtools/DebugGUI.h"
 #include "devtools/DebugTransactionManager.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/text/Format.h"
 #include "events/ArenaBattle.h"
 #include "events/ArenaComponents.h"
 #include "events/ArenaDataManager.h"
 #include "events/ArenaLogic.h"
-#include "frame/GlobalMgr.h"
-#include "net/FileVerMgr.h"
-#include "net/ServerCheck.h"
-#include "ui/BackBtnMgr.h"
 #include "ui/SoundManager.h"
 
 using Self = DebugArenaBattleSceneController;
 
-Self::DebugArenaBattleSceneController() {
-    for (auto& slot : condition.playerMonsterInfoList) slot = {0, 0};
-}
-
-Self::DebugCondition Self::LoadDebugCondition() {
-    DebugCondition condition = debug_battle::Load<DebugCondition>(DebugConditionKey, DebugCondition{});
-    debug_battle::FitSlots(condition.playerMonsterInfoList);
-    return condition;
-}
-
-void Self::SaveDebugCondition(const DebugCondition& condition) {
-    debug_battle::Save(DebugConditionKey, condition);
-}
-
-void Self::Start() {
-    FileVerMgr::Initialize(0);
-    BackBtnMgr::Initialize();
+void Self::RegisterComponents() {
     RegisterArenaComponents();
-    InitStateMachines(State<&Self::InitState>());
 }
 
-void Self::Update() {
-    superStateMachine.Update();
-}
-
-void Self::SetSceneCameraEnabled(bool enabled) {
-    if (engine::Camera* camera = sceneCamera.Get()) camera->gameObject()->SetActive(enabled);
-}
-
-void Self::InitState(FSM::Case c) {
-    if (c != FSM::Case::Init) return;
-    condition = LoadDebugCondition();
-    SetStateFunc(State<&Self::LoadState>());
-}
-
-void Self::LoadState(FSM::Case c) {
-    if (c == FSM::Case::Init) {
-        FileVerMgr::Initialize(0);
-        onGUI = &Self::OnLoadGUI;
-    } else if (c == FSM::Case::Exec && FileVerMgr::isReady()) {
-        SetStateFunc(State<&Self::ServerCheckState>());
-    }
-}
-
-void Self::ServerCheckState(FSM::Case c) {
-    if (c == FSM::Case::Init)
-        ServerCheck::Initialize();
-    else if (c == FSM::Case::Exec && ServerCheck::isReady())
-        SetStateFunc(State<&Self::GetMasterInfoState>());
+FSM::StateFunc Self::StateAfterServerCheck() {
+    return State<&Self::GetMasterInfoState>();
 }
 
 void Self::GetMasterInfoState(FSM::Case c) {
@@ -81,53 +33,11 @@ void Self::GetMasterInfoState(FSM::Case c) {
         });
 }
 
-void Self::SettingState(FSM::Case c) {
-    if (c == FSM::Case::Init) onGUI = &Self::OnSettingGUI;
-}
-
-void Self::BattleState(FSM::Case c) {
-    switch (c) {
-        case FSM::Case::Init:
-            SetSceneCameraEnabled(false);
-            CreateMonsterInfo();
-            StartBattle();
-            onGUI = &Self::OnBattleGUI;
-            break;
-        case FSM::Case::Exec:
-            if (ArenaBattle* battle = arenaBattle.Get(); battle && battle->IsEnd()) {
-                FinishBattle();
-                StartBattle();
-            }
-            break;
-        case FSM::Case::Exit:
-            FinishBattle();
-            SetSceneCameraEnabled(true);
-            break;
-    }
-}
-
-void Self::OnImmediateGui() {
-    // In battle only the top row: the battle's own screen takes the rest.
-    if (!m_Gui.Begin("##DebugArenaBattle", onGUI == &Self::OnBattleGUI ? 1 : DebugGUI::Row)) return;
-    if (onGUI) (this->*onGUI)();
-    m_Gui.End();
-}
-
-void Self::OnLoadGUI() {
-    m_Gui.Label(0, 0, "Loading");
-}
-
-void Self::OnSettingGUI() {
-    if (m_Gui.Button(0, 0, "Exit")) {
-        GlobalMgr::ChangeScene(GlobalMgr::eSceneID::DebugMenu, false);
-        return;
-    }
-    const bool anyValid = debug_battle::DrawMonsterRows(m_Gui, kMonsterRow, condition.playerMonsterInfoList);
-
+bool Self::OnSettingRowsGUI() {
     ArenaDataManager* arena = ArenaDataManager::Instance();
     const auto& events = arena->GetArenaEventMasterInfoList();
     const auto& opponents = arena->GetArenaEventOpponentInfoList();
-    if (!events || events->empty() || !opponents || opponents->empty()) return;
+    if (!events || events->empty() || !opponents || opponents->empty()) return false;
     if (const auto& first = events->front()) condition.arenaEventID = first->arenaEventID;
 
     const int n = static_cast<int>(opponents->size());
@@ -150,22 +60,10 @@ void Self::OnSettingGUI() {
             ++k;
         }
     }
-    if (anyValid && m_Gui.Button(0, kStartRow, "Start")) {
-        SaveDebugCondition(condition);
-        SetStateFunc(State<&Self::BattleState>());
-    }
+    return true;
 }
 
-void Self::OnBattleGUI() {
-    if (m_Gui.Button(0, 0, "Exit")) {
-        GlobalMgr::ChangeScene(GlobalMgr::eSceneID::DebugMenu, false);
-        return;
-    }
-    if (m_Gui.Button(1, 0, "Setting")) SetStateFunc(State<&Self::SettingState>());
-    if (m_Gui.Button(2, 0, "Restart")) BattleMgr::SetBattleEnd(false);
-}
-
-void Self::CreateMonsterInfo() {
+void Self::CreatePlayerData() {
     PlayerDataManager* players = PlayerDataManager::Instance();
     std::shared_ptr<PlayerInfo> record = players->GetPlayerInfo();
     if (!record) {
@@ -179,19 +77,8 @@ void Self::CreateMonsterInfo() {
         }
     }
     record->monsterList.clear();
-    if (auto party = record->GetArenaPartyInfo(-1)) {
-        for (size_t i = 0; i < party->playerMonsterIDList.size(); ++i) {
-            party->playerMonsterIDList[i] = 0;
-            if (i >= condition.playerMonsterInfoList.size()) continue;
-            auto monster =
-                debug_battle::CreatePlayerMonsterInfoWithMonsterInfo(condition.playerMonsterInfoList[i]);
-            if (!monster) continue;
-            const size_t count = record->monsterList.size();
-            monster->playerMonsterID = static_cast<int>(count) + 1;
-            record->monsterList.push_back(monster);
-            party->playerMonsterIDList[count] = monster->playerMonsterID;
-        }
-    }
+    if (auto party = record->GetArenaPartyInfo(-1))
+        debug_battle::PackParty(*record, party->playerMonsterIDList, condition.playerMonsterInfoList);
     const auto& opponents = ArenaDataManager::Instance()->GetArenaEventOpponentInfoList();
     std::shared_ptr<ArenaEventOpponentInfo> opponent;
     if (opponents && condition.opponentIndex >= 0 &&
@@ -207,16 +94,12 @@ void Self::CreateMonsterInfo() {
     players->SetPlayerInfo(record);
 }
 
-void Self::StartBattle() {
+engine::Ref<ArenaBattle> Self::CreateBattle(engine::Transform* parent) {
     SoundManager::PlayBGM("BATTLE04_VS", true);
-    engine::GameObject* driver = engine::GameObject::Create("ArenaBattle", transform());
-    arenaBattle = driver->AddComponent<ArenaBattle>();
-    arenaBattle->StartBattle(ArenaLogic::GetArenaEventMasterInfo(condition.arenaEventID));
+    engine::GameObject* driver = engine::GameObject::Create("ArenaBattle", parent);
+    engine::Ref<ArenaBattle> battle = driver->AddComponent<ArenaBattle>();
+    battle->StartBattle(ArenaLogic::GetArenaEventMasterInfo(condition.arenaEventID));
+    // After the start, which enabled it: a lost debug battle offers no continue.
     BattleMgr::SetContinueEnabled(false);
-    ++m_BattleCount;
-}
-
-void Self::FinishBattle() {
-    if (ArenaBattle* battle = arenaBattle.Get()) engine::Object::DestroyImmediate(battle->gameObject());
-    arenaBattle = nullptr;
+    return battle;
 }

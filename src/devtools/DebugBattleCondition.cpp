@@ -1,6 +1,7 @@
 #include "devtools/DebugBattleCondition.h"
 
 #include "data/MonsterLogic.h"
+#include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerMonsterInfo.h"
 #include "engine/text/Format.h"
@@ -19,6 +20,19 @@ std::shared_ptr<PlayerMonsterInfo> CreatePlayerMonsterInfoWithMonsterInfo(const 
     auto monster = PlayerLogic::CreatePlayerMonsterInfo(0, 0, info.level, *master, *rarity);
     if (monster) monster->ResetMasterInfo();
     return monster;
+}
+
+void PackParty(PlayerInfo& record, std::vector<int>& members, std::span<const MonsterInfo> slots) {
+    for (size_t i = 0; i < members.size(); ++i) {
+        members[i] = 0;
+        if (i >= slots.size()) continue;
+        auto monster = CreatePlayerMonsterInfoWithMonsterInfo(slots[i]);
+        if (!monster) continue;
+        const size_t count = record.monsterList.size();
+        monster->playerMonsterID = static_cast<int>(count) + 1;
+        record.monsterList.push_back(monster);
+        members[count] = monster->playerMonsterID;
+    }
 }
 
 bool DrawMonsterRows(DebugSceneGUI& gui, int firstRow, std::vector<MonsterInfo>& slots) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "frame/DataStoreManager.h"
 #include "frame/JsonWrapper.h"
 
+struct PlayerInfo;
 struct PlayerMonsterInfo;
 
 namespace debug_battle {
@@ -30,6 +32,10 @@ struct MonsterInfo {
 // id has no master.
 std::shared_ptr<PlayerMonsterInfo> CreatePlayerMonsterInfoWithMonsterInfo(const MonsterInfo& info);
 bool IsValidSlot(const MonsterInfo& info);
+
+// Empties every member slot, then packs the monsters built from `slots` (in slot order) to the
+// front of `members` with the player monster ids 1, 2, ..., appended to the record's monster list.
+void PackParty(PlayerInfo& record, std::vector<int>& members, std::span<const MonsterInfo> slots);
 
 // The five rows "PlayerMonsterID[k]:" / "Level(1-99):" from `firstRow` on; true when a slot is valid.
 bool DrawMonsterRows(DebugSceneGUI& gui, int firstRow, std::vector<MonsterInfo>& slots);

@@ -62,6 +62,27 @@ private:
     bool m_Leaving = false;
 };
 
+// Makes the client ready as the debug battle scenes do (file version list, then the start-up
+// server check with the masters) and then runs `onReady` once; "Loading" meanwhile.
+class DebugClientReady : public DebugGuiBehaviour {
+    ENGINE_COMPONENT_NOCOPY(DebugClientReady)
+public:
+    std::function<void()> onReady;
+
+    void OnImmediateGui() override;
+
+protected:
+    void Update() override;
+
+private:
+    int m_Step = 0;
+    DebugSceneGUI m_Gui;
+};
+
+// The development viewers' scenes, by name, reached from AssetBundleViewer's buttons.
+inline constexpr const char* kViewerScenes[] = {"MonsterViewer", "MapViewer",    "QuestMapViewer",
+                                                "QuestRTViewer", "AvatarViewer", "TestAvatarModel"};
+
 // The debug scenes (DebugMenu, TestNetwork, AssetBundleViewer, DebugRaidBossBattle,
 // DebugArenaBattle, QuestDataPrefabExporter) of the development build's scene table. Each can be
 // the first scene of a run: it makes the scene owner when there is none.

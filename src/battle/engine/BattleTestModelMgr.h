@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/MonsterModelIDMasterInfo.h"
 
 // Measurements of a model kind for battles, from the model master of its category and
@@ -11,4 +14,8 @@ public:
     static float GetModelHeight(const MonsterModelIDMasterInfo& mdl_id);
     static float GetModelHPGaugeHeight(const MonsterModelIDMasterInfo& mdl_id);
     static float GetModelShortAttackZ(const MonsterModelIDMasterInfo& mdl_id);
+
+    // For tests: one of a fixed list of 60 model names, drawn at random.
+    static const std::vector<std::string>& ModelNames();
+    static MonsterModelIDMasterInfo GetRandomModelID();
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/assets/Texture.h"
 #include "engine/core/Screen.h"
@@ -13,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
 
 namespace engine {
 
@@ -53,6 +55,29 @@ void DebugOverlay::Remove(ImmediateGuiClient* client) {
         if (c == client) c = nullptr;
 }
 
+void DebugOverlay::AddGlyphs(std::string_view utf8) {
+    s_ExtraGlyphs += utf8;
+}
+
+// The built-in font has ASCII only: the glyphs the developer screens need beyond it come from the
+// game's own font, as few as asked for, so the atlas stays small.
+void DebugOverlay::MergeExtraGlyphs() {
+    if (s_ExtraGlyphs.empty()) return;
+    const std::string& path = Font::Path();
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return;
+    // The atlas keeps a pointer to its ranges: they outlive every overlay.
+    static ImVector<ImWchar> ranges;
+    ranges.clear();
+    ImFontGlyphRangesBuilder builder;
+    builder.AddText(s_ExtraGlyphs.c_str());
+    builder.BuildRanges(&ranges);
+    ImFontConfig config;
+    config.MergeMode = true;
+    config.PixelSnapH = true;
+    ImGui::GetIO().Fonts->AddFontFromFileTTF(path.c_str(), 13.0f, &config, ranges.Data);
+}
+
 DebugOverlay::DebugOverlay(Graphics& graphics) : m_Graphics(graphics) {
     IMGUI_CHECKVERSION();
     m_Context = ImGui::CreateContext();
@@ -67,6 +92,8 @@ DebugOverlay::DebugOverlay(Graphics& graphics) : m_Graphics(graphics) {
     for (size_t i = 0; i < std::size(kKeys); ++i) io.KeyMap[kKeys[i].key] = static_cast<int>(i);
     ImGui::StyleColorsDark();
 
+    io.Fonts->AddFontDefault();
+    MergeExtraGlyphs();
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);

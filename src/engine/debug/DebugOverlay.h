@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -40,6 +42,9 @@ public:
     static void Add(ImmediateGuiClient* client);
     static void Remove(ImmediateGuiClient* client);
 
+    // Glyphs beyond ASCII that overlays made from now on can draw (UTF-8 text holding them).
+    static void AddGlyphs(std::string_view utf8);
+
     // Called when the toggle key (F12) goes down in the window or an input script.
     void SetToggleAction(std::function<void()> action) { m_Toggle = std::move(action); }
     static constexpr int32_t kToggleKey = 0x40000045;
@@ -57,10 +62,12 @@ public:
 
 private:
     void FeedInput();
+    void MergeExtraGlyphs();
     void BuildFrame();
 
     static inline DebugOverlay* s_Current = nullptr;
     static inline std::vector<ImmediateGuiClient*> s_Clients;
+    static inline std::string s_ExtraGlyphs;
 
     Graphics& m_Graphics;
     ImGuiContext* m_Context = nullptr;
