@@ -206,6 +206,10 @@ void Graphics::BeginFrame(bool hideCovered) {
     m_Covers.clear();
     m_Expected.clear();
     if (!hideCovered) return;
+    if (m_CoverWait > 0) {
+        --m_CoverWait;
+        return;
+    }
     // Only rects two frames made alike: one that moves from frame to frame would miss every time.
     for (const Cover& c : m_LastCovers)
         for (const Cover& b : m_CoversBefore)
@@ -221,17 +225,28 @@ bool Graphics::EndFrame() {
     m_InFrame = false;
     // A frame that ended before the guessed cover hid draws nothing covers.
     bool held = !m_CoverMissed && m_Draw >= m_ExpectedCover;
-    // Every rect something was left out under was replaced again, by the same draw.
-    size_t k = 0;
+    // Every rect something was left out under was replaced again, after the last draw that left
+    // something out under it (a draw more or less before it moves it, and the guess still holds).
+    bool coversHeld = true, anyUsed = false;
     for (const Cover& e : m_Expected) {
         if (!e.used) continue;
-        while (k < m_Covers.size() && m_Covers[k].draw < e.draw) ++k;
+        anyUsed = true;
         bool made = false;
-        for (size_t i = k; i < m_Covers.size() && m_Covers[i].draw == e.draw && !made; ++i) {
-            const Cover& c = m_Covers[i];
-            made = c.x <= e.x && c.y <= e.y && c.x + c.w >= e.x + e.w && c.y + c.h >= e.y + e.h;
-        }
-        held = held && made;
+        for (const Cover& c : m_Covers)
+            made = made || (c.draw > e.lastUse && c.x <= e.x && c.y <= e.y && c.x + c.w >= e.x + e.w &&
+                            c.y + c.h >= e.y + e.h);
+        coversHeld = coversHeld && made;
+    }
+    held = held && coversHeld;
+    if (!coversHeld) {
+        // A picture that changes this way keeps changing: its frames are drawn whole for a while,
+        // so that it pays for a frame drawn twice only now and then.
+        m_CoverBackoff = std::min(m_CoverBackoff * 2, 64);
+        m_CoverWait = m_CoverBackoff;
+        m_CoverHeld = 0;
+    } else if (anyUsed && ++m_CoverHeld >= 128) {
+        m_CoverBackoff = 1;
+        m_CoverHeld = 0;
     }
     if (!held) {
         m_LastCover = 0;
@@ -260,6 +275,7 @@ void Graphics::LaterCovers(int x, int y, int w, int h, std::vector<Cover*>& out)
     for (; it != m_Expected.end(); ++it)
         if (it->x < x + w && x < it->x + it->w && it->y < y + h && y < it->y + it->h) {
             it->used = true;
+            it->lastUse = m_Draw;
             out.push_back(&*it);
         }
     if (!out.empty()) ++s_PartlyCovered;

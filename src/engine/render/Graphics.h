@@ -79,9 +79,9 @@ public:
 
     // A frame drawn to the offscreen surface may leave out the draws its last opaque full-screen
     // fill hides, guessing that fill's place from the frame before, and the parts of fills and
-    // copies that later opaque rects replace, guessing those from the two frames before. EndFrame
-    // tells whether the guesses held; where they did not, the frame must be drawn again with
-    // `hideCovered` off.
+    // copies that later opaque rects replace, guessing those from the two frames before (and not
+    // for a while after such a guess missed). EndFrame tells whether the guesses held; where they
+    // did not, the frame must be drawn again with `hideCovered` off.
     void BeginFrame(bool hideCovered);
     bool EndFrame();
     // Draws left out so far, by every device, and draws some part of which was left out.
@@ -173,12 +173,15 @@ private:
     struct Cover {
         uint64_t draw = 0;
         int x = 0, y = 0, w = 0, h = 0;
-        bool used = false;  // something was left out under it
+        bool used = false;     // something was left out under it
+        uint64_t lastUse = 0;  // by the draw of this number, the last one
     };
     std::vector<Cover> m_Covers;        // this frame's
     std::vector<Cover> m_LastCovers;    // the frame before's
     std::vector<Cover> m_CoversBefore;  // and the one before that
     std::vector<Cover> m_Expected;      // the ones both made the same, left out under in this frame
+    // Frames drawn whole after a missed guess, the next wait, and the frames that held since.
+    int m_CoverWait = 0, m_CoverBackoff = 1, m_CoverHeld = 0;
     // Notes a rect the current draw replaced whole.
     void NoteCover(int x, int y, int w, int h);
     // The expected covers of later draws that meet the rect, marked used.

@@ -188,6 +188,13 @@ TEST(FrameCoverTest, PartsUnderLaterOpaqueRectsLeaveThePictureAsDrawnWhole) {
              frame.insert(frame.begin() + 2, Fill(30, 3, 9, 9, glass, true));
              return frame;
          }(),
+         true},
+        {"one draw less before the panel",
+         [&] {
+             auto frame = before;
+             frame.erase(frame.begin() + 1);
+             return frame;
+         }(),
          false},
         {"the frame ends before the bar", {before.begin(), before.begin() + 6}, false},
     };
@@ -204,11 +211,19 @@ TEST(FrameCoverTest, PartsUnderLaterOpaqueRectsLeaveThePictureAsDrawnWhole) {
             EXPECT_GE(Graphics::PartlyCoveredDraws() - coveredBefore, 5u) << c.what;
         }
         EXPECT_EQ(rendertest::ScreenPixels(guessed.g), rendertest::ScreenPixels(whole.g)) << c.what;
-        // After a miss the next frames are drawn whole until two agree again, and still right.
-        guessed.RunFrame(c.frame);
-        whole.Run(c.frame);
-        EXPECT_TRUE(guessed.RunFrame(c.frame)) << c.what;
-        EXPECT_EQ(rendertest::ScreenPixels(guessed.g), rendertest::ScreenPixels(whole.g)) << c.what;
+        // After a miss the next frames are drawn whole for a while, and every frame stays right.
+        const uint64_t coveredAfter = Graphics::PartlyCoveredDraws();
+        for (int i = 0; i < 4; ++i) {
+            whole.Run(c.frame);
+            EXPECT_TRUE(guessed.RunFrame(c.frame)) << c.what;
+            EXPECT_EQ(rendertest::ScreenPixels(guessed.g), rendertest::ScreenPixels(whole.g)) << c.what;
+            if (!c.guessHolds && i < 2) {
+                EXPECT_EQ(Graphics::PartlyCoveredDraws(), coveredAfter) << c.what;
+            }
+        }
+        if (!c.guessHolds) {
+            EXPECT_GT(Graphics::PartlyCoveredDraws(), coveredAfter) << c.what << ": guessed again";
+        }
     }
 }
 
