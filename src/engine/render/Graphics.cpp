@@ -187,6 +187,15 @@ void Graphics::SetTarget(const std::shared_ptr<RenderTexture>& target) {
     SDL_SetRenderTarget(m_Renderer, target ? TargetOf(target) : nullptr);
 }
 
+namespace {
+
+// Rects smaller than this cost more to look up than the pixels they save.
+constexpr int64_t kCoverMinPixels = 1024;
+// A frame keeps at most this many.
+constexpr size_t kMaxCovers = 64;
+
+}  // namespace
+
 void Graphics::BeginFrame(bool hideCovered) {
     LandFill();
     m_InFrame = true;
@@ -194,16 +203,82 @@ void Graphics::BeginFrame(bool hideCovered) {
     m_ExpectedCover = hideCovered ? m_LastCover : 0;
     m_LastCover = 0;
     m_CoverMissed = false;
+    m_Covers.clear();
+    m_Expected.clear();
+    if (!hideCovered) return;
+    if (m_CoverWait > 0) {
+        --m_CoverWait;
+        return;
+    }
+    // Only rects two frames made alike: one that moves from frame to frame would miss every time.
+    for (const Cover& c : m_LastCovers)
+        for (const Cover& b : m_CoversBefore)
+            if (b.draw == c.draw && b.x == c.x && b.y == c.y && b.w == c.w && b.h == c.h) {
+                m_Expected.push_back(c);
+                m_Expected.back().used = false;
+                break;
+            }
 }
 
 bool Graphics::EndFrame() {
     LandFill();
     m_InFrame = false;
     // A frame that ended before the guessed cover hid draws nothing covers.
-    const bool held = !m_CoverMissed && m_Draw >= m_ExpectedCover;
-    if (!held) m_LastCover = 0;
+    bool held = !m_CoverMissed && m_Draw >= m_ExpectedCover;
+    // Every rect something was left out under was replaced again, after the last draw that left
+    // something out under it (a draw more or less before it moves it, and the guess still holds).
+    bool coversHeld = true, anyUsed = false;
+    for (const Cover& e : m_Expected) {
+        if (!e.used) continue;
+        anyUsed = true;
+        bool made = false;
+        for (const Cover& c : m_Covers)
+            made = made || (c.draw > e.lastUse && c.x <= e.x && c.y <= e.y && c.x + c.w >= e.x + e.w &&
+                            c.y + c.h >= e.y + e.h);
+        coversHeld = coversHeld && made;
+    }
+    held = held && coversHeld;
+    if (!coversHeld) {
+        // A picture that changes this way keeps changing: its frames are drawn whole for a while,
+        // so that it pays for a frame drawn twice only now and then.
+        m_CoverBackoff = std::min(m_CoverBackoff * 2, 64);
+        m_CoverWait = m_CoverBackoff;
+        m_CoverHeld = 0;
+    } else if (anyUsed && ++m_CoverHeld >= 128) {
+        m_CoverBackoff = 1;
+        m_CoverHeld = 0;
+    }
+    if (!held) {
+        m_LastCover = 0;
+        m_LastCovers.clear();
+        m_CoversBefore.clear();
+    } else {
+        m_CoversBefore = std::move(m_LastCovers);
+        m_LastCovers = std::move(m_Covers);
+    }
+    m_Covers.clear();
+    m_Expected.clear();
     m_ExpectedCover = 0;
     return held;
+}
+
+void Graphics::NoteCover(int x, int y, int w, int h) {
+    if (!m_InFrame || int64_t{w} * h < kCoverMinPixels || m_Covers.size() >= kMaxCovers) return;
+    m_Covers.push_back(Cover{m_Draw, x, y, w, h, false});
+}
+
+void Graphics::LaterCovers(int x, int y, int w, int h, std::vector<Cover*>& out) {
+    out.clear();
+    if (!m_InFrame) return;
+    auto it = std::upper_bound(m_Expected.begin(), m_Expected.end(), m_Draw,
+                               [](uint64_t draw, const Cover& c) { return draw < c.draw; });
+    for (; it != m_Expected.end(); ++it)
+        if (it->x < x + w && x < it->x + it->w && it->y < y + h && y < it->y + it->h) {
+            it->used = true;
+            it->lastUse = m_Draw;
+            out.push_back(&*it);
+        }
+    if (!out.empty()) ++s_PartlyCovered;
 }
 
 bool Graphics::Hidden(bool hideable) {
@@ -348,26 +423,56 @@ bool Graphics::FillSurface(float x, float y, float w, float h, Color32 color, bo
             m_Pending = PendingFill{true, rect.x, rect.y, rect.w, rect.h, px};
             return true;
         }
-        auto fill = [&](int first, int end) {
-            for (int y = first; y < end; ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + rect.x;
-                std::fill(row, row + rect.w, px);
-            }
-        };
-        RowBands::Run(rect.y, rect.y + rect.h, int64_t{rect.w} * rect.h, fill);
+        NoteCover(rect.x, rect.y, rect.w, rect.h);
+        for (const PixelRect& part : UncoveredParts(rect)) {
+            auto fill = [&](int first, int end) {
+                for (int y = first; y < end; ++y) {
+                    auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + part.x;
+                    std::fill(row, row + part.w, px);
+                }
+            };
+            RowBands::Run(part.y, part.y + part.h, int64_t{part.w} * part.h, fill);
+        }
         return true;
     }
     const uint32_t a = color.a;
     const uint32_t add = (a << 24) | (Div255(uint32_t{color.r} * a) << 16) |
                          (Div255(uint32_t{color.g} * a) << 8) | Div255(uint32_t{color.b} * a);
-    auto blendRows = [&](int first, int end) {
-        for (int y = first; y < end; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + rect.x;
-            BlendRow(row, rect.w, add, 255 - a);
-        }
-    };
-    RowBands::Run(rect.y, rect.y + rect.h, int64_t{rect.w} * rect.h, blendRows);
+    for (const PixelRect& part : UncoveredParts(rect)) {
+        auto blendRows = [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + part.x;
+                BlendRow(row, part.w, add, 255 - a);
+            }
+        };
+        RowBands::Run(part.y, part.y + part.h, int64_t{part.w} * part.h, blendRows);
+    }
     return true;
+}
+
+const std::vector<PixelRect>& Graphics::UncoveredParts(const SDL_Rect& rect) {
+    static thread_local std::vector<Cover*> t_Later;
+    static thread_local std::vector<PixelRect> t_Parts, t_Next;
+    LaterCovers(rect.x, rect.y, rect.w, rect.h, t_Later);
+    t_Parts.assign(1, PixelRect{rect.x, rect.y, rect.w, rect.h});
+    for (const Cover* c : t_Later) {
+        t_Next.clear();
+        for (const PixelRect& p : t_Parts) {
+            const int x0 = std::max(p.x, c->x), x1 = std::min(p.x + p.w, c->x + c->w);
+            const int y0 = std::max(p.y, c->y), y1 = std::min(p.y + p.h, c->y + c->h);
+            if (x0 >= x1 || y0 >= y1) {
+                t_Next.push_back(p);
+                continue;
+            }
+            // What is left of p around the cover: the rows above and below it, then the sides.
+            if (y0 > p.y) t_Next.push_back({p.x, p.y, p.w, y0 - p.y});
+            if (y1 < p.y + p.h) t_Next.push_back({p.x, y1, p.w, p.y + p.h - y1});
+            if (x0 > p.x) t_Next.push_back({p.x, y0, x0 - p.x, y1 - y0});
+            if (x1 < p.x + p.w) t_Next.push_back({x1, y0, p.x + p.w - x1, y1 - y0});
+        }
+        t_Parts.swap(t_Next);
+    }
+    return t_Parts;
 }
 
 void Graphics::CopyTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst) {
@@ -406,12 +511,25 @@ bool Graphics::CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_
     if (!LockSource(texture, tw, th, source)) return false;
     const FillSurface32 target = SurfaceTarget(m_Surface, area);
     // The software renderer truncates each of the target rect's numbers on its own.
-    const bool done = CopyRect(target, m_Surface->w, m_Surface->h, source, from.x, from.y, from.w, from.h,
-                               static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
-                               static_cast<int>(to.h), how);
+    const int x = static_cast<int>(to.x), y = static_cast<int>(to.y), w = static_cast<int>(to.w),
+              h = static_cast<int>(to.h);
+    // Its rows that later opaque rects replace are left out (the copy lays its pixels inside its rect).
+    static thread_local std::vector<Cover*> t_Later;
+    static thread_local std::vector<PixelRect> t_Hidden;
+    LaterCovers(x, y, w, h, t_Later);
+    t_Hidden.clear();
+    for (const Cover* c : t_Later) t_Hidden.push_back({c->x, c->y, c->w, c->h});
+    PixelRect written;
+    const bool done =
+        CopyRect(target, m_Surface->w, m_Surface->h, source, from.x, from.y, from.w, from.h, x, y, w, h, how,
+                 HiddenRects{t_Hidden.data(), static_cast<int>(t_Hidden.size())}, &written);
     SDL_UnlockTexture(texture);
-    if (done) ++s_SurfaceCopies;
-    return done;
+    if (!done) return false;
+    ++s_SurfaceCopies;
+    // Laid down whatever was under it: not blended, or an opaque picture at full alpha.
+    if (!how.blend || (how.a == 255 && IsOpaque(texture)))
+        NoteCover(written.x, written.y, written.w, written.h);
+    return true;
 }
 
 namespace {

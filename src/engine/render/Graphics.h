@@ -23,6 +23,7 @@ namespace engine {
 class Texture;
 class RenderTexture;
 struct FillSurface32;
+struct PixelRect;
 
 // The drawing device over SDL2's renderer: a window, an offscreen surface (headless runs and
 // screenshots, no video driver needed) or none (nothing is drawn). One at a time.
@@ -77,12 +78,15 @@ public:
                       int indexCount);
 
     // A frame drawn to the offscreen surface may leave out the draws its last opaque full-screen
-    // fill hides, guessing that fill's place from the frame before. EndFrame tells whether the
-    // guess held; where it did not, the frame must be drawn again with `hideCovered` off.
+    // fill hides, guessing that fill's place from the frame before, and the parts of fills and
+    // copies that later opaque rects replace, guessing those from the two frames before (and not
+    // for a while after such a guess missed). EndFrame tells whether the guesses held; where they
+    // did not, the frame must be drawn again with `hideCovered` off.
     void BeginFrame(bool hideCovered);
     bool EndFrame();
-    // Draws left out so far, by every device.
+    // Draws left out so far, by every device, and draws some part of which was left out.
     static uint64_t HiddenDraws() { return s_HiddenDraws; }
+    static uint64_t PartlyCoveredDraws() { return s_PartlyCovered; }
 
     // The screen's pixels as RGBA rows from the top.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
@@ -165,7 +169,27 @@ private:
         uint32_t pixel = 0;
     };
     PendingFill m_Pending;  // see FillRectUnder
+    // Rects of the surface a draw replaced whole, whatever was under them, by draw number.
+    struct Cover {
+        uint64_t draw = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+        bool used = false;     // something was left out under it
+        uint64_t lastUse = 0;  // by the draw of this number, the last one
+    };
+    std::vector<Cover> m_Covers;        // this frame's
+    std::vector<Cover> m_LastCovers;    // the frame before's
+    std::vector<Cover> m_CoversBefore;  // and the one before that
+    std::vector<Cover> m_Expected;      // the ones both made the same, left out under in this frame
+    // Frames drawn whole after a missed guess, the next wait, and the frames that held since.
+    int m_CoverWait = 0, m_CoverBackoff = 1, m_CoverHeld = 0;
+    // Notes a rect the current draw replaced whole.
+    void NoteCover(int x, int y, int w, int h);
+    // The expected covers of later draws that meet the rect, marked used.
+    void LaterCovers(int x, int y, int w, int h, std::vector<Cover*>& out);
+    // The parts of a rect of the surface no expected later cover replaces.
+    const std::vector<PixelRect>& UncoveredParts(const SDL_Rect& rect);
     static inline uint64_t s_HiddenDraws = 0;
+    static inline uint64_t s_PartlyCovered = 0;
 };
 
 }  // namespace engine

@@ -266,9 +266,9 @@ thread_local std::vector<uint32_t> t_Span;
 // 16.16 steps down the source. A row that replaces the target from the same source row as the one
 // above it is a copy of that one. Bands of rows share the work out among threads: every row is
 // worked out on its own, so the bands give the same pixels.
-template <typename SrcRow, typename OutRow>
+template <typename SrcRow, typename OutRow, typename Skip>
 void StretchRows(const Kernel& k, int w, int h, uint32_t posY, uint32_t incY, const int* cols,
-                 SrcRow&& srcRow, OutRow&& outRow) {
+                 SrcRow&& srcRow, OutRow&& outRow, Skip&& skip) {
     const bool replaces = k.op == eOp::Copy || k.op == eOp::Modulate;
     const bool premultiplied = k.op == eOp::ModulateBlend;
     // The source columns a row reads.
@@ -281,6 +281,11 @@ void StretchRows(const Kernel& k, int w, int h, uint32_t posY, uint32_t incY, co
         uint32_t pos = posY + static_cast<uint32_t>(first) * incY;
         for (int j = first; j < end; ++j, pos += incY) {
             const auto y = static_cast<int>(pos >> 16);
+            if (skip(j)) {
+                // The row above is no longer a copy to take.
+                if (replaces) lastY = -1;
+                continue;
+            }
             uint32_t* o = outRow(j);
             if (replaces && y == lastY) {
                 std::memcpy(o, last, static_cast<size_t>(w) * 4);
@@ -315,10 +320,21 @@ void StretchRows(const Kernel& k, int w, int h, uint32_t posY, uint32_t incY, co
     RowBands::Run(0, h, int64_t{w} * h, band);
 }
 
+// Whether columns [x, x + w) of target row y lie in one hidden rect.
+bool RowHidden(const HiddenRects& hidden, int y, int x, int w) {
+    for (int i = 0; i < hidden.count; ++i) {
+        const PixelRect& r = hidden.rects[i];
+        if (y >= r.y && y < r.y + r.h && x >= r.x && x + w <= r.x + r.w) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySource& src, int srcX, int srcY,
-              int srcW, int srcH, int dstX, int dstY, int dstW, int dstH, CopyMode mode) {
+              int srcW, int srcH, int dstX, int dstY, int dstW, int dstH, CopyMode mode,
+              const HiddenRects& hidden, PixelRect* written) {
+    if (written) *written = PixelRect{};
     // SDL's stretches step in 16.16 from an int shifted by 16, and refuse sizes past 16 bits.
     if (srcW <= 0 || srcH <= 0 || srcW >= 32768 || srcH >= 32768 || dstW > 65535 || dstH > 65535)
         return false;
@@ -340,9 +356,11 @@ bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySour
         k.op = straightOp;
         StraightBlit(t, src.width, src.height, srcX, srcY, dstX, dstY, srcW, srcH, k,
                      [&](int sx, int sy, int w, int h, int dx, int dy, const Kernel& kk) {
+                         if (written) *written = PixelRect{dx, dy, w, h};
                          auto band = [&](int first, int end) {
                              for (int j = first; j < end; ++j)
-                                 RunRow(kk, out(dx, dy + j), row(sy + j) + sx, w);
+                                 if (!RowHidden(hidden, dy + j, dx, w))
+                                     RunRow(kk, out(dx, dy + j), row(sy + j) + sx, w);
                          };
                          RowBands::Run(0, h, int64_t{w} * h, band);
                      });
@@ -357,10 +375,12 @@ bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySour
         k.op = straightOp;
         StraightBlit(t, dstW, dstH, 0, 0, dstX, dstY, dstW, dstH, k,
                      [&](int sx, int sy, int w, int h, int dx, int dy, const Kernel& kk) {
+                         if (written) *written = PixelRect{dx, dy, w, h};
                          StretchColumns(t_Cols, sx, w, srcX, incX);
                          StretchRows(
                              kk, w, h, incY / 2 + static_cast<uint32_t>(sy) * incY, incY, t_Cols.data(),
-                             [&](int y) { return row(srcY + y); }, [&](int j) { return out(dx, dy + j); });
+                             [&](int y) { return row(srcY + y); }, [&](int j) { return out(dx, dy + j); },
+                             [&](int j) { return RowHidden(hidden, dy + j, dx, w); });
                      });
         return true;
     }
@@ -420,10 +440,12 @@ bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySour
     k.op = !mode.blend ? (modded ? eOp::Modulate : eOp::Copy) : eOp::ModulateBlend;
     const auto stepX = static_cast<uint32_t>((fs.w << 16) / fd.w);
     const auto stepY = static_cast<uint32_t>((fs.h << 16) / fd.h);
+    if (written) *written = PixelRect{fd.x, fd.y, fd.w, fd.h};
     StretchColumns(t_Cols, 0, fd.w, fs.x, stepX);
     StretchRows(
         k, fd.w, fd.h, stepY / 2, stepY, t_Cols.data(), [&](int y) { return row(fs.y + y); },
-        [&](int j) { return out(fd.x, fd.y + j); });
+        [&](int j) { return out(fd.x, fd.y + j); },
+        [&](int j) { return RowHidden(hidden, fd.y + j, fd.x, fd.w); });
     return true;
 }
 

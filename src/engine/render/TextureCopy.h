@@ -19,13 +19,28 @@ struct CopyMode {
     bool blend = true;
 };
 
+// A rect of the target in pixels.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Rects of the target that a later draw replaces whole: a copy leaves out its rows that lie in one
+// of them from end to end.
+struct HiddenRects {
+    const PixelRect* rects = nullptr;
+    int count = 0;
+};
+
 // Copies a rect of the source (already inside it, not empty) to a rect of the target, scaled by
 // nearest pixel, with the pixels SDL's software renderer gives for a copy of an ARGB8888 texture
 // to an ARGB8888 surface of width x height: its clipping and rounding, its choice between a
 // straight, scaled or intermediate blit, and each blit's own blend arithmetic.
 // False, with nothing drawn, for a size SDL's blits refuse or do not step exactly: SDL draws it.
+// `written` (when given) is set to the rect whose every pixel the copy lays down, hidden rows
+// included (empty when it lays down none).
 bool CopyRect(const FillSurface32& target, int surfaceWidth, int surfaceHeight, const CopySource& source,
-              int srcX, int srcY, int srcW, int srcH, int dstX, int dstY, int dstW, int dstH, CopyMode mode);
+              int srcX, int srcY, int srcW, int srcH, int dstX, int dstY, int dstW, int dstH, CopyMode mode,
+              const HiddenRects& hidden = {}, PixelRect* written = nullptr);
 
 // Draws one textured triangle, its texture picked by nearest pixel and modulated by the corner
 // colours, with the pixels SDL's software renderer gives for it onto an ARGB8888 surface of width x
