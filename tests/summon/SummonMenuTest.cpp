@@ -42,6 +42,8 @@ protected:
         s_DevData = summon_test::WriteDevData("summon-menu", kStones);
         s_Server = std::make_unique<DevServer>();
         ASSERT_TRUE(s_Server->Start({"--devdata", s_DevData.string(), "--seed", "48"}));
+        // The pick-ups rotate weekly on the server's clock: one fixed week keeps the goldens.
+        s_Server->SetClockTo(engine::DateTime(2026, 12, 16, 12, 0, 0));
     }
     static void TearDownTestSuite() {
         s_Server.reset();
