@@ -1,6 +1,7 @@
 #include "events/RaidBossBattleResultController.h"
 
 #include "battle/scene/ResultListControllers.h"
+#include "battle/scene/ResultWindowOpening.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
 #include "frame/ObjectDataFactory.h"
@@ -34,7 +35,7 @@ engine::Transform* RaidBossBattleResultController::WindowRoot() const {
 }
 
 void RaidBossBattleResultController::OpenState(FSM::Case c) {
-    if (c == FSM::Case::Init) OpenWindow();
+    if (c == FSM::Case::Init) OpenResultWindow(*this, &RaidBossBattleResultController::ToReward);
 }
 
 void RaidBossBattleResultController::RewardState(FSM::Case c) {
@@ -48,34 +49,8 @@ void RaidBossBattleResultController::RewardState(FSM::Case c) {
     }
 }
 
-void RaidBossBattleResultController::OpenWindow() {
-    engine::GameObject* caption = engine::Template::Instantiate(captionTemplate, nearUIRoot.Get(), false);
-    captionController = caption ? Util::AddComponentOnce<CommonUIController>(caption) : nullptr;
-    auto afterCaption = engine::IfAlive(this, [](Self& me) {
-        auto toReward = [](Self& s) { s.SetStateFunc(s.State<&Self::RewardState>()); };
-        if (engine::GameObject* win =
-                engine::Template::Instantiate(me.windowTemplate, me.farUIRoot.Get(), false)) {
-            me.windowController = Util::AddComponentOnce<WindowBController>(win);
-            WindowBController* w = me.windowController.Get();
-            w->SetTitleVisible(false);
-            w->SetYesButtonVisible(false);
-            w->SetNoButtonVisible(false);
-            w->SetOKButtonVisible(false);
-            w->SetScrollbarVisible(false);
-            w->Open(engine::IfAlive(&me, toReward));
-        } else {
-            toReward(me);
-        }
-        if (TouchPanel* panel = UIFactory::Instance()->MakeTouchPanel()) {
-            panel->transform()->SetParent(me.nearUIRoot.Get(), false);
-            me.touchPanel = panel;
-            panel->onPointUp = engine::IfAlive(&me, &Self::OnSkipRequest);
-        }
-    });
-    if (captionController)
-        captionController->Open(afterCaption);
-    else
-        afterCaption();
+void RaidBossBattleResultController::ToReward() {
+    SetStateFunc(State<&RaidBossBattleResultController::RewardState>());
 }
 
 void RaidBossBattleResultController::ShowRewardInfo() {

@@ -25,6 +25,8 @@ class ResultItemListController;
 class RaidBossBattleResultController : public UIBehaviour, public StateOwner<RaidBossBattleResultController> {
     ENGINE_COMPONENT(RaidBossBattleResultController)
     friend class StateOwner<RaidBossBattleResultController>;
+    template <class Result>
+    friend void OpenResultWindow(Result&, void (Result::*)());
 
 public:
     RaidBossBattleResultController() = default;
@@ -69,7 +71,7 @@ protected:
 private:
     void OpenState(FSM::Case c);
     void RewardState(FSM::Case c);
-    void OpenWindow();
+    void ToReward();
     void ShowRewardInfo();
     void AddRewardInfoList(int index, const std::string& title, const ObjectInfo& rewardInfo);
     engine::Transform* WindowRoot() const;

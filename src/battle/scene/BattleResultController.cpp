@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/scene/ResultListControllers.h"
+#include "battle/scene/ResultWindowOpening.h"
 #include "data/ItemIconController.h"
 #include "data/MonsterLogic.h"
 #include "engine/assets/Template.h"
@@ -68,35 +69,11 @@ engine::Transform* BattleResultController::WindowRoot() const {
 }
 
 void BattleResultController::State_Open(FSM::Case c) {
-    if (c != FSM::Case::Init) return;
-    engine::GameObject* caption = engine::Template::Instantiate(captionTemplate, nearUIRoot.Get(), false);
-    captionController = caption ? Util::AddComponentOnce<CommonUIController>(caption) : nullptr;
-    using Self = BattleResultController;
-    auto afterCaption = engine::IfAlive(this, [](Self& me) {
-        auto toMonsterExp = [](Self& s) { s.SetStateFunc(s.State<&Self::State_MonsterExp>()); };
-        if (engine::GameObject* win =
-                engine::Template::Instantiate(me.windowTemplate, me.farUIRoot.Get(), false)) {
-            me.windowController = Util::AddComponentOnce<WindowBController>(win);
-            WindowBController* w = me.windowController.Get();
-            w->SetTitleVisible(false);
-            w->SetYesButtonVisible(false);
-            w->SetNoButtonVisible(false);
-            w->SetOKButtonVisible(false);
-            w->SetScrollbarVisible(false);
-            w->Open(engine::IfAlive(&me, toMonsterExp));
-        } else {
-            toMonsterExp(me);
-        }
-        if (TouchPanel* panel = UIFactory::Instance()->MakeTouchPanel()) {
-            panel->transform()->SetParent(me.nearUIRoot.Get(), false);
-            me.touchPanel = panel;
-            panel->onPointUp = engine::IfAlive(&me, &Self::OnSkipRequest);
-        }
-    });
-    if (captionController)
-        captionController->Open(afterCaption);
-    else
-        afterCaption();
+    if (c == FSM::Case::Init) OpenResultWindow(*this, &BattleResultController::ToMonsterExp);
+}
+
+void BattleResultController::ToMonsterExp() {
+    SetStateFunc(State<&BattleResultController::State_MonsterExp>());
 }
 
 void BattleResultController::State_MonsterExp(FSM::Case c) {

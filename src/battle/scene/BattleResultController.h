@@ -27,6 +27,8 @@ class ResultSkillBoostExpBonusController;
 class BattleResultController : public UIBehaviour, public StateOwner<BattleResultController> {
     ENGINE_COMPONENT_NOCOPY(BattleResultController)
     friend class StateOwner<BattleResultController>;
+    template <class Result>
+    friend void OpenResultWindow(Result&, void (Result::*)());
 
 public:
     static constexpr float MonsterExpAnimationTime = 2.0f;
@@ -72,6 +74,7 @@ protected:
 
 private:
     void State_Open(FSM::Case c);
+    void ToMonsterExp();
     void State_MonsterExp(FSM::Case c);
     void State_MonsterStatus(FSM::Case c);
     void State_Item(FSM::Case c);
