@@ -17,7 +17,8 @@ void OpenResultWindow(Result& result, void (Result::*onWindowOpen)()) {
         engine::Template::Instantiate(result.captionTemplate, result.nearUIRoot.Get(), false);
     result.captionController = caption ? Util::AddComponentOnce<CommonUIController>(caption) : nullptr;
     auto afterCaption = engine::IfAlive(&result, [onWindowOpen](Result& me) {
-        if (engine::GameObject* win = engine::Template::Instantiate(me.windowTemplate, me.farUIRoot.Get(), false)) {
+        if (engine::GameObject* win =
+                engine::Template::Instantiate(me.windowTemplate, me.farUIRoot.Get(), false)) {
             me.windowController = Util::AddComponentOnce<WindowBController>(win);
             WindowBController* w = me.windowController.Get();
             w->SetTitleVisible(false);
