@@ -3,7 +3,9 @@
 
 A face is white where the skin colour tints it. The model draws the eyes in the eye colour over
 two boxes of the face; each face number has its own eyelids, brows and mouth around them, so the
-eight choices read as eight faces.
+eight choices read as eight faces. A texture holds the face's four expressions as quarters, where
+the materials' texture offsets find them (v counted from the bottom): Normal (0, 0) bottom left,
+Anger (0.5, 0) bottom right, Sad (0, 0.5) top left, Happy (0.5, 0.5) top right.
 """
 import math
 import os
@@ -127,8 +129,27 @@ def draw_mouth(cv, kind, lip):
         cv.line(x + 4, y, x + 8, y - 4, lip, 2)
 
 
-def face(index, female):
-    spec = FACES[index % len(FACES)]
+# How an expression changes a face: brow tilt added, lid tilt added, mouth replaced.
+EXPRESSIONS = {
+    "Normal": {},
+    "Anger": {"brow": 5, "lid": -2, "mouth": "flat"},
+    "Sad": {"brow": -5, "lid": 2, "mouth": "frown"},
+    "Happy": {"brow": -1, "mouth": "open"},
+}
+# Quarters of the texture by expression, as (column, row) with rows from the top.
+QUARTERS = {"Normal": (0, 1), "Anger": (1, 1), "Sad": (0, 0), "Happy": (1, 0)}
+
+
+def expression(spec, name):
+    change = EXPRESSIONS[name]
+    tilt, thick = spec["lid"]
+    brow_tilt, height, brow_thick = spec["brow"]
+    return dict(spec, lid=(tilt + change.get("lid", 0), thick),
+                brow=(brow_tilt + change.get("brow", 0), height, brow_thick),
+                mouth=change.get("mouth", spec["mouth"]))
+
+
+def quarter(spec, female):
     cv = Canvas()
     for (cx, cy), side in zip(EYES, (-1, 1)):
         draw_eye(cv, cx, cy, side, spec["lid"], female)
@@ -137,7 +158,13 @@ def face(index, female):
     if female:
         for cx, _ in EYES:
             cv.ellipse(cx, 41, 4, 2, BLUSH)
-    return lambda x, y: cv.px[y][x]
+    return cv.px
+
+
+def face(index, female):
+    spec = FACES[index % len(FACES)]
+    quarters = {QUARTERS[name]: quarter(expression(spec, name), female) for name in EXPRESSIONS}
+    return lambda x, y: quarters[(x // SIZE, y // SIZE)][y % SIZE][x % SIZE]
 
 
 def main():
@@ -145,7 +172,8 @@ def main():
     for folder, female in (("face_m", False), ("face_f", True)):
         out = os.path.join(root, folder)
         for i in range(8):
-            genlib.write_png(os.path.join(out, "%s%04d.png" % (folder, i)), SIZE, SIZE, face(i, female))
+            genlib.write_png(os.path.join(out, "%s%04d.png" % (folder, i)), 2 * SIZE, 2 * SIZE,
+                              face(i, female))
 
 
 if __name__ == "__main__":

@@ -46,6 +46,7 @@ GENERATORS = [
     "tools/templates/arena_templates.py",
     "tools/templates/raid_templates.py",
     "tools/templates/summon_templates.py",
+    "tools/templates/debug_templates.py",
     "tools/devdata/monster_master.py",
     "tools/devdata/item_master.py",
     "tools/devdata/player_master.py",

@@ -5,6 +5,7 @@
 #include "app/CommonServices.h"
 #include "battle/scene/BattleScene.h"
 #include "devtools/AvatarViewer.h"
+#include "devtools/BattleViewDebug.h"
 #include "devtools/DebugArenaBattleSceneController.h"
 #include "devtools/DebugRaidBossBattleSceneController.h"
 #include "devtools/MapViewer.h"
@@ -13,6 +14,7 @@
 #include "devtools/QuestRTViewer.h"
 #include "devtools/TestController.h"
 #include "devtools/TestNetwork.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -143,6 +145,22 @@ void BuildTestAvatarModel() {
     BuildViewerExit();
 }
 
+// The battle view set-up: the demo battle stages and monsters under their roots, seen by a camera
+// with the selection flights. The overlay's "SceneSelect" is the way out.
+void BuildBattleViewDebug() {
+    RegisterModelComponents();
+    engine::Camera* camera = MakePerspectiveCamera("BattleCamera", {0.0f, 2.0f, -10.0f}, {7.5f, 0.0f, 0.0f});
+    auto* animator = camera->gameObject()->AddComponent<engine::Animator>();
+    animator->SetController(engine::AnimatorController::Load("Controllers/Debug/BattleViewCamera"));
+    engine::GameObject* bg = engine::GameObject::Create("BG");
+    engine::GameObject* monsters = engine::GameObject::Create("Monsters");
+    auto* view = engine::GameObject::Create("BattleViewDebug")->AddComponent<BattleViewDebug>();
+    view->bgRoot = bg->transform();
+    view->monsterRoot = monsters->transform();
+    view->cameraAnimator = animator;
+    engine::GameObject::Create("BattleViewDebugLoader")->AddComponent<BattleViewDebugLoader>()->target = view;
+}
+
 void RegisterViewer(engine::SceneManager& scenes, const char* name, void (*build)()) {
     scenes.Register(name, [build](engine::Scene&) {
         MakeSceneOwner(true);
@@ -262,6 +280,7 @@ void RegisterDebugScenes(engine::SceneManager& scenes) {
     RegisterViewer(scenes, "QuestRTViewer", BuildQuestRTViewer);
     RegisterViewer(scenes, "AvatarViewer", BuildAvatarViewer);
     RegisterViewer(scenes, "TestAvatarModel", BuildTestAvatarModel);
+    RegisterViewer(scenes, "BattleViewDebug", BuildBattleViewDebug);
     Register(scenes, eSceneID::DebugRaidBossBattle, [] {
         BuildBattleScene<DebugRaidBossBattleSceneController>("DebugRaidBossBattleSceneController");
     });

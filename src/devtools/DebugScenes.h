@@ -80,8 +80,9 @@ private:
 };
 
 // The development viewers' scenes, by name, reached from AssetBundleViewer's buttons.
-inline constexpr const char* kViewerScenes[] = {"MonsterViewer", "MapViewer",    "QuestMapViewer",
-                                                "QuestRTViewer", "AvatarViewer", "TestAvatarModel"};
+inline constexpr const char* kViewerScenes[] = {"MonsterViewer",  "MapViewer",    "QuestMapViewer",
+                                                "QuestRTViewer",  "AvatarViewer", "TestAvatarModel",
+                                                "BattleViewDebug"};
 
 // The debug scenes (DebugMenu, TestNetwork, AssetBundleViewer, DebugRaidBossBattle,
 // DebugArenaBattle, QuestDataPrefabExporter) of the development build's scene table. Each can be

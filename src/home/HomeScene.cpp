@@ -62,6 +62,8 @@ void HomeScene::Build() {
     if (engine::GameObject* fader = FindDeep(layout, "Fader"))
         home->fader = fader->GetComponent<QuestFader>();
 #if VANDREL_DEBUG_GUI
-    main->AddComponent<HomeDebug>();
+    auto* debug = main->AddComponent<HomeDebug>();
+    debug->HomeMainTransform = layout ? layout->transform() : nullptr;
+    if (engine::GameObject* far = FindDeep(layout, "uiRootFar")) debug->EvolutionTransform = far->transform();
 #endif
 }

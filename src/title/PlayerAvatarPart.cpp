@@ -51,8 +51,17 @@ void PlayerAvatarPartRenderer::Draw(const engine::RenderView& view) {
                                     {p.center.x + hw, p.center.y - hh, p.center.z},
                                     {p.center.x + hw, p.center.y + hh, p.center.z},
                                     {p.center.x - hw, p.center.y + hh, p.center.z}};
-        const float us[4] = {0, 1, 1, 0};
-        const float vs[4] = {1, 1, 0, 0};
+        // Texture fractions of the corners, v from the bottom; a face piece shows the part of its
+        // texture that the material's offset and tiling pick (one expression of four).
+        float us[4] = {0, 1, 1, 0};
+        float vs[4] = {0, 0, 1, 1};
+        const engine::Material* material =
+            p.face && p.material < materials.size() ? materials[p.material].get() : nullptr;
+        if (material)
+            for (int i = 0; i < 4; ++i) {
+                us[i] = material->mainTextureOffset.x + us[i] * material->mainTextureScale.x;
+                vs[i] = material->mainTextureOffset.y + vs[i] * material->mainTextureScale.y;
+            }
         Quad q;
         engine::Color32 c(PieceColor(p));
         bool visible = true;
@@ -62,11 +71,11 @@ void PlayerAvatarPartRenderer::Draw(const engine::RenderView& view) {
                 view.Project(m.MultiplyPoint3x4(corners[i]), q.v[i].position.x, q.v[i].position.y, depth);
             q.depth += depth;
             q.v[i].color = SDL_Color{c.r, c.g, c.b, c.a};
-            q.v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
+            q.v[i].tex_coord = SDL_FPoint{us[i], 1.0f - vs[i]};
         }
         if (!visible) continue;
-        if (p.face && p.material < materials.size() && materials[p.material])
-            if (auto tex = materials[p.material]->GetTexture("_Sampler")) q.tex = view.graphics->Upload(tex);
+        if (material)
+            if (auto tex = material->GetTexture("_Sampler")) q.tex = view.graphics->Upload(tex);
         quads.push_back(q);
     }
     std::stable_sort(quads.begin(), quads.end(),
@@ -78,6 +87,9 @@ void PlayerAvatarPartRenderer::Draw(const engine::RenderView& view) {
 namespace PlayerAvatarPart {
 
 namespace {
+
+// A face texture holds four expressions as quarters; the face shows one of them.
+const Vector2 kFaceTiling(0.5f, 0.5f);
 
 engine::GameObject* Node(const char* name, engine::Transform* parent, Vector3 local) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
@@ -279,6 +291,7 @@ engine::GameObject* Build(const std::string& descriptor, engine::Transform* pare
             break;
         case ePart::Head:
             material->name = "hd_me";
+            material->mainTextureScale = kFaceTiling;
             Head(r->pieces, dataID, female);
             break;
         case ePart::Hat:
@@ -287,6 +300,7 @@ engine::GameObject* Build(const std::string& descriptor, engine::Transform* pare
             break;
         case ePart::Helmet:
             material->name = "hl_me";
+            material->mainTextureScale = kFaceTiling;
             r->pieces.push_back(Plain({0, 0.2f, -0.03f}, {0.42f, 0.46f}, cloth));
             r->pieces.push_back(Piece{{0, 0.12f, 0}, {0.28f, 0.22f}, Color::white, 0, "_skincol", true});
             break;

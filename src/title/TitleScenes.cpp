@@ -115,6 +115,12 @@ void BuildCharaMake() {
               std::pair{&scene->femaleFacePartsDataList, &PlayerAvatarModel::face_tex_f}}) {
             std::shared_ptr<engine::Sprite> picture;
             engine::LoadAsset((*table)[index], picture);
+            // The texture holds the face's four expressions; the choice shows the usual one,
+            // the bottom left quarter.
+            if (picture && picture->texture)
+                picture = engine::Sprite::Create(
+                    picture->texture, engine::Rect(0, 0, picture->rect.width / 2, picture->rect.height / 2),
+                    {0.5f, 0.5f});
             list->push_back(picture ? PartsData{picture, skin, face} : entry(face));
         }
     }

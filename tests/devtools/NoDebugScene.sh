@@ -4,7 +4,7 @@ client="$1"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 for scene in DebugMenu TestNetwork AssetBundleViewer DebugRaidBossBattle DebugArenaBattle QuestDataPrefabExporter \
-    MonsterViewer MapViewer QuestMapViewer QuestRTViewer AvatarViewer TestAvatarModel; do
+    MonsterViewer MapViewer QuestMapViewer QuestRTViewer AvatarViewer TestAvatarModel BattleViewDebug; do
     out=$(HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
         "$client" --headless --fixed-dt --frames 1 --scene "$scene" 2>&1)
     status=$?

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devtools/AvatarViewer.h"
+#include "devtools/BattleViewDebug.h"
 #include "devtools/DebugSceneTest.h"
 #include "devtools/DebugScenes.h"
 #include "devtools/MapViewer.h"
@@ -379,14 +380,16 @@ TEST_F(ViewerTest, AvatarViewerBuildsAnAvatarAndTintsIt) {
     EXPECT_EQ(viewer->AppliedCount(2), 1);
 }
 
-// Space steps the fixed avatar's motion: Run, Walk, Idle. (Its hat 0 is not in the demo
-// downloads, so the avatar itself never finishes loading here.)
+// The fixed avatar, hat 0 included, is assembled; Space steps its motion: Run, Walk, Idle.
 TEST_F(ViewerTest, TestAvatarModelStepsItsMotionWithSpace) {
     auto* test = Open<TestAvatarModel>("TestAvatarModel");
     ASSERT_NE(test, nullptr);
     ASSERT_NE(test->GetModel(), nullptr);
     EXPECT_EQ(test->GetInfo().hat, 0);
     EXPECT_EQ(test->GetInfo().helmet, -1);
+    PlayerAvatarModel* avatar = test->GetModel();
+    ASSERT_TRUE(RunUntil([avatar] { return avatar->IsLoaded(); }, 20.0));
+    EXPECT_TRUE(avatar->GetModel().hat);
     for (int expected : {1, 2, 0}) {
         presentation->Input().Queue([] { engine::Input::KeyDown(engine::eKeyCode::Space); });
         Frames(1);
@@ -394,4 +397,87 @@ TEST_F(ViewerTest, TestAvatarModelStepsItsMotionWithSpace) {
         Frames(1);
         EXPECT_EQ(test->GetMotionID(), expected);
     }
+}
+
+// The battle view overlay over the demo stages and monsters, every button tapped on its cell.
+TEST_F(ViewerTest, BattleViewDebugSwitchesStagesAddsMonstersAndFliesTheCamera) {
+    struct DebugDisp {
+        DebugDisp() { GlobalMgr::SetDebugDisp(true); }
+        ~DebugDisp() { GlobalMgr::SetDebugDisp(false); }
+    } disp;
+    auto* view = Open<BattleViewDebug>("BattleViewDebug");
+    ASSERT_NE(view, nullptr);
+    auto* loader = engine::FindObjectOfType<BattleViewDebugLoader>();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_TRUE(RunUntil([loader] { return loader->IsDone(); }, 30.0));
+    ASSERT_EQ(view->backgroundList.size(), 3u);
+    for (const auto& set : view->backgroundList) {
+        ASSERT_TRUE(set.model && set.light && set.renderSetting);
+    }
+    ASSERT_GE(view->childMonsterList.size(), 8u);
+    ASSERT_GE(view->adultMonsterList.size(), 8u);
+    engine::Transform* bg = view->bgRoot.Get();
+    engine::Transform* monsters = view->monsterRoot.Get();
+    EXPECT_EQ(bg->childCount(), 0) << "no stage before a press";
+
+    // Entry j of the overlay sits in cell j + 4.
+    auto press = [this](int entry) { TapGrid(entry % DebugGUI::Col, 1 + entry / DebugGUI::Col); };
+    TapGrid(0, 0);  // Open
+    ASSERT_TRUE(view->open);
+    // The clones under the stage root, by name, in their order.
+    auto shown = [this, bg] {
+        Frames(1);  // the replaced stage is gone at the end of the frame
+        std::vector<std::string> names;
+        for (int i = 0; i < bg->childCount(); ++i) names.push_back(bg->GetChild(i)->gameObject()->GetName());
+        return names;
+    };
+    auto clones = [view](int index) {
+        const auto& set = view->backgroundList[static_cast<size_t>(index)];
+        return std::vector<std::string>{set.model->GetName() + "(Clone)", set.light->GetName() + "(Clone)",
+                                        set.renderSetting->GetName() + "(Clone)"};
+    };
+    press(4);  // Prev BG from 0
+    EXPECT_EQ(view->bgIndex, 2);
+    EXPECT_EQ(shown(), clones(2));
+    press(5);  // Next BG from 2
+    EXPECT_EQ(view->bgIndex, 0);
+    EXPECT_EQ(shown(), clones(0));
+
+    press(8);  // Ch WO
+    press(8);
+    ASSERT_EQ(monsters->childCount(), 2);
+    const BattleViewDebug::MonsterEntry& wolf = view->childMonsterList[0];
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* model = monsters->GetChild(i)->gameObject();
+        EXPECT_EQ(model->GetName(), wolf.model->GetName() + "(Clone)");
+        const engine::Vector3 euler = model->transform()->localRotation().EulerAngles();
+        EXPECT_NEAR(euler.x, 0.0f, 1e-3f);
+        EXPECT_NEAR(euler.y, 180.0f, 1e-3f);
+        EXPECT_NEAR(euler.z, 0.0f, 1e-3f);
+        auto* animator = model->GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(animator->runtimeAnimatorController, wolf.animator);
+        EXPECT_NE(wolf.animator, nullptr);
+    }
+    // "SelM3" flies the camera round to the right and leaves it at the flight's end.
+    engine::Animator* camera = view->cameraAnimator.Get();
+    press(25);
+    ASSERT_TRUE(RunUntil([camera] {
+        const engine::AnimatorStateInfo info = camera->GetCurrentAnimatorStateInfo(0);
+        return info.IsName("BattleSelectCameraAnimation_2") && info.normalizedTime >= 1.0f;
+    }));
+    Frames(2);
+    const engine::Vector3 p = camera->transform()->localPosition();
+    EXPECT_NEAR(p.x, 4.0f, 1e-3f);
+    EXPECT_NEAR(p.y, 2.0f, 1e-3f);
+    EXPECT_NEAR(p.z, -9.0f, 1e-3f);
+    EXPECT_NEAR(camera->transform()->localEulerAngles().y, 336.0f, 1e-2f);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "battle_view_debug"));
+
+    press(19);  // Ad BF
+    ASSERT_EQ(monsters->childCount(), 3);
+    EXPECT_EQ(monsters->GetChild(2)->gameObject()->GetName(),
+              view->adultMonsterList[3].model->GetName() + "(Clone)");
+    EXPECT_EQ(monsters->GetChild(0)->gameObject()->GetName(), wolf.model->GetName() + "(Clone)")
+        << "added monsters stay";
 }

@@ -104,6 +104,8 @@ void AddMonsters(Tree& tree, const json& monsterSet) {
     json models = List(monsterSet, "monsterMasterInfoList");
     // The model of serial number 0, which the farm's inset view loads (and hides).
     models.push_back({{"modelName", "wo_ad0000"}, {"monsterCategory", 0}, {"element", 0}});
+    // The model the home debug menu's evolution preview shows.
+    models.push_back({{"modelName", "wo_ch0006"}, {"monsterCategory", 0}, {"element", 0}});
     for (const json& m : models) {
         const std::string model = Text(m, "modelName");
         if (!IsPlainName(model) || !done.insert(model).second) continue;
@@ -277,19 +279,19 @@ void AddSummonPictures(Tree& tree, const json& summonSet, const fs::path& replie
 }
 
 void AddAvatarParts(Tree& tree, const json& playerSet) {
+    using ePart = AssetBundleMgr::ePart;
+    using eGender = AssetBundleMgr::eGender;
     std::set<std::string> done;
-    for (const json& part : List(playerSet, "playerAvatarPartMasterInfoList")) {
-        const auto type = static_cast<AssetBundleMgr::ePart>(Int(part, "partType"));
-        const auto gender = static_cast<AssetBundleMgr::eGender>(Int(part, "gender"));
-        const std::string file = AssetBundleMgr::GetFileName_Avatar(gender, type, Int(part, "dataID"));
-        if (file.empty() || !done.insert(file).second) continue;
+    auto add = [&](ePart type, eGender gender, int dataID) {
+        const std::string file = AssetBundleMgr::GetFileName_Avatar(gender, type, dataID);
+        if (file.empty() || !done.insert(file).second) return;
         const std::string name = file.substr(0, file.size() - 4);
         const placeholder::Rgb fill = placeholder::Hue(static_cast<int>(type), 6);
         engine::AssetBundleWriter bundle;
         bundle.Add(name, AssetBundle::eKind::Json,
                    json{{"part", static_cast<int>(type)},
                         {"gender", static_cast<int>(gender)},
-                        {"dataID", Int(part, "dataID")},
+                        {"dataID", dataID},
                         {"color", {fill.r, fill.g, fill.b}}}
                        .dump(1));
         bundle.Add(name + "_tex", AssetBundle::eKind::Image,
@@ -297,7 +299,17 @@ void AddAvatarParts(Tree& tree, const json& playerSet) {
                                      placeholder::Darker(fill, 0.6f), name)
                        .EncodeToPNG());
         tree.AddBundle("Player/" + file, bundle);
-    }
+    };
+    for (const json& part : List(playerSet, "playerAvatarPartMasterInfoList"))
+        add(static_cast<ePart>(Int(part, "partType")), static_cast<eGender>(Int(part, "gender")),
+            Int(part, "dataID"));
+    // No master lists head gear, but looks can ask for it (the developer tools' avatars do): a few
+    // hats and helmets of each gender, so such a look can be assembled.
+    for (int id = 0; id < 4; ++id)
+        for (eGender gender : {eGender::Male, eGender::Female}) {
+            add(ePart::Hat, gender, id);
+            add(ePart::Helmet, gender, id);
+        }
 }
 
 void AddStage(Tree& tree, const std::string& prefix, placeholder::eStageKind kind, int motif) {
