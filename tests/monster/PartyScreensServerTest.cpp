@@ -14,6 +14,7 @@
 #include "engine/render/Presentation.h"
 #include "monster/DoravazUzuroMemberSelectController.h"
 #include "monster/DoravazUzuroPlateController.h"
+#include "monster/MonsterCompositionWindowCController.h"
 #include "monster/MonsterListMenuController.h"
 #include "monster/MonsterPartyComponents.h"
 #include "monster/MonsterSkillRearrangeController.h"
@@ -144,7 +145,8 @@ TEST_F(PartyScreensServerTest, ARearrangedSkillOrderIsKeptAfterARestart) {
     rearrange->Open(nullptr);
     Frames(15);
     for (int skill : {1, 0})
-        ASSERT_TRUE(Taps().Tap(rearrange->view->BeforeWindow().rows[skill].button.Get()));
+        ASSERT_TRUE(Taps().Tap(
+            rearrange->view->beforeSkillWindow->view->activeSkillViewList[skill].checkToggle.Get()));
     Frames(5);
     EXPECT_TRUE(Golden("skill_rearrangement"));
     ASSERT_TRUE(Taps().Tap(rearrange->view->DecideButton()));
