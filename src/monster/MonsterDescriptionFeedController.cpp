@@ -28,6 +28,7 @@
 #include "monster/MonsterEvolutionComponents.h"
 #include "monster/MonsterEvolutionSkillSelectController.h"
 #include "monster/MonsterMenuBGController.h"
+#include "monster/MonsterPartyComponents.h"
 #include "monster/MonsterMessageDialogCController.h"
 #include "net/AssetBundleMgr.h"
 #include "net/FileLoadMgr.h"
@@ -87,6 +88,7 @@ eElement ElementOf(const PlayerMonsterInfo& monster) {
 void Self::Awake() {
     RegisterMonsterEvolutionComponents();
     RegisterMonsterCompositionComponents();  // the slot picker
+    RegisterMonsterPartyComponents();        // the result's announcement
     if (engine::GameObject* go = engine::Template::Instantiate(prefSelectFeedType, transform()))
         m_SelectList = go->GetComponent<UISetupObject>();
     HomeWindowUtil::SetActive(SelectList(), "btn_03", false);

@@ -216,8 +216,9 @@ genlib.write_json(os.path.join(CTL, "SkillMaster.json"), {
 write("MonsterSkillMasterPopup", node("MonsterSkillMasterPopup", [
     {"component": "CanvasGroup"}, animator("Controllers/Monster/SkillMaster")], [
     node("text", [image("#ffffff", None)], r=rect((600, 120), (0, 60))),
-    node("guide", [image("#2a2030c0")], [label("Text_skill_guide01", (760, 80), (0, 0), "", 40, "#ffffff")],
-         r=rect((800, 100), (0, -60))),
+    # Room for two lines: the result names the skill and both levels.
+    node("guide", [image("#2a2030c0")], [label("Text_skill_guide01", (820, 130), (0, 0), "", 34, "#ffffff")],
+         r=rect((860, 150), (0, -80))),
 ], r=rect((900, 320), (0, -250))))
 
 
