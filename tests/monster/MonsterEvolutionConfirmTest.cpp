@@ -43,7 +43,8 @@ TEST_F(MonsterEvolutionConfirmTest, OnlyPassiveSkillsWithAMasterShowAndTheButton
     confirm->Open(nullptr);
     Frames(20);
     EXPECT_EQ(confirm->view->monsterNameText->text, "ホムラガロウ");
-    EXPECT_EQ(confirm->monsterWindow->GetStatusInfoMode(), eMonsterCompositionWindowAStatusInfoMode::Evolution);
+    EXPECT_EQ(confirm->monsterWindow->GetStatusInfoMode(),
+              eMonsterCompositionWindowAStatusInfoMode::Evolution);
     EXPECT_EQ(confirm->activeSkillWindow->GetInfoMode(), eMonsterCompositionWindowAInfoMode::ActiveSkill);
     EXPECT_EQ(confirm->passiveSkillWindow->GetInfoMode(), eMonsterCompositionWindowAInfoMode::ActiveSkill);
     struct Row {

@@ -19,6 +19,7 @@
 #include "monster/MonsterPartyComponents.h"
 #include "monster/MonsterSkillRearrangeController.h"
 #include "monster/MonsterThumbnailController.h"
+#include "net/FileLoadMgr.h"
 #include "net/master/MasterSets.h"
 #include "quest/screens/QuestPartyMenuController.h"
 #include "support/DevData.h"
@@ -28,6 +29,7 @@
 #include "support/OffscreenPresentation.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/UIController.h"
+#include "ui/UIFactory.h"
 
 namespace {
 
@@ -127,6 +129,28 @@ TEST_F(PartyScreensServerTest, ThePartyMenuAndTheMemberSelectionOverTheServersPl
     Frames(20);
     EXPECT_TRUE(Golden("member_selection"));
     ASSERT_GE(working->monsterList.size(), 2u);
+}
+
+// Two thumbnails of one picture share its load; one that shows another monster releases only its
+// own share, so the load stays for the other until that one moves on too.
+TEST_F(PartyScreensServerTest, AThumbnailReleasesOnlyItsOwnShareOfAnEarlierPicture) {
+    MonsterThumbnailController* thumbs[2] = {};
+    for (auto*& t : thumbs) {
+        t = UIFactory::Instance()->MakeMonsterThumbnail();
+        ASSERT_TRUE(t);
+        t->transform()->SetParent(UIController::GetUICanvas()->transform(), false);
+        t->Init();
+        t->SetMonsterInfo("wo_ch0001", eElement::Fire);
+    }
+    const int shared = thumbs[0]->PendingLoadID();
+    ASSERT_GE(shared, 0);
+    ASSERT_EQ(thumbs[1]->PendingLoadID(), shared);
+    thumbs[0]->SetMonsterInfo("wo_ch0002", eElement::Water);
+    EXPECT_NE(thumbs[0]->PendingLoadID(), shared);
+    EXPECT_TRUE(FileLoadMgr::GetLoadObj(shared)) << "still the other thumbnail's";
+    thumbs[1]->SetMonsterInfo("wo_ch0002", eElement::Water);
+    EXPECT_FALSE(FileLoadMgr::GetLoadObj(shared)) << "no thumbnail holds it";
+    EXPECT_TRUE(PicturesLoaded());
 }
 
 TEST_F(PartyScreensServerTest, ARearrangedSkillOrderIsKeptAfterARestart) {
