@@ -182,14 +182,14 @@ write("SkillRearrangeView", node("SkillRearrangeView", [
      "centerArrowRoot": "window/centerArrowRoot", "bottomArrowRoot": "window/bottomArrowRoot",
      "decideButton": "window/decideButton"}], [
     node("window", [image(PAPER, raycast=True)], [
-        label("guideText", (960, 80), (0, 680), "", 44, WOOD),
-        scaled(node("beforeSkillViewRoot", [], r=rect((940, 640), (0, 369))), 0.8),
+        label("guideText", (960, 80), (0, 640), "", 44, WOOD),
+        scaled(node("beforeSkillViewRoot", [], r=rect((940, 640), (0, 350))), 0.75),
         node("centerArrowRoot", [image(GOLD, "Test/Sprites/disc")], [node("Text", [text("▼", 40)])],
-             r=rect((70, 70), (0, 80))),
-        scaled(node("afterSkillViewRoot", [], r=rect((1000, 860), (0, -282))), 0.75),
-        node("bottomArrowRoot", [image(GOLD, "Test/Sprites/disc")], r=rect((70, 70), (0, -560)), active=False),
-        button("decideButton", "Text_btn", "決定", (380, 110), (0, -670)),
-    ], r=rect((1040, 1500)))], r=full()))
+             r=rect((60, 60), (0, 75))),
+        scaled(node("afterSkillViewRoot", [], r=rect((1000, 860), (0, -266))), 0.7),
+        node("bottomArrowRoot", [image(GOLD, "Test/Sprites/disc")], r=rect((60, 60), (0, -560)), active=False),
+        button("decideButton", "Text_btn", "決定", (380, 110), (0, -625)),
+    ], r=rect((1040, 1380), (0, -60)))], r=full()))  # under the menu header and its currency strip
 component("SkillRearrangeViewController", {"component": "MonsterSkillRearrangeViewController"})
 component("SkillRearrange", {"component": "MonsterSkillRearrangeController",
                              "prefView": "Templates/Monster/SkillRearrangeViewController"})
