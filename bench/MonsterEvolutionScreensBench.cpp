@@ -12,6 +12,7 @@
 #include "OffscreenWorld.h"
 #include "data/MonsterDataManager.h"
 #include "data/MonsterEvolutionMasterInfo.h"
+#include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
 #include "engine/assets/Template.h"
@@ -19,12 +20,14 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "monster/MonsterCompositionComponents.h"
+#include "monster/MonsterCompositionWindowAController.h"
 #include "monster/MonsterDescriptionFeedController.h"
 #include "monster/MonsterEvolutionComponents.h"
 #include "monster/MonsterEvolutionConfirmController.h"
 #include "monster/MonsterEvolutionMonsterSelectController.h"
 #include "monster/MonsterEvolutionSkillSelectController.h"
 #include "monster/MonsterEvolvePlayer.h"
+#include "net/master/GetMastItemInfoResponse.h"
 #include "net/master/GetMastMonsterInfoResponse.h"
 #include "ui/UIController.h"
 
@@ -49,6 +52,39 @@ void BM_FeedScreenFrame(benchmark::State& state) {
     for (auto _ : state) world.app->Step();
 }
 BENCHMARK(BM_FeedScreenFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
+
+// The slot picker of a skill feed over the item list: カガリウルフ with two skills in its three
+// slots and a 火花はじきのタネ in the record.
+void BM_FeedSlotPickerFrame(benchmark::State& state) {
+    OffscreenWorld world(FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
+    engine::GameObject::Create("UIController")->AddComponent<UIController>();
+    SetMastMonsterInfo(bench::ReadFile(bench::DevDataPath("master/Monster.json")));
+    SetMastItemInfo(bench::ReadFile(bench::DevDataPath("master/Item.json")));
+    auto player = std::make_shared<PlayerInfo>();
+    auto item = std::make_shared<PlayerItemInfo>();
+    item->itemID = 230001;
+    item->num = 3;
+    player->itemList.push_back(item);
+    PlayerDataManager::Instance()->SetPlayerInfo(player);
+    auto monster = std::make_shared<PlayerMonsterInfo>();
+    monster->monsterID = 1;
+    monster->level = 30;
+    monster->activeSkillIDList = {201, 101, 0, 0, 0, 0};
+    monster->activeSkillLevelList = {3, 2, 1, 1, 1, 1};
+    monster->ResetMasterInfo();
+    PlayerLogic::UpdatePlayerMonsterInfo(*monster);
+    auto* screen = Make<MonsterDescriptionFeedController>("Templates/Monster/FeedScreen");
+    screen->Open(monster, nullptr, nullptr);
+    world.app->Step();
+    screen->OnClick_FeedType("ActiveSkill");
+    world.app->Step();
+    screen->OnClick_ItemListButton(230001);
+    for (int i = 0; i < 30; ++i) world.app->Step();
+    if (!screen->SkillSlotPicker()) return state.SkipWithError("no slot picker");
+    for (auto _ : state) world.app->Step();
+}
+BENCHMARK(BM_FeedSlotPickerFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 // Form 1 evolves into 2 and 3, form 2 into 4.
 void SetTreeMasters() {
