@@ -23,9 +23,13 @@
 #include "frame/Util.h"
 #include "home/HomeItemList.h"
 #include "home/HomeWindowUtil.h"
+#include "monster/MonsterCompositionComponents.h"
+#include "monster/MonsterCompositionWindowAController.h"
 #include "monster/MonsterEvolutionComponents.h"
+#include "monster/MonsterEvolutionSkillSelectController.h"
 #include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterMessageDialogCController.h"
+#include "monster/MonsterPartyComponents.h"
 #include "net/AssetBundleMgr.h"
 #include "net/FileLoadMgr.h"
 #include "ui/BackBtnMgr.h"
@@ -83,6 +87,8 @@ eElement ElementOf(const PlayerMonsterInfo& monster) {
 
 void Self::Awake() {
     RegisterMonsterEvolutionComponents();
+    RegisterMonsterCompositionComponents();  // the slot picker
+    RegisterMonsterPartyComponents();        // the result's announcement
     if (engine::GameObject* go = engine::Template::Instantiate(prefSelectFeedType, transform()))
         m_SelectList = go->GetComponent<UISetupObject>();
     HomeWindowUtil::SetActive(SelectList(), "btn_03", false);
@@ -223,13 +229,9 @@ void Self::ActExec_EatAnim(Act act) {
 
 void Self::ActExec_PopupAnim(Act act) {
     if (act == Act::Init) {
-        m_Popup = engine::Template::Instantiate(prefSkillMaster, transform());
-        if (engine::GameObject* popup = m_Popup.Get()) {
-            HomeWindowUtil::SetText(popup, "window/Text_description", m_ItemDescription);
-            for (int t = 0; t < static_cast<int>(PopupType::Max); ++t)
-                HomeWindowUtil::SetActive(popup, engine::Format("window/headline_{0}", t),
-                                          t == static_cast<int>(m_PopupType));
-        }
+        engine::GameObject* go = engine::Template::Instantiate(prefSkillMaster, transform());
+        m_Popup = go ? go->GetComponent<MonsterSkillMasterController>() : nullptr;
+        if (MonsterSkillMasterController* popup = m_Popup.Get()) popup->Open(m_PopupType, m_ItemDescription);
         if (MonsterDescriptionModelViewController* model = m_MonsterModelController.Get())
             model->ChangeMotion_Touch(MonsterCharaModel::MotionSubState_Touch::Good);
         if (TouchPanel* panel = UIFactory::Instance()->MakeTouchPanel()) {
@@ -249,8 +251,13 @@ void Self::ActExec_PopupAnim(Act act) {
 }
 
 void Self::CloseResultPopup() {
-    if (engine::GameObject* popup = m_Popup.Get()) engine::Object::Destroy(popup);
-    m_Popup = {};
+    // The popup plays out and removes itself; one that never made its picture goes at once.
+    if (MonsterSkillMasterController* popup = m_Popup.Get()) {
+        if (popup->Popup())
+            popup->Close();
+        else
+            engine::Object::Destroy(popup->gameObject());
+    }
     if (engine::GameObject* panel = m_TouchPanel.Get()) engine::Object::Destroy(panel);
     m_TouchPanel = {};
 }
@@ -376,58 +383,67 @@ void Self::PopWindows(int n) {
 
 void Self::OpenSkillSlotPicker(bool active) {
     UIPopupWindowStacker* stacker = m_UIPopupStacker.Get();
-    engine::GameObject* picker = stacker ? stacker->Push(prefMonsterCompositionWindowAController) : nullptr;
+    engine::GameObject* go = stacker ? stacker->Push(prefMonsterCompositionWindowAController) : nullptr;
+    auto* picker = go ? go->GetComponentInChildren<MonsterCompositionWindowAController>(true) : nullptr;
     if (!picker) return;
-    engine::GameObject* layout = LayoutOf(picker);
+    m_SkillSlotPicker = picker;
     // One group for every toggle, inactive ones too: at most one slot, and none allowed.
-    auto* group = picker->AddComponent<engine::ToggleGroup>();
+    auto* group = go->AddComponent<engine::ToggleGroup>();
     group->allowSwitchOff = true;
-    if (auto* closer = Util::AddComponentOnce<UIPopupWindowCloser>(picker))
+    std::vector<engine::Toggle*> toggles;
+    go->GetComponentsInChildren(toggles, true);
+    for (engine::Toggle* toggle : toggles) {
+        toggle->SetIsOnWithoutNotify(false);
+        toggle->group = group;
+    }
+    if (auto* closer = Util::AddComponentOnce<UIPopupWindowCloser>(go))
         closer->stateNameClose = "monster_partyplateA_out";
-    HomeWindowUtil::SetText(layout, "Text_title", TextManager::GetText("HomeMonsterFeed_SelectSkillSlot"));
+    picker->SetActiveSkillToggleEnable(true);
+    picker->SetInfoMode(eMonsterCompositionWindowAInfoMode::ActiveSkill, false);
+    picker->SetTitle(TextManager::GetText("HomeMonsterFeed_SelectSkillSlot"));
+    picker->onSkillToggleChange =
+        engine::IfAlive(this, [](Self& s, int i, bool on) { s.OnClick_SkillSlotToggle(i, on); });
     const PlayerMonsterInfo& m = *m_MonsterInfo;
     const auto& ids = active ? m.activeSkillIDList : m.passiveSkillIDList;
     const auto& levels = active ? m.activeSkillLevelList : m.passiveSkillLevelList;
     const int slots = SlotCount(m, active);
+    UIFactory* factory = UIFactory::Instance();
+    const engine::Color white = engine::Color::white;
     for (int i = 0; i < kSkillRowNum; ++i) {
-        const std::string row = engine::Format("row_{0}", i);
-        engine::GameObject* rowObj = HomeWindowUtil::Child(layout, row);
-        if (!rowObj) continue;
-        rowObj->SetActive(i < slots);
+        picker->SetActiveSkillInfoVisible(i, i < slots);
         if (i >= slots) continue;
         const int id = i < static_cast<int>(ids.size()) ? ids[static_cast<size_t>(i)] : 0;
-        std::string name = TextManager::GetText("CommonNothing"), description, cost;
-        int level = 0;
+        const int level = LevelAt(levels, i);
         if (active) {
             if (auto skill = MonsterLogic::GetActiveSkillMasterInfo(id)) {
-                name = skill->name;
-                description = skill->description;
-                level = LevelAt(levels, i);
-                cost = engine::Format(TextManager::GetText("SkillInfo_APCostFormat"),
-                                      MonsterLogic::CalcActiveSkillAPCost(skill->apCost, skill->actionType,
-                                                                          skill->element, ElementOf(m)));
+                const auto effects = MonsterLogic::GetActiveSkillEffectMasterInfoList(skill->activeSkillID);
+                const eActiveSkillTarget target = effects.empty() || !effects.front()
+                                                      ? eActiveSkillTarget::Enemy
+                                                      : effects.front()->targetType;
+                const int cost = MonsterLogic::CalcActiveSkillAPCost(skill->apCost, skill->actionType,
+                                                                     skill->element, ElementOf(m));
+                picker->SetActiveSkillInfo(
+                    i, factory->GetSkillIconSprite(skill.get()), skill->name, skill->description,
+                    MonsterLogic::CreateActiveSkillGrowthValueText(*skill, 1), level,
+                    MonsterLogic::GetActiveSkillTargetText(target, true),
+                    factory->GetActiveSkillTargetTextColor(target),
+                    MonsterEvolutionSkillSelectController::MakeAPCostText(*skill, ElementOf(m)),
+                    factory->GetActiveSkillAPCostTextColor(cost < skill->apCost));
+            } else {
+                picker->SetActiveSkillInfo(i, nullptr, TextManager::GetText("CommonNothing"), "", "", 0, "",
+                                           white, "", white);
             }
         } else if (auto skill = MonsterLogic::GetPassiveSkillMasterInfo(id)) {
-            name = skill->name;
-            description = skill->description;
-            level = LevelAt(levels, i);
+            picker->SetActiveSkillInfo(i, nullptr, skill->name, skill->description,
+                                       MonsterLogic::CreatePassiveSkillGrowthValueText(*skill), level, "",
+                                       white, "", white);
+        } else {
+            picker->SetActiveSkillInfo(i, nullptr, TextManager::GetText("CommonNothing"), "", "", 0, "",
+                                       white, "", white);
         }
-        HomeWindowUtil::SetText(rowObj, "Text_name", name);
-        HomeWindowUtil::SetText(rowObj, "Text_description", description);
-        HomeWindowUtil::SetText(rowObj, "Text_level",
-                                level > 0 ? engine::Format("Lv{0}", level) : std::string());
-        HomeWindowUtil::SetText(rowObj, "Text_cost", cost);
         const bool locked = active ? IsMonsterActiveSkillLocked(i) : IsMonsterPassiveSkillLocked(i);
-        HomeWindowUtil::SetActive(rowObj, "lock", locked);
-        if (engine::GameObject* t = HomeWindowUtil::Child(rowObj, "toggle"))
-            if (auto* toggle = t->GetComponent<engine::Toggle>()) {
-                toggle->group = group;
-                toggle->SetIsOnWithoutNotify(false);
-                toggle->interactable = !locked;
-                UIUtil::SetToggleListener(toggle, engine::IfAlive(this, [i](Self& s, bool on) {
-                                              s.OnClick_SkillSlotToggle(i, on);
-                                          }));
-            }
+        picker->SetActiveSkillToggleEnable(i, !locked);
+        picker->SetActiveSkillLockIconVisible(i, locked);
     }
     m_Setup = engine::Template::Instantiate(prefSkillSlotYesNo, stacker->transform());
     if (auto* setup = m_Setup ? m_Setup->GetComponent<UISetupObject>() : nullptr)

@@ -10,8 +10,10 @@
 #include "data/PlayerSubInfo.h"
 #include "engine/core/GameObject.h"
 #include "frame/ActMode.h"
+#include "monster/MonsterSkillMasterController.h"
 #include "ui/UIBehaviour.h"
 
+class MonsterCompositionWindowAController;
 class MonsterDescriptionModelViewController;
 class MonsterMenuBGController;
 class UICount;
@@ -27,16 +29,7 @@ class MonsterDescriptionFeedController : public UIBehaviour {
 public:
     enum class Mode : int { EatAnim = 0, PopupAnim = 1, Default = 2 };
     // The headline of the result popup.
-    enum class PopupType : int {
-        ActiveSkill = 0,
-        ActiveSkill_LevelUp = 1,
-        PassiveSkill = 2,
-        PassiveSkill_LevelUp = 3,
-        StatusUp = 4,
-        Personality = 5,
-        None = 6,
-        Max = 7
-    };
+    using PopupType = MonsterSkillMasterController::PopupType;
     static constexpr int kSkillLevelMax = 10;
     static constexpr int kSkillRowNum = 6;
     static constexpr const char* kFoodBundle = "Food/ob_f.asb";
@@ -62,7 +55,7 @@ public:
     std::string prefSkillSlotYesNo = "Templates/Monster/FeedSkillSlotYesNo";
     std::string prefYesNoWindow = "Templates/Home/ItemYesNo";
     std::string prefOKWindow = "Templates/Home/ItemOK";
-    std::string prefSkillMaster = "Templates/Monster/FeedResultPopup";
+    std::string prefSkillMaster = "Templates/Monster/MonsterSkillMaster";
     std::string prefMsgWindowC = "Templates/Monster/MessageDialogC";
     std::string prefMonsterFeedWindow = "Templates/Monster/FeedWindow";
 
@@ -102,7 +95,9 @@ public:
     UIPopupWindowStacker* PopupStacker() const { return m_UIPopupStacker.Get(); }
     engine::GameObject* SelectList() const;
     engine::GameObject* LastWindowLayout() const;
-    engine::GameObject* ResultPopup() const { return m_Popup.Get(); }
+    MonsterSkillMasterController* ResultPopup() const { return m_Popup.Get(); }
+    // The slot picker while it is open.
+    MonsterCompositionWindowAController* SkillSlotPicker() const { return m_SkillSlotPicker.Get(); }
     engine::GameObject* FeedWindowLayout() const;
     UICount* PlusCounter() const { return m_Plus.Get(); }
     UICount* MinusCounter() const { return m_Minus.Get(); }
@@ -163,10 +158,11 @@ private:
     int m_ItemNum = 1;
     std::shared_ptr<PlayerMonsterInfo> m_MonsterInfo;
     int m_SkillSlotIdx = -1;
+    engine::Ref<MonsterCompositionWindowAController> m_SkillSlotPicker;
     PopupType m_PopupType = PopupType::None;
     ActMode<Mode> m_ActMode;
     Mode m_Mode = Mode::Default;
-    engine::Ref<engine::GameObject> m_Popup;
+    engine::Ref<MonsterSkillMasterController> m_Popup;
     engine::Ref<engine::GameObject> m_TouchPanel;
     engine::Ref<MonsterDescriptionModelViewController> m_MonsterModelController;
     engine::Ref<MonsterMenuBGController> m_MenuBGController;

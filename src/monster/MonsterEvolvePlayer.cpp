@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 #include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
+#include "monster/MonsterCompositionComponents.h"
 #include "monster/MonsterEvolutionComponents.h"
 #include "ui/SoundManager.h"
 #include "ui/UIFactory.h"
@@ -20,21 +21,31 @@ constexpr float kTapAfter = 2.0f;
 
 void MonsterEvolvePlayer::Awake() {
     RegisterMonsterEvolutionComponents();
+    RegisterMonsterCompositionComponents();
     engine::GameObject* holder = engine::Template::Instantiate(prefThumbnail, transform());
-    if (!holder) {
+    MonsterCompositionThumbnail* places =
+        holder ? holder->GetComponent<MonsterCompositionThumbnail>() : nullptr;
+    if (!places) {
         // Without the template the places still exist, so the sequence reads the same.
+        if (holder) engine::Object::Destroy(holder);
         holder = engine::GameObject::Create(kThumbnailName);
         holder->transform()->SetParent(transform(), false);
+        places = holder->AddComponent<MonsterCompositionThumbnail>();
         for (int i = 1; i <= kMaterialPlaceNum; ++i) {
             engine::GameObject* place = engine::GameObject::Create(engine::Format("{0}", i));
             place->transform()->SetParent(holder->transform(), false);
             engine::GameObject::Create("eff1")->transform()->SetParent(place->transform(), false);
-            engine::GameObject::Create("monsterPanelRoot")->transform()->SetParent(place->transform(), false);
+            engine::GameObject* panel = engine::GameObject::Create("monsterPanelRoot");
+            panel->transform()->SetParent(place->transform(), false);
+            DoravazUzuroPlateMemberView slot;
+            slot.root = place;
+            slot.monsterPanelRoot = panel->transform();
+            places->monsterViewList.push_back(slot);
         }
     }
     holder->SetName(kThumbnailName);
     holder->SetActive(false);
-    m_Thumnail = holder;
+    m_Thumnail = places;
 }
 
 engine::GameObject* MonsterEvolvePlayer::Make(const std::string& path, engine::Transform* parent) {
@@ -55,13 +66,16 @@ void MonsterEvolvePlayer::Open(
     EffectRoot = effectRoot;
     m_DebugFlag = Debugflag;
     const int count = static_cast<int>(materialMastList.size());
+    const MonsterCompositionThumbnail* places = m_Thumnail.Get();
+    engine::Transform* holder = places ? places->transform() : nullptr;
     for (int i = 0; i < kMaterialPlaceNum; ++i) {
-        engine::Transform* holder = m_Thumnail ? m_Thumnail->transform() : nullptr;
         if (i < count) {
             m_ThumbnailCount = count;
             const auto* material = materialMastList[static_cast<size_t>(i)].get();
-            engine::Transform* root =
-                holder ? holder->Find(engine::Format("{0}/monsterPanelRoot", i + 1)) : nullptr;
+            const auto at = static_cast<size_t>(i);
+            engine::Transform* root = places && at < places->monsterViewList.size()
+                                          ? places->monsterViewList[at].monsterPanelRoot.Get()
+                                          : nullptr;
             if (material && root)
                 if (ItemIconController* icon = UIFactory::Instance()->MakeItemIcon()) {
                     icon->SetItemMast(ItemLogic::GetItemMasterInfo(material->materialID), eObjectType::Item);
@@ -122,7 +136,7 @@ void MonsterEvolvePlayer::EvolveAnimationOrder(int change) {
             m_StartTextAnim = Make(prefStartText, transform());
             break;
         case 1:
-            if (m_Thumnail) m_Thumnail->SetActive(true);
+            if (m_Thumnail) m_Thumnail->gameObject()->SetActive(true);
             m_ThumbnailFlag = true;
             break;
         case 2:

@@ -8,6 +8,7 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerMonsterInfo.h"
 #include "engine/ui/Text.h"
+#include "monster/MonsterCompositionPlayerController.h"
 #include "ui/UIBehaviour.h"
 
 class MonsterEvolutionChangeText : public engine::Behaviour {
@@ -66,7 +67,7 @@ public:
     int StepsDone() const { return m_ChangeAnimCount; }
     int AbsorptionSoundsPlayed() const { return m_Cnt; }
     eResultTextType CurrentResultTextType() const { return m_CurrentResultTextType; }
-    engine::GameObject* Thumbnail() const { return m_Thumnail.Get(); }
+    MonsterCompositionThumbnail* Thumbnail() const { return m_Thumnail.Get(); }
     MonsterEvolutionChangeText* ResultText() const { return m_ResultTextAnim.Get(); }
     engine::GameObject* StartEffect() const { return m_EvolveEffectStart.Get(); }
     engine::GameObject* EndEffect() const { return m_EvolveEffectEnd.Get(); }
@@ -80,7 +81,7 @@ private:
     engine::GameObject* Make(const std::string& path, engine::Transform* parent);
     void UpdateAbsorption(float deltaTime);
 
-    engine::Ref<engine::GameObject> m_Thumnail;
+    engine::Ref<MonsterCompositionThumbnail> m_Thumnail;
     engine::Ref<engine::GameObject> m_StartTextAnim;
     engine::Ref<engine::GameObject> m_WhiteOutAnim;
     engine::Ref<MonsterEvolutionChangeText> m_ResultTextAnim;

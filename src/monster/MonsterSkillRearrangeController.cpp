@@ -10,103 +10,102 @@
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "monster/DoravazUzuroViewParts.h"
+#include "monster/MonsterCompositionComponents.h"
+#include "monster/MonsterCompositionWindowAController.h"
+#include "monster/MonsterCompositionWindowCController.h"
+#include "monster/MonsterEvolutionComponents.h"
 #include "monster/MonsterEvolutionSkillSelectController.h"
 #include "monster/MonsterPartyComponents.h"
 #include "ui/UIFactory.h"
 #include "ui/UIPopupWindowStacker.h"
 #include "ui/UIUtil.h"
 
-using party_view::FindDeep;
-using party_view::Part;
 using party_view::SetActive;
-using party_view::SetText;
 
-SkillRearrangeRowView SkillRearrangeRowView::Bind(engine::GameObject* root) {
-    SkillRearrangeRowView v;
-    v.root = root;
-    v.button = root->GetComponent<engine::Button>();
-    v.iconImage = Part<engine::Image>(root, "iconImage");
-    v.nameText = Part<engine::Text>(root, "nameText");
-    v.descriptionText = Part<engine::Text>(root, "descriptionText");
-    v.growthText = Part<engine::Text>(root, "growthText");
-    v.levelText = Part<engine::Text>(root, "levelText");
-    v.targetText = Part<engine::Text>(root, "targetText");
-    v.apText = Part<engine::Text>(root, "apText");
-    v.orderText = Part<engine::Text>(root, "orderText");
-    return v;
+namespace {
+
+constexpr engine::Color kWhite = engine::Color::white;
+
+MonsterCompositionWindowCController* MakeBefore(const std::string& path, engine::Transform* root) {
+    engine::GameObject* go = root ? engine::Template::Instantiate(path, root) : nullptr;
+    return go ? go->GetComponent<MonsterCompositionWindowCController>() : nullptr;
 }
 
-SkillRearrangeWindowView SkillRearrangeWindowView::Bind(engine::GameObject* root) {
-    SkillRearrangeWindowView v;
-    v.root = root;
-    v.animator = root->GetComponent<engine::Animator>();
-    v.titleText = Part<engine::Text>(root, "titleText");
-    for (size_t i = 0; i < v.rows.size(); ++i)
-        if (engine::GameObject* row = FindDeep(root, "row" + std::to_string(i)))
-            v.rows[i] = SkillRearrangeRowView::Bind(row);
-    return v;
+MonsterCompositionWindowAController* MakeAfter(const std::string& path, engine::Transform* root) {
+    engine::GameObject* go = root ? engine::Template::Instantiate(path, root) : nullptr;
+    return go ? go->GetComponent<MonsterCompositionWindowAController>() : nullptr;
 }
+
+const ActiveSkillEffectMasterInfo* FirstEffect(
+    const std::vector<MasterRef<ActiveSkillEffectMasterInfo>>& effects) {
+    return effects.empty() ? nullptr : effects[0].get();
+}
+
+}  // namespace
 
 // --- View ---
 
 void MonsterSkillRearrangeViewController::Awake() {
     RegisterMonsterPartyComponents();
+    RegisterMonsterEvolutionComponents();
+    RegisterMonsterCompositionComponents();
     using Self = MonsterSkillRearrangeViewController;
     if (engine::GameObject* s = engine::Template::Instantiate(prefStacker, transform()))
         popupWindowStacker = s->GetComponent<UIPopupWindowStacker>();
     engine::GameObject* go = popupWindowStacker ? popupWindowStacker->Push(prefView) : nullptr;
-    if (!go) return;
-    m_ViewRoot = go;
-    m_Animator = go->GetComponent<engine::Animator>();
-    m_GuideText = Part<engine::Text>(go, "guideText");
-    m_CenterArrowRoot = FindDeep(go, "centerArrowRoot");
-    m_BottomArrowRoot = FindDeep(go, "bottomArrowRoot");
-    m_DecideButton = Part<engine::Button>(go, "decideButton");
-    SetActive(m_BottomArrowRoot, false);
-    SetActive(m_CenterArrowRoot, true);
-    SetGuideText(TextManager::GetText(AllText::HomeMonsterDescriptionSkillRearrangeDialogTitle));
-    UIUtil::SetButtonClickListener(m_DecideButton.Get(), engine::IfAlive(this, [](Self& s) {
-                                       if (s.onDecide) s.onDecide();
-                                   }));
-    if (engine::GameObject* before = engine::Template::Instantiate(
-            prefBeforeWindow, party_view::Node(go, "beforeSkillViewRoot").Get())) {
-        m_Before = SkillRearrangeWindowView::Bind(before);
-        SetText(m_Before.titleText,
-                TextManager::GetText(AllText::HomeMonsterDescriptionSkillRearrangeBeforeSkillTitle));
-        for (size_t i = 0; i < m_Before.rows.size(); ++i) {
-            const int index = static_cast<int>(i);
-            UIUtil::SetButtonClickListener(m_Before.rows[i].button.Get(),
-                                           engine::IfAlive(this, [index](Self& s) {
-                                               if (s.onSkillToggleChange) s.onSkillToggleChange(index, true);
-                                           }));
-        }
+    view = go ? go->GetComponent<MonsterEvolve2View>() : nullptr;
+    if (MonsterEvolve2View* v = view.Get()) {
+        SetActive(v->bottomArrowRoot, false);
+        SetActive(v->centerArrowRoot, true);
+        SetGuideText(TextManager::GetText(AllText::HomeMonsterDescriptionSkillRearrangeDialogTitle));
+        UIUtil::SetButtonClickListener(v->decideButton.Get(), engine::IfAlive(this, [](Self& s) {
+                                           if (s.onDecide) s.onDecide();
+                                       }));
+        beforeSkillWindow = MakeBefore(prefBeforeWindow, v->beforeSkillViewRoot.Get());
+        afterSkillWindow = MakeAfter(prefAfterWindow, v->afterSkillViewRoot.Get());
     }
-    if (engine::GameObject* after = engine::Template::Instantiate(
-            prefAfterWindow, party_view::Node(go, "afterSkillViewRoot").Get())) {
-        m_After = SkillRearrangeWindowView::Bind(after);
-        SetText(m_After.titleText,
-                TextManager::GetText(AllText::HomeMonsterDescriptionSkillRearrangeAfterSkillTitle));
-        // The after window only shows.
-        for (const SkillRearrangeRowView& row : m_After.rows) party_view::SetInteractable(row.button, false);
+    if (MonsterCompositionWindowCController* before = beforeSkillWindow.Get()) {
+        before->onSkillToggleChange = engine::IfAlive(this, [](Self& s, int index, bool isOn) {
+            if (s.onSkillToggleChange) s.onSkillToggleChange(index, isOn);
+        });
+        before->SetTitle(TextManager::GetText(AllText::HomeMonsterDescriptionSkillRearrangeBeforeSkillTitle));
+    }
+    if (MonsterCompositionWindowAController* after = afterSkillWindow.Get()) {
+        after->SetInfoMode(eMonsterCompositionWindowAInfoMode::ActiveSkill, false);
+        after->SetTitle(TextManager::GetText(AllText::HomeMonsterDescriptionSkillRearrangeAfterSkillTitle));
+        after->SetActiveSkillToggleEnable(false);
     }
     for (size_t i = 0; i < skillInfoList.size(); ++i) {
-        SetActive(m_Before.rows[i].root, false);
-        SetActive(m_After.rows[i].root, false);
+        const int row = static_cast<int>(i);
+        if (MonsterCompositionWindowCController* before = beforeSkillWindow.Get())
+            before->SetActiveSkillInfoVisible(row, false);
+        if (MonsterCompositionWindowAController* after = afterSkillWindow.Get())
+            after->SetActiveSkillInfoVisible(row, false);
         skillInfoList[i] = SkillInfo(-1, 0, -1);
     }
     monsterElement = eElement::Void;
 }
 
 void MonsterSkillRearrangeViewController::Open(Action onAnimationEnd) {
-    party_view::PlayAndCall(*this, m_Animator, "window_in", std::move(onAnimationEnd));
-    party_view::PlayAndCall(*this, m_Before.animator, "window_in", nullptr);
-    party_view::PlayAndCall(*this, m_After.animator, "window_in", nullptr);
+    MonsterEvolve2View* v = view.Get();
+    if (!v) {
+        if (onAnimationEnd) onAnimationEnd();
+        return;
+    }
+    party_view::PlayAndCall(*this, v->animator, v->openAnimatorStateName, std::move(onAnimationEnd));
+    if (MonsterCompositionWindowCController* before = beforeSkillWindow.Get()) before->Open(nullptr);
+    if (MonsterCompositionWindowAController* after = afterSkillWindow.Get()) after->Open(Action());
 }
 
 void MonsterSkillRearrangeViewController::Close(Action onAnimationEnd) {
-    party_view::PlayAndCall(*this, m_Animator, "window_out", std::move(onAnimationEnd));
-    party_view::PlayAndCall(*this, m_Before.animator, "window_out", nullptr);
-    party_view::PlayAndCall(*this, m_After.animator, "window_out", nullptr);
+    MonsterEvolve2View* v = view.Get();
+    if (!v) {
+        if (onAnimationEnd) onAnimationEnd();
+        return;
+    }
+    party_view::PlayAndCall(*this, v->animator, v->closeAnimatorStateName, std::move(onAnimationEnd));
+    if (MonsterCompositionWindowCController* before = beforeSkillWindow.Get()) before->Close(nullptr);
+    if (MonsterCompositionWindowAController* after = afterSkillWindow.Get()) after->Close(nullptr);
 }
 
 bool MonsterSkillRearrangeViewController::IsAPCostReduced(const ActiveSkillMasterInfo& skill,
@@ -115,77 +114,68 @@ bool MonsterSkillRearrangeViewController::IsAPCostReduced(const ActiveSkillMaste
            skill.apCost;
 }
 
-void MonsterSkillRearrangeViewController::FillRow(const SkillRearrangeRowView& row,
-                                                  const ActiveSkillMasterInfo* skill, int level,
-                                                  bool colours) {
-    if (!skill) {
-        BlankRow(row);
-        return;
-    }
-    const auto effects = MonsterLogic::GetActiveSkillEffectMasterInfoList(skill->activeSkillID);
-    const ActiveSkillEffectMasterInfo* effect = effects.empty() ? nullptr : effects[0].get();
-    if (engine::Image* icon = row.iconImage.Get())
-        icon->sprite = UIFactory::Instance()->GetSkillIconSprite(skill);
-    SetText(row.nameText, skill->name);
-    SetText(row.descriptionText, skill->description);
-    SetText(row.growthText, MonsterLogic::CreateActiveSkillGrowthValueText(*skill, 1));
-    SetText(row.levelText, engine::Format(TextManager::GetText(AllText::CommonLevelFormat), level));
-    SetText(row.targetText, effect ? MonsterLogic::GetActiveSkillTargetText(effect->targetType, true) : "");
-    SetText(row.apText, MonsterEvolutionSkillSelectController::MakeAPCostText(*skill, monsterElement));
-    if (colours) {
-        if (engine::Text* t = row.targetText.Get())
-            if (effect) t->color = UIFactory::Instance()->GetActiveSkillTargetTextColor(effect->targetType);
-        if (engine::Text* t = row.apText.Get())
-            t->color =
-                UIFactory::Instance()->GetActiveSkillAPCostTextColor(IsAPCostReduced(*skill, monsterElement));
-    }
-    SetActive(row.root, true);
-}
-
-void MonsterSkillRearrangeViewController::BlankRow(const SkillRearrangeRowView& row) {
-    if (engine::Image* icon = row.iconImage.Get()) icon->sprite = nullptr;
-    for (const auto* text :
-         {&row.nameText, &row.descriptionText, &row.growthText, &row.targetText, &row.apText})
-        SetText(*text, "");
-    SetText(row.levelText, engine::Format(TextManager::GetText(AllText::CommonLevelFormat), 0));
-    if (engine::Text* t = row.targetText.Get()) t->color = engine::Color::white;
-    if (engine::Text* t = row.apText.Get()) t->color = engine::Color::white;
-}
-
 void MonsterSkillRearrangeViewController::SetActiveSkillInfo(int index, int skillID, int skillLevel) {
     if (index < 0 || index >= static_cast<int>(skillInfoList.size())) return;
     SkillInfo& info = skillInfoList[static_cast<size_t>(index)];
     info.id = skillID;
     info.level = skillLevel;
-    MasterRef<ActiveSkillMasterInfo> skill = MonsterLogic::GetActiveSkillMasterInfo(skillID);
-    const SkillRearrangeRowView& row = m_Before.rows[static_cast<size_t>(index)];
-    FillRow(row, skill.get(), skillLevel, false);
-    SetText(row.orderText, "");
-    SetActive(row.root, true);
+    MonsterCompositionWindowCController* before = beforeSkillWindow.Get();
+    if (!before) return;
+    if (MasterRef<ActiveSkillMasterInfo> skill = MonsterLogic::GetActiveSkillMasterInfo(skillID)) {
+        const auto effects = MonsterLogic::GetActiveSkillEffectMasterInfoList(skill->activeSkillID);
+        const ActiveSkillEffectMasterInfo* effect = FirstEffect(effects);
+        before->SetActiveSkillInfo(
+            index, UIFactory::Instance()->GetSkillIconSprite(skill.get()), skill->name, skill->description,
+            MonsterLogic::CreateActiveSkillGrowthValueText(*skill, 1), skillLevel,
+            effect ? MonsterLogic::GetActiveSkillTargetText(effect->targetType, true) : std::string(),
+            MonsterEvolutionSkillSelectController::MakeAPCostText(*skill, monsterElement));
+    } else {
+        before->SetActiveSkillInfo(index, nullptr, "", "", "", skillLevel, "", "");
+    }
+    before->SetActiveSkillOrder(index, -1);
+    before->SetActiveSkillInfoVisible(index, true);
 }
 
 void MonsterSkillRearrangeViewController::SetActiveSkillOrder(int index, int skillOrder) {
     if (index < 0 || index >= static_cast<int>(skillInfoList.size())) return;
     SkillInfo& info = skillInfoList[static_cast<size_t>(index)];
-    SetText(m_Before.rows[static_cast<size_t>(index)].orderText,
-            skillOrder < 0 ? "" : std::to_string(skillOrder + 1));
-    if (info.order >= 0 && info.order < static_cast<int>(m_After.rows.size()))
-        BlankRow(m_After.rows[static_cast<size_t>(info.order)]);
+    if (MonsterCompositionWindowCController* before = beforeSkillWindow.Get())
+        before->SetActiveSkillOrder(index, skillOrder);
+    MonsterCompositionWindowAController* after = afterSkillWindow.Get();
+    // The row of the old place is blanked but stays shown.
+    if (after && info.order >= 0)
+        after->SetActiveSkillInfo(info.order, nullptr, "", "", "", 0, "", kWhite, "", kWhite);
     info.order = skillOrder;
-    if (skillOrder < 0 || skillOrder >= static_cast<int>(m_After.rows.size())) return;
+    if (skillOrder < 0 || !after) return;
     MasterRef<ActiveSkillMasterInfo> skill = MonsterLogic::GetActiveSkillMasterInfo(info.id);
-    FillRow(m_After.rows[static_cast<size_t>(skillOrder)], skill.get(), info.level, true);
+    if (!skill) return;
+    const auto effects = MonsterLogic::GetActiveSkillEffectMasterInfoList(skill->activeSkillID);
+    const ActiveSkillEffectMasterInfo* effect = FirstEffect(effects);
+    UIFactory* factory = UIFactory::Instance();
+    after->SetActiveSkillInfo(
+        skillOrder, factory->GetSkillIconSprite(skill.get()), skill->name, skill->description,
+        MonsterLogic::CreateActiveSkillGrowthValueText(*skill, 1), info.level,
+        effect ? MonsterLogic::GetActiveSkillTargetText(effect->targetType, true) : std::string(),
+        effect ? factory->GetActiveSkillTargetTextColor(effect->targetType) : kWhite,
+        MonsterEvolutionSkillSelectController::MakeAPCostText(*skill, monsterElement),
+        factory->GetActiveSkillAPCostTextColor(IsAPCostReduced(*skill, monsterElement)));
+    after->SetActiveSkillInfoVisible(skillOrder, true);
+}
+
+engine::Button* MonsterSkillRearrangeViewController::DecideButton() const {
+    const MonsterEvolve2View* v = view.Get();
+    return v ? v->decideButton.Get() : nullptr;
 }
 
 void MonsterSkillRearrangeViewController::SetDecideButtonEnabled(bool enabled) {
-    party_view::SetInteractable(m_DecideButton, enabled);
+    if (engine::Button* b = DecideButton()) b->interactable = enabled;
 }
 
 void MonsterSkillRearrangeViewController::SetGuideText(const std::string& text) {
-    SetText(m_GuideText, text);
+    if (MonsterEvolve2View* v = view.Get()) party_view::SetText(v->guideText, text);
 }
 void MonsterSkillRearrangeViewController::SetGuideTextVisible(bool visible) {
-    SetActive(m_GuideText, visible);
+    if (MonsterEvolve2View* v = view.Get()) SetActive(v->guideText, visible);
 }
 
 // --- Controller ---

@@ -14,32 +14,16 @@
 #include "frame/ConstData.h"
 #include "ui/UIBehaviour.h"
 
+class MonsterCompositionWindowAController;
+class MonsterCompositionWindowCController;
+class MonsterEvolve2View;
 class UIPopupWindowStacker;
 struct ActiveSkillMasterInfo;
 struct PlayerMonsterInfo;
 
-// The parts of one skill row of the before or after window.
-struct SkillRearrangeRowView {
-    engine::Ref<engine::GameObject> root;
-    engine::Ref<engine::Button> button;
-    engine::Ref<engine::Image> iconImage;
-    engine::Ref<engine::Text> nameText, descriptionText, growthText, levelText, targetText, apText, orderText;
-
-    static SkillRearrangeRowView Bind(engine::GameObject* root);
-};
-
-// The skills of a window as six rows with a title.
-struct SkillRearrangeWindowView {
-    engine::Ref<engine::GameObject> root;
-    engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::Text> titleText;
-    std::array<SkillRearrangeRowView, ConstData::MonsterActiveSkillNum> rows;
-
-    static SkillRearrangeWindowView Bind(engine::GameObject* root);
-};
-
-// Builds and fills the two windows of the skill rearrangement: the current skills with their new
-// order numbers, and the skills in the new order as it grows.
+// Builds and fills the two windows of the skill rearrangement in the evolution's two-window view:
+// the current skills with their new order numbers (the skill order window), and the skills in the
+// new order as it grows (the status window on its active skill page).
 class MonsterSkillRearrangeViewController : public UIBehaviour {
     ENGINE_COMPONENT(MonsterSkillRearrangeViewController)
 public:
@@ -63,13 +47,16 @@ public:
 
     std::string prefStacker = "Templates/UI/PopupStacker";
     std::string prefView = "Templates/Monster/SkillRearrangeView";
-    std::string prefBeforeWindow = "Templates/Monster/SkillRearrangeBeforeWindow";
-    std::string prefAfterWindow = "Templates/Monster/SkillRearrangeAfterWindow";
+    std::string prefBeforeWindow = "Templates/Monster/CompositionWindowC";
+    std::string prefAfterWindow = "Templates/Monster/CompositionWindowA";
     FIELDS(prefStacker, prefView, prefBeforeWindow, prefAfterWindow)
 
     std::function<void(int, bool)> onSkillToggleChange;
     Action onDecide;
     engine::Ref<UIPopupWindowStacker> popupWindowStacker;
+    engine::Ref<MonsterEvolve2View> view;
+    engine::Ref<MonsterCompositionWindowCController> beforeSkillWindow;
+    engine::Ref<MonsterCompositionWindowAController> afterSkillWindow;
     eElement monsterElement = eElement::Void;
     std::array<SkillInfo, ConstData::MonsterActiveSkillNum> skillInfoList;
 
@@ -85,25 +72,10 @@ public:
     // True when the monster's element lowers the skill's AP cost below its base.
     static bool IsAPCostReduced(const ActiveSkillMasterInfo& skill, eElement monsterElement);
 
-    const SkillRearrangeWindowView& BeforeWindow() const { return m_Before; }
-    const SkillRearrangeWindowView& AfterWindow() const { return m_After; }
-    engine::Button* DecideButton() const { return m_DecideButton.Get(); }
-    engine::GameObject* ViewRoot() const { return m_ViewRoot.Get(); }
+    engine::Button* DecideButton() const;
 
 protected:
     void Awake() override;
-
-private:
-    void FillRow(const SkillRearrangeRowView& row, const ActiveSkillMasterInfo* skill, int level,
-                 bool colours);
-    void BlankRow(const SkillRearrangeRowView& row);
-
-    engine::Ref<engine::GameObject> m_ViewRoot;
-    engine::Ref<engine::Animator> m_Animator;
-    engine::Ref<engine::Text> m_GuideText;
-    engine::Ref<engine::GameObject> m_CenterArrowRoot, m_BottomArrowRoot;
-    engine::Ref<engine::Button> m_DecideButton;
-    SkillRearrangeWindowView m_Before, m_After;
 };
 
 // Puts a monster's active skills in a new order: each tap on a current skill gives it the lowest

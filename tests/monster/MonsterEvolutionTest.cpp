@@ -331,10 +331,14 @@ TEST_F(MonsterEvolvePlayerTest, EmptyPlacesHideTheirEffectAndEachMaterialSoundsO
             auto* eff = p->Thumbnail()->transform()->Find(engine::Format("{0}/eff1", i));
             ASSERT_TRUE(eff);
             EXPECT_EQ(eff->gameObject()->activeSelf(), i <= c.materials) << c.materials << " place " << i;
+            // Each material's icon lies in its place of the holder.
+            const auto& place = p->Thumbnail()->monsterViewList[static_cast<size_t>(i - 1)];
+            ASSERT_TRUE(place.monsterPanelRoot);
+            EXPECT_EQ(place.monsterPanelRoot->childCount(), i <= c.materials ? 1 : 0) << "place " << i;
         }
         Seconds(1.7f);  // step 1 done: the holder shows even without materials
         EXPECT_EQ(p->StepsDone(), 2);
-        EXPECT_TRUE(p->Thumbnail()->activeSelf());
+        EXPECT_TRUE(p->Thumbnail()->gameObject()->activeSelf());
         EXPECT_EQ(p->AbsorptionSoundsPlayed(), 0) << "nothing before the first second";
         Seconds(2.4f);
         EXPECT_EQ(p->AbsorptionSoundsPlayed(), c.materials) << c.materials;

@@ -10,8 +10,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/Presentation.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
 #include "frame/TextManager.h"
+#include "frame/Util.h"
 #include "home/HomeWindowUtil.h"
+#include "monster/MonsterCompositionWindowAController.h"
 #include "monster/MonsterDescriptionFeedController.h"
 #include "monster/MonsterEvolutionComponents.h"
 #include "net/NetworkSettings.h"
@@ -26,6 +29,10 @@
 namespace {
 
 using Feed = MonsterDescriptionFeedController;
+
+bool Shown(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeInHierarchy();
+}
 
 // The feeding screen of monster 7 (ヒバナコロ: 噛み砕き, locked, and 焔牙 in its two active slots)
 // headless against the suite's devserver, drawn at a quarter of the layout. The player holds
@@ -88,10 +95,19 @@ protected:
             ADD_FAILURE() << "no result popup; mode " << static_cast<int>(screen->GetMode());
             return false;
         }
-        if (result) *result = HomeWindowUtil::GetText(screen->ResultPopup(), "window/Text_description");
+        MonsterSkillMasterController* popup = screen->ResultPopup();
+        if (result) *result = HomeWindowUtil::GetText(popup->Popup(), "guide/Text_skill_guide01");
+        // The headline is the picture of the feed's kind.
+        engine::GameObject* headline = popup->Popup() ? Util::FindChild(popup->Popup(), "text") : nullptr;
+        const auto kind = static_cast<size_t>(screen->GetPopupType());
+        if (headline && kind < popup->sprite.size()) {
+            EXPECT_EQ(headline->GetComponent<engine::Image>()->sprite, popup->sprite[kind]);
+        }
         Frames(20);  // the closed dialogs' shades fade first
         Taps().TapAt({135, 240});
-        Frames(3);
+        // It plays out, then removes itself and the screen is back at its kinds.
+        RunUntil([&] { return !screen->ResultPopup(); });
+        Frames(2);
         EXPECT_EQ(screen->GetMode(), Feed::Mode::Default);
         EXPECT_FALSE(screen->ResultPopup());
         return screen->GetMode() == Feed::Mode::Default && !screen->ResultPopup();
@@ -128,19 +144,23 @@ void MonsterFeedScreenTest::TeachAndRaise() {
     ASSERT_TRUE(Kind("ActiveSkill"));
     Frames(2);
     ASSERT_TRUE(PickItem(230001));
-    engine::GameObject* picker = screen->LastWindowLayout();
-    ASSERT_TRUE(picker);
-    EXPECT_TRUE(HomeWindowUtil::Child(picker, "row_1")->activeSelf());
-    EXPECT_FALSE(HomeWindowUtil::Child(picker, "row_2")->activeSelf()) << "only the opened slots";
-    EXPECT_TRUE(HomeWindowUtil::Child(picker, "row_0/lock")->activeSelf()) << "噛み砕き is locked";
+    MonsterCompositionWindowAController* picker = screen->SkillSlotPicker();
+    ASSERT_TRUE(picker && picker->view);
+    const auto& rows = picker->view->activeSkillViewList;
+    EXPECT_TRUE(Shown(rows[1].root));
+    EXPECT_FALSE(Shown(rows[2].root)) << "only the opened slots";
+    EXPECT_TRUE(picker->GetActiveSkillLockIconVisible(0)) << "噛み砕き is locked";
+    EXPECT_FALSE(rows[0].checkToggle->interactable);
+    EXPECT_EQ(rows[0].nameText->text, "噛み砕き");
     EXPECT_EQ(Handlers(), handlers + 2);
 
     screen->OnClick_ActiveSkillSlotOK("ok");  // no slot chosen: nothing
     EXPECT_EQ(screen->PopupStacker()->Count(), 2u);
-    screen->OnClick_SkillSlotToggle(1, true);
-    screen->OnClick_SkillSlotToggle(1, false);  // the chosen slot again clears it
+    ASSERT_TRUE(Taps().Tap(rows[1].checkToggle.Get()));
+    ASSERT_TRUE(Taps().Tap(rows[1].checkToggle.Get()));  // the chosen slot again clears it
     EXPECT_EQ(screen->SkillSlotIdx(), -1);
-    screen->OnClick_SkillSlotToggle(1, true);
+    ASSERT_TRUE(Taps().Tap(rows[1].checkToggle.Get()));
+    EXPECT_EQ(screen->SkillSlotIdx(), 1);
     screen->OnClick_ActiveSkillSlotOK("ok");
     Frames(2);
     EXPECT_NE(DialogText().find("2"), std::string::npos) << "the slot counted from 1: " << DialogText();

@@ -1,14 +1,28 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/PlayerLogic.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeTestSupport.h"
 #include "monster/DoravazUzuroMemberSelectController.h"
+#include "monster/MonsterCompositionWindowAController.h"
+#include "monster/MonsterCompositionWindowCController.h"
+#include "monster/MonsterDescriptionController.h"
+#include "monster/MonsterDescriptionFeedController.h"
+#include "monster/MonsterEvolutionConfirmController.h"
+#include "monster/MonsterEvolutionInfoController.h"
+#include "monster/MonsterEvolutionMonsterSelectController.h"
+#include "monster/MonsterEvolutionSkillSelectController.h"
 #include "monster/MonsterListMenuController.h"
 #include "monster/MonsterMainMenuController.h"
 #include "monster/MonsterMenuTestSupport.h"
 #include "monster/MonsterMessageDialogCController.h"
+#include "monster/MonsterSkillRearrangeController.h"
 #include "monster/MonsterThumbnailController.h"
+#include "ui/UICommonListWindow.h"
+#include "ui/UIItemListWindow.h"
+#include "ui/UIPopupWindowStacker.h"
+#include "ui/UISetupObject.h"
 
 namespace {
 
@@ -17,7 +31,22 @@ namespace mmt = monster_menu_test;
 
 // From the idle Home: the monster button opens the menu; sell three monsters, change the support
 // monster and save; the home's back key closes the menu; after a restart the record shows both.
-class MonsterMenuPlaythroughTest : public mmt::HomeMonsterMenuTest {};
+class MonsterMenuPlaythroughTest : public mmt::HomeMonsterMenuTest {
+protected:
+    // A new run of the game against the restarted server, with the record read back from it.
+    void Restart() {
+        presentation.reset();
+        NetTest::TearDown();
+        s_Server->Stop();
+        ASSERT_TRUE(s_Server->Start({"--devdata", s_DevData.string()}));
+        StartRun();
+        mmt::LoadMasters();
+        ASSERT_TRUE(Login());
+        bool loaded = false;
+        CommonTransactionManager::Instance().GetPlayerInfo([&](const auto&) { loaded = true; });
+        ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    }
+};
 
 TEST_F(MonsterMenuPlaythroughTest, SellThreeAndSaveAPartyFromHomeThenRestart) {
     OpenMenuFromHome();
@@ -55,21 +84,167 @@ TEST_F(MonsterMenuPlaythroughTest, SellThreeAndSaveAPartyFromHomeThenRestart) {
     EXPECT_FALSE(Home()->GetMonsterMenu());
 
     // A new run against the restarted server.
-    presentation.reset();
-    NetTest::TearDown();
-    s_Server->Stop();
-    ASSERT_TRUE(s_Server->Start({"--devdata", s_DevData.string()}));
-    StartRun();
-    mmt::LoadMasters();
-    ASSERT_TRUE(Login());
-    bool loaded = false;
-    CommonTransactionManager::Instance().GetPlayerInfo([&](const auto&) { loaded = true; });
-    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    ASSERT_NO_FATAL_FAILURE(Restart());
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     ASSERT_TRUE(player);
     for (int id : sold) EXPECT_FALSE(player->GetMonsterInfoByPlayerMonsterID(id)) << id;
     EXPECT_EQ(player->supportPlayerMonsterID, support);
     EXPECT_EQ(player->gm, gm + 500);
+}
+
+// Raising one monster from Home: a skill item taught into its free slot, its skills put in a new
+// order, then an evolution that keeps the taught skill; every step tapped, against the devserver.
+// Monster 60 is a カガリウルフ at its top level with 焔牙 (level 3) and 噛み砕き (level 2, locked by
+// its form) in two of its three slots; the player holds 火花はじきのタネ (火花はじき) and the materials
+// and gold of its evolution into ホムラガロウ.
+class MonsterRaisingPlaythroughTest : public MonsterMenuPlaythroughTest {
+protected:
+    static constexpr int kMonster = 60;
+    static constexpr int kSeed = 230001;
+    static void SetUpTestSuite() {
+        StartServer([](nlohmann::json& player) {
+            player["monsterList"].push_back({{"playerMonsterID", kMonster},
+                                             {"monsterID", 1},
+                                             {"level", 30},
+                                             {"activeSkillIDList", {201, 101, 0, 0, 0, 0}},
+                                             {"activeSkillLevelList", {3, 2, 1, 1, 1, 1}},
+                                             {"passiveSkillIDList", {0, 0, 0, 0, 0, 0}},
+                                             {"passiveSkillLevelList", {1, 1, 1, 1, 1, 1}}});
+            player["itemList"].push_back({{"playerID", 0}, {"itemID", kSeed}, {"num", 2}});
+            player["itemList"].push_back({{"playerID", 0}, {"itemID", 400002}, {"num", 4}});
+            player["itemList"].push_back({{"playerID", 0}, {"itemID", 400001}, {"num", 5}});
+        });
+    }
+    template <void (Hub::*S)(FSM::Case)>
+    ::testing::AssertionResult ReachSub() {
+        if (!RunUntil([&] { return hub->template IsSubState<S>(); }))
+            return ::testing::AssertionFailure() << "the sub-state never came";
+        Frames(2);
+        return ::testing::AssertionSuccess();
+    }
+    MonsterDescriptionFeedController* Feed() { return hub->DescriptionFeed(); }
+    // The item's row in the open item list.
+    ::testing::AssertionResult TapItem(int itemID) {
+        UIPopupWindowStacker* stacker = Feed()->PopupStacker();
+        engine::GameObject* window = stacker ? stacker->Peek() : nullptr;
+        auto* list = window ? window->GetComponentInChildren<UIItemListWindow>(true) : nullptr;
+        if (!list || !list->ListWindow()) return ::testing::AssertionFailure() << "no item list";
+        engine::Transform* rows = list->ListWindow()->List(0)->transform()->Find("mask/list");
+        const auto& items = list->Tabs().front().itemList;
+        for (size_t i = 0; rows && i < items.size(); ++i)
+            if (items[i]->itemID == itemID)
+                return Taps().Tap(rows->GetChild(static_cast<int>(i))->gameObject(), "list");
+        return ::testing::AssertionFailure() << itemID << " is not listed";
+    }
+    // The OK and cancel buttons beside the slot picker: a child of the stack, not on it.
+    engine::GameObject* SlotButtons() {
+        UIPopupWindowStacker* stacker = Feed()->PopupStacker();
+        for (int i = stacker ? stacker->transform()->childCount() - 1 : -1; i >= 0; --i) {
+            engine::GameObject* child = stacker->transform()->GetChild(i)->gameObject();
+            if (child == stacker->Peek()) continue;
+            if (auto* setup = child->GetComponent<UISetupObject>()) return setup->UIObject();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MonsterRaisingPlaythroughTest, ASkillItemARearrangementAndAnEvolutionAreKeptAfterARestart) {
+    OpenMenuFromHome();
+    const int gm = Player()->gm;
+    ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
+    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(TapPanel(kMonster));
+    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    ASSERT_TRUE(ReachSub<&Hub::MonsterDescriptionDefaultState>());
+
+    // Feed: the seed into the free third slot through the slot picker.
+    ASSERT_TRUE(Taps().Tap(hub->Description()->view->feedButton.Get()));
+    ASSERT_TRUE(ReachSub<&Hub::MonsterDescriptionFeedState>());
+    ASSERT_TRUE(RunUntil([&] { return Feed() && Feed()->PopupStacker(); }));
+    ASSERT_TRUE(TapBound(Feed()->SelectList(), "ActiveSkill"));
+    Frames(3);
+    ASSERT_TRUE(TapItem(kSeed));
+    Frames(3);
+    MonsterCompositionWindowAController* picker = Feed()->SkillSlotPicker();
+    ASSERT_TRUE(picker && picker->view);
+    Frames(10);  // the picker's fade-in
+    ASSERT_TRUE(Taps().Tap(picker->view->activeSkillViewList[2].checkToggle.Get()));
+    ASSERT_TRUE(TapBound(SlotButtons(), "ok"));
+    Frames(3);
+    ASSERT_TRUE(TapBound(Feed()->LastWindowLayout(), "ok"));
+    ASSERT_TRUE(RunUntil([&] { return Feed()->ResultPopup() != nullptr; }));
+    Frames(20);
+    Taps().TapAt({270, 480});
+    ASSERT_TRUE(RunUntil([&] {
+        return !Feed()->ResultPopup() && Feed()->GetMode() == MonsterDescriptionFeedController::Mode::Default;
+    }));
+    ASSERT_TRUE(Taps().Tap(hub->menuBGController->view->backButton.Get()));
+    ASSERT_TRUE(ReachSub<&Hub::MonsterDescriptionDefaultState>());
+    EXPECT_EQ(Player()->GetMonsterInfoByPlayerMonsterID(kMonster)->activeSkillIDList,
+              (std::vector<int>{201, 101, 151, 0, 0, 0}));
+
+    // Rearrangement: 火花はじき first, then 焔牙 and 噛み砕き.
+    ASSERT_TRUE(Taps().Tap(hub->Description()->view->skillRearrangeButton.Get()));
+    ASSERT_TRUE(ReachSub<&Hub::MonsterDescriptionSkillRearrangeState>());
+    MonsterSkillRearrangeController* rearrange = hub->SkillRearrange();
+    ASSERT_TRUE(rearrange && rearrange->view && rearrange->view->beforeSkillWindow);
+    Frames(15);
+    for (int skill : {2, 0, 1})
+        ASSERT_TRUE(Taps().Tap(
+            rearrange->view->beforeSkillWindow->view->activeSkillViewList[static_cast<size_t>(skill)]
+                .checkToggle.Get()));
+    ASSERT_TRUE(Taps().Tap(rearrange->view->DecideButton()));
+    ASSERT_TRUE(ReachSub<&Hub::MonsterDescriptionDefaultState>());
+    EXPECT_EQ(Player()->GetMonsterInfoByPlayerMonsterID(kMonster)->activeSkillIDList,
+              (std::vector<int>{151, 201, 101, 0, 0, 0}));
+
+    // Evolution from the information screen's evolution button, keeping 火花はじき and 焔牙 (ticked
+    // in that order) besides the form's locked 噛み砕き.
+    ASSERT_TRUE(Taps().Tap(hub->menuBGController->view->sortButton.Get())) << "the evolution button";
+    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    MonsterEvolutionMonsterSelectController* tree = hub->EvolutionTree();
+    ASSERT_TRUE(tree && tree->panelList.size() >= 2u);
+    Frames(20);
+    ASSERT_TRUE(Taps().Tap(tree->panelList[1]->view->selectButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
+    ASSERT_TRUE(hub->EvolutionInfo());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionInfo()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::EvolutionActiveSkillSelectState>());
+    MonsterEvolutionSkillSelectController* skills = hub->EvolutionSkillSelect();
+    ASSERT_TRUE(skills && skills->view);
+    Frames(5);
+    for (int row : {0, 1}) {
+        MonsterCompositionWindowAController* before = skills->beforeSkillWindow.Get();
+        ASSERT_TRUE(
+            Taps().Tap(before->view->activeSkillViewList[static_cast<size_t>(row)].checkToggle.Get()));
+        Frames(2);
+    }
+    ASSERT_TRUE(Taps().Tap(skills->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::EvolutionPassiveSkillSelectState>());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionSkillSelect()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::EvolutionConfirmState>());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionConfirm()->view->okButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::EvolutionPlayerState>());
+    ASSERT_TRUE(RunUntil([&] {
+        if (hub->IsState<&Hub::MainState>()) return true;
+        Taps().TapAt({270, 480});
+        return false;
+    }));
+    EXPECT_EQ(BackDepth(), menuDepth) << "none of the flow's handlers is left";
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    ASSERT_TRUE(player);
+    auto stored = player->GetMonsterInfoByPlayerMonsterID(kMonster);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->monsterID, 2) << "ホムラガロウ";
+    EXPECT_EQ(stored->activeSkillIDList, (std::vector<int>{151, 201, 101, 0, 0, 0}));
+    EXPECT_EQ(
+        std::vector<int>(stored->activeSkillLevelList.begin(), stored->activeSkillLevelList.begin() + 3),
+        (std::vector<int>{1, 3, 2}))
+        << "each skill keeps its level through the new order and the evolution";
+    EXPECT_EQ(PlayerLogic::GetObjectNum(*player, eObjectType::Item, kSeed), 1);
+    EXPECT_EQ(player->gm, gm - 3000);
 }
 
 }  // namespace

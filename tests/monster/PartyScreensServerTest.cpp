@@ -14,10 +14,12 @@
 #include "engine/render/Presentation.h"
 #include "monster/DoravazUzuroMemberSelectController.h"
 #include "monster/DoravazUzuroPlateController.h"
+#include "monster/MonsterCompositionWindowCController.h"
 #include "monster/MonsterListMenuController.h"
 #include "monster/MonsterPartyComponents.h"
 #include "monster/MonsterSkillRearrangeController.h"
 #include "monster/MonsterThumbnailController.h"
+#include "net/FileLoadMgr.h"
 #include "net/master/MasterSets.h"
 #include "quest/screens/QuestPartyMenuController.h"
 #include "support/DevData.h"
@@ -27,6 +29,7 @@
 #include "support/OffscreenPresentation.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/UIController.h"
+#include "ui/UIFactory.h"
 
 namespace {
 
@@ -128,6 +131,28 @@ TEST_F(PartyScreensServerTest, ThePartyMenuAndTheMemberSelectionOverTheServersPl
     ASSERT_GE(working->monsterList.size(), 2u);
 }
 
+// Two thumbnails of one picture share its load; one that shows another monster releases only its
+// own share, so the load stays for the other until that one moves on too.
+TEST_F(PartyScreensServerTest, AThumbnailReleasesOnlyItsOwnShareOfAnEarlierPicture) {
+    MonsterThumbnailController* thumbs[2] = {};
+    for (auto*& t : thumbs) {
+        t = UIFactory::Instance()->MakeMonsterThumbnail();
+        ASSERT_TRUE(t);
+        t->transform()->SetParent(UIController::GetUICanvas()->transform(), false);
+        t->Init();
+        t->SetMonsterInfo("wo_ch0001", eElement::Fire);
+    }
+    const int shared = thumbs[0]->PendingLoadID();
+    ASSERT_GE(shared, 0);
+    ASSERT_EQ(thumbs[1]->PendingLoadID(), shared);
+    thumbs[0]->SetMonsterInfo("wo_ch0002", eElement::Water);
+    EXPECT_NE(thumbs[0]->PendingLoadID(), shared);
+    EXPECT_TRUE(FileLoadMgr::GetLoadObj(shared)) << "still the other thumbnail's";
+    thumbs[1]->SetMonsterInfo("wo_ch0002", eElement::Water);
+    EXPECT_FALSE(FileLoadMgr::GetLoadObj(shared)) << "no thumbnail holds it";
+    EXPECT_TRUE(PicturesLoaded());
+}
+
 TEST_F(PartyScreensServerTest, ARearrangedSkillOrderIsKeptAfterARestart) {
     std::shared_ptr<PlayerMonsterInfo> monster = Player()->monsterList.front();
     ASSERT_TRUE(monster);
@@ -144,7 +169,8 @@ TEST_F(PartyScreensServerTest, ARearrangedSkillOrderIsKeptAfterARestart) {
     rearrange->Open(nullptr);
     Frames(15);
     for (int skill : {1, 0})
-        ASSERT_TRUE(Taps().Tap(rearrange->view->BeforeWindow().rows[skill].button.Get()));
+        ASSERT_TRUE(Taps().Tap(
+            rearrange->view->beforeSkillWindow->view->activeSkillViewList[skill].checkToggle.Get()));
     Frames(5);
     EXPECT_TRUE(Golden("skill_rearrangement"));
     ASSERT_TRUE(Taps().Tap(rearrange->view->DecideButton()));

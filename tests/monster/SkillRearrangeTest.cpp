@@ -6,6 +6,9 @@
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
+#include "monster/MonsterCompositionWindowAController.h"
+#include "monster/MonsterCompositionWindowCController.h"
+#include "monster/MonsterEvolutionSkillSelectController.h"
 #include "monster/MonsterSkillMasterController.h"
 #include "monster/MonsterSkillRearrangeController.h"
 #include "monster/MonsterUIUtil.h"
@@ -31,8 +34,18 @@ protected:
         ASSERT_TRUE(rearrange->view);
     }
     MonsterSkillRearrangeViewController& View() { return *rearrange->view; }
-    ::testing::AssertionResult TapSkill(int index) {
-        return taps->Tap(View().BeforeWindow().rows[static_cast<size_t>(index)].button.Get());
+    // The rows of the before window (the skill order window) and of the after window (the status
+    // window's skill page).
+    const MonsterOrderSkillView& Before(int index) {
+        return View().beforeSkillWindow->view->activeSkillViewList[static_cast<size_t>(index)];
+    }
+    const MonsterActiveSkillView& After(int index) {
+        return View().afterSkillWindow->view->activeSkillViewList[static_cast<size_t>(index)];
+    }
+    ::testing::AssertionResult TapSkill(int index) { return taps->Tap(Before(index).checkToggle.Get()); }
+    // The order number a before row shows; empty when hidden.
+    std::string OrderShown(int index) {
+        return Shown(Before(index).numberRoot.Get()) ? Before(index).numberText->text : "";
     }
     bool DecideEnabled() { return View().DecideButton()->interactable; }
 
@@ -43,15 +56,23 @@ protected:
 
 TEST_F(SkillRearrangeTest, TheBeforeWindowListsThePackedSkillsAndDecideWaitsForAll) {
     EXPECT_EQ(rearrange->skillNum, 3);
-    const auto& before = View().BeforeWindow();
-    EXPECT_EQ(before.rows[0].nameText->text, "噛み砕き");
-    EXPECT_EQ(before.rows[2].levelText->text,
-              engine::Format(TextManager::GetText(AllText::CommonLevelFormat), 3));
-    EXPECT_TRUE(Shown(before.rows[2].root.Get()));
-    EXPECT_FALSE(Shown(before.rows[3].root.Get()));
-    for (const auto& row : View().AfterWindow().rows) EXPECT_FALSE(Shown(row.root.Get()));
-    EXPECT_EQ(View().AfterWindow().titleText->text,
-              TextManager::GetText(AllText::HomeMonsterDescriptionSkillRearrangeAfterSkillTitle));
+    ASSERT_TRUE(View().view && View().beforeSkillWindow && View().afterSkillWindow);
+    EXPECT_FALSE(Shown(View().view->bottomArrowRoot.Get()));
+    EXPECT_TRUE(Shown(View().view->centerArrowRoot.Get()));
+    EXPECT_EQ(View().view->guideText->text,
+              TextManager::GetText(AllText::HomeMonsterDescriptionSkillRearrangeDialogTitle));
+    EXPECT_EQ(Before(0).nameText->text, "噛み砕き");
+    EXPECT_EQ(Before(2).levelText->text, "Lv.3");
+    EXPECT_TRUE(Shown(Before(2).root.Get()));
+    EXPECT_FALSE(Shown(Before(3).root.Get()));
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(Shown(After(i).root.Get())) << i;
+    // The after window is the status window on its skill page, under its own title, and only shows.
+    EXPECT_EQ(View().afterSkillWindow->GetInfoMode(), eMonsterCompositionWindowAInfoMode::ActiveSkill);
+    EXPECT_NE(View().afterSkillWindow->view->titleText->text.find(
+                  TextManager::GetText(AllText::HomeMonsterDescriptionSkillRearrangeAfterSkillTitle)),
+              std::string::npos)
+        << View().afterSkillWindow->view->titleText->text;
+    EXPECT_FALSE(After(0).checkToggle->interactable);
 
     for (int skill : {2, 0}) {
         ASSERT_TRUE(TapSkill(skill));
@@ -60,11 +81,10 @@ TEST_F(SkillRearrangeTest, TheBeforeWindowListsThePackedSkillsAndDecideWaitsForA
     ASSERT_TRUE(TapSkill(1));
     EXPECT_TRUE(DecideEnabled());
     EXPECT_EQ(rearrange->rearrangedSkillIndexList, (Order{2, 0, 1, -1, -1, -1}));
-    EXPECT_EQ(before.rows[2].orderText->text, "1");
-    const auto& after = View().AfterWindow();
-    EXPECT_EQ(after.rows[0].nameText->text, "焔牙");
-    EXPECT_EQ(after.rows[0].levelText->text,
-              engine::Format(TextManager::GetText(AllText::CommonLevelFormat), 3));
+    EXPECT_EQ(OrderShown(2), "1");
+    EXPECT_EQ(OrderShown(0), "2");
+    EXPECT_EQ(After(0).nameText->text, "焔牙");
+    EXPECT_EQ(After(0).levelText->text, "Lv.3");
     ASSERT_TRUE(taps->Tap(View().DecideButton()));
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(MonsterSkillRearrangeController::RequestSkillIndexList(finished[0]),
@@ -76,12 +96,14 @@ TEST_F(SkillRearrangeTest, AFreedPositionIsTheNextOneTaken) {
     ASSERT_TRUE(TapSkill(0));  // frees position 0
     EXPECT_FALSE(DecideEnabled());
     EXPECT_EQ(rearrange->rearrangedSkillIndexList, (Order{-1, 1, 2, -1, -1, -1}));
-    const auto& freed = View().AfterWindow().rows[0];
-    EXPECT_TRUE(freed.nameText->text.empty());
-    EXPECT_TRUE(Shown(freed.root.Get()));  // blanked, still shown
-    EXPECT_TRUE(View().BeforeWindow().rows[0].orderText->text.empty());
+    EXPECT_TRUE(After(0).nameText->text.empty());
+    EXPECT_EQ(After(0).levelText->text, "");
+    EXPECT_EQ(After(0).apCostText->color, engine::Color::white);
+    EXPECT_TRUE(Shown(After(0).root.Get()));  // blanked, still shown
+    EXPECT_EQ(OrderShown(0), "");
     ASSERT_TRUE(TapSkill(0));
     EXPECT_EQ(rearrange->rearrangedSkillIndexList, (Order{0, 1, 2, -1, -1, -1}));
+    EXPECT_EQ(OrderShown(0), "1");
     EXPECT_TRUE(DecideEnabled());
 }
 
@@ -109,13 +131,10 @@ TEST_F(SkillRearrangeTest, TheAPCostColourShowsAReductionByTheMonstersOwnElement
     // The fire skill of the fire monster is drawn in the reduced colour once it has a place, its
     // cost in the skill windows' own "AP n" form.
     ASSERT_TRUE(TapSkill(2));
-    EXPECT_EQ(View().AfterWindow().rows[0].apText->color,
-              UIFactory::Instance()->GetActiveSkillAPCostTextColor(true));
-    EXPECT_EQ(View().AfterWindow().rows[0].apText->text.rfind("AP ", 0), 0u)
-        << View().AfterWindow().rows[0].apText->text;
+    EXPECT_EQ(After(0).apCostText->color, UIFactory::Instance()->GetActiveSkillAPCostTextColor(true));
+    EXPECT_EQ(After(0).apCostText->text.rfind("AP ", 0), 0u) << After(0).apCostText->text;
     ASSERT_TRUE(TapSkill(0));
-    EXPECT_EQ(View().AfterWindow().rows[1].apText->color,
-              UIFactory::Instance()->GetActiveSkillAPCostTextColor(false));
+    EXPECT_EQ(After(1).apCostText->color, UIFactory::Instance()->GetActiveSkillAPCostTextColor(false));
 }
 
 TEST_F(PartyScreenTest, TheSkillInfoTitleNamesTheMode) {

@@ -28,8 +28,9 @@ def holder(name, comp):
     return node(name, [rect(**STRETCH), comp])
 
 
-def img(name, pos, size, color="#ffffff", sprite=None, active=None, amin=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return node(name, [rect(amin=amin, pivot=pivot, pos=pos, size=size), image(color, sprite, False)], active=active)
+def img(name, pos, size, color="#ffffff", sprite=None, active=None, amin=(0.5, 0.5), pivot=(0.5, 0.5), children=None):
+    return node(name, [rect(amin=amin, pivot=pivot, pos=pos, size=size), image(color, sprite, False)], children,
+                active=active)
 
 
 def label(name, pos, size, key_or_text, fs=34, color="#2a2030", align=3):
@@ -286,10 +287,10 @@ def build_window_c():
     rows, refs = [], []
     for i in range(6):
         base = 'rows/row%d/' % i
-        rows.append(node('row%d' % i, [rect(pos=(0, 200 - i * 82), size=(860, 76)), image("#3a3450")], [
-            node('toggle', [rect(pos=(-380, 0), size=(56, 56)), image("#d8c6a4"),
-                            {"component": "Toggle", "isOn": False, "graphic": base + 'toggle/check'}],
-                 [img('check', (0, 0), (40, 40), "#40a040")], active=False),
+        # The whole row is the toggle, so a tap anywhere on a skill picks it.
+        rows.append(node('row%d' % i, [rect(pos=(0, 200 - i * 82), size=(860, 76)), image("#3a3450"),
+                                       {"component": "Toggle", "isOn": False, "graphic": base + 'toggle/check'}], [
+            img('toggle', (-380, 0), (56, 56), "#d8c6a4", children=[img('check', (0, 0), (40, 40), "#40a040")]),
             img('icon', (-310, 0), (60, 60), active=False),
             textnode('name', (0, 12), (440, 42), "", 30, "#ffffff", 3),
             textnode('level', (300, 12), (140, 42), "", 26, "#ffffff", 5),
@@ -299,7 +300,7 @@ def build_window_c():
             textnode('growth', (40, 0), (700, 70), "", 24, "#e8e0f0", 3, active=False),
             node('number', [rect(pos=(390, 0), size=(56, 56)), image("#e05050", None, False)],
                  [textnode('Text', (0, 0), (56, 56), "", 32, "#ffffff")], active=False)]))
-        refs.append({"root": base[:-1], "checkToggle": base + 'toggle', "iconImage": base + 'icon',
+        refs.append({"root": base[:-1], "checkToggle": base[:-1], "iconImage": base + 'icon',
                      "nameText": base + 'name', "descriptionText": base + 'description',
                      "growthValueText": base + 'growth', "levelText": base + 'level',
                      "targetTypeText": base + 'target', "apCostText": base + 'cost',

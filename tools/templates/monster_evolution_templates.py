@@ -100,27 +100,17 @@ def build_feed():
     write("FeedWindow", setup("FeedWindow", "FeedWindowLayout", [("btn_cancel/btn", "cancel"), ("btn_ok/btn", "ok")],
                               [("btn_cancel/btn/Text_btn", "CommonNo"), ("btn_ok/btn/Text_btn", "CommonYes")]))
 
-    # Skill slot picker: six rows, each with a toggle, the slot's skill and its lock.
-    rows = []
-    for i in range(6):
-        y = -170 - i * 150
-        rows.append(node("row_%d" % i, [rect(amin=(0.5, 1), pos=(0, y), size=(860, 140))], [
-            node("toggle", [rect(**STRETCH), image("#f3ead8"), {"component": "Toggle", "isOn": False,
-                                                                "graphic": "row_%d/toggle/check" % i}], [
-                node("check", [rect(amin=(0, 0.5), pos=(50, 0), size=(60, 60)), image("#e08040", FRAME, False)])]),
-            textnode("Text_name", (100, -14), (420, 56), "", 36, INK, 3, amin=(0, 1), pivot=(0, 1)),
-            textnode("Text_description", (100, 12), (620, 60), "", 26, "#5a4a3a", 3, amin=(0, 0), pivot=(0, 0)),
-            textnode("Text_level", (-20, -14), (140, 56), "", 34, INK, 5, amin=(1, 1), pivot=(1, 1)),
-            textnode("Text_cost", (-20, 12), (200, 50), "", 28, "#3a6a3a", 5, amin=(1, 0), pivot=(1, 0)),
-            node("lock", [rect(amin=(1, 0.5), pos=(-190, 0), size=(56, 56)), image("#807080", FRAME, False)], active=False),
-        ]))
-    picker = node("FeedSkillSlotPickerLayout", [rect(size=(920, 1150))], [
-        node("base", [rect(**STRETCH), image("#e7d8be")]),
-        node("base_title", [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(840, 100)), image("#8a5a3a")], [
-            textnode("Text_title", (0, 0), (800, 90), "", 40, "#ffffff")]),
-    ] + rows)
-    write("FeedSkillSlotPickerLayout", picker)
-    write("FeedSkillSlotPicker", setup("FeedSkillSlotPicker", "FeedSkillSlotPickerLayout", []))
+    # Skill slot picker: the monster status window on its skill page, with a fade of its own for
+    # the popup closer.
+    fade = lambda name, a0, a1: {"name": name, "length": 0.2,
+                                 "curves": [{"path": "", "property": "alpha", "keys": [[0, a0], [0.2, a1]]}]}
+    genlib.write_json(genlib.out_path('content', 'Controllers', 'Monster', 'SkillSlotPicker.json'), {
+        "layers": [{"name": "Base Layer", "defaultState": "monster_partyplateA_in",
+                    "states": [fade("monster_partyplateA_in", 0, 1), fade("monster_partyplateA_out", 1, 0)]}]})
+    write("FeedSkillSlotPicker", node("FeedSkillSlotPicker", [
+        rect(pos=(0, 80), size=(1000, 860)), {"component": "CanvasGroup"},
+        {"component": "Animator", "runtimeAnimatorController": "Controllers/Monster/SkillSlotPicker"},
+        {"component": "MonsterCompositionWindowAController", "prefView": "Templates/Monster/CompositionWindowAView"}]))
     yesno = node("FeedSkillSlotYesNoLayout", [rect(**STRETCH)], [
         button("btn_cancel", (-210, 120), (340, 110), "", 44, "#c8c0b8", amin=(0.5, 0)),
         button("btn_ok", (210, 120), (340, 110), "", 44, amin=(0.5, 0))])
@@ -130,14 +120,6 @@ def build_feed():
                                       [("btn_cancel/btn/Text_btn", "CommonCancel"), ("btn_ok/btn/Text_btn", "CommonOK")],
                                       window=False))
 
-    # Result popup: one headline per popup type (none for the last), the result text below.
-    heads = ["たたかいの技をおぼえた！", "たたかいの技のレベルが上がった！", "とくせいをおぼえた！",
-             "とくせいのレベルが上がった！", "ステータスが上がった！", "せいかくが変わった！"]
-    popup = node("FeedResultPopup", [rect(**STRETCH)], [
-        node("window", [rect(pos=(0, -250), size=(900, 520)), image("#fbf3e0")],
-             [textnode("headline_%d" % i, (0, -60), (840, 90), h, 44, "#c05020", amin=(0.5, 1)) for i, h in enumerate(heads)] +
-             [textnode("Text_description", (0, -40), (820, 300), "", 36, INK, 4)])])
-    write("FeedResultPopup", popup)
     write("FeedScreen", node("FeedScreen", [rect(**STRETCH), {"component": "MonsterDescriptionFeedController"}]))
 
 
@@ -188,7 +170,10 @@ def build_evolution():
         places.append(node(str(i), [rect(pos=(x, 420), size=(160, 160))], [
             node("eff1", [rect(**STRETCH), image("#ffe890c0", FRAME, False)]),
             node("monsterPanelRoot", [rect(size=(140, 140))])]))
-    write("EvolveThumbnail", node("EvolveThumbnail", [rect(**STRETCH)], places))
+    write("EvolveThumbnail", node("EvolveThumbnail", [rect(**STRETCH), {
+        "component": "MonsterCompositionThumbnail",
+        "monsterViewList": [{"root": str(i), "monsterPanelRoot": "%d/monsterPanelRoot" % i} for i in range(1, 6)],
+        "ItemViewList": []}], places))
     write("EvolveStartText", node("EvolveStartText", [rect(amin=(0.5, 1), pos=(0, -260), size=(900, 120)),
                                                       text("進化をはじめます", 56, "#ffffff")]))
     write("EvolveWhiteOut", node("EvolveWhiteOut", [rect(**STRETCH), image("#ffffffd0", None, False)]))

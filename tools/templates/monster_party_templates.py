@@ -4,6 +4,7 @@ party menu, plate, dialog, member selection with its list and confirmations, the
 windows and the skill announcement popup with its animator (content/Controllers/Monster).
 Deterministic; standard library only. Run from anywhere: python3 tools/templates/monster_party_templates.py
 """
+import math
 import os
 import sys
 
@@ -165,37 +166,30 @@ component("DoravazUzuroMemberSelect", {"component": "DoravazUzuroMemberSelectCon
 
 # --- Skill rearrangement ---
 
-def skill_window(name):
-    rows = []
-    for i in range(6):
-        rows.append(node("row%d" % i, [image("#fffaf0", raycast=True), {"component": "Button"}], [
-            node("iconImage", [image("#ffffff", None)], r=rect((80, 80), (-190, 20))),
-            label("nameText", (300, 50), (40, 50), "", 32, INK, 3),
-            label("levelText", (120, 44), (150, 0), "", 28, INK, 5),
-            label("apText", (80, 44), (-190, -45), "", 28, INK),
-            label("targetText", (160, 44), (-50, 0), "", 26, INK, 3),
-            label("growthText", (220, 40), (60, -50), "", 24, "#5a4a3a", 3),
-            label("descriptionText", (300, 1), (40, -80), "", 1, INK, 3, active=False),
-            label("orderText", (60, 60), (200, 50), "", 44, "#d04020"),
-        ], r=rect((470, 170), (0, 380 - i * 180))))
-    return node(name, [{"component": "CanvasGroup"}, animator(), image("#d8c6a4")],
-                [label("titleText", (460, 70), (0, 530), "", 36, WOOD)] + rows, r=rect((490, 1140)))
+def scaled(n, factor):
+    n["scale"] = [factor, factor, 1]
+    return n
 
 
-write("SkillRearrangeBeforeWindow", skill_window("SkillRearrangeBeforeWindow"))
-write("SkillRearrangeAfterWindow", skill_window("SkillRearrangeAfterWindow"))
+# The evolution's two-window view: the skill order window above (the current skills), the status
+# window's skill page under it (the new order), the arrow between them.
 write("SkillRearrangeView", node("SkillRearrangeView", [
     {"component": "CanvasGroup"}, animator(), {"component": "UIPopupWindowCloser", "stateNameClose": "window_out"},
-    {"component": "UIFocusObject"}], [
+    {"component": "UIFocusObject"},
+    {"component": "MonsterEvolve2View", "animator": "", "openAnimatorStateName": "window_in",
+     "closeAnimatorStateName": "window_out", "guideText": "window/guideText",
+     "beforeSkillViewRoot": "window/beforeSkillViewRoot", "afterSkillViewRoot": "window/afterSkillViewRoot",
+     "centerArrowRoot": "window/centerArrowRoot", "bottomArrowRoot": "window/bottomArrowRoot",
+     "decideButton": "window/decideButton"}], [
     node("window", [image(PAPER, raycast=True)], [
-        label("guideText", (960, 80), (0, 680), "", 44, WOOD),
-        node("beforeSkillViewRoot", [], r=rect((490, 1140), (-255, 40))),
-        node("afterSkillViewRoot", [], r=rect((490, 1140), (255, 40))),
-        node("centerArrowRoot", [image(GOLD, "Test/Sprites/disc")], [node("Text", [text("▶", 40)])],
-             r=rect((70, 70), (0, 40))),
-        node("bottomArrowRoot", [image(GOLD, "Test/Sprites/disc")], r=rect((70, 70), (0, -560)), active=False),
-        button("decideButton", "Text_btn", "決定", (380, 110), (0, -640)),
-    ], r=rect((1040, 1500)))], r=full()))
+        label("guideText", (960, 80), (0, 640), "", 44, WOOD),
+        scaled(node("beforeSkillViewRoot", [], r=rect((940, 640), (0, 350))), 0.75),
+        node("centerArrowRoot", [image(GOLD, "Test/Sprites/disc")], [node("Text", [text("▼", 40)])],
+             r=rect((60, 60), (0, 75))),
+        scaled(node("afterSkillViewRoot", [], r=rect((1000, 860), (0, -266))), 0.7),
+        node("bottomArrowRoot", [image(GOLD, "Test/Sprites/disc")], r=rect((60, 60), (0, -560)), active=False),
+        button("decideButton", "Text_btn", "決定", (380, 110), (0, -625)),
+    ], r=rect((1040, 1380), (0, -60)))], r=full()))  # under the menu header and its currency strip
 component("SkillRearrangeViewController", {"component": "MonsterSkillRearrangeViewController"})
 component("SkillRearrange", {"component": "MonsterSkillRearrangeController",
                              "prefView": "Templates/Monster/SkillRearrangeViewController"})
@@ -222,7 +216,41 @@ genlib.write_json(os.path.join(CTL, "SkillMaster.json"), {
 write("MonsterSkillMasterPopup", node("MonsterSkillMasterPopup", [
     {"component": "CanvasGroup"}, animator("Controllers/Monster/SkillMaster")], [
     node("text", [image("#ffffff", None)], r=rect((600, 120), (0, 60))),
-    node("guide", [image("#2a2030c0")], [label("Text_skill_guide01", (760, 80), (0, 0), "", 40, "#ffffff")],
-         r=rect((800, 100), (0, -60))),
-], r=rect((900, 320))))
-component("MonsterSkillMaster", {"component": "MonsterSkillMasterController"})
+    # Room for two lines: the result names the skill and both levels.
+    node("guide", [image("#2a2030c0")], [label("Text_skill_guide01", (820, 130), (0, 0), "", 34, "#ffffff")],
+         r=rect((860, 150), (0, -80))),
+], r=rect((900, 320), (0, -250))))
+
+
+def headline(path, colour, mark):
+    """A ribbon picture of one kind of announcement: the kind's colour and its mark in the middle
+    (a star for a new skill, an arrow for a level-up, a plus for a status, a ring for a personality)."""
+    w, h = 240, 48
+
+    def inside(x, y):
+        dx, dy = x - w / 2.0, y - h / 2.0
+        if mark == "star":
+            a = math.atan2(dy, dx)
+            return math.hypot(dx, dy) <= 9 + 9 * (0.5 + 0.5 * math.cos(5 * a))
+        if mark == "arrow":
+            return (dy <= 0 and abs(dx) <= (dy + 18) * 0.9) or (0 < dy <= 16 and abs(dx) <= 6)
+        if mark == "plus":
+            return (abs(dx) <= 5 and abs(dy) <= 16) or (abs(dy) <= 5 and abs(dx) <= 16)
+        return 10 <= math.hypot(dx, dy) <= 16
+
+    def pixel(x, y):
+        edge = x < 3 or y < 3 or x >= w - 3 or y >= h - 3
+        if inside(x, y):
+            return (255, 255, 255, 255)
+        if edge:
+            return tuple(min(255, c + 60) for c in colour) + (255,)
+        return colour + (235,)
+
+    genlib.write_png(genlib.out_path("content", *path.split("/")) + ".png", w, h, pixel)
+    return path
+
+
+HEADLINES = [headline("Sprites/Monster/feed_headline_%d" % i, c, m) for i, (c, m) in enumerate([
+    ((200, 90, 50), "star"), ((200, 90, 50), "arrow"), ((50, 140, 150), "star"), ((50, 140, 150), "arrow"),
+    ((70, 150, 70), "plus"), ((200, 90, 150), "ring")])]
+component("MonsterSkillMaster", {"component": "MonsterSkillMasterController", "sprite": HEADLINES})
