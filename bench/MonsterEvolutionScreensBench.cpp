@@ -27,6 +27,8 @@
 #include "monster/MonsterEvolutionMonsterSelectController.h"
 #include "monster/MonsterEvolutionSkillSelectController.h"
 #include "monster/MonsterEvolvePlayer.h"
+#include "monster/MonsterPartyComponents.h"
+#include "monster/MonsterSkillMasterController.h"
 #include "net/master/GetMastItemInfoResponse.h"
 #include "net/master/GetMastMonsterInfoResponse.h"
 #include "ui/UIController.h"
@@ -85,6 +87,24 @@ void BM_FeedSlotPickerFrame(benchmark::State& state) {
     for (auto _ : state) world.app->Step();
 }
 BENCHMARK(BM_FeedSlotPickerFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
+
+// The feed's result announcement looping over the feeding screen, as it stands until tapped.
+void BM_FeedAnnouncementFrame(benchmark::State& state) {
+    OffscreenWorld world(FrameWidth(state), FrameHeight(state));
+    LabelSize(state);
+    engine::GameObject::Create("UIController")->AddComponent<UIController>();
+    auto* screen = Make<MonsterDescriptionFeedController>("Templates/Monster/FeedScreen");
+    screen->Open(std::make_shared<PlayerMonsterInfo>(), nullptr, nullptr);
+    world.app->Step();
+    RegisterMonsterPartyComponents();
+    auto* popup = Make<MonsterSkillMasterController>("Templates/Monster/MonsterSkillMaster");
+    if (!popup) return state.SkipWithError("no announcement");
+    popup->Open(MonsterSkillMasterController::PopupType::ActiveSkill, "火花はじきをおぼえた！");
+    for (int i = 0; i < 30; ++i) world.app->Step();
+    if (!popup->Popup()) return state.SkipWithError("the announcement did not open");
+    for (auto _ : state) world.app->Step();
+}
+BENCHMARK(BM_FeedAnnouncementFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 // Form 1 evolves into 2 and 3, form 2 into 4.
 void SetTreeMasters() {
