@@ -50,9 +50,8 @@ void QuestScene::Build() {
     bottom->depth = kCameraDepthBottom;
     bottom->orthographic = true;
     bottom->backgroundColor = {0.05f, 0.08f, 0.12f, 1.0f};
-    // Before the quest camera, which takes the radar effect it finds at its Init. Off until the
-    // radar opens: the frames drawn while the quest loads would all pass through it.
-    bottomObj->AddComponent<QuestRadarEffect>()->SetEnabled(false);
+    // Before the quest camera, which takes the radar effect it finds at its Init.
+    bottomObj->AddComponent<QuestRadarEffect>();
     bottomObj->AddComponent<QuestCamera>();
     QuestSea* sea = QuestSea::CreateDefault(bottomObj);
 

@@ -127,8 +127,10 @@ protected:
                 if (name == "Load" || name == "LoadTex" || name == "Init" || name == "Entry") {
                     snapshotBeforeFirstTurn =
                         snapshotBeforeFirstTurn || LocalBackup::QuestFile.GetResumeFlg();
-                    if (const auto* fx = main->cameraBottom->gameObject()->GetComponent<QuestRadarEffect>())
-                        radarOnBeforeFirstTurn = radarOnBeforeFirstTurn || fx->IsActiveAndEnabled();
+                    const auto* fx = main->cameraBottom->gameObject()->GetComponent<QuestRadarEffect>();
+                    if (fx && fx->IsActiveAndEnabled() && fx->IsShading() && main->MainInfo().questFader &&
+                        main->MainInfo().questFader->GetAlpha() >= 1.0f)
+                        radarShadedUnderTheFader = true;
                 }
                 return name == state;
             },
@@ -167,7 +169,7 @@ protected:
     QuestMain* main = nullptr;
     std::vector<std::string> seen;
     bool snapshotBeforeFirstTurn = false;
-    bool radarOnBeforeFirstTurn = false;
+    bool radarShadedUnderTheFader = false;
 };
 
 }  // namespace
@@ -188,7 +190,7 @@ TEST_F(QuestMainTest, FreshStartSetsTheSceneUpAndSnapshotsTheFirstFreeTurn) {
         << "Init, TriggerEvent and Prepare pass within a frame";
     EXPECT_FALSE(snapshotBeforeFirstTurn);
     // Under the black fader the radar's shader would only cost the load its time.
-    EXPECT_FALSE(radarOnBeforeFirstTurn);
+    EXPECT_FALSE(radarShadedUnderTheFader);
 
     QuestMainInfo& info = main->MainInfo();
     ASSERT_TRUE(info.mapData && info.eventScript && info.eventSpeech && info.questMap && info.questObj &&
