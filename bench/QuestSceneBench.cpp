@@ -86,6 +86,7 @@ BENCHMARK(BM_QuestSceneUpdate)->Unit(benchmark::kMillisecond)->Iterations(600);
 void BM_QuestSceneLoad(benchmark::State& state) {
     QuestWorld world(false, 540, 960);
     world.EnterUntil("Entry");  // fills the download cache
+    double frames = 0;
     for (auto _ : state) {
         world.app->Scenes().LoadScene("Empty");
         world.app->Step();
@@ -93,7 +94,9 @@ void BM_QuestSceneLoad(benchmark::State& state) {
         world.EnterUntil("Entry");
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        frames += world.enterFrames;
     }
+    state.counters["frames"] = frames / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_QuestSceneLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -52,10 +52,15 @@ struct QuestWorld : ServedWorld {
                                                        [&](const StartQuestResponse&) { started = true; });
         if (!StepUntil([&] { return started; })) std::abort();
     }
+    // Frames stepped by the last EnterUntil.
+    int enterFrames = 0;
+
     QuestMain* EnterUntil(std::string_view state) {
         app->Scenes().LoadScene(GlobalMgr::GetSceneName(GlobalMgr::eSceneID::Quest));
         QuestMain* main = nullptr;
+        enterFrames = -1;
         if (!StepUntil([&] {
+                ++enterFrames;
                 main = engine::FindObjectOfType<QuestMain>();
                 AnswerQuestTalks(main);
                 return main && main->StateName() == state;

@@ -104,6 +104,8 @@ TEST(QuestDevStartCliTest, AScriptPlaysTheFirstQuestThroughAChestAndABattleToIts
     const auto finish = nlohmann::json::parse(run.output.substr(from, run.output.find('\n', from) - from));
     EXPECT_FALSE(finish["isClear"].get<bool>());
     ASSERT_EQ(finish["symbolBattleInfoList"].size(), 1u);
+    EXPECT_EQ(finish["symbolBattleInfoList"][0]["symbolBattleID"], 1);
+    EXPECT_EQ(finish["treasureIDList"], nlohmann::json::array({1})) << "the opened chest";
     EXPECT_EQ(finish["randomBattleCount"], 0);
     EXPECT_EQ(finish["battleCountTotal"], 1);
     const std::string log = server.Log();
@@ -118,6 +120,12 @@ TEST(QuestDevStartCliTest, AScriptPlaysTheFirstQuestThroughAChestAndABattleToIts
     EXPECT_EQ((*player)["questID"], 0);
     EXPECT_TRUE((*player)["devserver"]["questRun"].is_null());
     EXPECT_FALSE((*player)["devserver"]["lastFinishReply"].get<std::string>().empty());
+    // Played once and not cleared: no clear counted and no rank experience granted.
+    ASSERT_EQ((*player)["questList"].size(), 1u);
+    EXPECT_EQ((*player)["questList"][0]["questID"], 0);
+    EXPECT_EQ((*player)["questList"][0]["playCount"], 1);
+    EXPECT_EQ((*player)["questList"][0]["clearCount"], 0);
+    EXPECT_EQ((*player)["rankExp"], 0);
 }
 
 // A wait that runs out ends the run as failed, naming the script's line.

@@ -48,6 +48,7 @@
 #include "quest/runtime/QuestTemporaryPlayerInfo.h"
 #include "quest/runtime/QuestTransactionManager.h"
 #include "quest/runtime/TiledMapRenderer.h"
+#include "quest/screens/QuestRadarEffect.h"
 #include "quest/screens/QuestUIMainMenu.h"
 #include "quest/screens/QuestUIMainMenu_StateMenu.h"
 #include "quest/screens/QuestUIMonsterDescription.h"
@@ -62,6 +63,12 @@ namespace {
 constexpr const char* kLoadFailedText = "クエストのデータを読み込めませんでした。\nホームにもどります。";
 constexpr const char* kContentErrorText =
     "クエストのデータに誤りがあるため\nクエストを開始できません。\nホームにもどります。";
+
+// The map camera's radar look; the scene puts it there.
+void SetRadarShading(engine::Camera* cam, bool on) {
+    if (!cam) return;
+    if (auto* fx = cam->gameObject()->GetComponent<QuestRadarEffect>()) fx->SetShading(on);
+}
 
 SQuestObjectEntityBk BackupEntity(const QuestObjectEntity& e) {
     SQuestObjectEntityBk bk;
@@ -258,6 +265,9 @@ void QuestMain::FailLoad(std::string why, bool content) {
 void QuestMain::State_Load(Case c) {
     if (c == Case::Init) {
         BackBtnMgr::Clear();
+        // Up to Entry the black fader covers the map: shading it for the radar would only cost
+        // every frame of the load a read-back of the picture.
+        SetRadarShading(cameraBottom.Get(), false);
         m_MainInfo.questSea = objSea ? objSea->GetComponentInChildren<QuestSea>(true) : nullptr;
         m_MainInfo.questCam = cameraBottom ? cameraBottom->GetComponent<QuestCamera>() : nullptr;
         m_MainInfo.canvasFull = canvasFull.Get();
@@ -346,6 +356,7 @@ void QuestMain::State_LoadFailed(Case c) {
             }));
     });
     if (m_MainInfo.questFader) m_MainInfo.questFader->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    SetRadarShading(cameraBottom.Get(), true);
     OpenNotice(content ? kContentErrorText : kLoadFailedText, std::move(toHome));
 }
 
@@ -414,6 +425,7 @@ void QuestMain::SetUp() {
     // 7-8
     if (m_MainInfo.questCam && pl)
         m_MainInfo.questCam->Init(pl->Mover().Position().ToVector3(), CAM_UPDATE_RATE);
+    SetRadarShading(cameraBottom.Get(), true);
     if (cameraTop && cameraBottom) {
         cameraTop->rect.y = cameraBottom->rect.height;
         cameraTop->rect.height = 1.0f - cameraBottom->rect.y;

@@ -27,6 +27,7 @@ void QuestRadarEffect::Awake() {
     m_Material = std::make_shared<engine::Material>(mat ? *mat : engine::Material{});
     m_Material->name = "QuestRadar";
     if (!m_Material->shader) m_Material->shader = &QuestRadarEffect::Shade;
+    m_Shader = m_Material->shader;
     material = m_Material;
 }
 
@@ -52,6 +53,8 @@ void QuestRadarEffect::OnRenderImage(engine::Material& material) {
     material.SetInt("_Noise", m_Noise);
     material.SetFloat("_CircleLimit", m_CircleLimit);
     material.SetFloat("_WrapRate", m_WrapRate);
+    // Without a shader the picture is not even read back.
+    material.shader = m_Shading ? m_Shader : nullptr;
 }
 
 void QuestRadarEffect::Shade(std::vector<std::uint8_t>& rgba, int width, int height,

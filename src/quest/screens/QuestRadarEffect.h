@@ -20,6 +20,11 @@ public:
     void SetCircleLimit(float t);
     void OnRenderImage(engine::Material& material) override;
 
+    // Off: the lines still move with every drawn frame, but nothing is shaded, for frames that
+    // something opaque covers whole.
+    void SetShading(bool on) { m_Shading = on; }
+    bool IsShading() const { return m_Shading; }
+
     int Line() const { return m_Line; }
     int Noise() const { return m_Noise; }
     float CircleLimit() const { return m_CircleLimit; }
@@ -39,6 +44,8 @@ private:
     int m_Noise = 0;
     float m_CircleLimit = 1.0f;
     float m_WrapRate = 0.0f;
+    bool m_Shading = true;
     std::shared_ptr<engine::Material> m_Material;
+    decltype(engine::Material::shader) m_Shader;
     std::shared_ptr<engine::RenderTexture> m_RenderTex;
 };

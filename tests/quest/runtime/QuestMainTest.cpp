@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerLogic.h"
 #include "data/VCMng.h"
+#include "engine/assets/AssetBundleWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Transform.h"
@@ -29,6 +31,8 @@
 #include "frame/TextManager.h"
 #include "net/AssetBundleMgr.h"
 #include "net/FileCacheMgr.h"
+#include "net/FileVerMgr.h"
+#include "net/TextureLoadMgr.h"
 #include "net/master/GetMastAreaInfoResponse.h"
 #include "net/master/GetMastBattleInfoResponse.h"
 #include "net/master/GetMastItemInfoResponse.h"
@@ -45,6 +49,7 @@
 #include "quest/runtime/QuestObjectMover.h"
 #include "quest/runtime/QuestTemporaryPlayerInfo.h"
 #include "quest/runtime/QuestTransactionManager.h"
+#include "quest/screens/QuestRadarEffect.h"
 #include "quest/screens/QuestUIMainMenu.h"
 #include "quest/screens/QuestUIMainMenu_StateMenu.h"
 #include "support/GoldenFrame.h"
@@ -119,9 +124,14 @@ protected:
                 const std::string name(main->StateName());
                 if (name.empty()) return false;
                 if (seen.empty() || seen.back() != name) seen.push_back(name);
-                if (name == "Load" || name == "LoadTex" || name == "Init" || name == "Entry")
+                if (name == "Load" || name == "LoadTex" || name == "Init" || name == "Entry") {
                     snapshotBeforeFirstTurn =
                         snapshotBeforeFirstTurn || LocalBackup::QuestFile.GetResumeFlg();
+                    const auto* fx = main->cameraBottom->gameObject()->GetComponent<QuestRadarEffect>();
+                    if (fx && fx->IsActiveAndEnabled() && fx->IsShading() && main->MainInfo().questFader &&
+                        main->MainInfo().questFader->GetAlpha() >= 1.0f)
+                        radarShadedUnderTheFader = true;
+                }
                 return name == state;
             },
             seconds);
@@ -159,6 +169,7 @@ protected:
     QuestMain* main = nullptr;
     std::vector<std::string> seen;
     bool snapshotBeforeFirstTurn = false;
+    bool radarShadedUnderTheFader = false;
 };
 
 }  // namespace
@@ -178,6 +189,8 @@ TEST_F(QuestMainTest, FreshStartSetsTheSceneUpAndSnapshotsTheFirstFreeTurn) {
                                               "CalcPlayer"}))
         << "Init, TriggerEvent and Prepare pass within a frame";
     EXPECT_FALSE(snapshotBeforeFirstTurn);
+    // Under the black fader the radar's shader would only cost the load its time.
+    EXPECT_FALSE(radarShadedUnderTheFader);
 
     QuestMainInfo& info = main->MainInfo();
     ASSERT_TRUE(info.mapData && info.eventScript && info.eventSpeech && info.questMap && info.questObj &&
@@ -639,16 +652,69 @@ TEST_F(QuestMainTest, AResumedQuestGoesOnFromItsSnapshot) {
     EXPECT_EQ(std::find(now.begin(), now.end(), again), now.end());
 }
 
-TEST_F(QuestMainTest, AQuestBundleThatCannotLoadLeadsHome) {
-    ASSERT_TRUE(StartQuest());
-    const std::string bundle = "QuestData/0002_quest.asb";
-    FileCacheMgr::Delete(AssetBundleMgr::CreateURL(bundle));
-    s_Server->SetFaults({{"res/android/" + bundle, "status=404"}});
-    ASSERT_TRUE(Enter());
-    ASSERT_TRUE(RunTo("LoadFailed", 30.0));
-    EXPECT_FALSE(main->LoadError().empty());
-    ASSERT_TRUE(MessageWindow() && MessageWindow()->IsOpen());
-    ASSERT_TRUE(TapOK());
-    ASSERT_TRUE(RunUntil([] { return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Home; }));
-    EXPECT_FALSE(LocalBackup::QuestFile.GetResumeFlg());
+// Whatever keeps the quest from loading, the player is told which kind of fault it is and goes
+// Home; the server's run is given up and no snapshot is left behind.
+TEST_F(QuestMainTest, AQuestThatCannotLoadTellsThePlayerAndLeadsHome) {
+    const std::string loadFailed = "クエストのデータを読み込めませんでした。\nホームにもどります。";
+    const std::string contentError =
+        "クエストのデータに誤りがあるため\nクエストを開始できません。\nホームにもどります。";
+    const std::string bundleURL = AssetBundleMgr::CreateURL("QuestData/0002_quest.asb");
+    const std::string tileURL = TextureLoadMgr::GetUrl("Tileset/terrain.png");
+    struct Case {
+        const char* what;
+        const char* faultPath;  // answered 404, its cached copy dropped
+        bool refusedScript;     // the cache holds a bundle whose script calls itself
+        std::string text;
+    };
+    const Case cases[] = {
+        {"the bundle", "res/android/QuestData/0002_quest.asb", false, loadFailed},
+        {"a tile set picture", "res/texture/Tileset/terrain.png", false, loadFailed},
+        {"a script with a gosub cycle", nullptr, true, contentError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartQuest());
+        FileCacheMgr::Delete(bundleURL);
+        FileCacheMgr::Delete(tileURL);
+        if (c.faultPath) s_Server->SetFaults({{c.faultPath, "status=404"}});
+        if (c.refusedScript) {
+            const QuestMasterInfo* quest = QuestDataManager::Instance()->GetQuestMasterInfo(kQuest).get();
+            ASSERT_TRUE(quest);
+            auto names = QuestDataManager::Instance()->GetQuestScriptMasterInfo(quest->questScriptID);
+            ASSERT_TRUE(names);
+            engine::AssetBundleWriter writer;
+            writer.Add("0002_quest", engine::AssetBundle::eKind::Text,
+                       "<map width=\"1\" height=\"1\" tilewidth=\"32\" tileheight=\"32\">"
+                       "<layer name=\"Ground\" width=\"1\" height=\"1\"><data encoding=\"csv\">0</data>"
+                       "</layer></map>");
+            writer.Add(names->esxName, engine::AssetBundle::eKind::Text,
+                       "<event><labels><label name=\"A\"><cmd type=\"gosub\"><p>B</p></cmd></label>"
+                       "<label name=\"B\"><cmd type=\"gosub\"><p>A</p></cmd></label></labels></event>");
+            writer.Add(names->etxName, engine::AssetBundle::eKind::Text, "<speech/>");
+            auto bytes = writer.Finish();
+            ASSERT_TRUE(bytes);
+            FileCacheMgr::Save(
+                bundleURL, FileVerMgr::GetVersionFromURL(bundleURL),
+                std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+        }
+        ASSERT_TRUE(Enter());
+        ASSERT_TRUE(RunTo("LoadFailed", 30.0));
+        EXPECT_FALSE(main->LoadError().empty());
+        if (c.refusedScript) {
+            EXPECT_NE(main->LoadError().find("\"A\""), std::string::npos) << main->LoadError();
+        }
+        ASSERT_TRUE(MessageWindow() && MessageWindow()->IsOpen());
+        EXPECT_EQ(MessageWindow()->Windows().back().text, c.text);
+        ASSERT_TRUE(TapOK());
+        // The scene id stays Home from the case before: the quest scene itself must be gone.
+        ASSERT_TRUE(RunUntil([] {
+            return GlobalMgr::GetCurrentSceneID() == GlobalMgr::eSceneID::Home &&
+                   !engine::FindObjectOfType<QuestMain>();
+        }));
+        EXPECT_FALSE(LocalBackup::QuestFile.GetResumeFlg());
+        EXPECT_EQ(Player()->questID, 0) << "the run was given up";
+        s_Server->ClearFaults();
+        FileCacheMgr::Delete(bundleURL);
+        main = nullptr;
+    }
 }
