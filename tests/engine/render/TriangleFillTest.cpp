@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -170,6 +171,55 @@ TEST(TriangleFillTest, ShadedMeshesSharingEdgesMatchSdl) {
         for (int k : faces) {
             b.indices.push_back(static_cast<int>(b.vertices.size()));
             b.vertices.push_back(grid[static_cast<size_t>(k)]);
+        }
+        g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                       static_cast<int>(b.indices.size()));
+        SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                           b.indices.data(), static_cast<int>(b.indices.size()));
+        SDL_RenderFlush(ref.renderer);
+        ASSERT_EQ(rendertest::ScreenPixels(g), ref.Pixels()) << "round " << round;
+    }
+    SDL_DestroyTexture(noise);
+}
+
+// Bands of a sky: each triangle shaded only from row to row (two corners of one colour on one
+// row), so a run is one colour. Opaque, see-through, fading to clear, and corners that snap onto
+// the same row from fractions apart; facing either way, some far wider than the picture.
+TEST(TriangleFillTest, BandsShadedOnlyDownTheRowsMatchSdl) {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* noise =
+        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_SetTextureBlendMode(noise, SDL_BLENDMODE_NONE);
+    std::mt19937 gen(23);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_real_distribution<float> frac(0.0f, 0.99f), row(-20.0f, kH + 20.0f);
+    for (int round = 0; round < 400; ++round) {
+        PutNoise(g, noise, ref, static_cast<uint32_t>(round));
+        const int alphaKind = round % 4;  // opaque, one see-through, fading to clear, clear to opaque
+        auto color = [&](int corner) {
+            const uint8_t a = alphaKind == 0   ? 255
+                              : alphaKind == 1 ? static_cast<uint8_t>(1 + byte(gen) % 254)
+                              : alphaKind == 2 ? static_cast<uint8_t>(corner == 0 ? 255 : 0)
+                                               : static_cast<uint8_t>(corner == 0 ? 0 : 255);
+            return SDL_Color{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                             static_cast<uint8_t>(byte(gen)), a};
+        };
+        const float wide = round % 5 == 0 ? 3000.0f : 30.0f;
+        const float level = std::floor(row(gen)), apex = row(gen);
+        const SDL_Color edge = color(0), tip = color(1);
+        Batch b;
+        const bool flip = round % 2 == 1;
+        const SDL_FPoint left{-wide + frac(gen), level + frac(gen)},
+            right{kW + wide + frac(gen), level + frac(gen)};
+        const SDL_FPoint top{frac(gen) * kW, apex};
+        for (const SDL_FPoint& p : {flip ? right : left, flip ? left : right, top}) {
+            SDL_Vertex v{};
+            v.position = p;
+            v.color = p.y == apex ? tip : edge;
+            b.indices.push_back(static_cast<int>(b.vertices.size()));
+            b.vertices.push_back(v);
         }
         g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
                        static_cast<int>(b.indices.size()));
