@@ -145,17 +145,19 @@ void RenderSystem::RenderCamera(Camera& camera) {
         camera.clearFlags == Camera::eClearFlags::Skybox) {
         const float x = static_cast<float>(clip.x), y = static_cast<float>(clip.y);
         const float w = static_cast<float>(clip.w), h = static_cast<float>(clip.h);
-        // A mesh drawn first (a stage) draws through Graphics alone, so the rows it covers need no clear.
+        // A mesh drawn first (a stage) draws through Graphics alone, so the rows it covers need no
+        // clear, and the rows the next mesh (the ground) covers need neither.
         if (!items.empty() && dynamic_cast<MeshRenderer*>(items.front().renderer)) {
             m_Graphics.FillRectUnder(x, y, w, h, Color32(camera.backgroundColor));
+            m_Graphics.HoldNextMesh();
             items.front().renderer->Draw(view);
-            m_Graphics.LandFill();
             drawn = 1;
         } else {
             m_Graphics.FillRect(x, y, w, h, Color32(camera.backgroundColor), false);
         }
     }
     for (; drawn < items.size(); ++drawn) items[drawn].renderer->Draw(view);
+    m_Graphics.LandFill();
     ApplyEffects(camera, clip);
 
     if (m_Overlay) m_Overlay->DrawForCamera(camera, m_Graphics);

@@ -231,8 +231,9 @@ TEST(TriangleFillTest, BandsShadedOnlyDownTheRowsMatchSdl) {
     SDL_DestroyTexture(noise);
 }
 
-// A clear the next mesh may leave out under the rows its opaque triangles replace whole: the
-// picture is the clear and the mesh drawn one after the other, whatever follows the clear.
+// A clear the next mesh may leave out under the rows its opaque triangles replace whole, and a
+// mesh held back over it that the mesh after it may leave out the same way: the picture is each
+// drawn one after the other, whatever follows (under the same clip or another).
 void ExpectClearsUnderMeshesMatchSdl() {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
@@ -263,6 +264,20 @@ void ExpectClearsUnderMeshesMatchSdl() {
         SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(ref.renderer, &rect);
         SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_BLEND);
+        g.BeginFrame(false);
+        if ((round / 4) % 2 == 1) {
+            g.HoldNextMesh();
+            const Batch sky = RandomBatch(gen, round);
+            g.DrawGeometry(nullptr, sky.vertices.data(), static_cast<int>(sky.vertices.size()),
+                           sky.indices.data(), static_cast<int>(sky.indices.size()));
+            SDL_RenderGeometry(ref.renderer, nullptr, sky.vertices.data(),
+                               static_cast<int>(sky.vertices.size()), sky.indices.data(),
+                               static_cast<int>(sky.indices.size()));
+            if ((round / 8) % 3 == 2) {
+                const SDL_Rect other{clip.x + 3, clip.y - 2, clip.w, clip.h + 5};
+                for (SDL_Renderer* r : {g.Renderer(), ref.renderer}) SDL_RenderSetClipRect(r, &other);
+            }
+        }
 
         // Next: a mesh with bands of rows replaced whole (flat, shaded or see-through) among random
         // triangles, another fill, or nothing before the clear is landed.
@@ -304,7 +319,7 @@ void ExpectClearsUnderMeshesMatchSdl() {
             SDL_SetRenderDrawColor(ref.renderer, 10, 200, 30, 90);
             SDL_RenderFillRectF(ref.renderer, &over);
         }
-        g.LandFill();
+        g.EndFrame();
         SDL_RenderFlush(ref.renderer);
         ASSERT_EQ(rendertest::ScreenPixels(g), ref.Pixels()) << "round " << round << " next " << next;
     }
