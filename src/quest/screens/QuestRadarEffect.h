@@ -19,6 +19,7 @@ public:
 
     void SetCircleLimit(float t);
     void OnRenderImage(engine::Material& material) override;
+    bool Pixelwise() const override;
 
     int Line() const { return m_Line; }
     int Noise() const { return m_Noise; }
