@@ -812,6 +812,15 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
         LandFill();
         return;
     }
+    SDL_Rect tile;
+    if (OpaqueTile(vertices, indices, indexCount, tile)) {
+        // The pixels of its two triangles, and a cover for the draws before.
+        LandFill();
+        const SDL_Color c = vertices[indices[0]].color;
+        FillSurface(static_cast<float>(tile.x), static_cast<float>(tile.y), static_cast<float>(tile.w),
+                    static_cast<float>(tile.h), Color32(c.r, c.g, c.b, c.a), false);
+        return;
+    }
     SDL_RenderFlush(m_Renderer);
     bool inReach = true;
     for (int t = 0; t + 2 < indexCount && inReach; t += 3)
@@ -857,6 +866,52 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
     }
     m_HoldMesh = false;
     FillMesh(vertices, indices, indexCount, area, nullptr, true);
+}
+
+namespace {
+
+// Corners as the fill snaps them.
+SDL_Point Snapped(const SDL_Vertex& v) {
+    return SDL_Point{static_cast<int>(v.position.x), static_cast<int>(v.position.y)};
+}
+
+}  // namespace
+
+bool Graphics::OpaqueTile(const SDL_Vertex* v, const int* indices, int indexCount, SDL_Rect& tile) const {
+    if (indexCount != 6) return false;
+    const SDL_Color c = v[indices[0]].color;
+    for (int i = 0; i < 6; ++i) {
+        const SDL_Color d = v[indices[i]].color;
+        if (d.r != c.r || d.g != c.g || d.b != c.b || d.a != 255 || c.a != 255) return false;
+        if (!TriangleInReach(v[indices[i]], v[indices[i]], v[indices[i]])) return false;
+    }
+    SDL_Point p[6];
+    for (int i = 0; i < 6; ++i) p[i] = Snapped(v[indices[i]]);
+    const int x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x, p[4].x, p[5].x});
+    const int x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x, p[4].x, p[5].x});
+    const int y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y, p[4].y, p[5].y});
+    const int y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y, p[4].y, p[5].y});
+    if (x0 >= x1 || y0 >= y1) return false;
+    // Each triangle: three corners of the rect, its missing one opposite the other's, so that the
+    // two meet along one diagonal and fill the rect between them.
+    auto corner = [&](SDL_Point q) {
+        return (q.x == x0 || q.x == x1) && (q.y == y0 || q.y == y1)
+                   ? (q.x == x1 ? 1 : 0) + (q.y == y1 ? 2 : 0)
+                   : -1;
+    };
+    int missing[2];
+    for (int t = 0; t < 2; ++t) {
+        int seen = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int at = corner(p[t * 3 + k]);
+            if (at < 0 || (seen & (1 << at))) return false;
+            seen |= 1 << at;
+        }
+        missing[t] = __builtin_ctz(~seen & 15);
+    }
+    if ((missing[0] ^ missing[1]) != 3) return false;
+    tile = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    return true;
 }
 
 void Graphics::HoldNextMesh() {

@@ -200,6 +200,8 @@ private:
     // row of the area; none: every row), and where `expected` less the rows later covers replace.
     void FillMesh(const SDL_Vertex* vertices, const int* indices, int indexCount, const SDL_Rect& area,
                   const uint8_t* hiddenRows, bool expected);
+    // Whether two untextured triangles of one opaque colour make an upright rect (a tile): its pixels.
+    bool OpaqueTile(const SDL_Vertex* vertices, const int* indices, int indexCount, SDL_Rect& tile) const;
     // Which rows of the area the large opaque triangles of a draw replace from end to end.
     void OpaqueRows(const SDL_Vertex* vertices, const int* indices, int indexCount, const SDL_Rect& area,
                     std::vector<uint8_t>& replaced) const;
