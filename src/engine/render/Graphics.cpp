@@ -47,6 +47,16 @@ bool LockSource(SDL_Texture* texture, int width, int height, CopySource& source)
 
 }  // namespace
 
+// An untextured draw held back until the next one, copied.
+struct Graphics::PendingMesh {
+    bool active = false;
+    SDL_Rect area{};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+Graphics::Graphics() = default;
+
 Graphics::~Graphics() {
     Close();
 }
@@ -96,6 +106,8 @@ void Graphics::AddCloseHook(void (*hook)()) {
 
 void Graphics::Close() {
     m_Pending.active = false;
+    m_HoldMesh = false;
+    if (m_PendingMesh) m_PendingMesh->active = false;
     if (m_Renderer)
         for (auto hook : s_CloseHooks) hook();
     for (auto& [key, up] : m_Uploads)
@@ -189,10 +201,15 @@ void Graphics::SetTarget(const std::shared_ptr<RenderTexture>& target) {
 
 namespace {
 
-// Rects smaller than this cost more to look up than the pixels they save.
+// Rects smaller than this cost more to look up than the pixels they save; nor are rects under
+// this share of the screen worth it: small ones are bars and marks that grow, shrink and move, and
+// each guess that misses draws a frame twice.
 constexpr int64_t kCoverMinPixels = 1024;
+constexpr int64_t kCoverScreenShare = 256;
 // A frame keeps at most this many.
 constexpr size_t kMaxCovers = 64;
+// Frames a rect whose guess missed is not guessed again.
+constexpr int kDistrustFrames = 128;
 
 }  // namespace
 
@@ -210,10 +227,14 @@ void Graphics::BeginFrame(bool hideCovered) {
         --m_CoverWait;
         return;
     }
+    for (Distrust& d : m_Distrust) --d.frames;
+    std::erase_if(m_Distrust, [](const Distrust& d) { return d.frames <= 0; });
     // Only rects two frames made alike: one that moves from frame to frame would miss every time.
     for (const Cover& c : m_LastCovers)
         for (const Cover& b : m_CoversBefore)
-            if (b.draw == c.draw && b.x == c.x && b.y == c.y && b.w == c.w && b.h == c.h) {
+            if (b.draw == c.draw && b.x == c.x && b.y == c.y && b.w == c.w && b.h == c.h &&
+                std::none_of(m_Distrust.begin(), m_Distrust.end(),
+                             [&](const Distrust& d) { return d.x == c.x && d.y == c.y && d.h == c.h; })) {
                 m_Expected.push_back(c);
                 m_Expected.back().used = false;
                 break;
@@ -228,17 +249,30 @@ bool Graphics::EndFrame() {
     // Every rect something was left out under was replaced again, after the last draw that left
     // something out under it (a draw more or less before it moves it, and the guess still holds).
     bool coversHeld = true, anyUsed = false;
+    size_t used = 0, missed = 0;
     for (const Cover& e : m_Expected) {
         if (!e.used) continue;
         anyUsed = true;
-        bool made = false;
-        for (const Cover& c : m_Covers)
-            made = made || (c.draw > e.lastUse && c.x <= e.x && c.y <= e.y && c.x + c.w >= e.x + e.w &&
-                            c.y + c.h >= e.y + e.h);
+        ++used;
+        const bool made = CoverMade(e);
         coversHeld = coversHeld && made;
+        if (!made) ++missed;
     }
     held = held && coversHeld;
-    if (!coversHeld) {
+    if (!coversHeld && missed * 2 <= used) {
+        // A few rects changed (a bar starts to grow or shrink): their places are not guessed for a
+        // while, the others again as soon as two frames agree.
+        for (const Cover& e : m_Expected) {
+            if (!e.used || CoverMade(e)) continue;
+            auto d = std::find_if(m_Distrust.begin(), m_Distrust.end(),
+                                  [&](const Distrust& t) { return t.x == e.x && t.y == e.y && t.h == e.h; });
+            if (d != m_Distrust.end())
+                d->frames = kDistrustFrames;
+            else if (m_Distrust.size() < kMaxCovers)
+                m_Distrust.push_back(Distrust{e.x, e.y, e.h, kDistrustFrames});
+        }
+        m_CoverHeld = 0;
+    } else if (!coversHeld) {
         // A picture that changes this way keeps changing: its frames are drawn whole for a while,
         // so that it pays for a frame drawn twice only now and then.
         m_CoverBackoff = std::min(m_CoverBackoff * 2, 64);
@@ -262,8 +296,17 @@ bool Graphics::EndFrame() {
     return held;
 }
 
+bool Graphics::CoverMade(const Cover& e) const {
+    for (const Cover& c : m_Covers)
+        if (c.draw > e.lastUse && c.x <= e.x && c.y <= e.y && c.x + c.w >= e.x + e.w &&
+            c.y + c.h >= e.y + e.h)
+            return true;
+    return false;
+}
+
 void Graphics::NoteCover(int x, int y, int w, int h) {
-    if (!m_InFrame || int64_t{w} * h < kCoverMinPixels || m_Covers.size() >= kMaxCovers) return;
+    const int64_t least = std::max(kCoverMinPixels, int64_t{m_Width} * m_Height / kCoverScreenShare);
+    if (!m_InFrame || int64_t{w} * h < least || m_Covers.size() >= kMaxCovers) return;
     m_Covers.push_back(Cover{m_Draw, x, y, w, h, false});
 }
 
@@ -304,6 +347,13 @@ void Graphics::FillRectUnder(float x, float y, float w, float h, Color32 color) 
 }
 
 void Graphics::LandFill() {
+    m_HoldMesh = false;
+    if (m_PendingMesh && m_PendingMesh->active) {
+        PendingMesh& held = *m_PendingMesh;
+        held.active = false;
+        FillMesh(held.vertices.data(), held.indices.data(), static_cast<int>(held.indices.size()), held.area,
+                 nullptr, false);
+    }
     if (!m_Pending.active) return;
     m_Pending.active = false;
     FillPendingRows(m_Pending, m_Pending.y, m_Pending.y + m_Pending.h);
@@ -762,11 +812,144 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
         LandFill();
         return;
     }
+    SDL_Rect tile;
+    if (OpaqueTile(vertices, indices, indexCount, tile)) {
+        // The pixels of its two triangles, and a cover for the draws before.
+        LandFill();
+        const SDL_Color c = vertices[indices[0]].color;
+        FillSurface(static_cast<float>(tile.x), static_cast<float>(tile.y), static_cast<float>(tile.w),
+                    static_cast<float>(tile.h), Color32(c.r, c.g, c.b, c.a), false);
+        return;
+    }
     SDL_RenderFlush(m_Renderer);
+    bool inReach = true;
+    for (int t = 0; t + 2 < indexCount && inReach; t += 3)
+        inReach = TriangleInReach(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
+    if (!inReach) {
+        LandFill();
+        const FillSurface32 target = SurfaceTarget(m_Surface, area);
+        for (int t = 0; t + 2 < indexCount; t += 3) {
+            const int i[3] = {indices[t], indices[t + 1], indices[t + 2]};
+            if (FillTriangle(target, vertices[i[0]], vertices[i[1]], vertices[i[2]])) continue;
+            // Too far out for the fill's integer steps: SDL draws this one, before the next lands.
+            const int one[3] = {0, 1, 2};
+            const SDL_Vertex tri[3] = {vertices[i[0]], vertices[i[1]], vertices[i[2]]};
+            SDL_RenderGeometry(m_Renderer, nullptr, tri, 3, one, 3);
+            SDL_RenderFlush(m_Renderer);
+        }
+        return;
+    }
+    if (m_PendingMesh && m_PendingMesh->active) {
+        // The mesh held back is made now, less the rows this one replaces from end to end.
+        PendingMesh& held = *m_PendingMesh;
+        held.active = false;
+        const SDL_Rect heldArea = held.area;
+        if (heldArea.x == area.x && heldArea.y == area.y && heldArea.w == area.w && heldArea.h == area.h) {
+            static thread_local std::vector<uint8_t> t_Replaced;
+            OpaqueRows(vertices, indices, indexCount, area, t_Replaced);
+            FillMesh(held.vertices.data(), held.indices.data(), static_cast<int>(held.indices.size()),
+                     heldArea, t_Replaced.data(), false);
+        } else {
+            FillMesh(held.vertices.data(), held.indices.data(), static_cast<int>(held.indices.size()),
+                     heldArea, nullptr, false);
+        }
+    }
+    if (m_HoldMesh && m_InFrame) {
+        m_HoldMesh = false;
+        if (!m_PendingMesh) m_PendingMesh = std::make_unique<PendingMesh>();
+        PendingMesh& held = *m_PendingMesh;
+        held.active = true;
+        held.area = area;
+        held.vertices.assign(vertices, vertices + vertexCount);
+        held.indices.assign(indices, indices + indexCount);
+        return;
+    }
+    m_HoldMesh = false;
+    FillMesh(vertices, indices, indexCount, area, nullptr, true);
+}
+
+namespace {
+
+// Corners as the fill snaps them.
+SDL_Point Snapped(const SDL_Vertex& v) {
+    return SDL_Point{static_cast<int>(v.position.x), static_cast<int>(v.position.y)};
+}
+
+}  // namespace
+
+bool Graphics::OpaqueTile(const SDL_Vertex* v, const int* indices, int indexCount, SDL_Rect& tile) const {
+    if (indexCount != 6) return false;
+    const SDL_Color c = v[indices[0]].color;
+    for (int i = 0; i < 6; ++i) {
+        const SDL_Color d = v[indices[i]].color;
+        if (d.r != c.r || d.g != c.g || d.b != c.b || d.a != 255 || c.a != 255) return false;
+        if (!TriangleInReach(v[indices[i]], v[indices[i]], v[indices[i]])) return false;
+    }
+    SDL_Point p[6];
+    for (int i = 0; i < 6; ++i) p[i] = Snapped(v[indices[i]]);
+    const int x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x, p[4].x, p[5].x});
+    const int x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x, p[4].x, p[5].x});
+    const int y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y, p[4].y, p[5].y});
+    const int y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y, p[4].y, p[5].y});
+    if (x0 >= x1 || y0 >= y1) return false;
+    // Each triangle: three corners of the rect, its missing one opposite the other's, so that the
+    // two meet along one diagonal and fill the rect between them.
+    auto corner = [&](SDL_Point q) {
+        return (q.x == x0 || q.x == x1) && (q.y == y0 || q.y == y1)
+                   ? (q.x == x1 ? 1 : 0) + (q.y == y1 ? 2 : 0)
+                   : -1;
+    };
+    int missing[2];
+    for (int t = 0; t < 2; ++t) {
+        int seen = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int at = corner(p[t * 3 + k]);
+            if (at < 0 || (seen & (1 << at))) return false;
+            seen |= 1 << at;
+        }
+        missing[t] = __builtin_ctz(~seen & 15);
+    }
+    if ((missing[0] ^ missing[1]) != 3) return false;
+    tile = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void Graphics::HoldNextMesh() {
+    m_HoldMesh = true;
+}
+
+void Graphics::OpaqueRows(const SDL_Vertex* vertices, const int* indices, int indexCount,
+                          const SDL_Rect& area, std::vector<uint8_t>& replaced) const {
+    replaced.assign(static_cast<size_t>(std::max(area.h, 0)), 0);
+    static thread_local std::vector<uint64_t> t_Bits;
+    const int words = (area.w + 63) / 64;
+    bool any = false;
+    FillSurface32 clip = SurfaceTarget(m_Surface, area);
+    for (int t = 0; t + 2 < indexCount; t += 3) {
+        const SDL_Vertex &a = vertices[indices[t]], &b = vertices[indices[t + 1]],
+                         &c = vertices[indices[t + 2]];
+        if (a.color.a != 255 || b.color.a != 255 || c.color.a != 255) continue;
+        // Only large ones: a model's many small triangles rarely span a row.
+        const float w = std::max({a.position.x, b.position.x, c.position.x}) -
+                        std::min({a.position.x, b.position.x, c.position.x});
+        const float h = std::max({a.position.y, b.position.y, c.position.y}) -
+                        std::min({a.position.y, b.position.y, c.position.y});
+        if (w * h < kHiddenMinPixels) continue;
+        if (!any) t_Bits.assign(static_cast<size_t>(words) * static_cast<size_t>(area.h), 0);
+        any = true;
+        RowCover cover{t_Bits, words, area.y, area.x, area.w};
+        TriangleRuns(clip, a, b, c, &RowCover::Mark, &cover);
+    }
+    if (!any) return;
+    RowCover cover{t_Bits, words, area.y, area.x, area.w};
+    for (int y = 0; y < area.h; ++y) replaced[static_cast<size_t>(y)] = cover.Whole(area.y + y) ? 1 : 0;
+}
+
+void Graphics::FillMesh(const SDL_Vertex* vertices, const int* indices, int indexCount, const SDL_Rect& area,
+                        const uint8_t* hiddenRows, bool expected) {
     const FillSurface32 target = SurfaceTarget(m_Surface, area);
     // Every triangle within the fill's reach: bands of rows take the triangles that reach their
     // rows, in order.
-    bool inReach = true;
     int64_t pixels = 0;  // the triangles' boxes on the screen: whether the bands pay off
     float top = static_cast<float>(area.y + area.h), bottom = static_cast<float>(area.y);
     // Each triangle's rows as the fill snaps them (the helpers read the drawing thread's list).
@@ -779,11 +962,9 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
     std::vector<uint8_t>& large = t_Large;
     large.clear();
     bool anyLarge = false;
-    for (int t = 0; t + 2 < indexCount && inReach; t += 3) {
+    for (int t = 0; t + 2 < indexCount; t += 3) {
         const SDL_FPoint a = vertices[indices[t]].position, b = vertices[indices[t + 1]].position,
                          c = vertices[indices[t + 2]].position;
-        inReach = TriangleInReach(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
-        if (!inReach) break;
         const int ya = static_cast<int>(a.y), yb = static_cast<int>(b.y), yc = static_cast<int>(c.y);
         triangleRows.emplace_back(std::min({ya, yb, yc}), std::max({ya, yb, yc}));
         const float w = std::clamp(std::max({a.x, b.x, c.x}), 0.0f, static_cast<float>(area.x + area.w)) -
@@ -796,13 +977,55 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
         top = std::min({top, a.y, b.y, c.y});
         bottom = std::max({bottom, a.y, b.y, c.y});
     }
-    if (!inReach) LandFill();
-    if (inReach) {
+    {
         const PendingFill under = m_Pending;
         m_Pending.active = false;
+        // Rows a later mesh or rect is expected to replace across the whole clip are left unmade,
+        // the pending fill's too.
+        const int drawTop = std::max(area.y, static_cast<int>(std::floor(top)));
+        const int drawEnd = std::min(area.y + area.h, static_cast<int>(std::ceil(bottom)) + 1);
+        static thread_local std::vector<std::pair<int, int>> t_ShownRows;
+        std::vector<std::pair<int, int>>& shownRows = t_ShownRows;
+        shownRows.clear();
+        for (int y = 0; y < area.h;) {
+            int to = y;
+            while (to < area.h && !(hiddenRows && hiddenRows[to])) ++to;
+            if (to > y) shownRows.emplace_back(area.y + y, area.y + to);
+            while (to < area.h && hiddenRows && hiddenRows[to]) ++to;
+            y = to;
+        }
+        if (expected) {
+            const int from = under.active ? std::min(drawTop, under.y) : drawTop;
+            const int to = under.active ? std::max(drawEnd, under.y + under.h) : drawEnd;
+            auto it = std::upper_bound(m_Expected.begin(), m_Expected.end(), m_Draw,
+                                       [](uint64_t draw, const Cover& c) { return draw < c.draw; });
+            for (; m_InFrame && it != m_Expected.end(); ++it) {
+                const int y0 = std::max({it->y, area.y, from}),
+                          y1 = std::min({it->y + it->h, area.y + area.h, to});
+                if (it->x > area.x || it->x + it->w < area.x + area.w || y0 >= y1) continue;
+                it->used = true;
+                it->lastUse = m_Draw;
+                std::vector<std::pair<int, int>> next;
+                for (const auto& [a, b] : shownRows) {
+                    if (b <= y0 || a >= y1) {
+                        next.emplace_back(a, b);
+                        continue;
+                    }
+                    if (a < y0) next.emplace_back(a, y0);
+                    if (b > y1) next.emplace_back(y1, b);
+                }
+                shownRows.swap(next);
+            }
+        }
+        if (shownRows.size() != 1 || shownRows[0].first != area.y || shownRows[0].second != area.y + area.h)
+            ++s_PartlyCovered;
+        auto eachShown = [&](int first, int end, auto&& fn) {
+            for (const auto& [a, b] : shownRows)
+                if (std::max(a, first) < std::min(b, end)) fn(std::max(a, first), std::min(b, end));
+        };
         // Large triangles are the ones a later opaque one may hide: a draw with some is filled
         // front to back over a mask of what they cover.
-        auto band = [&](int first, int end) {
+        auto rowsBand = [&](int first, int end) {
             FillSurface32 rows = target;
             rows.clipY = first;
             rows.clipH = end - first;
@@ -818,26 +1041,17 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
                 FillTriangle(rows, vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
             }
         };
+        auto band = [&](int first, int end) { eachShown(first, end, rowsBand); };
         // Only the rows the triangles reach are shared out.
-        const int first = std::max(area.y, static_cast<int>(std::floor(top)));
-        const int end = std::min(area.y + area.h, static_cast<int>(std::ceil(bottom)) + 1);
+        const int first = drawTop, end = drawEnd;
         if (under.active) {
             // The fill's rows no triangle reaches are made whole; the bands see to the others.
             const int below = under.y + under.h;
-            FillPendingRows(under, under.y, std::min(below, std::max(under.y, first)));
-            FillPendingRows(under, std::max(under.y, std::min(below, end)), below);
+            auto pending = [&](int a, int b) { FillPendingRows(under, a, b); };
+            eachShown(under.y, std::min(below, std::max(under.y, first)), pending);
+            eachShown(std::max(under.y, std::min(below, end)), below, pending);
         }
         RowBands::Run(first, end, pixels, band);
-        return;
-    }
-    for (int t = 0; t + 2 < indexCount; t += 3) {
-        const int i[3] = {indices[t], indices[t + 1], indices[t + 2]};
-        if (FillTriangle(target, vertices[i[0]], vertices[i[1]], vertices[i[2]])) continue;
-        // Too far out for the fill's integer steps: SDL draws this one, before the next lands.
-        const int one[3] = {0, 1, 2};
-        const SDL_Vertex tri[3] = {vertices[i[0]], vertices[i[1]], vertices[i[2]]};
-        SDL_RenderGeometry(m_Renderer, nullptr, tri, 3, one, 3);
-        SDL_RenderFlush(m_Renderer);
     }
 }
 
@@ -981,8 +1195,16 @@ void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, i
                     s.h = -s.h;
                     s.y -= s.h;
                 }
-                SDL_RenderCopyExF(m_Renderer, texture, &s, &d, 0, nullptr,
-                                  static_cast<SDL_RendererFlip>(flip));
+                // SDL flips the whole picture before it clips it: one that lands wholly outside
+                // the clip (a map's tiles and objects off the screen) is passed over instead.
+                constexpr float kMargin = 4.0f;
+                const bool outside = inPlace && (d.x + d.w < static_cast<float>(area.x) - kMargin ||
+                                                 d.x > static_cast<float>(area.x + area.w) + kMargin ||
+                                                 d.y + d.h < static_cast<float>(area.y) - kMargin ||
+                                                 d.y > static_cast<float>(area.y + area.h) + kMargin);
+                if (!outside)
+                    SDL_RenderCopyExF(m_Renderer, texture, &s, &d, 0, nullptr,
+                                      static_cast<SDL_RendererFlip>(flip));
             }
         } else if (d.w != 0.0f && d.h != 0.0f) {
             // No texture pixel in it: SDL fills the rect with the colour.

@@ -31,7 +31,7 @@ class Graphics {
 public:
     enum class eBackend { None, Offscreen, Window };
 
-    Graphics() = default;
+    Graphics();
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -66,6 +66,10 @@ public:
     // other call makes the fill whole first; so does LandFill, called once that draw is made.
     void FillRectUnder(float x, float y, float w, float h, Color32 color);
     void LandFill();
+    // The next draw, where it is an untextured mesh filled in place, waits for the one after it:
+    // the rows that one's opaque triangles replace from end to end are then left out of it (and of
+    // a fill under it). Any other call makes it whole first.
+    void HoldNextMesh();
 
     // Copies a rect of a texture (none: all of it) to a rect of the current target (none: all of
     // it), with the texture's colour and alpha mod and blend mode, as SDL_RenderCopyF does; on the
@@ -182,8 +186,28 @@ private:
     std::vector<Cover> m_Expected;      // the ones both made the same, left out under in this frame
     // Frames drawn whole after a missed guess, the next wait, and the frames that held since.
     int m_CoverWait = 0, m_CoverBackoff = 1, m_CoverHeld = 0;
+    // Places of rects whose guess missed lately (any width: bars grow and shrink), not guessed.
+    struct Distrust {
+        int x = 0, y = 0, h = 0;
+        int frames = 0;
+    };
+    std::vector<Distrust> m_Distrust;
+    // Whether this frame replaced an expected cover's rect again after the last draw left out under it.
+    bool CoverMade(const Cover& expected) const;
     // Notes a rect the current draw replaced whole.
     void NoteCover(int x, int y, int w, int h);
+    // An untextured draw filled in place over `area`, less the rows marked in hiddenRows (one per
+    // row of the area; none: every row), and where `expected` less the rows later covers replace.
+    void FillMesh(const SDL_Vertex* vertices, const int* indices, int indexCount, const SDL_Rect& area,
+                  const uint8_t* hiddenRows, bool expected);
+    // Whether two untextured triangles of one opaque colour make an upright rect (a tile): its pixels.
+    bool OpaqueTile(const SDL_Vertex* vertices, const int* indices, int indexCount, SDL_Rect& tile) const;
+    // Which rows of the area the large opaque triangles of a draw replace from end to end.
+    void OpaqueRows(const SDL_Vertex* vertices, const int* indices, int indexCount, const SDL_Rect& area,
+                    std::vector<uint8_t>& replaced) const;
+    struct PendingMesh;
+    std::unique_ptr<PendingMesh> m_PendingMesh;  // see HoldNextMesh
+    bool m_HoldMesh = false;
     // The expected covers of later draws that meet the rect, marked used.
     void LaterCovers(int x, int y, int w, int h, std::vector<Cover*>& out);
     // The parts of a rect of the surface no expected later cover replaces.

@@ -15,6 +15,9 @@ public:
 
     // Called once per drawn frame, before the shader runs.
     virtual void OnRenderImage(Material& /*material*/) {}
+    // Whether the shader makes each pixel from that pixel alone. A frame may then leave out what
+    // later draws replace: the junk read back there is shaded into junk the same draws replace.
+    virtual bool Pixelwise() const { return false; }
 
 protected:
     ImageEffect() = default;

@@ -41,17 +41,21 @@ void RenderSystem::OnRender() {
 void RenderSystem::Render() {
     if (!m_Graphics.Renderer()) return;
     m_Graphics.Collect();
-    // Effects read the picture back while it is drawn, so their frames are drawn whole.
+    // Effects read the picture back while it is drawn, so their frames are drawn whole unless
+    // each pixel they make comes from that pixel alone.
     bool effects = false;
     for (Camera* c : Camera::allCameras())
         for (auto* effect : c->gameObject()->GetComponents<ImageEffect>())
-            effects = effects || (effect->IsActiveAndEnabled() && effect->material);
+            effects = effects || (effect->IsActiveAndEnabled() && effect->material && !effect->Pixelwise());
     m_Graphics.BeginFrame(!effects);
     DrawFrame();
     if (!m_Graphics.EndFrame()) {
-        // The draws left out were not hidden after all: the frame again, whole.
+        // The draws left out were not hidden after all: the frame again, whole, with the effects'
+        // inputs as this frame set them.
         m_Graphics.BeginFrame(false);
+        m_Redrawing = true;
         DrawFrame();
+        m_Redrawing = false;
         m_Graphics.EndFrame();
     }
     ++m_FramesDrawn;
@@ -89,7 +93,7 @@ void RenderSystem::ApplyEffects(Camera& camera, const SDL_Rect& clip) {
     SDL_Renderer* r = m_Graphics.Renderer();
     for (auto* effect : camera.gameObject()->GetComponents<ImageEffect>()) {
         if (!effect->IsActiveAndEnabled() || !effect->material) continue;
-        effect->OnRenderImage(*effect->material);
+        if (!m_Redrawing) effect->OnRenderImage(*effect->material);
         if (!effect->material->shader || clip.w <= 0 || clip.h <= 0) continue;
         // The picture is read back, shaded and put back in place.
         std::vector<uint8_t> pixels(static_cast<size_t>(clip.w) * static_cast<size_t>(clip.h) * 4u);
@@ -145,17 +149,19 @@ void RenderSystem::RenderCamera(Camera& camera) {
         camera.clearFlags == Camera::eClearFlags::Skybox) {
         const float x = static_cast<float>(clip.x), y = static_cast<float>(clip.y);
         const float w = static_cast<float>(clip.w), h = static_cast<float>(clip.h);
-        // A mesh drawn first (a stage) draws through Graphics alone, so the rows it covers need no clear.
+        // A mesh drawn first (a stage) draws through Graphics alone, so the rows it covers need no
+        // clear, and the rows the next mesh (the ground) covers need neither.
         if (!items.empty() && dynamic_cast<MeshRenderer*>(items.front().renderer)) {
             m_Graphics.FillRectUnder(x, y, w, h, Color32(camera.backgroundColor));
+            m_Graphics.HoldNextMesh();
             items.front().renderer->Draw(view);
-            m_Graphics.LandFill();
             drawn = 1;
         } else {
             m_Graphics.FillRect(x, y, w, h, Color32(camera.backgroundColor), false);
         }
     }
     for (; drawn < items.size(); ++drawn) items[drawn].renderer->Draw(view);
+    m_Graphics.LandFill();
     ApplyEffects(camera, clip);
 
     if (m_Overlay) m_Overlay->DrawForCamera(camera, m_Graphics);

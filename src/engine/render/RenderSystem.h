@@ -55,6 +55,8 @@ private:
     bool m_ShotDone = false;
     Result<> m_ShotResult = Result<>::Ok();
     int64_t m_FramesDrawn = 0;
+    // A frame drawn again whole after a missed guess: its effects have taken their frame's step.
+    bool m_Redrawing = false;
 };
 
 }  // namespace engine

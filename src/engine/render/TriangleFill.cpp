@@ -339,7 +339,8 @@ struct Painter {
     uint32_t flat;
     double invArea;
     Channel ch[4];
-    int64_t rowSum0[4];  // the channels' sums at the shape's first row
+    int64_t rowSum0[4];      // the channels' sums at the shape's first row
+    bool levelRows = false;  // shaded only from row to row: every run is one colour
 #if defined(__SSE2__)
     bool lanes;
     LaneSteps steps;
@@ -357,6 +358,8 @@ struct Painter {
             ch[2].Setup(shape.row, shape.stepX, shape.stepY, bs, shape.area);
             ch[3].Setup(shape.row, shape.stepX, shape.stepY, as, shape.area);
             for (int k = 0; k < 4; ++k) rowSum0[k] = ch[k].rowSum;
+            levelRows = true;
+            for (const Channel& k : ch) levelRows = levelRows && k.run.dq == 0 && k.run.dr == 0;
         }
 #if defined(__SSE2__)
         lanes = !uniform && shape.area < c_LaneArea;
@@ -372,6 +375,30 @@ struct Painter {
         if (!uniform)
             for (auto& k : ch) k.rowSum += k.stepY;
     }
+    // A shaded run whose channels do not change along it: the pixel of its first column, as the
+    // shaded paths would lay it on each (the lanes saturate their values to bytes, the rest do not).
+    void LevelRun(uint32_t* px, uint32_t* end) const {
+        uint32_t v[4];
+        for (int k = 0; k < 4; ++k) {
+            v[k] = ch[k].Value();
+#if defined(__SSE2__)
+            if (lanes) v[k] = static_cast<uint32_t>(std::clamp<int64_t>(ch[k].run.q, 0, 255));
+#endif
+        }
+        if (opaque) {
+            std::fill(px, end, 0xff000000u | (v[0] << 16) | (v[1] << 8) | v[2]);
+            return;
+        }
+        const uint32_t a = v[3];
+        if (a == 0) return;
+        if (a == 255) {
+            std::fill(px, end, (a << 24) | (v[0] << 16) | (v[1] << 8) | v[2]);
+            return;
+        }
+        FlatBlendRun(px, end,
+                     SDL_Color{static_cast<uint8_t>(v[0]), static_cast<uint8_t>(v[1]),
+                               static_cast<uint8_t>(v[2]), static_cast<uint8_t>(a)});
+    }
     // Columns [lo, hi] from the clip's left of the row `line` points at, the channels at its row.
     void Run(uint32_t* line, int64_t lo, int64_t hi) {
         uint32_t* px = line + lo;
@@ -385,6 +412,10 @@ struct Painter {
         }
         const int64_t area = shape.area;
         for (auto& k : ch) k.Start(lo, area, invArea);
+        if (levelRows) {
+            LevelRun(px, end);
+            return;
+        }
 #if defined(__SSE2__)
         if (lanes) {
             if (opaque)

@@ -57,6 +57,12 @@ void QuestRadarEffect::OnRenderImage(engine::Material& material) {
     material.shader = m_Shading ? m_Shader : nullptr;
 }
 
+bool QuestRadarEffect::Pixelwise() const {
+    using ShadeFn = void (*)(std::vector<std::uint8_t>&, int, int, const engine::Material&);
+    const ShadeFn* fn = material ? material->shader.target<ShadeFn>() : nullptr;
+    return fn && *fn == &QuestRadarEffect::Shade;
+}
+
 void QuestRadarEffect::Shade(std::vector<std::uint8_t>& rgba, int width, int height,
                              const engine::Material& material) {
     if (width <= 0 || height <= 0) return;

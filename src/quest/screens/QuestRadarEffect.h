@@ -19,6 +19,7 @@ public:
 
     void SetCircleLimit(float t);
     void OnRenderImage(engine::Material& material) override;
+    bool Pixelwise() const override;
 
     // Off: the lines still move with every drawn frame, but nothing is shaded, for frames that
     // something opaque covers whole.

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
@@ -48,8 +49,19 @@ class Invert : public ImageEffect {
     ENGINE_COMPONENT(Invert)
 public:
     int frames = 0;
+    bool pixelwise = false;
     void OnRenderImage(Material& m) override { m.SetInt("_Line", ++frames); }
+    bool Pixelwise() const override { return pixelwise; }
 };
+
+// Inverts the picture and darkens the row the frame's step names: each pixel from itself alone.
+void InvertWithLine(std::vector<uint8_t>& px, int w, int, const Material& m) {
+    const size_t line = static_cast<size_t>(m.GetInt("_Line") % 50) * static_cast<size_t>(w) * 4;
+    for (size_t i = 0; i < px.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            px[i + c] = static_cast<uint8_t>(
+                (i >= line && i < line + static_cast<size_t>(w) * 4 ? 128 : 255) - px[i + c] / 2);
+}
 }  // namespace
 
 TEST_F(CameraTest, ProjectionsAndRays) {
@@ -119,6 +131,52 @@ TEST_F(CameraTest, ImageEffectsShadeTheCameraPicture) {
     Frames(2);
     EXPECT_EQ(fx->frames, 2);
     EXPECT_EQ(Pixel(50, 25), Color32(0, 255, 255, 255));
+}
+
+// A camera whose effect shades each pixel from itself alone, under an opaque panel of the UI: what
+// the panel replaces is left out of the camera's frame, its effect takes one step a frame even
+// when a missed guess draws the frame again, and every frame is the one drawn whole.
+TEST_F(CameraTest, PixelwiseEffectsLeaveOutWhatLaterDrawsReplace) {
+    GameObject* canvas = MakeCanvas();
+    auto run = [&](bool pixelwise, uint64_t& partly) {
+        std::vector<std::vector<uint8_t>> shots;
+        auto* go = GameObject::Create("cam");
+        auto* cam = go->AddComponent<Camera>();
+        cam->backgroundColor = Color(1, 0, 0, 1);
+        auto* fx = go->AddComponent<Invert>();
+        fx->pixelwise = pixelwise;
+        fx->material = std::make_shared<Material>();
+        fx->material->shader = &InvertWithLine;
+        auto* under = GameObject::Create("under");
+        under->transform()->SetLocalPosition({5, 0, 5});
+        under->transform()->SetLocalScale({150, 150, 1});
+        under->AddComponent<SpriteRenderer>()->sprite = Solid(Color32(0, 200, 0, 255));
+        auto* panel = GameObject::Create("panel");
+        panel->transform()->SetParent(canvas->transform());
+        RectTransform* place = Place(panel, 50, 0, 50, 50);
+        panel->AddComponent<Image>()->color = Color(0, 0, 1, 1);
+        const uint64_t before = Graphics::PartlyCoveredDraws();
+        for (int frame = 0; frame < 8; ++frame) {
+            if (frame == 4) place->anchoredPosition = {53, 0};  // the guess misses
+            Frames(1);
+            std::vector<uint8_t> px;
+            int w = 0, h = 0;
+            presentation->GetGraphics().ReadPixels(px, w, h);
+            shots.push_back(std::move(px));
+        }
+        partly = Graphics::PartlyCoveredDraws() - before;
+        EXPECT_EQ(fx->frames, 8) << pixelwise;
+        for (GameObject* o : {go, under, panel}) Object::Destroy(o);
+        Frames(1);
+        return shots;
+    };
+    uint64_t guessed = 0, whole = 0;
+    const auto left = run(true, guessed);
+    const auto drawn = run(false, whole);
+    EXPECT_GT(guessed, 0u);
+    EXPECT_EQ(whole, 0u);
+    ASSERT_EQ(left.size(), drawn.size());
+    for (size_t i = 0; i < left.size(); ++i) EXPECT_TRUE(left[i] == drawn[i]) << "frame " << i;
 }
 
 TEST_F(CameraTest, ScreenshotsOnRequest) {

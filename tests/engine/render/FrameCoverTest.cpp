@@ -211,13 +211,14 @@ TEST(FrameCoverTest, PartsUnderLaterOpaqueRectsLeaveThePictureAsDrawnWhole) {
             EXPECT_GE(Graphics::PartlyCoveredDraws() - coveredBefore, 5u) << c.what;
         }
         EXPECT_EQ(rendertest::ScreenPixels(guessed.g), rendertest::ScreenPixels(whole.g)) << c.what;
-        // After a miss the next frames are drawn whole for a while, and every frame stays right.
+        // After a miss the next frame is drawn whole (the guesses start again from frames that held),
+        // and every frame stays right.
         const uint64_t coveredAfter = Graphics::PartlyCoveredDraws();
         for (int i = 0; i < 4; ++i) {
             whole.Run(c.frame);
             EXPECT_TRUE(guessed.RunFrame(c.frame)) << c.what;
             EXPECT_EQ(rendertest::ScreenPixels(guessed.g), rendertest::ScreenPixels(whole.g)) << c.what;
-            if (!c.guessHolds && i < 2) {
+            if (!c.guessHolds && i < 1) {
                 EXPECT_EQ(Graphics::PartlyCoveredDraws(), coveredAfter) << c.what;
             }
         }

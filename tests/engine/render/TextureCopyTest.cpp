@@ -248,6 +248,58 @@ TEST(TextureCopyTest, TexturedQuadsMatchSdlPixelForPixel) {
     SDL_DestroyTexture(background);
 }
 
+// Flipped sprites SDL reads as rects, from well inside the clip to a little and well outside each
+// of its sides: the ones wholly outside are passed over, and every picture is SDL's.
+TEST(TextureCopyTest, FlippedQuadsAroundTheClipMatchSdl) {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* background = MakeBackground(g);
+    std::mt19937 gen(9);
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    const SDL_Rect clip{10, 8, 30, 22};
+    const int tw = 7, th = 5;
+    const auto px = Noise(gen, tw * th);
+    SDL_Texture* t[2];
+    SDL_Renderer* r[2] = {g.Renderer(), ref.renderer};
+    for (int i = 0; i < 2; ++i) {
+        t[i] = SDL_CreateTexture(r[i], SDL_PIXELFORMAT_ARGB8888,
+                                 i == 0 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, tw, th);
+        SDL_UpdateTexture(t[i], nullptr, px.data(), tw * 4);
+        SDL_SetTextureBlendMode(t[i], SDL_BLENDMODE_BLEND);
+    }
+    const float w = 9.5f, h = 6.25f;
+    for (float off = -w - 9; off <= 31; off += 0.75f)
+        for (int side = 0; side < 4; ++side)
+            for (int flip = 1; flip < 4; ++flip) {
+                PutBackground(g, background, ref, gen);
+                // Along one axis through the clip, the other in its middle.
+                const float x = side < 2 ? static_cast<float>(side == 0 ? clip.x : clip.x + clip.w) + off - 10
+                                         : static_cast<float>(clip.x + 12);
+                const float y = side < 2
+                                    ? static_cast<float>(clip.y + 8)
+                                    : static_cast<float>(side == 2 ? clip.y : clip.y + clip.h) + off - 10;
+                const float u0 = (flip & 1) ? 1.0f : 0.0f, v0 = (flip & 2) ? 1.0f : 0.0f;
+                SDL_Vertex v[4] = {};
+                const float xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
+                const float us[4] = {u0, 1 - u0, 1 - u0, u0}, vs[4] = {v0, v0, 1 - v0, 1 - v0};
+                for (int i = 0; i < 4; ++i) {
+                    v[i].position = SDL_FPoint{xs[i], ys[i]};
+                    v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
+                    v[i].color = SDL_Color{255, 255, 255, 255};
+                }
+                for (SDL_Renderer* rr : r) SDL_RenderSetClipRect(rr, &clip);
+                g.DrawGeometry(t[0], v, 4, quad, 6);
+                SDL_RenderGeometry(ref.renderer, t[1], v, 4, quad, 6);
+                SDL_RenderFlush(ref.renderer);
+                const auto a = rendertest::ScreenPixels(g), b = ref.Pixels();
+                ASSERT_EQ(a, b) << "side " << side << " offset " << off << " flip " << flip << "; "
+                                << FirstDifference(a, b);
+            }
+    for (auto* tex : t) SDL_DestroyTexture(tex);
+    SDL_DestroyTexture(background);
+}
+
 // Textured triangles of every kind the models give: flat and shaded, opaque and see-through,
 // replacing or blended, small and far larger than the picture, facing either way, and corners
 // beyond the reach of SDL's 32-bit steps (left to SDL).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -181,8 +182,112 @@ TEST(TriangleFillTest, ShadedMeshesSharingEdgesMatchSdl) {
     SDL_DestroyTexture(noise);
 }
 
-// A clear the next mesh may leave out under the rows its opaque triangles replace whole: the
-// picture is the clear and the mesh drawn one after the other, whatever follows the clear.
+// Bands of a sky: each triangle shaded only from row to row (two corners of one colour on one
+// row), so a run is one colour. Opaque, see-through, fading to clear, and corners that snap onto
+// the same row from fractions apart; facing either way, some far wider than the picture.
+TEST(TriangleFillTest, BandsShadedOnlyDownTheRowsMatchSdl) {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* noise =
+        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_SetTextureBlendMode(noise, SDL_BLENDMODE_NONE);
+    std::mt19937 gen(23);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_real_distribution<float> frac(0.0f, 0.99f), row(-20.0f, kH + 20.0f);
+    for (int round = 0; round < 400; ++round) {
+        PutNoise(g, noise, ref, static_cast<uint32_t>(round));
+        const int alphaKind = round % 4;  // opaque, one see-through, fading to clear, clear to opaque
+        auto color = [&](int corner) {
+            const uint8_t a = alphaKind == 0   ? 255
+                              : alphaKind == 1 ? static_cast<uint8_t>(1 + byte(gen) % 254)
+                              : alphaKind == 2 ? static_cast<uint8_t>(corner == 0 ? 255 : 0)
+                                               : static_cast<uint8_t>(corner == 0 ? 0 : 255);
+            return SDL_Color{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                             static_cast<uint8_t>(byte(gen)), a};
+        };
+        const float wide = round % 5 == 0 ? 3000.0f : 30.0f;
+        const float level = std::floor(row(gen)), apex = row(gen);
+        const SDL_Color edge = color(0), tip = color(1);
+        Batch b;
+        const bool flip = round % 2 == 1;
+        const SDL_FPoint left{-wide + frac(gen), level + frac(gen)},
+            right{kW + wide + frac(gen), level + frac(gen)};
+        const SDL_FPoint top{frac(gen) * kW, apex};
+        for (const SDL_FPoint& p : {flip ? right : left, flip ? left : right, top}) {
+            SDL_Vertex v{};
+            v.position = p;
+            v.color = p.y == apex ? tip : edge;
+            b.indices.push_back(static_cast<int>(b.vertices.size()));
+            b.vertices.push_back(v);
+        }
+        g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                       static_cast<int>(b.indices.size()));
+        SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                           b.indices.data(), static_cast<int>(b.indices.size()));
+        SDL_RenderFlush(ref.renderer);
+        ASSERT_EQ(rendertest::ScreenPixels(g), ref.Pixels()) << "round " << round;
+    }
+    SDL_DestroyTexture(noise);
+}
+
+// Tiles: two triangles on corners of their own that make an upright rect of one opaque colour are
+// filled as that rect. Either diagonal, either winding, corners in any order, fractional and
+// negative, clipped; and pairs that are no tile (a corner a pixel off, see-through, two colours).
+TEST(TriangleFillTest, TilesOfTwoTrianglesMatchSdl) {
+    Graphics g;
+    ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
+    Reference ref;
+    SDL_Texture* noise =
+        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_SetTextureBlendMode(noise, SDL_BLENDMODE_NONE);
+    std::mt19937 gen(31);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_real_distribution<float> pos(-15.0f, kW + 5.0f), ext(1.0f, 40.0f), frac(0.0f, 0.99f);
+    for (int round = 0; round < 800; ++round) {
+        PutNoise(g, noise, ref, static_cast<uint32_t>(round));
+        const bool clipped = round % 3 == 0;
+        const SDL_Rect clip{byte(gen) % kW - 4, byte(gen) % kH - 4, byte(gen) % 50 + 5, byte(gen) % 40 + 5};
+        for (SDL_Renderer* r : {g.Renderer(), ref.renderer})
+            SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+        const float x = pos(gen), y = pos(gen), w = ext(gen), h = ext(gen);
+        const SDL_Color c{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                          static_cast<uint8_t>(byte(gen)), 255};
+        // Corners 0..3: top left, top right, bottom left, bottom right, each a fraction off.
+        SDL_FPoint corner[4] = {{x + frac(gen), y + frac(gen)},
+                                {x + w + frac(gen), y + frac(gen)},
+                                {x + frac(gen), y + h + frac(gen)},
+                                {x + w + frac(gen), y + h + frac(gen)}};
+        const int shape = round % 8;
+        // The diagonal 1-2 or 0-3; the corners of each triangle in one of three orders.
+        std::array<int, 6> order =
+            shape % 2 == 0 ? std::array<int, 6>{0, 1, 2, 1, 3, 2} : std::array<int, 6>{0, 1, 3, 0, 3, 2};
+        std::rotate(order.begin(), order.begin() + (round / 8) % 3, order.begin() + 3);
+        if ((round / 24) % 2 == 1) std::swap(order[4], order[5]);
+        Batch b;
+        for (int k : order) {
+            SDL_Vertex v{};
+            v.position = corner[k];
+            v.color = c;
+            b.indices.push_back(static_cast<int>(b.vertices.size()));
+            b.vertices.push_back(v);
+        }
+        if (shape == 6) b.vertices[4].position.x += 1.0f;                               // a corner off
+        if (shape == 7) b.vertices[0].color.a = static_cast<uint8_t>(byte(gen) % 255);  // see-through
+        if (shape == 5) b.vertices[3].color.g ^= 1;                                     // two colours
+        g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                       static_cast<int>(b.indices.size()));
+        SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                           b.indices.data(), static_cast<int>(b.indices.size()));
+        SDL_RenderFlush(ref.renderer);
+        ASSERT_EQ(rendertest::ScreenPixels(g), ref.Pixels()) << "round " << round << " shape " << shape;
+    }
+    SDL_DestroyTexture(noise);
+}
+
+// A clear the next mesh may leave out under the rows its opaque triangles replace whole, and a
+// mesh held back over it that the mesh after it may leave out the same way: the picture is each
+// drawn one after the other, whatever follows (under the same clip or another).
 void ExpectClearsUnderMeshesMatchSdl() {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
@@ -213,6 +318,20 @@ void ExpectClearsUnderMeshesMatchSdl() {
         SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(ref.renderer, &rect);
         SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_BLEND);
+        g.BeginFrame(false);
+        if ((round / 4) % 2 == 1) {
+            g.HoldNextMesh();
+            const Batch sky = RandomBatch(gen, round);
+            g.DrawGeometry(nullptr, sky.vertices.data(), static_cast<int>(sky.vertices.size()),
+                           sky.indices.data(), static_cast<int>(sky.indices.size()));
+            SDL_RenderGeometry(ref.renderer, nullptr, sky.vertices.data(),
+                               static_cast<int>(sky.vertices.size()), sky.indices.data(),
+                               static_cast<int>(sky.indices.size()));
+            if ((round / 8) % 3 == 2) {
+                const SDL_Rect other{clip.x + 3, clip.y - 2, clip.w, clip.h + 5};
+                for (SDL_Renderer* r : {g.Renderer(), ref.renderer}) SDL_RenderSetClipRect(r, &other);
+            }
+        }
 
         // Next: a mesh with bands of rows replaced whole (flat, shaded or see-through) among random
         // triangles, another fill, or nothing before the clear is landed.
@@ -254,7 +373,7 @@ void ExpectClearsUnderMeshesMatchSdl() {
             SDL_SetRenderDrawColor(ref.renderer, 10, 200, 30, 90);
             SDL_RenderFillRectF(ref.renderer, &over);
         }
-        g.LandFill();
+        g.EndFrame();
         SDL_RenderFlush(ref.renderer);
         ASSERT_EQ(rendertest::ScreenPixels(g), ref.Pixels()) << "round " << round << " next " << next;
     }
