@@ -25,8 +25,8 @@ void BattleViewDebug::Start() {
     set(5, "Next BG", on([](BattleViewDebug& d) { d.StepBG(1); }));
     using C = eMonsterCategory;
     // The codes are those of the model names: "DR" is the serpent, "WV" the dragon. No cat.
-    const std::pair<const char*, C> kinds[] = {{"WO", C::Wolf},    {"BD", C::Bird},    {"HR", C::Horse},
-                                               {"BF", C::Buffalo}, {"DR", C::Serpent}, {"WV", C::Dragon},
+    const std::pair<const char*, C> kinds[] = {{"WO", C::Wolf},     {"BD", C::Bird},    {"HR", C::Horse},
+                                               {"BF", C::Buffalo},  {"DR", C::Serpent}, {"WV", C::Dragon},
                                                {"HM", C::DemiHuman}};
     for (int i = 0; i < 7; ++i) {
         const C category = kinds[i].second;
@@ -84,10 +84,14 @@ namespace {
 using ABM = AssetBundleMgr;
 
 // The model kind shown for each eMonsterCategory; the demo has no cat: its entry is a demi-human woman.
-constexpr eMonsterModelCategory kModelCategory[] = {
-    eMonsterModelCategory::Wolf,    eMonsterModelCategory::Bird,   eMonsterModelCategory::Horse,
-    eMonsterModelCategory::Buffalo, eMonsterModelCategory::Serpent, eMonsterModelCategory::Dragon,
-    eMonsterModelCategory::DemiHuman_Female, eMonsterModelCategory::DemiHuman_Male};
+constexpr eMonsterModelCategory kModelCategory[] = {eMonsterModelCategory::Wolf,
+                                                    eMonsterModelCategory::Bird,
+                                                    eMonsterModelCategory::Horse,
+                                                    eMonsterModelCategory::Buffalo,
+                                                    eMonsterModelCategory::Serpent,
+                                                    eMonsterModelCategory::Dragon,
+                                                    eMonsterModelCategory::DemiHuman_Female,
+                                                    eMonsterModelCategory::DemiHuman_Male};
 
 bool Settled(int id) {
     return id == -1 || ABM::isLoaded(id) || ABM::isError(id);
@@ -105,7 +109,8 @@ void BattleViewDebugLoader::Request() {
     for (int mapID : backgroundMapIDs) {
         std::vector<int> ids;
         for (int slot = 0; slot < 3; ++slot)
-            ids.push_back(ABM::LoadReq_Map(mapID, ABM::eMapType::Battle, static_cast<ABM::eMapAssetType>(slot)));
+            ids.push_back(
+                ABM::LoadReq_Map(mapID, ABM::eMapType::Battle, static_cast<ABM::eMapAssetType>(slot)));
         m_StageLoads.push_back(std::move(ids));
     }
     for (int child = 0; child < 2; ++child) {

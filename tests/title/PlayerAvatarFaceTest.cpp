@@ -26,7 +26,8 @@ protected:
         std::vector<uint8_t> px;
         int w = 0, h = 0;
         EXPECT_TRUE(presentation->GetGraphics().ReadPixels(px, w, h));
-        const size_t i = (static_cast<size_t>(h / 2) * static_cast<size_t>(w) + static_cast<size_t>(w / 2)) * 4;
+        const size_t i =
+            (static_cast<size_t>(h / 2) * static_cast<size_t>(w) + static_cast<size_t>(w / 2)) * 4;
         return engine::Color32(px[i], px[i + 1], px[i + 2], px[i + 3]);
     }
 };
@@ -50,7 +51,8 @@ TEST_F(PlayerAvatarFaceTest, TheOffsetPicksTheExpressionsQuarter) {
     material->SetTexture("_Sampler", tex);
     material->mainTextureScale = {0.5f, 0.5f};
     face->materials.push_back(material);
-    face->pieces.push_back(PlayerAvatarPartRenderer::Piece{{0, 0, 0}, {2, 2}, engine::Color::white, 0, "", true});
+    face->pieces.push_back(
+        PlayerAvatarPartRenderer::Piece{{0, 0, 0}, {2, 2}, engine::Color::white, 0, "", true});
 
     struct Case {
         engine::Vector2 offset;
