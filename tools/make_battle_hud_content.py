@@ -528,7 +528,7 @@ def write_hud():
                  "damageNumberSpriteList": ["Sprites/Battle/digit%d" % n for n in range(10)],
                  "skillInfoButtonSpriteList": ["Sprites/Battle/skill_normal", "Sprites/Battle/skill_boost"]},
                 children=[node("Canvas", stretch(), children=[
-                    node("battle_bg", stretch(), img("#00000001", raycast=True), {"component": "BattleUIBackgroundTouch"}),
+                    node("battle_bg", stretch(), img("#00000000", raycast=True), {"component": "BattleUIBackgroundTouch"}),
                     node("battle_follow", stretch(), children=follow, active=False),
                     node("Panel_BG", stretch(), {"component": "CanvasGroup"}, children=[
                         node("battle_root", stretch(), {"component": "CanvasGroup"}, children=[
