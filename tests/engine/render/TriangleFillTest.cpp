@@ -35,10 +35,26 @@ void PutNoise(Graphics& g, SDL_Texture* tex, Reference& ref, uint32_t seed) {
     ref.Put(px);
 }
 
+// The texture PutNoise fills, copied without blending.
+SDL_Texture* MakeNoiseTexture(Graphics& g) {
+    SDL_Texture* tex =
+        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    return tex;
+}
+
 struct Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
+
+// The batch drawn by ours and by SDL's software renderer (whose queue the caller flushes).
+void DrawBoth(Graphics& g, Reference& ref, const Batch& b) {
+    g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                   static_cast<int>(b.indices.size()));
+    SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                       b.indices.data(), static_cast<int>(b.indices.size()));
+}
 
 // Triangles of every kind the meshes give: flat and shaded, opaque, see-through and fading out,
 // small and far larger than the picture, with fractional and negative corners, facing either way.
@@ -78,9 +94,7 @@ void ExpectRandomBatchesMatchSdl() {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
     Reference ref;
-    SDL_Texture* noise =
-        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-    SDL_SetTextureBlendMode(noise, SDL_BLENDMODE_NONE);
+    SDL_Texture* noise = MakeNoiseTexture(g);
     std::mt19937 gen(11);
     std::uniform_int_distribution<int> byte(0, 255);
     for (int round = 0; round < 2000; ++round) {
@@ -90,10 +104,7 @@ void ExpectRandomBatchesMatchSdl() {
         for (SDL_Renderer* r : {g.Renderer(), ref.renderer})
             SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
         const Batch b = RandomBatch(gen, round);
-        g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                       static_cast<int>(b.indices.size()));
-        SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                           b.indices.data(), static_cast<int>(b.indices.size()));
+        DrawBoth(g, ref, b);
         SDL_RenderFlush(ref.renderer);
         const auto mine = rendertest::ScreenPixels(g), sdl = ref.Pixels();
         if (mine == sdl) continue;
@@ -129,9 +140,7 @@ TEST(TriangleFillTest, ShadedMeshesSharingEdgesMatchSdl) {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
     Reference ref;
-    SDL_Texture* noise =
-        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-    SDL_SetTextureBlendMode(noise, SDL_BLENDMODE_NONE);
+    SDL_Texture* noise = MakeNoiseTexture(g);
     std::mt19937 gen(5);
     std::uniform_real_distribution<float> jitter(-2.5f, 2.5f);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -172,10 +181,7 @@ TEST(TriangleFillTest, ShadedMeshesSharingEdgesMatchSdl) {
             b.indices.push_back(static_cast<int>(b.vertices.size()));
             b.vertices.push_back(grid[static_cast<size_t>(k)]);
         }
-        g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                       static_cast<int>(b.indices.size()));
-        SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                           b.indices.data(), static_cast<int>(b.indices.size()));
+        DrawBoth(g, ref, b);
         SDL_RenderFlush(ref.renderer);
         ASSERT_EQ(rendertest::ScreenPixels(g), ref.Pixels()) << "round " << round;
     }
@@ -189,9 +195,7 @@ TEST(TriangleFillTest, BandsShadedOnlyDownTheRowsMatchSdl) {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
     Reference ref;
-    SDL_Texture* noise =
-        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-    SDL_SetTextureBlendMode(noise, SDL_BLENDMODE_NONE);
+    SDL_Texture* noise = MakeNoiseTexture(g);
     std::mt19937 gen(23);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_real_distribution<float> frac(0.0f, 0.99f), row(-20.0f, kH + 20.0f);
@@ -221,10 +225,7 @@ TEST(TriangleFillTest, BandsShadedOnlyDownTheRowsMatchSdl) {
             b.indices.push_back(static_cast<int>(b.vertices.size()));
             b.vertices.push_back(v);
         }
-        g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                       static_cast<int>(b.indices.size()));
-        SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                           b.indices.data(), static_cast<int>(b.indices.size()));
+        DrawBoth(g, ref, b);
         SDL_RenderFlush(ref.renderer);
         ASSERT_EQ(rendertest::ScreenPixels(g), ref.Pixels()) << "round " << round;
     }
@@ -238,9 +239,7 @@ TEST(TriangleFillTest, TilesOfTwoTrianglesMatchSdl) {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
     Reference ref;
-    SDL_Texture* noise =
-        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-    SDL_SetTextureBlendMode(noise, SDL_BLENDMODE_NONE);
+    SDL_Texture* noise = MakeNoiseTexture(g);
     std::mt19937 gen(31);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_real_distribution<float> pos(-15.0f, kW + 5.0f), ext(1.0f, 40.0f), frac(0.0f, 0.99f);
@@ -275,10 +274,7 @@ TEST(TriangleFillTest, TilesOfTwoTrianglesMatchSdl) {
         if (shape == 6) b.vertices[4].position.x += 1.0f;                               // a corner off
         if (shape == 7) b.vertices[0].color.a = static_cast<uint8_t>(byte(gen) % 255);  // see-through
         if (shape == 5) b.vertices[3].color.g ^= 1;                                     // two colours
-        g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                       static_cast<int>(b.indices.size()));
-        SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                           b.indices.data(), static_cast<int>(b.indices.size()));
+        DrawBoth(g, ref, b);
         SDL_RenderFlush(ref.renderer);
         ASSERT_EQ(rendertest::ScreenPixels(g), ref.Pixels()) << "round " << round << " shape " << shape;
     }
@@ -292,9 +288,7 @@ void ExpectClearsUnderMeshesMatchSdl() {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
     Reference ref;
-    SDL_Texture* noise =
-        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-    SDL_SetTextureBlendMode(noise, SDL_BLENDMODE_NONE);
+    SDL_Texture* noise = MakeNoiseTexture(g);
     std::mt19937 gen(23);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_real_distribution<float> pos(-10.0f, kW + 10.0f);
@@ -322,11 +316,7 @@ void ExpectClearsUnderMeshesMatchSdl() {
         if ((round / 4) % 2 == 1) {
             g.HoldNextMesh();
             const Batch sky = RandomBatch(gen, round);
-            g.DrawGeometry(nullptr, sky.vertices.data(), static_cast<int>(sky.vertices.size()),
-                           sky.indices.data(), static_cast<int>(sky.indices.size()));
-            SDL_RenderGeometry(ref.renderer, nullptr, sky.vertices.data(),
-                               static_cast<int>(sky.vertices.size()), sky.indices.data(),
-                               static_cast<int>(sky.indices.size()));
+            DrawBoth(g, ref, sky);
             if ((round / 8) % 3 == 2) {
                 const SDL_Rect other{clip.x + 3, clip.y - 2, clip.w, clip.h + 5};
                 for (SDL_Renderer* r : {g.Renderer(), ref.renderer}) SDL_RenderSetClipRect(r, &other);
@@ -363,10 +353,7 @@ void ExpectClearsUnderMeshesMatchSdl() {
             std::shuffle(faces.begin(), faces.end(), gen);
             b.indices.clear();
             for (const auto& f : faces) b.indices.insert(b.indices.end(), f.begin(), f.end());
-            g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                           static_cast<int>(b.indices.size()));
-            SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                               b.indices.data(), static_cast<int>(b.indices.size()));
+            DrawBoth(g, ref, b);
         } else if (next == 2) {
             const SDL_FRect over{pos(gen), pos(gen), 12, 9};
             g.FillRect(over.x, over.y, over.w, over.h, engine::Color32(10, 200, 30, 90), true);
@@ -394,9 +381,7 @@ TEST(TriangleFillTest, FarCornersAndSharedCornersAreDrawnBySdl) {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
     Reference ref;
-    SDL_Texture* noise =
-        SDL_CreateTexture(g.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
-    SDL_SetTextureBlendMode(noise, SDL_BLENDMODE_NONE);
+    SDL_Texture* noise = MakeNoiseTexture(g);
     auto vertex = [](float x, float y, SDL_Color c) {
         SDL_Vertex v{};
         v.position = SDL_FPoint{x, y};
@@ -413,10 +398,7 @@ TEST(TriangleFillTest, FarCornersAndSharedCornersAreDrawnBySdl) {
     for (size_t i = 0; i < cases.size(); ++i) {
         PutNoise(g, noise, ref, static_cast<uint32_t>(i));
         const Batch& b = cases[i];
-        g.DrawGeometry(nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                       static_cast<int>(b.indices.size()));
-        SDL_RenderGeometry(ref.renderer, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                           b.indices.data(), static_cast<int>(b.indices.size()));
+        DrawBoth(g, ref, b);
         SDL_RenderFlush(ref.renderer);
         EXPECT_EQ(rendertest::ScreenPixels(g), ref.Pixels()) << "case " << i;
     }
