@@ -367,11 +367,15 @@ private:
     bool m_HaveBattleSkill = false;
 };
 
-// The battle background: a pointer released on it reaches the HUD.
-class BattleUIBackgroundTouch : public engine::Behaviour, public engine::IPointerUpHandler {
+// The battle background: a pointer released on it reaches the HUD. It takes the press too, since
+// a release goes only to the object that was pressed.
+class BattleUIBackgroundTouch : public engine::Behaviour,
+                                public engine::IPointerDownHandler,
+                                public engine::IPointerUpHandler {
     ENGINE_COMPONENT(BattleUIBackgroundTouch)
 public:
     BattleUIBackgroundTouch() = default;
     BattleUIBackgroundTouch(const BattleUIBackgroundTouch&) = default;
+    void OnPointerDown(engine::PointerEventData& /*data*/) override {}
     void OnPointerUp(engine::PointerEventData& data) override;
 };

@@ -13,6 +13,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Widgets.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
@@ -399,3 +400,30 @@ TEST_F(BattleHUDInputTest, ALongPressRaisesTheBoostWhileHeldAndNoSkillAtRelease)
 }
 
 }  // namespace
+
+// The unit's description is left by a tap on the empty battle screen beside it: the background
+// takes the press, so the release reaches it; a tap on the description itself is not one.
+TEST_F(BattleHUDInputTest, ATapOnTheEmptyScreenRaisesTheBackground) {
+    Hud::SetMode_MonsterInfo();
+    BattleMonsterInfo unit;
+    unit.m_Name = "テスト";
+    Hud::ShowMonsterInfo(7, &unit);
+    Frames(20);
+    const engine::Vector2 empty(20, 20);
+    engine::GameObject* hit = engine::UISystem::Raycast(empty);
+    ASSERT_TRUE(hit && hit->GetName() == "battle_bg") << (hit ? UITap::PathOf(hit) : "nothing");
+    auto raisedBy = [&](engine::Vector2 point) {
+        bool raised = false;
+        probe->onUpdate = [&](int) { raised = raised || Hud::CheckInpTrig(eBattleButton::BG); };
+        UITap taps(*app);
+        taps.TapAt(point);
+        Frames(2);
+        probe->onUpdate = nullptr;
+        return raised;
+    };
+    EXPECT_TRUE(raisedBy(empty));
+    const auto onDescription =
+        UITap::ScreenPoint(hud->GetMonsterDescription()->GetInfoWindow()->gameObject());
+    ASSERT_TRUE(onDescription);
+    EXPECT_FALSE(raisedBy(*onDescription));
+}
