@@ -135,13 +135,15 @@ private:
 
 int DefaultThreads() {
     if (const char* env = std::getenv("VANDREL_FILL_THREADS")) return std::clamp(std::atoi(env), 1, 16);
-    // Shared out, a frame's draws gained little over one thread (each band sets up every
-    // triangle again, and the waits cost as much as the rows), so sharing is asked for.
-    return 1;
+    // A frame's paints land in bands shared out once a frame; past four threads the bands wait on
+    // memory more than on cores, and half the cores are left to the rest of the game.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores / 2, 1, 4);
 }
 
-// A band of 64 rows of a full-size frame (276 KB) stays in a core's L2 across all its paints.
-constexpr int kDefaultBandRows = 64;
+// A band of 32 rows of a full-size frame (138 KB) stays in a core's L2 across all its paints, and
+// a frame has enough of them for the threads to even out.
+constexpr int kDefaultBandRows = 32;
 
 int DefaultBandRows() {
     if (const char* env = std::getenv("VANDREL_FILL_BAND")) return std::clamp(std::atoi(env), 1, 4096);

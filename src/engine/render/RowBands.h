@@ -38,7 +38,7 @@ public:
     // Threads in all, the caller's included (1: no helpers), and the smallest draw worth sharing.
     static void Configure(int threads, int64_t minPixels);
     static int Threads();
-    // Back to one thread (or VANDREL_FILL_THREADS) and large draws only.
+    // Back to the default threads (or VANDREL_FILL_THREADS), band size and large draws only.
     static void ConfigureDefault();
 };
 

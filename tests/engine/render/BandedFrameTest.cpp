@@ -57,8 +57,8 @@ std::vector<uint32_t> TexturePixels(int index) {
 
 SDL_Color RandomColor(std::mt19937& gen, int alphaKind) {
     std::uniform_int_distribution<int> byte(0, 255);
-    SDL_Color c{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
-                255};
+    SDL_Color c{static_cast<uint8_t>(byte(gen)), static_cast<uint8_t>(byte(gen)),
+                static_cast<uint8_t>(byte(gen)), 255};
     if (alphaKind == 1) c.a = static_cast<uint8_t>(byte(gen));
     if (alphaKind == 2) c.a = 0;
     return c;
@@ -77,7 +77,8 @@ void AddTriangles(std::mt19937& gen, int count, bool large, std::vector<SDL_Vert
         const bool shaded = shade(gen) == 0;
         for (int k = 0; k < 3; ++k) {
             SDL_Vertex x{};
-            x.position = SDL_FPoint{cx + (large ? big(gen) : small(gen)), cy + (large ? big(gen) : small(gen))};
+            x.position =
+                SDL_FPoint{cx + (large ? big(gen) : small(gen)), cy + (large ? big(gen) : small(gen))};
             x.color = shaded ? RandomColor(gen, a) : flat;
             idx.push_back(static_cast<int>(v.size()));
             v.push_back(x);
@@ -231,7 +232,8 @@ Frame RandomFrame(uint32_t seed) {
                 d.kind = Draw::SdlRect;
                 const SDL_FRect r = RandomRect(gen);
                 const SDL_Color c = RandomColor(gen, 1);
-                const SDL_FPoint p[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+                const SDL_FPoint p[4] = {
+                    {r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
                 for (const SDL_FPoint& q : p) {
                     SDL_Vertex v{};
                     v.position = q;
@@ -293,8 +295,8 @@ void DrawOn(Graphics& g, Textures& tex, const Frame& f) {
         const int n = static_cast<int>(d.vertices.size()), k = static_cast<int>(d.indices.size());
         switch (d.kind) {
             case Draw::Fill:
-                g.FillRect(d.rect.x, d.rect.y, d.rect.w, d.rect.h, Color32(d.color.r, d.color.g, d.color.b, d.color.a),
-                           d.blend);
+                g.FillRect(d.rect.x, d.rect.y, d.rect.w, d.rect.h,
+                           Color32(d.color.r, d.color.g, d.color.b, d.color.a), d.blend);
                 break;
             case Draw::StageMeshes:
                 g.FillRectUnder(d.rect.x, d.rect.y, d.rect.w, d.rect.h,
