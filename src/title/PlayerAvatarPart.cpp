@@ -81,6 +81,7 @@ void PlayerAvatarPartRenderer::Draw(const engine::RenderView& view) {
     std::stable_sort(quads.begin(), quads.end(),
                      [](const Quad& a, const Quad& b) { return a.depth > b.depth; });
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    view.graphics->Land();
     for (const Quad& q : quads) SDL_RenderGeometry(view.renderer, q.tex, q.v.data(), 4, indices, 6);
 }
 

@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "engine/assets/Texture.h"
@@ -46,6 +49,39 @@ bool LockSource(SDL_Texture* texture, int width, int height, CopySource& source)
 }
 
 }  // namespace
+
+// A paint waiting for the frame's bands; it owns what it reads.
+struct Graphics::Paint {
+    int top = 0, bottom = 0;
+    std::function<void(int, int)> rows;
+};
+
+template <class F>
+void Graphics::Queue(int top, int bottom, int64_t pixels, F&& rows) {
+    if (top >= bottom) return;
+    if (!s_Banded || !m_InFrame) {
+        RowBands::Run(top, bottom, pixels, rows);
+        return;
+    }
+    m_Paints.push_back(Paint{top, bottom, std::function<void(int, int)>(std::forward<F>(rows))});
+}
+
+void Graphics::Land() {
+    LandFill();
+    if (m_Paints.empty()) return;
+    int top = INT_MAX, bottom = INT_MIN;
+    for (const Paint& p : m_Paints) {
+        top = std::min(top, p.top);
+        bottom = std::max(bottom, p.bottom);
+    }
+    // Each band runs every paint that reaches it, in order, on its own rows.
+    auto band = [this](int first, int end) {
+        for (const Paint& p : m_Paints)
+            if (p.top < end && first < p.bottom) p.rows(std::max(first, p.top), std::min(end, p.bottom));
+    };
+    RowBands::RunBands(top, bottom, RowBands::BandRows(), band);
+    m_Paints.clear();
+}
 
 // An untextured draw held back until the next one, copied.
 struct Graphics::PendingMesh {
@@ -105,6 +141,7 @@ void Graphics::AddCloseHook(void (*hook)()) {
 }
 
 void Graphics::Close() {
+    Land();
     m_Pending.active = false;
     m_HoldMesh = false;
     if (m_PendingMesh) m_PendingMesh->active = false;
@@ -135,6 +172,8 @@ SDL_Texture* Graphics::Upload(const std::shared_ptr<Texture>& texture) {
     const bool same = up.handle && up.texture.lock() == texture;
     if (same && up.revision == texture->GetRevision()) return up.handle;
     if (up.handle) {
+        // Queued copies may read the pixels about to change, or the texture about to go.
+        Land();
         int w = 0, h = 0;
         SDL_QueryTexture(up.handle, nullptr, nullptr, &w, &h);
         // A texture at the address of a freed one, or resized: a new upload.
@@ -196,7 +235,10 @@ bool Graphics::IsOpaque(SDL_Texture* uploaded) const {
 void Graphics::SetTarget(const std::shared_ptr<RenderTexture>& target) {
     LandFill();
     if (!m_Renderer) return;
-    SDL_SetRenderTarget(m_Renderer, target ? TargetOf(target) : nullptr);
+    SDL_Texture* to = target ? TargetOf(target) : nullptr;
+    // The queue waits across cameras that draw to the screen alike.
+    if (to != SDL_GetRenderTarget(m_Renderer)) Land();
+    SDL_SetRenderTarget(m_Renderer, to);
 }
 
 namespace {
@@ -214,7 +256,7 @@ constexpr int kDistrustFrames = 128;
 }  // namespace
 
 void Graphics::BeginFrame(bool hideCovered) {
-    LandFill();
+    Land();
     m_InFrame = true;
     m_Draw = 0;
     m_ExpectedCover = hideCovered ? m_LastCover : 0;
@@ -242,7 +284,7 @@ void Graphics::BeginFrame(bool hideCovered) {
 }
 
 bool Graphics::EndFrame() {
-    LandFill();
+    Land();
     m_InFrame = false;
     // A frame that ended before the guessed cover hid draws nothing covers.
     bool held = !m_CoverMissed && m_Draw >= m_ExpectedCover;
@@ -359,17 +401,18 @@ void Graphics::LandFill() {
     FillPendingRows(m_Pending, m_Pending.y, m_Pending.y + m_Pending.h);
 }
 
-void Graphics::FillPendingRows(const PendingFill& fill, int first, int end) const {
+void Graphics::FillPendingRows(const PendingFill& fill, int first, int end) {
     if (first >= end) return;
     auto* base = static_cast<uint8_t*>(m_Surface->pixels);
     const auto pitch = static_cast<size_t>(m_Surface->pitch);
-    auto rows = [&](int a, int b) {
+    const int x = fill.x, w = fill.w;
+    const uint32_t pixel = fill.pixel;
+    Queue(first, end, int64_t{w} * (end - first), [base, pitch, x, w, pixel](int a, int b) {
         for (int y = a; y < b; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + fill.x;
-            std::fill(row, row + fill.w, fill.pixel);
+            auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + x;
+            std::fill(row, row + w, pixel);
         }
-    };
-    RowBands::Run(first, end, int64_t{fill.w} * (end - first), rows);
+    });
 }
 
 void Graphics::FillRectMade(float x, float y, float w, float h, Color32 color, bool blend, bool defer) {
@@ -390,6 +433,7 @@ void Graphics::FillRectMade(float x, float y, float w, float h, Color32 color, b
         return;
     }
     if (m_InFrame && draw == m_ExpectedCover) m_CoverMissed = true;
+    Land();
     SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
     SDL_SetRenderDrawBlendMode(m_Renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     const SDL_FRect rect{x, y, w, h};
@@ -475,13 +519,13 @@ bool Graphics::FillSurface(float x, float y, float w, float h, Color32 color, bo
         }
         NoteCover(rect.x, rect.y, rect.w, rect.h);
         for (const PixelRect& part : UncoveredParts(rect)) {
-            auto fill = [&](int first, int end) {
+            auto fill = [base, pitch, part, px](int first, int end) {
                 for (int y = first; y < end; ++y) {
                     auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + part.x;
                     std::fill(row, row + part.w, px);
                 }
             };
-            RowBands::Run(part.y, part.y + part.h, int64_t{part.w} * part.h, fill);
+            Queue(part.y, part.y + part.h, int64_t{part.w} * part.h, fill);
         }
         return true;
     }
@@ -489,13 +533,13 @@ bool Graphics::FillSurface(float x, float y, float w, float h, Color32 color, bo
     const uint32_t add = (a << 24) | (Div255(uint32_t{color.r} * a) << 16) |
                          (Div255(uint32_t{color.g} * a) << 8) | Div255(uint32_t{color.b} * a);
     for (const PixelRect& part : UncoveredParts(rect)) {
-        auto blendRows = [&](int first, int end) {
+        auto blendRows = [base, pitch, part, add, a](int first, int end) {
             for (int y = first; y < end; ++y) {
                 auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch) + part.x;
                 BlendRow(row, part.w, add, 255 - a);
             }
         };
-        RowBands::Run(part.y, part.y + part.h, int64_t{part.w} * part.h, blendRows);
+        Queue(part.y, part.y + part.h, int64_t{part.w} * part.h, blendRows);
     }
     return true;
 }
@@ -525,15 +569,20 @@ const std::vector<PixelRect>& Graphics::UncoveredParts(const SDL_Rect& rect) {
     return t_Parts;
 }
 
-void Graphics::CopyTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst) {
+void Graphics::CopyTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst, int flip) {
     LandFill();
     if (!m_Renderer || !texture || Hidden(true)) return;
     if (m_InFrame && m_Draw == m_ExpectedCover) m_CoverMissed = true;
-    if (CopySurface(texture, src, dst)) return;
-    SDL_RenderCopyF(m_Renderer, texture, src, dst);
+    flip &= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    if (CopySurface(texture, src, dst, flip)) return;
+    Land();
+    if (flip == 0)
+        SDL_RenderCopyF(m_Renderer, texture, src, dst);
+    else
+        SDL_RenderCopyExF(m_Renderer, texture, src, dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-bool Graphics::CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst) {
+bool Graphics::CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst, int flip) {
     SDL_Rect area;
     if (!s_CopyInPlace || !SurfaceWritable(area)) return false;
     Uint32 format = 0;
@@ -570,11 +619,22 @@ bool Graphics::CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_
     t_Hidden.clear();
     for (const Cover* c : t_Later) t_Hidden.push_back({c->x, c->y, c->w, c->h});
     PixelRect written;
-    const bool done =
-        CopyRect(target, m_Surface->w, m_Surface->h, source, from.x, from.y, from.w, from.h, x, y, w, h, how,
-                 HiddenRects{t_Hidden.data(), static_cast<int>(t_Hidden.size())}, &written);
+    // Decided now, with no row to paint; painted in the bands. SDL's software textures keep their
+    // pixels where the lock found them, so the source stays readable until the paint lands.
+    const bool done = CopyRect(target, m_Surface->w, m_Surface->h, source, from.x, from.y, from.w, from.h, x,
+                               y, w, h, how, HiddenRects{t_Hidden.data(), static_cast<int>(t_Hidden.size())},
+                               &written, flip, RowWindow{0, 0});
     SDL_UnlockTexture(texture);
     if (!done) return false;
+    if (written.w > 0 && written.h > 0) {
+        const int surfaceW = m_Surface->w, surfaceH = m_Surface->h;
+        Queue(written.y, written.y + written.h, int64_t{written.w} * written.h,
+              [=, hidden = t_Hidden](int first, int end) {
+                  CopyRect(target, surfaceW, surfaceH, source, from.x, from.y, from.w, from.h, x, y, w, h,
+                           how, HiddenRects{hidden.data(), static_cast<int>(hidden.size())}, nullptr, flip,
+                           RowWindow{first, end});
+              });
+    }
     ++s_SurfaceCopies;
     // Laid down whatever was under it: not blended, or an opaque picture at full alpha.
     if (!how.blend || (how.a == 255 && IsOpaque(texture)))
@@ -784,10 +844,12 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
     SDL_Rect area;
     if (texture) {
         LandFill();
-        if (s_CopyInPlace && SurfaceWritable(area))
+        if (s_CopyInPlace && SurfaceWritable(area)) {
             DrawTexturedGeometry(texture, vertices, vertexCount, indices, indexCount);
-        else
+        } else {
+            Land();
             SDL_RenderGeometry(m_Renderer, texture, vertices, vertexCount, indices, indexCount);
+        }
         return;
     }
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
@@ -804,7 +866,7 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
         shared = common == 2;
     }
     if (shared || mode != SDL_BLENDMODE_BLEND || !SurfaceWritable(area)) {
-        LandFill();
+        Land();
         SDL_RenderGeometry(m_Renderer, texture, vertices, vertexCount, indices, indexCount);
         return;
     }
@@ -826,7 +888,8 @@ void Graphics::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, in
     for (int t = 0; t + 2 < indexCount && inReach; t += 3)
         inReach = TriangleInReach(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
     if (!inReach) {
-        LandFill();
+        // Rare: made at once, with SDL's draws between its triangles.
+        Land();
         const FillSurface32 target = SurfaceTarget(m_Surface, area);
         for (int t = 0; t + 2 < indexCount; t += 3) {
             const int i[3] = {indices[t], indices[t + 1], indices[t + 2]};
@@ -1023,26 +1086,9 @@ void Graphics::FillMesh(const SDL_Vertex* vertices, const int* indices, int inde
             for (const auto& [a, b] : shownRows)
                 if (std::max(a, first) < std::min(b, end)) fn(std::max(a, first), std::min(b, end));
         };
-        // Large triangles are the ones a later opaque one may hide: a draw with some is filled
-        // front to back over a mask of what they cover.
-        auto rowsBand = [&](int first, int end) {
-            FillSurface32 rows = target;
-            rows.clipY = first;
-            rows.clipH = end - first;
-            if (anyLarge) {
-                FillFrontToBack(rows, under, vertices, indices, indexCount, triangleRows.data(), large.data(),
-                                first, end);
-                return;
-            }
-            if (under.active) FillUncovered(rows, under, vertices, indices, indexCount, first, end);
-            for (int t = 0; t + 2 < indexCount; t += 3) {
-                const auto [from, to] = triangleRows[static_cast<size_t>(t / 3)];
-                if (to <= first || from >= end) continue;
-                FillTriangle(rows, vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
-            }
-        };
-        auto band = [&](int first, int end) { eachShown(first, end, rowsBand); };
-        // Only the rows the triangles reach are shared out.
+        // The paint owns copies of what it reads: it may land after the caller's arrays are gone.
+        int vertexCount = 0;
+        for (int t = 0; t < indexCount; ++t) vertexCount = std::max(vertexCount, indices[t] + 1);
         const int first = drawTop, end = drawEnd;
         if (under.active) {
             // The fill's rows no triangle reaches are made whole; the bands see to the others.
@@ -1051,7 +1097,35 @@ void Graphics::FillMesh(const SDL_Vertex* vertices, const int* indices, int inde
             eachShown(under.y, std::min(below, std::max(under.y, first)), pending);
             eachShown(std::max(under.y, std::min(below, end)), below, pending);
         }
-        RowBands::Run(first, end, pixels, band);
+        Queue(first, end, pixels,
+              [this, target, under, anyLarge, shown = shownRows, rowsOf = triangleRows, isLarge = large,
+               verts = std::vector<SDL_Vertex>(vertices, vertices + vertexCount),
+               index = std::vector<int>(indices, indices + indexCount)](int a, int b) {
+                  const int count = static_cast<int>(index.size());
+                  // Large triangles are the ones a later opaque one may hide: a draw with some is
+                  // filled front to back over a mask of what they cover.
+                  auto rowsBand = [&](int from, int to) {
+                      FillSurface32 rows = target;
+                      rows.clipY = from;
+                      rows.clipH = to - from;
+                      if (anyLarge) {
+                          FillFrontToBack(rows, under, verts.data(), index.data(), count, rowsOf.data(),
+                                          isLarge.data(), from, to);
+                          return;
+                      }
+                      if (under.active)
+                          FillUncovered(rows, under, verts.data(), index.data(), count, from, to);
+                      for (int t = 0; t + 2 < count; t += 3) {
+                          const auto [top, bottom] = rowsOf[static_cast<size_t>(t / 3)];
+                          if (bottom <= from || top >= to) continue;
+                          FillTriangle(rows, verts[static_cast<size_t>(index[static_cast<size_t>(t)])],
+                                       verts[static_cast<size_t>(index[static_cast<size_t>(t + 1)])],
+                                       verts[static_cast<size_t>(index[static_cast<size_t>(t + 2)])]);
+                      }
+                  };
+                  for (const auto& [from, to] : shown)
+                      if (std::max(from, a) < std::min(to, b)) rowsBand(std::max(from, a), std::min(to, b));
+              });
     }
 }
 
@@ -1091,14 +1165,34 @@ void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, i
         if (locked) SDL_UnlockTexture(texture);
         locked = false;
     };
+    const int surfaceW = inPlace ? m_Surface->w : 0, surfaceH = inPlace ? m_Surface->h : 0;
+    // The screen rows corners reach at most, for the bands.
+    auto rowsOf = [&](std::initializer_list<const SDL_Vertex*> corners, int& top, int& bottom) {
+        float lo = corners.begin()[0]->position.y, hi = lo;
+        for (const SDL_Vertex* c : corners) {
+            lo = std::min(lo, c->position.y);
+            hi = std::max(hi, c->position.y);
+        }
+        top = std::max(area.y, static_cast<int>(std::max(std::floor(lo), -1e9f)) - 1);
+        bottom = std::min(area.y + area.h, static_cast<int>(std::min(std::ceil(hi), 1e9f)) + 2);
+    };
     auto triangle = [&](const int* k) {
         if (inPlace && (area.w <= 0 || area.h <= 0)) return;
-        if (lock() &&
-            CopyTriangle(target, m_Surface->w, m_Surface->h, source, v[k[0]], v[k[1]], v[k[2]], blend)) {
+        // Decided now, with no row to paint; painted in the bands.
+        if (lock() && CopyTriangle(target, surfaceW, surfaceH, source, v[k[0]], v[k[1]], v[k[2]], blend,
+                                   RowWindow{0, 0})) {
             ++s_SurfaceCopies;
+            int top = 0, bottom = 0;
+            rowsOf({&v[k[0]], &v[k[1]], &v[k[2]]}, top, bottom);
+            Queue(top, bottom, 0,
+                  [target, surfaceW, surfaceH, source, a = v[k[0]], b = v[k[1]], c = v[k[2]], blend](
+                      int first, int end) {
+                      CopyTriangle(target, surfaceW, surfaceH, source, a, b, c, blend, RowWindow{first, end});
+                  });
             return;
         }
         unlock();
+        Land();
         SDL_RenderGeometry(m_Renderer, texture, v, vertexCount, k, 3);
     };
     // Two triangles SDL draws one after the other, copied in one pass where they make an upright rect.
@@ -1106,8 +1200,18 @@ void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, i
         if (!inPlace || area.w <= 0 || area.h <= 0 || !lock()) return false;
         const SDL_Vertex* first[3] = {&v[k[0]], &v[k[1]], &v[k[2]]};
         const SDL_Vertex* second[3] = {&v[next[0]], &v[next[1]], &v[next[2]]};
-        if (!CopyTrianglePair(target, m_Surface->w, m_Surface->h, source, first, second, blend)) return false;
+        if (!CopyTrianglePair(target, surfaceW, surfaceH, source, first, second, blend, RowWindow{0, 0}))
+            return false;
         s_SurfaceCopies += 2;
+        int top = 0, bottom = 0;
+        rowsOf({first[0], first[1], first[2], second[0], second[1], second[2]}, top, bottom);
+        const std::array<SDL_Vertex, 6> corners = {*first[0],  *first[1],  *first[2],
+                                                   *second[0], *second[1], *second[2]};
+        Queue(top, bottom, 0, [target, surfaceW, surfaceH, source, corners, blend](int from, int to) {
+            const SDL_Vertex* a[3] = {&corners[0], &corners[1], &corners[2]};
+            const SDL_Vertex* b[3] = {&corners[3], &corners[4], &corners[5]};
+            CopyTrianglePair(target, surfaceW, surfaceH, source, a, b, blend, RowWindow{from, to});
+        });
         return true;
     };
     auto shared = [&](const int* x, const int* y) {
@@ -1202,9 +1306,11 @@ void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, i
                                                  d.x > static_cast<float>(area.x + area.w) + kMargin ||
                                                  d.y + d.h < static_cast<float>(area.y) - kMargin ||
                                                  d.y > static_cast<float>(area.y + area.h) + kMargin);
+                // Counted all the same, so the frame's draws keep their numbers as sprites come and go.
                 if (!outside)
-                    SDL_RenderCopyExF(m_Renderer, texture, &s, &d, 0, nullptr,
-                                      static_cast<SDL_RendererFlip>(flip));
+                    CopyTexture(texture, &s, &d, flip);
+                else if (!Hidden(true) && m_InFrame && m_Draw == m_ExpectedCover)
+                    m_CoverMissed = true;
             }
         } else if (d.w != 0.0f && d.h != 0.0f) {
             // No texture pixel in it: SDL fills the rect with the colour.
@@ -1212,6 +1318,7 @@ void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, i
             Uint8 r = 0, g = 0, bl = 0, al = 0;
             SDL_GetRenderDrawBlendMode(m_Renderer, &mode);
             SDL_GetRenderDrawColor(m_Renderer, &r, &g, &bl, &al);
+            Land();
             SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(m_Renderer, col.r, col.g, col.b, col.a);
             SDL_RenderFillRectF(m_Renderer, &d);
@@ -1225,7 +1332,7 @@ void Graphics::DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* v, i
 }
 
 bool Graphics::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
-    LandFill();
+    Land();
     if (!m_Renderer) return false;
     SDL_SetRenderTarget(m_Renderer, nullptr);
     width = m_Width;
@@ -1248,11 +1355,13 @@ Result<> Graphics::SavePng(const std::string& path) {
 }
 
 void Graphics::Present() {
-    LandFill();
+    Land();
     if (m_Renderer && m_Window) SDL_RenderPresent(m_Renderer);
 }
 
 void Graphics::Collect() {
+    // Queued copies may read textures about to go.
+    Land();
     for (auto it = m_Uploads.begin(); it != m_Uploads.end();) {
         if (it->second.texture.expired()) {
             m_Opaque.erase(it->second.handle);

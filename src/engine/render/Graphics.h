@@ -66,15 +66,24 @@ public:
     // other call makes the fill whole first; so does LandFill, called once that draw is made.
     void FillRectUnder(float x, float y, float w, float h, Color32 color);
     void LandFill();
+    // Within a frame the offscreen surface's in-place paints wait in a queue, painted at the end (or
+    // before anything else reads or writes the surface) band by band, several bands at once: each
+    // band stays in the cache across all its paints. Land paints them now; it is called before
+    // every SDL draw or read on the renderer, so code that draws through SDL itself calls it first.
+    void Land();
+    // Whether paints wait for the bands (the default) or are made at once, for tests and benchmarks
+    // that weigh the two.
+    static void SetBanded(bool banded) { s_Banded = banded; }
     // The next draw, where it is an untextured mesh filled in place, waits for the one after it:
     // the rows that one's opaque triangles replace from end to end are then left out of it (and of
     // a fill under it). Any other call makes it whole first.
     void HoldNextMesh();
 
     // Copies a rect of a texture (none: all of it) to a rect of the current target (none: all of
-    // it), with the texture's colour and alpha mod and blend mode, as SDL_RenderCopyF does; on the
-    // offscreen surface in place, with the same pixels, where SDL's own blits can be followed.
-    void CopyTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst);
+    // it), with the texture's colour and alpha mod and blend mode, as SDL_RenderCopyF does (flipped
+    // by SDL's flip flags as SDL_RenderCopyExF does at angle 0); on the offscreen surface in place,
+    // with the same pixels, where SDL's own blits can be followed.
+    void CopyTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst, int flip = 0);
 
     // Draws indexed triangles, textured or by vertex colour alone, as SDL_RenderGeometry does;
     // untextured ones on the offscreen surface are filled in place, with the same pixels.
@@ -115,9 +124,16 @@ private:
     void FillRectMade(float x, float y, float w, float h, Color32 color, bool blend, bool defer);
     struct PendingFill;
     // Rows [first, end) of a fill left for the next draw.
-    void FillPendingRows(const PendingFill& fill, int first, int end) const;
+    void FillPendingRows(const PendingFill& fill, int first, int end);
+    // A paint of screen rows [top, bottom): rows(first, end) paints the rows of a band, the same
+    // pixels the whole paint gives there. Queued within a frame, else made at once.
+    template <class F>
+    void Queue(int top, int bottom, int64_t pixels, F&& rows);
+    struct Paint;
+    std::vector<Paint> m_Paints;
+    static inline bool s_Banded = true;
     // The copy done in place; false where SDL must draw it.
-    bool CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst);
+    bool CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst, int flip);
     // Textured triangles as the software renderer draws them, in place where its arithmetic can be
     // followed (the texture locked once for the whole draw), its upright rects copied.
     void DrawTexturedGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,

@@ -97,6 +97,7 @@ void RenderSystem::ApplyEffects(Camera& camera, const SDL_Rect& clip) {
         if (!effect->material->shader || clip.w <= 0 || clip.h <= 0) continue;
         // The picture is read back, shaded and put back in place.
         std::vector<uint8_t> pixels(static_cast<size_t>(clip.w) * static_cast<size_t>(clip.h) * 4u);
+        m_Graphics.Land();
         if (SDL_RenderReadPixels(r, &clip, SDL_PIXELFORMAT_RGBA32, pixels.data(), clip.w * 4) != 0) continue;
         effect->material->shader(pixels, clip.w, clip.h, *effect->material);
         SDL_Texture* t =

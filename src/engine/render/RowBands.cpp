@@ -18,6 +18,9 @@ namespace engine {
 
 namespace {
 
+// Set while a thread runs a chunk of the pool's: a Run inside it stays on that thread.
+thread_local bool t_InChunk = false;
+
 inline void Pause() {
 #if defined(__SSE2__)
     _mm_pause();
@@ -45,13 +48,15 @@ public:
     }
     int Helpers() const { return static_cast<int>(m_Threads.size()); }
 
-    void Run(int first, int end, int chunks, RowBands::BandFn fn, void* job) {
+    // Rows [first, end) in `chunks` even chunks, or with bandRows > 0 in chunks of that many rows.
+    void Run(int first, int end, int chunks, int bandRows, RowBands::BandFn fn, void* job) {
         // Read only while a chunk of this draw is unclaimed or running, so never changed under a helper.
         m_Fn = fn;
         m_Job = job;
         m_First = first;
         m_End = end;
         m_Chunks = chunks;
+        m_BandRows = bandRows;
         m_Pending.store(chunks, std::memory_order_relaxed);
         uint64_t generation = 0;
         {
@@ -79,12 +84,19 @@ private:
             if (!m_Claim.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel,
                                                std::memory_order_acquire))
                 continue;
+            t_InChunk = true;
             Chunk(static_cast<int>(next));
+            t_InChunk = false;
             m_Pending.fetch_sub(1, std::memory_order_acq_rel);
             claim = m_Claim.load(std::memory_order_acquire);
         }
     }
     void Chunk(int index) {
+        if (m_BandRows > 0) {
+            const int a = m_First + index * m_BandRows;
+            m_Fn(m_Job, a, std::min(m_End, a + m_BandRows));
+            return;
+        }
         const int rows = m_End - m_First;
         const int a = m_First + static_cast<int>(static_cast<int64_t>(rows) * index / m_Chunks);
         const int b = m_First + static_cast<int>(static_cast<int64_t>(rows) * (index + 1) / m_Chunks);
@@ -118,14 +130,24 @@ private:
     bool m_Stop = false;
     RowBands::BandFn m_Fn = nullptr;
     void* m_Job = nullptr;
-    int m_First = 0, m_End = 0, m_Chunks = 1;
+    int m_First = 0, m_End = 0, m_Chunks = 1, m_BandRows = 0;
 };
 
 int DefaultThreads() {
     if (const char* env = std::getenv("VANDREL_FILL_THREADS")) return std::clamp(std::atoi(env), 1, 16);
-    // Shared out, a frame's draws gained little over one thread (each band sets up every
-    // triangle again, and the waits cost as much as the rows), so sharing is asked for.
-    return 1;
+    // A frame's paints land in bands shared out once a frame; past four threads the bands wait on
+    // memory more than on cores, and half the cores are left to the rest of the game.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores / 2, 1, 4);
+}
+
+// A band of 32 rows of a full-size frame (138 KB) stays in a core's L2 across all its paints, and
+// a frame has enough of them for the threads to even out.
+constexpr int kDefaultBandRows = 32;
+
+int DefaultBandRows() {
+    if (const char* env = std::getenv("VANDREL_FILL_BAND")) return std::clamp(std::atoi(env), 1, 4096);
+    return kDefaultBandRows;
 }
 
 constexpr int64_t kDefaultMinPixels = 64 * 1024;
@@ -135,6 +157,7 @@ constexpr int kChunksPerThread = 3;
 struct Settings {
     int threads = DefaultThreads();
     int64_t minPixels = kDefaultMinPixels;
+    int bandRows = DefaultBandRows();
     std::unique_ptr<Pool> pool;
 };
 
@@ -165,13 +188,43 @@ void RowBands::Run(int firstRow, int endRow, int64_t pixels, BandFn fn, void* jo
     Settings& s = State();
     const int rows = endRow - firstRow;
     if (rows <= 0) return;
-    if (s.threads <= 1 || rows <= 1 || pixels < s.minPixels) {
+    if (s.threads <= 1 || rows <= 1 || pixels < s.minPixels || t_InChunk) {
         fn(job, firstRow, endRow);
         return;
     }
     if (!s.pool) s.pool = std::make_unique<Pool>(s.threads - 1);
     const int chunks = std::min({s.threads * kChunksPerThread, rows, 255});
-    s.pool->Run(firstRow, endRow, chunks, fn, job);
+    s.pool->Run(firstRow, endRow, chunks, 0, fn, job);
+}
+
+void RowBands::RunBands(int firstRow, int endRow, int bandRows, BandFn fn, void* job) {
+    Settings& s = State();
+    const int rows = endRow - firstRow;
+    if (rows <= 0) return;
+    bandRows = std::max(bandRows, 1);
+    // The claim word counts chunks in a byte.
+    bandRows = std::max(bandRows, (rows + 254) / 255);
+    const int bands = (rows + bandRows - 1) / bandRows;
+    if (s.threads <= 1 || bands <= 1 || t_InChunk) {
+        for (int a = firstRow; a < endRow; a += bandRows) {
+            // Inside a band nothing is shared out again, here too.
+            const bool outer = t_InChunk;
+            t_InChunk = true;
+            fn(job, a, std::min(endRow, a + bandRows));
+            t_InChunk = outer;
+        }
+        return;
+    }
+    if (!s.pool) s.pool = std::make_unique<Pool>(s.threads - 1);
+    s.pool->Run(firstRow, endRow, bands, bandRows, fn, job);
+}
+
+int RowBands::BandRows() {
+    return State().bandRows;
+}
+
+void RowBands::SetBandRows(int rows) {
+    State().bandRows = rows > 0 ? rows : DefaultBandRows();
 }
 
 }  // namespace engine

@@ -20,10 +20,25 @@ public:
             firstRow, endRow, pixels, [](void* j, int a, int b) { (*static_cast<F*>(j))(a, b); }, &f);
     }
 
+    // Calls fn(job, first, end) for each band of `bandRows` rows of [firstRow, endRow), the bands
+    // claimed one by one by the threads, the caller's among them; each band runs whole on one thread,
+    // and Run called inside it stays on that thread. Returns when every band is done.
+    static void RunBands(int firstRow, int endRow, int bandRows, BandFn fn, void* job);
+
+    template <class F>
+    static void RunBands(int firstRow, int endRow, int bandRows, F& f) {
+        RunBands(
+            firstRow, endRow, bandRows, [](void* j, int a, int b) { (*static_cast<F*>(j))(a, b); }, &f);
+    }
+
+    // The rows of a band a frame's paints land in (VANDREL_FILL_BAND, or the default).
+    static int BandRows();
+    static void SetBandRows(int rows);
+
     // Threads in all, the caller's included (1: no helpers), and the smallest draw worth sharing.
     static void Configure(int threads, int64_t minPixels);
     static int Threads();
-    // Back to one thread (or VANDREL_FILL_THREADS) and large draws only.
+    // Back to the default threads (or VANDREL_FILL_THREADS), band size and large draws only.
     static void ConfigureDefault();
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -213,14 +214,6 @@ IntRect Intersect(const IntRect& a, const IntRect& b) {
     return r;
 }
 
-// Source columns of a nearest-pixel stretch: 16.16 steps from half a step in, wrapping as SDL's do.
-void StretchColumns(std::vector<int>& cols, int first, int count, int srcX, uint32_t inc) {
-    cols.resize(static_cast<size_t>(count));
-    uint32_t pos = inc / 2 + static_cast<uint32_t>(first) * inc;
-    for (int i = 0; i < count; ++i, pos += inc)
-        cols[static_cast<size_t>(i)] = srcX + static_cast<int>(pos >> 16);
-}
-
 // A straight blit of w x h pixels from (sx, sy) of a picture of srcW x srcH, clipped as SDL_UpperBlit
 // clips; `pick` maps the picture's pixels to the source (the identity, or an intermediate stretch).
 template <typename Pick>
@@ -262,25 +255,25 @@ thread_local std::vector<uint32_t> t_Row;
 thread_local std::vector<int> t_Cols;
 thread_local std::vector<uint32_t> t_Span;
 
-// Stretched rows first..end of h, each from one source row through the column map `cols` from
-// 16.16 steps down the source. A row that replaces the target from the same source row as the one
-// above it is a copy of that one. Bands of rows share the work out among threads: every row is
-// worked out on its own, so the bands give the same pixels.
-template <typename SrcRow, typename OutRow, typename Skip>
-void StretchRows(const Kernel& k, int w, int h, uint32_t posY, uint32_t incY, const int* cols,
-                 SrcRow&& srcRow, OutRow&& outRow, Skip&& skip) {
+// Stretched rows [first, end) of a picture w wide, row j from source row rowOf(j) through the column
+// map `cols`. A row that replaces the target from the same source row as the one above it is a copy
+// of that one. Bands of rows share the work out among threads: every row is worked out on its own,
+// so the bands give the same pixels.
+template <typename RowOf, typename SrcRow, typename OutRow, typename Skip>
+void StretchRows(const Kernel& k, int w, int first, int end, const int* cols, RowOf&& rowOf, SrcRow&& srcRow,
+                 OutRow&& outRow, Skip&& skip) {
+    if (first >= end) return;
     const bool replaces = k.op == eOp::Copy || k.op == eOp::Modulate;
     const bool premultiplied = k.op == eOp::ModulateBlend;
     // The source columns a row reads.
     const auto [firstCol, lastCol] = std::minmax_element(cols, cols + w);
     const int from = w > 0 ? *firstCol : 0, span = w > 0 ? *lastCol - from + 1 : 0;
-    auto band = [&](int first, int end) {
+    auto band = [&](int a, int b) {
         t_Row.resize(static_cast<size_t>(w));
         int lastY = -1;
         const uint32_t* last = nullptr;
-        uint32_t pos = posY + static_cast<uint32_t>(first) * incY;
-        for (int j = first; j < end; ++j, pos += incY) {
-            const auto y = static_cast<int>(pos >> 16);
+        for (int j = a; j < b; ++j) {
+            const int y = rowOf(j);
             if (skip(j)) {
                 // The row above is no longer a copy to take.
                 if (replaces) lastY = -1;
@@ -317,7 +310,18 @@ void StretchRows(const Kernel& k, int w, int h, uint32_t posY, uint32_t incY, co
             last = o;
         }
     };
-    RowBands::Run(0, h, int64_t{w} * h, band);
+    RowBands::Run(first, end, int64_t{w} * (end - first), band);
+}
+
+// The rows j of [0, h) whose target row dy + j lies in the window.
+std::pair<int, int> WindowRows(const RowWindow& rows, int dy, int h) {
+    return {std::clamp(rows.first - dy, 0, h), std::clamp(rows.end - dy, 0, h)};
+}
+
+// The source offset of a nearest-pixel stretch's n-th pixel: 16.16 steps from half a step in,
+// wrapping as SDL's do.
+inline int Stretched(uint32_t inc, int n) {
+    return static_cast<int>((inc / 2 + static_cast<uint32_t>(n) * inc) >> 16);
 }
 
 // Whether columns [x, x + w) of target row y lie in one hidden rect.
@@ -333,7 +337,7 @@ bool RowHidden(const HiddenRects& hidden, int y, int x, int w) {
 
 bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySource& src, int srcX, int srcY,
               int srcW, int srcH, int dstX, int dstY, int dstW, int dstH, CopyMode mode,
-              const HiddenRects& hidden, PixelRect* written) {
+              const HiddenRects& hidden, PixelRect* written, int flip, RowWindow rows) {
     if (written) *written = PixelRect{};
     // SDL's stretches step in 16.16 from an int shifted by 16, and refuse sizes past 16 bits.
     if (srcW <= 0 || srcH <= 0 || srcW >= 32768 || srcH >= 32768 || dstW > 65535 || dstH > 65535)
@@ -352,7 +356,7 @@ bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySour
         return t.pixels + static_cast<size_t>(y) * static_cast<size_t>(t.pitch) + x;
     };
 
-    if (srcW == dstW && srcH == dstH) {
+    if (srcW == dstW && srcH == dstH && flip == 0) {
         k.op = straightOp;
         StraightBlit(t, src.width, src.height, srcX, srcY, dstX, dstY, srcW, srcH, k,
                      [&](int sx, int sy, int w, int h, int dx, int dy, const Kernel& kk) {
@@ -362,7 +366,8 @@ bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySour
                                  if (!RowHidden(hidden, dy + j, dx, w))
                                      RunRow(kk, out(dx, dy + j), row(sy + j) + sx, w);
                          };
-                         RowBands::Run(0, h, int64_t{w} * h, band);
+                         const auto [first, end] = WindowRows(rows, dy, h);
+                         RowBands::Run(first, end, int64_t{w} * (end - first), band);
                      });
         return true;
     }
@@ -370,15 +375,22 @@ bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySour
 
     const auto incX = static_cast<uint32_t>((srcW << 16) / dstW);
     const auto incY = static_cast<uint32_t>((srcH << 16) / dstH);
-    if (dstX < 0 || dstY < 0 || dstX + dstW > surfaceW || dstY + dstH > surfaceH) {
-        // Partly off the surface: stretched whole into a picture of the rect's size, then blitted.
+    if (flip != 0 || dstX < 0 || dstY < 0 || dstX + dstW > surfaceW || dstY + dstH > surfaceH) {
+        // Flipped, or partly off the surface: stretched whole into a picture of the rect's size
+        // (mirrored), then blitted.
+        const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
         k.op = straightOp;
         StraightBlit(t, dstW, dstH, 0, 0, dstX, dstY, dstW, dstH, k,
                      [&](int sx, int sy, int w, int h, int dx, int dy, const Kernel& kk) {
                          if (written) *written = PixelRect{dx, dy, w, h};
-                         StretchColumns(t_Cols, sx, w, srcX, incX);
+                         t_Cols.resize(static_cast<size_t>(w));
+                         for (int i = 0; i < w; ++i)
+                             t_Cols[static_cast<size_t>(i)] =
+                                 srcX + Stretched(incX, flipX ? dstW - 1 - (sx + i) : sx + i);
+                         const auto [first, end] = WindowRows(rows, dy, h);
                          StretchRows(
-                             kk, w, h, incY / 2 + static_cast<uint32_t>(sy) * incY, incY, t_Cols.data(),
+                             kk, w, first, end, t_Cols.data(),
+                             [&](int j) { return Stretched(incY, flipY ? dstH - 1 - (sy + j) : sy + j); },
                              [&](int y) { return row(srcY + y); }, [&](int j) { return out(dx, dy + j); },
                              [&](int j) { return RowHidden(hidden, dy + j, dx, w); });
                      });
@@ -441,10 +453,12 @@ bool CopyRect(const FillSurface32& t, int surfaceW, int surfaceH, const CopySour
     const auto stepX = static_cast<uint32_t>((fs.w << 16) / fd.w);
     const auto stepY = static_cast<uint32_t>((fs.h << 16) / fd.h);
     if (written) *written = PixelRect{fd.x, fd.y, fd.w, fd.h};
-    StretchColumns(t_Cols, 0, fd.w, fs.x, stepX);
+    t_Cols.resize(static_cast<size_t>(fd.w));
+    for (int i = 0; i < fd.w; ++i) t_Cols[static_cast<size_t>(i)] = fs.x + Stretched(stepX, i);
+    const auto [first, end] = WindowRows(rows, fd.y, fd.h);
     StretchRows(
-        k, fd.w, fd.h, stepY / 2, stepY, t_Cols.data(), [&](int y) { return row(fs.y + y); },
-        [&](int j) { return out(fd.x, fd.y + j); },
+        k, fd.w, first, end, t_Cols.data(), [&](int j) { return Stretched(stepY, j); },
+        [&](int y) { return row(fs.y + y); }, [&](int j) { return out(fd.x, fd.y + j); },
         [&](int j) { return RowHidden(hidden, fd.y + j, fd.x, fd.w); });
     return true;
 }
@@ -542,6 +556,12 @@ IntRect DrawBox(const FillSurface32& t, int surfaceW, int surfaceH, int32_t x0, 
     IntRect rect{x0 >> 1, y0 >> 1, (x1 - x0) >> 1, (y1 - y0) >> 1};
     rect = Intersect(rect, IntRect{0, 0, surfaceW, surfaceH});
     return Intersect(rect, IntRect{t.clipX, t.clipY, t.clipW, t.clipH});
+}
+
+// The rows of a rect inside a window.
+IntRect InWindow(const IntRect& rect, const RowWindow& rows) {
+    const int y0 = std::max(rect.y, rows.first), y1 = std::min(rect.y + rect.h, rows.end);
+    return {rect.x, y0, rect.w, std::max(y1 - y0, 0)};
 }
 
 texel::Mod ModOf(SDL_Color c) {
@@ -658,7 +678,8 @@ thread_local std::vector<int64_t> t_ColumnTexels, t_RowTexels;
 }  // namespace
 
 bool CopyTriangle(const FillSurface32& t, int surfaceW, int surfaceH, const CopySource& src,
-                  const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc, bool blend) {
+                  const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc, bool blend,
+                  RowWindow rows) {
     TriangleSetup ts;
     const eSetup setup = SetUp(src, va, vb, vc, ts);
     if (setup != eSetup::Draw) return setup == eSetup::Nothing;
@@ -673,19 +694,23 @@ bool CopyTriangle(const FillSurface32& t, int surfaceW, int surfaceH, const Copy
                 std::min({ts.d[0].y, ts.d[1].y, ts.d[2].y}), std::max({ts.d[0].x, ts.d[1].x, ts.d[2].x}),
                 std::max({ts.d[0].y, ts.d[1].y, ts.d[2].y}));
     if (rect.w <= 0 || rect.h <= 0) return true;
+    // Every row is worked out from the corners alone, so the window only narrows the rows.
+    const IntRect band = InWindow(rect, rows);
+    if (band.h <= 0) return true;
     texel::WithMode(blend, modColor, modAlpha, [&](auto b, auto mc, auto ma) {
         if (uniform)
             RasterTriangle<decltype(b)::value, decltype(mc)::value, decltype(ma)::value, false>(t, src, ts,
-                                                                                                rect);
+                                                                                                band);
         else
             RasterTriangle<decltype(b)::value, decltype(mc)::value, decltype(ma)::value, true>(t, src, ts,
-                                                                                               rect);
+                                                                                               band);
     });
     return true;
 }
 
 bool CopyTrianglePair(const FillSurface32& t, int surfaceW, int surfaceH, const CopySource& src,
-                      const SDL_Vertex* const first[3], const SDL_Vertex* const second[3], bool blend) {
+                      const SDL_Vertex* const first[3], const SDL_Vertex* const second[3], bool blend,
+                      RowWindow window) {
     TriangleSetup ts[2];
     if (SetUp(src, *first[0], *first[1], *first[2], ts[0]) != eSetup::Draw ||
         SetUp(src, *second[0], *second[1], *second[2], ts[1]) != eSetup::Draw)
@@ -727,8 +752,15 @@ bool CopyTrianglePair(const FillSurface32& t, int surfaceW, int surfaceH, const 
     if (texel[0].x + texel[3].x != texel[1].x + texel[2].x ||
         texel[0].y + texel[3].y != texel[1].y + texel[2].y)
         return false;
-    const IntRect rect = DrawBox(t, surfaceW, surfaceH, x0, y0, x1, y1);
-    if (rect.w <= 0 || rect.h <= 0) return true;
+    const IntRect whole = DrawBox(t, surfaceW, surfaceH, x0, y0, x1, y1);
+    if (whole.w <= 0 || whole.h <= 0) return true;
+    // A texture coordinate that follows both of the screen's axes is no rect's.
+    if ((texel[1].x != texel[0].x && texel[2].x != texel[0].x) ||
+        (texel[1].y != texel[0].y && texel[2].y != texel[0].y))
+        return false;
+    // Each row's texels are worked out from the corners alone, so the window only narrows the rows.
+    const IntRect rect = InWindow(whole, window);
+    if (rect.h <= 0) return true;
     std::vector<int64_t>& cols = t_ColumnTexels;
     std::vector<int64_t>& rows = t_RowTexels;
     cols.assign(static_cast<size_t>(rect.w), 0);

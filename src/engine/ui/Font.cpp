@@ -177,6 +177,7 @@ Font::Line Font::Render(Graphics& graphics, std::string_view utf8, int pixelSize
             if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
         }
     }
+    if (s.lines.size() >= s.capacity) graphics.Land();  // queued copies may read the lines to go
     while (s.lines.size() >= s.capacity && !s.order.empty()) {
         auto victim = s.lines.find(s.order.back());
         if (victim != s.lines.end()) {

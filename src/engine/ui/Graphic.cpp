@@ -70,11 +70,7 @@ void Graphic::DrawQuad(UIDrawContext& ctx, const Matrix4x4& world, const Rect& l
                     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
                 SDL_GetTextureBlendMode(tex, &mode);
                 int flip = (flipU ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-                if (flip == 0)
-                    ctx.graphics->CopyTexture(tex, &src, &dst);
-                else
-                    SDL_RenderCopyExF(ctx.renderer, tex, &src, &dst, 0.0, nullptr,
-                                      static_cast<SDL_RendererFlip>(flip));
+                ctx.graphics->CopyTexture(tex, &src, &dst, flip);
                 if (mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureColorMod(tex, 255, 255, 255);
                 SDL_SetTextureAlphaMod(tex, 255);

@@ -139,7 +139,8 @@ SDL_Texture* MakeTexture(SDL_Renderer* r, int access, const Copy& c, const std::
     return t;
 }
 
-void ExpectRandomCopiesMatchSdl() {
+// With `flipped`, each copy is mirrored one way or both, as SDL_RenderCopyExF does at angle 0.
+void ExpectRandomCopiesMatchSdl(bool flipped = false) {
     Graphics g;
     ASSERT_TRUE(g.Open(Graphics::eBackend::Offscreen, kW, kH));
     Reference ref;
@@ -155,14 +156,17 @@ void ExpectRandomCopiesMatchSdl() {
         SDL_Texture* theirs = MakeTexture(ref.renderer, SDL_TEXTUREACCESS_STATIC, c, px);
         for (SDL_Renderer* r : {g.Renderer(), ref.renderer})
             SDL_RenderSetClipRect(r, c.clipped ? &c.clip : nullptr);
-        g.CopyTexture(mine, c.hasSrc ? &c.src : nullptr, c.hasDst ? &c.dst : nullptr);
-        SDL_RenderCopyF(ref.renderer, theirs, c.hasSrc ? &c.src : nullptr, c.hasDst ? &c.dst : nullptr);
+        const int flip = flipped ? round % 3 + 1 : 0;
+        g.CopyTexture(mine, c.hasSrc ? &c.src : nullptr, c.hasDst ? &c.dst : nullptr, flip);
+        SDL_RenderCopyExF(ref.renderer, theirs, c.hasSrc ? &c.src : nullptr, c.hasDst ? &c.dst : nullptr, 0,
+                          nullptr, static_cast<SDL_RendererFlip>(flip));
         SDL_RenderFlush(ref.renderer);
         SDL_DestroyTexture(mine);
         SDL_DestroyTexture(theirs);
         const auto a = rendertest::ScreenPixels(g), b = ref.Pixels();
         if (a == b) continue;
-        FAIL() << "round " << round << " " << c.Describe() << "; " << FirstDifference(a, b);
+        FAIL() << "round " << round << " flip " << flip << " " << c.Describe() << "; "
+               << FirstDifference(a, b);
     }
     // Nearly all of them were drawn in place (the rest missed the screen or the clip).
     EXPECT_GT(Graphics::SurfaceCopies() - before, static_cast<uint64_t>(kRounds) / 2);
@@ -183,6 +187,15 @@ TEST(TextureCopyTest, BandsOfRowsOnSeveralThreadsMatchSdl) {
         engine::RowBands::Configure(threads, 0);
         ExpectRandomCopiesMatchSdl();
     }
+    engine::RowBands::ConfigureDefault();
+}
+
+// Mirrored copies take SDL's own road (stretched whole, flipped, then blitted and clipped), so
+// the partly-off, clipped and fractional ones are where a mirrored column or row would show.
+TEST(TextureCopyTest, FlippedCopiesMatchSdlPixelForPixel) {
+    ExpectRandomCopiesMatchSdl(true);
+    engine::RowBands::Configure(3, 0);
+    ExpectRandomCopiesMatchSdl(true);
     engine::RowBands::ConfigureDefault();
 }
 
