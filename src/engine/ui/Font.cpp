@@ -68,6 +68,8 @@ std::string LookUpFont() {
 }
 
 void DropLines() {
+    // Queued copies may still read the lines.
+    if (Graphics* g = Graphics::Current()) g->Land();
     for (auto& [key, entry] : S().lines)
         if (entry.line.texture) SDL_DestroyTexture(entry.line.texture);
     S().lines.clear();
