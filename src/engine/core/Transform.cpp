@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,10 +15,32 @@ Transform* Transform::parent() const {
     return p ? p->transform() : nullptr;
 }
 
+namespace {
+// Atomic so that serials stay unique even if objects were placed on two threads.
+std::atomic<uint64_t> s_WorldSerials{0};
+}  // namespace
+
+const Transform::WorldMemo& Transform::World() const {
+    const Transform* p = parent();
+    const WorldMemo* above = p ? &p->World() : nullptr;
+    const Vector3 position = localPosition();
+    const float local[10] = {position.x,        position.y,        position.z,        m_LocalRotation.x,
+                             m_LocalRotation.y, m_LocalRotation.z, m_LocalRotation.w, m_LocalScale.x,
+                             m_LocalScale.y,    m_LocalScale.z};
+    const uint64_t parentSerial = above ? above->serial : 0;
+    if (m_World.serial != 0 && m_World.parentSerial == parentSerial &&
+        std::memcmp(m_World.local, local, sizeof local) == 0)
+        return m_World;
+    const Matrix4x4 matrix = Matrix4x4::TRS(position, m_LocalRotation, m_LocalScale);
+    m_World.matrix = above ? above->matrix * matrix : matrix;
+    std::memcpy(m_World.local, local, sizeof local);
+    m_World.parentSerial = parentSerial;
+    m_World.serial = s_WorldSerials.fetch_add(1, std::memory_order_relaxed) + 1;
+    return m_World;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition(), m_LocalRotation, m_LocalScale);
-    Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    return World().matrix;
 }
 
 Vector3 Transform::position() const {

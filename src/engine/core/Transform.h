@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -60,6 +61,19 @@ protected:
     Vector3 m_LocalPosition = Vector3::zero;
     Quaternion m_LocalRotation = Quaternion::identity;
     Vector3 m_LocalScale = Vector3::one;
+
+private:
+    // The world matrix last made and what it was made from: the local values bit for bit and the
+    // parent's matrix by its serial (unique to each matrix made). However a placement changes, it
+    // is seen; nothing has to say so.
+    struct WorldMemo {
+        float local[10] = {};
+        uint64_t parentSerial = 0;
+        uint64_t serial = 0;  // 0: none made yet
+        Matrix4x4 matrix;
+    };
+    const WorldMemo& World() const;
+    mutable WorldMemo m_World;
 };
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -89,10 +92,9 @@ struct Tri {
 // mostly off-screen. Their corners stay in the vertex list, so a texture coordinate outside the
 // texture still refuses the whole draw as before; and a draw with nothing left on screen keeps its
 // triangles, so it is still made.
-void CullOutsideClip(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& verts, std::vector<Tri>& tris) {
-    if (!renderer || !SDL_RenderIsClipEnabled(renderer)) return;
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer, &clip);
+void CullOutsideClip(bool clipped, const SDL_Rect& clip, const std::vector<SDL_Vertex>& verts,
+                     std::vector<Tri>& tris) {
+    if (!clipped) return;
     // One pixel of margin: a corner on the edge may still light the edge pixel.
     const float left = static_cast<float>(clip.x) - 1.0f, top = static_cast<float>(clip.y) - 1.0f;
     const float right = static_cast<float>(clip.x + clip.w) + 1.0f;
@@ -108,28 +110,143 @@ void CullOutsideClip(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vert
     tris.erase(std::remove_if(tris.begin(), tris.end(), outside), tris.end());
 }
 
-// A draw's working lists.
-struct DrawScratch {
-    std::vector<ClipVertex> cv;
-    std::vector<SDL_Vertex> projected;
-    std::vector<uint8_t> isProjected;
-    std::vector<SDL_Vertex> verts;
-    std::vector<Tri> tris;
-    std::vector<int> indices;
+template <class T>
+bool SameItems(const std::vector<T>& a, const std::vector<T>& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+// Everything a draw's vertices are made from besides the mesh, compared bit for bit: equal bits
+// make equal vertices, and a value that merely compares equal (0 and -0) is not trusted.
+struct DrawKey {
+    std::array<uint32_t, 56> bits{};
+    size_t n = 0;
+
+    void Add(float f) { std::memcpy(&bits[n++], &f, sizeof f); }
+    void Add(int32_t i) { bits[n++] = static_cast<uint32_t>(i); }
+    void Add(const Color& c) {
+        Add(c.r);
+        Add(c.g);
+        Add(c.b);
+        Add(c.a);
+    }
+    bool operator==(const DrawKey& o) const { return bits == o.bits; }
 };
 
+int64_t s_ReusedDraws = 0;
+bool s_Reuse = true;
+
 }  // namespace
+
+struct MeshRenderer::Kept {
+    // The mesh as last drawn; a change in any of the lists makes a new revision.
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uv;
+    std::vector<Color> colors;
+    std::vector<int> triangles;
+    uint64_t revision = 0;
+    uint64_t checkedPass = 0;
+    bool middleKnown = false;
+    Vector3 middle;
+    // The triangles that can show (indices in range, not wholly clear, not collapsed to a point) at
+    // `liveRevision` and tint alpha `liveAlpha`, in the mesh's order, and the corners they use.
+    std::vector<std::array<uint32_t, 3>> live;
+    std::vector<uint32_t> liveCorners;
+    uint64_t liveRevision = 0;
+    uint32_t liveAlpha = 0;
+    bool liveKnown = false;
+
+    struct Entry {
+        const Camera* camera = nullptr;  // only a hint where to keep the next draw
+        bool made = false;
+        uint64_t revision = 0;
+        uint64_t lastUse = 0;
+        DrawKey key;
+        std::vector<SDL_Vertex> verts;
+        std::vector<Tri> tris;
+        std::vector<int> indices;
+    };
+    // A map is filmed by its own camera and an inset view; a third camera reuses the oldest entry.
+    std::array<Entry, 3> entries;
+    uint64_t uses = 0;
+
+    // Meshes change between frames, not while one is drawn: a drawing pass compares once.
+    void Check(const Mesh& mesh, uint64_t pass) {
+        if (pass != 0 && pass == checkedPass) return;
+        checkedPass = pass;
+        if (SameItems(vertices, mesh.vertices) && SameItems(uv, mesh.uv) && SameItems(colors, mesh.colors) &&
+            SameItems(triangles, mesh.triangles))
+            return;
+        vertices = mesh.vertices;
+        uv = mesh.uv;
+        colors = mesh.colors;
+        triangles = mesh.triangles;
+        ++revision;
+        middleKnown = false;
+    }
+
+    void FindLive(float tintAlpha) {
+        uint32_t alphaBits;
+        std::memcpy(&alphaBits, &tintAlpha, sizeof alphaBits);
+        if (liveKnown && liveRevision == revision && liveAlpha == alphaBits) return;
+        liveKnown = true;
+        liveRevision = revision;
+        liveAlpha = alphaBits;
+        live.clear();
+        liveCorners.clear();
+        const size_t n = vertices.size();
+        std::vector<uint8_t> used(n, 0);
+        const Color tint(1.0f, 1.0f, 1.0f, tintAlpha);
+        auto clear = [&](size_t i) {
+            return (tint * (i < colors.size() ? colors[i] : Color::white)).a <= 0.0f;
+        };
+        for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            const int ia = triangles[t], ib = triangles[t + 1], ic = triangles[t + 2];
+            if (ia < 0 || ib < 0 || ic < 0 || static_cast<size_t>(ia) >= n || static_cast<size_t>(ib) >= n ||
+                static_cast<size_t>(ic) >= n)
+                continue;  // a bad index is skipped, not read past the vertices
+            const auto a = static_cast<size_t>(ia), b = static_cast<size_t>(ib), c = static_cast<size_t>(ic);
+            // Nothing to draw: a clear triangle, or one collapsed to a point (tile meshes park the
+            // quads of empty cells that way).
+            if (clear(a) && clear(b) && clear(c)) continue;
+            if (vertices[a] == vertices[b] && vertices[b] == vertices[c]) continue;
+            live.push_back({static_cast<uint32_t>(a), static_cast<uint32_t>(b), static_cast<uint32_t>(c)});
+            used[a] = used[b] = used[c] = 1;
+        }
+        for (size_t i = 0; i < n; ++i)
+            if (used[i]) liveCorners.push_back(static_cast<uint32_t>(i));
+    }
+};
+
+MeshRenderer::MeshRenderer() = default;
+MeshRenderer::MeshRenderer(const MeshRenderer& other) : Renderer(other), material(other.material) {}
+MeshRenderer::~MeshRenderer() = default;
+
+int64_t MeshRenderer::ReusedDrawsForTesting() {
+    return s_ReusedDraws;
+}
+
+void MeshRenderer::SetReuseForTesting(bool on) {
+    s_Reuse = on;
+}
 
 float MeshRenderer::ViewDepth(const RenderView& view) const {
     // The middle of the mesh rather than the pivot, so parts hung from one joint sort by where they are.
     auto* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->mesh || filter->mesh->vertices.empty()) return Renderer::ViewDepth(view);
-    Vector3 lo = filter->mesh->vertices.front(), hi = lo;
-    for (const Vector3& v : filter->mesh->vertices) {
-        lo = Vector3(std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z));
-        hi = Vector3(std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z));
+    if (!m_Kept) m_Kept = std::make_unique<Kept>();
+    Kept& kept = *m_Kept;
+    kept.Check(*filter->mesh, view.pass);
+    if (!kept.middleKnown) {
+        Vector3 lo = kept.vertices.front(), hi = lo;
+        for (const Vector3& v : kept.vertices) {
+            lo = Vector3(std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z));
+            hi = Vector3(std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z));
+        }
+        kept.middle = (lo + hi) * 0.5f;
+        kept.middleKnown = true;
     }
-    const Vector3 mid = transform()->localToWorldMatrix().MultiplyPoint3x4((lo + hi) * 0.5f);
+    const Vector3 mid = transform()->localToWorldMatrix().MultiplyPoint3x4(kept.middle);
     return view.worldToCamera.MultiplyPoint3x4(mid).z;
 }
 
@@ -150,15 +267,77 @@ void MeshRenderer::Draw(const RenderView& view) {
     const float nearPlane = view.camera->nearClipPlane, farPlane = view.camera->farClipPlane;
 
     const Matrix4x4 m = view.worldToCamera * transform()->localToWorldMatrix();
+    SDL_Rect clip{0, 0, 0, 0};
+    const bool clipped = view.renderer && SDL_RenderIsClipEnabled(view.renderer);
+    if (clipped) SDL_RenderGetClipRect(view.renderer, &clip);
+
+    DrawKey key;
+    for (float f : m.m) key.Add(f);
+    key.Add(tint);
+    key.Add(offset.x);
+    key.Add(offset.y);
+    key.Add(scale.x);
+    key.Add(scale.y);
+    key.Add(static_cast<int32_t>(perspective));
+    key.Add(nearPlane);
+    key.Add(farPlane);
+    key.Add(view.camera->orthographicSize);
+    key.Add(view.tanHalfFov);
+    key.Add(view.aspect);
+    key.Add(view.pixelRect.x);
+    key.Add(view.pixelRect.y);
+    key.Add(view.pixelRect.width);
+    key.Add(view.pixelRect.height);
+    key.Add(view.targetHeight);
+    key.Add(static_cast<int32_t>(RenderSettings::fog));
+    key.Add(static_cast<int32_t>(RenderSettings::fogMode));
+    key.Add(RenderSettings::fogStartDistance);
+    key.Add(RenderSettings::fogEndDistance);
+    key.Add(RenderSettings::fogDensity);
+    key.Add(fogColor);
+    key.Add(static_cast<int32_t>(clipped));
+    key.Add(clip.x);
+    key.Add(clip.y);
+    key.Add(clip.w);
+    key.Add(clip.h);
+
+    if (!m_Kept || !s_Reuse) m_Kept = std::make_unique<Kept>();
+    Kept& kept = *m_Kept;
+    kept.Check(mesh, view.pass);
+    for (Kept::Entry& e : kept.entries) {
+        if (!e.made || e.revision != kept.revision || !(e.key == key)) continue;
+        e.lastUse = ++kept.uses;
+        ++s_ReusedDraws;
+        if (!e.indices.empty())
+            view.graphics->DrawGeometry(tex, e.verts.data(), static_cast<int>(e.verts.size()),
+                                        e.indices.data(), static_cast<int>(e.indices.size()));
+        return;
+    }
+    kept.FindLive(tint.a);
+    // This camera's last entry, else the one unused longest.
+    Kept::Entry* entry = &kept.entries[0];
+    for (Kept::Entry& e : kept.entries) {
+        if (e.camera == view.camera) {
+            entry = &e;
+            break;
+        }
+        if (e.lastUse < entry->lastUse) entry = &e;
+    }
+    entry->camera = view.camera;
+    entry->made = false;
+    entry->lastUse = ++kept.uses;
+
     // Kept from draw to draw: a frame draws many meshes, and allocating these was a visible part of it.
-    static thread_local DrawScratch t_Scratch;
-    DrawScratch& scratch = t_Scratch;
-    std::vector<ClipVertex>& cv = scratch.cv;
+    static thread_local std::vector<ClipVertex> t_Corners;
+    static thread_local std::vector<SDL_Vertex> t_Projected;
+    static thread_local std::vector<uint8_t> t_IsProjected;
+    std::vector<ClipVertex>& cv = t_Corners;
     cv.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        cv[i].c = m.MultiplyPoint3x4(mesh.vertices[i]);
-        cv[i].color = tint * (i < mesh.colors.size() ? mesh.colors[i] : Color::white);
-        cv[i].uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
+    // Only the corners of triangles that can show are placed.
+    for (const uint32_t i : kept.liveCorners) {
+        cv[i].c = m.MultiplyPoint3x4(kept.vertices[i]);
+        cv[i].color = tint * (i < kept.colors.size() ? kept.colors[i] : Color::white);
+        cv[i].uv = i < kept.uv.size() ? kept.uv[i] : Vector2();
     }
     auto project = [&](const ClipVertex& v) {
         float nx, ny;
@@ -182,15 +361,15 @@ void MeshRenderer::Draw(const RenderView& view) {
         return out;
     };
 
-    std::vector<SDL_Vertex>& verts = scratch.verts;
-    std::vector<Tri>& tris = scratch.tris;
+    std::vector<SDL_Vertex>& verts = entry->verts;
+    std::vector<Tri>& tris = entry->tris;
     verts.clear();
     tris.clear();
-    verts.reserve(mesh.triangles.size());
-    tris.reserve(mesh.triangles.size() / 3);
+    verts.reserve(kept.live.size() * 3);
+    tris.reserve(kept.live.size());
     // A mesh's corners are shared by several triangles: each is projected once.
-    std::vector<SDL_Vertex>& projected = scratch.projected;
-    std::vector<uint8_t>& isProjected = scratch.isProjected;
+    std::vector<SDL_Vertex>& projected = t_Projected;
+    std::vector<uint8_t>& isProjected = t_IsProjected;
     projected.resize(n);
     isProjected.assign(n, 0);
     auto corner = [&](const ClipVertex& v) -> const SDL_Vertex& {
@@ -220,19 +399,8 @@ void MeshRenderer::Draw(const RenderView& view) {
         verts.push_back(project(b));
         verts.push_back(project(c));
     };
-    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-        const int ia = mesh.triangles[t], ib = mesh.triangles[t + 1], ic = mesh.triangles[t + 2];
-        if (ia < 0 || ib < 0 || ic < 0 || static_cast<size_t>(ia) >= n || static_cast<size_t>(ib) >= n ||
-            static_cast<size_t>(ic) >= n)
-            continue;  // a bad index is skipped, not read past the vertices
-        const ClipVertex* v[3] = {&cv[static_cast<size_t>(ia)], &cv[static_cast<size_t>(ib)],
-                                  &cv[static_cast<size_t>(ic)]};
-        // Nothing to draw: a clear triangle, or one collapsed to a point (tile meshes park the
-        // quads of empty cells that way).
-        if (v[0]->color.a <= 0.0f && v[1]->color.a <= 0.0f && v[2]->color.a <= 0.0f) continue;
-        if (mesh.vertices[static_cast<size_t>(ia)] == mesh.vertices[static_cast<size_t>(ib)] &&
-            mesh.vertices[static_cast<size_t>(ib)] == mesh.vertices[static_cast<size_t>(ic)])
-            continue;
+    for (const std::array<uint32_t, 3>& t : kept.live) {
+        const ClipVertex* v[3] = {&cv[t[0]], &cv[t[1]], &cv[t[2]]};
         if (!perspective) {
             bool inside = true;
             for (const ClipVertex* p : v) inside = inside && p->c.z <= farPlane && p->c.z >= -farPlane;
@@ -262,7 +430,7 @@ void MeshRenderer::Draw(const RenderView& view) {
         }
         for (int i = 1; i + 1 < count; ++i) emitCut(poly[0], poly[i], poly[i + 1]);
     }
-    CullOutsideClip(view.renderer, verts, tris);
+    CullOutsideClip(clipped, clip, verts, tris);
     // Farther first, equal depths in the mesh's order: a plain sort with the order as tie-break
     // gives what a stable sort gives, without its buffer. Depths that are not numbers do not order
     // at all; those keep the stable sort's own result.
@@ -273,13 +441,16 @@ void MeshRenderer::Draw(const RenderView& view) {
         std::sort(tris.begin(), tris.end(), [](const Tri& x, const Tri& y) {
             return x.depth > y.depth || (x.depth == y.depth && x.first < y.first);
         });
-    std::vector<int>& indices = scratch.indices;
+    std::vector<int>& indices = entry->indices;
     indices.clear();
     indices.reserve(tris.size() * 3);
     for (auto& t : tris) {
         const int f = static_cast<int>(t.first);
         indices.insert(indices.end(), {f, f + 1, f + 2});
     }
+    entry->made = true;
+    entry->revision = kept.revision;
+    entry->key = key;
     if (!indices.empty())
         view.graphics->DrawGeometry(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
                                     static_cast<int>(indices.size()));

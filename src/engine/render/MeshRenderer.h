@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -26,8 +27,9 @@ public:
 class MeshRenderer : public Renderer {
     ENGINE_COMPONENT(MeshRenderer)
 public:
-    MeshRenderer() = default;
-    MeshRenderer(const MeshRenderer&) = default;
+    MeshRenderer();
+    MeshRenderer(const MeshRenderer& other);
+    ~MeshRenderer() override;
 
     std::shared_ptr<Material> material;
 
@@ -35,6 +37,15 @@ public:
 
     float ViewDepth(const RenderView& view) const override;
     void Draw(const RenderView& view) override;
+
+    // Draws made again from the kept vertices; and switching the keeping off (every draw made afresh).
+    static int64_t ReusedDrawsForTesting();
+    static void SetReuseForTesting(bool on);
+
+private:
+    // The last drawn vertices per camera, kept while nothing they were made from changes.
+    struct Kept;
+    mutable std::unique_ptr<Kept> m_Kept;
 };
 
 }  // namespace engine

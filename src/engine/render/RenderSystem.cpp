@@ -61,7 +61,13 @@ void RenderSystem::Render() {
     ++m_FramesDrawn;
 }
 
+namespace {
+// The drawing passes of every render system, counted: a pass number is never used twice.
+uint64_t s_Pass = 0;
+}  // namespace
+
 void RenderSystem::DrawFrame() {
+    ++s_Pass;
     SDL_Renderer* r = m_Graphics.Renderer();
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
@@ -130,6 +136,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     view.pixelRect = pr;
     view.aspect = camera.aspect();
     view.tanHalfFov = std::tan(camera.fieldOfView * 0.5f * 3.14159265358979f / 180.0f);
+    view.pass = s_Pass;
 
     struct Item {
         Renderer* renderer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -24,6 +25,8 @@ struct RenderView {
     Rect pixelRect;
     float tanHalfFov = 0.0f;
     float aspect = 1.0f;
+    // The drawing pass (one a frame, or two when a frame is drawn again); 0 outside a pass.
+    uint64_t pass = 0;
 
     // A world point to target pixels; false when it is outside the near and far planes.
     bool Project(Vector3 world, float& x, float& y, float& depth) const;

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -77,6 +83,90 @@ TEST_F(TransformTest, FindFollowsChildNamesAndSiblingOrderCanChange) {
     EXPECT_EQ(dummy->transform()->GetChild(0), cancel->transform());
     EXPECT_EQ(ok->transform()->GetSiblingIndex(), 1);
     EXPECT_EQ(dummy->transform()->GetChild(2), nullptr);
+}
+
+// World matrices are kept between reads; each case changes one thing above or at the leaf after a
+// read, and the leaf's matrix must be the one made afresh down the chain, and a new one.
+TEST_F(TransformTest, WorldMatricesFollowEveryChangeAboveThem) {
+    struct Chain {
+        GameObject* root;
+        GameObject* mid;   // a rect, like the layout's
+        GameObject* leaf;  // anchored at its parent's corner, so the parent's size places it
+        GameObject* other;
+        engine::Transform* watched;
+    };
+    const std::vector<std::pair<const char*, std::function<void(Chain&)>>> cases = {
+        {"the root moves",
+         [](Chain& c) {
+             c.root->transform()->SetLocalPosition({1, 2, 3});
+         }},
+        {"the root turns",
+         [](Chain& c) {
+             c.root->transform()->SetLocalEulerAngles({0, 30, 0});
+         }},
+        {"the middle is scaled",
+         [](Chain& c) {
+             c.mid->transform()->SetLocalScale({2, 1, 1});
+         }},
+        {"the middle's anchored position",
+         [](Chain& c) { engine::RectTransform::Of(c.mid->transform())->anchoredPosition.y += 5; }},
+        {"the middle's size",
+         [](Chain& c) { engine::RectTransform::Of(c.mid->transform())->sizeDelta.x += 8; }},
+        {"the leaf turns",
+         [](Chain& c) { c.leaf->transform()->SetLocalRotation(Quaternion::Euler(10, 0, 0)); }},
+        {"the leaf moves under another parent",
+         [](Chain& c) { c.leaf->transform()->SetParent(c.other->transform(), false); }},
+        {"the middle becomes a root", [](Chain& c) { c.mid->transform()->SetParent(nullptr, false); }},
+        {"a copy's parent moves",
+         [](Chain& c) {
+             GameObject* copy = GameObject::Instantiate(*c.mid, c.other->transform());
+             c.watched = copy->transform()->GetChild(0);
+             (void)c.watched->localToWorldMatrix();
+             c.other->transform()->SetLocalPosition({0, -4, 0});
+         }},
+    };
+    // Made afresh: local matrices multiplied down from the root.
+    auto afresh = [](const engine::Transform* t) {
+        std::vector<const engine::Transform*> chain;
+        for (; t; t = t->parent()) chain.insert(chain.begin(), t);
+        engine::Matrix4x4 m;
+        for (size_t i = 0; i < chain.size(); ++i) {
+            const auto* at = chain[i];
+            const auto local =
+                engine::Matrix4x4::TRS(at->localPosition(), at->localRotation(), at->localScale());
+            m = i == 0 ? local : m * local;
+        }
+        return m;
+    };
+    auto same = [](const engine::Matrix4x4& a, const engine::Matrix4x4& b) {
+        return std::memcmp(a.m, b.m, sizeof a.m) == 0;
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        Chain c{};
+        c.root = GameObject::Create("root");
+        c.root->transform()->SetLocalPosition({0.5f, 0, 0});
+        c.mid = GameObject::Create("mid", c.root->transform());
+        c.mid->AddComponent<engine::RectTransform>()->sizeDelta = {20, 10};
+        c.leaf = GameObject::Create("leaf", c.mid->transform());
+        auto* leaf = c.leaf->AddComponent<engine::RectTransform>();
+        leaf->anchorMin = leaf->anchorMax = {1, 1};
+        leaf->anchoredPosition = {1, 1};
+        c.other = GameObject::Create("other");
+        c.other->transform()->SetLocalPosition({0, 0, 7});
+        c.watched = c.leaf->transform();
+
+        const engine::Matrix4x4 before = c.watched->localToWorldMatrix();
+        EXPECT_TRUE(same(before, afresh(c.watched)));
+        change(c);
+        const engine::Matrix4x4 after = c.watched->localToWorldMatrix();
+        EXPECT_TRUE(same(after, afresh(c.watched)));
+        EXPECT_FALSE(same(after, before));
+        EXPECT_TRUE(same(c.watched->localToWorldMatrix(), after));  // read again, unchanged
+        engine::Object::Destroy(c.root);
+        engine::Object::Destroy(c.other);
+        app->Step();
+    }
 }
 
 }  // namespace

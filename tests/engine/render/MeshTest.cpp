@@ -1,18 +1,21 @@
 // Meshes given in templates and bundles, built from solids, cut at the near plane and fogged.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/assets/BundleAssets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/RectTransform.h"
 #include "support/PresentationTest.h"
 
 using namespace engine;
@@ -161,6 +164,176 @@ TEST_F(MeshTest, AStrayTextureCoordinateOffTheScreenStillRefusesTheDraw) {
         app->Step();
         EXPECT_EQ(At(32, 32).r, offScreenU <= 1.0f ? 255 : 0);
         Object::Destroy(go);
+        app->Step();
+    }
+}
+
+namespace {
+
+struct KeptScene {
+    Camera* camera = nullptr;
+    GameObject* holder = nullptr;  // a rect of the layout, so it moves by its anchored position
+    GameObject* other = nullptr;
+    GameObject* body = nullptr;
+    GameObject* extra = nullptr;
+    std::shared_ptr<Material> material;
+    std::shared_ptr<Texture> texture;
+
+    MeshFilter* Filter() const { return body->GetComponent<MeshFilter>(); }
+    Mesh& Shape() const { return *Filter()->mesh; }
+};
+
+std::shared_ptr<Texture> Checks(uint8_t shade) {
+    auto texture = std::make_shared<Texture>(4, 4);
+    auto& px = texture->MutablePixels();
+    for (size_t i = 0; i < 16; ++i) {
+        px[i * 4] = static_cast<uint8_t>(i * 16);
+        px[i * 4 + 1] = shade;
+        px[i * 4 + 2] = static_cast<uint8_t>(255 - i * 16);
+        px[i * 4 + 3] = 255;
+    }
+    texture->Apply();
+    return texture;
+}
+
+// A textured, vertex-coloured slab seen at a slant, so depth order, the near plane and fog all
+// come into its picture.
+Mesh Slab() {
+    Mesh m;
+    m.vertices = {{-1.5f, -1, 4}, {1.5f, -1, 6},    {1.5f, 1, 6},
+                  {-1.5f, 1, 4},  {0, -0.5f, 5.5f}, {1, 0.5f, 4.5f}};
+    m.uv = {{0.1f, 0.1f}, {0.6f, 0.1f}, {0.6f, 0.6f}, {0.1f, 0.6f}, {0.2f, 0.5f}, {0.5f, 0.2f}};
+    m.colors = {Color::white, Color(1, 0.5f, 0.5f, 1), Color(0.5f, 1, 0.5f, 1),
+                Color::white, Color(1, 1, 0, 0.5f),    Color(0, 1, 1, 1)};
+    m.triangles = {0, 1, 2, 0, 2, 3, 0, 4, 5};
+    return m;
+}
+
+}  // namespace
+
+// A mesh keeps the vertices it drew while nothing they were made from changes. Each case changes
+// one such thing after a frame drawn from kept vertices: the next frame must equal one drawn
+// afresh, and must differ from the frame before the change (else the case shows nothing).
+TEST_F(MeshTest, KeptVerticesAreMadeAgainForEveryChangeTheyDependOn) {
+    const std::vector<std::pair<const char*, std::function<void(KeptScene&)>>> cases = {
+        {"the holder moves by its anchored position",
+         [](KeptScene& s) { RectTransform::Of(s.holder->transform())->anchoredPosition.x += 0.4f; }},
+        {"the holder turns",
+         [](KeptScene& s) {
+             s.holder->transform()->SetLocalEulerAngles({0, 0, 15});
+         }},
+        {"the body is scaled",
+         [](KeptScene& s) {
+             s.body->transform()->SetLocalScale({1.2f, 1, 1});
+         }},
+        {"the body moves under another parent",
+         [](KeptScene& s) { s.body->transform()->SetParent(s.other->transform(), false); }},
+        {"the camera moves",
+         [](KeptScene& s) {
+             s.camera->transform()->SetLocalPosition({0.2f, 0.1f, 0});
+         }},
+        {"the camera turns",
+         [](KeptScene& s) {
+             s.camera->transform()->SetLocalEulerAngles({0, 4, 0});
+         }},
+        {"the field of view", [](KeptScene& s) { s.camera->fieldOfView = 50; }},
+        {"the near plane cuts the slab", [](KeptScene& s) { s.camera->nearClipPlane = 4.6f; }},
+        {"the far plane leaves it out", [](KeptScene& s) { s.camera->farClipPlane = 3.5f; }},
+        {"an orthographic camera",
+         [](KeptScene& s) {
+             s.camera->orthographic = true;
+             s.camera->orthographicSize = 2;
+         }},
+        {"the viewport", [](KeptScene& s) { s.camera->rect = Rect(0.25f, 0, 0.75f, 1); }},
+        {"the screen size", [](KeptScene&) { Screen::SetSize(48, 64); }},
+        {"a vertex moves in place", [](KeptScene& s) { s.Shape().vertices[2].y += 0.3f; }},
+        {"a colour changes in place", [](KeptScene& s) { s.Shape().colors[0] = Color(0.2f, 0.4f, 1, 1); }},
+        {"a vertex turns clear",
+         [](KeptScene& s) {
+             for (Color& c : s.Shape().colors) c.a = 0;
+             s.Shape().colors[1].a = 1;
+         }},
+        {"a texture coordinate changes in place",
+         [](KeptScene& s) {
+             s.Shape().uv[1] = {0.9f, 0.3f};
+         }},
+        {"the triangles change", [](KeptScene& s) { s.Shape().triangles.resize(6); }},
+        {"the filter gets another mesh",
+         [](KeptScene& s) {
+             Mesh m = Slab();
+             m.vertices[0].x = -1;
+             s.Filter()->mesh = std::make_shared<Mesh>(m);
+         }},
+        {"the material's colour", [](KeptScene& s) { s.material->color = Color(1, 0.5f, 0.25f, 1); }},
+        {"the material turns clear", [](KeptScene& s) { s.material->color.a = 0; }},
+        {"the texture offset",
+         [](KeptScene& s) {
+             s.material->mainTextureOffset = {0.25f, 0.125f};
+         }},
+        {"the texture scale",
+         [](KeptScene& s) {
+             s.material->mainTextureScale = {0.5f, 0.5f};
+         }},
+        {"another texture", [](KeptScene& s) { s.material->mainTexture = Checks(200); }},
+        {"another material",
+         [](KeptScene& s) { s.body->GetComponent<MeshRenderer>()->material = std::make_shared<Material>(); }},
+        {"fog",
+         [](KeptScene&) {
+             RenderSettings::fog = true;
+             RenderSettings::fogMode = RenderSettings::eFogMode::Exponential;
+             RenderSettings::fogDensity = 0.1f;
+             RenderSettings::fogColor = Color(0, 0, 1, 1);
+         }},
+        {"a second camera beside",
+         [](KeptScene& s) {
+             s.extra = GameObject::Instantiate(*s.camera->gameObject());
+             Camera* second = s.extra->GetComponent<Camera>();
+             second->rect = Rect(0.5f, 0.5f, 0.5f, 0.5f);
+             second->depth = 1;
+             second->transform()->SetLocalPosition({0.5f, 0, 0});
+         }},
+    };
+    auto picture = [&] {
+        app->Step();
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(presentation->GetGraphics().ReadPixels(px, w, h));
+        return px;
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        KeptScene s;
+        s.camera = MakeCamera(Vector3(), Vector3());
+        s.camera->backgroundColor = Color(0.1f, 0.1f, 0.1f, 1);
+        s.holder = GameObject::Create("Holder");
+        auto* rect = s.holder->AddComponent<RectTransform>();
+        rect->sizeDelta = {0, 0};
+        s.other = GameObject::Create("Other");
+        s.other->transform()->SetLocalPosition({-0.5f, 0.25f, 0.5f});
+        s.body = MakeMesh(Slab());
+        s.body->transform()->SetParent(s.holder->transform(), false);
+        s.texture = Checks(40);
+        s.material = std::make_shared<Material>();
+        s.material->mainTexture = s.texture;
+        s.body->GetComponent<MeshRenderer>()->material = s.material;
+
+        picture();
+        const int64_t reused = MeshRenderer::ReusedDrawsForTesting();
+        const std::vector<uint8_t> before = picture();
+        EXPECT_GT(MeshRenderer::ReusedDrawsForTesting(), reused);  // the frame was drawn from kept vertices
+
+        change(s);
+        const std::vector<uint8_t> kept = picture();
+        MeshRenderer::SetReuseForTesting(false);
+        const std::vector<uint8_t> fresh = picture();
+        MeshRenderer::SetReuseForTesting(true);
+        EXPECT_TRUE(kept == fresh);
+        EXPECT_FALSE(kept == before);
+
+        Screen::SetSize(width, height);
+        RenderSettings::Reset();
+        for (GameObject* go : {s.camera->gameObject(), s.holder, s.other, s.extra})
+            if (go) Object::Destroy(go);
         app->Step();
     }
 }
