@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 
@@ -40,6 +41,10 @@ void SceneManager::ApplyPendingLoad() {
     m_Pending.clear();
 
     m_Active->Clear();
+    // Fog and ambient light belong to a scene: the next one starts from the defaults, not from
+    // whatever the last stage applied (a surviving setting only applies itself again when another
+    // is destroyed).
+    RenderSettings::Reset();
     m_Active = std::make_unique<Scene>(name);
     if (auto& build = m_Builders[name]) build(*m_Active);
 

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
+#include "engine/render/RenderSettings.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -116,3 +117,29 @@ TEST_F(SceneTest, FindSearchesEverySceneAndSkipsInactiveUnlessAsked) {
 }
 
 }  // namespace
+
+// A scene's fog and ambient light do not reach the next scene; a builder's own still hold.
+TEST_F(SceneTest, ALoadedSceneStartsFromTheDefaultFogAndLight) {
+    using engine::RenderSettings;
+    app->Scenes().Register("Foggy", [](engine::Scene&) {
+        RenderSettings::fog = true;
+        RenderSettings::fogDensity = 0.5f;
+    });
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+    RenderSettings::fogDensity = 0.3f;
+    RenderSettings::ambientLight = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+
+    app->Scenes().LoadScene("A");
+    Frames(1);
+    EXPECT_FALSE(RenderSettings::fog);
+    EXPECT_EQ(RenderSettings::fogColor, engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(RenderSettings::fogDensity, 0.01f);
+    EXPECT_EQ(RenderSettings::ambientLight, engine::Color(0.2f, 0.2f, 0.2f, 1.0f));
+
+    app->Scenes().LoadScene("Foggy");
+    Frames(1);
+    EXPECT_TRUE(RenderSettings::fog);
+    EXPECT_EQ(RenderSettings::fogDensity, 0.5f);
+    RenderSettings::Reset();
+}
