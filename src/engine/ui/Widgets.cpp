@@ -370,6 +370,30 @@ void Scrollbar::OnDrag(PointerEventData& data) {
 
 // ---- Dropdown --------------------------------------------------------------------------------
 
+namespace {
+// An open list draws over, and takes taps before, everything else on its canvas: it becomes the
+// root canvas's last child, on the same place of the screen at the same scale.
+void LiftAboveItsCanvas(GameObject& list) {
+    auto* rt = RectTransform::Of(list.transform());
+    Transform* top = nullptr;
+    for (GameObject* p = list.GetParent(); p; p = p->GetParent())
+        if (p->GetComponent<Canvas>()) top = p->transform();
+    if (!rt || !top) return;
+    Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    const Rect own = rt->rect();
+    const Vector3 low = top->InverseTransformPoint(corners[0]);
+    const Vector3 high = top->InverseTransformPoint(corners[2]);
+    list.transform()->SetParent(top, false);
+    rt->anchorMin = rt->anchorMax = Vector2(0.5f, 0.5f);
+    rt->pivot = Vector2(0, 0);
+    rt->sizeDelta = Vector2(own.width, own.height);
+    rt->SetLocalScale(Vector3(own.width != 0 ? (high.x - low.x) / own.width : 1.0f,
+                              own.height != 0 ? (high.y - low.y) / own.height : 1.0f, 1.0f));
+    rt->anchoredPosition = Vector2(low.x, low.y);
+}
+}  // namespace
+
 void Dropdown::Start() {
     if (RectTransform* t = templateRect.Get()) t->gameObject()->SetActive(false);
     RefreshShownValue();
@@ -428,7 +452,14 @@ void Dropdown::Show() {
             }));
         }
     }
+    LiftAboveItsCanvas(*list);
     m_List = list;
+}
+
+void Dropdown::OnDisable() {
+    // The list no longer hangs under the dropdown, so it would outlive it.
+    Hide();
+    Selectable::OnDisable();
 }
 
 void Dropdown::Hide() {

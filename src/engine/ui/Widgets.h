@@ -193,6 +193,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDisable() override;
 
 private:
     int m_Value = 0;

@@ -76,6 +76,10 @@ TEST_F(WidgetsTest, DropdownOpensItsListAndChooses) {
     dd->itemText = GameObject::Create("Item Label", item->transform())->AddComponent<Text>();
     dd->templateRect = dynamic_cast<RectTransform*>(tmpl->transform());
     dd->options = {{"いち"}, {"に"}, {"さん"}};
+    // A later sibling under the list's place: the open list still draws and takes taps over it.
+    Button* next = MakeButton(canvas, "next", 0, 40, 100, 60);
+    int nextClicks = 0;
+    next->onClick.AddListener([&] { ++nextClicks; });
     int chosen = -1;
     dd->onValueChanged.AddListener([&](int v) { chosen = v; });
     Frames(1);
@@ -87,11 +91,20 @@ TEST_F(WidgetsTest, DropdownOpensItsListAndChooses) {
     // Rows from the top of the list: "Item 2: さん" is the third, 60-90 px below its top.
     Frames(1);
     Tap({50, 150 - 120 + 120 - 75});
+    EXPECT_EQ(nextClicks, 0);
     EXPECT_EQ(chosen, 2);
     EXPECT_EQ(dd->value(), 2);
     EXPECT_EQ(dd->captionText->text, "さん");
     Frames(1);
     EXPECT_FALSE(dd->IsExpanded());
+
+    // Closing what holds the dropdown takes its open list along.
+    Tap({50, 165});
+    ASSERT_TRUE(dd->IsExpanded());
+    Ref<GameObject> list(dd->List());
+    go->SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(list);
 }
 
 TEST_F(WidgetsTest, LayoutGroupsAndFitters) {
