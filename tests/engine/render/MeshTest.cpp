@@ -1,6 +1,7 @@
 // Meshes given in templates and bundles, built from solids, cut at the near plane and fogged.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -143,26 +144,45 @@ TEST_F(MeshTest, AFloorBehindTheCameraIsCutAtTheNearPlaneAndFadesIntoFog) {
     EXPECT_GT(far.b, 200);
 }
 
-// Triangles wholly off the screen are left out of the draw, but a texture coordinate outside the
-// texture on one of them still refuses the whole draw, as it does on screen.
+// Triangles wholly off the screen are left out of the draw before their corners are made, but a
+// texture coordinate outside the texture on one of them still refuses the whole draw, as SDL
+// refuses it for any corner in the list: on a corner of the mesh, or on one the near plane's cut
+// makes.
 TEST_F(MeshTest, AStrayTextureCoordinateOffTheScreenStillRefusesTheDraw) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> offScreen;  // one triangle, far to the right
+        Vector2 uv;                      // on its first corner
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"in the texture", {{100, 0, 5}, {101, 0, 5}, {100, 1, 5}}, {1, 0}, true},
+        {"outside it", {{100, 0, 5}, {101, 0, 5}, {100, 1, 5}}, {2, 0}, false},
+        {"not a number", {{100, 0, 5}, {101, 0, 5}, {100, 1, 5}}, {std::nanf(""), 0}, true},
+        {"outside it, cut by the near plane", {{100, 0, 5}, {101, 0, -1}, {100, 1, -1}}, {2, 0}, false},
+        {"outside it behind the near plane, the cut's corner too",
+         {{101, 0, -1}, {100, 0, 5}, {100, 1, 5}},
+         {-9, 0},
+         false},
+        {"outside it wholly behind the near plane", {{100, 0, -1}, {101, 0, -1}, {100, 1, -1}}, {2, 0}, true},
+    };
     MakeCamera(Vector3(0, 0, 0), Vector3(0, 0, 0));
     auto texture = std::make_shared<Texture>(2, 2);
     texture->MutablePixels().assign(2 * 2 * 4, 255);
     texture->Apply();
-    for (const float offScreenU : {1.0f, 2.0f}) {
-        SCOPED_TRACE(offScreenU);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Mesh mesh;
-        mesh.vertices = {{-1, -1, 5}, {1, -1, 5},  {1, 1, 5},  {-1, 1, 5},
-                         {100, 0, 5}, {101, 0, 5}, {100, 1, 5}};
-        mesh.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {offScreenU, 0}, {1, 0}, {1, 1}};
+        mesh.vertices = {{-1, -1, 5}, {1, -1, 5}, {1, 1, 5}, {-1, 1, 5}};
+        mesh.vertices.insert(mesh.vertices.end(), c.offScreen.begin(), c.offScreen.end());
+        mesh.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, c.uv, {1, 0}, {1, 1}};
         mesh.triangles = {0, 1, 2, 0, 2, 3, 4, 5, 6};
         GameObject* go = MakeMesh(std::move(mesh));
         auto material = std::make_shared<Material>();
         material->mainTexture = texture;
         go->GetComponent<MeshRenderer>()->material = material;
         app->Step();
-        EXPECT_EQ(At(32, 32).r, offScreenU <= 1.0f ? 255 : 0);
+        EXPECT_EQ(At(32, 32).r, c.drawn ? 255 : 0);
         Object::Destroy(go);
         app->Step();
     }
@@ -197,15 +217,23 @@ std::shared_ptr<Texture> Checks(uint8_t shade) {
 }
 
 // A textured, vertex-coloured slab seen at a slant, so depth order, the near plane and fog all
-// come into its picture.
+// come into its picture; and a triangle off the screen, whose texture coordinates still count.
 Mesh Slab() {
     Mesh m;
-    m.vertices = {{-1.5f, -1, 4}, {1.5f, -1, 6},    {1.5f, 1, 6},
-                  {-1.5f, 1, 4},  {0, -0.5f, 5.5f}, {1, 0.5f, 4.5f}};
-    m.uv = {{0.1f, 0.1f}, {0.6f, 0.1f}, {0.6f, 0.6f}, {0.1f, 0.6f}, {0.2f, 0.5f}, {0.5f, 0.2f}};
-    m.colors = {Color::white, Color(1, 0.5f, 0.5f, 1), Color(0.5f, 1, 0.5f, 1),
-                Color::white, Color(1, 1, 0, 0.5f),    Color(0, 1, 1, 1)};
-    m.triangles = {0, 1, 2, 0, 2, 3, 0, 4, 5};
+    m.vertices = {{-1.5f, -1, 4},  {1.5f, -1, 6},  {1.5f, 1, 6}, {-1.5f, 1, 4}, {0, -0.5f, 5.5f},
+                  {1, 0.5f, 4.5f}, {100, 0, 4.5f}, {101, 0, 6},  {100, 1, 5}};
+    m.uv = {{0.1f, 0.1f}, {0.6f, 0.1f}, {0.6f, 0.6f}, {0.1f, 0.6f}, {0.2f, 0.5f},
+            {0.5f, 0.2f}, {0.7f, 0.3f}, {0.5f, 0.5f}, {0.3f, 0.3f}};
+    m.colors = {Color::white,
+                Color(1, 0.5f, 0.5f, 1),
+                Color(0.5f, 1, 0.5f, 1),
+                Color::white,
+                Color(1, 1, 0, 0.5f),
+                Color(0, 1, 1, 1),
+                Color::white,
+                Color::white,
+                Color::white};
+    m.triangles = {0, 1, 2, 0, 2, 3, 0, 4, 5, 6, 7, 8};
     return m;
 }
 
@@ -258,6 +286,17 @@ TEST_F(MeshTest, KeptVerticesAreMadeAgainForEveryChangeTheyDependOn) {
              s.Shape().uv[1] = {0.9f, 0.3f};
          }},
         {"the triangles change", [](KeptScene& s) { s.Shape().triangles.resize(6); }},
+        {"a texture coordinate off the screen leaves the texture",
+         [](KeptScene& s) { s.Shape().uv[6].x = 1.5f; }},
+        {"the texture offset takes one off the screen out of the texture",
+         [](KeptScene& s) {
+             s.material->mainTextureOffset = {0.35f, 0};
+         }},
+        {"the near plane cuts the triangle off the screen, out of the texture",
+         [](KeptScene& s) {
+             s.camera->nearClipPlane = 4.6f;
+             s.Shape().uv[7].x = 1.5f;
+         }},
         {"the filter gets another mesh",
          [](KeptScene& s) {
              Mesh m = Slab();
