@@ -110,6 +110,58 @@ bool OutsideTexture(const SDL_FPoint& uv) {
     return uv.x < 0.0f || uv.y < 0.0f || uv.x > 1.0f || uv.y > 1.0f;
 }
 
+// Farther first, equal depths in the list's order, for depths that are all numbers. Triangles are
+// listed in the mesh's order, so a stable sort by depth alone is the order wanted: a radix sort of
+// the depths' bits, turned so that their order as integers is the order wanted (and -0 made 0, so
+// that it stays equal to 0). Few triangles take the plain sort.
+void SortFartherFirst(std::vector<Tri>& tris) {
+    auto farther = [](const Tri& x, const Tri& y) {
+        return x.depth > y.depth || (x.depth == y.depth && x.first < y.first);
+    };
+    if (std::is_sorted(tris.begin(), tris.end(), farther)) return;
+    constexpr size_t kRadixFrom = 128;
+    if (tris.size() < kRadixFrom) {
+        std::sort(tris.begin(), tris.end(), farther);
+        return;
+    }
+    struct Keyed {
+        uint32_t key;
+        uint32_t at;
+    };
+    static thread_local std::vector<Keyed> t_Keys, t_Sorted;
+    static thread_local std::vector<Tri> t_Tris;
+    std::vector<Keyed>& keys = t_Keys;
+    std::vector<Keyed>& sorted = t_Sorted;
+    const size_t n = tris.size();
+    keys.resize(n);
+    sorted.resize(n);
+    std::array<std::array<uint32_t, 256>, 4> counts{};
+    for (size_t i = 0; i < n; ++i) {
+        const float depth = tris[i].depth + 0.0f;
+        uint32_t bits;
+        std::memcpy(&bits, &depth, sizeof bits);
+        // Larger depths first: negative ones after all others, nearer to zero first.
+        const uint32_t key = (bits & 0x80000000u) ? bits : (~bits & 0x7fffffffu);
+        keys[i] = {key, static_cast<uint32_t>(i)};
+        for (int d = 0; d < 4; ++d) ++counts[d][(key >> (8 * d)) & 0xffu];
+    }
+    for (int d = 0; d < 4; ++d) {
+        std::array<uint32_t, 256>& count = counts[d];
+        if (count[(keys[0].key >> (8 * d)) & 0xffu] == n) continue;  // one digit for all
+        uint32_t sum = 0;
+        for (uint32_t& c : count) {
+            const uint32_t here = c;
+            c = sum;
+            sum += here;
+        }
+        for (const Keyed& k : keys) sorted[count[(k.key >> (8 * d)) & 0xffu]++] = k;
+        keys.swap(sorted);
+    }
+    std::vector<Tri>& listed = t_Tris;
+    listed.assign(tris.begin(), tris.end());
+    for (size_t i = 0; i < n; ++i) tris[i] = listed[keys[i].at];
+}
+
 template <class T>
 bool SameItems(const std::vector<T>& a, const std::vector<T>& b) {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -257,6 +309,15 @@ int64_t MeshRenderer::ReusedDrawsForTesting() {
 
 void MeshRenderer::SetReuseForTesting(bool on) {
     s_Reuse = on;
+}
+
+std::vector<size_t> MeshRenderer::DrawOrderForTesting(const std::vector<float>& depths) {
+    std::vector<Tri> tris;
+    for (size_t i = 0; i < depths.size(); ++i) tris.push_back({i, depths[i]});
+    SortFartherFirst(tris);
+    std::vector<size_t> order;
+    for (const Tri& t : tris) order.push_back(t.first);
+    return order;
 }
 
 float MeshRenderer::ViewDepth(const RenderView& view) const {
@@ -526,9 +587,7 @@ void MeshRenderer::Draw(const RenderView& view) {
         std::stable_sort(tris.begin(), tris.end(),
                          [](const Tri& x, const Tri& y) { return x.depth > y.depth; });
     else
-        std::sort(tris.begin(), tris.end(), [](const Tri& x, const Tri& y) {
-            return x.depth > y.depth || (x.depth == y.depth && x.first < y.first);
-        });
+        SortFartherFirst(tris);
     std::vector<int>& indices = entry->indices;
     indices.clear();
     indices.reserve(tris.size() * 3);

@@ -1,9 +1,12 @@
 // Meshes given in templates and bundles, built from solids, cut at the near plane and fogged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/assets/BundleAssets.h"
@@ -374,5 +377,29 @@ TEST_F(MeshTest, KeptVerticesAreMadeAgainForEveryChangeTheyDependOn) {
         for (GameObject* go : {s.camera->gameObject(), s.holder, s.other, s.extra})
             if (go) Object::Destroy(go);
         app->Step();
+    }
+}
+
+// Triangles are drawn farther first, equal depths (0 and -0 among them) in the mesh's order: the
+// order a stable sort by depth gives, for short lists and long ones alike.
+TEST(MeshDrawOrderTest, FartherFirstEqualDepthsInTheMeshsOrder) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float denormal = std::numeric_limits<float>::denorm_min();
+    const std::vector<float> pool = {3.5f, -2.0f, 0.0f, -0.0f,    1e-3f,     -1e-3f, 7.25f,
+                                     3.5f, inf,   -inf, denormal, -denormal, 1e30f,  -1e30f};
+    std::mt19937 random(7);
+    for (const size_t n : {size_t{0}, size_t{1}, size_t{5}, size_t{127}, size_t{128}, size_t{3000}}) {
+        for (const bool few : {true, false}) {
+            SCOPED_TRACE(testing::Message() << n << (few ? " of few depths" : " of many"));
+            std::vector<float> depths(n);
+            for (float& d : depths)
+                d = few ? pool[random() % pool.size()]
+                        : std::uniform_real_distribution<float>(-50.0f, 50.0f)(random);
+            std::vector<size_t> expected(n);
+            for (size_t i = 0; i < n; ++i) expected[i] = i;
+            std::stable_sort(expected.begin(), expected.end(),
+                             [&](size_t a, size_t b) { return depths[a] > depths[b]; });
+            EXPECT_EQ(MeshRenderer::DrawOrderForTesting(depths), expected);
+        }
     }
 }
