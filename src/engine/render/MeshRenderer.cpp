@@ -88,26 +88,78 @@ struct Tri {
     float depth;
 };
 
-// Leaves out the triangles wholly outside the clip: they draw nothing, and a tile map's mesh is
-// mostly off-screen. Their corners stay in the vertex list, so a texture coordinate outside the
-// texture still refuses the whole draw as before; and a draw with nothing left on screen keeps its
-// triangles, so it is still made.
-void CullOutsideClip(bool clipped, const SDL_Rect& clip, const std::vector<SDL_Vertex>& verts,
-                     std::vector<Tri>& tris) {
-    if (!clipped) return;
-    // One pixel of margin: a corner on the edge may still light the edge pixel.
-    const float left = static_cast<float>(clip.x) - 1.0f, top = static_cast<float>(clip.y) - 1.0f;
-    const float right = static_cast<float>(clip.x + clip.w) + 1.0f;
-    const float bottom = static_cast<float>(clip.y + clip.h) + 1.0f;
-    auto outside = [&](const Tri& t) {
-        const SDL_FPoint& a = verts[t.first].position;
-        const SDL_FPoint& b = verts[t.first + 1].position;
-        const SDL_FPoint& c = verts[t.first + 2].position;
+// The clip a triangle must reach to be drawn, one pixel wider on each side: a corner on the edge
+// may still light the edge pixel.
+struct Reach {
+    float left, top, right, bottom;
+
+    explicit Reach(const SDL_Rect& clip)
+        : left(static_cast<float>(clip.x) - 1.0f),
+          top(static_cast<float>(clip.y) - 1.0f),
+          right(static_cast<float>(clip.x + clip.w) + 1.0f),
+          bottom(static_cast<float>(clip.y + clip.h) + 1.0f) {}
+
+    bool Outside(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) const {
         return (a.x < left && b.x < left && c.x < left) || (a.x > right && b.x > right && c.x > right) ||
                (a.y < top && b.y < top && c.y < top) || (a.y > bottom && b.y > bottom && c.y > bottom);
+    }
+};
+
+// What makes the painter (and SDL) refuse a whole textured draw, on any corner in its list.
+bool OutsideTexture(const SDL_FPoint& uv) {
+    return uv.x < 0.0f || uv.y < 0.0f || uv.x > 1.0f || uv.y > 1.0f;
+}
+
+// Farther first, equal depths in the list's order, for depths that are all numbers. Triangles are
+// listed in the mesh's order, so a stable sort by depth alone is the order wanted: a radix sort of
+// the depths' bits, turned so that their order as integers is the order wanted (and -0 made 0, so
+// that it stays equal to 0). Few triangles take the plain sort.
+void SortFartherFirst(std::vector<Tri>& tris) {
+    auto farther = [](const Tri& x, const Tri& y) {
+        return x.depth > y.depth || (x.depth == y.depth && x.first < y.first);
     };
-    if (std::all_of(tris.begin(), tris.end(), outside)) return;
-    tris.erase(std::remove_if(tris.begin(), tris.end(), outside), tris.end());
+    if (std::is_sorted(tris.begin(), tris.end(), farther)) return;
+    constexpr size_t kRadixFrom = 128;
+    if (tris.size() < kRadixFrom) {
+        std::sort(tris.begin(), tris.end(), farther);
+        return;
+    }
+    struct Keyed {
+        uint32_t key;
+        uint32_t at;
+    };
+    static thread_local std::vector<Keyed> t_Keys, t_Sorted;
+    static thread_local std::vector<Tri> t_Tris;
+    std::vector<Keyed>& keys = t_Keys;
+    std::vector<Keyed>& sorted = t_Sorted;
+    const size_t n = tris.size();
+    keys.resize(n);
+    sorted.resize(n);
+    std::array<std::array<uint32_t, 256>, 4> counts{};
+    for (size_t i = 0; i < n; ++i) {
+        const float depth = tris[i].depth + 0.0f;
+        uint32_t bits;
+        std::memcpy(&bits, &depth, sizeof bits);
+        // Larger depths first: negative ones after all others, nearer to zero first.
+        const uint32_t key = (bits & 0x80000000u) ? bits : (~bits & 0x7fffffffu);
+        keys[i] = {key, static_cast<uint32_t>(i)};
+        for (int d = 0; d < 4; ++d) ++counts[d][(key >> (8 * d)) & 0xffu];
+    }
+    for (int d = 0; d < 4; ++d) {
+        std::array<uint32_t, 256>& count = counts[d];
+        if (count[(keys[0].key >> (8 * d)) & 0xffu] == n) continue;  // one digit for all
+        uint32_t sum = 0;
+        for (uint32_t& c : count) {
+            const uint32_t here = c;
+            c = sum;
+            sum += here;
+        }
+        for (const Keyed& k : keys) sorted[count[(k.key >> (8 * d)) & 0xffu]++] = k;
+        keys.swap(sorted);
+    }
+    std::vector<Tri>& listed = t_Tris;
+    listed.assign(tris.begin(), tris.end());
+    for (size_t i = 0; i < n; ++i) tris[i] = listed[keys[i].at];
 }
 
 template <class T>
@@ -155,6 +207,11 @@ struct MeshRenderer::Kept {
     uint64_t liveRevision = 0;
     uint32_t liveAlpha = 0;
     bool liveKnown = false;
+    // Whether a live corner lies outside the texture, for the offset and scale in `strayBits`.
+    bool strayKnown = false, anyStray = false;
+    uint64_t strayRevision = 0;
+    uint32_t strayAlpha = 0;
+    uint32_t strayBits[4] = {};
 
     struct Entry {
         const Camera* camera = nullptr;  // only a hint where to keep the next draw
@@ -183,6 +240,30 @@ struct MeshRenderer::Kept {
         triangles = mesh.triangles;
         ++revision;
         middleKnown = false;
+    }
+
+    // Whether a corner of a triangle that can show lies outside the texture with this offset and
+    // scale (found once per revision of the live triangles).
+    bool AnyOutsideTexture(const Vector2& scale, const Vector2& offset) {
+        uint32_t bits[4];
+        std::memcpy(&bits[0], &scale.x, 4);
+        std::memcpy(&bits[1], &scale.y, 4);
+        std::memcpy(&bits[2], &offset.x, 4);
+        std::memcpy(&bits[3], &offset.y, 4);
+        if (strayKnown && strayRevision == liveRevision && strayAlpha == liveAlpha &&
+            std::memcmp(bits, strayBits, sizeof bits) == 0)
+            return anyStray;
+        strayKnown = true;
+        strayRevision = liveRevision;
+        strayAlpha = liveAlpha;
+        std::memcpy(strayBits, bits, sizeof bits);
+        anyStray = false;
+        for (const uint32_t i : liveCorners) {
+            const Vector2 uv = i < this->uv.size() ? this->uv[i] : Vector2();
+            anyStray = anyStray || OutsideTexture(SDL_FPoint{uv.x * scale.x + offset.x,
+                                                             1.0f - (uv.y * scale.y + offset.y)});
+        }
+        return anyStray;
     }
 
     void FindLive(float tintAlpha) {
@@ -228,6 +309,15 @@ int64_t MeshRenderer::ReusedDrawsForTesting() {
 
 void MeshRenderer::SetReuseForTesting(bool on) {
     s_Reuse = on;
+}
+
+std::vector<size_t> MeshRenderer::DrawOrderForTesting(const std::vector<float>& depths) {
+    std::vector<Tri> tris;
+    for (size_t i = 0; i < depths.size(); ++i) tris.push_back({i, depths[i]});
+    SortFartherFirst(tris);
+    std::vector<size_t> order;
+    for (const Tri& t : tris) order.push_back(t.first);
+    return order;
 }
 
 float MeshRenderer::ViewDepth(const RenderView& view) const {
@@ -328,109 +418,168 @@ void MeshRenderer::Draw(const RenderView& view) {
     entry->lastUse = ++kept.uses;
 
     // Kept from draw to draw: a frame draws many meshes, and allocating these was a visible part of it.
-    static thread_local std::vector<ClipVertex> t_Corners;
+    static thread_local std::vector<Vector3> t_Corners;  // camera space
     static thread_local std::vector<SDL_Vertex> t_Projected;
-    static thread_local std::vector<uint8_t> t_IsProjected;
-    std::vector<ClipVertex>& cv = t_Corners;
-    cv.resize(n);
+    static thread_local std::vector<uint8_t> t_Made;
+    std::vector<Vector3>& cam = t_Corners;
+    cam.resize(n);
     // Only the corners of triangles that can show are placed.
-    for (const uint32_t i : kept.liveCorners) {
-        cv[i].c = m.MultiplyPoint3x4(kept.vertices[i]);
-        cv[i].color = tint * (i < kept.colors.size() ? kept.colors[i] : Color::white);
-        cv[i].uv = i < kept.uv.size() ? kept.uv[i] : Vector2();
-    }
-    auto project = [&](const ClipVertex& v) {
+    for (const uint32_t i : kept.liveCorners) cam[i] = m.MultiplyPoint3x4(kept.vertices[i]);
+    auto clipVertex = [&](uint32_t i) {
+        return ClipVertex{cam[i], tint * (i < kept.colors.size() ? kept.colors[i] : Color::white),
+                          i < kept.uv.size() ? kept.uv[i] : Vector2()};
+    };
+    auto place = [&](const Vector3& c) {
         float nx, ny;
         if (perspective) {
-            nx = v.c.x / (v.c.z * view.tanHalfFov * view.aspect);
-            ny = v.c.y / (v.c.z * view.tanHalfFov);
+            nx = c.x / (c.z * view.tanHalfFov * view.aspect);
+            ny = c.y / (c.z * view.tanHalfFov);
         } else {
             const float h = view.camera->orthographicSize;
-            nx = v.c.x / (h * view.aspect);
-            ny = v.c.y / h;
+            nx = c.x / (h * view.aspect);
+            ny = c.y / h;
         }
-        SDL_Vertex out;
-        out.position.x = view.pixelRect.x + (nx * 0.5f + 0.5f) * view.pixelRect.width;
-        out.position.y = view.targetHeight - (view.pixelRect.y + (ny * 0.5f + 0.5f) * view.pixelRect.height);
+        return SDL_FPoint{
+            view.pixelRect.x + (nx * 0.5f + 0.5f) * view.pixelRect.width,
+            view.targetHeight - (view.pixelRect.y + (ny * 0.5f + 0.5f) * view.pixelRect.height)};
+    };
+    auto texCoord = [&](const Vector2& uv) {
+        // uv y grows upward; texture rows run from the top.
+        return SDL_FPoint{uv.x * scale.x + offset.x, 1.0f - (uv.y * scale.y + offset.y)};
+    };
+    auto shade = [&](const ClipVertex& v, SDL_Vertex& out) {
         const float keep = FogKeep(std::fabs(v.c.z));
         const Color fogged = keep < 1.0f ? Color::LerpUnclamped(fogColor, v.color, keep) : v.color;
         Color32 c32(Color(fogged.r, fogged.g, fogged.b, v.color.a));
         out.color = SDL_Color{c32.r, c32.g, c32.b, c32.a};
-        // uv y grows upward; texture rows run from the top.
-        out.tex_coord = SDL_FPoint{v.uv.x * scale.x + offset.x, 1.0f - (v.uv.y * scale.y + offset.y)};
+        out.tex_coord = texCoord(v.uv);
+    };
+    auto project = [&](const ClipVertex& v) {
+        SDL_Vertex out;
+        out.position = place(v.c);
+        shade(v, out);
         return out;
     };
 
     std::vector<SDL_Vertex>& verts = entry->verts;
     std::vector<Tri>& tris = entry->tris;
-    verts.clear();
-    tris.clear();
-    verts.reserve(kept.live.size() * 3);
-    tris.reserve(kept.live.size());
-    // A mesh's corners are shared by several triangles: each is projected once.
+    // A mesh's corners are shared by several triangles: each is placed once, and shaded once where
+    // a triangle of it is drawn.
     std::vector<SDL_Vertex>& projected = t_Projected;
-    std::vector<uint8_t>& isProjected = t_IsProjected;
+    std::vector<uint8_t>& made = t_Made;
     projected.resize(n);
-    isProjected.assign(n, 0);
-    auto corner = [&](const ClipVertex& v) -> const SDL_Vertex& {
-        const auto i = static_cast<size_t>(&v - cv.data());
-        if (!isProjected[i]) {
-            projected[i] = project(v);
-            isProjected[i] = 1;
+    made.assign(n, 0);
+    constexpr uint8_t kPlaced = 1, kShaded = 2;
+    auto placed = [&](uint32_t i) -> const SDL_FPoint& {
+        if (!(made[i] & kPlaced)) {
+            projected[i].position = place(cam[i]);
+            made[i] |= kPlaced;
+        }
+        return projected[i].position;
+    };
+    auto corner = [&](uint32_t i) -> const SDL_Vertex& {
+        if (!(made[i] & kShaded)) {
+            placed(i);
+            shade(clipVertex(i), projected[i]);
+            made[i] |= kShaded;
         }
         return projected[i];
     };
-    bool nanDepth = false;
+    // Triangles wholly outside the clip draw nothing, and most of a moving camera's ground is off
+    // the screen: they are left out before their corners are shaded. But a corner outside the
+    // texture refuses the whole textured draw wherever it is, so the first such corner of a left-out
+    // triangle stays in the list, drawn by no triangle.
+    const Reach reach(clip);
+    const bool textured = tex != nullptr;
+    bool noStray = false, strayKept = false;
+    SDL_Vertex stray{};
+    auto keepStray = [&](const SDL_Vertex& v) {
+        if (textured && !strayKept && OutsideTexture(v.tex_coord)) {
+            stray = v;
+            strayKept = true;
+        }
+    };
+    auto keepStrayCorner = [&](uint32_t i) {
+        if (textured && !strayKept && OutsideTexture(texCoord(i < kept.uv.size() ? kept.uv[i] : Vector2())))
+            keepStray(corner(i));
+    };
+    if (textured) noStray = !kept.AnyOutsideTexture(scale, offset);
+    bool nanDepth = false, culled = false;
     auto record = [&](float depth) {
         nanDepth = nanDepth || std::isnan(depth);
         tris.push_back({verts.size(), depth});
     };
     // A triangle of the mesh's own corners.
-    auto emit = [&](const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
-        record(a.c.z + b.c.z + c.c.z);
-        verts.push_back(corner(a));
-        verts.push_back(corner(b));
-        verts.push_back(corner(c));
+    auto emit = [&](const std::array<uint32_t, 3>& t, bool cull) {
+        if (cull && reach.Outside(placed(t[0]), placed(t[1]), placed(t[2]))) {
+            culled = true;
+            if (textured && !noStray)
+                for (const uint32_t i : t) keepStrayCorner(i);
+            return;
+        }
+        record(cam[t[0]].z + cam[t[1]].z + cam[t[2]].z);
+        verts.push_back(corner(t[0]));
+        verts.push_back(corner(t[1]));
+        verts.push_back(corner(t[2]));
     };
     // A triangle with corners made by the near plane's cut.
-    auto emitCut = [&](const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
+    auto emitCut = [&](const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, bool cull) {
+        const SDL_Vertex pa = project(a), pb = project(b), pc = project(c);
+        if (cull && reach.Outside(pa.position, pb.position, pc.position)) {
+            culled = true;
+            for (const SDL_Vertex* p : {&pa, &pb, &pc}) keepStray(*p);
+            return;
+        }
         record(a.c.z + b.c.z + c.c.z);
-        verts.push_back(project(a));
-        verts.push_back(project(b));
-        verts.push_back(project(c));
+        verts.push_back(pa);
+        verts.push_back(pb);
+        verts.push_back(pc);
     };
-    for (const std::array<uint32_t, 3>& t : kept.live) {
-        const ClipVertex* v[3] = {&cv[t[0]], &cv[t[1]], &cv[t[2]]};
-        if (!perspective) {
-            bool inside = true;
-            for (const ClipVertex* p : v) inside = inside && p->c.z <= farPlane && p->c.z >= -farPlane;
-            if (inside) emit(*v[0], *v[1], *v[2]);
-            continue;
+    auto emitAll = [&](bool cull) {
+        verts.clear();
+        tris.clear();
+        for (const std::array<uint32_t, 3>& t : kept.live) {
+            const Vector3* v[3] = {&cam[t[0]], &cam[t[1]], &cam[t[2]]};
+            if (!perspective) {
+                bool inside = true;
+                for (const Vector3* p : v) inside = inside && p->z <= farPlane && p->z >= -farPlane;
+                if (inside) emit(t, cull);
+                continue;
+            }
+            int front = 0;
+            bool beyond = true;
+            for (const Vector3* p : v) {
+                front += p->z >= nearPlane ? 1 : 0;
+                beyond = beyond && p->z > farPlane;
+            }
+            if (front == 0 || beyond) continue;
+            if (front == 3) {
+                emit(t, cull);
+                continue;
+            }
+            // Cut at the near plane: the part in front is a triangle or a quad.
+            const ClipVertex corners[3] = {clipVertex(t[0]), clipVertex(t[1]), clipVertex(t[2])};
+            ClipVertex poly[4];
+            int count = 0;
+            for (int i = 0; i < 3; ++i) {
+                const ClipVertex& a = corners[i];
+                const ClipVertex& b = corners[(i + 1) % 3];
+                const bool aIn = a.c.z >= nearPlane, bIn = b.c.z >= nearPlane;
+                if (aIn) poly[count++] = a;
+                if (aIn != bIn) poly[count++] = Lerp(a, b, (nearPlane - a.c.z) / (b.c.z - a.c.z));
+            }
+            for (int i = 1; i + 1 < count; ++i) emitCut(poly[0], poly[i], poly[i + 1], cull);
         }
-        int front = 0;
-        bool beyond = true;
-        for (const ClipVertex* p : v) {
-            front += p->c.z >= nearPlane ? 1 : 0;
-            beyond = beyond && p->c.z > farPlane;
-        }
-        if (front == 0 || beyond) continue;
-        if (front == 3) {
-            emit(*v[0], *v[1], *v[2]);
-            continue;
-        }
-        // Cut at the near plane: the part in front is a triangle or a quad.
-        ClipVertex poly[4];
-        int count = 0;
-        for (int i = 0; i < 3; ++i) {
-            const ClipVertex& a = *v[i];
-            const ClipVertex& b = *v[(i + 1) % 3];
-            const bool aIn = a.c.z >= nearPlane, bIn = b.c.z >= nearPlane;
-            if (aIn) poly[count++] = a;
-            if (aIn != bIn) poly[count++] = Lerp(a, b, (nearPlane - a.c.z) / (b.c.z - a.c.z));
-        }
-        for (int i = 1; i + 1 < count; ++i) emitCut(poly[0], poly[i], poly[i + 1]);
+    };
+    verts.reserve(kept.live.size() * 3);
+    tris.reserve(kept.live.size());
+    emitAll(clipped);
+    // A draw with nothing left on the screen is still made, with all its triangles.
+    if (tris.empty() && culled) {
+        strayKept = false;
+        emitAll(false);
     }
-    CullOutsideClip(clipped, clip, verts, tris);
+    if (strayKept) verts.push_back(stray);
     // Farther first, equal depths in the mesh's order: a plain sort with the order as tie-break
     // gives what a stable sort gives, without its buffer. Depths that are not numbers do not order
     // at all; those keep the stable sort's own result.
@@ -438,9 +587,7 @@ void MeshRenderer::Draw(const RenderView& view) {
         std::stable_sort(tris.begin(), tris.end(),
                          [](const Tri& x, const Tri& y) { return x.depth > y.depth; });
     else
-        std::sort(tris.begin(), tris.end(), [](const Tri& x, const Tri& y) {
-            return x.depth > y.depth || (x.depth == y.depth && x.first < y.first);
-        });
+        SortFartherFirst(tris);
     std::vector<int>& indices = entry->indices;
     indices.clear();
     indices.reserve(tris.size() * 3);

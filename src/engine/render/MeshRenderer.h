@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/data/Fields.h"
@@ -41,6 +42,8 @@ public:
     // Draws made again from the kept vertices; and switching the keeping off (every draw made afresh).
     static int64_t ReusedDrawsForTesting();
     static void SetReuseForTesting(bool on);
+    // The order triangles of these depths are drawn in (positions in the list), farther first.
+    static std::vector<size_t> DrawOrderForTesting(const std::vector<float>& depths);
 
 private:
     // The last drawn vertices per camera, kept while nothing they were made from changes.

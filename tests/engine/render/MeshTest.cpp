@@ -1,8 +1,12 @@
 // Meshes given in templates and bundles, built from solids, cut at the near plane and fogged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/assets/BundleAssets.h"
@@ -143,26 +147,45 @@ TEST_F(MeshTest, AFloorBehindTheCameraIsCutAtTheNearPlaneAndFadesIntoFog) {
     EXPECT_GT(far.b, 200);
 }
 
-// Triangles wholly off the screen are left out of the draw, but a texture coordinate outside the
-// texture on one of them still refuses the whole draw, as it does on screen.
+// Triangles wholly off the screen are left out of the draw before their corners are made, but a
+// texture coordinate outside the texture on one of them still refuses the whole draw, as SDL
+// refuses it for any corner in the list: on a corner of the mesh, or on one the near plane's cut
+// makes.
 TEST_F(MeshTest, AStrayTextureCoordinateOffTheScreenStillRefusesTheDraw) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> offScreen;  // one triangle, far to the right
+        Vector2 uv;                      // on its first corner
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"in the texture", {{100, 0, 5}, {101, 0, 5}, {100, 1, 5}}, {1, 0}, true},
+        {"outside it", {{100, 0, 5}, {101, 0, 5}, {100, 1, 5}}, {2, 0}, false},
+        {"not a number", {{100, 0, 5}, {101, 0, 5}, {100, 1, 5}}, {std::nanf(""), 0}, true},
+        {"outside it, cut by the near plane", {{100, 0, 5}, {101, 0, -1}, {100, 1, -1}}, {2, 0}, false},
+        {"outside it behind the near plane, the cut's corner too",
+         {{101, 0, -1}, {100, 0, 5}, {100, 1, 5}},
+         {-9, 0},
+         false},
+        {"outside it wholly behind the near plane", {{100, 0, -1}, {101, 0, -1}, {100, 1, -1}}, {2, 0}, true},
+    };
     MakeCamera(Vector3(0, 0, 0), Vector3(0, 0, 0));
     auto texture = std::make_shared<Texture>(2, 2);
     texture->MutablePixels().assign(2 * 2 * 4, 255);
     texture->Apply();
-    for (const float offScreenU : {1.0f, 2.0f}) {
-        SCOPED_TRACE(offScreenU);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Mesh mesh;
-        mesh.vertices = {{-1, -1, 5}, {1, -1, 5},  {1, 1, 5},  {-1, 1, 5},
-                         {100, 0, 5}, {101, 0, 5}, {100, 1, 5}};
-        mesh.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {offScreenU, 0}, {1, 0}, {1, 1}};
+        mesh.vertices = {{-1, -1, 5}, {1, -1, 5}, {1, 1, 5}, {-1, 1, 5}};
+        mesh.vertices.insert(mesh.vertices.end(), c.offScreen.begin(), c.offScreen.end());
+        mesh.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, c.uv, {1, 0}, {1, 1}};
         mesh.triangles = {0, 1, 2, 0, 2, 3, 4, 5, 6};
         GameObject* go = MakeMesh(std::move(mesh));
         auto material = std::make_shared<Material>();
         material->mainTexture = texture;
         go->GetComponent<MeshRenderer>()->material = material;
         app->Step();
-        EXPECT_EQ(At(32, 32).r, offScreenU <= 1.0f ? 255 : 0);
+        EXPECT_EQ(At(32, 32).r, c.drawn ? 255 : 0);
         Object::Destroy(go);
         app->Step();
     }
@@ -197,15 +220,23 @@ std::shared_ptr<Texture> Checks(uint8_t shade) {
 }
 
 // A textured, vertex-coloured slab seen at a slant, so depth order, the near plane and fog all
-// come into its picture.
+// come into its picture; and a triangle off the screen, whose texture coordinates still count.
 Mesh Slab() {
     Mesh m;
-    m.vertices = {{-1.5f, -1, 4}, {1.5f, -1, 6},    {1.5f, 1, 6},
-                  {-1.5f, 1, 4},  {0, -0.5f, 5.5f}, {1, 0.5f, 4.5f}};
-    m.uv = {{0.1f, 0.1f}, {0.6f, 0.1f}, {0.6f, 0.6f}, {0.1f, 0.6f}, {0.2f, 0.5f}, {0.5f, 0.2f}};
-    m.colors = {Color::white, Color(1, 0.5f, 0.5f, 1), Color(0.5f, 1, 0.5f, 1),
-                Color::white, Color(1, 1, 0, 0.5f),    Color(0, 1, 1, 1)};
-    m.triangles = {0, 1, 2, 0, 2, 3, 0, 4, 5};
+    m.vertices = {{-1.5f, -1, 4},  {1.5f, -1, 6},  {1.5f, 1, 6}, {-1.5f, 1, 4}, {0, -0.5f, 5.5f},
+                  {1, 0.5f, 4.5f}, {100, 0, 4.5f}, {101, 0, 6},  {100, 1, 5}};
+    m.uv = {{0.1f, 0.1f}, {0.6f, 0.1f}, {0.6f, 0.6f}, {0.1f, 0.6f}, {0.2f, 0.5f},
+            {0.5f, 0.2f}, {0.7f, 0.3f}, {0.5f, 0.5f}, {0.3f, 0.3f}};
+    m.colors = {Color::white,
+                Color(1, 0.5f, 0.5f, 1),
+                Color(0.5f, 1, 0.5f, 1),
+                Color::white,
+                Color(1, 1, 0, 0.5f),
+                Color(0, 1, 1, 1),
+                Color::white,
+                Color::white,
+                Color::white};
+    m.triangles = {0, 1, 2, 0, 2, 3, 0, 4, 5, 6, 7, 8};
     return m;
 }
 
@@ -258,6 +289,17 @@ TEST_F(MeshTest, KeptVerticesAreMadeAgainForEveryChangeTheyDependOn) {
              s.Shape().uv[1] = {0.9f, 0.3f};
          }},
         {"the triangles change", [](KeptScene& s) { s.Shape().triangles.resize(6); }},
+        {"a texture coordinate off the screen leaves the texture",
+         [](KeptScene& s) { s.Shape().uv[6].x = 1.5f; }},
+        {"the texture offset takes one off the screen out of the texture",
+         [](KeptScene& s) {
+             s.material->mainTextureOffset = {0.35f, 0};
+         }},
+        {"the near plane cuts the triangle off the screen, out of the texture",
+         [](KeptScene& s) {
+             s.camera->nearClipPlane = 4.6f;
+             s.Shape().uv[7].x = 1.5f;
+         }},
         {"the filter gets another mesh",
          [](KeptScene& s) {
              Mesh m = Slab();
@@ -335,5 +377,29 @@ TEST_F(MeshTest, KeptVerticesAreMadeAgainForEveryChangeTheyDependOn) {
         for (GameObject* go : {s.camera->gameObject(), s.holder, s.other, s.extra})
             if (go) Object::Destroy(go);
         app->Step();
+    }
+}
+
+// Triangles are drawn farther first, equal depths (0 and -0 among them) in the mesh's order: the
+// order a stable sort by depth gives, for short lists and long ones alike.
+TEST(MeshDrawOrderTest, FartherFirstEqualDepthsInTheMeshsOrder) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float denormal = std::numeric_limits<float>::denorm_min();
+    const std::vector<float> pool = {3.5f, -2.0f, 0.0f, -0.0f,    1e-3f,     -1e-3f, 7.25f,
+                                     3.5f, inf,   -inf, denormal, -denormal, 1e30f,  -1e30f};
+    std::mt19937 random(7);
+    for (const size_t n : {size_t{0}, size_t{1}, size_t{5}, size_t{127}, size_t{128}, size_t{3000}}) {
+        for (const bool few : {true, false}) {
+            SCOPED_TRACE(testing::Message() << n << (few ? " of few depths" : " of many"));
+            std::vector<float> depths(n);
+            for (float& d : depths)
+                d = few ? pool[random() % pool.size()]
+                        : std::uniform_real_distribution<float>(-50.0f, 50.0f)(random);
+            std::vector<size_t> expected(n);
+            for (size_t i = 0; i < n; ++i) expected[i] = i;
+            std::stable_sort(expected.begin(), expected.end(),
+                             [&](size_t a, size_t b) { return depths[a] > depths[b]; });
+            EXPECT_EQ(MeshRenderer::DrawOrderForTesting(depths), expected);
+        }
     }
 }
