@@ -150,7 +150,8 @@ private:
 // other work on its core leaves its share to the others instead of keeping everyone waiting.
 class Pool {
 public:
-    Pool(int helpers, PaintQueue& queue) : m_Queue(queue) {
+    // The count is fixed before the threads start: they read it while the list of them grows.
+    Pool(int helpers, PaintQueue& queue) : m_Queue(queue), m_Helpers(helpers) {
         for (int i = 0; i < helpers; ++i) m_Threads.emplace_back([this, i] { Work(i); });
     }
     ~Pool() {
@@ -162,7 +163,7 @@ public:
         m_Wake.notify_all();
         for (auto& t : m_Threads) t.join();
     }
-    int Helpers() const { return static_cast<int>(m_Threads.size()); }
+    int Helpers() const { return m_Helpers; }
 
     // Rows [first, end) in `chunks` even chunks, or with bandRows > 0 in chunks of that many rows.
     void Run(int first, int end, int chunks, int bandRows, RowBands::BandFn fn, void* job) {
@@ -274,6 +275,7 @@ public:
 
 private:
     PaintQueue& m_Queue;
+    const int m_Helpers;
     std::atomic<int> m_Sleepers{0};
     std::vector<std::thread> m_Threads;
     std::mutex m_Mutex;

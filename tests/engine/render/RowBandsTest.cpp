@@ -33,7 +33,8 @@ struct Log {
             const Span s = log.paints[i];
             for (int y = std::max(first, s.top); y < std::min(end, s.bottom); ++y)
                 log.rows[static_cast<size_t>(y)].push_back(i);
-            log.painted.fetch_add(static_cast<uint64_t>(std::max(0, std::min(end, s.bottom) - std::max(first, s.top))));
+            log.painted.fetch_add(
+                static_cast<uint64_t>(std::max(0, std::min(end, s.bottom) - std::max(first, s.top))));
         }
     }
     std::vector<uint32_t> Expected(int y, uint32_t count) const {
@@ -75,7 +76,8 @@ TEST(RowBandsTest, QueuedPaintsReachEachRowOnceInOrderWhilePaintsAreStillAdded) 
             }
             // The helpers finish the queue on their own, without the caller's end.
             uint64_t total = 0;
-            for (uint32_t i = 0; i < kPaints; ++i) total += static_cast<uint64_t>(log.paints[i].bottom - log.paints[i].top);
+            for (uint32_t i = 0; i < kPaints; ++i)
+                total += static_cast<uint64_t>(log.paints[i].bottom - log.paints[i].top);
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (log.painted.load() < total && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
