@@ -253,10 +253,13 @@ private:
             {
                 std::unique_lock<std::mutex> lock(m_Mutex);
                 // Counted in before the queue is looked at again: a paint published after that
-                // look finds this helper counted and wakes it.
-                m_Sleepers.fetch_add(1, std::memory_order_seq_cst);
-                m_Wake.wait(lock, [&] { return m_Generation != seen || queued(); });
-                m_Sleepers.fetch_sub(1, std::memory_order_relaxed);
+                // look finds this helper counted and wakes it. The waker clears the count, so the
+                // paints after it wake nobody until someone sleeps again.
+                for (;;) {
+                    m_Sleepers.fetch_add(1, std::memory_order_seq_cst);
+                    if (m_Generation != seen || queued()) break;
+                    m_Wake.wait(lock);
+                }
                 if (m_Stop) return;
                 if (m_Generation == seen) continue;
                 seen = m_Generation;
@@ -268,7 +271,7 @@ private:
 public:
     // After the queue's state changed: wakes the helpers that sleep.
     void Notify() {
-        if (m_Sleepers.load(std::memory_order_seq_cst) == 0) return;
+        if (m_Sleepers.exchange(0, std::memory_order_seq_cst) == 0) return;
         { std::lock_guard<std::mutex> lock(m_Mutex); }
         m_Wake.notify_all();
     }
