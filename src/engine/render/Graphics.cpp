@@ -56,31 +56,74 @@ struct Graphics::Paint {
     std::function<void(int, int)> rows;
 };
 
+// The queue's records in blocks that never move: the fill threads read them while more are added.
+struct Graphics::PaintBlock {
+    std::array<Paint, kPaintBlock> paints;
+};
+
+Graphics::Paint& Graphics::PaintAt(uint32_t index) const {
+    return m_PaintBlocks[index / kPaintBlock]->paints[index % kPaintBlock];
+}
+
 template <class F>
 void Graphics::Queue(int top, int bottom, int64_t pixels, F&& rows) {
     if (top >= bottom) return;
     if (!s_Banded || !m_InFrame) {
+        LandPaints();
         RowBands::Run(top, bottom, pixels, rows);
         return;
     }
-    m_Paints.push_back(Paint{top, bottom, std::function<void(int, int)>(std::forward<F>(rows))});
+    if (m_PaintCount == kPaintBlock * kPaintBlocks) LandPaints();
+    if (m_PaintCount == 0) {
+        // The fill threads paint from here on while the frame goes on: nothing SDL still holds may
+        // land under them.
+        SDL_RenderFlush(m_Renderer);
+        m_QueueOpen =
+            RowBands::BeginQueue(0, m_Surface->h, RowBands::BandRows(), &Graphics::PaintRange, this);
+    }
+    auto& block = m_PaintBlocks[m_PaintCount / kPaintBlock];
+    if (!block) block = std::make_unique<PaintBlock>();
+    Paint& p = block->paints[m_PaintCount % kPaintBlock];
+    p.top = top;
+    p.bottom = bottom;
+    p.rows = std::forward<F>(rows);
+    ++m_PaintCount;
+    if (m_QueueOpen) {
+        m_QueueOpen = RowBands::Publish(this, m_PaintCount);
+        if (m_QueueOpen) m_Published = m_PaintCount;
+    }
+}
+
+void Graphics::PaintRange(void* self, uint32_t from, uint32_t to, int first, int end) {
+    const auto& g = *static_cast<const Graphics*>(self);
+    for (uint32_t i = from; i < to; ++i) {
+        const Paint& p = g.PaintAt(i);
+        if (p.top < end && first < p.bottom) p.rows(std::max(first, p.top), std::min(end, p.bottom));
+    }
 }
 
 void Graphics::Land() {
     LandFill();
-    if (m_Paints.empty()) return;
-    int top = INT_MAX, bottom = INT_MIN;
-    for (const Paint& p : m_Paints) {
-        top = std::min(top, p.top);
-        bottom = std::max(bottom, p.bottom);
+    LandPaints();
+}
+
+void Graphics::LandPaints() {
+    if (m_PaintCount == 0) return;
+    if (m_QueueOpen) RowBands::EndQueue(this);
+    m_QueueOpen = false;
+    // What the fill threads did not take: each band runs every paint that reaches it, in order.
+    if (m_Published < m_PaintCount) {
+        int top = INT_MAX, bottom = INT_MIN;
+        for (uint32_t i = m_Published; i < m_PaintCount; ++i) {
+            top = std::min(top, PaintAt(i).top);
+            bottom = std::max(bottom, PaintAt(i).bottom);
+        }
+        auto band = [this](int first, int end) { PaintRange(this, m_Published, m_PaintCount, first, end); };
+        RowBands::RunBands(top, bottom, RowBands::BandRows(), band);
     }
-    // Each band runs every paint that reaches it, in order, on its own rows.
-    auto band = [this](int first, int end) {
-        for (const Paint& p : m_Paints)
-            if (p.top < end && first < p.bottom) p.rows(std::max(first, p.top), std::min(end, p.bottom));
-    };
-    RowBands::RunBands(top, bottom, RowBands::BandRows(), band);
-    m_Paints.clear();
+    for (uint32_t i = 0; i < m_PaintCount; ++i) PaintAt(i).rows = nullptr;
+    m_PaintCount = 0;
+    m_Published = 0;
 }
 
 // An untextured draw held back until the next one, copied.
@@ -697,10 +740,7 @@ void Graphics::FillUncovered(const FillSurface32& rows, const PendingFill& under
     // Filled here rather than shared out again: this runs in a band already.
     for (int y = first; y < end; ++y) {
         if (cover.Whole(y)) continue;
-        auto* row =
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_Surface->pixels) +
-                                        static_cast<size_t>(y) * static_cast<size_t>(m_Surface->pitch)) +
-            under.x;
+        uint32_t* row = rows.pixels + static_cast<size_t>(y) * static_cast<size_t>(rows.pitch) + under.x;
         std::fill(row, row + under.w, under.pixel);
     }
 }
@@ -799,9 +839,7 @@ void Graphics::FillFrontToBack(const FillSurface32& rows, const PendingFill& und
         const int a = std::max(under.x, rows.clipX) - rows.clipX;
         const int b = std::min(under.x + under.w, rows.clipX + rows.clipW) - 1 - rows.clipX;
         for (int y = y0; y < y1; ++y) {
-            auto* row =
-                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_Surface->pixels) +
-                                            static_cast<size_t>(y) * static_cast<size_t>(m_Surface->pitch));
+            uint32_t* row = rows.pixels + static_cast<size_t>(y) * static_cast<size_t>(rows.pitch);
             // Columns of the fill outside the mask's reach are filled whole.
             std::fill(row + under.x, row + std::min(under.x + under.w, std::max(under.x, rows.clipX)),
                       under.pixel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,10 +67,11 @@ public:
     // other call makes the fill whole first; so does LandFill, called once that draw is made.
     void FillRectUnder(float x, float y, float w, float h, Color32 color);
     void LandFill();
-    // Within a frame the offscreen surface's in-place paints wait in a queue, painted at the end (or
-    // before anything else reads or writes the surface) band by band, several bands at once: each
-    // band stays in the cache across all its paints. Land paints them now; it is called before
-    // every SDL draw or read on the renderer, so code that draws through SDL itself calls it first.
+    // Within a frame the offscreen surface's in-place paints wait in a queue, painted band by band
+    // by the fill threads while the frame goes on (each band runs its paints in order), and whole
+    // at the end or before anything else reads or writes the surface. Land paints what is left and
+    // waits for it; it is called before every SDL draw or read on the renderer, so code that draws
+    // through SDL itself calls it first.
     void Land();
     // Whether paints wait for the bands (the default) or are made at once, for tests and benchmarks
     // that weigh the two.
@@ -130,7 +132,17 @@ private:
     template <class F>
     void Queue(int top, int bottom, int64_t pixels, F&& rows);
     struct Paint;
-    std::vector<Paint> m_Paints;
+    struct PaintBlock;
+    static constexpr uint32_t kPaintBlock = 256, kPaintBlocks = 256;
+    Paint& PaintAt(uint32_t index) const;
+    void LandPaints();
+    // Paints [from, to) of the queue on rows [first, end) of a band.
+    static void PaintRange(void* self, uint32_t from, uint32_t to, int first, int end);
+    std::array<std::unique_ptr<PaintBlock>, kPaintBlocks> m_PaintBlocks;
+    uint32_t m_PaintCount = 0;
+    // Paints the fill threads may have taken; they paint while the queue is open.
+    uint32_t m_Published = 0;
+    bool m_QueueOpen = false;
     static inline bool s_Banded = true;
     // The copy done in place; false where SDL must draw it.
     bool CopySurface(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst, int flip);

@@ -1,6 +1,7 @@
 #include "engine/render/RowBands.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -29,13 +30,129 @@ inline void Pause() {
 #endif
 }
 
+// The paint queue: its bands, painted by the helpers between their draws while it is open. Each
+// opening has its own number, kept in every band's word with the band's state, so a helper still
+// looking at an earlier opening can never take a band of a later one.
+class PaintQueue {
+public:
+    bool open = false;  // the caller's thread only
+
+    void* Job() const { return m_Job.load(std::memory_order_relaxed); }
+
+    void Begin(int first, int end, int bandRows, RowBands::PaintsFn fn, void* job) {
+        bandRows = std::max({bandRows, 1, (end - first + kMaxBands - 1) / kMaxBands});
+        const int count = (end - first + bandRows - 1) / bandRows;
+        // Read by a helper only once it has taken a band of this opening, so seen whole.
+        m_Fn.store(fn, std::memory_order_relaxed);
+        m_Job.store(job, std::memory_order_relaxed);
+        m_First.store(first, std::memory_order_relaxed);
+        m_End.store(end, std::memory_order_relaxed);
+        m_BandRows.store(bandRows, std::memory_order_relaxed);
+        m_Count.store(count, std::memory_order_relaxed);
+        ++m_Opening;
+        for (int b = 0; b < count; ++b)
+            m_Bands[static_cast<size_t>(b)].word.store(Word(0, false), std::memory_order_release);
+        m_Published.store(uint64_t{m_Opening} << 32, std::memory_order_release);
+        open = true;
+    }
+
+    // Stores the count first, then looks for sleepers (see Pool::Work).
+    void Publish(uint32_t count) {
+        m_Published.store((uint64_t{m_Opening} << 32) | count, std::memory_order_seq_cst);
+    }
+    uint64_t Published() const { return m_Published.load(std::memory_order_seq_cst); }
+
+    // Paints what the bands lack of the published paints while there is something to take: false
+    // once it took nothing (the rest is painted or held by others).
+    bool Help(int helper, int helpers) {
+        const uint64_t published = m_Published.load(std::memory_order_acquire);
+        const uint32_t opening = static_cast<uint32_t>(published >> 32),
+                       count = static_cast<uint32_t>(published);
+        const int bands = m_Count.load(std::memory_order_relaxed);
+        // Each helper starts at its own share of the bands, so a band mostly stays in one core's cache.
+        const int start = bands * helper / std::max(helpers, 1);
+        bool any = false;
+        for (int k = 0; k < bands; ++k) any = PaintBand((start + k) % bands, opening, count) || any;
+        return any;
+    }
+
+    // Paints what is left on the caller's thread too; then no helper paints any more.
+    void Close() {
+        const uint32_t count = static_cast<uint32_t>(m_Published.load(std::memory_order_relaxed));
+        const int bands = m_Count.load(std::memory_order_relaxed);
+        const bool outer = t_InChunk;
+        t_InChunk = true;
+        for (int spins = 0;; ++spins) {
+            bool all = true;
+            for (int b = 0; b < bands; ++b) {
+                if (m_Bands[static_cast<size_t>(b)].word.load(std::memory_order_acquire) ==
+                    Word(count, false))
+                    continue;
+                all = false;
+                PaintBand(b, m_Opening, count);
+            }
+            if (all) break;
+            // Bands a helper holds: it is painting them and lets them go soon, unless it lost its core.
+            if (spins < 256)
+                Pause();
+            else
+                std::this_thread::yield();
+        }
+        t_InChunk = outer;
+        // Every band is whole: a helper can take none of them again.
+        open = false;
+    }
+
+private:
+    static constexpr int kMaxBands = 1024;
+    static constexpr uint64_t kBusy = uint64_t{1} << 32;
+    struct alignas(64) Band {
+        // The opening's number, whether a thread holds the band, and the paints painted on it.
+        std::atomic<uint64_t> word{0};
+    };
+    uint64_t Word(uint32_t done, bool busy) const {
+        return (uint64_t{m_Opening} << 33) | (busy ? kBusy : 0) | done;
+    }
+    static uint64_t Word(uint32_t opening, uint32_t done, bool busy) {
+        return (uint64_t{opening} << 33) | (busy ? kBusy : 0) | done;
+    }
+
+    // The band's paints up to `count`, unless another thread holds it or it belongs to another
+    // opening; whether it painted any.
+    bool PaintBand(int b, uint32_t opening, uint32_t count) {
+        std::atomic<uint64_t>& word = m_Bands[static_cast<size_t>(b)].word;
+        uint64_t state = word.load(std::memory_order_relaxed);
+        const uint32_t done = static_cast<uint32_t>(state);
+        if (state != Word(opening, done, false) || done >= count) return false;
+        if (!word.compare_exchange_strong(state, Word(opening, done, true), std::memory_order_acquire,
+                                          std::memory_order_relaxed))
+            return false;
+        const int first =
+            m_First.load(std::memory_order_relaxed) + b * m_BandRows.load(std::memory_order_relaxed);
+        const int end = std::min(m_End.load(std::memory_order_relaxed),
+                                 first + m_BandRows.load(std::memory_order_relaxed));
+        m_Fn.load(std::memory_order_relaxed)(m_Job.load(std::memory_order_relaxed), done, count, first, end);
+        word.store(Word(opening, count, false), std::memory_order_release);
+        return true;
+    }
+
+    std::atomic<RowBands::PaintsFn> m_Fn{nullptr};
+    std::atomic<void*> m_Job{nullptr};
+    std::atomic<int> m_First{0}, m_End{0}, m_BandRows{1}, m_Count{0};
+    uint32_t m_Opening = 0;  // the caller's thread only
+    std::array<Band, kMaxBands> m_Bands{};
+    // The opening's number and its paints that may be painted.
+    std::atomic<uint64_t> m_Published{0};
+};
+
 // Helpers spin a little after each draw, then sleep until the next. A draw's rows are cut into
 // more chunks than threads and claimed one by one, so a helper that wakes late or is held up by
 // other work on its core leaves its share to the others instead of keeping everyone waiting.
 class Pool {
 public:
-    explicit Pool(int helpers) {
-        for (int i = 0; i < helpers; ++i) m_Threads.emplace_back([this] { Work(); });
+    // The count is fixed before the threads start: they read it while the list of them grows.
+    Pool(int helpers, PaintQueue& queue) : m_Queue(queue), m_Helpers(helpers) {
+        for (int i = 0; i < helpers; ++i) m_Threads.emplace_back([this, i] { Work(i); });
     }
     ~Pool() {
         {
@@ -46,10 +163,15 @@ public:
         m_Wake.notify_all();
         for (auto& t : m_Threads) t.join();
     }
-    int Helpers() const { return static_cast<int>(m_Threads.size()); }
+    int Helpers() const { return m_Helpers; }
 
     // Rows [first, end) in `chunks` even chunks, or with bandRows > 0 in chunks of that many rows.
     void Run(int first, int end, int chunks, int bandRows, RowBands::BandFn fn, void* job) {
+        Finish(Start(first, end, chunks, bandRows, fn, job));
+    }
+    // Hands the chunks to the helpers and returns at once; Finish takes the unclaimed ones and
+    // waits for the rest.
+    uint64_t Start(int first, int end, int chunks, int bandRows, RowBands::BandFn fn, void* job) {
         // Read only while a chunk of this draw is unclaimed or running, so never changed under a helper.
         m_Fn = fn;
         m_Job = job;
@@ -66,6 +188,9 @@ public:
                           std::memory_order_release);
         }
         m_Wake.notify_all();
+        return generation;
+    }
+    void Finish(uint64_t generation) {
         Drain(generation);
         while (m_Pending.load(std::memory_order_acquire) != 0) Pause();
     }
@@ -102,25 +227,59 @@ private:
         const int b = m_First + static_cast<int>(static_cast<int64_t>(rows) * (index + 1) / m_Chunks);
         if (a < b) m_Fn(m_Job, a, b);
     }
-    void Work() {
+    void Work(int index) {
         uint64_t seen = 0;
+        // The queue's state this helper took everything it could from; none yet (no state is all
+        // ones), since paints may have been published before this thread started.
+        uint64_t painted = ~uint64_t{0};
+        auto queued = [&] { return m_Queue.Published() != painted; };
         for (;;) {
             // A frame's draws come a few microseconds apart: waking from sleep would cost more.
             auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
-            for (int spins = 0; (m_Claim.load(std::memory_order_acquire) >> kGenShift) == seen; ++spins) {
+            for (int spins = 0; (m_Claim.load(std::memory_order_acquire) >> kGenShift) == seen && !queued();
+                 ++spins) {
                 if (spins % 64 == 63 && std::chrono::steady_clock::now() >= until) break;
                 Pause();
             }
+            if (queued()) {
+                const uint64_t now = m_Queue.Published();
+                t_InChunk = true;
+                while (m_Queue.Help(index, Helpers())) {
+                }
+                t_InChunk = false;
+                painted = now;
+                continue;
+            }
             {
                 std::unique_lock<std::mutex> lock(m_Mutex);
-                m_Wake.wait(lock, [&] { return m_Generation != seen; });
+                // Counted in before the queue is looked at again: a paint published after that
+                // look finds this helper counted and wakes it. The waker clears the count, so the
+                // paints after it wake nobody until someone sleeps again.
+                for (;;) {
+                    m_Sleepers.fetch_add(1, std::memory_order_seq_cst);
+                    if (m_Generation != seen || queued()) break;
+                    m_Wake.wait(lock);
+                }
                 if (m_Stop) return;
+                if (m_Generation == seen) continue;
                 seen = m_Generation;
             }
             Drain(seen);
         }
     }
 
+public:
+    // After the queue's state changed: wakes the helpers that sleep.
+    void Notify() {
+        if (m_Sleepers.exchange(0, std::memory_order_seq_cst) == 0) return;
+        { std::lock_guard<std::mutex> lock(m_Mutex); }
+        m_Wake.notify_all();
+    }
+
+private:
+    PaintQueue& m_Queue;
+    const int m_Helpers;
+    std::atomic<int> m_Sleepers{0};
     std::vector<std::thread> m_Threads;
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
@@ -158,6 +317,7 @@ struct Settings {
     int threads = DefaultThreads();
     int64_t minPixels = kDefaultMinPixels;
     int bandRows = DefaultBandRows();
+    PaintQueue queue;  // outlives the pool's threads
     std::unique_ptr<Pool> pool;
 };
 
@@ -171,6 +331,7 @@ Settings& State() {
 void RowBands::Configure(int threads, int64_t minPixels) {
     Settings& s = State();
     threads = std::clamp(threads, 1, 16);
+    if (s.queue.open) EndQueue(nullptr);
     if (s.pool && s.pool->Helpers() != threads - 1) s.pool.reset();
     s.threads = threads;
     s.minPixels = minPixels;
@@ -188,11 +349,12 @@ void RowBands::Run(int firstRow, int endRow, int64_t pixels, BandFn fn, void* jo
     Settings& s = State();
     const int rows = endRow - firstRow;
     if (rows <= 0) return;
-    if (s.threads <= 1 || rows <= 1 || pixels < s.minPixels || t_InChunk) {
+    // While a paint queue is open the helpers are its own.
+    if (s.threads <= 1 || rows <= 1 || pixels < s.minPixels || t_InChunk || s.queue.open) {
         fn(job, firstRow, endRow);
         return;
     }
-    if (!s.pool) s.pool = std::make_unique<Pool>(s.threads - 1);
+    if (!s.pool) s.pool = std::make_unique<Pool>(s.threads - 1, s.queue);
     const int chunks = std::min({s.threads * kChunksPerThread, rows, 255});
     s.pool->Run(firstRow, endRow, chunks, 0, fn, job);
 }
@@ -205,7 +367,7 @@ void RowBands::RunBands(int firstRow, int endRow, int bandRows, BandFn fn, void*
     // The claim word counts chunks in a byte.
     bandRows = std::max(bandRows, (rows + 254) / 255);
     const int bands = (rows + bandRows - 1) / bandRows;
-    if (s.threads <= 1 || bands <= 1 || t_InChunk) {
+    if (s.threads <= 1 || bands <= 1 || t_InChunk || s.queue.open) {
         for (int a = firstRow; a < endRow; a += bandRows) {
             // Inside a band nothing is shared out again, here too.
             const bool outer = t_InChunk;
@@ -215,8 +377,30 @@ void RowBands::RunBands(int firstRow, int endRow, int bandRows, BandFn fn, void*
         }
         return;
     }
-    if (!s.pool) s.pool = std::make_unique<Pool>(s.threads - 1);
+    if (!s.pool) s.pool = std::make_unique<Pool>(s.threads - 1, s.queue);
     s.pool->Run(firstRow, endRow, bands, bandRows, fn, job);
+}
+
+bool RowBands::BeginQueue(int firstRow, int endRow, int bandRows, PaintsFn fn, void* job) {
+    Settings& s = State();
+    if (s.threads <= 1 || s.queue.open || t_InChunk || endRow <= firstRow) return false;
+    if (!s.pool) s.pool = std::make_unique<Pool>(s.threads - 1, s.queue);
+    s.queue.Begin(firstRow, endRow, bandRows, fn, job);
+    return true;
+}
+
+bool RowBands::Publish(void* job, uint32_t count) {
+    Settings& s = State();
+    if (!s.queue.open || s.queue.Job() != job) return false;
+    s.queue.Publish(count);
+    s.pool->Notify();
+    return true;
+}
+
+void RowBands::EndQueue(void* job) {
+    Settings& s = State();
+    if (!s.queue.open || (job && s.queue.Job() != job)) return;
+    s.queue.Close();
 }
 
 int RowBands::BandRows() {

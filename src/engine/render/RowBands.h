@@ -31,6 +31,19 @@ public:
             firstRow, endRow, bandRows, [](void* j, int a, int b) { (*static_cast<F*>(j))(a, b); }, &f);
     }
 
+    // A queue of paints painted band by band while the caller goes on queuing: fn(job, from, to,
+    // first, end) paints the queue's paints [from, to) on rows [first, end) of a band. Each band runs
+    // on one thread at a time, its paints in queue order. Begin returns false where no helper can
+    // take part (one thread, or a queue already open); the caller then paints the bands itself.
+    using PaintsFn = void (*)(void* job, uint32_t from, uint32_t to, int firstRow, int endRow);
+    static bool BeginQueue(int firstRow, int endRow, int bandRows, PaintsFn fn, void* job);
+    // The queue's paints [0, count) may be painted (their records written before the call); false
+    // where job's queue is not open (Configure ends it: the paints published before are painted).
+    static bool Publish(void* job, uint32_t count);
+    // Paints every published paint of job's queue in every band, the caller's thread helping; on
+    // return no helper touches a row or a paint of it any more.
+    static void EndQueue(void* job);
+
     // The rows of a band a frame's paints land in (VANDREL_FILL_BAND, or the default).
     static int BandRows();
     static void SetBandRows(int rows);
