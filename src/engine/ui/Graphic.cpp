@@ -42,6 +42,10 @@ RectTransform* Graphic::rectTransform() const {
 void Graphic::DrawQuad(UIDrawContext& ctx, const Matrix4x4& world, const Rect& local, SDL_Texture* tex,
                        float u0, float v0, float u1, float v1, Color color) {
     if (local.width == 0 || local.height == 0) return;
+    // A transform that squashes the quad onto one row or column (a gauge scaled to nothing) leaves
+    // every corner there exactly: no pixel is covered, and handing it on would make the renderer
+    // wait for its queued paints.
+    if ((world(0, 0) == 0 && world(0, 1) == 0) || (world(1, 0) == 0 && world(1, 1) == 0)) return;
     SDL_Color c = ToSdl(color, ctx);
     if (c.a == 0) return;
     const bool axisAligned = world(0, 1) == 0 && world(1, 0) == 0 && world(0, 0) > 0 && world(1, 1) > 0;
