@@ -69,7 +69,8 @@ uint64_t s_Pass = 0;
 void RenderSystem::DrawFrame() {
     ++s_Pass;
     SDL_Renderer* r = m_Graphics.Renderer();
-    SDL_SetRenderTarget(r, nullptr);
+    // Through Graphics: paints still queued for another target land first.
+    m_Graphics.SetTarget(nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderSetViewport(r, nullptr);
     std::vector<Camera*> cameras = Camera::allCameras();
