@@ -105,6 +105,11 @@ struct Reach {
     }
 };
 
+// A mesh uv on the texture: uv y grows upward, texture rows run from the top.
+SDL_FPoint TexCoord(const Vector2& uv, const Vector2& scale, const Vector2& offset) {
+    return SDL_FPoint{uv.x * scale.x + offset.x, 1.0f - (uv.y * scale.y + offset.y)};
+}
+
 // What makes the painter (and SDL) refuse a whole textured draw, on any corner in its list.
 bool OutsideTexture(const SDL_FPoint& uv) {
     return uv.x < 0.0f || uv.y < 0.0f || uv.x > 1.0f || uv.y > 1.0f;
@@ -260,8 +265,7 @@ struct MeshRenderer::Kept {
         anyStray = false;
         for (const uint32_t i : liveCorners) {
             const Vector2 uv = i < this->uv.size() ? this->uv[i] : Vector2();
-            anyStray = anyStray || OutsideTexture(SDL_FPoint{uv.x * scale.x + offset.x,
-                                                             1.0f - (uv.y * scale.y + offset.y)});
+            anyStray = anyStray || OutsideTexture(TexCoord(uv, scale, offset));
         }
         return anyStray;
     }
@@ -443,10 +447,7 @@ void MeshRenderer::Draw(const RenderView& view) {
             view.pixelRect.x + (nx * 0.5f + 0.5f) * view.pixelRect.width,
             view.targetHeight - (view.pixelRect.y + (ny * 0.5f + 0.5f) * view.pixelRect.height)};
     };
-    auto texCoord = [&](const Vector2& uv) {
-        // uv y grows upward; texture rows run from the top.
-        return SDL_FPoint{uv.x * scale.x + offset.x, 1.0f - (uv.y * scale.y + offset.y)};
-    };
+    auto texCoord = [&](const Vector2& uv) { return TexCoord(uv, scale, offset); };
     auto shade = [&](const ClipVertex& v, SDL_Vertex& out) {
         const float keep = FogKeep(std::fabs(v.c.z));
         const Color fogged = keep < 1.0f ? Color::LerpUnclamped(fogColor, v.color, keep) : v.color;
@@ -580,9 +581,8 @@ void MeshRenderer::Draw(const RenderView& view) {
         emitAll(false);
     }
     if (strayKept) verts.push_back(stray);
-    // Farther first, equal depths in the mesh's order: a plain sort with the order as tie-break
-    // gives what a stable sort gives, without its buffer. Depths that are not numbers do not order
-    // at all; those keep the stable sort's own result.
+    // Farther first, equal depths in the mesh's order. Depths that are not numbers do not order at
+    // all; those keep the stable sort's own result.
     if (nanDepth)
         std::stable_sort(tris.begin(), tris.end(),
                          [](const Tri& x, const Tri& y) { return x.depth > y.depth; });

@@ -165,13 +165,15 @@ public:
     }
     int Helpers() const { return m_Helpers; }
 
+    // After the queue's state changed: wakes the helpers that sleep.
+    void Notify() {
+        if (m_Sleepers.exchange(0, std::memory_order_seq_cst) == 0) return;
+        { std::lock_guard<std::mutex> lock(m_Mutex); }
+        m_Wake.notify_all();
+    }
+
     // Rows [first, end) in `chunks` even chunks, or with bandRows > 0 in chunks of that many rows.
     void Run(int first, int end, int chunks, int bandRows, RowBands::BandFn fn, void* job) {
-        Finish(Start(first, end, chunks, bandRows, fn, job));
-    }
-    // Hands the chunks to the helpers and returns at once; Finish takes the unclaimed ones and
-    // waits for the rest.
-    uint64_t Start(int first, int end, int chunks, int bandRows, RowBands::BandFn fn, void* job) {
         // Read only while a chunk of this draw is unclaimed or running, so never changed under a helper.
         m_Fn = fn;
         m_Job = job;
@@ -188,9 +190,6 @@ public:
                           std::memory_order_release);
         }
         m_Wake.notify_all();
-        return generation;
-    }
-    void Finish(uint64_t generation) {
         Drain(generation);
         while (m_Pending.load(std::memory_order_acquire) != 0) Pause();
     }
@@ -268,15 +267,6 @@ private:
         }
     }
 
-public:
-    // After the queue's state changed: wakes the helpers that sleep.
-    void Notify() {
-        if (m_Sleepers.exchange(0, std::memory_order_seq_cst) == 0) return;
-        { std::lock_guard<std::mutex> lock(m_Mutex); }
-        m_Wake.notify_all();
-    }
-
-private:
     PaintQueue& m_Queue;
     const int m_Helpers;
     std::atomic<int> m_Sleepers{0};
