@@ -37,6 +37,9 @@ struct ResultWorld : bench::QuestWorld {
         if (rewards && !rewards->empty())
             QuestTemporaryPlayerInfo::AddResultRewardInfo(rewards->front().get());
         QuestTemporaryPlayerInfo::SetQuestClear(true);
+        // Off the boot screen, which would go on to the title some seconds in, taking the screens.
+        app->Scenes().LoadScene("Empty");
+        app->Step();
         if (!UIController::GetUICanvas()) GameObject::Create("UIController")->AddComponent<UIController>();
         BackBtnMgr::Initialize();
     }
@@ -89,10 +92,13 @@ void BM_ResultScreenFrame(benchmark::State& state) {
             result->OnClick_OK("ok");
             return result->Achieve() != nullptr;
         });
-        world.StepUntil([&] {
-            result->OnClick_OK("ok");
-            return result->Achieve()->ClearRow() != nullptr;
-        });
+        // The rank gauge fills, then one tap shows the clear reward (another would close it).
+        world.StepUntil([&] { return !result->Achieve() || result->Achieve()->Sec() >= 1.0f; });
+        for (int i = 0; i < 2; ++i) world.app->Step();
+        result->OnClick_OK("ok");
+        world.StepUntil([&] { return !result->Achieve() || result->Achieve()->ClearRow(); });
+        if (!result->Achieve() || !result->Achieve()->ClearRow())
+            return state.SkipWithError("the clear reward never showed");
     }
     if (stage >= 2)
         world.StepUntil([&] {
