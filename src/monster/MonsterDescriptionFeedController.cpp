@@ -642,6 +642,13 @@ std::string Self::MakeResultText(int itemID, int levelBefore) {
                               levelBefore, levelBefore + 1) +
                "\n" + MonsterLogic::CreateActiveSkillGrowthValueText(*skill, 1);
     }
+    // A skill learned into a slot: the popup names the skill and what it does, not the seed.
+    if (m_PopupType == PopupType::ActiveSkill)
+        if (auto skill = MonsterLogic::GetActiveSkillMasterInfo(skillID))
+            return skill->name + "\n" + skill->description;
+    if (m_PopupType == PopupType::PassiveSkill)
+        if (auto skill = MonsterLogic::GetPassiveSkillMasterInfo(skillID))
+            return skill->name + "\n" + skill->description;
     auto feedMast = ItemLogic::GetFeedMasterInfo(itemID);
     if (feedMast && feedMast->subCategory == eFeedCategory::Status) {
         auto status = ItemDataManager::Instance()->GetFeedStatusMasterInfo(itemID);

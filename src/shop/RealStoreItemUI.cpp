@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
+#include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
 #include "ui/UIFactory.h"
 #include "ui/UIUtil.h"
@@ -77,21 +78,38 @@ void RealStoreItemUI::SetBtnInfoRealShop() {
     SetDispType(m_DispType);
 }
 
+std::string RealStoreItemUI::TimeMarkText(const ItemStoreInfo& info, engine::DateTime now) {
+    static constexpr std::string_view kDays[] = {
+        AllText::ShopWeekSun, AllText::ShopWeekMon, AllText::ShopWeekTue, AllText::ShopWeekWed,
+        AllText::ShopWeekThu, AllText::ShopWeekFri, AllText::ShopWeekSat};
+    if (info.mWeek >= 0 && info.mWeek < 7) return Text(kDays[info.mWeek]);
+    if (info.mWeek != 7) return {};
+    // Whole days from today's midnight; an end further than a year either way is no date to show.
+    const int days = (info.mEndDate - now.Date()).Days();
+    if (days < -364 || days > 364) return {};
+    return engine::Format(Text(AllText::ShopDateTime), info.mEndDate.Month(), info.mEndDate.Day(),
+                          info.mEndDate.Hour(), info.mEndDate.Minute());
+}
+
 void RealStoreItemUI::SetBtnInfoItemShop() {
     const ItemStoreInfo& info = mItemStoreInfo;
     view_parts::Write(nameText, info.mName);
     view_parts::Write(descriptionText, info.mDescription);
-    const bool stone = mStoreType == EStoreType::EStoneStore;
-    view_parts::Write(
-        priceText,
-        engine::Format(Text(stone ? AllText::CommonRMFormat : AllText::CommonGMFormat), info.mPrice));
+    // The number as it stands; the currency icon beside it says what it is paid in.
+    view_parts::Write(priceText, std::to_string(info.mPrice));
     if (info.mLimit > 0)
-        view_parts::Write(limitText, engine::Format(Text(AllText::ItemExchange_RestTimes), info.mLimit));
+        view_parts::Write(limitText, engine::Format(Text(AllText::ShopLimitNum), info.mLimit));
+    if (engine::GameObject* soldOut = soldOutObject.Get())
+        if (auto* text = soldOut->GetComponentInChildren<engine::Text>(true))
+            text->text = Text(AllText::ShopFin);
     view_parts::Show(saleMarkObject, info.mSale != 0);
-    if (info.mWeek == 7)
-        view_parts::Write(
-            timeText, engine::Format(Text(AllText::ShopDateTime), info.mEndDate.Month(), info.mEndDate.Day(),
-                                     info.mEndDate.Hour(), info.mEndDate.Minute()));
+    const std::string time = TimeMarkText(info, GlobalMgr::GetNow());
+    view_parts::Write(timeText, time);
+    view_parts::Show(timeText, !time.empty());
+    if (mStoreType == EStoreType::EGoldStore)
+        if (engine::Image* icon = priceIcon.Get())
+            if (UIFactory* factory = UIFactory::Instance())
+                icon->sprite = factory->GetShopPayIconSprite(eShopPayIconType::Gold);
     if (!m_IconMade)
         if (engine::GameObject* node = iconNode.Get())
             if (UIFactory* factory = UIFactory::Instance()) {
@@ -113,6 +131,7 @@ void RealStoreItemUI::SetDispType(eDispType type) {
     const bool desc = type == eDispType::Desc;
     view_parts::Show(descriptionText, desc || real);
     view_parts::Show(priceText, !desc);
+    if (engine::Image* icon = priceIcon.Get()) icon->gameObject()->SetActive(!desc);
     if (!real) {
         view_parts::Show(limitText, !desc && mItemStoreInfo.mLimit > 0);
         view_parts::Show(soldOutObject, !desc && mItemStoreInfo.mLimit == 0);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/text/DateTime.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "payment/PaymentInterface.h"
@@ -60,9 +61,10 @@ public:
     engine::Ref<engine::GameObject> iconNode;
     engine::Ref<engine::GameObject> soldOutObject;
     engine::Ref<engine::GameObject> saleMarkObject;
+    engine::Ref<engine::Image> priceIcon;  // the currency of an item-shop price
 
     FIELDS(button, nameText, descriptionText, priceText, limitText, timeText, iconNode, soldOutObject,
-           saleMarkObject)
+           saleMarkObject, priceIcon)
 
     std::function<void(int, const RealStoreInfo&)> selectButtonClickDelegate;
     std::function<void(int, const ItemStoreInfo&)> selectItemStoreButtonClickDelegate;
@@ -82,6 +84,9 @@ public:
     void BtnEnable(bool enable);
     void Close(std::function<void()> onEnd);
     bool IsDescriptionShown() const { return m_DispType == eDispType::Desc; }
+    // The time mark of an item-shop plate on the day of `now`: the sale's weekday, its end within a
+    // year either way, or nothing.
+    static std::string TimeMarkText(const ItemStoreInfo& info, engine::DateTime now);
 
 private:
     void OnSelectButtonClick();

@@ -49,6 +49,18 @@ BackBtnMgr::Handler BackBtnMgr::Peek() {
     return self->m_Stack->back();
 }
 
+bool BackBtnMgr::Remove(const std::function<bool(const Handler&)>& match) {
+    BackBtnMgr* self = s_Instance.Get();
+    if (!self || !self->m_Stack || !match) return false;
+    auto& stack = *self->m_Stack;
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (match(*it)) {
+            stack.erase(std::next(it).base());
+            return true;
+        }
+    return false;
+}
+
 void BackBtnMgr::Clear() {
     BackBtnMgr* self = s_Instance.Get();
     if (!self) return;

@@ -22,6 +22,9 @@ public:
     static void Push(Handler handler);
     static Handler Pop();
     static Handler Peek();
+    // Takes out the topmost handler that `match` picks, wherever it lies on the stack: for a
+    // handler whose screen goes while others were pushed over it. False when none matches.
+    static bool Remove(const std::function<bool(const Handler&)>& match);
     static void Clear();
     static void SetKeyEnable(bool flag);
     static void AddMonsterMenuBGController(MonsterMenuBGController* c);

@@ -45,6 +45,11 @@ void UIPopupWindowStacker::Pop() {
         if (engine::Transform* canvas = NearestCanvas(bg->transform()))
             bg->transform()->SetParent(canvas, false);
         if (auto* animator = bg->GetComponent<engine::Animator>()) animator->Play("window_black_out");
+        // It fades on top of the canvas now: taps go through it to what it uncovers.
+        engine::CanvasGroup* group = bg->GetComponent<engine::CanvasGroup>();
+        if (!group) group = bg->AddComponent<engine::CanvasGroup>();
+        group->blocksRaycasts = false;
+        group->interactable = false;
         return;
     }
     engine::Object::Destroy(bg);

@@ -528,6 +528,38 @@ protected:
         std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/events/golden";
 };
 
+// The party screen's decide answers the first tap made where it shows, drawn and animated as a
+// player sees it opening: to the BP question before a battle, back to the detail after an edit.
+TEST_F(ArenaGoldenTest, ThePartyScreensDecideAnswersTheFirstTapWhereItShows) {
+    EnterHome();
+    PassNoticesToIdleHub();
+    ASSERT_TRUE(OpenDetail());
+    for (bool forBattle : {true, false}) {
+        SCOPED_TRACE(forBattle ? "for a battle" : "an edit");
+        ArenaDetailController* detail = Menu()->GetDetail();
+        ASSERT_TRUE(detail);
+        ASSERT_TRUE(
+            Taps().Tap(forBattle ? detail->View().battleButton.Get() : detail->View().partyButton.Get()));
+        ASSERT_TRUE(RunUntil([] { return Menu()->GetPartyMenu() != nullptr; }));
+        engine::Ref<ArenaPartyMenuController> party = Menu()->GetPartyMenu();
+        // No settling: the press lands where the button is on the screen's first frame.
+        const auto point = UITap::ScreenPoint(party->View().dialog.decideButton->gameObject());
+        ASSERT_TRUE(point);
+        Taps().TapAt(*point);
+        Frames(2);
+        if (forBattle) {
+            ASSERT_TRUE(party->View().dialog.yesButtonRoot->activeInHierarchy()) << "the tap was ignored";
+            ASSERT_TRUE(Taps().Tap(party->View().dialog.noButton.Get()));
+            BackBtnMgr::Peek()();  // the back key as its handler runs: out of the unchanged editor
+        } else {
+            EXPECT_FALSE(Menu()->IsCurrentState(Menu()->State<&ArenaMenuController::ArenaPartyState>()))
+                << "the tap was ignored";
+        }
+        ASSERT_TRUE(
+            RunUntil([] { return Menu()->GetDetail() && Menu()->IsSubIdle() && !Menu()->GetPartyMenu(); }));
+    }
+}
+
 TEST_F(ArenaGoldenTest, TheDetailAndThePartyEditor) {
     EnterHome();
     PassNoticesToIdleHub();

@@ -1,14 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
+#include "data/VCMng.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "home/HomeBottomController.h"
+#include "home/HomeDataManager.h"
 #include "home/HomeTestSupport.h"
 #include "net/master/MasterSets.h"
 #include "summon/SummonDataManager.h"
+#include "summon/SummonDetailController.h"
 #include "summon/SummonLogic.h"
+#include "summon/SummonMainMenuController.h"
 #include "summon/SummonMenuController.h"
+#include "summon/SummonResultController.h"
+#include "summon/SummonTestSupport.h"
+#include "summon/SummonTypeSelectController.h"
 #include "support/MakeList.h"
 
 namespace {
@@ -98,6 +111,94 @@ TEST_F(HomeSummonTest, ABannerJumpChecksTheShopOfItsSummonAndThatTheSummonIsOpen
     Home()->SummonShopDirectJump(3);
     Frames(3);
     EXPECT_TRUE(Home()->IsIdle());
+}
+
+// A player with stones, on a devserver of its own, in the idle hub.
+class HomeSummonPlaythroughTest : public HomeSceneTest {
+protected:
+    static constexpr int kStones = 100;
+    static void SetUpTestSuite() {
+        s_DevData = summon_test::WriteDevData("home-summon", kStones);
+        s_Server = std::make_unique<DevServer>();
+        ASSERT_TRUE(s_Server->Start({"--devdata", s_DevData.string(), "--seed", "48"}));
+    }
+    static void TearDownTestSuite() {
+        s_Server.reset();
+        std::filesystem::remove_all(s_DevData);
+    }
+    void SetUp() override {
+        HomeSceneTest::SetUp();
+        summon_test::LoadMasters();
+        // The summon opens with a quest this new player has not cleared: take that row out.
+        auto rows = std::make_shared<std::vector<std::shared_ptr<FunctionUnlockConditionMasterInfo>>>();
+        for (const auto& row : *HomeDataManager::Instance()->GetFunctionUnlockConditionMasterInfoList())
+            if (row->function != eFunction::Summon) rows->push_back(row);
+        HomeDataManager::Instance()->SetFunctionUnlockConditionMasterInfoList(rows);
+        // The stone balance, as the title leaves it for the hub.
+        engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
+        Frames(1);
+        VCMng::ReqStone();
+        ASSERT_TRUE(RunUntil([] { return VCMng::CheckEnd_ReqStone(); }));
+        EnterHome();
+        PassNoticesToIdleHub();
+    }
+    static SummonMenuController* Menu() { return Home()->GetSummonMenu(); }
+    // The lowest point of a widget and the top of the hub's bottom bar, in the canvas's units.
+    static float Bottom(const engine::Component* widget) {
+        engine::Vector3 corners[4];
+        engine::RectTransform::Of(widget->gameObject()->transform())->GetWorldCorners(corners);
+        return std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    }
+    static float BarTop() {
+        engine::Transform* base = nullptr;
+        for (engine::Transform* t = Home()->bottomController->view().gachaButton->transform(); t && !base;
+             t = t->parent())
+            base = t->Find("base");
+        if (!base) return 0.0f;
+        engine::Vector3 corners[4];
+        engine::RectTransform::Of(base)->GetWorldCorners(corners);
+        return std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    }
+
+    static inline std::filesystem::path s_DevData;
+};
+
+// From the hub's summon button to a new monster, each step a tap: the detail's buttons lie above
+// the hub's bottom bar, which stays on screen over the menu.
+TEST_F(HomeSummonPlaythroughTest, ASingleSummonIsMadeByTapsFromTheHub) {
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    const size_t monsters = player->monsterList.size();
+    ASSERT_TRUE(Taps().Tap(Home()->bottomController->view().gachaButton.Get()));
+    ASSERT_TRUE(RunUntil([] { return Menu() && Menu()->IsState<&SummonMenuController::MainState>(); }));
+    Frames(30);
+    SummonMainMenuController* list = Menu()->GetMainMenu();
+    ASSERT_TRUE(list && list->selectListTable.count(1));
+    ASSERT_TRUE(Taps().Tap(list->selectListTable.at(1)->view->button.Get()));
+    ASSERT_TRUE(RunUntil(
+        [] { return Menu()->IsState<&SummonMenuController::SummonDetailState>() && Menu()->GetDetail(); }));
+    Frames(8);
+    SummonDetailController* detail = Menu()->GetDetail();
+    const float bar = BarTop();
+    ASSERT_GT(bar, 0.0f) << "no bottom bar";
+    for (const engine::Component* button :
+         {static_cast<const engine::Component*>(detail->view->summonDecideButton.Get()),
+          static_cast<const engine::Component*>(detail->view->buyRMButton.Get()),
+          static_cast<const engine::Component*>(detail->view->openInfoWebButton.Get())})
+        EXPECT_GE(Bottom(button), bar) << button->gameObject()->GetName() << " lies under the bottom bar";
+
+    ASSERT_TRUE(Taps().Tap(detail->view->summonDecideButton.Get()));
+    ASSERT_TRUE(RunUntil([] { return Menu()->GetTypeSelect() != nullptr; }));
+    Frames(2);
+    ASSERT_TRUE(Taps().Tap(Menu()->GetTypeSelect()->singleSummonSelectView->selectButton.Get()));
+    ASSERT_TRUE(RunUntil([] { return MessageWindow() && MessageWindow()->IsOpen(); }));
+    ASSERT_TRUE(TapYes());
+    ASSERT_TRUE(RunUntil(
+        [] { return Menu()->IsState<&SummonMenuController::SummonResultState>() && Menu()->GetResult(); }));
+    Frames(8);
+    ASSERT_TRUE(Taps().Tap(Menu()->GetResult()->view->decideButton.Get()));
+    ASSERT_TRUE(RunUntil([] { return Menu()->IsState<&SummonMenuController::SummonDetailState>(); }));
+    EXPECT_EQ(player->monsterList.size(), monsters + 1);
+    EXPECT_EQ(VCMng::GetStoneNum(), kStones - SummonLogic::GetSummonPrice(1, 1));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/MonsterLogic.h"
 #include "data/PlayerLogic.h"
 #include "data/RequestTestSupport.h"
 #include "engine/anim/Tween.h"
@@ -166,7 +167,13 @@ void MonsterFeedScreenTest::TeachAndRaise() {
     EXPECT_NE(DialogText().find("2"), std::string::npos) << "the slot counted from 1: " << DialogText();
     ASSERT_TRUE(Answer("ok"));
     EXPECT_EQ(Handlers(), handlers);
-    ASSERT_TRUE(EatAndCloseResult());
+    std::string learned;
+    ASSERT_TRUE(EatAndCloseResult(&learned));
+    EXPECT_EQ(screen->GetPopupType(), Feed::PopupType::ActiveSkill);
+    // The skill learned and what it does, not the seed's own description.
+    auto skill = MonsterLogic::GetActiveSkillMasterInfo(151);
+    ASSERT_TRUE(skill);
+    EXPECT_EQ(learned, skill->name + "\n" + skill->description);
     EXPECT_EQ(monster->activeSkillIDList[1], 151);
     EXPECT_EQ(Held(230001), 2);
     EXPECT_EQ(updates, 1);

@@ -3,6 +3,7 @@
 
 #include "data/PlayerLogic.h"
 #include "engine/assets/Template.h"
+#include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "home/HomeWindowTest.h"
@@ -24,6 +25,7 @@
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 #include "ui/UICount.h"
+#include "ui/UIFactory.h"
 #include "ui/UISetupObject.h"
 
 namespace {
@@ -123,6 +125,19 @@ TEST_F(ShopScreensTest, GoldItemsAreBoughtOneAndTwoAtATime) {
         [] { return ItemShopMng::GetStoreUIInst() && ItemShopMng::GetStoreUIInst()->PlateCount() > 0; }));
     ItemStoreUI* store = ItemShopMng::GetStoreUIInst();
     EXPECT_TRUE(header->IsSortButtonVisible());
+    // The price as a number beside the gold icon, the shop's own limit text, and the time mark:
+    // the weekday of a weekly product, none for an end years away.
+    RealStoreItemUI* limited = store->Plate(1);
+    ASSERT_TRUE(limited);
+    EXPECT_EQ(limited->priceText->text, "250");
+    EXPECT_EQ(limited->priceIcon->sprite,
+              UIFactory::Instance()->GetShopPayIconSprite(eShopPayIconType::Gold));
+    EXPECT_EQ(limited->limitText->text, engine::Format(TextManager::GetText(AllText::ShopLimitNum), 5));
+    EXPECT_FALSE(limited->timeText->gameObject()->activeSelf()) << limited->timeText->text;
+    RealStoreItemUI* weekly = store->Plate(3);
+    ASSERT_TRUE(weekly);
+    EXPECT_TRUE(weekly->timeText->gameObject()->activeSelf());
+    EXPECT_EQ(weekly->timeText->text, TextManager::GetText(AllText::ShopWeekSun));
     Frames(10);
     EXPECT_TRUE(Golden("gold_shop"));
     const int salves = Held(c_Salve);

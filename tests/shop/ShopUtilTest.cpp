@@ -11,6 +11,7 @@
 #include "frame/AllText.h"
 #include "frame/ServiceRegistry.h"
 #include "frame/TextManager.h"
+#include "shop/RealStoreItemUI.h"
 #include "shop/ShopDataManager.h"
 #include "support/MakeList.h"
 
@@ -237,6 +238,48 @@ TEST_F(ShopUtilTest, APlateRecordCountsPurchasesOffItsLimit) {
     EXPECT_EQ(ItemStoreUI::MakeShopInfo(1, 0, product).mLimit, -1);
     EXPECT_EQ(ItemStoreUI::MakeShopInfo(0, 0, product).mLimit, 3);     // the stone shop's records differ
     EXPECT_EQ(ItemStoreUI::MakeShopInfo(1, 0, product).mName, "3個");  // no master name in this table
+}
+
+// The plate's time mark: the sale's weekday, or its end while that is within a year of today
+// either way, counted in whole days from today's midnight.
+TEST_F(ShopUtilTest, APlateTimeMarkShowsTheWeekdayOrAnEndWithinAYear) {
+    const engine::DateTime now(2026, 12, 16, 15, 30, 0);
+    const engine::DateTime today = now.Date();
+    const auto days = [&](int d, int hour = 0, int minute = 0) {
+        return today + engine::TimeSpan::FromDays(d) + engine::TimeSpan::FromHours(hour) +
+               engine::TimeSpan::FromMinutes(minute);
+    };
+    const auto end = [](engine::DateTime at) {
+        return engine::Format(TextManager::GetText(AllText::ShopDateTime), at.Month(), at.Day(), at.Hour(),
+                              at.Minute());
+    };
+    struct Case {
+        const char* what;
+        int week;
+        engine::DateTime endDate;
+        std::string mark;
+    };
+    const Case cases[] = {
+        {"Sunday", 0, days(400), TextManager::GetText(AllText::ShopWeekSun)},
+        {"Wednesday", 3, days(400), TextManager::GetText(AllText::ShopWeekWed)},
+        {"Saturday", 6, days(-400), TextManager::GetText(AllText::ShopWeekSat)},
+        {"in three days", 7, days(3, 18, 5), end(days(3, 18, 5))},
+        {"earlier today", 7, days(0, 9, 0), end(days(0, 9, 0))},
+        {"364 days on", 7, days(364, 23, 59), end(days(364, 23, 59))},
+        {"365 days on", 7, days(365), ""},
+        {"400 days on", 7, days(400), ""},
+        {"ended 364 days ago", 7, days(-364), end(days(-364))},
+        {"ended 365 days ago", 7, days(-365), ""},
+        {"no mark", 8, days(3), ""},
+        {"a negative week", -1, days(3), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RealStoreItemUI::ItemStoreInfo info;
+        info.mWeek = c.week;
+        info.mEndDate = c.endDate;
+        EXPECT_EQ(RealStoreItemUI::TimeMarkText(info, now), c.mark);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "frame/AllText.h"
@@ -141,6 +142,30 @@ TEST_F(UICommonTest, APushedPopupTakesTheFocusAndPoppingGivesItBack) {
     stacker->Pop();
     stacker->Pop();  // empty: nothing
     EXPECT_TRUE(stacker->IsEmpty());
+}
+
+// A popped window fades out over everything, but what it uncovers takes the taps at once.
+TEST_F(UICommonTest, AClosingPopupLetsTapsThroughToWhatItUncovers) {
+    engine::Transform* canvas = UIController::GetUICanvas()->transform();
+    auto* under = engine::GameObject::Create("under", canvas);
+    auto* rect = under->AddComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    under->AddComponent<engine::Image>();
+    int presses = 0;
+    under->AddComponent<engine::Button>()->onClick.AddListener([&] { ++presses; });
+    auto* stacker = engine::GameObject::Create("stacker", canvas)->AddComponent<UIPopupWindowStacker>();
+    stacker->prefBG = "Templates/UI/PopupBG";
+    ASSERT_TRUE(stacker->Push("Templates/UI/CommonMessageWindow"));
+    Frames(12);
+    EXPECT_FALSE(taps->Tap(under)) << "the open window covers it";
+    engine::Ref<engine::GameObject> closing = stacker->Peek();
+    stacker->Pop();
+    ASSERT_TRUE(closing);
+    EXPECT_TRUE(taps->Tap(under));
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(closing) << "the tap came while it was still fading";
 }
 
 TEST_F(UICommonTest, AnOKWindowTakesTheBackKeyAndItsFirstPressAnswersOnce) {

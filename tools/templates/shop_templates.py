@@ -78,11 +78,14 @@ write("ItemStorePlate", node("ItemStorePlate", [image(ROW, raycast=True), {"comp
                                                 {"component": "RealStoreItemUI", "button": "", "nameText": "name",
                                                  "descriptionText": "description", "priceText": "price",
                                                  "limitText": "limit", "timeText": "time", "iconNode": "icon",
-                                                 "soldOutObject": "soldout", "saleMarkObject": "sale"}], [
+                                                 "soldOutObject": "soldout", "saleMarkObject": "sale",
+                                                 "priceIcon": "icon_price"}], [
     icon_node("icon", (150, 150), (100, 0), (0, 0.5)),
     label("name", (560, 70), (-30, 50), "", 44, INK, 3),
     label("description", (560, 90), (-30, -40), "", 30, SUB, 0, active=False),
-    label("price", (300, 70), (-200, -50), "", 44, "#8a3a2a", 5, (1, 0.5)),
+    label("price", (300, 70), (-230, -50), "", 44, "#8a3a2a", 5, (1, 0.5)),
+    # The stone icon; the gold shop's plates change it for the gold one.
+    node("icon_price", [image("#ffffff", "UI/Icons/pay_0", sliced=False)], r=rect((56, 56), (-45, -50), (1, 0.5))),
     label("limit", (260, 60), (-180, 50), "", 34, SUB, 5, (1, 0.5)),
     label("time", (400, 50), (-230, -95), "", 28, SUB, 5, (1, 0.5)),
     node("sale", [image(RED)], [label("Text", (120, 50), (0, 0), "SALE", 30, "#ffffff")],

@@ -130,6 +130,10 @@ shop_entry("SummonEventShopEntry", "#f8d8e8", False)
 
 # --- the detail and the count choice ---
 
+# The details lie between the header (260 from the top) and the hub's bottom bar (250 from the
+# bottom), which stays over them: their buttons must be above it to be tapped.
+DETAIL_AREA = rect((0, -510), (0, -5), (0, 0), (1, 1))
+
 write("SummonDetail", node("SummonDetail", [{"component": "SummonDetailController",
                                              "prefView": "Templates/Summon/SummonDetailView"}]))
 write("SummonDetailView", node("SummonDetailView", [{"component": "CanvasGroup"}, animator(), {
@@ -146,35 +150,35 @@ write("SummonDetailView", node("SummonDetailView", [{"component": "CanvasGroup"}
     "summonDecideButton": "btn_summon", "summonPriceText": "btn_summon/price", "buyRMButton": "btn_rm",
     "openInfoWebButton": "btn_info"}], [
     node("panel", [image(PAPER)], [
-        img("picture", (900, 520), (0, -300), "#ffffff", None, (0.5, 1), active=False),
-        img("element", (90, 90), (-400, -620), "#ffffff", None, (0.5, 1)),
-        label("name", (640, 90), (20, -620), "", 56, INK, 3, (0.5, 1)),
-        img("rarity", (90, 90), (400, -620), "#ffffff", None, (0.5, 1)),
-        star_row("stars", (0, -710), 52, (0.5, 1)),
-        label("level_label", (200, 60), (-330, -790), "", 36, SUB, 3, (0.5, 1)),
-        label("level", (160, 60), (-130, -790), "", 40, INK, 5, (0.5, 1)),
-        label("cost_label", (200, 60), (130, -790), "", 36, SUB, 3, (0.5, 1)),
-        label("cost", (160, 60), (330, -790), "", 40, INK, 5, (0.5, 1)),
+        img("picture", (830, 480), (0, -280), "#ffffff", None, (0.5, 1), active=False),
+        img("element", (90, 90), (-400, -580), "#ffffff", None, (0.5, 1)),
+        label("name", (640, 90), (20, -580), "", 56, INK, 3, (0.5, 1)),
+        img("rarity", (90, 90), (400, -580), "#ffffff", None, (0.5, 1)),
+        star_row("stars", (0, -665), 52, (0.5, 1)),
+        label("level_label", (200, 60), (-330, -730), "", 36, SUB, 3, (0.5, 1)),
+        label("level", (160, 60), (-130, -730), "", 40, INK, 5, (0.5, 1)),
+        label("cost_label", (200, 60), (130, -730), "", 36, SUB, 3, (0.5, 1)),
+        label("cost", (160, 60), (330, -730), "", 40, INK, 5, (0.5, 1)),
         node("active", [image(ROW)], [
             img("icon", (90, 90), (-400, 0), "#ffffff"),
             label("name", (700, 56), (60, 40), "", 38, INK, 3),
             label("description", (700, 70), (60, -30), "", 30, SUB, 3),
-        ], r=rect((960, 180), (0, -900), (0.5, 1))),
+        ], r=rect((960, 180), (0, -855), (0.5, 1))),
         node("passive", [image(ROW)], [
             label("name", (880, 56), (0, 40), "", 38, INK, 3),
             label("description", (880, 70), (0, -30), "", 30, SUB, 3),
-        ], r=rect((960, 180), (0, -1100), (0.5, 1))),
-        button("btn_prev", (110, 200), (70, -560), "◀", GREY, 60, (0, 1)),
-        button("btn_next", (110, 200), (-70, -560), "▶", GREY, 60, (1, 1)),
-        button("btn_detail", (300, 90), (-300, -1260), "詳細", GREY, 36, (0.5, 1)),
-    ], r=rect((1040, 1340), (0, 120))),
+        ], r=rect((960, 180), (0, -1040), (0.5, 1))),
+        button("btn_prev", (110, 200), (70, -520), "◀", GREY, 60, (0, 1)),
+        button("btn_next", (110, 200), (-70, -520), "▶", GREY, 60, (1, 1)),
+        button("btn_detail", (300, 90), (-300, -1180), "詳細", GREY, 36, (0.5, 1)),
+    ], r=rect((1040, 1230), (0, 85))),
     node("btn_summon", [image(GOLD, raycast=True), {"component": "Button"}], [
         label("Text_btn", (440, 70), (0, 22), "召喚する", 48, INK),
         label("price", (440, 50), (0, -34), "", 34, SUB),
-    ], r=rect((460, 150), (-250, 110), (0.5, 0))),
-    button("btn_rm", (300, 120), (240, 110), "魔石購入", "#a0d0f0", 40, (0.5, 0)),
-    button("btn_info", (160, 120), (440, 110), "?", GREY, 56, (0.5, 0)),
-], r=rect((0, -260), (0, -130), (0, 0), (1, 1))))
+    ], r=rect((460, 150), (-250, 85), (0.5, 0))),
+    button("btn_rm", (300, 120), (240, 85), "魔石購入", "#a0d0f0", 40, (0.5, 0)),
+    button("btn_info", (160, 120), (440, 85), "?", GREY, 56, (0.5, 0)),
+], r=DETAIL_AREA))
 
 write("SummonTypeSelect", node("SummonTypeSelect", [{
     "component": "SummonTypeSelectController", "windowRoot": "window", "prefWindow": "Templates/UI/WindowAView",
@@ -224,7 +228,7 @@ write("BoxSummonDetailView", node("BoxSummonDetailView", [{"component": "CanvasG
     button("btn_reset", (300, 110), (-340, 140), "リセット", GREY, 38, (0.5, 0)),
     button("btn_prize", (300, 110), (0, 140), "景品一覧", GREY, 38, (0.5, 0)),
     button("btn_info", (300, 110), (340, 140), "?", GREY, 56, (0.5, 0)),
-], r=rect((0, -260), (0, -130), (0, 0), (1, 1))))
+], r=DETAIL_AREA))
 
 # --- results ---
 

@@ -302,10 +302,11 @@ void QuestMain::State_Load(Case c) {
         return;
     }
     if (c != Case::Exec) return;
-    if (AssetBundleMgr::isLoaded(m_LoadID_Asb)) {
-        m_FSM.ChangeState(Of<&QuestMain::State_LoadTex>());
-    } else if (m_LoadID_Asb < 0 || AssetBundleMgr::isError(m_LoadID_Asb)) {
+    // A finished load may have failed (a 404, a body that is no bundle): that is no bundle to read.
+    if (m_LoadID_Asb < 0 || AssetBundleMgr::isError(m_LoadID_Asb)) {
         FailLoad("the quest data bundle did not load");
+    } else if (AssetBundleMgr::isLoaded(m_LoadID_Asb)) {
+        m_FSM.ChangeState(Of<&QuestMain::State_LoadTex>());
     }
 }
 
@@ -332,6 +333,9 @@ void QuestMain::State_LoadTex(Case c) {
         m_MainInfo.eventScript->BKResume();
         m_MainInfo.questMap =
             engine::GameObject::Create("TiledMapRenderer", transform())->AddComponent<TiledMapRenderer>();
+        // The ground lies on the cells that the objects, the range tiles and the radar's layer
+        // stand on: half a cell aside, a wall's picture would cover half of the cell beside it.
+        m_MainInfo.questMap->offsetLayer.clear();
         if (auto made = m_MainInfo.questMap->Create(*m_MainInfo.mapData); !made) FailLoad(made.Error(), true);
         return;
     }
@@ -604,12 +608,12 @@ void QuestMain::State_SearchStart(Case c) {
 void QuestMain::EnsureBackHandler() {
     if (m_BackHandlerPushed) return;
     m_BackHandlerPushed = true;
-    BackBtnMgr::Push(engine::IfAlive(this, [](QuestMain& self) {
+    BackBtnMgr::Push(MenuOpenBackHandler{engine::IfAlive(this, [](QuestMain& self) {
         QuestUIMainMenu* menu = self.m_MainInfo.questMenu;
         if (!menu || menu->IsOpenQuestMenu()) return;
         self.m_BackHandlerPushed = false;
         menu->OnMenuOpenBackRequest();
-    }));
+    })});
 }
 
 void QuestMain::State_CalcPlayer(Case c) {
@@ -621,9 +625,10 @@ void QuestMain::State_CalcPlayer(Case c) {
     }
     if (c == Case::Exit) {
         if (m_MainInfo.questCam) m_MainInfo.questCam->SetUpdateRate(0.0f);
-        // The handler waits for input only; the walk that follows has no menu.
+        // The handler waits for input only; the walk that follows has no menu. A menu opened by
+        // its button lies over it with its own handlers, which stay.
         if (m_BackHandlerPushed) {
-            BackBtnMgr::Pop();
+            BackBtnMgr::Remove(&QuestMain::IsMenuOpenBackHandler);
             m_BackHandlerPushed = false;
         }
         return;

@@ -40,6 +40,18 @@ public:
     static constexpr float kSearchStartSec = 1.0f;
     static constexpr unsigned kNoWard = 0xFFFFFFFFu;
 
+    // The back-key handler that opens the quest menu while the turn waits for a route; a type of
+    // its own, so it is found on the stack under whatever was pushed over it.
+    struct MenuOpenBackHandler {
+        std::function<void()> call;
+        void operator()() const {
+            if (call) call();
+        }
+    };
+    static bool IsMenuOpenBackHandler(const std::function<void()>& handler) {
+        return handler.target<MenuOpenBackHandler>() != nullptr;
+    }
+
     // The scene's objects, set by the scene builder before the first frame.
     engine::Ref<engine::GameObject> canvasFull, canvasTop, canvasBottom;
     engine::Ref<engine::Camera> cameraFull, cameraTop, cameraBottom;

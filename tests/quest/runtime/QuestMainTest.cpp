@@ -665,11 +665,13 @@ TEST_F(QuestMainTest, AQuestThatCannotLoadTellsThePlayerAndLeadsHome) {
         const char* faultPath;  // answered 404, its cached copy dropped
         bool refusedScript;     // the cache holds a bundle whose script calls itself
         std::string text;
+        const char* why;  // what the log says: a failed download is never read as a bundle
     };
     const Case cases[] = {
-        {"the bundle", "res/android/QuestData/0002_quest.asb", false, loadFailed},
-        {"a tile set picture", "res/texture/Tileset/terrain.png", false, loadFailed},
-        {"a script with a gosub cycle", nullptr, true, contentError},
+        {"the bundle", "res/android/QuestData/0002_quest.asb", false, loadFailed,
+         "the quest data bundle did not load"},
+        {"a tile set picture", "res/texture/Tileset/terrain.png", false, loadFailed, "tile set picture"},
+        {"a script with a gosub cycle", nullptr, true, contentError, "\"A\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -699,10 +701,7 @@ TEST_F(QuestMainTest, AQuestThatCannotLoadTellsThePlayerAndLeadsHome) {
         }
         ASSERT_TRUE(Enter());
         ASSERT_TRUE(RunTo("LoadFailed", 30.0));
-        EXPECT_FALSE(main->LoadError().empty());
-        if (c.refusedScript) {
-            EXPECT_NE(main->LoadError().find("\"A\""), std::string::npos) << main->LoadError();
-        }
+        EXPECT_NE(main->LoadError().find(c.why), std::string::npos) << main->LoadError();
         ASSERT_TRUE(MessageWindow() && MessageWindow()->IsOpen());
         EXPECT_EQ(MessageWindow()->Windows().back().text, c.text);
         ASSERT_TRUE(TapOK());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -34,6 +37,7 @@
 #include "quest/runtime/QuestMain.h"
 #include "quest/runtime/QuestObjectEntity.h"
 #include "quest/runtime/QuestObjectGenerator.h"
+#include "quest/runtime/QuestObjectMoveRangeDrawer.h"
 #include "quest/runtime/QuestObjectMover.h"
 #include "quest/runtime/QuestObjectRadarMarker.h"
 #include "quest/runtime/QuestObjectSymbolSprite.h"
@@ -374,6 +378,57 @@ TEST_F(QuestHudTest, TheQuestMenuShowsRulesAndFindsAndCancelReturnsToIt) {
     BackBtnMgr::Peek()();
     EXPECT_FALSE(hud->IsOpenQuestMenu());
     EXPECT_EQ(Handlers(), handlers);
+}
+
+// The ground is drawn on the cells the range tiles mark, as the radar's collision layer is: each
+// reachable cell has a ground quad centred where its tile settles.
+TEST_F(QuestHudTest, TheGroundLiesUnderTheRangeTilesOfItsCells) {
+    ASSERT_TRUE(EnterToFirstTurn());
+    auto* drawer = engine::FindObjectOfType<QuestObjectMoveRangeDrawer>();
+    ASSERT_TRUE(drawer);
+    std::vector<engine::Vector3> centres;
+    for (const char* name : {"Terrain00", "__Collision"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* layer = MapLayer(name);
+        ASSERT_TRUE(layer);
+        const auto& mesh = layer->GetComponent<engine::MeshFilter>()->mesh;
+        ASSERT_TRUE(mesh);
+        centres.clear();
+        for (size_t v = 0; v + 3 < mesh->vertices.size(); v += 4) {
+            const engine::Vector3 a = mesh->vertices[v], d = mesh->vertices[v + 3];
+            if (a.x == d.x && a.y == d.y) continue;  // an empty cell
+            centres.push_back(layer->transform()->TransformPoint((a + d) * 0.5f));
+        }
+        int tiles = 0;
+        for (size_t i = 0; i < drawer->RangeTiles().size(); ++i) {
+            if (!drawer->RangeTiles()[i]->activeSelf()) continue;
+            ++tiles;
+            const engine::Vector3 cell = drawer->Targets()[i];
+            const bool under = std::any_of(centres.begin(), centres.end(), [&](const engine::Vector3& c) {
+                return std::abs(c.x - cell.x) < 0.01f && std::abs(c.z - cell.z) < 0.01f;
+            });
+            EXPECT_TRUE(under) << "no ground quad on cell " << cell.x << ", " << cell.z;
+        }
+        EXPECT_GT(tiles, 4);
+    }
+}
+
+// A give-up from the menu button: the turn's own back handler lies under the menu's two and is
+// the one that goes when the turn ends; the menu's stay under the disabled key.
+TEST_F(QuestHudTest, GivingUpFromTheMenuButtonTakesOnlyTheTurnsOwnBackHandler) {
+    ASSERT_TRUE(EnterToFirstTurn());
+    const size_t handlers = Handlers();
+    ASSERT_TRUE(QuestMain::IsMenuOpenBackHandler(BackBtnMgr::Peek()));
+    ASSERT_TRUE(Press("menu"));
+    QuestUIMainMenu_StateMenu* menu = hud->QuestMenu();
+    ASSERT_TRUE(TapBound(menu->QuestMenuWindow(), "1"));
+    ASSERT_TRUE(TapBound(menu->GiveUpWindow(), "ok"));
+    ASSERT_TRUE(TapBound(menu->QuestEndWindow(), "ok"));
+    EXPECT_EQ(Handlers(), handlers + 2);
+    ASSERT_TRUE(RunUntil([&] { return main->StateName() == "Retire"; }));
+    EXPECT_EQ(Handlers(), handlers + 1);
+    EXPECT_FALSE(QuestMain::IsMenuOpenBackHandler(BackBtnMgr::Peek())) << "the question's handler is on top";
+    EXPECT_FALSE(BackBtnMgr::Remove(&QuestMain::IsMenuOpenBackHandler)) << "the turn's handler is gone";
 }
 
 TEST_F(QuestHudTest, TheWarningFollowsTheMovesLeftAndAQuestWithoutRadarHidesTheMapButton) {
