@@ -13,8 +13,11 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import genlib
+import queststorylib
+import questcurvelib
 
 
 # Stage file prefixes of the quest motifs (Grass 0 ... Arena 8): quest field, battle, village, town.
@@ -57,9 +60,7 @@ RANDOM_BATTLE, SYMBOL_BATTLE, EVENT_BATTLE, TREASURE = 0, 1, 2, 3
 TREASURE_BOX, EGG = 0, 1
 NO_CATEGORY_RULE = 8
 
-CHARAS = [("hero", "主人公", "chara_hero"), ("guide", "案内人リコ", "chara_guide"),
-          ("elder", "長老", "chara_elder"), ("merchant", "行商人", "chara_merchant"),
-          ("rival", "ライバルのカイ", "chara_rival")]
+CHARAS = queststorylib.CAST  # key, name shown, portrait file
 
 
 # Map objects the quests' battles and treasures belong to: the enemy symbols and treasure chests of
@@ -94,13 +95,16 @@ def quest_set():
         first = qid == FIRST_QUEST_ID
         qtype = MAIN if first or q == QUESTS_PER_AREA else (STORY if q == 1 else NORMAL)
         name = "はじめての冒険" if first else area_name + QUEST_WORDS[q - 1]
-        party = lambda k: (n * 3 + k) % ENEMY_PARTIES + 1
+        order = n - 1  # the place on the curve, 0 for quest 1001
+        # Usual parties 0-2, the guardian 3, the rare wanderer 4 (questcurvelib.py).
+        party = lambda j: questcurvelib.party_id(order, j)
         if first:
             party = lambda k: FIRST_GUARD_PARTY + 1 + k % FIRST_WILD_PARTIES
+        symbols_on_map = questcurvelib.symbol_count(script_id)
         quests.append({
             "questID": qid, "enable": 1, "questType": qtype, "questPlayCost": 0 if first else 2 + world + (q - 1),
             "questName": name, "dispRadar": 0 if first else 1, "questScriptID": script_id,
-            "questMotifID": AREA_MOTIFS[world][area - 1], "rewardGM": 100 * world + 50 * q,
+            "questMotifID": AREA_MOTIFS[world][area - 1], "rewardGM": 100 * world + 20 * (area - 1) + 50 * q,
             "rewardRankExp": 30 * world + 10 * q, "rewardRareManureExp": 5 * q,
             "achievementRewardID": n + 1, "pickupID": n + 1, "friendRewardID": n + 1,
             "beginTime": "2026-01-01 00:00:00", "endTime": "2099-12-31 23:59:59", "playConditionParam": 0,
@@ -113,13 +117,14 @@ def quest_set():
         tmx_name, esx_name, etx_name = script_file_names(script_id)
         scripts.append({"questScriptID": script_id, "tmxName": tmx_name, "esxName": esx_name, "etxName": etx_name})
         for k in range(2):
-            randoms.append({"questRandomBattleID": n * 2 + k + 1, "questID": qid, "enemyPartyID": party(k),
+            randoms.append({"questRandomBattleID": n * 2 + k + 1, "questID": qid,
+                            "enemyPartyID": party(k) if first else party(4 * k),
                             "encounterRate": 60 if k == 0 else 40})
-        for k, symbol in enumerate(SYMBOL_NAMES):
+        for k, symbol in enumerate(SYMBOL_NAMES[:symbols_on_map]):
             symbols.append({"questSymbolBattleID": n * len(SYMBOL_NAMES) + k + 1, "questID": qid,
-                            "symbolName": symbol, "enemyPartyID": party(2 + k % 3)})
+                            "symbolName": symbol, "enemyPartyID": party(2 + k % 3) if first else party(k % 3)})
         events.append({"questEventBattleID": n + 1, "questID": qid, "tag": "boss",
-                       "enemyPartyID": FIRST_GUARD_PARTY if first else party(1)})
+                       "enemyPartyID": FIRST_GUARD_PARTY if first else party(3)})
         for k, symbol in enumerate(TREASURE_NAMES):
             tid = n * len(TREASURE_NAMES) + k + 1
             treasures.append({"questTreasureID": tid, "questID": qid, "symbolName": symbol})
@@ -156,7 +161,7 @@ def quest_set():
                         "object4Type": ITEM, "object4ID": PORTABLE_ITEMS[(n + 1) % 4]})
         previous = qid
     charas = [{"charaID": i + 1, "key": key, "name": name, "fileName": pic} for i, (key, name, pic) in enumerate(CHARAS)]
-    pictures = [{"ID": i + 1, "FileName": "quest_picture%02d" % (i + 1)} for i in range(6)]
+    pictures = [{"ID": i + 1, "FileName": file} for i, (file, _, _) in enumerate(queststorylib.PICTURES)]
     return [
         ("questAchievementRewardMasterInfoList", achievements), ("questCharaMasterInfoList", charas),
         ("questEventBattleMasterInfoList", events), ("questFriendRewardMasterInfoList", friends),
