@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the demo quests' event scripts and speech data, in Japanese: for each quest script id
-1..48 (the maps of tools/make_quest_maps.py, read from the output folder) the files
+1..58 (the maps of tools/make_quest_maps.py, read from the output folder) the files
 devdata/maps/Event/NNNN/<esxName>.esx and <etxName>.etx, named as the Quest set's script master
 names them, and devdata/maps/Event/Pictures.json, the event pictures' titles and captions. The
 download tree packs the scripts into "QuestData/NNNN_quest.asb" beside the map.
@@ -261,16 +261,15 @@ def story_line(who, text):
     return line(who, text, SIDES.get(who, "R"), window)
 
 
-def make_story_events(script_id, qid, quest_name):
-    """The script of one story quest: its area's people, mood and offer, its own beats, and its
-    kind's own turn (a riddle on the way, or the ぬし at the goal)."""
+def make_story_events(script_id, n, quest_name, story_id, world, area, kind, order):
+    """The script of one story quest (row n of the Quest set, telling the story of `story_id`, at
+    `order` on the curve): its area's people, mood and offer, its own beats, and its kind's own
+    turn (kind 1 a stroll, 2 a riddle on the way, 3 the ぬし at the goal)."""
     height, objects = read_map(script_id)
-    story = queststorylib.QUESTS[qid]
-    world, number = qid // 1000, qid % 1000
-    area, kind = (number - 1) // 3 + 1, (number - 1) % 3 + 1  # 1 stroll, 2 riddle, 3 ぬし
+    story = queststorylib.QUESTS[story_id]
+    qid = story_id
     place = queststorylib.AREAS[(world, area)]
     person, healer = place["chara"], place["healer"]
-    n = quest_master.quest_ids().index((qid, world, area, kind))  # the quest's row in the Quest set
     s = Speech()
     ids = iter(range(1, 1000))
     talk = lambda lines: s.add(next(ids), [story_line(who, text) for who, text in lines])
@@ -340,7 +339,7 @@ def make_story_events(script_id, qid, quest_name):
                                       cmd("battle_symbol", "BATTLE01_Normal"), cmd("gosub", "SymbolWon")]))
     if qid == 3012:
         # The last duel: Kai brings his own party.
-        duel = cmd("battle", "BATTLE04_VS", questcurvelib.party_id(n - 1, 2))
+        duel = cmd("battle", "BATTLE04_VS", questcurvelib.party_id(order, 2))
     else:
         duel = cmd("battle_symbol", "BATTLE04_VS")
     labels.append((BATTLE_LABELS[2], [cmd("if", FLAG_MET_RIVAL, "true", "RivalAgain"), cmd("speech", rival_in),
@@ -416,12 +415,16 @@ def make_story_events(script_id, qid, quest_name):
 def main():
     genlib.out_root(__doc__)
     names = quest_names()
-    quest_of_script = {n + 1: qid for n, (qid, _, _, _) in enumerate(quest_master.quest_ids())}
+    # Script id -> (row, name, story, world, area, kind, place on the curve) of every story quest.
+    stories = {n + 1: (n, names[n + 1], qid, world, area, q, n - 1)
+               for n, (qid, world, area, q) in enumerate(quest_master.quest_ids()) if qid in queststorylib.QUESTS}
+    main_count = len(quest_master.quest_ids())
+    for i, (_, world, area, _, _, _, name, story_id, order, q) in enumerate(quest_master.side_quests()):
+        stories[main_count + i + 1] = (main_count + i, name, story_id, world, area, q, order)
     for script_id in make_quest_maps.SCRIPT_IDS:
         _, esx_name, etx_name = quest_master.script_file_names(script_id)
-        qid = quest_of_script.get(script_id)
-        if qid in queststorylib.QUESTS:
-            esx, etx = make_story_events(script_id, qid, names[script_id])
+        if script_id in stories:
+            esx, etx = make_story_events(script_id, *stories[script_id])
         else:
             esx, etx = make_events(script_id, names.get(script_id, "クエスト%d" % script_id))
         folder = EVENT_DIR + ("%04d" % script_id,)

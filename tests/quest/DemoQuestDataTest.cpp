@@ -42,9 +42,9 @@ TEST_F(DemoQuestDataTest, EveryQuestsScriptMotifBattlesTreasuresAndRewardsResolv
         auto script = quests->GetQuestScriptMasterInfo(quest->questScriptID);
         ASSERT_TRUE(script);
         EXPECT_FALSE(script->tmxName.empty() || script->esxName.empty() || script->etxName.empty());
-        // The map tool builds the quest data bundles of scripts 1 to 48, one per quest.
+        // The map tool builds the quest data bundles of scripts 1 to 58, one per quest.
         EXPECT_GE(quest->questScriptID, 1);
-        EXPECT_LE(quest->questScriptID, 48);
+        EXPECT_LE(quest->questScriptID, 58);
         EXPECT_TRUE(scripts.insert(quest->questScriptID).second);
         EXPECT_TRUE(quests->GetQuestMotifMasterInfo(quest->questMotifID));
 
