@@ -288,6 +288,8 @@ TEST_F(DemoQuestDataTest, TheQuestsTellTheirOwnStoryWithEveryCommandAndTrigger) 
         scriptTexts.insert(esx);
         for (const auto& label : script->m_Script.labels->label)
             for (const auto& c : label.cmd) commands.insert(c->type);
+        // Reading expands every gosub in place, so the document itself tells of them.
+        if (esx.find("<cmd type=\"gosub\">") != std::string::npos) commands.insert("gosub");
         for (const auto& t : script->GetTriggers()->trigger) triggers.insert(t->type);
         for (const auto& talk : speech->m_Speech.talk)
             if (!talk.chara.empty() || talk.window == "Narration") lines.insert(talk.text);
