@@ -135,11 +135,12 @@ def main():
         enemies.append(enemy_from(m, 2001 + n, 15 + n * 5, BOSS, 1.6, "（ボス）"))
     raid = enemy_from(boss_sources[-1], 3001, 50, RAIDBOSS, 3.0, "（レイド）")
     enemies.append(raid)
-    # Four level-1 monsters meet it at the end of their first quest, worn by the battles before.
-    enemies.append(enemy_from(wild[0], FIRST_GUARD_ENEMY, 2, BOSS, 0.65, "（ボス）"))
-    # What walks the first quest's map must be beatable by the same four before its guard.
+    # Four level-1 monsters meet it at the end of their first quest.
+    enemies.append(enemy_from(wild[0], FIRST_GUARD_ENEMY, 2, BOSS, 1.0, "（ボス）"))
+    # What walks the first quest's map must be beatable by the same four before its guard, and
+    # leave them enough of their hit points for it.
     for n in range(3):
-        enemies.append(enemy_from(wild[1 + n], 4001 + n, 1, NORMAL, 0.6))
+        enemies.append(enemy_from(wild[1 + n], 4001 + n, 1, NORMAL, 0.45))
     # The quests' own enemies, on the curve: the monster's look and skills, the curve's stats.
     curve = questcurvelib.plan()
     for k in sorted(curve):
