@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the demo quest maps: one TMX per quest script id 1..48 under devdata/maps/Tmx/ (islands,
+"""Writes the demo quest maps: one TMX per quest script id 1..58 under devdata/maps/Tmx/ (islands,
 caves and forests, 20 to 64 cells a side, the same map for the same id every time), the farm's map
 "farm01" under content/Quest/Map/Xml/Tmx/ (the farm scene reads it from the packaged content), their tile
 sets as TSX under content/Quest/Map/Xml/Tsx/, the tile-set pictures under devdata/maps/Tileset/, and
@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import genlib
 
 TILE = 32
-SCRIPT_IDS = range(1, 49)
+SCRIPT_IDS = range(1, 59)
 TMX_DIR = ("devdata", "maps", "Tmx")
 PNG_DIR = ("devdata", "maps", "Tileset")
 TSX_DIR = ("content", "Quest", "Map", "Xml", "Tsx")

@@ -42,9 +42,9 @@ TEST_F(DemoQuestDataTest, EveryQuestsScriptMotifBattlesTreasuresAndRewardsResolv
         auto script = quests->GetQuestScriptMasterInfo(quest->questScriptID);
         ASSERT_TRUE(script);
         EXPECT_FALSE(script->tmxName.empty() || script->esxName.empty() || script->etxName.empty());
-        // The map tool builds the quest data bundles of scripts 1 to 48, one per quest.
+        // The map tool builds the quest data bundles of scripts 1 to 58, one per quest.
         EXPECT_GE(quest->questScriptID, 1);
-        EXPECT_LE(quest->questScriptID, 48);
+        EXPECT_LE(quest->questScriptID, 58);
         EXPECT_TRUE(scripts.insert(quest->questScriptID).second);
         EXPECT_TRUE(quests->GetQuestMotifMasterInfo(quest->questMotifID));
 
@@ -127,7 +127,17 @@ void CollectCommands(const QuestEventScript& script, const std::string& name, st
     for (const auto& c : label->cmd) {
         out.push_back(c.get());
         if (c->type == "if" && c->prm.size() == 3) CollectCommands(script, c->prm[2], seen, out);
+        if (c->type == "random")
+            for (const auto& target : c->prm) CollectCommands(script, target, seen, out);
     }
+}
+
+bool HasObject(const TiledMapData& map, const std::string& name) {
+    const TiledMapData::ObjectGroup* objects = map.GetObjectGroup("Object");
+    if (!objects) return false;
+    for (const auto& object : objects->objElement)
+        if (object.name == name) return true;
+    return false;
 }
 
 // Each quest's script and speech data read with the quest readers, and everything they name is
@@ -171,17 +181,22 @@ TEST_F(DemoQuestDataTest, EveryQuestsEventScriptAndSpeechResolveAgainstItsMapAnd
                 EXPECT_TRUE(flags.count(*marker));
             }
         }
-        for (const char* kind :
-             {"battle_symbol", "battle_event", "item", "speech", "choice", "warp", "goal"}) {
-            bool used = false;
-            for (const auto& [who, label] : runs) {
-                std::set<std::string> seen;
-                std::vector<const Command*> cmds;
-                CollectCommands(*script, label, seen, cmds);
-                for (const Command* c : cmds) used |= c->type == kind;
-            }
-            EXPECT_TRUE(used) << kind;
+        std::set<std::string> used;
+        for (const auto& [who, label] : runs) {
+            std::set<std::string> seen;
+            std::vector<const Command*> cmds;
+            CollectCommands(*script, label, seen, cmds);
+            for (const Command* c : cmds) used.insert(c->type);
         }
+        for (const char* kind : {"battle_symbol", "battle_event", "item", "speech", "choice", "goal"})
+            EXPECT_TRUE(used.count(kind)) << kind;
+        EXPECT_TRUE(used.count("warp") || used.count("warp_target")) << "no way ahead";
+        for (const auto& t : script->GetTriggers()->trigger)
+            if (t->type == "contact") {
+                ASSERT_EQ(t->prm.size(), 3u);
+                EXPECT_TRUE(HasObject(*map, t->prm[0]) && HasObject(*map, t->prm[1]))
+                    << t->prm[0] << t->prm[1];
+            }
         for (const auto& [who, label] : runs) {
             SCOPED_TRACE(who + " runs " + label);
             std::set<std::string> seen;
@@ -223,6 +238,22 @@ TEST_F(DemoQuestDataTest, EveryQuestsEventScriptAndSpeechResolveAgainstItsMapAnd
                     ASSERT_TRUE(treasure) << who;
                     EXPECT_FALSE(
                         quests->GetQuestTreasureRewardGroupMasterInfoList(treasure->questTreasureID).empty());
+                } else if (c->type == "battle") {
+                    ASSERT_EQ(p.size(), 2u);
+                    EXPECT_TRUE(battles->GetEnemyPartyMasterInfo(std::stoi(p[1]))) << p[1];
+                } else if (c->type == "battle_random") {
+                    ASSERT_EQ(p.size(), 3u);
+                    auto battle = quests->GetQuestRandomBattleMasterInfo(std::stoi(p[1]));
+                    ASSERT_TRUE(battle) << p[1];
+                    EXPECT_EQ(battle->questID, quest->questID);
+                } else if (c->type == "warp_target" || c->type == "anim_play") {
+                    ASSERT_FALSE(p.empty());
+                    EXPECT_TRUE(HasObject(*map, p[0])) << p[0];
+                } else if (c->type == "picture_open" || c->type == "picture_close") {
+                    ASSERT_FALSE(p.empty());
+                    EXPECT_TRUE(quests->GetQuestEventPictureMasterInfo(std::stoi(p[0]))) << p[0];
+                } else if (c->type == "random") {
+                    for (const auto& target : p) EXPECT_TRUE(script->GetLabel(target)) << target;
                 } else if (c->type == "warp") {
                     ASSERT_EQ(p.size(), 2u);
                     EXPECT_GE(std::stoi(p[0]), 0);
@@ -233,6 +264,66 @@ TEST_F(DemoQuestDataTest, EveryQuestsEventScriptAndSpeechResolveAgainstItsMapAnd
             }
         }
     }
+}
+
+// The demo quests as a whole: every area and quest has a script of its own, the talk is many
+// hundreds of lines, the title line names the quest, and the scripts use every command and
+// trigger kind there is.
+TEST_F(DemoQuestDataTest, TheQuestsTellTheirOwnStoryWithEveryCommandAndTrigger) {
+    const auto* quests = QuestDataManager::Instance();
+    std::set<std::string> scriptTexts, lines, commands, triggers;
+    int story = 0;
+    for (const auto& quest : *quests->GetQuestMasterInfoList()) {
+        SCOPED_TRACE("quest " + std::to_string(quest->questID));
+        auto names = quests->GetQuestScriptMasterInfo(quest->questScriptID);
+        ASSERT_TRUE(names);
+        const std::string folder = "maps/Event/" + Digits4(quest->questScriptID) + "/";
+        const std::string esx = ReadDevData(folder + names->esxName + ".esx");
+        LogCapture quiet;
+        auto script = QuestMain::LoadEventScript(esx, names->esxName);
+        ASSERT_TRUE(script) << script.Error();
+        auto speech =
+            QuestMain::LoadEventSpeechData(ReadDevData(folder + names->etxName + ".etx"), names->etxName);
+        ASSERT_TRUE(speech) << speech.Error();
+        scriptTexts.insert(esx);
+        for (const auto& label : script->m_Script.labels->label)
+            for (const auto& c : label.cmd) commands.insert(c->type);
+        // Reading expands every gosub in place, so the document itself tells of them.
+        if (esx.find("<cmd type=\"gosub\">") != std::string::npos) commands.insert("gosub");
+        for (const auto& t : script->GetTriggers()->trigger) triggers.insert(t->type);
+        for (const auto& talk : speech->m_Speech.talk)
+            if (!talk.chara.empty() || talk.window == "Narration") lines.insert(talk.text);
+
+        if (quest->questID == 0) continue;  // the first quest has its own opening
+        ++story;
+        // The intro's first talk is the title line.
+        auto intro = script->GetTrigger("intro");
+        ASSERT_TRUE(intro && !intro->prm.empty());
+        const auto* opening = script->GetLabel(intro->prm[0]);
+        ASSERT_TRUE(opening);
+        auto first = std::find_if(opening->cmd.begin(), opening->cmd.end(),
+                                  [](const auto& c) { return c->type == "speech"; });
+        ASSERT_NE(first, opening->cmd.end());
+        auto talks = speech->GetTalkList(std::stoi((*first)->prm.at(0)));
+        ASSERT_FALSE(talks.empty());
+        EXPECT_EQ(talks[0].window, "Narration");
+        EXPECT_EQ(talks[0].text, "「" + quest->questName + "」がはじまった。");
+    }
+    EXPECT_GE(story, 36);
+    EXPECT_EQ(scriptTexts.size(), quests->GetQuestMasterInfoList()->size()) << "two quests share a script";
+    EXPECT_GE(lines.size(), 400u);
+
+    const std::set<std::string> everyCommand = {
+        "battle",      "battle_random", "battle_symbol", "battle_event", "item",          "flag",
+        "if",          "goal",          "retire",        "gosub",        "kill",          "warp",
+        "warp_target", "exit",          "recover_all",   "bgm_play",     "bgm_stop",      "se_play",
+        "anim_play",   "speech",        "speech_close",  "flash",        "shake",         "raidboss",
+        "choice",      "random",        "bg_color",      "picture_open", "picture_close", "picture_close_all",
+        "fade_in",     "fade_out"};
+    for (const auto& kind : everyCommand)
+        EXPECT_TRUE(commands.count(kind)) << kind << " is in no demo script";
+    for (const auto& kind : commands) EXPECT_TRUE(everyCommand.count(kind)) << kind << " is no command";
+    EXPECT_EQ(triggers, (std::set<std::string>{"intro", "turn", "contact"}));
 }
 
 }  // namespace

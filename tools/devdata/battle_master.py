@@ -9,8 +9,10 @@ Id ranges:
   enemies        1000 + monster id: a monster met in the wild, one for every fourth monster
                  2000 + n: bosses (enemy type Boss), 3001: a raid boss of the test battles
                  4000 + n: level-1 monsters of the first quest's map, weaker than their kind
+                 5001..: the demo quests' own enemies, ten ids per quest (questcurvelib.py)
   enemy parties  1-24, and 25: the first quest's guard, a boss a new player's party beats;
                  26-28: the first quest's wild parties, one or two level-1 monsters;
+                 101..: the demo quests' own parties, five per quest (questcurvelib.py);
                  reward groups 1.., two per party; rewards 1.., two per group
   battle effects one record per eBattleEffect value 1-60
   test parties   party 0 is the player's (monster ids), parties 1-5 the enemies (enemy ids);
@@ -24,8 +26,10 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import genlib
+import questcurvelib
 
 NORMAL, BOSS, RAIDBOSS = 0, 1, 2
 ENEMY_PARTIES = 24
@@ -133,9 +137,21 @@ def main():
     enemies.append(raid)
     # Four level-1 monsters meet it at the end of their first quest.
     enemies.append(enemy_from(wild[0], FIRST_GUARD_ENEMY, 2, BOSS, 1.0, "（ボス）"))
-    # What walks the first quest's map must be beatable by the same four before its guard.
+    # What walks the first quest's map must be beatable by the same four before its guard, and
+    # leave them enough of their hit points for it.
     for n in range(3):
-        enemies.append(enemy_from(wild[1 + n], 4001 + n, 1, NORMAL, 0.6))
+        enemies.append(enemy_from(wild[1 + n], 4001 + n, 1, NORMAL, 0.45))
+    # The quests' own enemies, on the curve: the monster's look and skills, the curve's stats.
+    curve = questcurvelib.plan()
+    for k in sorted(curve):
+        for spec in curve[k]["enemies"]:
+            kind = NORMAL if spec["kind"] == "normal" else BOSS
+            suffix = {"normal": "", "guard": "（ボス）", "lord": "（ぬし）"}[spec["kind"]]
+            e = enemy_from(spec["monster"], spec["id"], spec["level"], kind, 1.0, suffix)
+            e.update(spec["stats"])
+            e["exp"] = spec["exp"]
+            e["gold"] = 5 + spec["level"] * 4 + (30 * spec["level"] if kind == BOSS else 0)
+            enemies.append(e)
     for e in enemies:
         assert e["personalityID"] in personalities, e["enemyID"]
     enemy_ids = [e["enemyID"] for e in enemies]
@@ -173,6 +189,27 @@ def main():
                                     "rewardID": wild[party_id % len(wild)]["monsterID"] if g
                                     else 100001 + (party_id % 7),
                                     "rewardNum": 1, "dropRate": 0.4})
+
+    for k in sorted(curve):
+        level = questcurvelib.enemy_level(k)
+        for j, members in enumerate(curve[k]["parties"]):
+            party_id = questcurvelib.party_id(k, j)
+            parties.append({"enemyPartyID": party_id, "enemyIDList": (members + [0] * 5)[:5]})
+            for g in range(2):
+                group_id = len(groups) + 1
+                groups.append({"enemyPartyRewardGroupID": group_id, "enemyPartyID": party_id,
+                               "rewardGroupID": group_id, "dropRate": [0.3, 0.2][g]})
+                reward_id = len(rewards) + 1
+                if g == 0:
+                    rewards.append({"enemyPartyRewardID": reward_id, "rewardGroupID": group_id,
+                                    "category": TREASURE_BOX, "subCategory": 0, "rewardType": OBJ_GM,
+                                    "rewardID": 0, "rewardNum": 30 + 12 * level, "dropRate": 1.0})
+                else:
+                    # The rarer group is an egg of the party's first monster: it may join the box.
+                    first = next(e for e in curve[k]["enemies"] if e["id"] == members[0])
+                    rewards.append({"enemyPartyRewardID": reward_id, "rewardGroupID": group_id,
+                                    "category": EGG, "subCategory": 0, "rewardType": OBJ_MONSTER,
+                                    "rewardID": first["monster"]["monsterID"], "rewardNum": 1, "dropRate": 0.4})
 
     with open(genlib.source_path("content", "Test", "Data", "SoundSEMast.json"), encoding="utf-8") as f:
         se_id = {se["soundName"]: se["soundID"] for se in json.load(f)}

@@ -13,8 +13,11 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import genlib
+import queststorylib
+import questcurvelib
 
 
 # Stage file prefixes of the quest motifs (Grass 0 ... Arena 8): quest field, battle, village, town.
@@ -57,9 +60,7 @@ RANDOM_BATTLE, SYMBOL_BATTLE, EVENT_BATTLE, TREASURE = 0, 1, 2, 3
 TREASURE_BOX, EGG = 0, 1
 NO_CATEGORY_RULE = 8
 
-CHARAS = [("hero", "主人公", "chara_hero"), ("guide", "案内人リコ", "chara_guide"),
-          ("elder", "長老", "chara_elder"), ("merchant", "行商人", "chara_merchant"),
-          ("rival", "ライバルのカイ", "chara_rival")]
+CHARAS = queststorylib.CAST  # key, name shown, portrait file
 
 
 # Map objects the quests' battles and treasures belong to: the enemy symbols and treasure chests of
@@ -83,27 +84,62 @@ def quest_ids():
     return out
 
 
+DAILY, DAY_OF_WEEK, EVENT = 3, 4, 5  # eQuestType
+NORMAL_DIFFICULTY, HARD = 0, 1
+EXP_EVENT = 2  # master_sets.py's experience campaign, always open
+DAYS = ["日", "月", "火", "水", "木", "金", "土"]
+
+
+def quest_type(q, first=False):
+    return MAIN if first or q == QUESTS_PER_AREA else (STORY if q == 1 else NORMAL)
+
+
+def side_quests():
+    """The quests beside the main road, after the main ones in script order: (quest id, world,
+    area, difficulty, quest type, play condition, name, the quest whose story it tells, its place
+    on the curve, index in area). The first world again at Hard, its story with the second world's
+    enemies; in the first area, once its ぬし is calmed, a daily errand, a trial for each day of the
+    week and the experience campaign's own quest."""
+    out = []
+    for k, (qid, world, area, q) in enumerate(quest_ids()[1:13]):
+        out.append((qid + 100, world, area, HARD, quest_type(q), 0, AREAS[world][area - 1] + QUEST_WORDS[q - 1],
+                    qid, k + 12, q))
+    out.append((1901, 1, 1, NORMAL_DIFFICULTY, DAILY, 0, "草原のおつかい", 1901, 3, 1))
+    for day in range(7):
+        out.append((1911 + day, 1, 1, NORMAL_DIFFICULTY, DAY_OF_WEEK, day, "%s曜日の腕だめし" % DAYS[day], 1911, 4, 1))
+    out.append((1921, 1, 1, NORMAL_DIFFICULTY, EVENT, EXP_EVENT, "きらめきの草原", 1921, 5, 1))
+    return out
+
+
+SIDE_UNLOCK = 1003  # the daily, day-of-week and event quests open once the first ぬし is calmed
+
+
 def quest_set():
     quests, scripts, randoms, symbols, events = [], [], [], [], []
     treasures, groups, rewards, random_rewards = [], [], [], []
     achievements, friends, unlocks, pickups = [], [], [], []
-    previous = None
-    for n, (qid, world, area, q) in enumerate(quest_ids()):
-        script_id = n + 1  # 1..37, the quest data bundles of the map tool
-        area_name = AREAS[world][area - 1]
+    previous = previous_hard = None
+    main_quests = [(qid, world, area, NORMAL_DIFFICULTY, quest_type(q, qid == FIRST_QUEST_ID), 0,
+                    "はじめての冒険" if qid == FIRST_QUEST_ID else AREAS[world][area - 1] + QUEST_WORDS[q - 1],
+                    qid, n - 1, q) for n, (qid, world, area, q) in enumerate(quest_ids())]
+    for n, (qid, world, area, difficulty, qtype, condition, name, _, order, q) in enumerate(
+            main_quests + side_quests()):
+        script_id = n + 1  # the quest data bundles of the map tool, one per quest
         first = qid == FIRST_QUEST_ID
-        qtype = MAIN if first or q == QUESTS_PER_AREA else (STORY if q == 1 else NORMAL)
-        name = "はじめての冒険" if first else area_name + QUEST_WORDS[q - 1]
-        party = lambda k: (n * 3 + k) % ENEMY_PARTIES + 1
+        side = n >= len(main_quests)
+        # `order`: the place on the curve, 0 for quest 1001
+        # Usual parties 0-2, the guardian 3, the rare wanderer 4 (questcurvelib.py).
+        party = lambda j: questcurvelib.party_id(order, j)
         if first:
             party = lambda k: FIRST_GUARD_PARTY + 1 + k % FIRST_WILD_PARTIES
+        symbols_on_map = questcurvelib.symbol_count(script_id)
         quests.append({
-            "questID": qid, "enable": 1, "questType": qtype, "questPlayCost": 0 if first else 2 + world + (q - 1),
+            "questID": qid, "enable": 1, "questType": qtype, "questPlayCost": 0 if first else 2 + world + difficulty + (q - 1),
             "questName": name, "dispRadar": 0 if first else 1, "questScriptID": script_id,
-            "questMotifID": AREA_MOTIFS[world][area - 1], "rewardGM": 100 * world + 50 * q,
+            "questMotifID": AREA_MOTIFS[world][area - 1], "rewardGM": 100 * world + 20 * (area - 1) + 50 * q,
             "rewardRankExp": 30 * world + 10 * q, "rewardRareManureExp": 5 * q,
             "achievementRewardID": n + 1, "pickupID": n + 1, "friendRewardID": n + 1,
-            "beginTime": "2026-01-01 00:00:00", "endTime": "2099-12-31 23:59:59", "playConditionParam": 0,
+            "beginTime": "2026-01-01 00:00:00", "endTime": "2099-12-31 23:59:59", "playConditionParam": condition,
             "orderMonsterCategory": NO_CATEGORY_RULE, "orderMonsterPassiveSkillID": 0,
             "orderPartyCost": 0, "orderPartyMemberNum": 0, "orderPlayerRankMin": 0, "orderPlayerRankMax": 0,
             "orderItemID": 0, "successRuleText": "ゴールにたどりつく", "failureRuleText": "パーティが全滅する",
@@ -113,13 +149,14 @@ def quest_set():
         tmx_name, esx_name, etx_name = script_file_names(script_id)
         scripts.append({"questScriptID": script_id, "tmxName": tmx_name, "esxName": esx_name, "etxName": etx_name})
         for k in range(2):
-            randoms.append({"questRandomBattleID": n * 2 + k + 1, "questID": qid, "enemyPartyID": party(k),
+            randoms.append({"questRandomBattleID": n * 2 + k + 1, "questID": qid,
+                            "enemyPartyID": party(k) if first else party(4 * k),
                             "encounterRate": 60 if k == 0 else 40})
-        for k, symbol in enumerate(SYMBOL_NAMES):
+        for k, symbol in enumerate(SYMBOL_NAMES[:symbols_on_map]):
             symbols.append({"questSymbolBattleID": n * len(SYMBOL_NAMES) + k + 1, "questID": qid,
-                            "symbolName": symbol, "enemyPartyID": party(2 + k % 3)})
+                            "symbolName": symbol, "enemyPartyID": party(2 + k % 3) if first else party(k % 3)})
         events.append({"questEventBattleID": n + 1, "questID": qid, "tag": "boss",
-                       "enemyPartyID": FIRST_GUARD_PARTY if first else party(1)})
+                       "enemyPartyID": FIRST_GUARD_PARTY if first else party(3)})
         for k, symbol in enumerate(TREASURE_NAMES):
             tid = n * len(TREASURE_NAMES) + k + 1
             treasures.append({"questTreasureID": tid, "questID": qid, "symbolName": symbol})
@@ -148,15 +185,24 @@ def quest_set():
             {"questRewardID": n * 2 + 2, "rewardID": n + 1, "userDistanceLevel": 1, "rankMin": 1, "rankMax": 999,
              "rate": 50, "objectType": GM, "objectID": 0, "objectNum": 100},
         ]
-        if previous is not None and not first:
+        # The main road and the Hard road each open quest by quest; the side quests together.
+        after = previous
+        if side and difficulty == NORMAL_DIFFICULTY:
+            after = SIDE_UNLOCK
+        elif side:
+            after = previous_hard  # none for the first Hard quest: it opens with its world
+        if after is not None and not first:
             unlocks.append({"questUnlockConditionID": len(unlocks) + 1, "questID": qid, "conditionType": 0,
-                            "conditionParam": previous})
+                            "conditionParam": after})
         pickups.append({"pickupID": n + 1, "object1Type": ITEM, "object1ID": PORTABLE_ITEMS[n % 4],
                         "object2Type": GM, "object2ID": 0, "object3Type": RM, "object3ID": 0,
                         "object4Type": ITEM, "object4ID": PORTABLE_ITEMS[(n + 1) % 4]})
-        previous = qid
+        if not side:
+            previous = qid
+        elif difficulty != NORMAL_DIFFICULTY:
+            previous_hard = qid
     charas = [{"charaID": i + 1, "key": key, "name": name, "fileName": pic} for i, (key, name, pic) in enumerate(CHARAS)]
-    pictures = [{"ID": i + 1, "FileName": "quest_picture%02d" % (i + 1)} for i in range(6)]
+    pictures = [{"ID": i + 1, "FileName": file} for i, (file, _, _) in enumerate(queststorylib.PICTURES)]
     return [
         ("questAchievementRewardMasterInfoList", achievements), ("questCharaMasterInfoList", charas),
         ("questEventBattleMasterInfoList", events), ("questFriendRewardMasterInfoList", friends),
@@ -179,17 +225,25 @@ def area_set():
                           "locationY": float(y), "locationZ": 0.0, "open": True})
     last_of_area = {}
     for qid, world, area, _ in quest_ids():
-        links.append({"worldID": world, "areaID": area, "difficulty": 0, "questID": qid})
-        last_of_area[(world, area)] = qid
-    for (world, area), _ in sorted(last_of_area.items()):
+        links.append({"worldID": world, "areaID": area, "difficulty": NORMAL_DIFFICULTY, "questID": qid})
+        last_of_area[(world, area, NORMAL_DIFFICULTY)] = qid
+    for qid, world, area, difficulty, qtype, _, _, _, _, _ in side_quests():
+        links.append({"worldID": world, "areaID": area, "difficulty": difficulty, "questID": qid})
+        if qtype not in (DAILY, DAY_OF_WEEK, EVENT):
+            last_of_area[(world, area, difficulty)] = qid
+    for (world, area, difficulty), _ in sorted(last_of_area.items()):
         if area > 1:
             area_unlocks.append({"areaUnlockConditionID": len(area_unlocks) + 1, "worldID": world, "areaID": area,
-                                 "difficulty": 0, "conditionType": 0,
-                                 "conditionParam": last_of_area[(world, area - 1)]})
+                                 "difficulty": difficulty, "conditionType": 0,
+                                 "conditionParam": last_of_area[(world, area - 1, difficulty)]})
     for w, _, _ in WORLDS:
         if w > 1:
-            world_unlocks.append({"worldUnlockConditionID": len(world_unlocks) + 1, "worldID": w, "difficulty": 0,
-                                  "conditionType": 0, "conditionParam": last_of_area[(w - 1, 4)]})
+            world_unlocks.append({"worldUnlockConditionID": len(world_unlocks) + 1, "worldID": w,
+                                  "difficulty": NORMAL_DIFFICULTY, "conditionType": 0,
+                                  "conditionParam": last_of_area[(w - 1, 4, NORMAL_DIFFICULTY)]})
+    # The first world at Hard opens once its last quest is cleared at Normal.
+    world_unlocks.append({"worldUnlockConditionID": len(world_unlocks) + 1, "worldID": 1, "difficulty": HARD,
+                          "conditionType": 0, "conditionParam": last_of_area[(1, 4, NORMAL_DIFFICULTY)]})
     return [("areaMasterInfoList", areas), ("areaQuestMasterInfoList", links),
             ("areaUnlockConditionMasterInfoList", area_unlocks), ("areaWorldMasterInfoList", worlds),
             ("worldUnlockConditionMasterInfoList", world_unlocks)]

@@ -45,9 +45,10 @@ json Caption(const std::string& text, int size) {
             {"color", "#ffffff"},  {"alignment", 4}, {"raycastTarget", false}};
 }
 
-// One event picture: a framed scene in its own colour with a row of discs counting its number, a
+// One event picture: a framed scene in its own colour with a row of discs counting its number, its
 // title and a caption that types itself out.
-json Picture(int index, int count, const std::string& file) {
+json Picture(int index, int count, const std::string& file, const std::string& title,
+             const std::string& caption) {
     const placeholder::Rgb ground = placeholder::Hue(index, count);
     const placeholder::Rgb dark = placeholder::Darker(ground, 0.45f);
     json discs = json::array();
@@ -56,21 +57,19 @@ json Picture(int index, int count, const std::string& file) {
             {{"name", "disc" + std::to_string(i)},
              {"components",
               {Rect({90, 90}, {(i - index / 2.0) * 110, 60}), Image("#ffffffd0", "Test/Sprites/disc")}}});
-    json scene = {{"name", "Picture"},
-                  {"active", false},
-                  {"components", {Rect({0, 0}, {0, 0}, {0, 0}, {1, 1})}},
-                  {"children",
-                   {{{"name", "frame"},
-                     {"components", {Rect({960, 720}, {0, 120}), Image(Hex(dark), "Test/Sprites/frame")}},
-                     {"children",
-                      {{{"name", "scene"},
-                        {"components", {Rect({920, 680}), Image(Hex(ground), "Test/Sprites/frame")}},
-                        {"children", discs}},
-                       {{"name", "Title"}, {"components", {Rect({900, 90}, {0, 240}), Caption(file, 56)}}}}}},
-                    {{"name", "Caption"},
-                     {"components",
-                      {Rect({960, 120}, {0, -330}),
-                       Caption("イベント絵 " + std::to_string(index + 1) + " の説明文", 48)}}}}}};
+    json scene = {
+        {"name", "Picture"},
+        {"active", false},
+        {"components", {Rect({0, 0}, {0, 0}, {0, 0}, {1, 1})}},
+        {"children",
+         {{{"name", "frame"},
+           {"components", {Rect({960, 720}, {0, 120}), Image(Hex(dark), "Test/Sprites/frame")}},
+           {"children",
+            {{{"name", "scene"},
+              {"components", {Rect({920, 680}), Image(Hex(ground), "Test/Sprites/frame")}},
+              {"children", discs}},
+             {{"name", "Title"}, {"components", {Rect({900, 90}, {0, 240}), Caption(title, 56)}}}}}},
+          {{"name", "Caption"}, {"components", {Rect({960, 120}, {0, -330}), Caption(caption, 48)}}}}}};
     return {{"name", file},
             {"components",
              {Rect({0, 0}, {0, 0}, {0, 0}, {1, 1}),
@@ -85,7 +84,8 @@ json Picture(int index, int count, const std::string& file) {
 
 }  // namespace
 
-bool AddQuestEventArt(std::map<std::string, std::string>& files, const json& questSet) {
+bool AddQuestEventArt(std::map<std::string, std::string>& files, const json& questSet,
+                      const json& pictureTexts) {
     bool ok = true;
     const json& charas = List(questSet, "questCharaMasterInfoList");
     static const placeholder::eShape c_shapes[] = {placeholder::eShape::Circle, placeholder::eShape::Diamond,
@@ -107,8 +107,16 @@ bool AddQuestEventArt(std::map<std::string, std::string>& files, const json& que
     for (int i = 0; i < picCount; ++i) {
         const std::string file = Text(pictures[i], "FileName");
         if (!engine::Paths::IsSafeFileName(file)) continue;
+        // The title and caption the story gives the picture; a picture it names not goes without.
+        std::string title, caption;
+        for (const json& t : pictureTexts.is_array() ? pictureTexts : json::array())
+            if (t.is_object() && Text(t, "FileName") == file) {
+                title = Text(t, "title");
+                caption = Text(t, "caption");
+                break;
+            }
         engine::AssetBundleWriter bundle;
-        bundle.Add(file, engine::AssetBundle::eKind::Json, Picture(i, picCount, file).dump());
+        bundle.Add(file, engine::AssetBundle::eKind::Json, Picture(i, picCount, file, title, caption).dump());
         engine::Result<std::string> bytes = bundle.Finish();
         if (!bytes) {
             std::fprintf(stderr, "vandrel-download-tree: QuestPicture/%s: %s\n", file.c_str(),

@@ -70,6 +70,13 @@ json ReadSet(const fs::path& masterDir, const char* set) {
     return value.is_object() ? value : json::object();
 }
 
+// A JSON file's value; null when it is missing or not JSON.
+json ReadJson(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    return json::parse(in, nullptr, false);
+}
+
 const json& List(const json& set, const char* key) {
     static const json c_empty = json::array();
     auto it = set.find(key);
@@ -450,7 +457,10 @@ int main(int argc, char** argv) {
     AddSounds(tree, ReadSet(masterDir, "Sound"));
     AddHomeBanners(tree);
     AddSummonPictures(tree, ReadSet(masterDir, "Summon"), (masterDir / ".." / "replies").lexically_normal());
-    if (!AddQuestEventArt(tree.files, ReadSet(masterDir, "Quest"))) tree.ok = false;
+    if (!AddQuestEventArt(
+            tree.files, ReadSet(masterDir, "Quest"),
+            ReadJson((masterDir / ".." / "maps" / "Event" / "Pictures.json").lexically_normal())))
+        tree.ok = false;
     AddQuestMaps(tree, (masterDir / ".." / "maps").lexically_normal());
     if (!tree.ok) return 1;
 

@@ -9,7 +9,9 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "devdata"))
 
+import quest_master
 import uilib
 from uilib import rect, full, node, image, text, animator, FRAME, INK, GOLD
 
@@ -204,11 +206,13 @@ component("QuestMessageD", {"component": "QuestMessageDController"})
 # --- The world map ---
 
 WORLDS = 4
+# Each world's place carries its name; a place without a world stays unnamed.
+WORLD_NAMES = [name for _, name, _ in quest_master.WORLDS] + [""] * WORLDS
 write("WorldMapView", node("WorldMapView", [{"component": "CanvasGroup"}, animator()], [
     node("sea", [image(SKY, None, True)]),
     label("title", (600, 80), (0, 820), "ワールドマップ", 50, "#ffffff"),
 ] + [node("world%d" % k, [image(LEAF, raycast=True), {"component": "Button"}, animator()], [
-    label("name", (300, 60), (0, 0), "ワールド%d" % (k + 1), 40, "#ffffff"),
+    label("name", (360, 60), (0, 0), WORLD_NAMES[k], 40, "#ffffff"),
     mark("newIconRoot", (100, 44), (120, 90), "#e04040", "NEW"),
     mark("newIconEffect", (140, 16), (120, 60), "#ffe060"),
     mark("selectArrow", (60, 60), (0, 140), "#e06030", "▼"),

@@ -148,7 +148,8 @@ TEST_F(QuestTalkGoldenTest, AnEventPictureTypesItsCaption) {
     EXPECT_EQ(pic->State(), QuestUIEventPicture::eState::End);
     engine::Text* caption =
         pic->Pic()->transform()->Find("Caption")->gameObject()->GetComponent<engine::Text>();
-    EXPECT_EQ(caption->text, "イベント絵 2 の説明文") << "the wait ends once the caption is typed";
+    EXPECT_EQ(caption->text, "島じゅうのぬしを狂わせる、あやしい霧。")
+        << "the wait ends once the caption is typed";
     Frames(2);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "event_picture_caption"));
 
