@@ -16,5 +16,6 @@ void ArenaBattleStartEffectController::Play(std::function<void()> onAnimationEnd
         if (onAnimationEnd) onAnimationEnd();
         return;
     }
-    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(v->animator, v->openAnimatorStateName, std::move(onAnimationEnd)));
+    StartRoutine(
+        UIUtil::PlayAnimationAndWaitEnd(v->animator, v->openAnimatorStateName, std::move(onAnimationEnd)));
 }

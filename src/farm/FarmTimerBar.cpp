@@ -20,7 +20,8 @@ void FarmTimerBar::Bind() {
         m_Bar = bar->gameObject()->GetComponent<engine::RectTransform>();
         if (engine::RectTransform* rect = m_Bar.Get()) m_Width = rect->rect().width;
     }
-    if (engine::Transform* text = transform()->Find("Text")) m_Text = text->gameObject()->GetComponent<engine::Text>();
+    if (engine::Transform* text = transform()->Find("Text"))
+        m_Text = text->gameObject()->GetComponent<engine::Text>();
 }
 
 void FarmTimerBar::UpdateTimer(engine::TimeSpan left, float total) {

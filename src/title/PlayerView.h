@@ -45,8 +45,8 @@ public:
     std::string runClip = "Run";
     int nextHead = -1, nextBody = -1, nextLeg = -1;
     Motion nextMotion = Motion::Idle;
-    FIELDS(headList, bodyList, legList, motionController, idleClip, walkClip, runClip, nextHead, nextBody, nextLeg,
-           nextMotion)
+    FIELDS(headList, bodyList, legList, motionController, idleClip, walkClip, runClip, nextHead, nextBody,
+           nextLeg, nextMotion)
 
     // Each index is taken only inside its list.
     void SetHead(int index);
@@ -74,7 +74,8 @@ protected:
     void Update() override;
 
 private:
-    engine::GameObject* Instantiate(const std::vector<std::string>& list, int index, engine::Transform* parent);
+    engine::GameObject* Instantiate(const std::vector<std::string>& list, int index,
+                                    engine::Transform* parent);
     const std::string& Clip(Motion motion) const;
 
     int currentHead = -1, currentBody = -1, currentLeg = -1;

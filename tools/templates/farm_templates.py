@@ -232,7 +232,8 @@ def expansion():
 
 def select():
     """The home's farm selection: the farm behind the guide's list header, and one farm entry."""
-    write('FarmSelect', node('FarmSelect', [rect(**STRETCH), {
+    # Below the menu header, which the home shows over the selection.
+    write('FarmSelect', node('FarmSelect', [rect(amin=(0, 0), amax=(1, 1), pos=(0, -90), size=(0, -180)), {
         "component": "FarmSelectController", "listTopTemplate": "Templates/UI/SelectListTop",
         "farmModelTemplate": "Templates/Farm/FarmSelectModel", "guideCharaSprite": "Test/Sprites/disc",
         "listTemplate": "Templates/Farm/FarmSelectEntry", "listButtonSprite": "UI/Icons/manure_0", "listCol": 3,
@@ -253,17 +254,18 @@ def select():
         {"component": "Animator", "runtimeAnimatorController": "Controllers/UI/View"},
         {"component": "SelectListView", "animator": "", "button": "btn", "buttonImage": "btn/image",
          "buttonText": "btn/Text_btn"}], [
+        # From the top: the picture, the name, the time left, the ripe mark.
         node('btn', [rect(**STRETCH), image("#a0e0a0"), {"component": "Button"}], [
-            node('image', [rect(amin=(0.5, 1), pos=(0, -60), size=(90, 90)), dict(image("#ffffff", None),
+            node('image', [rect(amin=(0.5, 1), pos=(0, -40), size=(56, 56)), dict(image("#ffffff", None),
                                                                                 raycastTarget=False)]),
-            textnode('Text_btn', (0, 0), (280, 70), "", 36, INK)]),
+            textnode('Text_btn', (0, -105), (280, 50), "", 34, INK, amin=(0.5, 1))]),
         # The state marks lie over the button and leave its taps to it.
-        node('bar', [rect(amin=(0.5, 0), pos=(0, 50), size=(260, 56)),
+        node('bar', [rect(amin=(0.5, 0), pos=(0, 80), size=(260, 40)),
                      dict(image("#3a2a20", None), raycastTarget=False)], [
-            node('Text', [rect(**STRETCH), text("", 30, "#ffffff", 4)])], active=False),
-        node('makefood', [rect(amin=(0.5, 0), pos=(0, 50), size=(260, 56)),
+            node('Text', [rect(**STRETCH), text("", 28, "#ffffff", 4)])], active=False),
+        node('makefood', [rect(amin=(0.5, 0), pos=(0, 30), size=(260, 40)),
                           dict(image("#f4d060", None), raycastTarget=False)], [
-            node('Text_makefoodname', [rect(**STRETCH), text("", 28, INK, 4)])], active=False),
+            node('Text_makefoodname', [rect(**STRETCH), text("", 26, INK, 4)])], active=False),
     ]))
 
 
