@@ -134,7 +134,7 @@ void Self::OnUpdateRow(int, int index, engine::GameObject* row) {
                              engine::IfAlive(this, [index](Self& s) { s.OpenMonsterInfo(index); }));
 }
 
-// The back key closes the window with OnClosed too; once destroyed it counts as closed.
+// The back key closes the window with OnClosed too; it counts as open until it is destroyed.
 void Self::OpenMonsterInfo(int index) {
     if (m_FriendMonsterInfo || static_cast<size_t>(index) >= m_SupporterList.size()) return;
     const auto& player = m_SupporterList[static_cast<size_t>(index)];
@@ -143,7 +143,12 @@ void Self::OpenMonsterInfo(int index) {
         friend_screen::PushMonsterInfo(m_Stacker.Get(), prefSupporterMonsterInfo, player);
     if (!info) return;
     m_FriendMonsterInfo = info;
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClosed));
+    // The window closing under the back key takes no more presses of its own close button.
+    BackBtnMgr::Push(engine::IfAlive(this, [](Self& s) {
+        s.OnClosed();
+        if (SupporterMonsterInfoController* shown = s.m_FriendMonsterInfo.Get())
+            shown->closeButtonClickDelegate = [] {};
+    }));
     info->closeButtonClickDelegate = engine::IfAlive(this, [](Self& s) {
         SupporterMonsterInfoController* shown = s.m_FriendMonsterInfo.Get();
         if (!shown) return;

@@ -31,7 +31,8 @@ TEST_F(PlayerViewTest, AssemblesTheFigureAndPlaysTheMotionOnBodyAndLegs) {
     Frames(2);
     engine::GameObject* body = view->BodyNode();
     ASSERT_TRUE(body && view->HeadNode() && view->LegNode());
-    EXPECT_EQ(view->HeadNode()->transform()->parent(), body->transform()->Find(PlayerView::HeadParentNodeName));
+    EXPECT_EQ(view->HeadNode()->transform()->parent(),
+              body->transform()->Find(PlayerView::HeadParentNodeName));
     EXPECT_EQ(StateOf(body), "Idle");
     EXPECT_EQ(StateOf(view->LegNode()), "Idle");
 
