@@ -9,6 +9,8 @@
 #include "engine/core/IfAlive.h"
 #include "engine/text/Format.h"
 #include "events/ArenaBattleResultController.h"
+#include "events/ArenaBattleStartEffectController.h"
+#include "events/ArenaComponents.h"
 #include "events/ArenaLogic.h"
 #include "events/ArenaTransactionManager.h"
 #include "frame/GlobalMgr.h"
@@ -166,7 +168,33 @@ void ArenaBattle::ExecBattleActMode(eActID act) {
         m_ActMode.ChangeReq(eMode::Result);
         return;
     }
-    if (BattleMain* main = BattleMgr::GetBattleMain()) m_PrevBattleMainMode = main->GetActMode();
+    BattleMain* main = BattleMgr::GetBattleMain();
+    if (!main) return;
+    const BattleMain::eMode mode = main->GetActMode();
+    if (mode == m_PrevBattleMainMode) return;
+    // Each battle of a chain has a new director that passes its start again.
+    if (mode == BattleMain::eMode::Start) Battle_PlayBattleStartEffect();
+    m_PrevBattleMainMode = mode;
+}
+
+void ArenaBattle::Battle_PlayBattleStartEffect() {
+    if (m_StartEffectPref.empty()) return;
+    RegisterArenaComponents();
+    engine::GameObject* canvas = BattleMgr::GetTopCanvasObject();
+    engine::GameObject* go =
+        engine::Template::Instantiate(m_StartEffectPref, canvas ? canvas->transform() : transform(), false);
+    auto* effect = go ? go->GetComponent<ArenaBattleStartEffectController>() : nullptr;
+    if (!effect) {
+        if (go) engine::Object::Destroy(go);
+        return;
+    }
+    startEffectController = effect;
+    effect->Play([self = engine::Ref<ArenaBattle>(this), banner = engine::Ref<engine::GameObject>(go)] {
+        if (engine::GameObject* g = banner.Get()) engine::Object::Destroy(g);
+        ArenaBattle* battle = self.Get();
+        ArenaBattleStartEffectController* shown = battle ? battle->startEffectController.Get() : nullptr;
+        if (shown && shown->gameObject() == banner.Get()) battle->startEffectController = nullptr;
+    });
 }
 
 void ArenaBattle::ExecResultActMode(eActID act) {

@@ -25,6 +25,7 @@
 // chain battle against the next one after each win the player fights on from. Reports every
 // battle, offers a grade-down after a loss and ends; the scene then goes home.
 class ArenaBattleResultController;
+class ArenaBattleStartEffectController;
 
 class ArenaBattle : public engine::Behaviour {
     ENGINE_COMPONENT_NOCOPY(ArenaBattle)
@@ -35,6 +36,7 @@ public:
     // a result view the chain question is answered with stop.
     std::string m_BattleMgrPref;
     std::string m_ResultViewPref;
+    std::string m_StartEffectPref = "Templates/Arena/ArenaBattleStartEffect";
     float memberNumDamageOnusParamA = 0.3f;
     float memberNumDamageOnusParamB = 0.4f;
 
@@ -46,6 +48,7 @@ public:
     eMode GetMode() const { return m_ActMode.GetMode(); }
     int GetSubMode() const { return m_SubMode; }
     ArenaBattleResultController* GetResultView() const { return m_ResultView.Get(); }
+    ArenaBattleStartEffectController* GetStartEffect() const { return startEffectController.Get(); }
     engine::GameObject* GetBPRecover() const { return m_BPRecoverObject.Get(); }
 
     // 1 plus the damage bonus of each member of the working copy in this event.
@@ -69,6 +72,7 @@ private:
     void ExecActMode(eMode mode, ActModeBase::eActID act);
     void ExecBattleActMode(ActModeBase::eActID act);
     void ExecResultActMode(ActModeBase::eActID act);
+    void Battle_PlayBattleStartEffect();
     void SetMapData();
     void CreateBattleMgr();
     void CreateMonsterData();
@@ -89,6 +93,7 @@ private:
     int m_SubMode = 0;
     BattleMain::eMode m_PrevBattleMainMode = BattleMain::eMode(0);
     engine::Ref<engine::GameObject> m_BattleMgrObject;
+    engine::Ref<ArenaBattleStartEffectController> startEffectController;
     engine::Ref<ArenaBattleResultController> m_ResultView;
     engine::Ref<engine::GameObject> m_BPRecoverObject;
     MasterRef<ArenaEventMasterInfo> arenaEventMast;

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "events/ArenaBattleResultController.h"
 #include "events/ArenaBattleResultDialogs.h"
+#include "events/ArenaBattleStartEffectController.h"
 #include "events/ArenaDetailController.h"
 #include "events/ArenaMenuController.h"
 #include "events/ArenaModelController.h"
@@ -27,4 +28,6 @@ void RegisterArenaComponents() {
     engine::ComponentRegistry::Register<ArenaBattleResultController>();
     engine::ComponentRegistry::Register<ArenaBattleResultPointDialogController>();
     engine::ComponentRegistry::Register<ArenaBattleResultNextRewardDialogController>();
+    engine::ComponentRegistry::Register<ArenaBattleStartEffectView>();
+    engine::ComponentRegistry::Register<ArenaBattleStartEffectController>();
 }

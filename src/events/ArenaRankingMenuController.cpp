@@ -59,12 +59,13 @@ void Self::TopState(FSM::Case c) {
         top->SetButtonInfo(0, TextManager::GetText(AllText::ArenaRankingTopRankingButton));
         top->SetButtonInfo(1, TextManager::GetText(AllText::ArenaRankingTopRankingRewardButton));
         top->SetButtonInfo(2, TextManager::GetText(AllText::ArenaRankingTopPointRewardButton));
-        // The record of closed events has no screen in the game yet: its button stays hidden.
+        top->SetButtonInfo(3, TextManager::GetText(AllText::ArenaRankingTopRecordButton));
         top->SetButtonClickListener(engine::IfAlive(this, [](Self& s, int index) {
             if (!s.IsState<&Self::TopState>()) return;
             if (index == 0) s.SetStateFunc(s.State<&Self::RankingState>());
             if (index == 1) s.SetStateFunc(s.State<&Self::RankingRewardState>());
             if (index == 2) s.SetStateFunc(s.State<&Self::PointRewardState>());
+            if (index == 3) s.SetStateFunc(s.State<&Self::RecordState>());
         }));
         top->Open(nullptr);
     } else if (c == FSM::Case::Exit) {
@@ -177,6 +178,34 @@ void Self::PointRewardState(FSM::Case c) {
     } else if (c == FSM::Case::Exit) {
         DestroyWebView();
     }
+}
+
+// The record screen sets the header, keeps its own back-key handler and plays the cancel sound.
+void Self::RecordState(FSM::Case c) {
+    if (c == FSM::Case::Init) {
+        engine::GameObject* go = engine::Template::Instantiate(recordTemplate, transform());
+        EventRecordController* record = go ? go->GetComponent<EventRecordController>() : nullptr;
+        recordUI = record;
+        if (!record) {
+            if (go) engine::Object::Destroy(go);
+            return;
+        }
+        record->Open(menuBGController.Get(), eEventType::Arena,
+                     engine::IfAlive(this, &Self::OnRecordMenuBackRequest));
+    } else if (c == FSM::Case::Exit) {
+        EventRecordController* record = recordUI.Get();
+        if (!record) return;
+        engine::Ref<Self> self(this);
+        changeStateTask.push_back([self] { return !self || !self->recordUI; });
+        record->Close(engine::IfAlive(this, [](Self& s) {
+            if (EventRecordController* r = s.recordUI.Get()) engine::Object::Destroy(r->gameObject());
+            s.recordUI = nullptr;
+        }));
+    }
+}
+
+void Self::OnRecordMenuBackRequest() {
+    if (IsState<&Self::RecordState>()) SetStateFunc(State<&Self::TopState>());
 }
 
 void Self::CloseState(FSM::Case c) {

@@ -16,6 +16,7 @@
 #include "device/WebViewController.h"
 #include "events/ArenaRankingTopController.h"
 #include "monster/MonsterMenuBGController.h"
+#include "social/EventRecordController.h"
 
 // The ranking menu of an arena event: the player's ranking and points over the buttons of the
 // ranking, ranking reward and point reward pages of the game server, each shown in the web view.
@@ -28,10 +29,13 @@ public:
 
     ArenaRankingMenuController() = default;
     ArenaRankingMenuController(const ArenaRankingMenuController& other)
-        : UIBehaviour(other), rankingTopTemplate(other.rankingTopTemplate) {}
+        : UIBehaviour(other),
+          rankingTopTemplate(other.rankingTopTemplate),
+          recordTemplate(other.recordTemplate) {}
 
     std::string rankingTopTemplate = "Templates/Arena/ArenaRankingTop";
-    FIELDS(rankingTopTemplate)
+    std::string recordTemplate = "Templates/Social/EventRecord";
+    FIELDS(rankingTopTemplate, recordTemplate)
 
     Action onRequestClose;
 
@@ -42,6 +46,7 @@ public:
 
     ArenaRankingTopController* GetRankingTop() const { return rankingTopUI.Get(); }
     WebViewController* GetWebView() const { return webView.Get(); }
+    EventRecordController* GetRecord() const { return recordUI.Get(); }
     int WebPageIndex() const { return webPageIndex; }
     // The page's messages, as the web view hands them.
     void OnPageMessage(const std::string& name);
@@ -50,6 +55,7 @@ public:
     void RankingState(FSM::Case c);
     void RankingRewardState(FSM::Case c);
     void PointRewardState(FSM::Case c);
+    void RecordState(FSM::Case c);
     void CloseState(FSM::Case c);
 
 protected:
@@ -59,11 +65,13 @@ protected:
 private:
     void OnTopMenuBackRequest();
     void OnPageBackRequest();
+    void OnRecordMenuBackRequest();
     void OpenPage(bool withUserID, bool reload);
     std::string PointRewardURL() const;
     void DestroyWebView();
 
     engine::Ref<ArenaRankingTopController> rankingTopUI;
+    engine::Ref<EventRecordController> recordUI;
     engine::Ref<WebViewController> webView;
     engine::Ref<MonsterMenuBGController> menuBGController;
     int webPageIndex = 0;

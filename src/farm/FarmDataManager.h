@@ -19,6 +19,11 @@ public:
     const MasterList<FarmMasterInfo>& GetFarmMasterInfoList() const { return farmMasterInfoList; }
     const MasterList<FarmRankMasterInfo>& GetFarmRankMasterInfoList() const { return farmRankMasterInfoList; }
     const MasterList<FarmSizeMasterInfo>& GetFarmSizeMasterInfoList() const { return farmSizeMasterInfoList; }
+    // Every farm of the area, in list order.
+    std::vector<MasterRef<FarmMasterInfo>> GetFarmMasterInfoListWithAreaID(int areaID) const {
+        return master::FindAll(farmMasterInfoList,
+                               [areaID](const FarmMasterInfo& m) { return m.areaID == areaID; });
+    }
 
 private:
     FarmDataManager() = default;

@@ -190,6 +190,8 @@ void Self::Start() {
     m_Vermin.clear();
 
     m_UIMainMenu = std::make_unique<FarmUIMainMenu>(Child(root, "FarmUI/MainMenu"));
+    m_UIWindSetup = Child(root, "FarmUI/WindSetup");
+    if (engine::GameObject* spare = m_UIWindSetup.Get()) spare->SetActive(false);
     m_UIMainMenu->UpdateButton(*m_FarmInfo);
     m_UIMainMenu->UpdateArraw(*m_PlayerInfo);
 

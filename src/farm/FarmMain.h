@@ -110,6 +110,7 @@ public:
     const std::shared_ptr<PlayerFarmInfo>& FarmInfo() const { return m_FarmInfo; }
     FarmUIMainMenu* MainMenu() const { return m_UIMainMenu.get(); }
     FarmSelectExpansionController* Expansion() const { return m_FarmSelectExpansion.Get(); }
+    engine::GameObject* WindSetup() const { return m_UIWindSetup.Get(); }
     // The windows' stacker and the root they are made under.
     UIPopupWindowStacker* Stacker();
     engine::Transform* WindowRoot() const;
@@ -157,6 +158,8 @@ private:
     std::unique_ptr<FarmUIMainMenu> m_UIMainMenu;
     engine::Ref<FarmUIHarvest> m_UIHarvest;
     engine::Ref<FarmSelectExpansionController> m_FarmSelectExpansion;
+    // A spare window of the scene, hidden from the start.
+    engine::Ref<engine::GameObject> m_UIWindSetup;
     engine::Ref<QuestFader> m_Fader;
     engine::Ref<UIPopupWindowStacker> m_Stacker;
     engine::Ref<engine::Text> m_Title;

@@ -5,9 +5,6 @@
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
-#include "engine/text/TimeSpan.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "farm/FarmHomeMain.h"
 #include "farm/FarmLogic.h"
@@ -15,69 +12,105 @@
 #include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
 #include "ui/BackBtnMgr.h"
-#include "ui/UIUtil.h"
+#include "ui/UISetupObject.h"
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+// A farm entry's own parts ("bar", "makefood") sit somewhere below its view.
+engine::GameObject* FindDeep(engine::GameObject* root, std::string_view name) {
+    engine::Transform* t = root ? root->transform()->FindDeep(name) : nullptr;
     return t ? t->gameObject() : nullptr;
 }
 
-void SetText(engine::GameObject* root, std::string_view path, const std::string& value) {
-    if (engine::GameObject* go = Child(root, path))
+void SetText(engine::GameObject* root, std::string_view name, const std::string& value) {
+    if (engine::GameObject* go = FindDeep(root, name))
         if (auto* text = go->GetComponent<engine::Text>()) text->text = value;
 }
 
 }  // namespace
 
-void FarmSelectController::Start() {
-    engine::GameObject* root = gameObject();
-    SetText(root, "base_title/Text_01", TextManager::GetText(AllText::FarmMenu_Title));
-    SetText(root, "npc/Text_name", TextManager::GetText(AllText::HomeFarmTopNPCName));
-    SetText(root, "npc/Text_comment", TextManager::GetText(AllText::HomeFarmTopNPCMessage));
-    SetText(root, "btn_back/btn/Text_btn", TextManager::GetText(AllText::CommonClose));
-    if (engine::GameObject* back = Child(root, "btn_back/btn"))
-        UIUtil::SetButtonClickListener(back->GetComponent<engine::Button>(),
-                                       engine::IfAlive(this, &FarmSelectController::OnBackButton));
-    if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
-        UpdatePlayerFarmInfoList(player->farmList);
+void FarmSelectController::Awake() {
+    RegisterUIComponents();
+    if (engine::GameObject* go = engine::Template::Instantiate(farmModelTemplate, transform())) {
+        backModel = go;
+        go->SetActive(false);
+    }
+    engine::GameObject* top = engine::Template::Instantiate(listTopTemplate, transform());
+    listTop = top ? top->GetComponent<SelectListTopViewController>() : nullptr;
+    if (SelectListTopViewController* header = listTop.Get()) {
+        // The header's plain and box buttons have no use in the farm list.
+        header->SetButton01Enable(false);
+        header->SetButton02Enable(false);
+        header->SetBoxSummonButtonEnable(false);
+        header->SetCharaImage(guideCharaSprite);
+        header->SetCharaName(TextManager::GetText(AllText::HomeFarmTopNPCName));
+        header->SetCharaComment(TextManager::GetText(AllText::HomeFarmTopNPCMessage));
+    }
+}
+
+void FarmSelectController::Open(std::function<void()> onAnimationEnd) {
+    if (engine::GameObject* model = backModel.Get()) model->SetActive(true);
+    if (SelectListTopViewController* header = listTop.Get())
+        header->Open(std::move(onAnimationEnd));
+    else if (onAnimationEnd)
+        onAnimationEnd();
+    OpenMenuBG(eMonsterMenuBGIconType::Party, TextManager::GetText(AllText::FarmMenu_Title),
+               engine::IfAlive(this, &FarmSelectController::OnBackButton));
+}
+
+void FarmSelectController::Close(std::function<void()> onAnimationEnd) {
+    for (auto& entry : listObjTbl)
+        if (SelectListViewController* e = entry.Get()) e->Close(nullptr);
+    if (SelectListTopViewController* header = listTop.Get())
+        header->Close(std::move(onAnimationEnd));
+    else if (onAnimationEnd)
+        onAnimationEnd();
+    if (engine::GameObject* model = backModel.Get()) model->SetActive(false);
+}
+
+void FarmSelectController::OpenMenuBG(eMonsterMenuBGIconType icon, const std::string& title,
+                                      ButtonClickDelegate back) {
+    MonsterMenuBGController* header = menuBGController.Get();
+    if (!header) return;
+    header->SetInfo(icon, title, std::move(back), nullptr);
+    header->SetBackButtonVisible(true);
+    header->SetSortButtonVisible(false);
+    header->SetSortButtonCaption("");
 }
 
 void FarmSelectController::UpdatePlayerFarmInfoList(
     const std::vector<std::shared_ptr<PlayerFarmInfo>>& farmList) {
-    for (auto& obj : listObjTbl)
-        if (engine::GameObject* go = obj.Get()) engine::Object::Destroy(go);
+    for (auto& entry : listObjTbl)
+        if (SelectListViewController* e = entry.Get()) engine::Object::Destroy(e->gameObject());
     listObjTbl.assign(farmList.size(), nullptr);
     const int cols = listCol < 1 ? 1 : listCol;
     // A part row counts, so the last farms sit inside the content.
     m_Rows = FarmLogic::GridRows(static_cast<int>(farmList.size()), cols);
-    engine::GameObject* content = Child(gameObject(), "list");
-    if (auto* rect = content ? content->GetComponent<engine::RectTransform>() : nullptr)
-        rect->sizeDelta = {cols * (listSize[0] + listOffset[0]), m_Rows * (listSize[1] + listOffset[1])};
+    SelectListTopViewController* header = listTop.Get();
+    ScrollRectSeparator* grid = header ? header->scrollRect() : nullptr;
+    if (!grid || !grid->content()) return;
+    grid->Init(m_Rows, cols, listSize, listOffset);
     for (size_t i = 0; i < farmList.size(); ++i) {
         const auto& farm = farmList[i];
-        if (!farm || !farm->isRelease || !content) continue;
-        engine::GameObject* entry = engine::Template::Instantiate(listTemplate, content->transform());
-        if (!entry) continue;
-        listObjTbl[i] = entry;
-        const int row = static_cast<int>(i) / cols;
-        const int col = static_cast<int>(i) % cols;
-        if (auto* rect = entry->GetComponent<engine::RectTransform>()) {
-            rect->anchoredPosition = {listOffset[0] / 2 + col * (listSize[0] + listOffset[0]),
-                                      -(listOffset[1] / 2 + row * (listSize[1] + listOffset[1]))};
-            rect->sizeDelta = {listSize[0], listSize[1]};
+        if (!farm || !farm->isRelease) continue;
+        engine::GameObject* go = engine::Template::Instantiate(listTemplate, grid->content());
+        SelectListViewController* entry = go ? go->GetComponent<SelectListViewController>() : nullptr;
+        if (!entry) {
+            if (go) engine::Object::Destroy(go);
+            continue;
         }
+        listObjTbl[i] = entry;
+        const int index = static_cast<int>(i);
+        grid->Add(index / cols, index % cols, entry->rectTransform());
+        entry->SetButtonImage(listButtonSprite);
         auto master = FarmLogic::GetFarmMasterInfo(farm->farmID);
-        SetText(entry, "btn/Text_btn", master ? master->name : std::string());
+        entry->SetButtonCaption(master ? master->name : std::string());
         const int farmID = farm->farmID;
-        if (engine::GameObject* btn = Child(entry, "btn"))
-            UIUtil::SetButtonClickListener(btn->GetComponent<engine::Button>(),
-                                           engine::IfAlive(this, [farmID](FarmSelectController& s) {
-                                               BackBtnMgr::SetKeyEnable(false);
-                                               if (s.farmSelectDelegate) s.farmSelectDelegate(farmID);
-                                           }));
-        UpdateEntry(static_cast<int>(i));
+        entry->buttonClickDelegate = engine::IfAlive(this, [farmID](FarmSelectController& s) {
+            BackBtnMgr::SetKeyEnable(false);
+            if (s.farmSelectDelegate) s.farmSelectDelegate(farmID);
+        });
+        UpdateEntry(index);
     }
 }
 
@@ -90,13 +123,13 @@ void FarmSelectController::UpdateEntry(int idx) {
     FarmHomeMain* home = farmHome.Get();
     if (!entry || !home) return;
     const bool planted = home->ChkPlant(idx);
-    engine::GameObject* bar = Child(entry, "bar");
-    engine::GameObject* ripe = Child(entry, "makefood");
+    engine::GameObject* bar = FindDeep(entry, "bar");
+    engine::GameObject* ripe = FindDeep(entry, "makefood");
     if (bar) bar->SetActive(planted);
     if (ripe) ripe->SetActive(false);
     if (!planted) return;
     const int left = home->GetNokori(idx);
-    SetText(entry, "bar/Text", FarmLogic::TimeSpanText(left));
+    if (bar) SetText(bar, "Text", FarmLogic::TimeSpanText(left));
     if (left == 0 && ripe) {
         ripe->SetActive(true);
         SetText(ripe, "Text_makefoodname", TextManager::GetText(AllText::FarmMenu_Complete));
@@ -115,6 +148,7 @@ void FarmSelectController::OnBackButton() {
 }
 
 engine::GameObject* FarmSelectController::Entry(int idx) const {
-    return idx >= 0 && idx < static_cast<int>(listObjTbl.size()) ? listObjTbl[static_cast<size_t>(idx)].Get()
-                                                                 : nullptr;
+    if (idx < 0 || idx >= static_cast<int>(listObjTbl.size())) return nullptr;
+    SelectListViewController* entry = listObjTbl[static_cast<size_t>(idx)].Get();
+    return entry ? entry->gameObject() : nullptr;
 }

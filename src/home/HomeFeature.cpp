@@ -270,8 +270,15 @@ void HomeMainController::FarmMenuState(FSM::Case c) {
         return;
     }
     if (c == FSM::Case::Exit) {
-        if (FarmSelectController* select = farmSelect.Get()) engine::Object::Destroy(select->gameObject());
+        if (FarmSelectController* select = farmSelect.Get()) {
+            engine::Ref<engine::GameObject> obj(select->gameObject());
+            select->Close([obj] {
+                if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
+            });
+            AddCloseTask(obj.Get());
+        }
         farmSelect = nullptr;
+        CloseMenuHeader();
         BackBtnMgr::SetKeyEnable(true);
         return;
     }
@@ -282,12 +289,21 @@ void HomeMainController::FarmMenuState(FSM::Case c) {
         SetStateFunc(State<&Self::DefaultState>());
         return;
     }
+    FarmSelectController* select = go->GetComponent<FarmSelectController>();
+    if (!select) {
+        engine::Object::Destroy(go);
+        SetStateFunc(State<&Self::DefaultState>());
+        return;
+    }
     if (!farmHome) farmHome = gameObject()->AddComponent<FarmHomeMain>();
-    FarmSelectController* select = go->AddComponent<FarmSelectController>();
     farmSelect = select;
     select->farmHome = farmHome;
-    if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
+    OpenMenuHeader();
+    select->menuBGController = menuBGController;
+    if (auto player = PlayerDataManager::Instance()->GetPlayerInfo()) {
         if (FarmHomeMain* home = farmHome.Get()) home->Recount(*player);
+        select->UpdatePlayerFarmInfoList(player->farmList);
+    }
     select->farmSelectDelegate = engine::IfAlive(this, &Self::OnFarmSelectButtonClick);
     select->requestClose = engine::IfAlive(this, [](Self& s) {
         if (!s.IsState<&Self::FarmMenuState>()) return;
@@ -295,6 +311,7 @@ void HomeMainController::FarmMenuState(FSM::Case c) {
         SEManager::Play("COMMON_CANCEL", false);
         s.SetStateFunc(s.State<&Self::DefaultState>());
     });
+    select->Open(nullptr);
     BackBtnMgr::Push(engine::IfAlive(this, [](Self& s) {
         if (!s.IsState<&Self::FarmMenuState>()) return;
         BackBtnMgr::Pop();

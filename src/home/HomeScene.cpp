@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "farm/FarmSelectController.h"
 #include "home/HomeBannerController.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeMainController.h"
@@ -29,6 +30,7 @@ void RegisterHomeComponents() {
     RegisterUIComponents();
     RegisterSocialComponents();
     engine::ComponentRegistry::Register<HomeTopController>();
+    engine::ComponentRegistry::Register<FarmSelectController>();
     engine::ComponentRegistry::Register<HomeBottomController>();
     engine::ComponentRegistry::Register<HomeBannerController>();
     engine::ComponentRegistry::Register<LoginBonusController>();

@@ -9,6 +9,9 @@
 #include "home/HomeWindowUtil.h"
 #include "net/TransactionFields.h"
 #include "quest/runtime/PlayerQuestSupporterInfo.h"
+#include "quest/select/QuestSelectComponents.h"
+#include "quest/select/SupporterInfoViewController.h"
+#include "quest/select/SupporterMonsterInfoController.h"
 #include "ui/UICommonListWindow.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIFactory.h"
@@ -39,20 +42,48 @@ void SetIcon(engine::GameObject* layout, std::string_view path, eFriendIcon icon
 }
 
 UICommonListWindow* PushListWindow(UIPopupWindowStacker* stacker, const std::string& pref) {
+    RegisterQuestSelectComponents();  // the rows are supporter plates
     engine::GameObject* holder = stacker ? stacker->Push(pref) : nullptr;
     if (!holder) return nullptr;
     auto* window = holder->GetComponent<UICommonListWindow>();
     return window ? window : holder->AddComponent<UICommonListWindow>();
 }
 
-void FillPlate(engine::GameObject* row, const PlayerQuestSupporterInfo& player) {
-    HomeWindowUtil::SetText(row, "plate/Text_name", player.name);
-    HomeWindowUtil::SetText(row, "plate/Text_rank",
-                            engine::Format(TextManager::GetText(AllText::CommonRankFormat), player.rank));
-    HomeWindowUtil::SetText(row, "plate/Text_comment", player.comment);
-    HomeWindowUtil::SetActive(row, "plate/vermin", player.vermin > 0);
-    HomeWindowUtil::SetText(row, "plate/btn_select/btn/Text_btn",
-                            TextManager::GetText(AllText::CommonDecide));
+SupporterInfoViewController* Plate(engine::GameObject* row) {
+    return row ? row->GetComponentInChildren<SupporterInfoViewController>(true) : nullptr;
+}
+
+SupporterInfoViewController* FillPlate(engine::GameObject* row,
+                                       std::shared_ptr<PlayerQuestSupporterInfo> player,
+                                       std::function<void()> onSelect, std::function<void()> onInfo) {
+    SupporterInfoViewController* plate = Plate(row);
+    if (!plate) return nullptr;
+    plate->SetSupporterInfo(std::move(player));
+    plate->VerminMarkActive(false);
+    plate->selectButtonClickDelegate = [onSelect = std::move(onSelect)](const auto&) {
+        if (onSelect) onSelect();
+    };
+    plate->infoButtonClickDelegate = [onInfo = std::move(onInfo)](const auto&) {
+        if (onInfo) onInfo();
+    };
+    return plate;
+}
+
+SupporterMonsterInfoController* PushMonsterInfo(UIPopupWindowStacker* stacker, const std::string& pref,
+                                                std::shared_ptr<PlayerQuestSupporterInfo> player) {
+    RegisterQuestSelectComponents();
+    if (!stacker) return nullptr;
+    const size_t before = stacker->Count();
+    engine::GameObject* go = stacker->Push(pref);
+    auto* info = go ? go->GetComponent<SupporterMonsterInfoController>() : nullptr;
+    if (!info) {
+        // A background pushed without its window goes again.
+        if (stacker->Count() > before) stacker->Pop();
+        return nullptr;
+    }
+    go->AddComponent<UIPopupWindowCloser>()->stateNameClose = kMonsterInfoCloseState;
+    info->Open(std::move(player), nullptr);
+    return info;
 }
 
 }  // namespace friend_screen

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,8 @@ struct PlayerQuestSupporterInfo;
 class UICommonMessageWindow;
 class UICommonListWindow;
 class UIPopupWindowStacker;
+class SupporterInfoViewController;
+class SupporterMonsterInfoController;
 
 // What the friend screens share: the failure message of a friend request, the player plate of
 // their lists and the comment rule.
@@ -44,7 +48,21 @@ void SetIcon(engine::GameObject* layout, std::string_view path, eFriendIcon icon
 // The list window pushed onto the stack, with its controller.
 UICommonListWindow* PushListWindow(UIPopupWindowStacker* stacker, const std::string& pref);
 
-// Fills a row of the friend lists: name, rank, comment, and the vermin mark when there are vermin.
-void FillPlate(engine::GameObject* row, const PlayerQuestSupporterInfo& player);
+// The supporter plate of a row of the friend lists.
+SupporterInfoViewController* Plate(engine::GameObject* row);
+
+// Fills a row's plate with the player and binds its select and information buttons; a recycled
+// row forgets the buttons of the player it showed before.
+SupporterInfoViewController* FillPlate(engine::GameObject* row,
+                                       std::shared_ptr<PlayerQuestSupporterInfo> player,
+                                       std::function<void()> onSelect, std::function<void()> onInfo);
+
+// The closing state of the supporter monster window over a friend list.
+inline constexpr const char* kMonsterInfoCloseState = "friend_list_composition_winA_out";
+
+// The supporter monster window pushed onto the stack for the player and opened, with a popup
+// closer playing kMonsterInfoCloseState; none when the template is missing.
+SupporterMonsterInfoController* PushMonsterInfo(UIPopupWindowStacker* stacker, const std::string& pref,
+                                                std::shared_ptr<PlayerQuestSupporterInfo> player);
 
 }  // namespace friend_screen

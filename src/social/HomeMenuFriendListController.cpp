@@ -11,6 +11,10 @@
 #include "frame/ObjectDataFactory.h"
 #include "frame/TextManager.h"
 #include "home/HomeWindowUtil.h"
+#include "quest/result/QuestFeedModelRoot.h"
+#include "quest/result/QuestUIResult_Friend.h"
+#include "quest/select/SupporterInfoViewController.h"
+#include "quest/select/SupporterMonsterInfoController.h"
 #include "social/FriendScreenParts.h"
 #include "social/FriendTransactionManager.h"
 #include "ui/BackBtnMgr.h"
@@ -40,6 +44,7 @@ engine::GameObject* Self::FriendWindow() const {
 
 void Self::Init(UIPopupWindowStacker* stacker) {
     RegisterUIComponents();
+    RegisterQuestResultComponents();
     m_Stacker = stacker;
     if (engine::GameObject* msg = engine::Template::Instantiate(prefCommonMessage, transform()))
         m_Message = msg->GetComponent<UICommonMessageWindow>();
@@ -89,11 +94,10 @@ void Self::OnUpdateRow(int, int index, engine::GameObject* row) {
     auto& player = m_Response.friendList[static_cast<size_t>(index)];
     if (!player) return;
     player->isFriend = false;  // no friend mark in a list of friends
-    friend_screen::FillPlate(row, *player);
-    HomeWindowUtil::SetActive(row, "plate/btn_info", false);
-    engine::GameObject* select = HomeWindowUtil::Child(row, "plate/btn_select/btn");
-    UIUtil::SetButtonClickListener(select ? select->GetComponent<engine::Button>() : nullptr,
-                                   engine::IfAlive(this, [index](Self& s) { s.OpenFriendWindow(index); }));
+    SupporterInfoViewController* plate = friend_screen::FillPlate(
+        row, player, engine::IfAlive(this, [index](Self& s) { s.OpenFriendWindow(index); }),
+        engine::IfAlive(this, [index](Self& s) { s.OpenMonsterInfo(index); }));
+    if (plate) plate->VerminMarkActive(player->vermin > 0);
 }
 
 void Self::OpenFriendWindow(int index) {
@@ -106,15 +110,46 @@ void Self::OpenFriendWindow(int index) {
     engine::GameObject* window = stacker->Push(prefSupporterInfo);
     m_FriendWindow = window ? window->GetComponent<UISetupObject>() : nullptr;
     UISetupObject* setup = m_FriendWindow.Get();
-    if (!setup) return;
+    if (!setup) {
+        m_IsClose = false;
+        if (window) stacker->Pop();
+        return;
+    }
     setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClickSupporterInfo));
     BackBtnMgr::Push(engine::IfAlive(this, [](Self& s) { s.CloseFriendWindow(true); }));
     engine::GameObject* layout = setup->UIObject();
-    HomeWindowUtil::SetText(layout, "window/Text_name", player->name);
-    HomeWindowUtil::SetText(layout, "window/Text_rank",
-                            engine::Format(TextManager::GetText(AllText::CommonRankFormat), player->rank));
-    HomeWindowUtil::SetText(layout, "window/Text_comment", player->comment);
+    HomeWindowUtil::SetActive(layout, "window/btn_remove/btn", true);
+    engine::GameObject* vermin = HomeWindowUtil::Child(layout, "window/btn_vermin/btn");
+    verminButton = vermin ? vermin->GetComponent<engine::Button>() : nullptr;
     HomeWindowUtil::SetActive(layout, "window/btn_vermin", player->vermin > 0);
+    if (const auto* view = layout ? layout->GetComponent<QuestUIResult_FriendView>() : nullptr)
+        view->Show(*player);
+}
+
+void Self::OpenMonsterInfo(int index) {
+    if (m_IsClose || static_cast<size_t>(index) >= m_Response.friendList.size()) return;
+    const auto& player = m_Response.friendList[static_cast<size_t>(index)];
+    if (!player) return;
+    SupporterMonsterInfoController* info =
+        friend_screen::PushMonsterInfo(m_Stacker.Get(), prefSupporterMonsterInfo, player);
+    if (!info) return;
+    m_IsClose = true;
+    m_SupporterMonsterInfo = info;
+    info->VerminMarkActive(player->vermin > 0);
+    info->closeButtonClickDelegate = engine::IfAlive(this, &Self::OnInfoClose);
+    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnInfoClose));
+}
+
+// Presses during the window's closing animation do nothing.
+void Self::OnInfoClose() {
+    SupporterMonsterInfoController* info = m_SupporterMonsterInfo.Get();
+    if (!info) return;
+    if (UIPopupWindowStacker* stacker = m_Stacker.Get()) stacker->Pop();
+    m_IsClose = false;
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+    BackBtnMgr::Pop();
+    info->closeButtonClickDelegate = [] {};
+    m_SupporterMonsterInfo = nullptr;
 }
 
 void Self::OnClickSupporterInfo(const std::string& value) {
@@ -158,6 +193,7 @@ void Self::OnClickSupporterInfo(const std::string& value) {
 
 void Self::EraseVermin() {
     m_Requesting = true;
+    if (engine::Button* b = verminButton.Get()) b->interactable = false;
     BackBtnMgr::SetKeyEnable(false);
     FriendTransactionManager::Instance().VerminErase(
         m_SelectSupporterInfo.userID,
@@ -205,6 +241,8 @@ void Self::CloseFriendWindow(bool refetch) {
     m_FriendWindow = nullptr;
     BackBtnMgr::Pop();
     SoundManager::PlaySE("COMMON_CANCEL", false);
+    if (engine::Button* b = verminButton.Get()) b->interactable = true;
+    verminButton = nullptr;
     if (refetch) RequestFriendList();
 }
 

@@ -8,6 +8,7 @@
 #include "frame/TextManager.h"
 #include "home/HomeMainController.h"
 #include "home/HomeWindowUtil.h"
+#include "quest/select/SupporterMonsterInfoController.h"
 #include "social/FriendScreenParts.h"
 #include "social/FriendTransactionManager.h"
 #include "ui/BackBtnMgr.h"
@@ -91,16 +92,40 @@ void Self::OnUpdateRow(int tab, int index, engine::GameObject* row) {
     const FriendPlayerList& list =
         tab == Theirs ? m_FriendResponse->friendRequestTheirs : m_FriendResponse->friendRequestMine;
     if (index < 0 || static_cast<size_t>(index) >= list.size() || !list[static_cast<size_t>(index)]) return;
-    const PlayerQuestSupporterInfo player = *list[static_cast<size_t>(index)];
-    friend_screen::FillPlate(row, player);
-    HomeWindowUtil::SetActive(row, "plate/btn_info", false);
-    UIUtil::SetButtonClickListener(ButtonAt(row, "plate/btn_select/btn"),
-                                   engine::IfAlive(this, [tab, player](Self& s) {
-                                       if (s.m_IsClose) return;
-                                       if (UICommonMessageWindow* m = s.m_Message.Get(); m && m->IsOpen())
-                                           return;
-                                       tab == Theirs ? s.AskTheirs(player) : s.AskMine(player);
-                                   }));
+    std::shared_ptr<PlayerQuestSupporterInfo> player = list[static_cast<size_t>(index)];
+    friend_screen::FillPlate(row, player,
+                             engine::IfAlive(this,
+                                             [tab, player](Self& s) {
+                                                 if (s.m_IsClose || s.m_MonsterInfo) return;
+                                                 if (UICommonMessageWindow* m = s.m_Message.Get();
+                                                     m && m->IsOpen())
+                                                     return;
+                                                 tab == Theirs ? s.AskTheirs(*player) : s.AskMine(*player);
+                                             }),
+                             engine::IfAlive(this, [player](Self& s) { s.OpenMonsterInfo(player); }));
+}
+
+// The window over the list keeps a back-key handler of its own, as every window does.
+void Self::OpenMonsterInfo(const std::shared_ptr<PlayerQuestSupporterInfo>& player) {
+    if (m_IsClose || m_MonsterInfo) return;
+    if (UICommonMessageWindow* m = m_Message.Get(); m && m->IsOpen()) return;
+    SupporterMonsterInfoController* info =
+        friend_screen::PushMonsterInfo(m_Stacker.Get(), prefSupporterMonsterInfo, player);
+    if (!info) return;
+    m_MonsterInfo = info;
+    info->closeButtonClickDelegate = engine::IfAlive(this, &Self::OnInfoClose);
+    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnInfoClose));
+}
+
+// Presses during the window's closing animation do nothing.
+void Self::OnInfoClose() {
+    SupporterMonsterInfoController* info = m_MonsterInfo.Get();
+    if (!info) return;
+    if (UIPopupWindowStacker* stacker = m_Stacker.Get()) stacker->Pop();
+    BackBtnMgr::Pop();
+    SoundManager::PlaySE("COMMON_CANCEL", false);
+    info->closeButtonClickDelegate = [] {};
+    m_MonsterInfo = nullptr;
 }
 
 void Self::AskTheirs(const PlayerQuestSupporterInfo& player) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -10,6 +11,7 @@
 class UIPopupWindowStacker;
 class UICommonListWindow;
 class UICommonMessageWindow;
+class SupporterMonsterInfoController;
 
 // The friend requests in two tabs: those sent to the player (accept, refuse, refuse all) and those
 // the player sent (withdraw). It works on the friend menu's record, so the menu sees the lists as
@@ -22,6 +24,7 @@ public:
     std::string prefCommonListWindow = "Templates/UI/CommonListWindowHolder";
     std::string prefWindow = "Templates/Social/FriendRequestListWindow";
     std::string prefButton = "Templates/Social/FriendRow";
+    std::string prefSupporterMonsterInfo = "Templates/Quest/Select/SupporterMonsterInfo";
     std::string prefCommonMessage = "Templates/UI/MsgWindowUI";
 
     // trans: the home menu's window (friend badge); root: the friend menu's window (request badge).
@@ -31,6 +34,7 @@ public:
 
     UICommonListWindow* ListWindow() const { return m_ListWindow.Get(); }
     UICommonMessageWindow* Message() const { return m_Message.Get(); }
+    SupporterMonsterInfoController* MonsterInfo() const { return m_MonsterInfo.Get(); }
     bool IsOpen() const { return static_cast<bool>(m_ListWindow); }
 
 private:
@@ -40,6 +44,8 @@ private:
     void AskTheirs(const PlayerQuestSupporterInfo& player);
     void AskMine(const PlayerQuestSupporterInfo& player);
     void AskRefuseAll();
+    void OpenMonsterInfo(const std::shared_ptr<PlayerQuestSupporterInfo>& player);
+    void OnInfoClose();
     void OnConfirmMessageClose();
     void ResetCounts();
     void SetRequestBadge();
@@ -50,6 +56,7 @@ private:
     engine::Ref<UICommonListWindow> m_ListWindow;
     engine::Ref<UICommonMessageWindow> m_Message;
     engine::Ref<UIPopupWindowStacker> m_Stacker;
+    engine::Ref<SupporterMonsterInfoController> m_MonsterInfo;
     engine::Ref<engine::GameObject> m_FriendTextRoot;
     engine::Ref<engine::GameObject> m_FriendThiersRoot;
     PlayerQuestSupporterInfo m_SelectSupporterInfo;

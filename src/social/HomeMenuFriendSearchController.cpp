@@ -10,6 +10,7 @@
 #include "frame/TextManager.h"
 #include "home/HomeWindowUtil.h"
 #include "quest/result/QuestUIResult_Friend.h"
+#include "quest/select/SupporterMonsterInfoController.h"
 #include "social/FriendScreenParts.h"
 #include "social/FriendTransactionManager.h"
 #include "ui/BackBtnMgr.h"
@@ -129,11 +130,32 @@ void Self::OnUpdateRow(int, int index, engine::GameObject* row) {
     if (index < 0 || static_cast<size_t>(index) >= m_SupporterList.size()) return;
     const auto& player = m_SupporterList[static_cast<size_t>(index)];
     if (!player) return;
-    friend_screen::FillPlate(row, *player);
-    HomeWindowUtil::SetActive(row, "plate/btn_info", false);
-    engine::GameObject* select = HomeWindowUtil::Child(row, "plate/btn_select/btn");
-    UIUtil::SetButtonClickListener(select ? select->GetComponent<engine::Button>() : nullptr,
-                                   engine::IfAlive(this, [index](Self& s) { s.OpenRequest(index); }));
+    friend_screen::FillPlate(row, player, engine::IfAlive(this, [index](Self& s) { s.OpenRequest(index); }),
+                             engine::IfAlive(this, [index](Self& s) { s.OpenMonsterInfo(index); }));
+}
+
+// The back key closes the window with OnClosed too; it counts as open until it is destroyed.
+void Self::OpenMonsterInfo(int index) {
+    if (m_FriendMonsterInfo || static_cast<size_t>(index) >= m_SupporterList.size()) return;
+    const auto& player = m_SupporterList[static_cast<size_t>(index)];
+    if (!player) return;
+    SupporterMonsterInfoController* info =
+        friend_screen::PushMonsterInfo(m_Stacker.Get(), prefSupporterMonsterInfo, player);
+    if (!info) return;
+    m_FriendMonsterInfo = info;
+    // The window closing under the back key takes no more presses of its own close button.
+    BackBtnMgr::Push(engine::IfAlive(this, [](Self& s) {
+        s.OnClosed();
+        if (SupporterMonsterInfoController* shown = s.m_FriendMonsterInfo.Get())
+            shown->closeButtonClickDelegate = [] {};
+    }));
+    info->closeButtonClickDelegate = engine::IfAlive(this, [](Self& s) {
+        SupporterMonsterInfoController* shown = s.m_FriendMonsterInfo.Get();
+        if (!shown) return;
+        s.OnClosed();
+        shown->closeButtonClickDelegate = [] {};
+        s.m_FriendMonsterInfo = nullptr;
+    });
 }
 
 void Self::OpenRequest(int index) {

@@ -11,6 +11,7 @@ class UICommonListWindow;
 class UICommonMessageWindow;
 class UISetupObject;
 class QuestUIResult_Friend;
+class SupporterMonsterInfoController;
 
 // Finds players to send friend requests to: those the server recommends, or by name.
 class HomeMenuFriendSearchController : public engine::Behaviour {
@@ -20,6 +21,7 @@ public:
     std::string prefInputWindow = "Templates/Social/FriendSearchInputWindow";
     std::string prefListWindow = "Templates/UI/CommonListWindowHolder";
     std::string prefButton = "Templates/Social/FriendRow";
+    std::string prefSupporterMonsterInfo = "Templates/Quest/Select/SupporterMonsterInfo";
     std::string prefCommonMessage = "Templates/UI/MsgWindowUI";
 
     void Init(UIPopupWindowStacker* stacker);
@@ -31,6 +33,7 @@ public:
     engine::GameObject* SelectLayout() const;
     engine::GameObject* InputLayout() const;
     QuestUIResult_Friend* FriendRequest() const { return m_FriendRequest.Get(); }
+    SupporterMonsterInfoController* MonsterInfo() const { return m_FriendMonsterInfo.Get(); }
     const FriendPlayerList& SupporterList() const { return m_SupporterList; }
     bool IsAccessible() const { return m_IsAccessible; }
     bool IsOpen() const { return static_cast<bool>(m_SelectWindow); }
@@ -42,6 +45,7 @@ private:
     void OpenList(const FriendPlayerList& players);
     void OnUpdateRow(int tab, int index, engine::GameObject* row);
     void OpenRequest(int index);
+    void OpenMonsterInfo(int index);
     void OnClosed();
     void OnListClose();
     void OnSearchClose();
@@ -52,6 +56,7 @@ private:
     engine::Ref<UISetupObject> m_InputWindow;
     engine::Ref<UICommonListWindow> m_ListWindow;
     engine::Ref<QuestUIResult_Friend> m_FriendRequest;
+    engine::Ref<SupporterMonsterInfoController> m_FriendMonsterInfo;
     FriendPlayerList m_SupporterList;
     bool m_RequestBackKey = false;
     bool m_IsClose = false;

@@ -10,6 +10,7 @@
 #include "title/CharaMakeSceneController.h"
 #include "title/CharaMakeWindows.h"
 #include "title/PlayerAvatarModel.h"
+#include "title/PlayerView.h"
 #include "title/PlayerViewController.h"
 #include "title/RegisterUserAccountController.h"
 #include "title/TakeOverViews.h"
@@ -28,6 +29,7 @@ void RegisterTitleComponents() {
     engine::ComponentRegistry::Register<TermsOfServiceController>();
     engine::ComponentRegistry::Register<PlayerAvatarModel>();
     engine::ComponentRegistry::Register<PlayerViewController>();
+    engine::ComponentRegistry::Register<PlayerView>();
     engine::ComponentRegistry::Register<CharaMakeView>();
     engine::ComponentRegistry::Register<CharaMakeTypeView>();
     engine::ComponentRegistry::Register<CharaMakeWindowView>();

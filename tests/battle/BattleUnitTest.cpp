@@ -53,6 +53,9 @@ TEST(BattleUtilTest, TextsAndNumbers) {
     EXPECT_EQ(BattleUtil::ConvMessageNewLine("a$b"), "a\nb");
     EXPECT_FLOAT_EQ(BattleUtil::ConvSmoothRate(0.25f), 0.125f);
     EXPECT_FLOAT_EQ(BattleUtil::ConvSmoothRate(0.75f), 0.875f);
+    const int one[] = {7};
+    EXPECT_EQ(BattleUtil::GetRandomArrayItem<int>({}), 0);
+    EXPECT_EQ(BattleUtil::GetRandomArrayItem<int>(one), 7);
 }
 
 TEST(BattleDefineTest, ElementAdvantage) {

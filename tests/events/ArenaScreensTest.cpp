@@ -16,6 +16,7 @@
 #include "events/ArenaBattleResultController.h"
 #include "events/ArenaBattleResultDialogs.h"
 #include "events/ArenaBattleSceneController.h"
+#include "events/ArenaBattleStartEffectController.h"
 #include "events/ArenaDataManager.h"
 #include "events/ArenaDetailController.h"
 #include "events/ArenaLogic.h"
@@ -227,7 +228,6 @@ TEST_F(ArenaScreensTest, TheRankingShowsThePlayersStandingAndPagesThePointReward
     ArenaRankingMenuController* ranking = Menu()->GetRankingMenu();
     const ArenaRankingTopView& top = ranking->GetRankingTop()->View();
     ASSERT_EQ(top.buttonInfoList.size(), 4u);
-    EXPECT_FALSE(top.buttonInfoList[3].button->gameObject()->activeInHierarchy());  // no record screen
     const int rank = Record()->arenaRanking;
     EXPECT_EQ(top.rankingText->text, engine::Format(TextManager::GetText(AllText::CommonRankingFormat),
                                                     rank >= 1 ? std::to_string(rank) : std::string("--")));
@@ -245,6 +245,35 @@ TEST_F(ArenaScreensTest, TheRankingShowsThePlayersStandingAndPagesThePointReward
     // The back key: the page, then the ranking top, back to the detail.
     BackBtnMgr::Peek()();
     ASSERT_TRUE(RunUntil([&] { return ranking->GetRankingTop() != nullptr; }));
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntilMenuState<&ArenaMenuController::CurrentEventDetailState>());
+}
+
+// The ranking's fourth button is the record of closed arena events; its back key leads to the
+// ranking top, whose back key leads to the detail.
+TEST_F(ArenaScreensTest, TheRankingsRecordButtonShowsTheClosedEventsAndReturnsToTheTop) {
+    EnterHome();
+    PassNoticesToIdleHub();
+    ArenaDetailController* detail = OpenDetail();
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(Taps().Tap(detail->View().rankingButton.Get()));
+    ASSERT_TRUE(
+        RunUntil([] { return Menu()->GetRankingMenu() && Menu()->GetRankingMenu()->GetRankingTop(); }));
+    ArenaRankingMenuController* ranking = Menu()->GetRankingMenu();
+    const ArenaRankingTopView::ButtonInfo record = ranking->GetRankingTop()->View().buttonInfoList.at(3);
+    EXPECT_TRUE(record.button->gameObject()->activeInHierarchy());
+    EXPECT_EQ(record.buttonText->text, TextManager::GetText(AllText::ArenaRankingTopRecordButton));
+    Frames(20);
+    const size_t handlers = BackBtnMgr::Instance()->StackCount();
+    ASSERT_TRUE(Taps().Tap(record.button.Get()));
+    // The top panel closes first; the record screen then asks for the closed events and lists them.
+    ASSERT_TRUE(RunUntil([&] { return ranking->GetRecord() && ranking->GetRecord()->RecordView(); }));
+    EXPECT_FALSE(ranking->GetRankingTop());
+    EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), handlers + 1);  // the record screen's own
+
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntil([&] { return ranking->GetRankingTop() != nullptr && !ranking->GetRecord(); }));
+    EXPECT_EQ(BackBtnMgr::Instance()->StackCount(), handlers);
     BackBtnMgr::Peek()();
     ASSERT_TRUE(RunUntilMenuState<&ArenaMenuController::CurrentEventDetailState>());
 }
@@ -476,6 +505,10 @@ TEST_F(ArenaScreensTest, FightingOnChainsOneMoreBattleAfterACancelledBPRecovery)
     ASSERT_TRUE(OpenDetail());
     ArenaBattle* battle = StartBattleFromDetail();
     ASSERT_TRUE(battle);
+    // Each battle of the chain opens with the start banner over the battle.
+    ASSERT_TRUE(RunUntil([&] { return battle->GetStartEffect() != nullptr; }));
+    engine::Ref<ArenaBattleStartEffectController> firstBanner(battle->GetStartEffect());
+    EXPECT_EQ(firstBanner->transform()->parent()->gameObject(), BattleMgr::GetTopCanvasObject());
     ArenaDetailController* question = ChainQuestion(WinBattle(battle));
     ASSERT_TRUE(question);
     const int bp = Player()->bp;
@@ -504,6 +537,11 @@ TEST_F(ArenaScreensTest, FightingOnChainsOneMoreBattleAfterACancelledBPRecovery)
     EXPECT_EQ(Player()->bp, bp - 2);
     EXPECT_EQ(Record()->chainBattleCount, 1);
     EXPECT_EQ(Player()->opponentInfo()->userID, next->userID);
+    ASSERT_TRUE(RunUntil([&] {
+        ArenaBattleStartEffectController* banner = battle->GetStartEffect();
+        return banner && banner != firstBanner.Get();
+    }));
+    EXPECT_EQ(battle->GetStartEffect()->transform()->parent()->gameObject(), BattleMgr::GetTopCanvasObject());
 
     ArenaBattleResultController* result = WinBattle(battle);
     ASSERT_TRUE(result);

@@ -21,6 +21,7 @@
 #include "farm/FarmUIMainMenu.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "home/HomeScene.h"
 #include "net/NetworkSettings.h"
 #include "quest/runtime/QuestCamera.h"
 #include "quest/runtime/TiledMapRenderer.h"
@@ -407,23 +408,37 @@ TEST_F(FarmSceneTest, TheSelectionAndTheRipeCounterHandleEveryFarm) {
 
     engine::GameObject* canvas = UIController::GetUICanvas();
     ASSERT_TRUE(canvas);
+    RegisterHomeComponents();
     engine::GameObject* go = engine::Template::Instantiate("Templates/Farm/FarmSelect", canvas->transform());
-    ASSERT_TRUE(go);
-    auto* select = go->AddComponent<FarmSelectController>();
+    auto* select = go ? go->GetComponent<FarmSelectController>() : nullptr;
+    ASSERT_TRUE(select);
+    // The guide's header, and the farm behind it only while the selection is open.
+    SelectListTopViewController* header = select->ListTop();
+    ASSERT_TRUE(header && header->view);
+    EXPECT_EQ(header->view->charaNameText->text, TextManager::GetText(AllText::HomeFarmTopNPCName));
+    EXPECT_EQ(header->view->charaCommentText->text, TextManager::GetText(AllText::HomeFarmTopNPCMessage));
+    EXPECT_TRUE(header->view->charaImage->sprite);
+    ASSERT_TRUE(select->BackModel());
+    EXPECT_FALSE(select->BackModel()->activeSelf());
     select->farmHome = counter;
     int chosen = 0;
     select->farmSelectDelegate = [&](int id) { chosen = id; };
+    select->UpdatePlayerFarmInfoList(Player()->farmList);
+    select->Open(nullptr);
+    EXPECT_TRUE(select->BackModel()->activeSelf());
     Frames(2);
     EXPECT_EQ(select->Rows(), 2);
     for (int idx : {0, 1, 3, 4}) EXPECT_TRUE(select->Entry(idx)) << idx;
     EXPECT_FALSE(select->Entry(2));
     EXPECT_EQ(TextAt(select->Entry(0), "Text_makefoodname"),
               TextManager::GetText(AllText::FarmMenu_Complete));
-    EXPECT_TRUE(select->Entry(0)->transform()->Find("makefood")->gameObject()->activeSelf());
-    EXPECT_FALSE(select->Entry(1)->transform()->Find("bar")->gameObject()->activeSelf());
-    EXPECT_EQ(TextAt(select->Entry(4), "bar/Text").substr(0, 6), "1.02:5");
-    ASSERT_TRUE(TapOn(select->Entry(4), "btn"));
+    EXPECT_TRUE(select->Entry(0)->transform()->FindDeep("makefood")->gameObject()->activeSelf());
+    EXPECT_FALSE(select->Entry(1)->transform()->FindDeep("bar")->gameObject()->activeSelf());
+    EXPECT_EQ(TextAt(select->Entry(4), "Text").substr(0, 6), "1.02:5");
+    ASSERT_TRUE(TapOn(select->Entry(4)->transform()->FindDeep("btn")->gameObject()));
     EXPECT_EQ(chosen, 5);
+    select->Close(nullptr);
+    EXPECT_FALSE(select->BackModel()->activeSelf());
     BackBtnMgr::SetKeyEnable(true);
 }
 

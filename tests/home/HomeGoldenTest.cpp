@@ -2,6 +2,7 @@
 
 #include "data/ItemIconController.h"
 #include "device/WebViewController.h"
+#include "farm/PlayerFarmInfo.h"
 #include "home/HomeBannerController.h"
 #include "home/HomeMapViewController.h"
 #include "home/HomeMenuController.h"
@@ -9,6 +10,7 @@
 #include "home/HomeTestSupport.h"
 #include "home/LoginBonusController.h"
 #include "net/TextureLoadMgr.h"
+#include "net/master/GetMastFarmInfoResponse.h"
 #include "social/HomeMenuMissionController.h"
 #include "support/GoldenFrame.h"
 #include "title/PlayerAvatarModel.h"
@@ -116,4 +118,36 @@ TEST_F(HomeGoldenTest, TheOptionsMenuFromTheHomeMenuLeadsToStonesAndTheAccountMe
     ASSERT_TRUE(RunUntil([&] { return account->IsInMainMenuState() && account->MainMenu(); }));
     Frames(12);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "home_account_menu"));
+}
+
+// Back from the farm: the guide's header with the player's farm under the menu header, the farm
+// drawn behind them.
+TEST_F(HomeGoldenTest, TheFarmSelectionOverTheFarm) {
+    ASSERT_TRUE(SetMastFarmInfo(ReadDevData("master/Farm.json")));
+    // Three farms, the second closed: the first ripe, the third growing.
+    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+    player->farmList.clear();
+    const engine::DateTime now = GlobalMgr::GetNow();
+    for (int id = 1; id <= 3; ++id) {
+        auto farm = std::make_shared<PlayerFarmInfo>();
+        farm->farmID = id;
+        farm->isRelease = id != 2;
+        player->farmList.push_back(farm);
+    }
+    auto plant = [&](int idx, engine::DateTime at) {
+        auto p = std::make_shared<PlayerFarmPlantInfo>();
+        p->itemID = 200001;
+        p->localPlantTime = at;
+        player->farmList[static_cast<size_t>(idx)]->plantList.push_back(p);
+    };
+    plant(0, now.AddHours(-48));
+    plant(2, now);
+    GlobalMgr::SetSceneParam(static_cast<int>(HomeMainController::eSceneParam::FARM));
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::FarmMenuState>());
+    GlobalMgr::SetSceneParam(0);
+    ASSERT_TRUE(Home()->GetFarmSelect());
+    ASSERT_TRUE(WaitForPictures());
+    Frames(40);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "farm_selection"));
 }

@@ -25,6 +25,7 @@
 #include "home/LoginBonusDataManager.h"
 #include "home/PresentBoxDataManager.h"
 #include "home/PresentBoxTransactionManager.h"
+#include "monster/MonsterMenuBGController.h"
 #include "net/master/GetMastPayServiceInfoResponse.h"
 #include "payment/BirthdayTransactionManager.h"
 #include "payment/PaymentManager.h"
@@ -372,8 +373,12 @@ TEST_F(HomeSceneTest, BackFromTheFarmGoesToItsMenuWithTheFadeCompleted) {
     Frames(40);
     EXPECT_FALSE(Home()->fader->gameObject()->activeSelf());
     EXPECT_TRUE(Home()->bottomController->ButtonEnabled());
-    // Its back button closes the selection.
-    EXPECT_TRUE(TapOn(Home()->GetFarmSelect()->gameObject(), "btn_back/btn"));
+    // The menu header's back button closes the selection; the farm behind it shows meanwhile.
+    ASSERT_TRUE(Home()->GetFarmSelect()->BackModel());
+    EXPECT_TRUE(Home()->GetFarmSelect()->BackModel()->activeInHierarchy());
+    MonsterMenuBGController* header = Home()->GetFarmSelect()->menuBGController.Get();
+    ASSERT_TRUE(header && header->view);
+    EXPECT_TRUE(TapOn(header->view->backButton->gameObject()));
     ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
     EXPECT_FALSE(Home()->GetFarmSelect());
     GlobalMgr::SetSceneParam(0);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/ItemIconController.h"
+#include "data/MonsterDataManager.h"
 #include "data/PlayerTransactionManager.h"
+#include "engine/core/ObjectQueries.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Widgets.h"
 #include "frame/AllText.h"
@@ -13,6 +15,8 @@
 #include "net/master/GetMastHomeInfoResponse.h"
 #include "quest/result/QuestUIResult_Friend.h"
 #include "quest/select/QuestRoadTestSupport.h"
+#include "quest/select/SupporterInfoViewController.h"
+#include "quest/select/SupporterMonsterInfoController.h"
 #include "social/FriendDataManager.h"
 #include "social/FriendScreenParts.h"
 #include "social/FriendTransactionManager.h"
@@ -88,6 +92,27 @@ protected:
                              std::filesystem::path(VANDREL_SOURCE_DIR) / "tests/social/golden", name);
     }
 
+    // Icons and thumbnails come from the download server in their own time.
+    bool PicturesLoaded() {
+        return RunUntil([] {
+            std::vector<ItemIconController*> icons;
+            UIController::GetUICanvas()->GetComponentsInChildren<ItemIconController>(icons, false);
+            for (ItemIconController* icon : icons)
+                if (icon->PendingLoadID() != -1) return false;
+            std::vector<MonsterThumbnailController*> thumbnails;
+            UIController::GetUICanvas()->GetComponentsInChildren<MonsterThumbnailController>(thumbnails,
+                                                                                             false);
+            for (MonsterThumbnailController* thumbnail : thumbnails)
+                if (thumbnail->PendingLoadID() != -1) return false;
+            return true;
+        });
+    }
+    // A list's golden once its pictures are in.
+    ::testing::AssertionResult ListGolden(const std::string& name) {
+        if (!PicturesLoaded()) return ::testing::AssertionFailure() << "the pictures did not load";
+        return Golden(name);
+    }
+
     HomeMenuFriendController* OpenMenu() {
         auto* menu = engine::GameObject::Create("friend", UIController::GetUICanvas()->transform())
                          ->AddComponent<HomeMenuFriendController>();
@@ -124,6 +149,17 @@ protected:
         }
         return nullptr;
     }
+    static std::string PlateName(engine::GameObject* row) {
+        SupporterInfoViewController* plate = friend_screen::Plate(row);
+        return plate && plate->View().playerNameText ? plate->View().playerNameText->text : std::string();
+    }
+    // A tap on a button of a row's supporter plate.
+    ::testing::AssertionResult TapPlate(engine::GameObject* row,
+                                        engine::Ref<engine::Button> SupporterInfoView::*button) {
+        SupporterInfoViewController* plate = friend_screen::Plate(row);
+        if (!plate) return ::testing::AssertionFailure() << "the row has no plate";
+        return Taps().Tap((plate->View().*button).Get());
+    }
     void Type(engine::InputField* field, const std::string& text) {
         ASSERT_TRUE(field);
         field->SetTextWithoutNotify("");
@@ -156,8 +192,17 @@ protected:
         ASSERT_EQ(search->SupporterList().size(), 1u);
         engine::GameObject* row = Row(search->ListWindow(), 0, 0);
         ASSERT_TRUE(row);
-        EXPECT_EQ(HomeWindowUtil::GetText(row, "plate/Text_name"), name);
-        ASSERT_TRUE(TapOn(row, "plate/btn_select/btn"));
+        EXPECT_EQ(PlateName(row), name);
+        // A look at the player's monster first; the window's close button puts it away.
+        ASSERT_TRUE(TapPlate(row, &SupporterInfoView::infoButton));
+        SupporterMonsterInfoController* info = search->MonsterInfo();
+        ASSERT_TRUE(info);
+        Frames(10);
+        ASSERT_TRUE(Taps().Tap(info->View().supporterInfoView.infoButton.Get()));
+        EXPECT_FALSE(search->MonsterInfo());
+        ASSERT_TRUE(RunUntil([] { return !engine::FindObjectOfType<SupporterMonsterInfoController>(); }));
+        ASSERT_TRUE(search->ListWindow());
+        ASSERT_TRUE(TapPlate(row, &SupporterInfoView::selectButton));
         QuestUIResult_Friend* request = search->FriendRequest();
         ASSERT_TRUE(request && request->Window());
         Frames(15);
@@ -223,6 +268,8 @@ TEST_F(FriendScreensTest, APlayerFoundByNameIsAskedAndAcceptsOnTheOtherDevice) {
     }
 
     Use(mizuki);
+    // The plates' last logins read against a fixed now.
+    engine::DateTime::SetNowSource([day] { return day.AddHours(2); });
     HomeMenuFriendController* menu = OpenMenu();
     ASSERT_TRUE(menu);
     EXPECT_TRUE(HomeWindowUtil::Child(menu->Layout(), "window/btn_01/btn/new")->activeSelf());
@@ -235,11 +282,21 @@ TEST_F(FriendScreensTest, APlayerFoundByNameIsAskedAndAcceptsOnTheOtherDevice) {
     // One request: the single close button only.
     EXPECT_TRUE(HomeWindowUtil::Child(body, "btn/btn_04")->activeSelf());
     EXPECT_FALSE(HomeWindowUtil::Child(body, "btn/btn_02")->activeSelf());
-    EXPECT_TRUE(Golden("FriendRequestList"));
+    EXPECT_TRUE(ListGolden("FriendRequestList"));
     engine::GameObject* row = Row(requests->ListWindow(), 0, 0);
     ASSERT_TRUE(row);
-    EXPECT_EQ(HomeWindowUtil::GetText(row, "plate/Text_name"), "カケル");
-    ASSERT_TRUE(TapOn(row, "plate/btn_select/btn"));
+    EXPECT_EQ(PlateName(row), "カケル");
+    // The requester's monster window keeps a back-key handler of its own: the key closes it and
+    // leaves the list open.
+    ASSERT_TRUE(TapPlate(row, &SupporterInfoView::infoButton));
+    ASSERT_TRUE(requests->MonsterInfo());
+    EXPECT_EQ(requests->MonsterInfo()->View().supporterInfoView.playerNameText->text, "カケル");
+    Frames(10);
+    BackKey();
+    EXPECT_FALSE(requests->MonsterInfo());
+    ASSERT_TRUE(RunUntil([] { return !engine::FindObjectOfType<SupporterMonsterInfoController>(); }));
+    EXPECT_TRUE(requests->IsOpen());
+    ASSERT_TRUE(TapPlate(row, &SupporterInfoView::selectButton));
     ASSERT_TRUE(message_taps::TapABC(Taps(), 0, requests->Message()));
     ASSERT_TRUE(WaitShown(requests->Message(), Text(AllText::HomeMenuFriendRequestAccept)));
     EXPECT_FALSE(HomeWindowUtil::Child(menu->Layout(), "window/btn_01/btn/new")->activeSelf());
@@ -259,13 +316,14 @@ TEST_F(FriendScreensTest, APlayerFoundByNameIsAskedAndAcceptsOnTheOtherDevice) {
     EXPECT_EQ(friends->Response().friendList[0]->userID, kakeru.userID);
     EXPECT_EQ(HomeWindowUtil::GetText(friends->ListWindow()->Window(), "friend/Text_page"),
               "1/" + std::to_string(friends->MaxFriendNum()));
-    EXPECT_TRUE(Golden("FriendList"));
+    EXPECT_TRUE(ListGolden("FriendList"));
     const int lent = LendLeader();
     menu->OnClose();
     Frames(10);
 
     // The requester takes the new friend's monster as supporter and starts the quest with it: the
     // server starts only with a supporter it offered.
+    engine::DateTime::SetNowSource({});
     const engine::DateTime later = day.AddMinutes(3 * 60 + 30);
     s_Server->SetClockTo(later);
     Use(kakeru);
@@ -282,17 +340,7 @@ TEST_F(FriendScreensTest, APlayerFoundByNameIsAskedAndAcceptsOnTheOtherDevice) {
     EXPECT_EQ(plate->View().playerNameText->text, "ミズキ");
     // Her last login was her own device's, before she accepted: later requests leave it.
     EXPECT_EQ(plate->View().lastLoginDateText->text, engine::Format(Text(AllText::FriendLoginTimeHours), 3));
-    ASSERT_TRUE(RunUntil([] {
-        std::vector<ItemIconController*> icons;
-        UIController::GetUICanvas()->GetComponentsInChildren<ItemIconController>(icons, false);
-        for (ItemIconController* icon : icons)
-            if (icon->PendingLoadID() != -1) return false;
-        std::vector<MonsterThumbnailController*> thumbnails;
-        UIController::GetUICanvas()->GetComponentsInChildren<MonsterThumbnailController>(thumbnails, false);
-        for (MonsterThumbnailController* thumbnail : thumbnails)
-            if (thumbnail->PendingLoadID() != -1) return false;
-        return true;
-    }));
+    ASSERT_TRUE(PicturesLoaded());
     EXPECT_TRUE(Golden("SupporterSelection"));
     engine::DateTime::SetNowSource({});
     ASSERT_TRUE(Taps().Tap(plate->View().selectButton.Get()));
@@ -374,7 +422,7 @@ TEST_F(FriendScreensTest, FailedRepliesShowAnErrorAndKeepTheLists) {
           Case{"Game/Friend/RefuseFriendRequest_Array.php", -1}}) {
         s_Server->SetFaults({{c.path, "error=10005"}});
         if (c.answer >= 0) {
-            ASSERT_TRUE(TapOn(Row(requests->ListWindow(), 0, 0), "plate/btn_select/btn"));
+            ASSERT_TRUE(TapPlate(Row(requests->ListWindow(), 0, 0), &SupporterInfoView::selectButton));
             ASSERT_TRUE(message_taps::TapABC(Taps(), c.answer, requests->Message())) << c.path;
         } else {
             ASSERT_TRUE(TapOn(body, "btn/btn_02/btn"));
@@ -471,8 +519,8 @@ TEST_F(FriendScreensTest, ExterminatingAFriendsVerminReportsTheRewardOrWhyNone) 
         ASSERT_TRUE(list);
         engine::GameObject* row = Row(list->ListWindow(), 0, 0);
         ASSERT_TRUE(row);
-        EXPECT_TRUE(HomeWindowUtil::Child(row, "plate/vermin")->activeSelf());
-        ASSERT_TRUE(TapOn(row, "plate/btn_select/btn"));
+        EXPECT_TRUE(friend_screen::Plate(row)->View().friendBug->activeSelf());
+        ASSERT_TRUE(TapPlate(row, &SupporterInfoView::selectButton));
         ASSERT_TRUE(RunUntil([&] { return list->FriendWindow() != nullptr; }));
         Frames(10);
         ASSERT_TRUE(TapBound(list->FriendWindow(), "vermin"));
@@ -491,6 +539,84 @@ TEST_F(FriendScreensTest, ExterminatingAFriendsVerminReportsTheRewardOrWhyNone) 
         ASSERT_TRUE(RunUntil(
             [&] { return !menu->gameObject()->GetComponentInChildren<HomeMenuFriendListController>(true); }));
     }
+    s_Server->ClearFaults();
+}
+
+// The friend list's rows are supporter plates: no friend mark in a list of friends, the vermin mark
+// where vermin sit. A plate's information button opens the friend's monster window over the list,
+// which its close button and the back key put away again; the friend window shows the lent
+// monster with its status and thumbnail, and the vermin button only for a farm with vermin.
+TEST_F(FriendScreensTest, FriendPlatesOpenTheMonsterWindowAndTheFriendWindowShowsTheLentMonster) {
+    NewPlayer("ハルカ");
+    const std::string friends =
+        R"({"Error":0,"friendList":[{"userID":90002,"name":"ハタケナシ","rank":4,"isFriend":true,)"
+        R"("lastLoginTime":"2026-12-19 10:00:00","comment":"よろしく","monsterInfo":{"userID":90002,)"
+        R"("playerMonsterID":7,"monsterID":1,"level":5,"hp":321,"maxHP":321,"ap":45,"maxAP":45,"atk":67,)"
+        R"("def":54,"spd":43,"wis":32,"gut":21},"vermin":0,"userDistanceLevel":1},)"
+        R"({"userID":90003,"name":"ムシノイエ","rank":9,"isFriend":true,"lastLoginTime":"2026-12-19 10:00:00",)"
+        R"("comment":"","monsterInfo":null,"vermin":3,"userDistanceLevel":1}]})";
+    s_Server->SetFaults({{"Game/Friend/GetFriendList.php", "text=" + friends}});
+    HomeMenuFriendController* menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(TapBound(menu->Layout(), "0"));
+    auto* list = Screen<HomeMenuFriendListController>(menu);
+    ASSERT_TRUE(list);
+    for (int i : {0, 1}) {
+        SupporterInfoViewController* plate = friend_screen::Plate(Row(list->ListWindow(), 0, i));
+        ASSERT_TRUE(plate) << i;
+        EXPECT_EQ(plate->View().playerNameText->text, i == 0 ? "ハタケナシ" : "ムシノイエ");
+        EXPECT_FALSE(plate->View().friendUIRoot->activeSelf()) << i;
+        EXPECT_EQ(plate->View().friendBug->activeSelf(), i == 1) << i;
+    }
+
+    // The monster window, closed by the back key and then by its own close button.
+    ASSERT_TRUE(TapPlate(Row(list->ListWindow(), 0, 1), &SupporterInfoView::infoButton));
+    SupporterMonsterInfoController* info = list->MonsterInfo();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->View().supporterInfoView.playerNameText->text, "ムシノイエ");
+    EXPECT_TRUE(info->View().supporterInfoView.friendBug->activeSelf());
+    Frames(10);
+    BackKey();
+    EXPECT_FALSE(list->MonsterInfo());
+    ASSERT_TRUE(RunUntil([] { return !engine::FindObjectOfType<SupporterMonsterInfoController>(); }));
+    EXPECT_TRUE(list->IsOpen());  // the back key went to the window, not to the list
+    ASSERT_TRUE(TapPlate(Row(list->ListWindow(), 0, 0), &SupporterInfoView::infoButton));
+    info = list->MonsterInfo();
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(info->View().supporterInfoView.friendBug->activeSelf());
+    EXPECT_EQ(info->View().statusHPText->text, "321");
+    Frames(10);
+    ASSERT_TRUE(Taps().Tap(info->View().supporterInfoView.infoButton.Get()));
+    EXPECT_FALSE(list->MonsterInfo());
+    ASSERT_TRUE(RunUntil([] { return !engine::FindObjectOfType<SupporterMonsterInfoController>(); }));
+
+    // The friend window with the lent monster; the vermin button only where vermin sit.
+    ASSERT_TRUE(TapPlate(Row(list->ListWindow(), 0, 0), &SupporterInfoView::selectButton));
+    ASSERT_TRUE(RunUntil([&] { return list->FriendWindow() != nullptr; }));
+    engine::GameObject* window = list->FriendWindow();
+    const auto master = MonsterDataManager::Instance()->GetMonsterMasterInfo(1);
+    ASSERT_TRUE(master);
+    EXPECT_EQ(HomeWindowUtil::GetText(window, "window/Text_name"), "ハタケナシ");
+    EXPECT_EQ(HomeWindowUtil::GetText(window, "window/Text_rank"),
+              engine::Format(Text(AllText::CommonRankFormat), 4));
+    EXPECT_EQ(HomeWindowUtil::GetText(window, "window/Text_monster"), master->name);
+    const std::pair<const char*, const char*> status[] = {{"hp", "321"}, {"ap", "45"},  {"atk", "67"},
+                                                          {"def", "54"}, {"spd", "43"}, {"wis", "32"},
+                                                          {"gut", "21"}};
+    for (auto [key, value] : status)
+        EXPECT_EQ(HomeWindowUtil::GetText(window, std::string("window/status/Text_") + key), value) << key;
+    auto* thumbnail = HomeWindowUtil::Child(window, "window/link_monster")
+                          ->GetComponentInChildren<MonsterThumbnailController>();
+    ASSERT_TRUE(thumbnail);
+    EXPECT_FALSE(HomeWindowUtil::Child(window, "window/btn_vermin")->activeSelf());
+    EXPECT_TRUE(HomeWindowUtil::Child(window, "window/btn_remove/btn")->activeSelf());
+    Frames(10);
+    BackKey();
+    ASSERT_TRUE(RunUntil([&] { return list->FriendWindow() == nullptr; }));
+    Frames(10);
+    ASSERT_TRUE(TapPlate(Row(list->ListWindow(), 0, 1), &SupporterInfoView::selectButton));
+    ASSERT_TRUE(RunUntil([&] { return list->FriendWindow() != nullptr; }));
+    EXPECT_TRUE(HomeWindowUtil::Child(list->FriendWindow(), "window/btn_vermin")->activeSelf());
     s_Server->ClearFaults();
 }
 

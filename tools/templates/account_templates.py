@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the account screens and their page panels into content/Templates/Title.
+"""Writes the account screens and their page panels into content/Templates/Title, and the parts
+of the player figure (a head, two bodies of which one is a one-piece, a pair of legs).
 Run from anywhere: python3 tools/templates/account_templates.py"""
 import os, sys
 sys.dont_write_bytecode = True
@@ -175,6 +176,31 @@ def build_help():
     genlib.write_json(os.path.join(ROOT, 'TitleHelpMenu.json'),
                       node('TitleHelpMenu', [rect(**STRETCH), {"component": "TitleHelpMenuController"}]))
 
+def build_player_view():
+    """The player figure's parts, with the bones named as the figure looks them up."""
+    def bone(name, children=(), pos=(0, 0, 0)):
+        n = node(name, [], list(children) or None)
+        n["position"] = list(pos)
+        return n
+    def body(name, one_piece):
+        hips = [bone('mune', [bone('atama', pos=(0, 0.5, 0))], pos=(0, 0.6, 0))]
+        if one_piece:
+            hips.append(bone('momo_L', pos=(-0.15, -0.1, 0)))
+        return node(name, [{"component": "Animator", "runtimeAnimatorController": "Controllers/Player/Avatar"}],
+                    [bone('Reference', [bone('koshi', hips, pos=(0, 1.0, 0))])])
+    parts = {"PlayerViewHead0": node('PlayerViewHead0', []), "PlayerViewBody0": body('PlayerViewBody0', False),
+             "PlayerViewOnePiece0": body('PlayerViewOnePiece0', True),
+             "PlayerViewLeg0": node('PlayerViewLeg0', [{"component": "Animator",
+                                                        "runtimeAnimatorController": "Controllers/Player/Avatar"}])}
+    for name, tree in parts.items():
+        genlib.write_json(os.path.join(ROOT, name + ".json"), tree)
+    genlib.write_json(os.path.join(ROOT, 'PlayerView.json'), node('PlayerView', [{
+        "component": "PlayerView", "headList": ["Templates/Title/PlayerViewHead0"],
+        "bodyList": ["Templates/Title/PlayerViewBody0", "Templates/Title/PlayerViewOnePiece0"],
+        "legList": ["Templates/Title/PlayerViewLeg0"], "motionController": "Controllers/Player/Avatar",
+        "idleClip": "Idle", "walkClip": "Walk", "runClip": "Run", "nextHead": 0, "nextBody": 0, "nextLeg": 0}]))
+
 if __name__ == "__main__":
     build()
     build_help()
+    build_player_view()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the arena screens' templates into content/Templates/Arena: the arena menu, its top and
 detail screens with their views, the backdrop, the party editor, the ranking menu with its top
-panel, and the battle result view with its point and reward dialogs. Standard library only.
+panel, the battle result view with its point and reward dialogs, and the battle start banner with
+its animator controller in content/Controllers/Arena. Standard library only.
 Run from anywhere: python3 tools/templates/arena_templates.py"""
 import os, sys
 sys.dont_write_bytecode = True
@@ -10,6 +11,7 @@ import genlib
 from templates.home_window_templates import rect, STRETCH, node, image, text, textnode, button
 
 ROOT = genlib.out_path('content', 'Templates', 'Arena')
+CTL = genlib.out_path('content', 'Controllers', 'Arena')
 INK = "#2a2030"
 PAPER = "#e7d8be"
 WOOD = "#8a5a3a"
@@ -123,7 +125,8 @@ def build_ranking():
     component('ArenaRankingTop', {"component": "ArenaRankingTopController",
                                   "viewTemplate": "Templates/Arena/ArenaRankingTopView"})
     component('ArenaRankingMenu', {"component": "ArenaRankingMenuController",
-                                   "rankingTopTemplate": "Templates/Arena/ArenaRankingTop"})
+                                   "rankingTopTemplate": "Templates/Arena/ArenaRankingTop",
+                                   "recordTemplate": "Templates/Social/EventRecord"})
 
 
 def row(caption, name, y, fs=44):
@@ -175,8 +178,33 @@ def build_result():
                                     "arenaDetailTemplate": "Templates/Arena/ArenaDetail"})
 
 
+def build_start_effect():
+    # The banner sweeps in from the right, holds and fades; it blocks no tap under it.
+    def curve(path, prop, *keys):
+        return {"path": path, "property": prop, "keys": [list(k) for k in keys]}
+    genlib.write_json(os.path.join(CTL, 'BattleStart.json'), {
+        "parameters": [], "layers": [{"name": "Base Layer", "defaultState": "battle_start", "anyStateTransitions": [],
+                                      "states": [{"name": "battle_start", "length": 1.6, "loop": False, "curves": [
+                                          curve("", "alpha", (0, 0), (0.2, 1), (1.3, 1), (1.6, 0)),
+                                          curve("band", "position.x", (0, 1100), (0.25, 0), (1.3, 0), (1.6, -300)),
+                                          curve("band/label", "scale.x", (0, 1.6), (0.3, 1)),
+                                          curve("band/label", "scale.y", (0, 1.6), (0.3, 1))]}]}]})
+    write('ArenaBattleStartEffectView', node('ArenaBattleStartEffectView', [
+        rect(**STRETCH), {"component": "CanvasGroup", "blocksRaycasts": False},
+        {"component": "Animator", "runtimeAnimatorController": "Controllers/Arena/BattleStart"},
+        {"component": "ArenaBattleStartEffectView", "animator": "", "openAnimatorStateName": "battle_start"}], [
+        node('band', [rect(pos=(0, 120), size=(1080, 220))], [
+            node('bg', [rect(**STRETCH), dict(image("#2a2030"), color="#2a2030d8", raycastTarget=False)]),
+            node('label', [rect(**STRETCH), dict(text("バトルスタート", 96, GOLD, 4), raycastTarget=False)]),
+        ]),
+    ]))
+    component('ArenaBattleStartEffect', {"component": "ArenaBattleStartEffectController",
+                                         "viewTemplate": "Templates/Arena/ArenaBattleStartEffectView"})
+
+
 def main():
-    for build in (build_menu, build_top, build_detail, build_party, build_ranking, build_result):
+    for build in (build_menu, build_top, build_detail, build_party, build_ranking, build_result,
+                  build_start_effect):
         build()
 
 

@@ -2,7 +2,8 @@
 """Writes the farm scene and its windows into content/Templates/Farm: the scene layout (title
 bar, the 7 x 7 plots, the main menu with its timer bar and arrows, the fader), the planting count
 window, the harvest result and farm-experience windows, the manure choice and normal manure
-windows, the expansion window with its entry, and the map's plot and vermin objects. Standard library only.
+windows, the expansion window with its entry, the map's plot and vermin objects, and the home's
+farm selection with its entry and the farm behind it. Standard library only.
 Run from anywhere: python3 tools/templates/farm_templates.py"""
 import os, sys
 sys.dont_write_bytecode = True
@@ -92,6 +93,7 @@ def scene():
                 textnode('Text_01', (0, 0), (860, 100), "", 52, "#ffffff")]),
             menu,
             node('windowRoot', [rect(**STRETCH)]),
+            node('WindSetup', [rect(**STRETCH)]),
             node('Fader', [rect(**STRETCH), image("#000000", None), {"component": "QuestFader"}]),
         ]),
     ])
@@ -229,25 +231,41 @@ def expansion():
 
 
 def select():
-    # The home's farm selection: guide character, a grid of farm buttons and the back button.
-    write('FarmSelect', node('FarmSelect', [rect(**STRETCH)], [
-        node('base', [rect(**STRETCH), image("#00000060", None)]),
-        node('base_title', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -200), size=(900, 110)), image(SOIL)], [
-            textnode('Text_01', (0, 0), (860, 100), "", 52, "#ffffff")]),
-        node('npc', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -330), size=(980, 200)), image("#fff6e8")], [
-            textnode('Text_name', (30, -20), (400, 60), "", 36, "#8a5a3a", 3, amin=(0, 1), pivot=(0, 1)),
-            textnode('Text_comment', (30, -80), (920, 110), "", 32, INK, 0, amin=(0, 1), pivot=(0, 1)),
-        ]),
-        node('list', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -560), size=(960, 520))]),
-        button('btn_back', (0, 330), (360, 110), "", 44, "#c8c0b8", amin=(0.5, 0)),
+    """The home's farm selection: the farm behind the guide's list header, and one farm entry."""
+    # Below the menu header, which the home shows over the selection.
+    write('FarmSelect', node('FarmSelect', [rect(amin=(0, 0), amax=(1, 1), pos=(0, -90), size=(0, -180)), {
+        "component": "FarmSelectController", "listTopTemplate": "Templates/UI/SelectListTop",
+        "farmModelTemplate": "Templates/Farm/FarmSelectModel", "guideCharaSprite": "Test/Sprites/disc",
+        "listTemplate": "Templates/Farm/FarmSelectEntry", "listButtonSprite": "UI/Icons/manure_0", "listCol": 3,
+        "listOffset": {"left": 10, "right": 10, "top": 10, "bottom": 10}, "listSize": [300, 240]}]))
+    # Furrows with sprouts, under a strip of sky.
+    rows = [node('row%d' % i, [rect(amin=(0.5, 0), pos=(0, 140 + i * 150), size=(1000 - i * 60, 90)),
+                               image("#6a4526")],
+                 [node('sprout%d' % k, [rect(pos=(-390 + i * 25 + k * (780 - i * 50) // 5, 30), size=(48, 48)),
+                                        image(GRASS, "Test/Sprites/disc", False)]) for k in range(6)])
+            for i in range(6)]
+    write('FarmSelectModel', node('FarmSelectModel', [rect(**STRETCH)], [
+        node('sky', [rect(**STRETCH), image("#a8d0e8", None)]),
+        node('field', [rect(amin=(0, 0), amax=(1, 0.62), pivot=(0.5, 0)), image(SOIL, None)], rows),
     ]))
-    write('FarmSelectEntry', node('FarmSelectEntry', [rect(amin=(0, 1), pivot=(0, 1), size=(300, 240))], [
+    write('FarmSelectEntry', node('FarmSelectEntry', [rect(amin=(0, 1), pivot=(0, 1), size=(300, 240)), {
+        "component": "SelectListViewController", "prefView": "Templates/Farm/FarmSelectEntryView"}]))
+    write('FarmSelectEntryView', node('FarmSelectEntryView', [rect(**STRETCH), {"component": "CanvasGroup"},
+        {"component": "Animator", "runtimeAnimatorController": "Controllers/UI/View"},
+        {"component": "SelectListView", "animator": "", "button": "btn", "buttonImage": "btn/image",
+         "buttonText": "btn/Text_btn"}], [
+        # From the top: the picture, the name, the time left, the ripe mark.
         node('btn', [rect(**STRETCH), image("#a0e0a0"), {"component": "Button"}], [
-            textnode('Text_btn', (0, 40), (280, 80), "", 36, INK)]),
-        node('bar', [rect(amin=(0.5, 0), pos=(0, 50), size=(260, 56)), image("#3a2a20", None)], [
-            node('Text', [rect(**STRETCH), text("", 30, "#ffffff", 4)])], active=False),
-        node('makefood', [rect(amin=(0.5, 0), pos=(0, 50), size=(260, 56)), image("#f4d060", None)], [
-            node('Text_makefoodname', [rect(**STRETCH), text("", 28, INK, 4)])], active=False),
+            node('image', [rect(amin=(0.5, 1), pos=(0, -40), size=(56, 56)), dict(image("#ffffff", None),
+                                                                                raycastTarget=False)]),
+            textnode('Text_btn', (0, -105), (280, 50), "", 34, INK, amin=(0.5, 1))]),
+        # The state marks lie over the button and leave its taps to it.
+        node('bar', [rect(amin=(0.5, 0), pos=(0, 80), size=(260, 40)),
+                     dict(image("#3a2a20", None), raycastTarget=False)], [
+            node('Text', [rect(**STRETCH), text("", 28, "#ffffff", 4)])], active=False),
+        node('makefood', [rect(amin=(0.5, 0), pos=(0, 30), size=(260, 40)),
+                          dict(image("#f4d060", None), raycastTarget=False)], [
+            node('Text_makefoodname', [rect(**STRETCH), text("", 26, INK, 4)])], active=False),
     ]))
 
 

@@ -11,6 +11,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "devdata"))
 
+import genlib
 import quest_master
 import uilib
 from uilib import rect, full, node, image, text, animator, FRAME, INK, GOLD
@@ -159,7 +160,26 @@ def passive_skill(i):
 
 
 STATUS = ["HP", "AP", "Atk", "Def", "Spd", "Wis", "Gut"]
-write("SupporterMonsterInfoView", node("SupporterMonsterInfoView", [{"component": "CanvasGroup"}, animator()], [
+
+
+def monster_info_controller():
+    """The window's states: the view's own, and the closing state the friend screens' closer plays."""
+    def fade(name, length, a, b, sa, sb, tag, loop=False):
+        return {"name": name, "tag": tag, "length": length, "loop": loop, "curves": [
+            {"path": "", "property": "alpha", "keys": [[0, a], [length, b]]},
+            {"path": "", "property": "scale.x", "keys": [[0, sa], [length, sb]]},
+            {"path": "", "property": "scale.y", "keys": [[0, sa], [length, sb]]}]}
+    states = [fade("window_in", 0.2, 0, 1, 0.9, 1, "Open"), fade("window_idle", 1, 1, 1, 1, 1, "Idle", True),
+              fade("window_out", 0.2, 1, 0, 1, 0.9, "Close"),
+              fade("friend_list_composition_winA_out", 0.2, 1, 0, 1, 0.9, "Close")]
+    genlib.write_json(genlib.out_path("content", "Controllers", "Quest", "SupporterMonsterInfo.json"),
+                      {"parameters": [], "layers": [{"name": "Base Layer", "defaultState": "window_in",
+                                                     "states": states, "anyStateTransitions": []}]})
+
+
+monster_info_controller()
+write("SupporterMonsterInfoView", node("SupporterMonsterInfoView", [{"component": "CanvasGroup"},
+                                                                    animator("Controllers/Quest/SupporterMonsterInfo")], [
     node("base", [image("#d8c6a4")], r=rect((1040, 1480), (0, -120))),
     node("supporterInfoView", [], supporter_plate("plate")["children"], r=rect((980, 240), (0, 480))),
     node("status", [image(PAPER)], [

@@ -94,33 +94,46 @@ def build_search():
 
 
 def build_row():
-    plate = node('plate', [rect(amin=(0, 0), amax=(1, 1), size=(-10, -10)), image("#f3ead8")], [
-        textnode('Text_name', (30, -20), (520, 56), "", 42, INK, 3, amin=(0, 1), pivot=(0, 1)),
-        textnode('Text_rank', (430, -20), (180, 56), "", 34, "#5a4a3a", 3, amin=(0, 1), pivot=(0, 1)),
-        textnode('Text_comment', (30, 20), (560, 60), "", 32, "#5a5a6a", 3, amin=(0, 0), pivot=(0, 0)),
-        node('vermin', [rect(amin=(0, 1), pos=(15, -15), size=(40, 40)), image("#6aa040")], active=False),
-        button('btn_select', (-110, 0), (160, 100), "", 36, amin=(1, 0.5)),
-        button('btn_info', (-290, 0), (140, 100), "", 30, "#c8d8f0", amin=(1, 0.5)),
-    ])
-    write('FriendRow', node('FriendRow', [rect(amin=(0.5, 1), pivot=(0.5, 1), size=(860, 180)),
-                                          {"component": "LayoutElement", "preferredHeight": 186}], [plate]))
+    """A row of the friend lists: the supporter plate, a little smaller to fit the list."""
+    plate = dict(node('plate', [rect(size=(980, 240)), {"component": "SupporterInfoViewController",
+                                                         "viewTemplate": "Templates/Quest/Select/SupporterInfoView"}]),
+                 scale=[0.9, 0.9, 1])
+    write('FriendRow', node('FriendRow', [rect(amin=(0.5, 1), pivot=(0.5, 1), size=(900, 216)),
+                                          {"component": "LayoutElement", "preferredHeight": 222}], [plate]))
+
+
+STATUS = (("HP", "hp"), ("AP", "ap"), ("攻撃", "atk"), ("防御", "def"), ("賢さ", "wis"), ("根性", "gut"),
+          ("素早さ", "spd"))
 
 
 def build_friend_window():
-    body = frame((900, 900)) + [
-        textnode('Text_name', (0, 180), (780, 70), "", 46, INK),
-        textnode('Text_rank', (0, 100), (780, 60), "", 38, "#5a4a3a"),
-        textnode('Text_comment', (0, 20), (780, 60), "", 34, "#5a5a6a"),
+    status = []
+    for i, (label, key) in enumerate(STATUS):
+        x, y = (-200 if i % 2 == 0 else 200), 60 - (i // 2) * 60
+        status.append(textnode("Label_" + key, (x - 90, y), (160, 50), label, 32, "#5a4a3a", 3))
+        status.append(textnode("Text_" + key, (x + 80, y), (160, 50), "", 34, INK, 5))
+    body = frame((900, 1100)) + [
+        node('link_monster', [rect(amin=(0, 1), pos=(160, -280), size=(200, 200))]),
+        textnode('Text_name', (300, -230), (560, 56), "", 42, INK, 3, amin=(0, 1), pivot=(0, 0.5)),
+        textnode('Text_rank', (300, -300), (560, 50), "", 34, "#5a4a3a", 3, amin=(0, 1), pivot=(0, 0.5)),
+        textnode('Text_monster', (300, -360), (560, 50), "", 34, INK, 3, amin=(0, 1), pivot=(0, 0.5)),
+        node('status', [rect(pos=(0, -20), size=(820, 260)), image("#f3ead8")], status),
         button('btn_remove', (-200, 200), (340, 110), "", 40, "#e8a0a0", amin=(0.5, 0)),
         button('btn_vermin', (200, 200), (340, 110), "", 36, "#a8d890", amin=(0.5, 0)),
         button('btn_close', (0, 60), (340, 110), "", 44, "#c8c0b8", amin=(0.5, 0)),
     ]
-    layout = node('FriendInfoLayout', [rect(size=(900, 900))],
+    view = {"component": "QuestUIResult_FriendView", "windowTitle": "window/Text_title",
+            "playerName": "window/Text_name", "playerRank": "window/Text_rank", "monsterName": "window/Text_monster",
+            "linkMonster": "window/link_monster"}
+    for _, key in STATUS:
+        view[key + "Num"] = "window/status/Text_" + key
+    layout = node('FriendInfoLayout', [rect(size=(900, 1100)), view],
                   [node('BG', [rect(**STRETCH, size=(400, 800)), image("#00000000", None), {"component": "Button"}]),
                    node('window', [rect(**STRETCH)], body)])
     write('FriendInfoLayout', layout)
+    # The close button first: the remove button is the second entry and the vermin button the third.
     write('FriendInfoWindow', window('FriendInfoWindow', 'Templates/Social/FriendInfoLayout',
-        [("window/btn_remove/btn", "remove"), ("window/btn_vermin/btn", "vermin"), ("window/btn_close/btn", "close"),
+        [("window/btn_close/btn", "close"), ("window/btn_remove/btn", "remove"), ("window/btn_vermin/btn", "vermin"),
          ("BG", "close")],
         [("window/Text_title", "HomeMenuFriend_FriendInfo"), ("window/btn_remove/btn/Text_btn", "HomeMenuFriendRemoveButton"),
          ("window/btn_vermin/btn/Text_btn", "HomeMenuFriendVermin"), ("window/btn_close/btn/Text_btn", "CommonClose")]))

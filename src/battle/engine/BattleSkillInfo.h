@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/ActiveSkillMasterInfo.h"
@@ -66,6 +67,7 @@ public:
     // Derived values.
     int m_CurrentSkillID() const { return m_MasterInfo->activeSkillID; }
     const std::string& m_Name() const { return m_MasterInfo->name; }
+    const std::string& m_Help() const { return m_MasterInfo->description; }
     int m_Cost() const { return static_cast<int>(static_cast<float>(m_MasterInfo->apCost) * m_CostRate); }
     int m_Power() const;
     eActiveSkillActionType m_ActionType() const { return m_MasterInfo->actionType; }
@@ -95,6 +97,13 @@ public:
     int GetSkillLevelBonus() const { return m_SkillLevelBonus; }
     void SetSkillLevelBonus(int v) { m_SkillLevelBonus = v; }
     int GetSpeedRateBonusInPercent() const { return m_SpeedRateBonusInPercent; }
+
+    // The index of the first string of p_buf equal to mes, or -1.
+    static int convStringIdx(const std::vector<std::string>& p_buf, std::string_view mes) {
+        for (size_t i = 0; i < p_buf.size(); ++i)
+            if (p_buf[i] == mes) return static_cast<int>(i);
+        return -1;
+    }
 
 private:
     // A skill's masters, shared by every battle skill made of them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+
+namespace engine {
+class RectTransform;
+}
 
 // Small helpers of the battle rules.
 class BattleUtil {
@@ -28,6 +33,13 @@ public:
         return tgt_list[static_cast<size_t>(
             BattleRandom::GetRandomRange(0, static_cast<int>(tgt_list.size())))];
     }
+    // The same pick from an array.
+    template <class T>
+    static T GetRandomArrayItem(std::span<const T> p_buf) {
+        if (p_buf.empty()) return T{};
+        if (p_buf.size() == 1) return p_buf[0];
+        return p_buf[static_cast<size_t>(BattleRandom::GetRandomRange(0, static_cast<int>(p_buf.size())))];
+    }
     static bool IsElementHaveAdvantage(eElement atk_element, eElement def_element);
     static eBuffCategory GetBuffCategory(eBuffType buffType);
     // The buff's name from the text table; for PerfectDodge, CounterAttack and Barrier followed by
@@ -41,4 +53,6 @@ public:
     // Every "$" as a line break.
     static std::string ConvMessageNewLine(std::string_view orig_mes);
     static float ConvSmoothRate(float tt);
+    // A bar's width: its right edge moves to its left edge plus ww, the top stays.
+    static void SetBarWidth(engine::RectTransform* p_rect_tra, float ww);
 };

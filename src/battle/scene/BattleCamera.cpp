@@ -1,6 +1,7 @@
 #include "battle/scene/BattleCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/scene/BattleMonsterMdl.h"
 #include "engine/core/Random.h"
@@ -205,4 +206,22 @@ void BattleCamera::Update() {
 
 engine::Vector3 BattleCamera::WorldToViewportPoint(engine::Vector3 position) const {
     return m_battleCamera ? m_battleCamera->WorldToViewportPoint(position) : engine::Vector3();
+}
+
+engine::Matrix4x4 BattleCamera::GetFrustumMatrix(float left, float right, float top, float bottom, float near,
+                                                 float far) {
+    engine::Matrix4x4 m;
+    m(0, 0) = 2.0f * near / (right - left);
+    m(0, 2) = (right + left) / (right - left);
+    m(1, 1) = 2.0f * near / (top - bottom);
+    m(1, 2) = (top + bottom) / (top - bottom);
+    m(2, 2) = -(far + near) / (far - near);
+    m(2, 3) = -2.0f * far * near / (far - near);
+    m(3, 2) = -1.0f;
+    return m;
+}
+
+float BattleCamera::CalcScreenDist(float ww, float hh, float aspect, float fovy) {
+    const float t = std::tan(fovy * 0.5f * engine::Mathf::Deg2Rad);
+    return std::max(hh * 0.5f / t, ww * 0.5f / (t * aspect));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 #include "ui/MonsterModelIDMasterInfo.h"
 
@@ -75,6 +76,13 @@ public:
     bool IsStartAnimationEnd() const;
     void StopStartAnimation();
     engine::Vector3 WorldToViewportPoint(engine::Vector3 position) const;
+
+    // The off-centre perspective matrix of these clip planes.
+    static engine::Matrix4x4 GetFrustumMatrix(float left, float right, float top, float bottom, float near,
+                                              float far);
+    // The camera distance at which a ww x hh area fills a view of this aspect and vertical field
+    // of view (degrees, as the camera's).
+    static float CalcScreenDist(float ww, float hh, float aspect, float fovy);
 
     engine::Camera* GetCamera() const { return m_battleCamera.Get(); }
     bool IsTargetEnemy() const { return m_isTargetEnemy; }

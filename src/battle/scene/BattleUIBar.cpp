@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/engine/BattleUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -31,11 +32,7 @@ float BattleUIBar::CalcWidth(float vv) const {
 }
 
 void BattleUIBar::SetWidth(engine::RectTransform* rect, float width) const {
-    if (!rect) return;
-    engine::Vector2 mn = rect->offsetMin();
-    engine::Vector2 mx = rect->offsetMax();
-    mx.x = mn.x + width;
-    rect->SetOffsetMax(mx);
+    BattleUtil::SetBarWidth(rect, width);
 }
 
 void BattleUIBar::SetVisible(engine::RectTransform* rect, bool visible) const {

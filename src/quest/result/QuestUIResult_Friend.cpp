@@ -51,23 +51,27 @@ void Self::Init(const PlayerQuestSupporterInfo& supporter_info) {
     m_SupporterInfo = supporter_info;
 
     engine::GameObject* ui = m_Setup ? m_Setup->UIObject() : nullptr;
-    const auto* view = ui ? ui->GetComponent<QuestUIResult_FriendView>() : nullptr;
-    if (!view) return;
-    W::SetText(ui, view->playerName, supporter_info.name);
-    W::SetText(ui, view->playerRank,
-               engine::Format(TextManager::GetText(AllText::CommonRankFormat), supporter_info.rank));
-    const auto& monster = supporter_info.monsterInfo;
+    if (const auto* view = ui ? ui->GetComponent<QuestUIResult_FriendView>() : nullptr)
+        view->Show(supporter_info);
+}
+
+void QuestUIResult_FriendView::Show(const PlayerQuestSupporterInfo& info) const {
+    engine::GameObject* ui = gameObject();
+    W::SetText(ui, playerName, info.name);
+    W::SetText(ui, playerRank, engine::Format(TextManager::GetText(AllText::CommonRankFormat), info.rank));
+    const auto& monster = info.monsterInfo;
     if (!monster) return;
-    if (const auto& master = monster->monsterMaster()) W::SetText(ui, view->monsterName, master->name);
-    W::SetText(ui, view->hpNum, std::to_string(monster->maxHP));
-    W::SetText(ui, view->apNum, std::to_string(monster->maxAP));
-    W::SetText(ui, view->atkNum, std::to_string(monster->atk));
-    W::SetText(ui, view->defNum, std::to_string(monster->def));
-    W::SetText(ui, view->spdNum, std::to_string(monster->spd));
-    W::SetText(ui, view->wisNum, std::to_string(monster->wis));
-    W::SetText(ui, view->gutNum, std::to_string(monster->gut));
-    if (engine::GameObject* place = W::Child(ui, view->linkMonster))
-        if (MonsterThumbnailController* thumb = UIFactory::Instance()->MakeMonsterThumbnail()) {
+    if (const auto& master = monster->monsterMaster()) W::SetText(ui, monsterName, master->name);
+    W::SetText(ui, hpNum, std::to_string(monster->maxHP));
+    W::SetText(ui, apNum, std::to_string(monster->maxAP));
+    W::SetText(ui, atkNum, std::to_string(monster->atk));
+    W::SetText(ui, defNum, std::to_string(monster->def));
+    W::SetText(ui, spdNum, std::to_string(monster->spd));
+    W::SetText(ui, wisNum, std::to_string(monster->wis));
+    W::SetText(ui, gutNum, std::to_string(monster->gut));
+    if (engine::GameObject* place = W::Child(ui, linkMonster))
+        if (MonsterThumbnailController* thumb =
+                UIFactory::Instance() ? UIFactory::Instance()->MakeMonsterThumbnail() : nullptr) {
             thumb->transform()->SetParent(place->GetTransform(), false);
             thumb->Init();
             thumb->SetMonsterInfo(monster.get());

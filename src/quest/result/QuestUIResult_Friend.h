@@ -33,6 +33,9 @@ public:
 
     FIELDS(windowTitle, playerName, playerRank, monsterName, hpNum, apNum, atkNum, defNum, wisNum, gutNum,
            spdNum, linkMonster)
+
+    // The player's name and rank, and the lent monster's name, status and a new thumbnail.
+    void Show(const PlayerQuestSupporterInfo& info) const;
 };
 
 // Offers a friend request to another player (the quest's supporter, or a searched player) and

@@ -11,6 +11,9 @@ struct PlayerQuestInfo {
     int clearCount = 0;
     engine::DateTime clearTime;
 
+    bool IsClear() const { return clearCount > 0; }
+    bool IsCheck() const { return playCount > 0; }
+
     FIELDS(userID, questID, playCount, clearCount, clearTime)
 };
 

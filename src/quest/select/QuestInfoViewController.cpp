@@ -59,8 +59,8 @@ void Self::UpdateMarks(bool visible) {
 void Self::SetQuestInfo(const QuestMasterInfo& quest, const PlayerQuestInfo* questInfo, int questPlayCost,
                         bool isRaidBossEncounter) {
     questMast = quest;
-    isNew = !questInfo || questInfo->playCount == 0;
-    isClear = questInfo && questInfo->clearCount > 0;
+    isNew = !questInfo || !questInfo->IsCheck();
+    isClear = questInfo && questInfo->IsClear();
     isTutorial = false;
     const PlayerQuestInfo none{};
     const bool enabled =

@@ -29,7 +29,7 @@ int Self::QuestMasterInfoComparer::Compare(const QuestMasterInfo& x, const Quest
     const bool ySel = PlayerLogic::IsQuestSelectable(*yInfo, y);
     if (xSel != ySel) return xSel ? -1 : 1;
     if (xSel) {
-        const bool xClear = xInfo->clearCount > 0, yClear = yInfo->clearCount > 0;
+        const bool xClear = xInfo->IsClear(), yClear = yInfo->IsClear();
         if (xClear != yClear) return xClear ? 1 : -1;
     }
     return x.questID - y.questID;

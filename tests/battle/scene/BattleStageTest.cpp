@@ -188,6 +188,24 @@ TEST_F(BattleStageTest, CameraRecordsComparedInWholeHeightsAndTheRectFromTheTop)
     EXPECT_EQ(cam->ConvertCameraAngleForCurrentSetting({10, 30, 0}).y, 30.0f);
 }
 
+// An off-centre frustum carries the centre's shift into its third column; the distance is the
+// larger of the height's and the width's.
+TEST(BattleCameraGeometry, FrustumMatrixAndTheDistanceThatFillsTheView) {
+    const engine::Matrix4x4 m = BattleCamera::GetFrustumMatrix(-1, 3, 2, 0, 1, 11);
+    EXPECT_FLOAT_EQ(m(0, 0), 0.5f);
+    EXPECT_FLOAT_EQ(m(0, 2), 0.5f);
+    EXPECT_FLOAT_EQ(m(1, 1), 1.0f);
+    EXPECT_FLOAT_EQ(m(1, 2), 1.0f);
+    EXPECT_FLOAT_EQ(m(2, 2), -1.2f);
+    EXPECT_FLOAT_EQ(m(2, 3), -2.2f);
+    EXPECT_FLOAT_EQ(m(3, 2), -1.0f);
+    EXPECT_FLOAT_EQ(m(3, 3), 0.0f);
+    // 90 degrees: half the side over tan 45.
+    EXPECT_NEAR(BattleCamera::CalcScreenDist(2, 4, 1, 90), 2.0f, 1e-5f);     // the height decides
+    EXPECT_NEAR(BattleCamera::CalcScreenDist(8, 4, 2, 90), 2.0f, 1e-5f);     // both alike
+    EXPECT_NEAR(BattleCamera::CalcScreenDist(8, 2, 0.5f, 90), 8.0f, 1e-5f);  // the width decides
+}
+
 // Playback of single records on a director with two units and their models.
 class BattlePlaybackTest : public BattleStageTest {
 protected:
