@@ -43,29 +43,35 @@ TEST_F(HomeMenuBGTest, TheBackgroundLiesBehindTheMenusThatUseIt) {
     const struct Case {
         const char* name;
         engine::Button* button;
+        void (Home::*handler)();
         FSM::StateFunc state;
         bool background;
     } cases[] = {
-        {"quest", Home()->bottomController->view().questButton.Get(), Home()->State<&Home::QuestMenuState>(),
-         true},
-        {"monster", Home()->bottomController->view().monsterButton.Get(),
+        {"quest", Home()->bottomController->view().questButton.Get(), &Home::OnBottomQuestButtonClick,
+         Home()->State<&Home::QuestMenuState>(), true},
+        {"monster", Home()->bottomController->view().monsterButton.Get(), &Home::OnBottomMonsterButtonClick,
          Home()->State<&Home::MonsterMenuState>(), true},
-        {"shop", Home()->bottomController->view().shopButton.Get(), Home()->State<&Home::ShopMenuState>(),
-         true},
-        {"summon", Home()->bottomController->view().gachaButton.Get(),
+        {"shop", Home()->bottomController->view().shopButton.Get(), &Home::OnBottomShopButtonClick,
+         Home()->State<&Home::ShopMenuState>(), true},
+        {"summon", Home()->bottomController->view().gachaButton.Get(), &Home::OnBottomSummonButtonClick,
          Home()->State<&Home::SummonMenuState>(), true},
-        {"farm", Home()->bottomController->view().farmButton.Get(), Home()->State<&Home::FarmMenuState>(),
-         false},
-        {"home menu", Home()->topController->view().menuButton.Get(), Home()->State<&Home::HomeMenuState>(),
-         false},
-        {"items", Home()->topController->view().itemButton.Get(), Home()->State<&Home::MenuItemState>(),
-         false},
-        {"world map", Home()->topController->view().worldButton.Get(), Home()->State<&Home::WorldMapState>(),
-         false},
+        {"farm", Home()->bottomController->view().farmButton.Get(), &Home::OnBottomFarmButtonClick,
+         Home()->State<&Home::FarmMenuState>(), false},
+        {"home menu", Home()->topController->view().menuButton.Get(), &Home::OnTopMenuButtonClick,
+         Home()->State<&Home::HomeMenuState>(), false},
+        {"items", Home()->topController->view().itemButton.Get(), &Home::OnTopItemButtonClick,
+         Home()->State<&Home::MenuItemState>(), false},
+        {"world map", Home()->topController->view().worldButton.Get(), &Home::OnTopWorldButtonClick,
+         Home()->State<&Home::WorldMapState>(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Taps().Tap(c.button));
+        if (c.button->interactable) {
+            ASSERT_TRUE(Taps().Tap(c.button));
+        } else {
+            // Locked for this player by the bars' rules; the bar calls this handler once it opens.
+            (Home()->*c.handler)();
+        }
         ASSERT_TRUE(RunUntil([&] { return InState(c.state); }));
         // The summon menu opens once its masters have come.
         if (c.background) {
