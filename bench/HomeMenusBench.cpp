@@ -3,6 +3,7 @@
 // menu's description standing over its 3D model on the description stage.
 #include <benchmark/benchmark.h>
 
+#include "BenchData.h"
 #include "OffscreenWorld.h"
 #include "ServedWorld.h"
 #include "data/PlayerDataManager.h"
@@ -11,6 +12,11 @@
 #include "home/HomeMenuBGController.h"
 #include "monster/MonsterMainMenuController.h"
 #include "monster/MonsterMenuController.h"
+#include "net/master/GetMastAreaInfoResponse.h"
+#include "net/master/GetMastHomeInfoResponse.h"
+#include "net/master/GetMastItemInfoResponse.h"
+#include "net/master/GetMastMonsterInfoResponse.h"
+#include "net/master/GetMastPlayerInfoResponse.h"
 #include "ui/MonsterDescriptionModelViewController.h"
 
 namespace {
@@ -23,6 +29,12 @@ struct ServedHome : bench::ServedWorld {
         : ServedWorld(true, width, height, engine::Graphics::eBackend::Offscreen) {
         app->Start("Boot");
         app->Step();
+        // The masters the title's start-up would have fetched, before the player's record.
+        SetMastHomeInfo(bench::ReadFile(bench::DevDataPath("master/Home.json")));
+        SetMastItemInfo(bench::ReadFile(bench::DevDataPath("master/Item.json")));
+        SetMastPlayerInfo(bench::ReadFile(bench::DevDataPath("master/Player.json")));
+        SetMastAreaInfo(bench::ReadFile(bench::DevDataPath("master/Area.json")));
+        SetMastMonsterInfo(bench::ReadFile(bench::DevDataPath("master/Monster.json")));
         LogIn();
         app->Scenes().LoadScene("Home");
         // Past the main information; the notices of the day are skipped to the idle hub.
