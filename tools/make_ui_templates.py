@@ -195,7 +195,8 @@ write("MonsterMenuBGView", node("MonsterMenuBGView", [{"component": "CanvasGroup
     "iconSpriteList": ["UI/Icons/menu_01", "UI/Icons/menu_02", "UI/Icons/menu_03", "UI/Icons/menu_04",
                        "UI/Icons/menu_05"],
     "backButton": "header/btn_back", "sortButton": "header/btn_sort", "sortButtonText1": "header/btn_sort/Text_1",
-    "sortButtonText2": "header/btn_sort/Text_2"}], [
+    "sortButtonText2": "header/btn_sort/Text_2",
+    "difficultyImageList": ["header/difficulty_0", "header/difficulty_1", "header/difficulty_2"]}], [
     node("header", [image("#4a4064")], [
         node("icon", [image("#ffffff", "UI/Icons/menu_01", False, raycast=False)], r=rect((96, 96), (200, 0), (0, 0.5))),
         node("title", [text("", 56, "#ffffff", 3)], r=rect((520, 100), (520, 0), (0, 0.5))),
@@ -204,6 +205,12 @@ write("MonsterMenuBGView", node("MonsterMenuBGView", [{"component": "CanvasGroup
             node("Text_1", [text("", 32)], r=rect((200, 48), (0, 22))),
             node("Text_2", [text("", 32)], r=rect((200, 48), (0, -22)))], active=True,
              r=rect((220, 110), (-130, 0), (1, 0.5))),
+    ] + [
+        # The quest list's difficulty marks, one shown at a time, between the title and the sort button.
+        node("difficulty_%d" % i, [image(color, raycast=False)], [node("Text", [text(caption, 26, "#ffffff")])],
+             active=False, r=rect((180, 56), (-335, 0), (1, 0.5)))
+        for i, (caption, color) in enumerate([("ノーマル", "#4a9a5a"), ("ハード", "#d0783a"),
+                                              ("ベリーハード", "#b83a4a")])
     ], r=rect((0, 180), (0, -90), (0, 1), (1, 1)))]))
 write("MonsterMenuBG", node("MonsterMenuBG", [
     {"component": "MonsterMenuBGController", "prefView": "Templates/UI/MonsterMenuBGView"}]))

@@ -23,6 +23,9 @@ C* ClassOf(void (C::*)(FSM::Case));
 // declares its own SetStateFunc.
 //
 // The controller befriends StateOwner<itself> when those fields are not public.
+//
+// A controller may declare a public OnStateMachineUpdated(), which then runs after each update of
+// `stateMachine` from the super machine's rest state.
 template <class Derived>
 class StateOwner {
 public:
@@ -56,8 +59,12 @@ protected:
         d.superStateMachine.ChangeState(State<&StateOwner::ChangeStateState>());
     }
 
+    // A controller that declares OnStateMachineUpdated() has it called after each of these updates.
     void UpdateStateState(FSM::Case c) {
-        if (c == FSM::Case::Exec) AsDerived().stateMachine.Update();
+        if (c != FSM::Case::Exec) return;
+        Derived& d = AsDerived();
+        d.stateMachine.Update();
+        if constexpr (requires { d.OnStateMachineUpdated(); }) d.OnStateMachineUpdated();
     }
 
     void ChangeStateState(FSM::Case c) {

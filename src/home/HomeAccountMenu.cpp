@@ -9,6 +9,7 @@ using Self = HomeMainController;
 
 void HomeMainController::AccountMenuState(FSM::Case c) {
     if (c == FSM::Case::Init) {
+        CloseMenuBG();
         engine::GameObject* canvas = UIController::GetUICanvas();
         UserAccountMenuController* menu = UserAccountMenuController::Create(
             "Templates/Title/UserAccountMenu", canvas ? canvas->transform() : transform());

@@ -53,6 +53,7 @@ void HomeMainController::ArenaMenuState(FSM::Case c) {
     if (!openArenaEventMast) {
         openArenaEventState = static_cast<int>(eEventState::Closed);
         OpenMenuHeader();
+        CloseMenuBG();
         OpenArenaMenu();
         subStateMachine.ChangeState(State<&Self::ArenaMenuFadeInState>());
         return;
@@ -64,6 +65,7 @@ void HomeMainController::ArenaMenuState(FSM::Case c) {
             if (!s.IsState<&Self::ArenaMenuState>() || r.Error != eNetworkError::Success) return;
             s.openArenaEventState = static_cast<int>(r.arenaEventState);
             s.OpenMenuHeader();
+            s.CloseMenuBG();
             s.OpenArenaMenu();
             s.subStateMachine.ChangeState(s.State<&Self::ArenaMenuFadeInState>());
         }));

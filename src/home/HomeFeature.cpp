@@ -15,6 +15,7 @@
 #include "frame/TextManager.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeMainController.h"
+#include "home/HomeMenuBGController.h"
 #include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterMenuComponents.h"
 #include "monster/MonsterMenuController.h"
@@ -196,9 +197,39 @@ void HomeMainController::OpenMenuHeader() {
     }
 }
 
+// ---- the menu background
+
+HomeMenuBGController* HomeMainController::GetMenuBG() const {
+    return homeMenuBGController.Get();
+}
+
+void HomeMainController::OpenMenuBG() {
+    if (homeMenuBGController) return;
+    engine::Transform* parent = menuBGRoot ? menuBGRoot->transform() : transform();
+    engine::GameObject* go = engine::Template::Instantiate("Templates/Home/HomeMenuBG", parent);
+    homeMenuBGController = go ? go->GetComponent<HomeMenuBGController>() : nullptr;
+    if (HomeMenuBGController* bg = homeMenuBGController.Get()) bg->Open(nullptr);
+}
+
+void HomeMainController::CloseMenuBG() {
+    HomeMenuBGController* bg = homeMenuBGController.Get();
+    if (!bg) return;
+    engine::Ref<engine::GameObject> obj(bg->gameObject());
+    homeMenuBGController = nullptr;
+    bg->Close([obj] {
+        if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
+    });
+    AddCloseTask(obj.Get());
+}
+
+void HomeMainController::SetMenuBGVisible(bool visible) {
+    if (HomeMenuBGController* bg = homeMenuBGController.Get()) bg->SetVisible(visible);
+}
+
 void HomeMainController::OpenMonsterMenu() {
     RegisterMonsterMenuComponents();
     OpenMenuHeader();
+    OpenMenuBG();
     if (monsterMenuController) return;
     engine::Transform* parent = uiRootFar ? uiRootFar->transform() : transform();
     engine::GameObject* go = engine::Template::Instantiate("Templates/Monster/MonsterMenu", parent);
@@ -208,14 +239,22 @@ void HomeMainController::OpenMonsterMenu() {
     menu->menuBGController = menuBGController;
     menu->uiRootFar = menu->transform();
     menu->uiRootNear = uiRootNear ? uiRootNear->transform() : menu->transform();
+    // The model stands aside, where the home's own objects are out of its camera's sight.
+    if (!monsterModelRoot) {
+        monsterModelRoot = engine::GameObject::Create("MonsterModelRoot", transform());
+        monsterModelRoot->transform()->SetPosition(engine::Vector3(-1000.0f, 0.0f, 0.0f));
+    }
+    menu->modelRoot = monsterModelRoot->transform();
     menu->requestFullScreen = engine::IfAlive(this, [](Self& s, bool full) {
         s.SetTopMenuVisible(true);
         s.SetBottomMenuVisible(!full);
+        s.SetMenuBGVisible(!full);
         s.SetMapViewVisible(!full);
     });
     menu->requestAllScreen = engine::IfAlive(this, [](Self& s, bool all) {
         s.SetTopMenuVisible(!all);
         s.SetBottomMenuVisible(!all);
+        s.SetMenuBGVisible(!all);
         s.SetMapViewVisible(!all);
         if (MonsterMenuBGController* header = s.menuBGController.Get()) header->gameObject()->SetActive(!all);
     });
@@ -283,6 +322,7 @@ void HomeMainController::FarmMenuState(FSM::Case c) {
         return;
     }
     if (c != FSM::Case::Init) return;
+    CloseMenuBG();
     engine::Transform* parent = uiRootNear ? uiRootNear->transform() : transform();
     engine::GameObject* go = engine::Template::Instantiate("Templates/Farm/FarmSelect", parent);
     if (!go) {

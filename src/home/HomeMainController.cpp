@@ -106,6 +106,7 @@ bool HomeMainController::UpdateFade() {
 void HomeMainController::SetAllMenuVisible(bool visible) {
     SetTopMenuVisible(visible);
     SetBottomMenuVisible(visible);
+    SetMenuBGVisible(visible);
     SetMapViewVisible(visible);
 }
 
@@ -237,6 +238,7 @@ void HomeMainController::DefaultState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init: {
             BackBtnMgr::Clear();
+            CloseMenuBG();
             SetMapCloudVisible(true);
             if (top) {
                 top->SetMenuButtonVisible(true);

@@ -36,6 +36,7 @@ class UserAccountMenuController;
 class PlayerInfo;
 class MonsterMenuController;
 class MonsterMenuBGController;
+class HomeMenuBGController;
 class QuestMenuController;
 class WorldMapController;
 struct PlayerQuestSupporterInfo;
@@ -210,6 +211,8 @@ public:
     HomeMenuItemController* GetMenuItem() const;
     MonsterMenuController* GetMonsterMenu() const;
     bool IsMonsterMenuOpen() const;
+    // The background behind the menus, while one is open.
+    HomeMenuBGController* GetMenuBG() const;
     QuestMenuController* GetQuestMenu() const;
     bool IsQuestMenuOpen() const;
     WorldMapController* GetWorldMap() const;
@@ -256,6 +259,9 @@ private:
     void BackCloseMonsterMenu();
     void OpenMenuHeader();
     void CloseMenuHeader();
+    void OpenMenuBG();
+    void CloseMenuBG();
+    void SetMenuBGVisible(bool visible);
     void OpenQuestMenu();
     void CloseQuestMenu();
     void OpenWorldMap();
@@ -305,6 +311,10 @@ private:
     engine::Ref<HomeMenuItemController> homeMenuItemController;
     engine::Ref<MonsterMenuController> monsterMenuController;
     engine::Ref<MonsterMenuBGController> menuBGController;
+    // The menu background (the header above is named after its class).
+    engine::Ref<HomeMenuBGController> homeMenuBGController;
+    // Where the monster menu stands its 3D model, away from the home map.
+    engine::Ref<engine::GameObject> monsterModelRoot;
     engine::Ref<UserAccountMenuController> m_AccountMenu;
     engine::Ref<QuestMenuController> questMenuController;
     engine::Ref<WorldMapController> worldMapController;

@@ -54,6 +54,7 @@ void HomeMainController::CloseHomeMenu() {
 void HomeMainController::HomeMenuState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init:
+            CloseMenuBG();
             OpenHomeMenu();
             subStateMachine.ChangeStateImmediate(State<&Self::HomeMenuDefaultState>());
             break;
@@ -93,8 +94,10 @@ void HomeMainController::CloseMenuItem() {
 }
 
 void HomeMainController::MenuItemState(FSM::Case c) {
-    if (c == FSM::Case::Init)
+    if (c == FSM::Case::Init) {
+        CloseMenuBG();
         OpenMenuItem();
-    else if (c == FSM::Case::Exit)
+    } else if (c == FSM::Case::Exit) {
         CloseMenuItem();
+    }
 }

@@ -44,6 +44,7 @@ void Self::QuestMenuState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init:
             OpenMenuHeader();
+            OpenMenuBG();
             OpenQuestMenu();
             subStateMachine.ChangeStateImmediate(FSM::StateFunc(&FSM::State_Default));
             break;
@@ -165,6 +166,7 @@ void Self::delegateQuestStart(const StartQuestResponse& response) {
 
 void Self::WorldMapState(FSM::Case c) {
     if (c == FSM::Case::Init) {
+        CloseMenuBG();
         CloseMenuHeader();
         OpenWorldMap();
     } else if (c == FSM::Case::Exit) {

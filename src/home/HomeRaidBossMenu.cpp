@@ -32,6 +32,7 @@ void HomeMainController::RaidBossMenuState(FSM::Case c) {
     SetMapCloudVisible(false);
     SetBannerVisible(false);
     OpenMenuHeader();
+    OpenMenuBG();
     RegisterRaidBossComponents();
     engine::Transform* parent = uiRootFar ? uiRootFar->transform() : transform();
     engine::GameObject* go = engine::Template::Instantiate("Templates/RaidBoss/RaidBossMenu", parent);

@@ -10,6 +10,7 @@
 #include "home/HomeMainController.h"
 #include "home/HomeMapView.h"
 #include "home/HomeMapViewController.h"
+#include "home/HomeMenuBGController.h"
 #include "home/HomeTopController.h"
 #include "home/HomeViewParts.h"
 #include "home/LoginBonusController.h"
@@ -38,6 +39,8 @@ void RegisterHomeComponents() {
     engine::ComponentRegistry::Register<QuestFader>();
     engine::ComponentRegistry::Register<HomeMapView>();
     engine::ComponentRegistry::Register<HomeMapViewController>();
+    engine::ComponentRegistry::Register<HomeMenuBGController>();
+    engine::ComponentRegistry::Register<HomeMenuBGView>();
     // The avatar on the map.
     engine::ComponentRegistry::Register<PlayerAvatarModel>();
     engine::ComponentRegistry::Register<PlayerViewController>();

@@ -3,6 +3,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
 #include "home/HomeMainController.h"
+#include "home/HomeMenuBGController.h"
 #include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterMenuComponents.h"
 #include "shop/ShopComponents.h"
@@ -40,11 +41,13 @@ void HomeMainController::OpenShopMenu(bool directPurchase) {
             if (MonsterMenuBGController* header = menuBGController.Get()) header->Open(nullptr);
         }
     }
+    OpenMenuBG();
     engine::Transform* parent = uiRootFar ? uiRootFar->transform() : transform();
     ShopMenuController* menu = shop_ui::Make<ShopMenuController>("Templates/Shop/ShopMenu", parent);
     shopMenuController = menu;
     if (!menu) return;
     menu->menuHeaderController = menuBGController;
+    menu->menuBGController = homeMenuBGController;
     menu->uiRootFar = menu->gameObject();
     menu->homeTopController = topController;
     menu->homeBottomController = bottomController;

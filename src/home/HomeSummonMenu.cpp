@@ -82,6 +82,8 @@ void HomeMainController::OnSummonMastResponse(bool accepted, bool directJumpOpen
     RegisterMonsterMenuComponents();
     RegisterSummonComponents();
     OpenMenuHeader();
+    // Its screens have no backdrop of their own: without the background the map shows through.
+    OpenMenuBG();
     engine::Transform* parent = uiRootFar ? uiRootFar->transform() : transform();
     engine::GameObject* go = engine::Template::Instantiate("Templates/Summon/SummonMenu", parent);
     SummonMenuController* menu = go ? go->GetComponent<SummonMenuController>() : nullptr;

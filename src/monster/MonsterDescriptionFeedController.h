@@ -69,6 +69,8 @@ public:
     void Open(std::shared_ptr<PlayerMonsterInfo> monster_info,
               MonsterDescriptionModelViewController* monster_model, MonsterMenuBGController* menu_bg);
     void Close(std::function<void()> onAnimationEnd);
+    // The model view the eating and touching motions play on.
+    MonsterDescriptionModelViewController* ModelView() const { return m_MonsterModelController.Get(); }
 
     void OnClick_FeedType(const std::string& value);
     void OnItemListClose();

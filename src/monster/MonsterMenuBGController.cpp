@@ -117,3 +117,28 @@ void MonsterMenuBGController::Close(std::function<void()> onCloseAnimaionEnd) {
     StartRoutine(UIUtil::PlayAnimationAndWaitEnd(v->animator, v->closeAnimatorStateName,
                                                  std::move(onCloseAnimaionEnd)));
 }
+
+void MonsterMenuBGController::ShowDifficulty(int difficulty) {
+    MonsterMenuBGView* v = view.Get();
+    if (!v) return;
+    for (size_t i = 0; i < v->difficultyImageList.size(); ++i)
+        if (engine::Image* mark = v->difficultyImageList[i].Get())
+            mark->gameObject()->SetActive(i < 3 && static_cast<int>(i) == difficulty);
+}
+
+void MonsterMenuBGController::HideDifficulty() {
+    MonsterMenuBGView* v = view.Get();
+    if (!v) return;
+    for (const auto& ref : v->difficultyImageList)
+        if (engine::Image* mark = ref.Get()) mark->gameObject()->SetActive(false);
+}
+
+int MonsterMenuBGController::ShownDifficulty() const {
+    const MonsterMenuBGView* v = view.Get();
+    if (!v) return -1;
+    for (size_t i = 0; i < v->difficultyImageList.size(); ++i)
+        if (const engine::Image* mark = v->difficultyImageList[i].Get();
+            mark && mark->gameObject()->activeSelf())
+            return static_cast<int>(i);
+    return -1;
+}

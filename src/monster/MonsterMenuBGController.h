@@ -31,9 +31,11 @@ public:
     engine::Ref<engine::Button> sortButton;
     engine::Ref<engine::Text> sortButtonText1;
     engine::Ref<engine::Text> sortButtonText2;
+    // The difficulty marks (Normal, Hard, VeryHard); at most one shows.
+    std::vector<engine::Ref<engine::Image>> difficultyImageList;
 
     FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, titleText, iconImage, iconSpriteList,
-           backButton, sortButton, sortButtonText1, sortButtonText2)
+           backButton, sortButton, sortButtonText1, sortButtonText2, difficultyImageList)
 };
 
 // A monster menu header (title, icon, back and sort buttons). While it exists it is registered
@@ -67,6 +69,11 @@ public:
     bool IsSortButtonVisible() const;
     void SetBackButtonEnabled(bool enabled);
     bool IsBackButtonEnabled() const;
+    // Of the marks 0, 1 and 2 only the one at `difficulty` shows; any other value hides them all.
+    void ShowDifficulty(int difficulty);
+    void HideDifficulty();
+    // The mark that shows, or -1.
+    int ShownDifficulty() const;
     void Open(std::function<void()> onAnimationEnd);
     void Close(std::function<void()> onCloseAnimaionEnd);
 

@@ -3,6 +3,8 @@
 // composition player.
 #include <algorithm>
 
+#include "battle/engine/BattleTestParamLoader.h"
+#include "data/MonsterDataManager.h"
 #include "data/MonsterLogic.h"
 #include "data/MonsterTransactionManager.h"
 #include "data/PlayerDataManager.h"
@@ -118,28 +120,24 @@ void Self::OnLongCompositionBaseMonsterSelect(int playerMonsterID) {
 
 // ---- candidate descriptions
 
-void Self::OpenCompositionDescription(int playerMonsterID, ButtonClickDelegate back) {
-    auto monster = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(playerMonsterID) : nullptr;
-    RequestFullScreen(true);
-    OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterCompositionTitle), back, nullptr);
-    PushBack(back);
-    if (monster) OpenDescription(*monster, nullptr, nullptr, nullptr, nullptr, nullptr);
-}
-
 void Self::CompositionBaseDescriptionState(FSM::Case c) {
-    if (c == FSM::Case::Init)
-        OpenCompositionDescription(targetPlayerMonsterID,
-                                   engine::IfAlive(this, &Self::OnCompositionBaseDescriptionBackRequest));
-    else if (c == FSM::Case::Exit)
+    if (c == FSM::Case::Init) {
+        LoadModelAndOpenDescription(targetPlayerMonsterID, T(AllText::HomeMonsterCompositionTitle),
+                                    engine::IfAlive(this, &Self::OnCompositionBaseDescriptionBackRequest));
+    } else if (c == FSM::Case::Exit) {
         CloseDescription();
+        ReleaseMonsterDescriptionModel();
+    }
 }
 
 void Self::CompositionFeedDescriptionState(FSM::Case c) {
-    if (c == FSM::Case::Init)
-        OpenCompositionDescription(m_FeedTargetID,
-                                   engine::IfAlive(this, &Self::OnCompositionFeedDescriptionBackRequest));
-    else if (c == FSM::Case::Exit)
+    if (c == FSM::Case::Init) {
+        LoadModelAndOpenDescription(m_FeedTargetID, T(AllText::HomeMonsterCompositionTitle),
+                                    engine::IfAlive(this, &Self::OnCompositionFeedDescriptionBackRequest));
+    } else if (c == FSM::Case::Exit) {
         CloseDescription();
+        ReleaseMonsterDescriptionModel();
+    }
 }
 
 // Guarded, so that the header's back and the back key in one frame do not pop twice.
@@ -530,12 +528,29 @@ void Self::OnCompositionAllFeedSelectBackRequest() {
 
 // ---- composition player
 
+// The player stages the result over the base's model on the summon stage.
 void Self::CompositionPlayerState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        OpenCompositionPlayer();
+        const auto& record = PlayerDataManager::Instance()->GetPlayerInfo();
+        auto base = record ? record->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
+        const auto master = base ? base->monsterMaster() : nullptr;
+        if (!master) {
+            OpenCompositionPlayer();
+            return;
+        }
+        const MonsterModelIDMasterInfo id = BattleTestParamLoader::DecodeModelName(master->modelName);
+        LoadMonsterDescriptionModel(
+            id,
+            MonsterDataManager::Instance()->GetMonsterDescriptionViewMasterInfo(id.monsterModelCategory,
+                                                                                id.generation),
+            eHomeMapModelType::Summon, engine::IfAlive(this, [](Self& s) {
+                if (s.IsState<&Self::CompositionPlayerState>() && !s.compositionPlayController)
+                    s.OpenCompositionPlayer();
+            }));
     } else if (c == FSM::Case::Exit) {
         if (requestMissionUpdate) requestMissionUpdate();
         DestroyCompositionPlayer();
+        ReleaseMonsterDescriptionModel();
         // Home shows its bars and header again.
         if (requestAllScreen) requestAllScreen(false);
     }

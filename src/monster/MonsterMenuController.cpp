@@ -24,6 +24,8 @@
 #include "monster/MonsterMessageDialogGController.h"
 #include "monster/MonsterThumbnailController.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/ModelFactory.h"
+#include "ui/MonsterDescriptionModelViewController.h"
 #include "ui/SoundManager.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
@@ -54,6 +56,8 @@ template MonsterEvolutionInfoController* Self::Create<MonsterEvolutionInfoContro
 template MonsterEvolutionConfirmController* Self::Create<MonsterEvolutionConfirmController>(
     const std::string&, engine::Transform*);
 template MonsterEvolvePlayer* Self::Create<MonsterEvolvePlayer>(const std::string&, engine::Transform*);
+template MonsterDescriptionModelViewController* Self::Create<MonsterDescriptionModelViewController>(
+    const std::string&, engine::Transform*);
 
 engine::Transform* Self::FarRoot() {
     return uiRootFar ? uiRootFar.Get() : transform();
@@ -99,6 +103,7 @@ void Self::ShowErrorMessage(std::function<void()> onClosed) {
 
 void Self::Start() {
     RegisterMonsterMenuComponents();
+    RegisterModelComponents();
     subStateMachine.Init(FSM::StateFunc(&FSM::State_Default));
     InitStateMachines(State<&Self::MainState>());
 }
@@ -109,6 +114,8 @@ void Self::Update() {
 
 void Self::OnDestroy() {
     if (UICommonMessageWindow* w = commonWindow.Get()) engine::Object::Destroy(w->gameObject());
+    // The model may stand outside the menu's own objects.
+    UnloadMonsterDescriptionModel();
 }
 
 void Self::Close(std::function<void()> onEnd) {
@@ -119,6 +126,7 @@ void Self::Close(std::function<void()> onEnd) {
 void Self::CloseState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         RequestFullScreen(false);
+        UnloadMonsterDescriptionModel();
     } else if (c == FSM::Case::Exec) {
         if (auto done = std::move(onCloseEffectEnd)) {
             onCloseEffectEnd = nullptr;

@@ -8,6 +8,7 @@
 #include "data/MasterList.h"
 #include "data/MonsterEnums.h"
 #include "data/MonsterEvolutionMasterInfo.h"
+#include "data/MonsterModelMasterInfo.h"
 #include "data/PlayerEnums.h"
 #include "data/PlayerMonsterInfo.h"
 #include "engine/math/Color.h"
@@ -16,6 +17,8 @@
 #include "frame/Util.h"
 #include "monster/MonsterMenuBGController.h"
 #include "net/eNetworkError.h"
+#include "ui/MapModel.h"
+#include "ui/MonsterModelIDMasterInfo.h"
 #include "ui/UIBehaviour.h"
 
 class DoravazUzuroMemberSelectController;
@@ -23,6 +26,7 @@ class MonsterCompositionController;
 class MonsterCompositionPlayerController;
 class MonsterDescriptionController;
 class MonsterDescriptionFeedController;
+class MonsterDescriptionModelViewController;
 class MonsterEvolutionConfirmController;
 class MonsterEvolutionInfoController;
 class MonsterEvolutionMonsterSelectController;
@@ -73,9 +77,12 @@ public:
     std::string evolutionInfoPrefab = "Templates/Monster/EvolveInfo";
     std::string evolutionConfirmPrefab = "Templates/Monster/EvolveConfirm";
     std::string evolutionPlayerPrefab = "Templates/Monster/EvolvePlayer";
+    std::string descriptionModelPrefab = "Templates/Model/MonsterDescriptionModelView";
 
+    // modelRoot holds the description model (the scene's root when unset).
     engine::Ref<engine::Transform> uiRootNear, uiRootFar, modelRoot;
-    // Where the composition and evolution players put their effects; the player's own object when unset.
+    // Where the composition and evolution players put their effects: the model view's effect root
+    // while a model is loaded, else the player's own object.
     engine::Ref<engine::Transform> monsterEffectRoot;
     engine::Color DefaultGuideTextColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color CostOverGuideTextColor{1.0f, 0.3f, 0.25f, 1.0f};
@@ -105,6 +112,19 @@ public:
     void InitTemporaryData();
     // The working copy takes the stored record again, keeping its sort order settings.
     void UpdateTemporaryData();
+
+    // The one 3D model view of the menu, shared under a count of its holders: each load adds a
+    // holder, a state that only shows the loaded model retains it, and each gives its share back
+    // when it ends. After every main-state update the view goes once no one holds it.
+    void LoadMonsterDescriptionModel(const MonsterModelIDMasterInfo& modelIDMast,
+                                     MasterRef<MonsterDescriptionViewMasterInfo> viewMast,
+                                     eHomeMapModelType mapModelType, std::function<void()> onModelLoad);
+    void RetainMonsterDescriptionModel();
+    void ReleaseMonsterDescriptionModel();
+    bool IsMonsterDescriptionModelExist() const;
+    void UnloadMonsterDescriptionModel();
+    // The unload check, run by the super machine after each update of the main machine.
+    void OnStateMachineUpdated();
 
     // Main menu.
     void OnPartyMenuOpenRequest();
@@ -284,6 +304,10 @@ public:
     }
     MonsterEvolutionConfirmController* EvolutionConfirm() const { return evolutionConfirmController.Get(); }
     MonsterEvolvePlayer* EvolutionPlayer() const { return evolutionPlayer.Get(); }
+    MonsterDescriptionModelViewController* DescriptionModel() const {
+        return descriptionModelController.Get();
+    }
+    int MonsterDescriptionModelRetainCount() const { return monsterDescriptionModelRetainCount; }
     const PlayerMonsterInfo& AfterMonsterInfo() const { return afterMonsterInfo; }
     const MasterRef<MonsterEvolutionMasterInfo>& EvolutionMast() const { return evolutionMast; }
 
@@ -335,7 +359,14 @@ private:
     void CloseMonsterSkillRearrange();
     void MarkListPanels(bool forSale);
 
-    void OpenCompositionDescription(int playerMonsterID, ButtonClickDelegate back);
+    // Loads the monster's model and, once it stands, opens its description under the header
+    // with `title` and `back`; false when the monster is not in the working copy.
+    bool LoadModelAndOpenDescription(int playerMonsterID, const std::string& title, ButtonClickDelegate back);
+    // Loads the model of `monster` (false when its master is unknown and nothing was loaded).
+    bool LoadMonsterModelOf(const PlayerMonsterInfo& monster,
+                            MasterRef<MonsterDescriptionViewMasterInfo> viewMast,
+                            eHomeMapModelType mapModelType, std::function<void()> onModelLoad);
+    void OpenLoadedDescription();
     void MarkCompositionBasePanels();
     void MarkCompositionFeedPanels(bool allFeed);
     void RefreshAllFeedSelect();
@@ -355,6 +386,7 @@ private:
     void CloseEvolutionConfirm();
     void OpenEvolutionSkillSelect(eMonsterEvolutionSkillSelectMode mode);
     void OnEvolveMonsterResponse(eNetworkError error);
+    void OpenEvolutionPlayer(const PlayerMonsterInfo& evolved);
     void ShowSkillEatError(const std::string& skillName);
 
     FSM superStateMachine, stateMachine, subStateMachine;
@@ -379,6 +411,8 @@ private:
     engine::Ref<MonsterEvolutionSkillSelectController> evolutionSkillSelectController;
     engine::Ref<MonsterEvolutionConfirmController> evolutionConfirmController;
     engine::Ref<MonsterEvolvePlayer> evolutionPlayer;
+    engine::Ref<MonsterDescriptionModelViewController> descriptionModelController;
+    int monsterDescriptionModelRetainCount = 0;
 
     std::shared_ptr<PlayerInfo> tmpPlayerInfo;
     int targetMemberIndex = -1;
@@ -417,4 +451,9 @@ private:
     bool m_BackBtnEvolveInfoFlag = false;
     // The active select's handler is on the stack (the passive select returns to it).
     bool m_BackBtnEvolveActiveFlag = false;
+    // The evolution player: the models before and after, and the switch to the latter.
+    MonsterModelIDMasterInfo beforeModelIDMast, afterModelIDMast;
+    MasterRef<MonsterDescriptionViewMasterInfo> evolutionViewMast;
+    float time = 0.0f;
+    int count = 0;
 };

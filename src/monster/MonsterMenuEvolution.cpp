@@ -3,6 +3,8 @@
 // the request and the evolution player.
 #include <algorithm>
 
+#include "battle/engine/BattleTestParamLoader.h"
+#include "data/MonsterDataManager.h"
 #include "data/MonsterLogic.h"
 #include "data/MonsterTransactionManager.h"
 #include "data/PlayerDataManager.h"
@@ -10,6 +12,7 @@
 #include "data/PlayerLogic.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
+#include "engine/core/Time.h"
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/AllText.h"
@@ -39,6 +42,8 @@ constexpr int kWarningFontSize = 16;
 constexpr int kSkillSlotNum = 6;
 // The three handlers above the information screen: the two skill selects' and the confirmation's.
 constexpr int kHandlersAboveInfo = 3;
+// How long after the evolution player opens its model turns into the evolved form.
+constexpr float kEvolvedModelAfterSec = 4.8f;
 
 std::string T(const char* key) {
     return TextManager::GetText(key);
@@ -330,14 +335,33 @@ void Self::EvolutionInfoState(FSM::Case c) {
         case FSM::Case::Exit:
             CloseEvolutionInfo();
             CloseDescription();
+            ReleaseMonsterDescriptionModel();
             subStateMachine.ChangeStateImmediate(FSM::StateFunc(&FSM::State_Default));
             break;
     }
 }
 
-// The description has no model yet, so there is nothing to load before the screen opens.
+// The evolved form's model, placed by the evolution view table; a step to another candidate
+// gives back the share of the model shown before once the new one stands.
 void Self::EvolutionInfoLoadState(FSM::Case c) {
-    if (c == FSM::Case::Init) subStateMachine.ChangeStateImmediate(State<&Self::EvolutionInfoDefaultState>());
+    if (c != FSM::Case::Init) return;
+    const auto master = afterMonsterInfo.monsterMaster();
+    if (!master) {
+        subStateMachine.ChangeStateImmediate(State<&Self::EvolutionInfoDefaultState>());
+        return;
+    }
+    const MonsterModelIDMasterInfo id = BattleTestParamLoader::DecodeModelName(master->modelName);
+    const bool held = IsMonsterDescriptionModelExist();
+    LoadMonsterDescriptionModel(
+        id,
+        MonsterDataManager::Instance()->GetMonsterEvolutionViewMasterInfo(id.monsterModelCategory,
+                                                                          id.generation),
+        eHomeMapModelType::MonsterDescription, engine::IfAlive(this, [held](Self& s) {
+            if (!s.IsState<&Self::EvolutionInfoState>() || !s.IsSubState<&Self::EvolutionInfoLoadState>())
+                return;
+            if (held) s.ReleaseMonsterDescriptionModel();
+            s.subStateMachine.ChangeStateImmediate(s.State<&Self::EvolutionInfoDefaultState>());
+        }));
 }
 
 void Self::EvolutionInfoDefaultState(FSM::Case c) {
@@ -452,7 +476,9 @@ void Self::EvolutionActiveSkillSelectState(FSM::Case c) {
             m_BackBtnEvolveActiveFlag = true;
         }
         OpenEvolutionSkillSelect(eMonsterEvolutionSkillSelectMode::ActiveSkillSelect);
+        RetainMonsterDescriptionModel();
     } else if (c == FSM::Case::Exit) {
+        ReleaseMonsterDescriptionModel();
         CloseEvolutionSkillSelect();
     }
 }
@@ -503,7 +529,9 @@ void Self::EvolutionPassiveSkillSelectState(FSM::Case c) {
                    engine::IfAlive(this, &Self::OnEvolutionPassiveSkillSelectBackRequest), nullptr);
         PushBack(engine::IfAlive(this, &Self::OnEvolutionPassiveSkillSelectBackRequest));
         OpenEvolutionSkillSelect(eMonsterEvolutionSkillSelectMode::PassiveSkillSelect);
+        RetainMonsterDescriptionModel();
     } else if (c == FSM::Case::Exit) {
+        ReleaseMonsterDescriptionModel();
         CloseEvolutionSkillSelect();
     }
 }
@@ -541,6 +569,7 @@ void Self::EvolutionConfirmState(FSM::Case c) {
                 confirm->SetAfterMonsterInfo(afterMonsterInfo);
                 confirm->Open(nullptr);
             }
+            RetainMonsterDescriptionModel();
             subStateMachine.ChangeStateImmediate(FSM::StateFunc(&FSM::State_Default));
             break;
         }
@@ -549,6 +578,7 @@ void Self::EvolutionConfirmState(FSM::Case c) {
             break;
         case FSM::Case::Exit:
             subStateMachine.ChangeStateImmediate(FSM::StateFunc(&FSM::State_Default));
+            ReleaseMonsterDescriptionModel();
             CloseEvolutionConfirm();
             break;
     }
@@ -618,38 +648,70 @@ void Self::EvolutionPlayerState(FSM::Case c) {
             const auto& record = PlayerDataManager::Instance()->GetPlayerInfo();
             auto evolved = record ? record->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
             RequestFullScreen(false);
-            if (requestAllScreen) requestAllScreen(true);
-            auto* player = evolved && baseMonsterInfo && evolutionMast && tmpPlayerInfo
-                               ? Create<MonsterEvolvePlayer>(evolutionPlayerPrefab, FarRoot())
-                               : nullptr;
-            evolutionPlayer = player;
-            if (!player) {
+            const auto beforeMast = baseMonsterInfo ? baseMonsterInfo->monsterMaster() : nullptr;
+            const auto afterMast = evolved ? evolved->monsterMaster() : nullptr;
+            if (!evolved || !baseMonsterInfo || !evolutionMast || !tmpPlayerInfo || !beforeMast ||
+                !afterMast) {
                 // Nothing to stage: the evolution is done, so leave as the player's end would.
                 CloseEvolutionPlayer();
                 return;
             }
-            engine::Transform* effects = monsterEffectRoot ? monsterEffectRoot.Get() : player->transform();
-            player->Open(
-                *baseMonsterInfo, *evolved, *evolutionMast,
-                MonsterLogic::CalcMonsterEvolveBonusGold(*baseMonsterInfo),
-                MonsterLogic::CalcMonsterEvolveBonusRing(*baseMonsterInfo),
-                MonsterLogic::GetMonsterEvolutionMaterialMasterInfoList(evolutionMast->monsterEvolutionID),
-                effects, false, *tmpPlayerInfo);
+            MonsterDataManager* data = MonsterDataManager::Instance();
+            beforeModelIDMast = BattleTestParamLoader::DecodeModelName(beforeMast->modelName);
+            afterModelIDMast = BattleTestParamLoader::DecodeModelName(afterMast->modelName);
+            evolutionViewMast = data->GetMonsterDescriptionViewMasterInfo(
+                afterModelIDMast.monsterModelCategory, afterModelIDMast.generation);
+            LoadMonsterDescriptionModel(
+                beforeModelIDMast,
+                data->GetMonsterDescriptionViewMasterInfo(beforeModelIDMast.monsterModelCategory,
+                                                          beforeModelIDMast.generation),
+                eHomeMapModelType::Summon, engine::IfAlive(this, [evolved](Self& s) {
+                    if (!s.IsState<&Self::EvolutionPlayerState>() || s.evolutionPlayer) return;
+                    s.OpenEvolutionPlayer(*evolved);
+                }));
             break;
         }
         case FSM::Case::Exec:
-            if (MonsterEvolvePlayer* player = evolutionPlayer.Get(); player && player->Exit)
-                CloseEvolutionPlayer();
+            if (MonsterEvolvePlayer* player = evolutionPlayer.Get()) {
+                time += engine::Time::deltaTime();
+                // The model turns into the evolved form once, while the player's flash covers it.
+                if (time > kEvolvedModelAfterSec && count == 0) {
+                    ReleaseMonsterDescriptionModel();
+                    LoadMonsterDescriptionModel(afterModelIDMast, evolutionViewMast,
+                                                eHomeMapModelType::Summon, nullptr);
+                    count = 1;
+                }
+                if (player->Exit) CloseEvolutionPlayer();
+            }
             break;
         case FSM::Case::Exit:
             if (requestMissionUpdate) requestMissionUpdate();
             if (MonsterEvolvePlayer* player = evolutionPlayer.Get())
                 engine::Object::Destroy(player->gameObject());
             evolutionPlayer = nullptr;
+            ReleaseMonsterDescriptionModel();
             // Home shows its bars and header again.
             if (requestAllScreen) requestAllScreen(false);
             break;
     }
+}
+
+void Self::OpenEvolutionPlayer(const PlayerMonsterInfo& evolved) {
+    if (requestAllScreen) requestAllScreen(true);
+    auto* player = Create<MonsterEvolvePlayer>(evolutionPlayerPrefab, FarRoot());
+    evolutionPlayer = player;
+    if (!player) {
+        CloseEvolutionPlayer();
+        return;
+    }
+    engine::Transform* effects = monsterEffectRoot ? monsterEffectRoot.Get() : player->transform();
+    player->Open(*baseMonsterInfo, evolved, *evolutionMast,
+                 MonsterLogic::CalcMonsterEvolveBonusGold(*baseMonsterInfo),
+                 MonsterLogic::CalcMonsterEvolveBonusRing(*baseMonsterInfo),
+                 MonsterLogic::GetMonsterEvolutionMaterialMasterInfoList(evolutionMast->monsterEvolutionID),
+                 effects, false, *tmpPlayerInfo);
+    time = 0.0f;
+    count = 0;
 }
 
 // Every handler the flow pushed goes, and those of the information screens when the tree was

@@ -2,6 +2,8 @@
 // feeding, skill rearrangement and stepping through the list.
 #include <algorithm>
 
+#include "battle/engine/BattleTestParamLoader.h"
+#include "data/MonsterDataManager.h"
 #include "data/MonsterLogic.h"
 #include "data/MonsterTransactionManager.h"
 #include "data/PlayerDataManager.h"
@@ -18,6 +20,7 @@
 #include "monster/MonsterMenuController.h"
 #include "monster/MonsterSkillRearrangeController.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/MonsterDescriptionModelViewController.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
@@ -86,6 +89,94 @@ int Self::CalcDescriptionPlayerMonsterIDWithOffset(int offset) const {
     return list[at] ? list[at]->playerMonsterID : targetPlayerMonsterID;
 }
 
+// ---- the description model
+
+void Self::LoadMonsterDescriptionModel(const MonsterModelIDMasterInfo& modelIDMast,
+                                       MasterRef<MonsterDescriptionViewMasterInfo> viewMast,
+                                       eHomeMapModelType mapModelType, std::function<void()> onModelLoad) {
+    if (!descriptionModelController) {
+        descriptionModelController =
+            Create<MonsterDescriptionModelViewController>(descriptionModelPrefab, modelRoot.Get());
+        if (MonsterDescriptionModelViewController* view = descriptionModelController.Get())
+            monsterEffectRoot = view->EffectRoot;
+    }
+    MonsterDescriptionModelViewController* view = descriptionModelController.Get();
+    if (!view) {
+        // Nothing to wait for: the screens open without a model.
+        if (onModelLoad) onModelLoad();
+        return;
+    }
+    view->SetModelInfo(modelIDMast, std::move(viewMast), mapModelType, std::move(onModelLoad));
+    view->LoadModel();
+    RetainMonsterDescriptionModel();
+}
+
+void Self::RetainMonsterDescriptionModel() {
+    if (descriptionModelController) ++monsterDescriptionModelRetainCount;
+}
+
+void Self::ReleaseMonsterDescriptionModel() {
+    if (descriptionModelController) --monsterDescriptionModelRetainCount;
+}
+
+bool Self::IsMonsterDescriptionModelExist() const {
+    const MonsterDescriptionModelViewController* view = descriptionModelController.Get();
+    return view && view->IsModelExist() && monsterDescriptionModelRetainCount > 0;
+}
+
+void Self::UnloadMonsterDescriptionModel() {
+    if (MonsterDescriptionModelViewController* view = descriptionModelController.Get())
+        engine::Object::Destroy(view->gameObject());
+    descriptionModelController = nullptr;
+    monsterEffectRoot = nullptr;
+    monsterDescriptionModelRetainCount = 0;
+}
+
+void Self::OnStateMachineUpdated() {
+    if (monsterDescriptionModelRetainCount < 1 && descriptionModelController) UnloadMonsterDescriptionModel();
+}
+
+bool Self::LoadMonsterModelOf(const PlayerMonsterInfo& monster,
+                              MasterRef<MonsterDescriptionViewMasterInfo> viewMast,
+                              eHomeMapModelType mapModelType, std::function<void()> onModelLoad) {
+    const auto master = monster.monsterMaster();
+    if (!master) return false;
+    LoadMonsterDescriptionModel(BattleTestParamLoader::DecodeModelName(master->modelName),
+                                std::move(viewMast), mapModelType, std::move(onModelLoad));
+    return true;
+}
+
+namespace {
+MasterRef<MonsterDescriptionViewMasterInfo> DescriptionViewOf(const PlayerMonsterInfo& monster) {
+    const auto master = monster.monsterMaster();
+    if (!master) return nullptr;
+    const MonsterModelIDMasterInfo id = BattleTestParamLoader::DecodeModelName(master->modelName);
+    return MonsterDataManager::Instance()->GetMonsterDescriptionViewMasterInfo(id.monsterModelCategory,
+                                                                               id.generation);
+}
+}  // namespace
+
+bool Self::LoadModelAndOpenDescription(int playerMonsterID, const std::string& title,
+                                       ButtonClickDelegate back) {
+    auto monster = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(playerMonsterID) : nullptr;
+    if (!monster) return false;
+    auto open = [monster, title, back](Self& s) {
+        s.RequestFullScreen(true);
+        s.OpenMenuBG(eMonsterMenuBGIconType::Party, title, back, nullptr);
+        s.PushBack(back);
+        s.OpenDescription(*monster, nullptr, nullptr, nullptr, nullptr, nullptr);
+    };
+    // Only the state that asked opens the screen, however late the model comes.
+    const FSM::StateFunc state = stateMachine.Curr();
+    auto onLoad = engine::IfAlive(this, [open, state](Self& s) {
+        if (s.IsState(state)) open(s);
+    });
+    if (!LoadMonsterModelOf(*monster, DescriptionViewOf(*monster), eHomeMapModelType::MonsterDescription,
+                            onLoad))
+        open(*this);
+    return true;
+}
+
 // ---- monster select
 
 void Self::DescribeMonsterSelectState(FSM::Case c) {
@@ -127,10 +218,19 @@ void Self::MonsterDescriptionState(FSM::Case c) {
         case FSM::Case::Exit:
             subStateMachine.ChangeStateImmediate(FSM::StateFunc(&FSM::State_Default));
             CloseDescription();
+            ReleaseMonsterDescriptionModel();
             break;
     }
 }
 
+namespace {
+bool InDescriptionSub(Self& s, FSM::StateFunc sub) {
+    return s.IsState<&Self::MonsterDescriptionState>() && s.IsSubState(sub);
+}
+}  // namespace
+
+// A step to another monster keeps the one share the state holds: the share of the model shown
+// before is given back once the new one stands.
 void Self::MonsterDescriptionLoadState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     auto monster =
@@ -139,6 +239,21 @@ void Self::MonsterDescriptionLoadState(FSM::Case c) {
         subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
         return;
     }
+    const bool held = IsMonsterDescriptionModelExist();
+    auto onLoad = engine::IfAlive(this, [held](Self& s) {
+        if (!InDescriptionSub(s, s.State<&Self::MonsterDescriptionLoadState>())) return;
+        if (held) s.ReleaseMonsterDescriptionModel();
+        s.OpenLoadedDescription();
+    });
+    if (!LoadMonsterModelOf(*monster, DescriptionViewOf(*monster), eHomeMapModelType::MonsterDescription,
+                            onLoad))
+        OpenLoadedDescription();
+}
+
+void Self::OpenLoadedDescription() {
+    auto monster =
+        tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
+    if (!monster) return;
     RequestFullScreen(true);
     OpenDescription(*monster, engine::IfAlive(this, &Self::OnDescriptionFeedRequest),
                     engine::IfAlive(this, &Self::OnDescriptionLockRequest),
@@ -175,12 +290,6 @@ void Self::MonsterDescriptionDefaultState(FSM::Case c) {
         header->SetSortButtonCaption(evolvable ? T(AllText::HomeMonsterDescriptionSortButton)
                                                : std::string());
 }
-
-namespace {
-bool InDescriptionSub(Self& s, FSM::StateFunc sub) {
-    return s.IsState<&Self::MonsterDescriptionState>() && s.IsSubState(sub);
-}
-}  // namespace
 
 void Self::OnDescriptionBackRequest() {
     if (!InDescriptionSub(*this, State<&Self::MonsterDescriptionDefaultState>())) return;
@@ -285,7 +394,8 @@ void Self::OpenDescriptionFeed(const std::shared_ptr<PlayerMonsterInfo>& monster
     feed->onMonsterInfoUpdate = engine::IfAlive(this, [](Self& s, const PlayerMonsterInfo& m) {
         if (MonsterDescriptionController* d = s.descriptionController.Get()) d->SetMonsterInfo(m);
     });
-    feed->Open(monsterInfo, nullptr, menuBGController.Get());
+    // The feeding screen plays its eating and touching motions on the model shown.
+    feed->Open(monsterInfo, descriptionModelController.Get(), menuBGController.Get());
 }
 
 void Self::CloseDescriptionFeed() {

@@ -294,15 +294,16 @@ void Self::OnSupportMonsterDescriptionRequest(int playerMonsterID) {
 
 void Self::PartyMonsterDescriptionState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        auto monster =
-            tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
-        RequestFullScreen(true);
-        OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeDoravazUzuroTitle),
-                   engine::IfAlive(this, &Self::OnPartyMonsterDescriptionBackRequest), nullptr);
-        PushBack(engine::IfAlive(this, &Self::OnPartyMonsterDescriptionBackRequest));
-        if (monster) OpenDescription(*monster, nullptr, nullptr, nullptr, nullptr, nullptr);
+        const auto back = engine::IfAlive(this, &Self::OnPartyMonsterDescriptionBackRequest);
+        if (!LoadModelAndOpenDescription(targetPlayerMonsterID, T(AllText::HomeDoravazUzuroTitle), back)) {
+            // No such monster: the header and the way back all the same.
+            RequestFullScreen(true);
+            OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeDoravazUzuroTitle), back, nullptr);
+            PushBack(back);
+        }
     } else if (c == FSM::Case::Exit) {
         CloseDescription();
+        ReleaseMonsterDescriptionModel();
         m_PartyLong = false;
     }
 }

@@ -1,5 +1,7 @@
 #include "shop/RingShopController.h"
 
+#include "home/HomeMenuBGController.h"
+
 #include "battle/engine/BattleTestParamLoader.h"
 #include "data/MonsterDataManager.h"
 #include "data/PlayerDataManager.h"
@@ -113,6 +115,7 @@ void RingShopController::MonsterDescState(FSM::Case c) {
         m_Idx = -1;
         BackBtnMgr::Pop();
         if (ShopListView* view = m_View.Get()) view->gameObject()->SetActive(true);
+        if (HomeMenuBGController* bg = menuBGController.Get()) bg->SetVisible(true);
         CloseMonsterDesc();
         if (setBottomMenuVisible) setBottomMenuVisible(true);
     }
@@ -153,7 +156,10 @@ void RingShopController::OpenMonsterDesc() {
             info->SetPrevMonsterButtonEnabled(false);
             info->SetNextMonsterButtonEnabled(false);
             info->SetSkillRearrangeButtonEnabled(false);
-            info->Open(*shown, nullptr);
+            info->Open(*shown, engine::IfAlive(&s, [](Self& shop) {
+                if (!shop.IsState<&Self::MonsterDescState>()) return;
+                if (HomeMenuBGController* bg = shop.menuBGController.Get()) bg->SetVisible(false);
+            }));
         }));
     model->LoadModel();
 }

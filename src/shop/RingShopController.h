@@ -8,6 +8,7 @@
 #include "shop/RingShopMasterInfo.h"
 #include "shop/ShopListScreen.h"
 
+class HomeMenuBGController;
 class MonsterDescriptionController;
 class MonsterDescriptionModelViewController;
 
@@ -25,6 +26,8 @@ public:
     // Parent of the monster model view; without one the view stands at the scene root.
     engine::Ref<engine::Transform> monsterModelRootTrans;
     std::function<void(bool)> setBottomMenuVisible;
+    // The home's menu background: hidden while a monster stands on its stage.
+    engine::Ref<HomeMenuBGController> menuBGController;
 
     void TransactionState(FSM::Case c);
     void MonsterDescState(FSM::Case c);

@@ -288,6 +288,7 @@ void ShopMenuController::RingShopState(FSM::Case c) {
         m_RingShopController = shop_ui::Make<RingShopController>(prefRingShop, FarRoot());
         if (RingShopController* ring = m_RingShopController.Get()) {
             ring->menuHeaderController = menuHeaderController;
+            ring->menuBGController = menuBGController;
             ring->setBottomMenuVisible = setBottomMenuVisible;
             ring->requestClose = engine::IfAlive(this, &Self::OnBackButtonClick);
         }

@@ -16,6 +16,7 @@
 
 class HomeTopController;
 class HomeBottomController;
+class HomeMenuBGController;
 class ItemExchangeController;
 class MonsterMenuBGController;
 class RingShopController;
@@ -107,6 +108,8 @@ public:
     std::string prefItemExchange = "Templates/Shop/ItemExchange";
 
     engine::Ref<MonsterMenuBGController> menuHeaderController;
+    // The home's menu background, which the ring shop's monster detail hides.
+    engine::Ref<HomeMenuBGController> menuBGController;
     engine::Ref<engine::GameObject> uiRootFar;
     std::function<void(bool)> setBottomMenuVisible;
     std::function<void(bool)> setAllMenuVisible;

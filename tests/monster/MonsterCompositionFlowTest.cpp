@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/engine/BattleTestParamLoader.h"
 #include "data/MonsterLogic.h"
 #include "engine/ui/Text.h"
 #include "frame/AllText.h"
@@ -103,6 +104,11 @@ TEST_F(MonsterCompositionFlowTest, TwoFeedsComposedFromHomeAreKeptByTheServer) {
     ASSERT_TRUE(Taps().Tap(Dialog()->view->decideButton.Get()));
     ASSERT_TRUE(Reach<&Hub::CompositionPlayerState>());
     ASSERT_TRUE(hub->CompositionPlayer());
+    // The player stages the result over the base's model, held by it alone.
+    ASSERT_TRUE(hub->DescriptionModel());
+    EXPECT_EQ(hub->DescriptionModel()->modelIDMast.serialNumber,
+              BattleTestParamLoader::DecodeModelName(master->modelName).serialNumber);
+    EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
     // Taps on the player go on until its sheet with the three buttons is up.
     MonsterCompositionPlayer* sheet = nullptr;
     ASSERT_TRUE(RunUntil([&] {
@@ -116,6 +122,7 @@ TEST_F(MonsterCompositionFlowTest, TwoFeedsComposedFromHomeAreKeptByTheServer) {
     ASSERT_TRUE(Taps().Tap(sheet->finishbtn.Get()));
     ASSERT_TRUE(Reach<&Hub::MainState>());
     EXPECT_EQ(BackDepth(), menuDepth) << "none of the flow's handlers is left";
+    EXPECT_FALSE(hub->DescriptionModel());
 
     auto server = ServerRecord();
     ASSERT_TRUE(server);

@@ -2,11 +2,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/engine/BattleTestParamLoader.h"
+#include "data/MonsterLogic.h"
 #include "data/PlayerLogic.h"
 #include "engine/ui/Text.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "monster/MonsterCompositionController.h"
+#include "monster/MonsterCompositionPlayerController.h"
 #include "monster/MonsterCompositionWindowAController.h"
+#include "monster/MonsterCompositionWindowBController.h"
 #include "monster/MonsterDescriptionController.h"
 #include "monster/MonsterEvolutionConfirmController.h"
 #include "monster/MonsterEvolutionInfoController.h"
@@ -15,6 +20,8 @@
 #include "monster/MonsterEvolvePlayer.h"
 #include "monster/MonsterMainMenuController.h"
 #include "monster/MonsterMenuTestSupport.h"
+#include "monster/MonsterMessageDialogCController.h"
+#include "monster/MonsterThumbnailController.h"
 #include "support/GoldenFrame.h"
 #include "support/MessageTaps.h"
 #include "ui/UICommonMessageWindow.h"
@@ -213,8 +220,10 @@ TEST_F(MonsterMenuEvolutionTest, PreviousAndNextWalkTheCandidatesAndWrap) {
     EXPECT_EQ(hub->AfterMonsterInfo().monsterID, 8);
     for (const auto& step : steps) {
         ASSERT_TRUE(Taps().Tap(step.button));
+        ASSERT_TRUE(WaitForModel());
         Frames(2);
         EXPECT_EQ(hub->AfterMonsterInfo().monsterID, step.after);
+        EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1) << "one share across the reload";
         EXPECT_TRUE(hub->IsSubState<&Hub::EvolutionInfoDefaultState>());
         EXPECT_TRUE(hub->EvolutionInfo());
     }
@@ -239,6 +248,72 @@ TEST_F(MonsterMenuEvolutionTest, AnEvolutionFromHomeIsKeptByTheServer) {
     ASSERT_NO_FATAL_FAILURE(WatchThePlayer());
     EXPECT_EQ(BackDepth(), menuDepth) << "none of the flow's handlers is left";
     ASSERT_NO_FATAL_FAILURE(ExpectEvolvedOnTheServer(gm));
+}
+
+// One model stands from the information screen through both skill selects and the
+// confirmation, held once; the player shows the base on the summon stage and turns it into the
+// evolved form once, 4.8 s after it opened; the main menu holds none.
+TEST_F(MonsterMenuEvolutionTest, TheModelIsHeldThroughTheChoicesAndTurnsIntoTheEvolvedFormOnce) {
+    OpenMenuFromHome();
+    OpenBaseSelect();
+    ASSERT_TRUE(TapPanel(kReady));
+    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    EXPECT_FALSE(hub->DescriptionModel()) << "the tree shows no model";
+    const auto serialOf = [](int monsterID) {
+        return BattleTestParamLoader::DecodeModelName(
+                   MonsterLogic::GetMonsterMasterInfo(monsterID)->modelName)
+            .serialNumber;
+    };
+    TapTheNextForm();
+    ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
+    engine::Ref<MonsterDescriptionModelViewController> model(hub->DescriptionModel());
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->modelIDMast.serialNumber, serialOf(2)) << "the evolved form's model";
+    EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
+
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionInfo()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::EvolutionActiveSkillSelectState>());
+    EXPECT_EQ(hub->DescriptionModel(), model.Get());
+    EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
+    // Back to the information and on again: still the one model, held once.
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
+    EXPECT_EQ(hub->DescriptionModel(), model.Get());
+    EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionInfo()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::EvolutionActiveSkillSelectState>());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionSkillSelect()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::EvolutionPassiveSkillSelectState>());
+    EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionSkillSelect()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::EvolutionConfirmState>());
+    EXPECT_EQ(hub->DescriptionModel(), model.Get());
+    EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
+
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionConfirm()->view->okButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return hub->EvolutionPlayer() != nullptr; }))
+        << "the player opens over the loaded model";
+    ASSERT_TRUE(hub->DescriptionModel());
+    EXPECT_TRUE(hub->DescriptionModel()->IsModelLoaded());
+    EXPECT_EQ(hub->DescriptionModel()->modelIDMast.serialNumber, serialOf(1)) << "the base first";
+    EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
+    // Counted from the frame the player opened.
+    int frames = 0, switches = 0, lastSerial = serialOf(1);
+    while (hub->IsState<&Hub::EvolutionPlayerState>() && frames < 8 * 30) {
+        Frames(1);
+        ++frames;
+        MonsterDescriptionModelViewController* m = hub->DescriptionModel();
+        if (!m || m->modelIDMast.serialNumber == lastSerial) continue;
+        lastSerial = m->modelIDMast.serialNumber;
+        ++switches;
+        EXPECT_EQ(lastSerial, serialOf(2));
+        EXPECT_NEAR(frames / 30.0f, 4.8f, 0.1f) << "the switch comes 4.8 s after the player opened";
+        EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
+    }
+    EXPECT_EQ(switches, 1);
+    ASSERT_NO_FATAL_FAILURE(WatchThePlayer());
+    EXPECT_FALSE(hub->DescriptionModel()) << "the main menu holds none";
+    EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 0);
 }
 
 // A ticked skill that the evolved form has no aptitude for is refused with its name and the
@@ -353,6 +428,61 @@ TEST_F(MonsterMenuEvolutionGoldenTest, TheHubTheSkillChoiceAndTheConfirmation) {
     ASSERT_TRUE(Taps().Tap(hub->EvolutionSkillSelect()->view->decideButton.Get()));
     ASSERT_TRUE(Reach<&Hub::EvolutionConfirmState>());
     EXPECT_TRUE(Golden("evolution_confirm"));
+}
+
+// The screens that stand over the monster's model, from Home: the description on its stage,
+// the composition player and the evolution player on the summon stage.
+TEST_F(MonsterMenuEvolutionGoldenTest, TheDescriptionTheCompositionAndTheEvolutionOverTheirModels) {
+    OpenMenuFromHome();
+    ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
+    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(TapPanel(kReady));
+    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    ASSERT_TRUE(hub->DescriptionModel() && hub->Description());
+    EXPECT_TRUE(Golden("description_model"));
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(Reach<&Hub::MainState>());
+
+    // A composition of the first free monster with the next one.
+    ASSERT_TRUE(Taps().Tap(hub->MainMenu()->compositionMenuButton()));
+    ASSERT_TRUE(Reach<&Hub::CompositionBaseMonsterSelectState>());
+    std::vector<int> free;
+    for (const auto& m : hub->TmpPlayerInfo()->monsterList)
+        if (m && !m->isFavorite && !hub->IsMonsterJoinAnyParty(m->playerMonsterID) && free.size() < 2)
+            free.push_back(m->playerMonsterID);
+    ASSERT_EQ(free.size(), 2u);
+    ASSERT_TRUE(TapPanel(free[0]));
+    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+    ASSERT_TRUE(Taps().Tap(hub->Composition()->windowB->GetThumbnail(0)->view->selectButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
+    ASSERT_TRUE(TapPanel(free[1]));
+    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+    ASSERT_TRUE(Taps().Tap(hub->Composition()->messageC->view->decideButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return hub->CompositionPlayer() != nullptr; }));
+    ASSERT_TRUE(hub->DescriptionModel());
+    EXPECT_TRUE(Golden("composition_player_model"));
+    MonsterCompositionPlayer* sheet = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!hub->CompositionPlayer()) return false;
+        sheet = hub->CompositionPlayer()->GetStateView();
+        if (sheet) return true;
+        Taps().TapAt({270, 480});
+        return false;
+    }));
+    Frames(10);
+    ASSERT_TRUE(Taps().Tap(sheet->finishbtn.Get()));
+    ASSERT_TRUE(Reach<&Hub::MainState>());
+
+    OpenBaseSelect();
+    ASSERT_TRUE(TapPanel(kReady));
+    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    ASSERT_NO_FATAL_FAILURE(DecideUpToTheConfirmation());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionConfirm()->view->okButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return hub->EvolutionPlayer() != nullptr; }));
+    Frames(60);  // the materials drawn in, the opening glow over the model
+    EXPECT_TRUE(Golden("evolution_player_model"));
 }
 
 }  // namespace

@@ -38,6 +38,24 @@ TEST_F(MonsterMenuHeaderTest, TheSortButtonShowsExactlyWhenItHasADelegateAndACap
     EXPECT_FALSE(header->IsSortButtonVisible());
 }
 
+TEST_F(MonsterMenuHeaderTest, AtMostOneDifficultyMarkShows) {
+    auto* header = Make<MonsterMenuBGController>("Templates/UI/MonsterMenuBG");
+    ASSERT_TRUE(header && header->view);
+    ASSERT_EQ(header->view->difficultyImageList.size(), 3u);
+    EXPECT_EQ(header->ShownDifficulty(), -1) << "a new header shows no mark";
+    const struct {
+        int difficulty;
+        int shown;
+    } cases[] = {{0, 0}, {2, 2}, {1, 1}, {3, -1}, {-1, -1}};
+    for (const auto& c : cases) {
+        header->ShowDifficulty(c.difficulty);
+        EXPECT_EQ(header->ShownDifficulty(), c.shown) << c.difficulty;
+    }
+    header->ShowDifficulty(1);
+    header->HideDifficulty();
+    EXPECT_EQ(header->ShownDifficulty(), -1);
+}
+
 TEST_F(MonsterMenuHeaderTest, TheBackKeySwitchTurnsEveryLiveHeadersBackButton) {
     auto* a = Make<MonsterMenuBGController>("Templates/UI/MonsterMenuBG");
     auto* b = Make<MonsterMenuBGController>("Templates/UI/MonsterMenuBG");

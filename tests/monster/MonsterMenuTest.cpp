@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/engine/BattleTestParamLoader.h"
 #include "data/MonsterLogic.h"
 #include "engine/ui/Text.h"
 #include "frame/AllText.h"
@@ -11,6 +12,7 @@
 #include "monster/MonsterCompositionController.h"
 #include "monster/MonsterCompositionWindowBController.h"
 #include "monster/MonsterDescriptionController.h"
+#include "monster/MonsterDescriptionFeedController.h"
 #include "monster/MonsterListMenuController.h"
 #include "monster/MonsterMainMenuController.h"
 #include "monster/MonsterMenuTestSupport.h"
@@ -107,6 +109,12 @@ protected:
         return s;
     }
     // Sellable extras by master: 3 and 30 sell for 100 without rings, 1 for 300 and a ring.
+    // The model a monster of the working copy is shown with.
+    MonsterModelIDMasterInfo ModelOf(int playerMonsterID) {
+        auto m = hub->TmpPlayerInfo()->GetMonsterInfoByPlayerMonsterID(playerMonsterID);
+        return m && m->monsterMaster() ? BattleTestParamLoader::DecodeModelName(m->monsterMaster()->modelName)
+                                       : MonsterModelIDMasterInfo{};
+    }
     static std::vector<int> Extras(int master, int n) {
         std::vector<int> ids;
         for (int id = mmt::kFirstExtra + 1;
@@ -327,11 +335,18 @@ TEST_F(MonsterMenuTest, PreviousAndNextWrapAroundTheSortedList) {
         bool next;
         int expect;
     };
+    MonsterDescriptionModelViewController* model = hub->DescriptionModel();
+    ASSERT_TRUE(model);
     for (Step s : {Step{false, last}, Step{true, first}, Step{true, second}, Step{false, first}}) {
         s.next ? hub->OnDescriptionNextMonsterRequest() : hub->OnDescriptionPrevMonsterRequest();
+        ASSERT_TRUE(WaitForModel());
         Frames(1);
         EXPECT_EQ(hub->TargetPlayerMonsterID(), s.expect);
         EXPECT_EQ(hub->Description()->GetMonsterInfo().playerMonsterID, s.expect);
+        // The model shows the new monster in the same view, held once.
+        EXPECT_EQ(hub->DescriptionModel(), model);
+        EXPECT_EQ(model->modelIDMast.serialNumber, ModelOf(s.expect).serialNumber);
+        EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
     }
     BackBtnMgr::Peek()();
     ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
@@ -512,9 +527,12 @@ TEST_F(MonsterMenuTest, ALongPressOnACandidateOpensItsDescriptionAndBackReturns)
     ASSERT_TRUE(hub->Description());
     EXPECT_EQ(hub->TargetPlayerMonsterID(), ids[1]);
     EXPECT_EQ(BackDepth(), depth + 1);
+    ASSERT_TRUE(hub->DescriptionModel()) << "the candidate stands on its stage";
+    EXPECT_EQ(hub->DescriptionModel()->modelIDMast.serialNumber, ModelOf(ids[1]).serialNumber);
     BackBtnMgr::Peek()();
     ASSERT_TRUE(Reach<&Hub::CompositionBaseMonsterSelectState>());
     EXPECT_EQ(BackDepth(), depth);
+    EXPECT_FALSE(hub->DescriptionModel()) << "no one holds it on the list";
 
     ASSERT_TRUE(TapPanel(ids[0]));
     ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
@@ -586,6 +604,72 @@ TEST_F(MonsterMenuTest, TheAllFeedSelectFillsSlotsInTapOrderAndNoClearsThem) {
     EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{ids[1], ids[2], 0, 0, 0}));
     EXPECT_EQ(BackDepth(), depth);
     EXPECT_TRUE(DecideEnabled());
+}
+
+// The information flow holds the model once: the description, its lock, feeding and rearrange
+// steps keep it, the feeding screen plays on it, and the list and the evolution tree hold none.
+TEST_F(MonsterMenuTest, TheDescriptionModelIsHeldOnceAndGoesWhenNoScreenShowsIt) {
+    const int id = Extras(1, 1).front();  // カガリウルフ, which has an evolution
+    ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
+    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    EXPECT_FALSE(hub->DescriptionModel());
+    ClickPanel(id);
+    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    MonsterDescriptionModelViewController* model = hub->DescriptionModel();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->IsModelLoaded());
+    EXPECT_EQ(model->modelIDMast.serialNumber, ModelOf(id).serialNumber);
+    EXPECT_TRUE(hub->IsMonsterDescriptionModelExist());
+    EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
+    ASSERT_TRUE(hub->Description()) << "the description opens once the model stands";
+
+    // Feeding plays its eating and touching motions on the model shown.
+    hub->OnDescriptionFeedRequest();
+    Frames(2);
+    ASSERT_TRUE(hub->DescriptionFeed());
+    EXPECT_EQ(hub->DescriptionFeed()->ModelView(), model);
+    BackBtnMgr::Peek()();
+    Frames(2);
+    EXPECT_TRUE(hub->IsSubState<&Hub::MonsterDescriptionDefaultState>());
+    hub->OnDescriptionSkillRearrangeRequest();
+    Frames(2);
+    BackBtnMgr::Peek()();
+    Frames(2);
+    EXPECT_EQ(hub->DescriptionModel(), model);
+    EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
+
+    // The tree holds no share: the model goes while it shows.
+    ASSERT_TRUE(Taps().Tap(header->view->sortButton.Get())) << "the evolution button";
+    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    EXPECT_FALSE(hub->DescriptionModel());
+    EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 0);
+    EXPECT_FALSE(hub->IsMonsterDescriptionModelExist());
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    ASSERT_TRUE(hub->DescriptionModel()) << "back on the description it loads again";
+    EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
+
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    EXPECT_FALSE(hub->DescriptionModel()) << "the list holds none";
+    EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 0);
+}
+
+// Closing the whole menu over a description waits for its screens and leaves no model behind.
+TEST_F(MonsterMenuTest, ClosingTheMenuOverADescriptionLeavesNoModel) {
+    ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
+    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ClickPanel(hub->TmpPlayerInfo()->monsterList.front()->playerMonsterID);
+    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    engine::Ref<MonsterDescriptionModelViewController> model(hub->DescriptionModel());
+    ASSERT_TRUE(model);
+    int ended = 0;
+    hub->Close([&] { ++ended; });
+    ASSERT_TRUE(RunUntil([&] { return ended > 0; }));
+    Frames(2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(hub->Description());
+    EXPECT_FALSE(model) << "the model view is destroyed";
 }
 
 }  // namespace

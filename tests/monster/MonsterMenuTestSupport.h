@@ -34,6 +34,7 @@
 #include "support/NetTest.h"
 #include "support/OffscreenPresentation.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/MonsterDescriptionModelViewController.h"
 #include "ui/UIController.h"
 
 // A devserver whose new player owns, besides the four starting party members (1 to 4), the
@@ -114,11 +115,22 @@ protected:
         if (auto player = Player()) player->ResetMasterInfo();
     }
 
+    // The state, and its screens: a state that loads the description model opens them once the
+    // model stands.
     template <void (Hub::*S)(FSM::Case)>
     ::testing::AssertionResult Reach() {
         if (!this->RunUntil([&] { return hub->template IsState<S>(); }))
             return ::testing::AssertionFailure() << "the state never came";
+        if (!WaitForModel()) return ::testing::AssertionFailure() << "the model never stood";
         this->Frames(2);
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult WaitForModel() {
+        if (!this->RunUntil([&] {
+                MonsterDescriptionModelViewController* m = hub->DescriptionModel();
+                return !m || !m->HasPendingLoadStep();
+            }))
+            return ::testing::AssertionFailure() << "the model is still loading";
         return ::testing::AssertionSuccess();
     }
     static size_t BackDepth() { return BackBtnMgr::Current() ? BackBtnMgr::Current()->StackCount() : 0; }

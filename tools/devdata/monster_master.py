@@ -758,15 +758,21 @@ for model_category in range(9):
         })
         for views, first_id, turn, lift in ((description_views, 1, 200.0, 0.0), (evolution_views, 101, 180.0, 0.2)):
             d = distance * scale
+            camera_y, camera_z, pitch = round(height * scale * 0.55 + lift, 2), round(-d, 2), 8.0
+            if views is description_views:
+                # The description's window covers the upper half of the screen: the camera looks
+                # down from higher and further, so the monster stands whole in the band between
+                # the window and the buttons.
+                camera_y, camera_z, pitch = round(height * scale * 4.6, 2), round(-d * 1.95, 2), 21.0
             views.append({
                 "monsterDescriptionViewID": first_id + model_category * 2 + generation,
                 "monsterModelCategory": model_category, "monsterGeneration": generation,
                 "monsterPositionX": 0.0, "monsterPositionY": 0.0, "monsterPositionZ": 0.0,
                 "monsterRotationX": 0.0, "monsterRotationY": turn, "monsterRotationZ": 0.0,
                 "monsterScaleX": 1.0, "monsterScaleY": 1.0, "monsterScaleZ": 1.0,
-                "cameraPositionX": 0.0, "cameraPositionY": round(height * scale * 0.55 + lift, 2),
-                "cameraPositionZ": round(-d, 2),
-                "cameraRotationX": 8.0, "cameraRotationY": 0.0, "cameraRotationZ": 0.0,
+                "cameraPositionX": 0.0, "cameraPositionY": camera_y,
+                "cameraPositionZ": camera_z,
+                "cameraRotationX": pitch, "cameraRotationY": 0.0, "cameraRotationZ": 0.0,
                 "nearClipPlane": 0.1, "farClipPlane": 50.0, "fieldOfView": 30.0,
             })
 

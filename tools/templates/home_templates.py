@@ -164,8 +164,9 @@ def home_scene():
         ]),
         node("HomeUICamera", [camera(2, 3, 0)]),
         node("HomeUI", canvas("HomeUICamera", -1), [
-            node("uiRootFar", [full()]),
+            # The menu background lies behind the menus, over the map.
             node("menuBGRoot", [full()]),
+            node("uiRootFar", [full()]),
             node("HomeTop", [full(), {"component": "HomeTopController", "prefView": "Templates/Home/HomeTopView"}]),
             node("HomeBottom", [full(), {"component": "HomeBottomController",
                                          "prefView": "Templates/Home/HomeBottomView"}]),
@@ -173,6 +174,19 @@ def home_scene():
             node("menuHeaderRoot", [full()]),
             node("Fader", [full(), image("#000000", raycast=True), {"component": "QuestFader"}]),
         ]),
+    ])
+
+
+def home_menu_bg_view():
+    # A quiet backdrop behind the feature menus, so the map and its labels stay out of sight:
+    # a dusk tone with two lighter bands where the bars meet the menus.
+    return node("HomeMenuBGView", [full(), {"component": "CanvasGroup"},
+                                   {"component": "Animator", "runtimeAnimatorController": "Controllers/UI/View"},
+                                   {"component": "HomeMenuBGView", "animator": "",
+                                    "openStateName": "window_in", "closeStateName": "window_out"}], [
+        node("base", [full(), image("#5d5274")]),
+        node("band_top", [rect((0, 1), (1, 1), (0, -330), (0, 16), (0.5, 1)), image("#7a6e92", raycast=False)]),
+        node("band_bottom", [rect((0, 0), (1, 0), (0, 250), (0, 16), (0.5, 0)), image("#7a6e92", raycast=False)]),
     ])
 
 
@@ -337,6 +351,9 @@ def write(rel, data):
 def main():
     write("Templates/Home/HomeScene", home_scene())
     write("Templates/Home/HomeMapPlayer", home_map_player())
+    write("Templates/Home/HomeMenuBGView", home_menu_bg_view())
+    write("Templates/Home/HomeMenuBG", node("HomeMenuBG", [full(), {"component": "HomeMenuBGController",
+                                                                    "prefView": "Templates/Home/HomeMenuBGView"}]))
     write("Templates/Home/HomeTopView", top_view())
     write("Templates/Home/HomeBottomView", bottom_view())
     write("Templates/Home/HomeBanner", banner())

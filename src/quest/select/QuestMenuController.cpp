@@ -120,8 +120,18 @@ void Self::QuestSelectState(FSM::Case c) {
                    AllText::HomeQuestSelectInfoButton,
                    engine::IfAlive(this, &Self::OnQuestSelectBackButtonClick),
                    engine::IfAlive(this, &Self::OnQuestSelectChangeButton));
+        // The mark tells which difficulty the list is of, once there is more than one.
+        if (MonsterMenuBGController* header = menuBGController.Get()) {
+            if (PlayerLogic::GetPlayerUnlockedHighestDifficulty(player) != eQuestDifficulty::Normal)
+                header->ShowDifficulty(static_cast<int>(player.difficulty));
+            else
+                header->HideDifficulty();
+        }
     } else if (c == FSM::Case::Exit) {
-        CloseScreen(questSelectController);
+        engine::Ref<MonsterMenuBGController> header = menuBGController;
+        CloseScreen(questSelectController, [header] {
+            if (MonsterMenuBGController* h = header.Get()) h->HideDifficulty();
+        });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "monster/MonsterPartyComponents.h"
+#include "quest/select/MapAreaMarkerViewController.h"
 #include "quest/select/QuestInfoViewController.h"
 #include "quest/select/QuestMenuController.h"
 #include "quest/select/QuestMessageDController.h"
@@ -10,6 +11,7 @@
 #include "quest/select/SupporterMenuController.h"
 #include "quest/select/SupporterMonsterInfoController.h"
 #include "quest/select/SupporterSelectController.h"
+#include "quest/select/UVGaugeView.h"
 #include "quest/select/WorldMapController.h"
 
 void RegisterQuestSelectComponents() {
@@ -26,4 +28,7 @@ void RegisterQuestSelectComponents() {
     engine::ComponentRegistry::Register<SupporterInfoViewController>();
     engine::ComponentRegistry::Register<SupporterMonsterInfoController>();
     engine::ComponentRegistry::Register<WorldMapController>();
+    engine::ComponentRegistry::Register<MapAreaMarkerView>();
+    engine::ComponentRegistry::Register<MapAreaMarkerViewController>();
+    engine::ComponentRegistry::Register<UVGaugeView>();
 }

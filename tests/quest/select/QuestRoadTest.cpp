@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "frame/GlobalMgr.h"
 #include "monster/DoravazUzuroPlateController.h"
+#include "monster/MonsterMenuBGController.h"
+#include "quest/runtime/AreaDataManager.h"
 #include "ui/UICommonMessageWindow.h"
 
 namespace {
@@ -73,6 +75,38 @@ TEST_F(QuestRoadTest, FromTheQuestButtonThroughSupporterAndConfirmationToTheStar
     const auto& player = PlayerDataManager::Instance()->GetPlayerInfo();
     EXPECT_EQ(player->bp, bp - 3);
     EXPECT_EQ(player->partyIndex, 1);
+}
+
+// The header marks the list's difficulty once a higher one is open, and the mark goes with the
+// list.
+TEST_F(QuestRoadTest, TheHeaderMarksTheListsDifficultyOnceAHigherOneIsOpen) {
+    // Every world above Normal waits for a quest no one has cleared.
+    auto locked = std::make_shared<std::vector<std::shared_ptr<WorldUnlockConditionMasterInfo>>>();
+    for (const auto& world : *AreaDataManager::Instance()->GetAreaWorldMasterInfoList())
+        for (eQuestDifficulty d : {eQuestDifficulty::Hard, eQuestDifficulty::VeryHard}) {
+            auto row = std::make_shared<WorldUnlockConditionMasterInfo>();
+            row->worldID = world->worldID;
+            row->difficulty = d;
+            row->conditionParam = 999999;
+            locked->push_back(row);
+        }
+    AreaDataManager::Instance()->SetWorldUnlockConditionMasterInfoList(locked);
+    ToIdleHub();
+    Menu* menu = OpenQuestMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->menuBGController->ShownDifficulty(), -1) << "only Normal is open: no mark";
+    Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    Frames(10);
+
+    // Every world open at every difficulty; the player's list is still the Normal one.
+    AreaDataManager::Instance()->SetWorldUnlockConditionMasterInfoList(nullptr);
+    menu = OpenQuestMenu();
+    ASSERT_TRUE(menu);
+    MonsterMenuBGController* header = menu->menuBGController.Get();
+    EXPECT_EQ(header->ShownDifficulty(), static_cast<int>(eQuestDifficulty::Normal));
+    ASSERT_TRUE(ChooseQuest(menu, qrt::kNextQuest));
+    EXPECT_EQ(header->ShownDifficulty(), -1) << "hidden when the list has closed";
 }
 
 // The back key, the header's back button and the screens' own buttons, after forward moves and

@@ -41,7 +41,12 @@ TEST_F(MonsterDescriptionModelViewTest, ThePendingStepRunsOnceWhenStageAndMonste
     Show(Cat::Horse, Gen::Adult, 3);
     engine::Camera* camera = view->modelCamera.Get();
     EXPECT_FALSE(camera->IsEnabled());
-    EXPECT_FLOAT_EQ(camera->transform()->localPosition().z, -5.0f);
+    // Where the demo's view master of the grown horse puts it.
+    EXPECT_FLOAT_EQ(camera->transform()->localPosition().z,
+                    MonsterDataManager::Instance()
+                        ->GetMonsterDescriptionViewMasterInfo(Cat::Horse, Gen::Adult)
+                        ->GetCameraPosition()
+                        .z);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 30.0f);
     EXPECT_TRUE(view->IsModelExist());
     EXPECT_FALSE(view->GetMonsterModel()->IsVisible());
