@@ -550,6 +550,15 @@ TEST_F(FarmGoldenTest, TheFarmOnItsMapAndItsWindows) {
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(TapBound(manure->gameObject(), "plus"));
     ASSERT_TRUE(Settled());
     EXPECT_TRUE(Golden("manure"));
+
+    // The expansion window: its list of sizes inside the window.
+    ASSERT_TRUE(TapBound(manure->gameObject(), "close"));
+    ASSERT_TRUE(RunUntil([] { return !engine::FindObjectOfType<FarmUIManure>(); }));
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+    ASSERT_TRUE(TapMenu(eMode::Expansion));
+    ASSERT_TRUE(RunUntilMode(eMode::Expansion));
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Golden("expansion"));
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ def expansion():
     # grows with its entries.
     layout = frame('FarmExpansionLayout', 900, 1100, True, [
         node('scroll', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -130), size=(820, 760)),
-                        image("#ffffff", None), {"component": "ScrollRect", "content": "window/scroll/viewport/list",
+                        image("#e7d8be", None), {"component": "ScrollRect", "content": "window/scroll/viewport/list",
                                                  "viewport": "window/scroll/viewport", "horizontal": False,
                                                  "movementType": 2}], [
             node('viewport', [rect(**STRETCH), image("#ffffff", None), {"component": "Mask", "showMaskGraphic": False}], [
