@@ -358,11 +358,11 @@ def write_widgets():
         node("arrowP", rect(-86, 30, 20, 20), img("#7fb2ff", DISC)),
         node("arrowE", rect(-86, 30, 20, 20), img("#ff7f7f", DISC)),
         node("command_type", rect(-62, 20, 40, 40), img("#c8d2ea", DISC)),
-        # The name's own label, clear of the skill icon and the button's edge; its local x of 194
-        # is the label's left edge (plus a small margin), and the label clips the scrolling name.
-        node("textmask", rect(28, 20, 116, 44), {"component": "Mask"}, img("#00000030"), children=[
-            node("textholder", rect(-58 + 4 - 194, 0, 0, 44), children=[
-                node("Text_command", rect(194, 0, 520, 44, pivot=(0, 0.5)), txt("", 30, INK, 3, 1))])]),
+        # The name's own label, from the skill icon to the button's edge; its local x of 194 is the
+        # label's left edge (plus a small margin). The name is sized to fit the label whole.
+        node("textmask", rect(29, 20, 134, 44), {"component": "Mask"}, img("#00000030"), children=[
+            node("textholder", rect(-67 + 4 - 194, 0, 0, 44), children=[
+                node("Text_command", rect(194, 0, 126, 44, pivot=(0, 0.5)), txt("", 30, INK, 3, 1))])]),
         node("target_one", rect(60, -24, 50, 50), children=[
             node("monster", stretch(), img("#ffffff", PANEL, True), active=False),
             node("target", rect(16, -16, 22, 22), img(GOLD, DISC))]),

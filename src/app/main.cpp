@@ -73,6 +73,15 @@ int main(int argc, char** argv) {
         }
         NetworkSettings::OverrideServerType(*type);
     }
+    // The packed configuration names the release server, which a developer's machine cannot
+    // reach: say once how to play locally, as the game itself would only show its network error.
+    if (!flags->serverType && NetworkSettings::ServerType() != NetworkMgr::eServerType::Offline)
+        std::fputs(
+            "vandrel: no --server-type given, so the game talks to the server of "
+            "content/Config/Servers.json;\n"
+            "         to play locally run scripts/play (it starts a devserver), or pass --server-type "
+            "Offline\n",
+            stderr);
     if (flags->serverUrl)
         NetworkSettings::OverrideUrls(NetworkSettings::ServerType(), *flags->serverUrl, *flags->serverUrl);
     if (flags->caFile) NetworkSettings::OverrideCAFile(*flags->caFile);

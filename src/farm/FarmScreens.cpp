@@ -789,7 +789,7 @@ void FarmSelectExpansionController::Init(int farm_size, const PlayerInfo& player
             }));
     engine::GameObject* ui = Layout(setup);
     if (engine::GameObject* ok = Child(ui, "window/btn_02")) ok->SetActive(false);
-    engine::GameObject* list = Child(ui, "window/list");
+    engine::GameObject* list = Child(ui, "window/scroll/viewport/list");
     for (auto& obj : m_BtnObj)
         if (engine::GameObject* go = obj.Get()) engine::Object::Destroy(go);
     m_BtnObj.clear();

@@ -33,6 +33,7 @@ void HomeMainController::ArenaMenuState(FSM::Case c) {
     if (c == FSM::Case::Exit) {
         subStateMachine.ChangeStateImmediate(FSM::State_Default);
         CloseArenaMenu();
+        CloseMenuHeader();
         return;
     }
     if (HomeTopController* top = topController.Get()) {

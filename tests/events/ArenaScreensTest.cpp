@@ -11,6 +11,8 @@
 #include "data/VCMng.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/text/Format.h"
 #include "events/ArenaBattle.h"
 #include "events/ArenaBattleResultController.h"
@@ -33,6 +35,7 @@
 #include "home/PresentBoxTransactionManager.h"
 #include "home/PresentBoxTransactionRecords.h"
 #include "monster/DoravazUzuroPlateController.h"
+#include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterThumbnailController.h"
 #include "net/master/GetMastArenaInfoResponse.h"
 #include "net/master/GetMastBattleInfoResponse.h"
@@ -639,6 +642,28 @@ TEST_F(ArenaGoldenTest, TheDetailAndThePartyEditor) {
     }));
     Frames(30);
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "arena_party_menu"));
+}
+
+// Back out of the arena with the back key: Home's own status bar shows again, with no arena header
+// left over it.
+TEST_F(ArenaGoldenTest, HomeAfterTheArenaHasNoArenaHeader) {
+    EnterHome();
+    PassNoticesToIdleHub();
+    ASSERT_TRUE(OpenDetail());
+    ASSERT_FALSE(engine::FindObjectsOfType<MonsterMenuBGController>().empty());
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (Home()->IsIdle()) return true;
+        if (++frames % 20 == 0)
+            presentation->Input().Queue([] {
+                engine::Input::KeyDown(engine::eKeyCode::Escape);
+                engine::Input::KeyUp(engine::eKeyCode::Escape);
+            });
+        return false;
+    }));
+    Frames(40);
+    EXPECT_TRUE(engine::FindObjectsOfType<MonsterMenuBGController>().empty()) << "the arena's header stayed";
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "home_after_arena"));
 }
 
 TEST_F(ArenaGoldenTest, TheTopWithTheNextEvent) {

@@ -11,6 +11,7 @@
 #include "engine/render/Presentation.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "farm/FarmHomeMain.h"
@@ -173,6 +174,11 @@ TEST_F(FarmSceneTest, PlantMoveTheClocksOnHarvestManureAndExpand) {
     FarmSelectExpansionController* expansion = Main()->Expansion();
     ASSERT_TRUE(expansion->Entry(1));
     EXPECT_TRUE(expansion->Entry(1)->interactable);
+    // However many sizes there are, the entries stay inside the window: they scroll in a masked view.
+    bool masked = false;
+    for (engine::Transform* t = expansion->Entry(1)->transform(); t && !masked; t = t->parent())
+        masked = t->gameObject()->GetComponent<engine::Mask>() != nullptr;
+    EXPECT_TRUE(masked) << "the expansion list can spill out of its window";
     ASSERT_TRUE(expansion->Entry(2));
     EXPECT_FALSE(expansion->Entry(2)->interactable);
     ASSERT_TRUE(TapOn(expansion->Entry(1)->gameObject()));
@@ -559,6 +565,15 @@ TEST_F(FarmGoldenTest, TheFarmOnItsMapAndItsWindows) {
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(TapBound(manure->gameObject(), "plus"));
     ASSERT_TRUE(Settled());
     EXPECT_TRUE(Golden("manure"));
+
+    // The expansion window: its list of sizes inside the window.
+    ASSERT_TRUE(TapBound(manure->gameObject(), "close"));
+    ASSERT_TRUE(RunUntil([] { return !engine::FindObjectOfType<FarmUIManure>(); }));
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+    ASSERT_TRUE(TapMenu(eMode::Expansion));
+    ASSERT_TRUE(RunUntilMode(eMode::Expansion));
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Golden("expansion"));
 }
 
 }  // namespace

@@ -242,3 +242,46 @@ TEST_F(UIRootGoldenTest, AShownMessageStaysAbovePanelsMadeAfterIt) {
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(panelClicks, 0);
 }
+
+// Shipped texts in boxes of a few widths: lines break between words (a verb with its polite
+// prefix, a katakana word, an item name with its particle) and never before closing signs.
+TEST_F(UIGoldenTest, JapaneseLinesBreakBetweenWords) {
+    engine::GameObject* canvas = MakeCanvas();
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"ゲームを始める前に利用規約をお読みください。",
+         190,
+         {"ゲームを始める前に", "利用規約を", "お読みください。"}},
+        {"パスワード、認証コードを入力してください。",
+         150,
+         {"パスワード、認証", "コードを", "入力してください。"}},
+        {"アクティブスキルの実を収穫しました！", 150, {"アクティブスキルの", "実を収穫しました！"}},
+        {"タップして選択", 90, {"タップして", "選択"}},
+    };
+    float y = 470;
+    std::vector<engine::Text*> texts;
+    for (const Case& c : cases) {
+        engine::GameObject* box = engine::GameObject::Create("box", canvas->transform());
+        const float h = 26.0f * static_cast<float>(c.lines.size()) + 6.0f;
+        y -= h + 14.0f;
+        Place(box, 10, y, c.width, h);
+        box->AddComponent<engine::Image>()->color = engine::Color(0.85f, 0.9f, 1.0f, 1.0f);
+        engine::GameObject* label = engine::GameObject::Create("label", box->transform());
+        Place(label, 0, 0, c.width, h);
+        auto* text = label->AddComponent<engine::Text>();
+        text->text = c.text;
+        text->fontSize = 16;
+        text->color = engine::Color(0.1f, 0.1f, 0.2f, 1.0f);
+        texts.push_back(text);
+    }
+    Frames(2);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        EXPECT_EQ(texts[i]->Lines(), cases[i].lines);
+    }
+    Compare("japanese_line_breaks");
+}

@@ -481,7 +481,11 @@ StageFiles Stage(const std::string& prefix, eStageKind kind, int motif) {
                               json::array({{{"component", "SkyRotate"}, {"speed", 1.0}}})));
     children.push_back(Object("ground", Ground(radius, look.ground, look.ground2), -50));
     const engine::Mesh props = Props(kind, motif, radius);
-    if (!props.vertices.empty()) children.push_back(Object("props", props, 0));
+    // Meshes are drawn farther first by their middles, and the scenery ring's middle is the
+    // stage's centre, nearer than the far side's units: it would be painted over them. A battle's
+    // scenery stands wholly outside the ring where units and cameras are, so it is drawn first.
+    const int propsOrder = kind == eStageKind::Battle ? kBattleSceneryOrder : 0;
+    if (!props.vertices.empty()) children.push_back(Object("props", props, propsOrder));
     for (auto& tuft : Tufts(kind, motif, radius)) children.push_back(tuft);
     out.model = {{"name", prefix}, {"children", children}};
     out.light = {{"name", prefix + "_dlight"}, {"rotation", json::array({50, -30, 0})}};

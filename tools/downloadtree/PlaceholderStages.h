@@ -10,6 +10,9 @@ namespace placeholder {
 
 enum class eStageKind { Field, Battle, Village, Town, Farm, Home };
 
+// The sorting order of a battle stage's scenery: after the sky and ground, before every unit.
+constexpr int kBattleSceneryOrder = -20;
+
 struct StageFiles {
     nlohmann::json model;
     nlohmann::json light;

@@ -209,11 +209,20 @@ def manure_select():
 
 
 def expansion():
+    # The entries scroll inside the window: the list is the content of a masked scroll view and
+    # grows with its entries.
     layout = frame('FarmExpansionLayout', 900, 1100, True, [
-        node('list', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -130), size=(820, 760)),
-                      {"component": "VerticalLayoutGroup", "spacing": 100, "padding": {"left": 0, "right": 0, "top": 25, "bottom": 75},
-                       "childControlWidth": True, "childControlHeight": False, "childForceExpandWidth": True,
-                       "childForceExpandHeight": False}]),
+        node('scroll', [rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -130), size=(820, 760)),
+                        image("#e7d8be", None), {"component": "ScrollRect", "content": "window/scroll/viewport/list",
+                                                 "viewport": "window/scroll/viewport", "horizontal": False,
+                                                 "movementType": 2}], [
+            node('viewport', [rect(**STRETCH), image("#ffffff", None), {"component": "Mask", "showMaskGraphic": False}], [
+                node('list', [rect(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)),
+                              {"component": "VerticalLayoutGroup", "spacing": 100,
+                               "padding": {"left": 0, "right": 0, "top": 25, "bottom": 75},
+                               "childControlWidth": True, "childControlHeight": False, "childForceExpandWidth": True,
+                               "childForceExpandHeight": False},
+                              {"component": "ContentSizeFitter", "verticalFit": 2}])])]),
         button('btn_01', (-200, 90), (340, 110), "", 44, "#c8c0b8", amin=(0.5, 0)),
         button('btn_02', (200, 90), (340, 110), "", 44, amin=(0.5, 0)),
     ])

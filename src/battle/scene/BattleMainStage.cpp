@@ -1,5 +1,7 @@
 // The battle stage: models made for the units and placed from the party layouts.
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "battle/engine/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
@@ -10,9 +12,9 @@
 std::vector<BattleMain::DoravazUzuroInfo> BattleMain::DefaultDoravazUzuroInfoList() {
     // Points are directions more than places: neighbours are pushed to half their summed widths
     // apart along them. A front row with the later units a step behind, for 1 to 5 units.
-    const engine::Vector3 cameraPos{0.0f, 3.6f, 17.0f};
-    const engine::Vector3 cameraAngle{7.0f, 0.0f, 0.0f};
-    std::vector<DoravazUzuroInfo> list;
+    // The command view looks down at the enemy row so that it stands in the middle of the screen,
+    // clear of the enemy gauges above and of the Go button and the panels below; fewer units are
+    // looked at from nearer, as far as the row's width allows.
     const std::vector<engine::Vector2> rows[] = {
         {{0, 0}},
         {{0, 0}, {1, 0}},
@@ -20,10 +22,23 @@ std::vector<BattleMain::DoravazUzuroInfo> BattleMain::DefaultDoravazUzuroInfoLis
         {{0, 0}, {1, 0.3f}, {2, 0}, {3, 0.3f}},
         {{0, 0}, {1, 0.3f}, {2, 0}, {3, 0.3f}, {4, 0}},
     };
-    for (const auto& row : rows) list.push_back({0.0f, cameraPos, cameraAngle, row});
-    // Taller parties: the command view steps back.
-    const engine::Vector3 farPos{0.0f, 5.0f, 13.0f};
-    for (const auto& row : rows) list.push_back({2.5f, farPos, cameraAngle, row});
+    const float distances[] = {10.0f, 11.0f, 13.0f, 15.0f, 15.0f};
+    // How far the enemy row stands from the stage centre (the formation origin).
+    constexpr float kRowZ = 32.0f;
+    auto view = [&](float distance, float height) {
+        const float pitch = std::atan2(height, distance) * engine::Mathf::Rad2Deg;
+        return std::pair{engine::Vector3{0.0f, height, kRowZ - distance}, engine::Vector3{pitch, 0.0f, 0.0f}};
+    };
+    std::vector<DoravazUzuroInfo> list;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const auto [pos, angle] = view(distances[i], distances[i] * 0.24f);
+        list.push_back({0.0f, pos, angle, rows[i]});
+    }
+    // Taller parties: the command view steps back and up.
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const auto [pos, angle] = view(distances[i] + 4.0f, (distances[i] + 4.0f) * 0.26f);
+        list.push_back({2.5f, pos, angle, rows[i]});
+    }
     return list;
 }
 

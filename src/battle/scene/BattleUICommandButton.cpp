@@ -11,7 +11,9 @@
 #include "engine/core/IfAlive.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LineBreaker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -57,6 +59,7 @@ void BattleUICommandButton::Awake() {
     if (m_MultiTargetRoot) m_MultiTargetImage = FindComp<engine::Image>(m_MultiTargetRoot.Get(), "target");
     m_SkillIconImage = FindComp<engine::Image>(root, "command_type");
     m_CommandText = FindComp<engine::Text>(root, "Text_command");
+    if (m_CommandText) m_NameFontSize = m_CommandText->fontSize;
     for (size_t i = 0; i < 3; ++i)
         m_SkillBoostPointGaugeUIList[i] = FindRect(root, engine::Format("bar_0{0}", i));
     m_SkillBoostPointMaxUI = FindRect(root, "boost_full");
@@ -159,70 +162,56 @@ void BattleUICommandButton::InitCommandText() {
     SetCommandTextColor(engine::Color::white);
     SetTextX(kTextX);
     StopCommandTextAnimation();
-    if (engine::Utf8::Utf16Length(m_SkillName) > static_cast<size_t>(DisplayableCommandNameTextLength))
-        StartCommandTextAnimation();
-    else if (m_CommandText)
-        m_CommandText->text = m_SkillName;
+    StartCommandTextAnimation();
 }
 
 void BattleUICommandButton::SetCommandTextColor(engine::Color textColor) {
     if (m_CommandText) m_CommandText->color = textColor;
 }
 
+// A name that moved through its label could not be read in the moment a command is checked, so
+// names no longer scroll: these two only keep the label still and whole.
 void BattleUICommandButton::StopCommandTextAnimation() {
-    if (m_TextTween) engine::Tween::Stop(engine::Tween::Handle{m_TextTween});
-    m_TextTween = 0;
+    if (m_CommandText) engine::Tween::StopAll(m_CommandText->gameObject());
 }
 
 void BattleUICommandButton::StartCommandTextAnimation() {
     if (!m_CommandText) return;
-    m_CommandText->text = engine::Format(TextManager::GetText(AllText::CommonShortenedStringFormat),
-                                         engine::Utf8::Substring(m_SkillName, 0, 2));
-    SetTextX(kTextX);
-    MoveText(kTextX, 3.0f, &BattleUICommandButton::OnCommandTextStartAnimationComplete);
+    m_CommandText->text = m_SkillName;
+    FitNameToLabel();
 }
 
-void BattleUICommandButton::MoveText(float x, float seconds, void (BattleUICommandButton::*next)()) {
-    if (!m_CommandText) return;
-    engine::Vector3 to = m_CommandText->transform()->localPosition();
-    to.x = x;
-    engine::Tween::Handle h = engine::Tween::Move(m_CommandText->gameObject(), to, seconds);
-    h.OnComplete(engine::IfAlive(this, next));
-    m_TextTween = h.id;
-}
-
-// The whole name, repeated with a gap for as far as the scroll and the slide carry it, so the label
-// is never left empty while the name moves out of it.
-std::string BattleUICommandButton::ScrollingName() const {
-    if (!m_CommandText) return m_SkillName;
-    const size_t perCopy = engine::Utf8::Utf16Length(m_SkillName) + 1;
-    // The narrowest glyphs are half the font size wide.
-    const float copyWidth = static_cast<float>(perCopy) * static_cast<float>(m_CommandText->fontSize) * 0.5f;
-    const float needed = (kTextX - kTextEndX) + kScrollLabelWidth;
-    std::string out = m_SkillName;
-    for (float w = copyWidth; w < needed + copyWidth && copyWidth > 0.0f; w += copyWidth)
-        out += kScrollGap + m_SkillName;
-    return out;
-}
-
-void BattleUICommandButton::OnCommandTextStartAnimationComplete() {
-    if (!m_CommandText) return;
-    m_CommandText->text = ScrollingName();
-    const float l = static_cast<float>(engine::Utf8::Utf16Length(m_SkillName));
-    MoveText(kTextX - 520.0f * (l / 13.0f), 5.0f * (l / 13.0f),
-             &BattleUICommandButton::OnCommandTextScrollAnimationComplete);
-}
-
-void BattleUICommandButton::OnCommandTextScrollAnimationComplete() {
-    MoveText(kTextEndX, 1.0f, &BattleUICommandButton::OnCommandTextEndAnimationComplete);
-}
-
-void BattleUICommandButton::OnCommandTextEndAnimationComplete() {
-    StartCommandTextAnimation();
-}
-
-bool BattleUICommandButton::IsCommandTextScrolling() const {
-    return m_TextTween && engine::Tween::IsRunning(engine::Tween::Handle{m_TextTween});
+// The largest size at which the name fits its label on one line; a name too long for one line at
+// the smallest size takes two lines, broken between words where it can be.
+void BattleUICommandButton::FitNameToLabel() {
+    engine::Text* text = m_CommandText.Get();
+    auto* label = text ? dynamic_cast<engine::RectTransform*>(text->transform()) : nullptr;
+    if (!label) return;
+    text->horizontalOverflow = engine::Text::eHorizontalWrap::Overflow;
+    text->fontSize = m_NameFontSize;
+    // A little room for the rounding of glyph widths at the window's own scale.
+    const float width = label->rect().width * 0.96f;
+    const float height = label->rect().height;
+    const std::u32string name = engine::DecodeUtf8(m_SkillName);
+    const int smallest = std::min(m_NameFontSize, kMinNameFontSize);
+    for (int size = m_NameFontSize; size >= smallest; --size) {
+        float w = 0;
+        for (char32_t c : name) w += engine::Font::Advance(size, c);
+        if (w <= width) {
+            text->fontSize = size;
+            return;
+        }
+    }
+    text->horizontalOverflow = engine::Text::eHorizontalWrap::Wrap;
+    for (int size = m_NameFontSize; size > smallest; --size) {
+        const auto advance = [size](char32_t c) { return engine::Font::Advance(size, c); };
+        const size_t lines = engine::LineBreaker::Break(name, width, advance).size();
+        if (static_cast<float>(lines) * static_cast<float>(engine::Font::LineSkip(size)) <= height) {
+            text->fontSize = size;
+            return;
+        }
+    }
+    text->fontSize = smallest;
 }
 
 // ---- Per frame ----

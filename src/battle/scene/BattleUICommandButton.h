@@ -16,17 +16,15 @@ class Text;
 class BattleMonsterInfo;
 class BattleSkillInfo;
 
-// The command chosen for a player unit this turn, under its panel: skill icon and name (long names
-// scroll), the shape and side of the target, and the skill-boost gauge.
+// The command chosen for a player unit this turn, under its panel: skill icon and name (always
+// whole and still: a long name is drawn smaller, on two lines if need be, until it fits its label),
+// the shape and side of the target, and the skill-boost gauge.
 class BattleUICommandButton : public engine::Behaviour {
     ENGINE_COMPONENT_NOCOPY(BattleUICommandButton)
 public:
-    static constexpr int DisplayableCommandNameTextLength = 3;
     static constexpr float kTextX = 194.0f;
-    static constexpr float kTextEndX = -326.0f;
-    // Wider than any name label, so the repeated name covers the label wherever the scroll is.
-    static constexpr float kScrollLabelWidth = 520.0f;
-    static constexpr const char* kScrollGap = "\u3000";
+    // The smallest size a name is drawn at, on two lines when one does not hold it.
+    static constexpr int kMinNameFontSize = 14;
     static constexpr engine::Color kBoostTextColor{1.0f, 0.19607843f, 0.19607843f, 1.0f};
 
     ~BattleUICommandButton() override;
@@ -47,19 +45,14 @@ public:
     engine::Text* GetCommandText() const { return m_CommandText.Get(); }
     engine::GameObject* GetBoostFull() const;
     std::string GetAnimatorState() const;
-    bool IsCommandTextScrolling() const;
 
 protected:
     void Awake() override;
     void Update() override;
 
 private:
-    std::string ScrollingName() const;
-    void OnCommandTextStartAnimationComplete();
-    void OnCommandTextScrollAnimationComplete();
-    void OnCommandTextEndAnimationComplete();
-    void MoveText(float x, float seconds, void (BattleUICommandButton::*next)());
     void SetTextX(float x);
+    void FitNameToLabel();
     void PollThumbnail();
 
     engine::Ref<engine::Button> m_PlayerButton;
@@ -82,6 +75,6 @@ private:
     std::string m_SkillName;  // of the command's skill; empty for no command
     bool m_HaveSkill = false;
     int thumbnailLoadID = -1;
-    uint64_t m_TextTween = 0;
+    int m_NameFontSize = 0;  // the template's size, the largest a name is drawn at
     std::string m_State;
 };

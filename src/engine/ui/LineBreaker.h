@@ -8,11 +8,12 @@
 
 namespace engine {
 
-// Splits text into lines that fit a width. Latin words stay whole where they fit; Japanese text
-// may break between any two characters, except before a character that must not start a line
-// (closing brackets, small kana, the long-vowel mark, 、。 and similar) or after one that must
-// not end a line (opening brackets). "\n" always breaks. A line with no allowed break point is
-// cut where it overflows.
+// Splits text into lines that fit a width. Never before a character that must not start a line
+// (closing brackets, small kana, the long-vowel mark, 、。 and similar) nor after one that must not
+// end a line (opening brackets). Words stay whole where the line allows: Latin words, and in
+// Japanese the runs of one script with their kana endings (a break inside a word is taken only
+// when the line has no break between words). "\n" always breaks. A line with no allowed break
+// point is cut where it overflows.
 class LineBreaker {
 public:
     struct Line {

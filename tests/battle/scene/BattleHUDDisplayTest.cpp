@@ -348,7 +348,7 @@ TEST_F(BattleHUDPlaybackTest, TheTargetWindowOpensOnceAndCountsAPickWhileOpening
     EXPECT_FALSE(w->gameObject()->activeSelf());
 }
 
-TEST_F(BattleHUDPlaybackTest, CommandNamesScrollOnlyWhenLongAndTheBoostGaugeEases) {
+TEST_F(BattleHUDPlaybackTest, CommandNamesShowWholeAndTheBoostGaugeEases) {
     battletest::Masters m;
     m.Skill(901).name = "かみつく";
     m.Effect(901, eActiveSkillEffectType::Damage, eActiveSkillTarget::Enemy, battletest::DamageParams(10));
@@ -363,13 +363,14 @@ TEST_F(BattleHUDPlaybackTest, CommandNamesScrollOnlyWhenLongAndTheBoostGaugeEase
     monster.m_SkillBoostPoint = 100;
     monster.m_IsSkillBoost = true;
     Hud::SetMonsterSkillInfo(0, &monster, shortSkill.get(), nullptr, -1, false);
-    EXPECT_FALSE(b->IsCommandTextScrolling());
     EXPECT_EQ(b->GetCommandText()->text, "ひか");
     EXPECT_EQ(b->GetAnimatorState(), "commandbtn_E");
+    // A longer name is whole too, and stays so.
     Hud::SetMonsterSkillInfo(0, &monster, longSkill.get(), &monster, 6, false);
-    EXPECT_TRUE(b->IsCommandTextScrolling());
-    EXPECT_EQ(b->GetCommandText()->text,
-              engine::Format(TextManager::GetText("CommonShortenedStringFormat"), "かみ"));
+    EXPECT_EQ(b->GetCommandText()->text, "かみつく");
+    Frames(150);
+    EXPECT_EQ(b->GetCommandText()->text, "かみつく");
+    EXPECT_FLOAT_EQ(b->GetCommandText()->transform()->localPosition().x, BattleUICommandButton::kTextX);
     Frames(1);
     // Full and boosted: the name turns red and the full mark shows.
     EXPECT_FLOAT_EQ(b->GetCommandText()->color.g, BattleUICommandButton::kBoostTextColor.g);

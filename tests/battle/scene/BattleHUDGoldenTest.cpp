@@ -241,65 +241,58 @@ protected:
     BattleUICommandButton* button = nullptr;
 };
 
-// Through a whole loop of each name: something of the name is always in its label, and nothing
-// of it is drawn anywhere else on the button.
-TEST_F(BattleCommandNameTest, TheNameStaysInsideItsLabelAndTheLabelIsNeverEmpty) {
-    const char* names[] = {"ヒール", "かみつく", "ファイアボール", "サンダーストームブレイク"};
+// Every name is drawn whole inside its label, at the largest size that fits it, and keeps still:
+// nothing moves in the label or is drawn outside it over several seconds.
+TEST_F(BattleCommandNameTest, EveryNameShowsWholeInsideItsLabelAndKeepsStill) {
+    const char* names[] = {"ヒール", "かみつく", "ファイアボール", "よくきくきずぐすり",
+                           "サンダーストームブレイク"};
+    int lastSize = 1 << 30;
     for (const char* name : names) {
         SCOPED_TRACE(name);
         Show(name);
         Frames(1);
-        const Box label = Label();
-        const std::vector<uint8_t> first = Pixels();
-        const float l = static_cast<float>(engine::Utf8::Utf16Length(name));
-        const int loopFrames = static_cast<int>((3.0f + 5.0f * l / 13.0f + 1.0f) * 30.0f) + 6;
-        int emptiest = 1 << 30;
-        for (int f = 0; f < loopFrames; f += 2) {
-            Frames(2);
-            const std::vector<uint8_t> now = Pixels();
-            emptiest = std::min(emptiest, Ink(now, label));
-            size_t outside = 0;
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    if (!label.Holds(x, y))
-                        for (size_t c = 0; c < 3; ++c) {
-                            const size_t i = static_cast<size_t>((y * width + x) * 4) + c;
-                            if (std::abs(int(now[i]) - int(first[i])) > 16) {
-                                ++outside;
-                                break;
-                            }
-                        }
-            ASSERT_EQ(outside, 0u) << "the name showed outside its label at frame " << f;
+        engine::Text* text = button->GetCommandText();
+        EXPECT_EQ(text->text, name);
+        // Longer names are never drawn larger than shorter ones, and the short ones keep the full size.
+        EXPECT_LE(text->fontSize, lastSize);
+        lastSize = text->fontSize;
+        if (engine::Utf8::Utf16Length(name) <= 4) {
+            EXPECT_EQ(text->fontSize, 30);
         }
-        EXPECT_GE(emptiest, 20) << "the label was (nearly) empty";
+        const Box label = Label();
+        const engine::Text::DrawnFit& fit = text->LastFit();
+        ASSERT_TRUE(fit.drawn);
+        EXPECT_GE(fit.glyphs.x, label.x0 - 1);
+        EXPECT_LE(fit.glyphs.x + fit.glyphs.width, label.x1 + 1) << "the name runs past its label";
+        EXPECT_EQ(fit.hiddenLines, 0u) << "a line of the name is cut off";
+        EXPECT_GE(fit.glyphs.y, label.y0 - 1);
+        EXPECT_LE(fit.glyphs.y + fit.glyphs.height, label.y1 + 1);
+        EXPECT_GE(Ink(Pixels(), label), 20);
+        const std::vector<uint8_t> first = Pixels();
+        Frames(120);
+        EXPECT_EQ(Pixels(), first) << "the button changed while the command stayed";
     }
 }
 
-// A long name: the shortened form for 3 s, then the whole name scrolls 40 units a character over
-// 5 s per 13 characters, slides to -326 in 1 s, and the loop starts again.
-TEST_F(BattleCommandNameTest, ALongNameIsShortenedThenScrolledThenSlidOut) {
-    Show("ファイアボール");  // 7 characters
-    engine::Text* text = button->GetCommandText();
-    auto x = [text] { return text->transform()->localPosition().x; };
+TEST_F(BattleCommandNameTest, ALongNameIsDrawnSmallerOrOnTwoLinesToFitWhole) {
+    Show("ファイアボール");
     Frames(30);
-    EXPECT_EQ(text->text, "ファ…");
-    EXPECT_FLOAT_EQ(x(), 194.0f);
-    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "battle_hud_command_name_shortened"));
-    Frames(60 + 40);  // into the scroll: 3 s + 1.33 s of 2.69 s
-    EXPECT_EQ(text->text.rfind("ファイアボール", 0), 0u) << text->text;
-    EXPECT_LT(x(), 194.0f);
-    EXPECT_GT(x(), 194.0f - 280.0f);
-    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "battle_hud_command_name_scrolled"));
-    Frames(41 + 15);  // the scroll has ended; half-way through the slide
-    EXPECT_LT(x(), 194.0f - 280.0f);
-    EXPECT_GT(x(), -326.0f);
-    Frames(20);  // the loop again
-    EXPECT_EQ(text->text, "ファ…");
-    // Three characters or fewer show whole, unmoved.
+    engine::Text* text = button->GetCommandText();
+    EXPECT_EQ(text->text, "ファイアボール");
+    EXPECT_LT(text->fontSize, 30);
+    EXPECT_GE(text->fontSize, BattleUICommandButton::kMinNameFontSize);
+    EXPECT_FLOAT_EQ(text->transform()->localPosition().x, BattleUICommandButton::kTextX);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "battle_hud_command_name_whole"));
+    // One too long for a line at the smallest size takes two, broken between its words.
+    Show("サンダーストームブレイク");
+    Frames(2);
+    EXPECT_EQ(text->Lines(), (std::vector<std::string>{"サンダーストーム", "ブレイク"}));
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "battle_hud_command_name_two_lines"));
+    // A short name after it takes the full size again.
     Show("ヒール");
-    Frames(200);
+    Frames(1);
     EXPECT_EQ(text->text, "ヒール");
-    EXPECT_FLOAT_EQ(x(), 194.0f);
+    EXPECT_EQ(text->fontSize, 30);
 }
 
 }  // namespace

@@ -19,17 +19,21 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleUICommandSelect.h"
 #include "data/MonsterDataManager.h"
+#include "engine/core/ObjectQueries.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/HttpClient.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RowBands.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
 #include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
 #include "frame/ServiceRegistry.h"
+#include "frame/Util.h"
 #include "net/AssetBundleMgr.h"
 #include "net/NetworkMgr.h"
 #include "net/NetworkSettings.h"
@@ -389,6 +393,49 @@ TEST_F(BattleSceneTest, EscapeClosesTheSkillListTheTargetWindowAndTheStatusSheet
 }  // namespace
 
 namespace {
+
+// In the command view every enemy stands in the open on the forest stage: inside the screen's
+// width, below the enemy gauges and above the Go button, and the stage's scenery is drawn before
+// the units (its one mesh would otherwise sort by the stage's middle, in front of the enemy row).
+TEST_F(BattleSceneTest, EveryEnemyStandsInTheOpenInTheCommandView) {
+    BattleMgr::GetBattleMgrInfo()->m_TestMapIdxBase = 1;  // the forest, thick with trees
+    ASSERT_TRUE(RunUntil([] { return BattleMgr::GetInstance() != nullptr; }));
+    engine::Random::InitState(7);
+    ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }));
+    for (int i = 0; i < 40; ++i) app->Step();
+    BattleMain* m = Main();
+    BattleCamera* camera = BattleMgr::GetBattleCamera();
+    ASSERT_TRUE(m && camera);
+    engine::Transform* go =
+        Util::FindChild(BattleUICommandSelect::Instantiate()->transform(), "battle_command_go");
+    ASSERT_NE(go, nullptr);
+    engine::Vector3 corners[4];
+    dynamic_cast<engine::RectTransform*>(go)->GetWorldCorners(corners);
+    const float screenH = static_cast<float>(presentation->GetGraphics().Height());
+    const float goTop = corners[1].y / screenH;  // viewport height of the Go button's top edge
+    int enemies = 0;
+    for (int slot = 5; slot < 10; ++slot) {
+        BattleMonsterMdl* mdl = m->m_MonsterMdlBuf[static_cast<size_t>(slot)].get();
+        if (!mdl || !mdl->IsVisible()) continue;
+        ++enemies;
+        SCOPED_TRACE("enemy slot " + std::to_string(slot));
+        const engine::Vector3 feet = camera->WorldToViewportPoint(mdl->GetPos());
+        const engine::Vector3 head = camera->WorldToViewportPoint(mdl->GetHPBarPos());
+        EXPECT_GT(feet.y, goTop) << "the Go button stands over its feet";
+        EXPECT_LT(head.y, 0.82f) << "its head is under the enemy gauges";
+        EXPECT_GT(feet.x, 0.05f);
+        EXPECT_LT(feet.x, 0.95f);
+    }
+    EXPECT_GE(enemies, 1);
+    int scenery = 0;
+    for (engine::MeshRenderer* r : engine::FindObjectsOfType<engine::MeshRenderer>())
+        if (r->gameObject()->GetName() == "props") {
+            ++scenery;
+            EXPECT_LT(r->sortingOrder, -1) << "the scenery is drawn after the shadows or the units";
+        }
+    EXPECT_EQ(scenery, 1);
+    EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "command_view_forest"));
+}
 
 // The look of a battle: the command view, an attack, and the result, compared with the committed
 // pictures.
