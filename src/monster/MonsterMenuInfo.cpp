@@ -146,6 +146,8 @@ void Self::MonsterDescriptionLoadState(FSM::Case c) {
                     engine::IfAlive(this, &Self::OnDescriptionNextMonsterRequest),
                     engine::IfAlive(this, &Self::OnDescriptionSkillRearrangeRequest));
     UpdateMonsterLockButtonCaption(*monster);
+    if (MonsterDescriptionController* d = descriptionController.Get())
+        d->SetSkillRearrangeButtonCaption(T(AllText::HomeMonsterDescriptionSkillRearrangeButton));
     subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
 }
 

@@ -99,7 +99,7 @@ def quest_set():
             party = lambda k: FIRST_GUARD_PARTY + 1 + k % FIRST_WILD_PARTIES
         quests.append({
             "questID": qid, "enable": 1, "questType": qtype, "questPlayCost": 0 if first else 2 + world + (q - 1),
-            "questName": name, "dispRadar": 0 if first else 1, "questScriptID": script_id,
+            "questName": name, "dispRadar": 1, "questScriptID": script_id,
             "questMotifID": AREA_MOTIFS[world][area - 1], "rewardGM": 100 * world + 50 * q,
             "rewardRankExp": 30 * world + 10 * q, "rewardRareManureExp": 5 * q,
             "achievementRewardID": n + 1, "pickupID": n + 1, "friendRewardID": n + 1,
