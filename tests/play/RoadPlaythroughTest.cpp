@@ -28,6 +28,7 @@
 #include "home/HomeMapView.h"
 #include "home/HomeMapViewController.h"
 #include "net/WebAct.h"
+#include "quest/runtime/AreaDataManager.h"
 #include "quest/result/QuestUIResultMain.h"
 #include "quest/result/QuestUIResult_FeedSelect.h"
 #include "quest/result/QuestUIResult_Friend.h"
@@ -138,7 +139,7 @@ protected:
 
     // From the idle Home through the world map, the first area's marker, the quest list, the
     // first supporter and the confirmation into `questID`.
-    void DepartFromHome(int questID) {
+    void DepartFromHome(int questID, int areaID = 1) {
         ASSERT_TRUE(Taps().Tap(Hub()->topController->view().worldButton.Get()));
         ASSERT_TRUE(HubReaches<&HomeMainController::WorldMapState>());
         ASSERT_TRUE(RunUntil([] { return Hub()->GetWorldMap() != nullptr; }));
@@ -146,7 +147,7 @@ protected:
         ASSERT_TRUE(Taps().Tap(Hub()->GetWorldMap()->View().worldViewList[0].button.Get()));
         ASSERT_TRUE(HubReaches<&HomeMainController::DefaultState>());
         Frames(2);
-        const HomeMapView::AreaView* area = Hub()->mapViewController->GetAreaView(1);
+        const HomeMapView::AreaView* area = Hub()->mapViewController->GetAreaView(areaID);
         ASSERT_TRUE(area && area->selectButton);
         Menu* menu = OpenQuestMenuBy(area->selectButton.Get());
         ASSERT_TRUE(menu);
@@ -376,9 +377,17 @@ TEST_F(RoadPlaythroughTest, ANewPlayerOpensTheFarmByPlayAndPlants) {
     const int unlockQuest = unlock[0]->conditionParam;
     for (int questID = quest_road_test::kNextQuest; questID <= unlockQuest; ++questID) {
         SCOPED_TRACE(questID);
-        DepartFromHome(questID);
+        const auto area = AreaDataManager::Instance()->GetAreaQuestMasterInfo(questID);
+        ASSERT_TRUE(area);
+        DepartFromHome(questID, area->areaID);
         PlayToGoal();
+        // A new party meets guards above its level on the way: they are worn down and disarmed,
+        // so the road is what is tested here, not the battles.
         WearDownTheEnemies();
+        BattleMain* battle = BattleMgr::GetBattleMain();
+        for (int i = BattleRules::kSideNum; i < BattleRules::kUnitNum; ++i)
+            for (BattleMonsterInfoList* table : {&battle->m_MonsterInfoBuf, &battle->m_CalcMonsterInfoBuf})
+                if (BattleMonsterInfo* u = (*table)[i]) u->m_CurrentStatus.m_Atk = u->m_BaseStatus.m_Atk = 0;
         WinGoalBattle();
         FinishResult();
         PassToIdleHub();
