@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -28,10 +32,10 @@
 #include "home/HomeMapView.h"
 #include "home/HomeMapViewController.h"
 #include "net/WebAct.h"
-#include "quest/runtime/AreaDataManager.h"
 #include "quest/result/QuestUIResultMain.h"
 #include "quest/result/QuestUIResult_FeedSelect.h"
 #include "quest/result/QuestUIResult_Friend.h"
+#include "quest/runtime/AreaDataManager.h"
 #include "quest/runtime/QuestBattle.h"
 #include "quest/runtime/QuestEventScript.h"
 #include "quest/runtime/QuestMain.h"
@@ -362,9 +366,39 @@ TEST_F(RoadPlaythroughTest, TheFirstQuestsGoalIsMarkedOnTheRadarAsItsGuideSays) 
     EXPECT_FALSE(hud->IsOpenRadar());
 }
 
+// The road's devserver with a new player who starts with more of the first feed: the quests on
+// the way feed the party from the same store, and some is to be left to plant.
+class FarmRoadPlaythroughTest : public RoadPlaythroughTest {
+protected:
+    static constexpr int kFeed = 200001;
+    static void SetUpTestSuite() {
+        namespace fs = std::filesystem;
+        s_DevData = fs::temp_directory_path() / ("vandrel-farm-road-" + std::to_string(::getpid()));
+        fs::remove_all(s_DevData);
+        fs::create_directories(s_DevData / "player");
+        const fs::path repo = fs::path(VANDREL_SOURCE_DIR) / "devdata";
+        for (const char* sub : {"master", "maps", "replies"})
+            fs::create_directory_symlink(repo / sub, s_DevData / sub);
+        if (fs::exists(repo / "version.json"))
+            fs::copy_file(repo / "version.json", s_DevData / "version.json");
+        nlohmann::json player = nlohmann::json::parse(ReadDevData("player/NewPlayer.json"));
+        for (auto& item : player["itemList"])
+            if (item["itemID"] == kFeed) item["num"] = 40;
+        std::ofstream(s_DevData / "player" / "NewPlayer.json") << player.dump(1);
+        s_Server = std::make_unique<DevServer>();
+        ASSERT_TRUE(s_Server->Start({"--devdata", s_DevData.string()}));
+    }
+    static void TearDownTestSuite() {
+        s_Server.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(s_DevData, ec);
+    }
+    static inline std::filesystem::path s_DevData;
+};
+
 // A new player holds the farms from the start; the farm button opens with the farm's unlock quest,
 // reached by play, and the first farm takes a planting.
-TEST_F(RoadPlaythroughTest, ANewPlayerOpensTheFarmByPlayAndPlants) {
+TEST_F(FarmRoadPlaythroughTest, ANewPlayerOpensTheFarmByPlayAndPlants) {
     MakeCharacter();
     PlayToGoal();
     WinGoalBattle();
@@ -380,6 +414,8 @@ TEST_F(RoadPlaythroughTest, ANewPlayerOpensTheFarmByPlayAndPlants) {
         const auto area = AreaDataManager::Instance()->GetAreaQuestMasterInfo(questID);
         ASSERT_TRUE(area);
         DepartFromHome(questID, area->areaID);
+        // A quest in a new area waits for that area's map downloads.
+        ASSERT_TRUE(WaitScene(Scene::Quest, 300.0));
         PlayToGoal();
         // A new party meets guards above its level on the way: they are worn down and disarmed,
         // so the road is what is tested here, not the battles.
@@ -414,10 +450,21 @@ TEST_F(RoadPlaythroughTest, ANewPlayerOpensTheFarmByPlayAndPlants) {
     ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<UIItemListWindow>() != nullptr; }));
     Frames(10);
     UIItemListWindow* picker = engine::FindObjectOfType<UIItemListWindow>();
-    ASSERT_TRUE(picker->ListWindow() && !picker->Tabs().empty() && !picker->Tabs().front().itemList.empty());
-    const int feed = picker->Tabs().front().itemList.front()->itemID;
+    ASSERT_TRUE(picker->ListWindow());
+    int tab = -1;
+    for (size_t t = 0; t < picker->Tabs().size() && tab < 0; ++t)
+        if (!picker->Tabs()[t].itemList.empty()) tab = static_cast<int>(t);
+    ASSERT_GE(tab, 0) << "nothing to plant";
+    const int feed = picker->Tabs()[static_cast<size_t>(tab)].itemList.front()->itemID;
     const int held = Player()->GetItemInfoByItemID(feed)->num;
-    engine::Transform* rows = picker->ListWindow()->List(0)->transform()->Find("mask/list");
+    if (tab != picker->ListWindow()->TabIdx()) {
+        engine::Transform* tabs = picker->ListWindow()->Window()->transform()->Find("link_btntab");
+        ASSERT_TRUE(tabs && tabs->childCount() > tab);
+        ASSERT_TRUE(Taps().Tap(tabs->GetChild(tab)->gameObject()));
+        ASSERT_TRUE(RunUntil([&] { return picker->ListWindow()->TabIdx() == tab; }));
+        Frames(5);
+    }
+    engine::Transform* rows = picker->ListWindow()->List(tab)->transform()->Find("mask/list");
     ASSERT_TRUE(rows && rows->childCount() > 0);
     ASSERT_TRUE(Taps().Tap(rows->GetChild(0)->gameObject(), "list"));
     auto counter = [] { return engine::FindObjectOfType<FarmUIPlant_NumSelect>(); };
@@ -427,6 +474,7 @@ TEST_F(RoadPlaythroughTest, ANewPlayerOpensTheFarmByPlayAndPlants) {
     }
     ASSERT_TRUE(RunUntil([&] { return counter() != nullptr; }));
     Frames(10);
+    ASSERT_TRUE(TapBound(counter()->gameObject(), "plus"));
     ASSERT_TRUE(TapBound(counter()->gameObject(), "ok"));
     ASSERT_TRUE(RunUntil([&] { return !Player()->GetFarmInfo(farmID)->plantList.empty(); }));
     EXPECT_EQ(Player()->GetFarmInfo(farmID)->plantList.front()->itemID, feed);
