@@ -205,7 +205,7 @@ std::string GetPresentBoxInfo(const ApiRequest&, Session& session, const std::fi
 }
 
 // Takes one present into the record; false when it stays in the box: an item that would pass its
-// master's maximum, and every monster (this server makes none).
+// master's maximum, monsters that the box has no room for (or without masters).
 bool Receive(PlayerInfo& player, const PresentBoxInfo& present, ReceivePresentTransaction::Response& answer,
              std::set<int>& itemsTouched) {
     switch (present.itemType) {
@@ -220,9 +220,25 @@ bool Receive(PlayerInfo& player, const PresentBoxInfo& present, ReceivePresentTr
             itemsTouched.insert(present.itemID);
             return true;
         }
-        case eObjectType::Monster:
-            answer.isUnreceivedMonsterExist = true;
-            return false;
+        case eObjectType::Monster: {
+            const std::int64_t room = static_cast<std::int64_t>(player.maxMonsterNum) -
+                                      static_cast<std::int64_t>(player.monsterList.size());
+            if (present.itemNum < 1 || present.itemNum > room) {
+                answer.isUnreceivedMonsterExist = true;
+                return false;
+            }
+            auto lock = LockGenerator();  // a new monster's favourite feed is drawn
+            for (int i = 0; i < present.itemNum; ++i) {
+                auto monster = AddNewMonster(player, present.itemID);
+                // Copies of one monster: a master that is missing fails the first, before any is made.
+                if (!monster) {
+                    answer.isUnreceivedMonsterExist = true;
+                    return false;
+                }
+                answer.updatedPlayerMonsterInfoList.push_back(std::move(monster));
+            }
+            return true;
+        }
         case eObjectType::GM:
             player.AddGM(present.itemNum);
             return true;

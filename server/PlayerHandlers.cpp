@@ -85,6 +85,9 @@ std::string MakePlayer(const ApiRequest& request, Session& session) {
             auto lock = LockGenerator();  // each starting monster's favourite feed is drawn
             LocalPlayerTransaction::BuildStartingPlayer(player);
         }
+        // The farms come with the character, as the game's own character making gives them; the
+        // home's farm button still waits for the farm's unlock quest.
+        if (player.farmList.empty()) LocalPlayerTransaction::GrantStartingFarms(player);
         // Dressed as the character making preview showed: the client sends no clothes.
         const auto* parts = PlayerDataManager::Instance();
         if (int top = parts->GetBaseTopsID(player.gender)) player.tops = top;

@@ -318,6 +318,9 @@ void MonsterCompositionPlayerController::ShowStateView() {
         SetText(r.afterText, fmt.empty() ? std::to_string(after) : engine::Format(fmt, after));
     };
     row(sheet->level, m_Lv, p.level, levelFormat);
+    // The level row always shows: without a level-up every row would hide and the sheet would
+    // say nothing of the composition but its experience.
+    SetActive(sheet->level.root, true);
     row(sheet->HP, m_Hp, p.maxHP, "");
     row(sheet->AP, m_Ap, p.maxAP, "");
     row(sheet->Atk, m_Atk, p.atk, "");

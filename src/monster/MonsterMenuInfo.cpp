@@ -261,6 +261,8 @@ void Self::OpenLoadedDescription() {
                     engine::IfAlive(this, &Self::OnDescriptionNextMonsterRequest),
                     engine::IfAlive(this, &Self::OnDescriptionSkillRearrangeRequest));
     UpdateMonsterLockButtonCaption(*monster);
+    if (MonsterDescriptionController* d = descriptionController.Get())
+        d->SetSkillRearrangeButtonCaption(T(AllText::HomeMonsterDescriptionSkillRearrangeButton));
     subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
 }
 

@@ -90,10 +90,16 @@ MonsterMessageDialogCController* Self::OpenMessageDialogC(const std::string& yes
 }
 
 void Self::OpenLeaveMultiSelectDialog() {
-    OpenMessageDialogC(T(AllText::HomeMonsterLeaveMultiSelectDialogOKButton),
-                       T(AllText::HomeMonsterLeaveMultiSelectDialogCancelButton), "",
-                       engine::IfAlive(this, &Self::OnLeaveMultiSelectDecide),
-                       engine::IfAlive(this, &Self::OnLeaveMultiSelectClear));
+    MonsterMessageDialogCController* dialog =
+        OpenMessageDialogC(T(AllText::HomeMonsterLeaveMultiSelectDialogOKButton),
+                           T(AllText::HomeMonsterLeaveMultiSelectDialogCancelButton), "",
+                           engine::IfAlive(this, &Self::OnLeaveMultiSelectDecide),
+                           engine::IfAlive(this, &Self::OnLeaveMultiSelectClear));
+    // The price shows while the player marks monsters: the list above it must stay tappable, so
+    // this dialog goes without the shared dialog's shade.
+    if (dialog && dialog->view)
+        if (engine::Transform* shade = dialog->view->transform()->Find("shade"))
+            shade->gameObject()->SetActive(false);
     UpdateLeaveMultiSelectDialog();
 }
 

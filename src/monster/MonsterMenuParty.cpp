@@ -4,6 +4,7 @@
 #include "data/PlayerTransactionManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
+#include "engine/ui/Canvas.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "monster/DoravazUzuroMemberSelectController.h"
@@ -169,8 +170,12 @@ void Self::OpenMemberSelect(eParty party) {
         select->SetSingleMemberSelectInfo(tmpPlayerInfo, ids, single ? targetMemberIndex : 0, maxCost, true,
                                           std::move(onSelect), std::move(onLong), m_PartyLong);
     }
-    engine::Transform* dialogRoot = transform()->root();
-    select->SetUIRoot(FarRoot(), dialogRoot);
+    // The root of the hub's hierarchy that draws: its outermost canvas (the scene's own root
+    // carries none, and a confirmation there would be neither shown nor tapped).
+    engine::Transform* dialogRoot = nullptr;
+    for (engine::Transform* t = transform(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<engine::Canvas>()) dialogRoot = t;
+    select->SetUIRoot(FarRoot(), dialogRoot ? dialogRoot : NearRoot());
     select->Open(engine::IfAlive(this, [](Self& s) {
         if (DoravazUzuroMemberSelectController* sel = s.partyMemberSelectController.Get())
             s.SetSortButtonCaptionWithSortType(sel->GetSortType());

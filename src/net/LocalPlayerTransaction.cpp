@@ -94,6 +94,20 @@ void LocalPlayerTransaction::GetName(int, TransactionResponseDelegate responseDe
     Answer(PlayerNameResponse{}, responseDelegate);
 }
 
+void LocalPlayerTransaction::GrantStartingFarms(PlayerInfo& player) {
+    player.farmList.clear();
+    const auto& farms = FarmDataManager::Instance()->GetFarmMasterInfoList();
+    if (!farms) return;
+    for (const auto& farmMast : *farms) {
+        if (!farmMast) continue;
+        auto farm = std::make_shared<PlayerFarmInfo>();
+        farm->userID = player.userID;
+        farm->farmID = farmMast->farmID;
+        farm->isRelease = true;
+        player.farmList.push_back(std::move(farm));
+    }
+}
+
 void LocalPlayerTransaction::BuildStartingPlayer(PlayerInfo& player) {
     player.tops = SmallestPart(player, ePart::Upper, player.tops);
     player.bottoms = SmallestPart(player, ePart::Lower, player.bottoms);
@@ -140,17 +154,7 @@ void LocalPlayerTransaction::BuildStartingPlayer(PlayerInfo& player) {
     }
     player.AddItem(100000, 5);
     player.AddItem(200000, 5);
-    player.farmList.clear();
-    if (const auto& farms = FarmDataManager::Instance()->GetFarmMasterInfoList()) {
-        for (const auto& farmMast : *farms) {
-            if (!farmMast) continue;
-            auto farm = std::make_shared<PlayerFarmInfo>();
-            farm->userID = player.userID;
-            farm->farmID = farmMast->farmID;
-            farm->isRelease = true;
-            player.farmList.push_back(std::move(farm));
-        }
-    }
+    GrantStartingFarms(player);
     player.missionProgressInfoList.clear();
     player.missionInfoList.clear();
     PlayerLogic::UpdatePlayerInfo(player);

@@ -28,4 +28,6 @@ public:
     // gender, the starting monsters in master order with the parties of them, items, farms, and
     // its rank. A starting monster the masters lack is left out (its party slot stays empty).
     static void BuildStartingPlayer(PlayerInfo& player);
+    // Every farm of the farm masters, open, in master order, in place of the record's farms.
+    static void GrantStartingFarms(PlayerInfo& player);
 };

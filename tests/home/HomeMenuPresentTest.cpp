@@ -99,25 +99,36 @@ TEST_F(HomeMenuPresentTest, AnEntryIsReceivedIntoThePlayerRecordAndTheBadgeFollo
 
 TEST_F(HomeMenuPresentTest, ThePageIsReceivedWithItsReportsInOrder) {
     LoadPlayer();
+    const size_t monsters = Player()->monsterList.size();
+    ASSERT_LT(monsters + 1, static_cast<size_t>(Player()->maxMonsterNum)) << "the box has room";
     HomeMenuPresentController* screen = OpenBox();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(TapBound(screen->Layout(), "next"));
     Frames(1);
-    // The second page: the monster and 99 salves, neither of which the server hands over.
+    // The second page: the monster, taken into the box, and 99 salves, past their maximum.
     EXPECT_TRUE(TapBound(screen->Layout(), "all"));
     ASSERT_TRUE(Msg(screen)->IsOpen());
     EXPECT_EQ(Msg(screen)->Windows().back().text, "このページのプレゼント2件を受け取りますか？");
     EXPECT_TRUE(TapYes(Msg(screen)));
-    // Nothing received: no result report; the item report, then the monster report.
-    ASSERT_TRUE(WaitShown(screen, "所持数の上限に達したため、受け取れなかったアイテムがあります。"));
+    // The result report, then the item report; no monster report.
+    ASSERT_TRUE(WaitShown(screen, "プレゼントを受け取りました。"));
     EXPECT_TRUE(TapOK(Msg(screen)));
     Frames(1);
-    EXPECT_EQ(Shown(screen), "モンスターがいっぱいのため、受け取れなかったプレゼントがあります。");
+    EXPECT_EQ(Shown(screen), "所持数の上限に達したため、受け取れなかったアイテムがあります。");
     EXPECT_TRUE(TapOK(Msg(screen)));
     Frames(1);
     EXPECT_FALSE(screen->IsProcessing());
     EXPECT_FALSE(Msg(screen)->IsOpen());
-    EXPECT_EQ(screen->Entries().size(), 7u);
+    EXPECT_EQ(screen->Entries().size(), 6u);
+    ASSERT_EQ(Player()->monsterList.size(), monsters + 1);
+    const auto& got = Player()->monsterList.back();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->monsterID, 1);
+    EXPECT_EQ(got->level, 1);
+    EXPECT_TRUE(got->monsterMaster()) << "the new monster has its master";
+    // The server's record holds it too.
+    LoadPlayer();
+    EXPECT_EQ(Player()->monsterList.size(), monsters + 1);
 
     // The first page, all five: received, and the redraw clamps to the one page left.
     EXPECT_TRUE(TapBound(screen->Layout(), "next"));
@@ -127,7 +138,7 @@ TEST_F(HomeMenuPresentTest, ThePageIsReceivedWithItsReportsInOrder) {
     ASSERT_TRUE(WaitShown(screen, "プレゼントを受け取りました。"));
     EXPECT_TRUE(TapOK(Msg(screen)));
     Frames(1);
-    EXPECT_EQ(screen->Entries().size(), 2u);
+    EXPECT_EQ(screen->Entries().size(), 1u);
     EXPECT_EQ(Text(screen->Layout(), "present/Text_page"), "1/1");
 }
 

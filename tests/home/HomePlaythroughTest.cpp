@@ -7,6 +7,7 @@
 #include "engine/device/OpenURL.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/io/Paths.h"
 #include "engine/ui/Text.h"
 #include "events/RaidBossMenuController.h"
 #include "farm/FarmSelectController.h"
@@ -483,4 +484,65 @@ TEST_F(HomeSceneTest, TheTopBarStoneButtonOpensTheStoreAndItsBackKeyReturnsToThe
     EXPECT_FALSE(screen());
     EXPECT_FALSE(Home()->GetShopMenu());
     EXPECT_TRUE(top->view().purchaseButton->interactable);
+}
+
+// A fresh device as `scripts/play` makes one with VANDREL_PLAY_HOME: the devserver keeps its
+// state in its own folder under the user's data folder, and the store stand-in finds the key it
+// signs with from the game's own settings, not from the test.
+class FreshDeviceStoreTest : public HomeSceneTest {
+protected:
+    static void SetUpTestSuite() {
+        s_Server = std::make_unique<DevServer>();
+        s_Server->UseDefaultDataFolder();
+        ASSERT_TRUE(s_Server->Start());
+    }
+    void SetUp() override {
+        engine::StoreBilling& store = engine::StoreBilling::Default();
+        store.SetSigningKeyFile({});
+        store.SetCatalogue({});
+        store.SetStateFile(engine::Paths::UserDataFolder() / "store-billing.json");
+        store.Reset();
+        HomeSceneTest::SetUp();
+    }
+};
+
+TEST_F(FreshDeviceStoreTest, StonesBoughtFromTheTopBarAreValidatedAndCredited) {
+    engine::GameObject::Create("VCMng")->AddComponent<VCMng>();
+    engine::GameObject::Create("PaymentManager")->AddComponent<PaymentManager>();
+    engine::GameObject::Create("RStoreMng")->AddComponent<RStoreMng>();
+    EnterHome();
+    PassNoticesToIdleHub();
+    ASSERT_TRUE(RunUntil(
+        [] { return RStoreMng::ChecKEnd_GetProductIDList() && PaymentManager::IsProductListEnd(); }));
+    ASSERT_TRUE(RunUntil([] { return VCMng::CheckEnd_ReqStone(); }));
+    HomeTopController* top = Home()->topController.Get();
+    ASSERT_TRUE(top);
+    const int before = VCMng::GetStoneNum();
+
+    engine::DatePickerPlugin::QueueAnswer({engine::DatePickerPlugin::kButtonConfirm, {1998, 5, 1}});
+    ASSERT_TRUE(TapOn(top->view().purchaseButton->gameObject()));
+    auto form = [] {
+        RStoreBirthday* gate = RStoreMng::Instance()->Birthday();
+        return gate ? gate->Form() : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return form() && form()->State() == 2; }));
+    ASSERT_TRUE(TapOn(form()->View()->yesButton->gameObject()));
+    auto box = [] { return UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>(); };
+    ASSERT_TRUE(RunUntil([&] { return box()->IsOpen(); }));
+    ASSERT_TRUE(TapOK());
+    auto screen = [] { return RStoreMng::Instance()->StoreUI(); };
+    ASSERT_TRUE(RunUntil([&] { return screen() && screen()->RestoreOK(); }));
+    RealStoreItemUI* plate = screen()->Plate(1);
+    ASSERT_TRUE(plate);
+    ASSERT_TRUE(TapOn(plate->button->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return box()->IsOpen(); }));
+    EXPECT_EQ(box()->Windows().back().text, "魔獣石5個を購入しました。\nお買い上げありがとうございます！");
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(RunUntil([&] { return screen() && screen()->RestoreOK(); }));
+    BackBtnMgr::Peek()();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntil([] { return VCMng::CheckEnd_ReqStone(); }));
+    Frames(2);
+    EXPECT_EQ(VCMng::GetStoneNum(), before + 5);
+    EXPECT_EQ(top->view().rmText->text, std::to_string(before + 5));
 }

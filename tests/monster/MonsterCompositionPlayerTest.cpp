@@ -61,8 +61,9 @@ TEST_F(MonsterCompositionPlayerTest, WithoutALimitOverStepTheFirstLateTapShowsTh
     TapAnywhere();
     MonsterCompositionPlayer* sheet = player->GetStateView();
     ASSERT_TRUE(sheet);
-    // The level did not change: only the changed stat rows show.
-    EXPECT_FALSE(sheet->level.root->activeSelf());
+    // The level did not change: the level row and only the changed stat rows show.
+    EXPECT_TRUE(sheet->level.root->activeSelf());
+    EXPECT_EQ(sheet->level.beforeText->text, sheet->level.afterText->text);
     EXPECT_FALSE(sheet->HP.root->activeSelf());
     EXPECT_TRUE(sheet->Atk.root->activeSelf());
     EXPECT_EQ(sheet->Atk.afterText->text, std::to_string(after.atk));

@@ -1,11 +1,22 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/MonsterLogic.h"
 #include "data/PlayerLogic.h"
+#include "engine/core/Screen.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Text.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeTestSupport.h"
+#include "monster/DoravazUzuroMemberConfirmDialogs.h"
 #include "monster/DoravazUzuroMemberSelectController.h"
+#include "monster/DoravazUzuroPlateController.h"
+#include "monster/MonsterCompositionController.h"
+#include "monster/MonsterCompositionPlayerController.h"
 #include "monster/MonsterCompositionWindowAController.h"
+#include "monster/MonsterCompositionWindowBController.h"
 #include "monster/MonsterCompositionWindowCController.h"
 #include "monster/MonsterDescriptionController.h"
 #include "monster/MonsterDescriptionFeedController.h"
@@ -19,6 +30,7 @@
 #include "monster/MonsterMessageDialogCController.h"
 #include "monster/MonsterSkillRearrangeController.h"
 #include "monster/MonsterThumbnailController.h"
+#include "quest/screens/QuestPartyMenuController.h"
 #include "ui/UICommonListWindow.h"
 #include "ui/UIItemListWindow.h"
 #include "ui/UIPopupWindowStacker.h"
@@ -245,6 +257,144 @@ TEST_F(MonsterRaisingPlaythroughTest, ASkillItemARearrangementAndAnEvolutionAreK
         << "each skill keeps its level through the new order and the evolution";
     EXPECT_EQ(PlayerLogic::GetObjectNum(*player, eObjectType::Item, kSeed), 1);
     EXPECT_EQ(player->gm, gm - 3000);
+}
+
+}  // namespace
+
+namespace {
+
+// The menu's screens answered by taps where a player makes them, from Home against the devserver.
+class MonsterScreenTapsTest : public MonsterMenuPlaythroughTest {
+protected:
+    // The first monsters of the shown list that are neither locked nor in a party.
+    std::vector<int> FreeMonsters(size_t n) {
+        std::vector<int> ids;
+        for (const auto& m : hub->TmpPlayerInfo()->monsterList)
+            if (m && !m->isFavorite && !hub->IsMonsterJoinAnyParty(m->playerMonsterID) && ids.size() < n)
+                ids.push_back(m->playerMonsterID);
+        return ids;
+    }
+};
+
+TEST_F(MonsterScreenTapsTest, AMonsterThatMayBeSoldIsMarkedAndSoldByTaps) {
+    OpenMenuFromHome();
+    ASSERT_TRUE(Taps().Tap(hub->MainMenu()->leaveMenuButton()));
+    ASSERT_TRUE(Reach<&Hub::MonsterLeaveState>());
+    const std::vector<int> ids = FreeMonsters(1);
+    ASSERT_EQ(ids.size(), 1u);
+    const int gm = Player()->gm;
+    ASSERT_TRUE(TapPanel(ids[0]));
+    Frames(2);
+    EXPECT_EQ(hub->TargetPlayerMonsterIDList().front(), ids[0]) << "the tap marked nothing";
+    ASSERT_TRUE(hub->MessageDialogC() && hub->MessageDialogC()->view->yesButton->interactable);
+    ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->yesButton.Get()));
+    Frames(2);
+    ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->yesButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return !hub->ListMenu()->GetPanel(ids[0]); }));
+    EXPECT_GT(Player()->gm, gm);
+    auto server = ServerRecord();
+    ASSERT_TRUE(server);
+    EXPECT_FALSE(server->GetMonsterInfoByPlayerMonsterID(ids[0]));
+}
+
+TEST_F(MonsterScreenTapsTest, APartySlotIsChangedByATapInTheList) {
+    OpenMenuFromHome();
+    ASSERT_TRUE(Taps().Tap(hub->MainMenu()->partyMenuButton()));
+    ASSERT_TRUE(Reach<&Hub::PartyState>());
+    ASSERT_TRUE(RunUntil([&] { return hub->PartyMenu() && hub->PartyMenu()->partyPlate; }));
+    Frames(10);
+    const int slot = 1;
+    ASSERT_TRUE(Taps().Tap(hub->PartyMenu()
+                               ->partyPlate->partyMemberControllerList[slot]
+                               ->monsterPanelController->view->selectButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::MemberSelectState>());
+    DoravazUzuroMemberSelectController* select = hub->MemberSelect();
+    ASSERT_TRUE(RunUntil([&] { return select->listMenuController && select->IsMemberSelectState(); }));
+    Frames(10);
+    const std::vector<int> ids = FreeMonsters(1);
+    ASSERT_EQ(ids.size(), 1u);
+    MonsterThumbnailController* panel = select->listMenuController->GetMonsterPanel(ids[0]);
+    ASSERT_TRUE(panel && panel->view);
+    ASSERT_TRUE(Taps().Tap(panel->view->selectButton.Get()));
+    // A new monster into an occupied slot: the swap comparison asks first.
+    ASSERT_TRUE(RunUntil([&] {
+        return select->partyMemberSwapController || select->partyMemberSelectController;
+    })) << "the tap in the list was ignored";
+    Frames(10);
+    if (auto* swap = select->partyMemberSwapController.Get())
+        ASSERT_TRUE(Taps().Tap(swap->YesButton()));
+    else
+        ASSERT_TRUE(Taps().Tap(select->partyMemberSelectController->YesButton()));
+    ASSERT_TRUE(Reach<&Hub::PartyState>());
+    auto party = hub->TmpPlayerInfo()->GetPartyInfo(hub->TmpPlayerInfo()->partyIndex);
+    ASSERT_TRUE(party);
+    EXPECT_EQ(party->playerMonsterIDList[slot], ids[0]);
+}
+
+TEST_F(MonsterScreenTapsTest, TheInformationScreensButtonsCarryTheirCaptions) {
+    OpenMenuFromHome();
+    ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
+    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    const std::vector<int> ids = FreeMonsters(1);
+    ASSERT_EQ(ids.size(), 1u);
+    ASSERT_TRUE(TapPanel(ids[0]));
+    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    ASSERT_TRUE(RunUntil([&] { return hub->Description() && hub->Description()->view; }));
+    Frames(20);
+    MonsterDescriptionView* view = hub->Description()->view.Get();
+    const std::pair<const char*, engine::Text*> captions[] = {
+        {"feed", view->feedButtonText.Get()},
+        {"lock", view->lockButtonText.Get()},
+        {"skill", view->skillRearrangeButtonText.Get()}};
+    for (const auto& [name, text] : captions) {
+        ASSERT_TRUE(text) << name;
+        EXPECT_TRUE(text->gameObject()->activeInHierarchy()) << name;
+        EXPECT_FALSE(text->text.empty()) << name << " has no caption";
+    }
+    EXPECT_EQ(view->skillRearrangeButtonText->text, "スキル並び替え");
+}
+
+// One feed composed into a base from Home: the result sheet the player ends on names the monster
+// and shows what the composition gave.
+TEST_F(MonsterScreenTapsTest, ACompositionEndsOnASheetThatShowsItsResult) {
+    OpenMenuFromHome();
+    ASSERT_TRUE(Taps().Tap(hub->MainMenu()->compositionMenuButton()));
+    ASSERT_TRUE(Reach<&Hub::CompositionBaseMonsterSelectState>());
+    const std::vector<int> ids = FreeMonsters(2);
+    ASSERT_EQ(ids.size(), 2u);
+    ASSERT_TRUE(TapPanel(ids[0]));
+    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+    MonsterThumbnailController* slot = hub->Composition()->windowB->GetThumbnail(0);
+    ASSERT_TRUE(slot && slot->view);
+    ASSERT_TRUE(Taps().Tap(slot->view->selectButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
+    ASSERT_TRUE(TapPanel(ids[1]));
+    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+    const PlayerMonsterInfo base = *hub->TmpPlayerInfo()->GetMonsterInfoByPlayerMonsterID(ids[0]);
+    const std::string name = MonsterLogic::MasterOf(base)->name;
+    MonsterMessageDialogCController* decide = hub->Composition()->messageC.Get();
+    ASSERT_TRUE(decide && decide->view && decide->view->decideButton);
+    ASSERT_TRUE(Taps().Tap(decide->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&Hub::CompositionPlayerState>());
+    MonsterCompositionPlayer* sheet = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!hub->CompositionPlayer()) return false;
+        sheet = hub->CompositionPlayer()->GetStateView();
+        if (sheet) return true;
+        Taps().TapAt({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
+        return false;
+    }));
+    Frames(30);
+    ASSERT_TRUE(sheet->monsterName);
+    EXPECT_EQ(sheet->monsterName->text, name);
+    ASSERT_TRUE(sheet->level.root && sheet->level.afterText);
+    EXPECT_TRUE(sheet->level.root->activeInHierarchy()) << "the sheet does not show the level";
+    EXPECT_EQ(sheet->level.beforeText->text,
+              engine::Format(TextManager::GetText(AllText::CommonLevelFormat), base.level));
+    EXPECT_FALSE(sheet->level.afterText->text.empty());
+    EXPECT_TRUE(sheet->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(Taps().Tap(sheet->finishbtn.Get()));
+    ASSERT_TRUE(Reach<&Hub::MainState>());
 }
 
 }  // namespace

@@ -60,16 +60,20 @@ TEST_F(FeatureHandlersTest, PresentsAreReceivedIntoTheRecordOnceAndLeaveTheBox) 
     EXPECT_GE(after["gm"].get<int>(), 500);
     EXPECT_GE(after["rm"].get<int>(), 10);
 
-    // 99 more salves pass the maximum of 99 and the monster is not handed over: both stay.
+    // The monster joins the four of a new player's box of 50; 99 more salves pass the maximum of
+    // 99 and stay.
     Json kept = Post(user, "Game/PresentBox/ReceivePresent.php",
                      {{"PresentIDList[]", "6"}, {"PresentIDList[]", "7"}});
-    EXPECT_EQ(kept["receivePresentNum"], 0);
+    EXPECT_EQ(kept["receivePresentNum"], 1);
     EXPECT_EQ(kept["isUnreceivedItemExist"], true);
-    EXPECT_EQ(kept["isUnreceivedMonsterExist"], true);
-    EXPECT_EQ(kept["presentBoxInfoList"].size(), 5u);
+    EXPECT_EQ(kept["isUnreceivedMonsterExist"], false);
+    ASSERT_EQ(kept["updatedPlayerMonsterInfoList"].size(), 1u);
+    EXPECT_EQ(kept["updatedPlayerMonsterInfoList"][0]["monsterID"], 1);
+    EXPECT_EQ(kept["updatedPlayerMonsterInfoList"][0]["playerMonsterID"], 5);
+    EXPECT_EQ(kept["presentBoxInfoList"].size(), 4u);
 
     Json again = Post(user, "Game/PresentBox/ReceivePresent.php", {{"PresentIDList[]", "1"}});
-    EXPECT_EQ(again["presentBoxInfoList"].size(), 5u);
+    EXPECT_EQ(again["presentBoxInfoList"].size(), 4u);
     EXPECT_EQ(again["receivePresentNum"], 0);
     Json bad = Post(user, "Game/PresentBox/ReceivePresent.php", {{"PresentIDList[]", "x"}});
     EXPECT_EQ(bad["Error"], 103);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -46,6 +47,14 @@ DevServer::~DevServer() {
     Stop();
     std::error_code ec;
     if (!m_Root.empty()) fs::remove_all(m_Root, ec);
+    if (m_DefaultDataFolder) fs::remove_all(m_DataDir, ec);
+}
+
+void DevServer::UseDefaultDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (!data || data[0] != '/') return;  // the server would take the real user's folder
+    m_DefaultDataFolder = true;
+    m_DataDir = fs::path(data) / "vandrel-devserver";
 }
 
 std::string DevServer::BaseUrl() const {
@@ -92,15 +101,9 @@ void DevServer::SetClockTo(const engine::DateTime& at) {
     if (m_Root.empty()) return ::testing::AssertionFailure() << "no temporary folder for the devserver";
     if (IsRunning()) return ::testing::AssertionFailure() << "the devserver is running already";
 
-    std::vector<std::string> args = {Executable(),
-                                     "--port",
-                                     "0",
-                                     "--data",
-                                     m_DataDir.string(),
-                                     "--faults",
-                                     m_FaultsFile.string(),
-                                     "--clock",
-                                     m_ClockFile.string()};
+    std::vector<std::string> args = {Executable(), "--port", "0"};
+    if (!m_DefaultDataFolder) args.insert(args.end(), {"--data", m_DataDir.string()});
+    args.insert(args.end(), {"--faults", m_FaultsFile.string(), "--clock", m_ClockFile.string()});
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

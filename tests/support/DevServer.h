@@ -25,6 +25,10 @@ public:
     // Starts the server with --port 0, --data and --faults, then the extra arguments; waits for
     // its first line. Restarting after Stop keeps the data folder, so state carries over.
     ::testing::AssertionResult Start(std::vector<std::string> extraArgs = {});
+    // From the next Start on, no --data: the server keeps its state in its own default folder
+    // under the user's data folder ($XDG_DATA_HOME), as `scripts/play` runs it. That folder is
+    // removed when this object goes.
+    void UseDefaultDataFolder();
     // SIGTERM, then SIGKILL when it has not ended after a few seconds. Returns the exit code, 128 +
     // the signal when a signal ended it, or -1 when it was not running.
     int Stop();
@@ -60,6 +64,7 @@ private:
     std::filesystem::path m_ClockFile;
     std::filesystem::path m_LogFile;
     std::filesystem::path m_CaFile;
+    bool m_DefaultDataFolder = false;
     pid_t m_Pid = -1;
     int m_StdoutFd = -1;
     int m_Port = 0;

@@ -135,7 +135,7 @@ def quest_set():
         symbols_on_map = questcurvelib.symbol_count(script_id)
         quests.append({
             "questID": qid, "enable": 1, "questType": qtype, "questPlayCost": 0 if first else 2 + world + difficulty + (q - 1),
-            "questName": name, "dispRadar": 0 if first else 1, "questScriptID": script_id,
+            "questName": name, "dispRadar": 1, "questScriptID": script_id,
             "questMotifID": AREA_MOTIFS[world][area - 1], "rewardGM": 100 * world + 20 * (area - 1) + 50 * q,
             "rewardRankExp": 30 * world + 10 * q, "rewardRareManureExp": 5 * q,
             "achievementRewardID": n + 1, "pickupID": n + 1, "friendRewardID": n + 1,

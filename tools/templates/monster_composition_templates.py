@@ -341,9 +341,10 @@ def build_description():
         node('evolve', [rect(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 300), size=(1000, 420))]),
         button('btn_prev_monster', (-420, 200), (140, 100), "◀", 44, amin=(0.5, 0)),
         button('btn_next_monster', (420, 200), (140, 100), "▶", 44, amin=(0.5, 0)),
-        button('btn_feed', (-150, 200), (260, 100), "", 34, amin=(0.5, 0)),
+        # No opener sets the feed and rearrangement captions: the screen carries its own.
+        button('btn_feed', (-150, 200), (260, 100), "エサをあげる", 34, amin=(0.5, 0)),
         button('btn_lock', (150, 200), (260, 100), "", 34, amin=(0.5, 0)),
-        button('btn_skill', (0, 80), (420, 90), "", 32, amin=(0.5, 0)),
+        button('btn_skill', (0, 80), (420, 90), "スキル並び替え", 32, amin=(0.5, 0)),
     ])
     write('DescriptionView', tree)
     write('Description', holder('Description', {"component": "MonsterDescriptionController"}))

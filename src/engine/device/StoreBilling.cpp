@@ -11,6 +11,7 @@
 
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Digest.h"
+#include "engine/io/Paths.h"
 
 namespace engine {
 
@@ -110,6 +111,13 @@ Result<> StoreBilling::LoadDefaults(std::string_view text) {
     if (m_KeyFile.empty() && key != config.end() && key->is_string()) {
         std::string path = key->get<std::string>();
         const char* home = std::getenv("HOME");
+        constexpr std::string_view kDataHome = "$XDG_DATA_HOME/";
+        if (path.rfind(kDataHome, 0) == 0) {
+            // The user's data root as the devserver finds its own folder there: $XDG_DATA_HOME
+            // when set, else ~/.local/share.
+            m_KeyFile = Paths::UserDataFolder().parent_path() / path.substr(kDataHome.size());
+            return Result<>::Ok();
+        }
         if (path.rfind("~/", 0) == 0 && home) path = std::string(home) + path.substr(1);
         m_KeyFile = path;
     }

@@ -54,7 +54,8 @@ public:
     // taken from the config's folder.
     Result<> LoadConfig(const std::filesystem::path& file);
     // The same form as text, taking only what is not set yet (a test's own settings stay); a
-    // leading "~/" of the key path is the home folder.
+    // leading "~/" of the key path is the home folder, a leading "$XDG_DATA_HOME/" the user's
+    // data root ($XDG_DATA_HOME when absolute, else ~/.local/share).
     Result<> LoadDefaults(std::string_view text);
     bool HasStateFile() const { return !m_StateFile.empty(); }
     void SetCatalogue(std::vector<ProductDetail> catalogue) { m_Catalogue = std::move(catalogue); }
