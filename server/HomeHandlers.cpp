@@ -151,16 +151,15 @@ std::string AutoRecoverPlayerBP(const ApiRequest&, Session& session) {
 }
 
 // A full BP recovery for the price of the BPRecover pay service; too few stones answer the
-// store's shortage code and take nothing, and so does BP that is full already, with the code of a
-// request the record does not allow: there is nothing to buy.
+// store's shortage code and take nothing. BP that is full already (the device may not have seen
+// the count-down fill it) costs nothing: the answer brings the full BP and the stones as they are.
 std::string RecoverPlayerBP(const ApiRequest&, Session& session) {
     int price = PayServiceLogic::GetBPRecoverPrice();
     if (price < 0) price = c_bpRecoveryStones;
     RecoverPlayerBPTransaction::Response answer;
     int code = ChangePlayer(session, [&](PlayerInfo& player) {
         if (player.rm < price) return VCMng::StoneNotEnoughCode;
-        if (player.bp >= player.maxBP) return c_invalid;
-        player.AddRM(-price);
+        if (player.bp < player.maxBP) player.AddRM(-price);
         player.bp = player.maxBP;
         answer.bp = player.bp;
         answer.rm = player.rm;

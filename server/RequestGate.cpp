@@ -190,12 +190,19 @@ void RequestGate::WatchLoop() {
             for (auto& incoming : m_Incoming) watched.push_back(std::move(incoming));
             m_Incoming.clear();
         }
-        // A returned connection may hold its next request already (sent right behind the last).
+        // A returned connection may hold its next request already (sent right behind the last),
+        // read or still inside the TLS layer, where no poll sees it.
         Clock::time_point now = Clock::now();
-        for (auto& waiting : watched)
-            if (waiting && waiting->handshaken && !waiting->connection.in.empty() &&
-                HoldsWholeRequest(waiting->connection.in, m_Limits))
+        for (auto& waiting : watched) {
+            if (!waiting || !waiting->handshaken) continue;
+            if (SSL_pending(waiting->connection.ssl) > 0 && !Advance(*waiting, now)) {
+                Close(waiting->connection.fd, waiting->connection.ssl);
+                waiting.reset();
+                continue;
+            }
+            if (!waiting->connection.in.empty() && HoldsWholeRequest(waiting->connection.in, m_Limits))
                 Handover(std::move(waiting));
+        }
         std::erase(watched, nullptr);
 
         polls.assign(1, pollfd{m_WakeFd, POLLIN, 0});

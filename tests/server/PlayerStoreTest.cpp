@@ -187,7 +187,7 @@ TEST_F(PlayerStoreTest, PurchasesKeptInAnOlderStoresRecordsMoveToTheirTablesOnOp
         EXPECT_FALSE(open->credited);
         EXPECT_EQ(open->productID, "p500");
         // The open one of the old store holds nothing against the limit: it has no start time.
-        EXPECT_EQ(db.MonthSpending(id, "2026-12", 1), 120);
+        EXPECT_EQ(db.MonthSpending(id, "2026-12", 2), 120);
         EXPECT_TRUE(db.OrderCreditedElsewhere(id, "GPA.1", t2));
         const auto record = *db.LoadPlayer(id);
         EXPECT_FALSE(record["devserver"].contains("purchase"));

@@ -2,6 +2,7 @@
 // balance, with receipts signed as the store stand-in signs them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -263,6 +264,8 @@ TEST_F(PurchaseServer, AStartAbandonedInTheStoreStopsHoldingTheLimitAfterAnHour)
     ASSERT_EQ(Start(kTenThousand).value("result", -1), 0);
     ASSERT_EQ(Start(kTenThousand).value("result", -1), 0);
     EXPECT_EQ(Start(kTenThousand).value("result", -1), 11004);
-    m_Server.SetClockTo(engine::DateTime(2026, 6, 10, 13, 0, 1));
+    // A later write time, so the server sees the clock file change.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    m_Server.SetClockTo(engine::DateTime(2026, 6, 10, 13, 0, 5));
     EXPECT_EQ(Start(kTenThousand).value("result", -1), 0);
 }

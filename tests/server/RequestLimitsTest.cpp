@@ -190,7 +190,7 @@ TEST_F(RequestLimitsTest, SlowSendersBeyondTheWorkersNeitherStarveRequestsNorOut
     ServerClient client(*s_Server, 10);
     LoggedInUser user = CreateAndLogin(client);
     EXPECT_EQ(client.PostJson("v1/Test/Echo.php", user.Common())["Error"], 0);
-    EXPECT_EQ(crowd.OpenSlow(), 150);
+    EXPECT_GT(crowd.OpenSlow(), 128);  // more than there are workers, all the while
 
     // The server cuts each sender at its request's deadline, though it keeps sending.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -219,13 +219,14 @@ TEST_F(SharedRulesTest, ChargesTakeThePayServicePriceAndAShortageTakesNothing) {
         }
     }
 
-    // Full BP has nothing to recover: refused, and no stone is taken.
+    // Full BP has nothing to recover: no stone is taken, and the answer brings the BP as it is.
     UserRecord full = NewUser();
     Edit(full, [&](PlayerInfo& player) {
         player.rm = bpPrice + 7;
         player.bp = player.maxBP;
     });
-    EXPECT_EQ(Post(full, "Game/Home/RecoverPlayerBP.php")["Error"], 10001);
+    EXPECT_EQ(Post(full, "Game/Home/RecoverPlayerBP.php"),
+              (Json{{"Error", 0}, {"bp", 100}, {"rm", bpPrice + 7}}));
     EXPECT_EQ(Record(full)["rm"], bpPrice + 7);
 }
 
@@ -476,12 +477,15 @@ TEST_F(SharedRulesTest, AGiveUpAfterAWonBattleKeepsItsExperienceAndALostLastBatt
         SCOPED_TRACE(testing::Message() << c.won << " of " << c.fought << " won");
         UserRecord user = NewUser();
         Edit(user, [](PlayerInfo& player) { player.bp = player.maxBP; });
-        auto exp = [&] {
+        auto grown = [&] {
             long long sum = 0;
-            for (const Json& monster : Record(user)["monsterList"]) sum += monster["exp"].get<long long>();
+            // Experience counts within the level: a level is worth more than any of it.
+            const Json record = Record(user);
+            for (const Json& monster : record["monsterList"])
+                sum += monster["level"].get<long long>() * 1000000 + monster["exp"].get<long long>();
             return sum;
         };
-        const long long before = exp();
+        const long long before = grown();
         ASSERT_EQ(
             Read<StartQuestResponse>(PostText(user, "Game/Quest/StartQuest.php", {{"Request", start.dump()}}))
                 .result,
@@ -490,9 +494,10 @@ TEST_F(SharedRulesTest, AGiveUpAfterAWonBattleKeepsItsExperienceAndALostLastBatt
         finish.randomBattleCount = c.fought;
         finish.battleMissionData = std::make_shared<BattleMissionData>();
         finish.battleMissionData->battleCount = c.won;
-        ASSERT_EQ(
-            Post(user, "Game/Quest/FinishQuest.php", {{"Request", JsonWrapper::ToJson(finish)}})["Error"], 0);
-        EXPECT_EQ(exp() > before, c.gains);
+        const Json finished =
+            Post(user, "Game/Quest/FinishQuest.php", {{"Request", JsonWrapper::ToJson(finish)}});
+        ASSERT_EQ(finished["Error"], 0);
+        EXPECT_EQ(grown() > before, c.gains);
     }
 }
 

@@ -5,6 +5,7 @@
 // keeps the crowd at its size: a connection the server closes is opened again.
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
@@ -12,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -40,7 +42,8 @@ public:
     ConnectionCrowd(const ConnectionCrowd&) = delete;
     ConnectionCrowd& operator=(const ConnectionCrowd&) = delete;
 
-    // Waits until every member has been connected once (a slow sender: has sent its first line).
+    // Waits until every member has been connected at once, or each at least once (a slow sender:
+    // has sent its first line).
     bool WaitUntilFull(std::chrono::seconds limit) const {
         const auto end = Clock::now() + limit;
         while (Clock::now() < end) {
@@ -60,6 +63,7 @@ private:
         SSL* ssl = nullptr;
         int lines = 0;
         Clock::time_point nextLine{};
+        bool seen = false;  // connected at least once
     };
 
     int Connect() const {
@@ -78,12 +82,22 @@ private:
     static void Drop(Member& m) {
         if (m.ssl) SSL_free(m.ssl);
         if (m.fd >= 0) ::close(m.fd);
+        const bool seen = m.seen;
         m = Member{};
+        m.seen = seen;
     }
     // Whether the server has closed the connection (or sent anything, which it only does to end it).
+    // Over TLS the server's session tickets come after the handshake: those are read and ignored.
     static bool Gone(const Member& m) {
         pollfd p{m.fd, POLLIN, 0};
-        return ::poll(&p, 1, 0) > 0;
+        if (::poll(&p, 1, 0) <= 0) return false;
+        if (!m.ssl) return true;
+        char byte;
+        ERR_clear_error();
+        const int n = SSL_read(m.ssl, &byte, 1);
+        if (n > 0) return true;
+        const int error = SSL_get_error(m.ssl, n);
+        return error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE;
     }
     bool Send(Member& m, const std::string& text) {
         ERR_clear_error();
@@ -100,6 +114,9 @@ private:
             Drop(m);
             return false;
         }
+        // From here on only looked at when readable; a line is a few bytes, always written whole.
+        ::fcntl(m.fd, F_SETFL, ::fcntl(m.fd, F_GETFL, 0) | O_NONBLOCK);
+        m.seen = true;
         m.nextLine = Clock::now() + m_LineEvery;
         return true;
     }
@@ -113,6 +130,7 @@ private:
                     ++m_Closed;
                 }
                 if (m.fd < 0) m.fd = Connect();
+                m.seen = m.seen || m.fd >= 0;
                 idle += m.fd >= 0;
             }
             const auto now = Clock::now();
@@ -135,6 +153,11 @@ private:
             m_OpenSlow = slow;
             if (idle == static_cast<int>(m_Idle.size()) && slow == static_cast<int>(m_Slow.size()))
                 m_Filled = true;
+            // Or once each has been open: the server closes idle ones every few seconds.
+            auto seen = [](const std::vector<Member>& all) {
+                return std::all_of(all.begin(), all.end(), [](const Member& m) { return m.seen; });
+            };
+            if (seen(m_Idle) && seen(m_Slow)) m_Filled = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
