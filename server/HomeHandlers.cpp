@@ -196,6 +196,18 @@ std::string SetTutorialPlayed(const ApiRequest& request, Session& session,
     return code != 0 ? reply::Error(code) : feature::TypedReply(answer);
 }
 
+// Tests: the sender's BP as spending would leave it (0 to maxBP).
+std::string SetPlayerBP(const ApiRequest& request, Session& session) {
+    auto bp = feature::IntField(request, "BP");
+    if (!bp) return reply::Error(reply::c_request);
+    int code = ChangePlayer(session, [&](PlayerInfo& player) {
+        if (*bp < 0 || *bp > player.maxBP) return c_invalid;
+        player.bp = *bp;
+        return 0;
+    });
+    return reply::Error(code);
+}
+
 std::string SetReviewReqDone(const ApiRequest& request, Session&) {
     auto value = feature::IntField(request, "Val");
     if (!value || (*value != 0 && *value != 1)) return reply::Error(reply::c_request);
@@ -293,6 +305,7 @@ void RegisterHomeHandlers(Router& router, const std::filesystem::path& devData) 
                     [devData](const ApiRequest& r, Session& s) { return GetHomeMainInfo(r, s, devData); });
     router.Register("Game/Home/AutoRecoverPlayerBP.php", Router::eFields::Common, AutoRecoverPlayerBP);
     router.Register("Game/Home/RecoverPlayerBP.php", Router::eFields::Common, RecoverPlayerBP);
+    router.Register("Test/SetPlayerBP.php", Router::eFields::Common, SetPlayerBP);
     router.Register("Game/Home/SetTutorialPlayed.php", Router::eFields::Common,
                     [devData](const ApiRequest& r, Session& s) { return SetTutorialPlayed(r, s, devData); });
     router.Register("Game/Home/SetReviewReqDone.php", Router::eFields::Common, SetReviewReqDone);

@@ -1,6 +1,8 @@
 #include "server/RequestGate.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -75,6 +77,10 @@ RequestGate::~RequestGate() {
 }
 
 void RequestGate::Add(int fd) {
+    // Answers are small and written in pieces (head, body): without this each later piece waits
+    // for the client's delayed acknowledgement of the first.
+    const int yes = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     const int flags = ::fcntl(fd, F_GETFL, 0);
     SSL* ssl = flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0 ? SSL_new(m_Context) : nullptr;
     if (!ssl || SSL_set_fd(ssl, fd) != 1) {
