@@ -36,12 +36,18 @@ void ServerCheckUnderACrowd(benchmark::State& state) {
         state.SkipWithError("the crowd did not gather");
         return;
     }
-    ServerClient client(server, 10);
+    // The game's transfers send a form's head and body at once.
+    httplib::SSLClient client("127.0.0.1", server.Port());
+    client.set_ca_cert_path(server.CaFile().c_str());
+    client.enable_server_certificate_verification(true);
+    client.set_read_timeout(10, 0);
+    client.set_tcp_nodelay(true);
+    const std::string body = ServerClient::Encode({{"Request", "0.5"}, {"Platform", "android"}});
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        auto reply =
-            client.Post("v1/Game/Version/ServerCheck.php", {{"Request", "0.5"}, {"Platform", "android"}});
+        auto reply = client.Post("/appli/qz3/v1/Game/Version/ServerCheck.php", body,
+                                 "application/x-www-form-urlencoded");
         const auto end = std::chrono::steady_clock::now();
         if (!reply || reply->status != 200) {
             state.SkipWithError("a check went unanswered");

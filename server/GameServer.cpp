@@ -146,6 +146,11 @@ public:
     void CloseGate() {
         if (m_Gate) m_Gate->Stop();
     }
+    // The library listens with a short queue of connections not yet accepted: a burst of clients
+    // beyond it waits for the kernel's retries (a second and more) before the gate even sees them.
+    void WidenBacklog() {
+        if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
+    }
 
 private:
     // Called on the accepting thread (the inline queue): the gate takes the socket over.
@@ -289,6 +294,7 @@ engine::Result<> GameServer::Open() {
             return engine::Result<>::Fail("cannot bind 127.0.0.1:" + std::to_string(m_Options.port));
         m_Port = m_Options.port;
     }
+    m_Http->WidenBacklog();
     return engine::Result<>::Ok();
 }
 
