@@ -20,6 +20,7 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     void Bind(int index, int value) { Check(sqlite3_bind_int(m_Stmt, index, value)); }
+    void Bind(int index, std::int64_t value) { Check(sqlite3_bind_int64(m_Stmt, index, value)); }
     void Bind(int index, std::string_view value) {
         Check(
             sqlite3_bind_text(m_Stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
@@ -142,6 +143,13 @@ Database::Database(const std::filesystem::path& file, nlohmann::json newPlayer)
             " credited INTEGER NOT NULL DEFAULT 0,"
             " PRIMARY KEY (user_id, tid))");
         Exec("CREATE INDEX IF NOT EXISTS purchases_by_order ON purchases (user_id, order_id)");
+        {
+            // Stores of before the start time: their open purchases hold nothing against the limit.
+            bool hasStart = false;
+            Statement columns(m_Db, "PRAGMA table_info(purchases)");
+            while (columns.Step()) hasStart = hasStart || columns.Text(1) == "started_at";
+            if (!hasStart) Exec("ALTER TABLE purchases ADD COLUMN started_at INTEGER NOT NULL DEFAULT 0");
+        }
         // Stores of before these tables kept the purchases inside the player's record.
         if (!hadPurchases) MovePurchasesOutOfRecords();
     } catch (...) {
@@ -609,7 +617,8 @@ void Database::SetPurchaseYearMonth(int userID, int yearMonth) {
     ++m_Updates;
 }
 
-std::string Database::AddPurchase(int userID, std::string_view productID, int price, std::string_view month) {
+std::string Database::AddPurchase(int userID, std::string_view productID, int price, std::string_view month,
+                                  std::int64_t startedAt) {
     std::lock_guard lock(m_Mutex);
     // The counter and the insert go together: a failed insert must not use up the number.
     std::string tid;
@@ -628,12 +637,14 @@ std::string Database::AddPurchase(int userID, std::string_view productID, int pr
         counter->Step();
         tid = std::to_string(userID) + "-" + std::to_string(next);
         auto insert = Prepare(
-            "INSERT INTO purchases (user_id, tid, product_id, price, month) VALUES (?1, ?2, ?3, ?4, ?5)");
+            "INSERT INTO purchases (user_id, tid, product_id, price, month, started_at)"
+            " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
         insert->Bind(1, userID);
         insert->Bind(2, tid);
         insert->Bind(3, productID);
         insert->Bind(4, price);
         insert->Bind(5, month);
+        insert->Bind(6, startedAt);
         insert->Step();
         ++m_Updates;
         return true;
@@ -653,12 +664,14 @@ std::optional<PurchaseRecord> Database::FindPurchase(int userID, std::string_vie
                           select->Text(3), select->Text(4), select->Int(5) != 0};
 }
 
-int Database::CreditedSpending(int userID, std::string_view month) {
+int Database::MonthSpending(int userID, std::string_view month, std::int64_t openSince) {
     std::lock_guard lock(m_Mutex);
     auto select = Prepare(
-        "SELECT COALESCE(SUM(price), 0) FROM purchases WHERE user_id = ?1 AND credited <> 0 AND month = ?2");
+        "SELECT COALESCE(SUM(price), 0) FROM purchases WHERE user_id = ?1 AND month = ?2"
+        " AND (credited <> 0 OR started_at >= ?3)");
     select->Bind(1, userID);
     select->Bind(2, month);
+    select->Bind(3, openSince);
     return select->Step() ? select->Int(0) : 0;
 }
 

@@ -112,11 +112,14 @@ public:
     // never rewrites the player's record. A birthday is year * 100 + month, 0 when none.
     int PurchaseYearMonth(int userID);
     void SetPurchaseYearMonth(int userID, int yearMonth);
-    // Opens a purchase under the user's next transaction id ("<userID>-<n>") and answers the id.
-    std::string AddPurchase(int userID, std::string_view productID, int price, std::string_view month);
+    // Opens a purchase started at `startedAt` (Unix seconds) under the user's next transaction id
+    // ("<userID>-<n>") and answers the id.
+    std::string AddPurchase(int userID, std::string_view productID, int price, std::string_view month,
+                            std::int64_t startedAt);
     std::optional<PurchaseRecord> FindPurchase(int userID, std::string_view tid);
-    // The yen of the user's credited purchases of a month.
-    int CreditedSpending(int userID, std::string_view month);
+    // The yen of the user's purchases of a month that are credited or were started at `openSince`
+    // or later and are not credited yet.
+    int MonthSpending(int userID, std::string_view month, std::int64_t openSince);
     // Whether a credited purchase of the user other than `exceptTid` holds the receipt's order id.
     bool OrderCreditedElsewhere(int userID, std::string_view orderId, std::string_view exceptTid);
     void MarkPurchaseCredited(int userID, std::string_view tid, std::string_view orderId);

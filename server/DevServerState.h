@@ -43,10 +43,13 @@ struct QuestRunState {
     int friendRewardID = 0;
     float monsterExpRate = 1.0f;
     float buddyExpRate = 1.0f;
+    // The start that opened the run and its answer: the same start again is answered with it.
+    std::string startKey;
+    std::string startReply;
 
     FIELDS(runID, questID, worldID, areaID, difficulty, partyIndex, supporterUserID, supporterJson,
            randomBattleIDs, randomRewardsJson, achievementRewardID, friendRewardID, monsterExpRate,
-           buddyExpRate)
+           buddyExpRate, startKey, startReply)
 };
 
 // How often the player has made one exchange of the item exchange.
@@ -96,6 +99,13 @@ struct RaidBossRef {
     FIELDS(encounterUserID, playerRaidBossID)
 };
 
+// The player's points in a raid event that has given way to a later one.
+struct RaidEventPoints {
+    int eventID = 0;
+    int points = 0;
+    FIELDS(eventID, points)
+};
+
 struct DevServerState {
     // None until the box is first read, when it is filled from the initial fixture.
     std::optional<RecordList<StoredPresent>> presentBox;
@@ -129,12 +139,15 @@ struct DevServerState {
     std::shared_ptr<RaidBossState> raidMet;
     std::string raidSupporterJson;
     std::shared_ptr<RaidBossRef> raidLast;
-    // Event points of raid wins, for raidPointEventID.
+    // Event points of raid wins, for raidPointEventID; those of earlier raid events, for the
+    // player's records of closed events.
     int raidPointEventID = 0;
     int raidPoints = 0;
+    std::vector<RaidEventPoints> raidEventHistory;
 
     FIELDS(presentBox, loginBonus, bpRecoverySec, bpCountedAt, friends, friendRequestsSent,
            friendRequestsReceived, comment, goldShopPurchases, stoneShopPurchases, exchangeCounts, questRun,
            questRunCount, lastFinishReply, boxSummon, friendVerminRewardDay, raidBosses, raidBossCount,
-           raidBossWinCount, raidJoined, raidMet, raidSupporterJson, raidLast, raidPointEventID, raidPoints)
+           raidBossWinCount, raidJoined, raidMet, raidSupporterJson, raidLast, raidPointEventID, raidPoints,
+           raidEventHistory)
 };

@@ -1,10 +1,16 @@
 #include "server/GameServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -17,6 +23,7 @@
 #include "server/PageHandlers.h"
 #include "server/PlayerHandlers.h"
 #include "server/Reply.h"
+#include "server/RequestGate.h"
 #include "server/ServerLog.h"
 #include "server/TestHandlers.h"
 
@@ -24,14 +31,142 @@ namespace {
 
 constexpr const char* c_host = "127.0.0.1";
 constexpr const char* c_json = "application/json";
-// Every connection holds a worker while it is open, idle ones included, and hanging requests
-// hold theirs until the client leaves: far more workers than the client ever opens connections,
-// so a few idle or hanging ones never keep a request waiting.
+// Workers serve whole requests only (the gate waits for the rest), so only hanging and delayed
+// answers hold one for long.
 constexpr size_t c_workers = 128;
-// A connection that sends nothing (no handshake, no request, no body) lets go of its worker after
-// this; the client sends each request whole.
+// A worker reading past what the gate held (a chunked body) waits this long for each piece, and
+// never past the request's deadline.
 constexpr time_t c_readTimeoutSec = 3;
 constexpr time_t c_writeTimeoutSec = 5;
+// How long a kept-alive connection may wait for its next request.
+constexpr time_t c_keptAliveSec = 2;
+
+// The library's stream over a connection of the gate: first the bytes the gate has read.
+class GateStream : public httplib::Stream {
+public:
+    explicit GateStream(RequestGate::Connection& c) : m_C(c) {}
+
+    bool is_readable() const override {
+        return m_C.consumed < m_C.in.size() || SSL_pending(m_C.ssl) > 0 || Wait(POLLIN, ReadWait());
+    }
+    bool is_writable() const override { return Wait(POLLOUT, c_writeTimeoutSec * 1000); }
+
+    ssize_t read(char* ptr, size_t size) override {
+        if (m_C.consumed < m_C.in.size()) {
+            const size_t n = std::min(size, m_C.in.size() - m_C.consumed);
+            std::memcpy(ptr, m_C.in.data() + m_C.consumed, n);
+            m_C.consumed += n;
+            return static_cast<ssize_t>(n);
+        }
+        const int chunk = static_cast<int>(std::min<size_t>(size, 1 << 20));
+        for (;;) {
+            ERR_clear_error();
+            const int n = SSL_read(m_C.ssl, ptr, chunk);
+            if (n > 0) return n;
+            const int error = SSL_get_error(m_C.ssl, n);
+            if (error == SSL_ERROR_ZERO_RETURN) return 0;
+            const short event = error == SSL_ERROR_WANT_READ    ? POLLIN
+                                : error == SSL_ERROR_WANT_WRITE ? POLLOUT
+                                                                : 0;
+            if (event == 0 || !Wait(event, ReadWait())) return -1;
+        }
+    }
+    ssize_t write(const char* ptr, size_t size) override {
+        if (size == 0) return 0;
+        const int chunk = static_cast<int>(std::min<size_t>(size, 1 << 20));
+        for (;;) {
+            ERR_clear_error();
+            const int n = SSL_write(m_C.ssl, ptr, chunk);
+            if (n > 0) return n;
+            const int error = SSL_get_error(m_C.ssl, n);
+            const short event = error == SSL_ERROR_WANT_WRITE  ? POLLOUT
+                                : error == SSL_ERROR_WANT_READ ? POLLIN
+                                                               : 0;
+            if (event == 0 || !Wait(event, c_writeTimeoutSec * 1000)) return -1;
+        }
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(false, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(true, ip, port); }
+    socket_t socket() const override { return m_C.fd; }
+
+private:
+    // Milliseconds a read may wait: the read time-out, cut at the request's deadline.
+    long long ReadWait() const {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(m_C.deadline - RequestGate::Clock::now()).count();
+        return std::clamp<long long>(left, 0, c_readTimeoutSec * 1000);
+    }
+    bool Wait(short event, long long ms) const {
+        pollfd p{m_C.fd, event, 0};
+        int ready;
+        do {
+            ready = ::poll(&p, 1, static_cast<int>(ms));
+        } while (ready < 0 && errno == EINTR);
+        return ready > 0 && (p.revents & (event | POLLHUP)) != 0;
+    }
+    void Address(bool local, std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        auto* raw = reinterpret_cast<sockaddr*>(&address);
+        if ((local ? ::getsockname(m_C.fd, raw, &length) : ::getpeername(m_C.fd, raw, &length)) != 0 ||
+            address.ss_family != AF_INET)
+            return;
+        const auto* in = reinterpret_cast<const sockaddr_in*>(&address);
+        char text[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, &in->sin_addr, text, sizeof text);
+        ip = text;
+        port = ntohs(in->sin_port);
+    }
+
+    RequestGate::Connection& m_C;
+};
+
+// Runs every accepted connection through the gate instead of a worker of its own.
+class InlineQueue : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> fn) override { fn(); }
+    void shutdown() override {}
+};
+
+}  // namespace
+
+class GameServer::GatedServer : public httplib::SSLServer {
+public:
+    using httplib::SSLServer::SSLServer;
+
+    void OpenGate(RequestGate::Limits limits) {
+        m_Gate = std::make_unique<RequestGate>(ssl_context(), limits, [this](RequestGate::Connection& c) {
+            GateStream stream(c);
+            bool closed = false;
+            const bool served =
+                process_request(stream, false, closed, [&](httplib::Request& req) { req.ssl = c.ssl; });
+            return served && !closed;
+        });
+    }
+    void CloseGate() {
+        if (m_Gate) m_Gate->Stop();
+    }
+    // The library listens with a short queue of connections not yet accepted: a burst of clients
+    // beyond it waits for the kernel's retries (a second and more) before the gate even sees them.
+    void WidenBacklog() {
+        if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
+    }
+
+private:
+    // Called on the accepting thread (the inline queue): the gate takes the socket over.
+    bool process_and_close_socket(socket_t sock) override {
+        if (!m_Gate) {
+            ::close(sock);
+            return false;
+        }
+        m_Gate->Add(sock);
+        return true;
+    }
+
+    std::unique_ptr<RequestGate> m_Gate;
+};
+
+namespace {
 // The largest body of any request: the client's biggest forms (a quest finish with its whole
 // result, past 8 KB) stay far below it. A longer body is refused with 413 before a handler sees it.
 constexpr size_t c_maxBody = 256 * 1024;
@@ -46,7 +181,8 @@ GameServer::GameServer(ServerOptions options)
       m_Router(m_Options.minServerVer),
       m_Downloads(m_Options.DevDataFolder("download")),
       m_Versions(std::make_unique<VersionSource>(
-          m_Options.versionsFile.empty() ? m_Options.devDataDir / "version.json" : m_Options.versionsFile)) {
+          m_Options.versionsFile.empty() ? m_Options.devDataDir / "version.json" : m_Options.versionsFile,
+          m_Options.devDataDir / "master", m_Options.dataDir / "master-version.json")) {
     RegisterAccountHandlers(m_Router);
     RegisterTestHandlers(m_Router);
     RegisterVersionHandlers(m_Router, *m_Versions, m_Options.devDataDir, m_Options.minServerVer);
@@ -103,11 +239,15 @@ engine::Result<> GameServer::Open() {
         return engine::Result<>::Fail(std::string("store: ") + e.what());
     }
 
-    m_Http = std::make_unique<httplib::SSLServer>(m_Tls.serverCert.c_str(), m_Tls.serverKey.c_str());
+    m_Http = std::make_unique<GatedServer>(m_Tls.serverCert.c_str(), m_Tls.serverKey.c_str());
     if (!m_Http->is_valid()) return engine::Result<>::Fail("cannot load " + m_Tls.serverCert.string());
-    m_Http->new_task_queue = [] { return new httplib::ThreadPool(c_workers); };
-    // An idle kept-alive connection holds back shutdown until this runs out.
-    m_Http->set_keep_alive_timeout(2);
+    RequestGate::Limits limits;
+    limits.maxBody = c_maxBody;
+    limits.workers = c_workers;
+    limits.keptAlive = std::chrono::seconds(c_keptAliveSec);
+    m_Http->OpenGate(limits);
+    m_Http->new_task_queue = [] { return new InlineQueue; };
+    m_Http->set_keep_alive_timeout(c_keptAliveSec);
     m_Http->set_keep_alive_max_count(1000000);
     m_Http->set_read_timeout(c_readTimeoutSec, 0);
     m_Http->set_write_timeout(c_writeTimeoutSec, 0);
@@ -154,6 +294,7 @@ engine::Result<> GameServer::Open() {
             return engine::Result<>::Fail("cannot bind 127.0.0.1:" + std::to_string(m_Options.port));
         m_Port = m_Options.port;
     }
+    m_Http->WidenBacklog();
     return engine::Result<>::Ok();
 }
 
@@ -161,6 +302,8 @@ bool GameServer::Run() {
     m_InRun = true;
     bool ok = true;
     if (!m_Stopping) ok = m_Http->listen_after_bind();
+    // Waiting connections close; requests being served end first (hanging ones see the stop).
+    m_Http->CloseGate();
     m_RunDone = true;
     return ok || m_Stopping;
 }

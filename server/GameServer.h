@@ -59,10 +59,13 @@ private:
     void HangUntilGone(const httplib::Request& req);
     static void DropConnection(const httplib::Request& req);
 
+    // The library's server with the connections kept by a RequestGate.
+    class GatedServer;
+
     ServerOptions m_Options;
     TlsFiles m_Tls;
     std::unique_ptr<Database> m_Db;
-    std::unique_ptr<httplib::SSLServer> m_Http;
+    std::unique_ptr<GatedServer> m_Http;
     Router m_Router;
     DownloadTree m_Downloads;
     std::unique_ptr<VersionSource> m_Versions;

@@ -25,6 +25,7 @@ using namespace game_rules;
 constexpr int c_bpRecoveryStones = 5;
 // Hours a login-bonus reward stays in the box.
 constexpr int c_loginBonusHours = 720;
+constexpr int c_tutorialPresentStones = 5;
 constexpr std::int64_t c_secondsPerHour = 3600;
 
 }  // namespace
@@ -150,14 +151,15 @@ std::string AutoRecoverPlayerBP(const ApiRequest&, Session& session) {
 }
 
 // A full BP recovery for the price of the BPRecover pay service; too few stones answer the
-// store's shortage code and take nothing.
+// store's shortage code and take nothing. BP that is full already (the device may not have seen
+// the count-down fill it) costs nothing: the answer brings the full BP and the stones as they are.
 std::string RecoverPlayerBP(const ApiRequest&, Session& session) {
     int price = PayServiceLogic::GetBPRecoverPrice();
     if (price < 0) price = c_bpRecoveryStones;
     RecoverPlayerBPTransaction::Response answer;
     int code = ChangePlayer(session, [&](PlayerInfo& player) {
         if (player.rm < price) return VCMng::StoneNotEnoughCode;
-        player.AddRM(-price);
+        if (player.bp < player.maxBP) player.AddRM(-price);
         player.bp = player.maxBP;
         answer.bp = player.bp;
         answer.rm = player.rm;
@@ -166,14 +168,44 @@ std::string RecoverPlayerBP(const ApiRequest&, Session& session) {
     return code != 0 ? reply::Error(code) : feature::TypedReply(answer);
 }
 
-std::string SetTutorialPlayed(const ApiRequest& request, Session& session) {
+// The thanks for watching a tutorial movie to its end, once per tutorial: the present of
+// replies/Game/Home/TutorialPresent.json (type, id, num), else 5 stones, into the present box.
+std::string SetTutorialPlayed(const ApiRequest& request, Session& session,
+                              const std::filesystem::path& devData) {
     auto id = feature::IntField(request, "ID");
     if (!id) return reply::Error(reply::c_request);
-    int code = ChangePlayer(session, [&](PlayerInfo& player) {
+    SetTutorialPlayedTransaction::Response answer;
+    answer.type = eObjectType::RM;
+    answer.id = 0;
+    answer.num = c_tutorialPresentStones;
+    if (auto fixture = feature::Fixture<SetTutorialPlayedTransaction::Response>(
+            devData, "Game/Home/TutorialPresent.php"))
+        if (fixture->num > 0) {
+            answer.type = fixture->type;
+            answer.id = fixture->id;
+            answer.num = fixture->num;
+        }
+    int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+        // Watched before: the thanks was given then.
+        if (player.CheckTutorialPlayed(*id)) return c_invalid;
         player.AddTutorialPlayed(*id);
+        AddPresent(PresentBox(player, state, devData), player.userID, "ムービー視聴のお礼", answer.type,
+                   answer.id, answer.num, c_loginBonusHours);
         return 0;
     });
-    return code != 0 ? reply::Error(code) : feature::TypedReply(SetTutorialPlayedTransaction::Response{});
+    return code != 0 ? reply::Error(code) : feature::TypedReply(answer);
+}
+
+// Tests: the sender's BP as spending would leave it (0 to maxBP).
+std::string SetPlayerBP(const ApiRequest& request, Session& session) {
+    auto bp = feature::IntField(request, "BP");
+    if (!bp) return reply::Error(reply::c_request);
+    int code = ChangePlayer(session, [&](PlayerInfo& player) {
+        if (*bp < 0 || *bp > player.maxBP) return c_invalid;
+        player.bp = *bp;
+        return 0;
+    });
+    return reply::Error(code);
 }
 
 std::string SetReviewReqDone(const ApiRequest& request, Session&) {
@@ -289,7 +321,9 @@ void RegisterHomeHandlers(Router& router, const std::filesystem::path& devData) 
                     [devData](const ApiRequest& r, Session& s) { return GetHomeMainInfo(r, s, devData); });
     router.Register("Game/Home/AutoRecoverPlayerBP.php", Router::eFields::Common, AutoRecoverPlayerBP);
     router.Register("Game/Home/RecoverPlayerBP.php", Router::eFields::Common, RecoverPlayerBP);
-    router.Register("Game/Home/SetTutorialPlayed.php", Router::eFields::Common, SetTutorialPlayed);
+    router.Register("Test/SetPlayerBP.php", Router::eFields::Common, SetPlayerBP);
+    router.Register("Game/Home/SetTutorialPlayed.php", Router::eFields::Common,
+                    [devData](const ApiRequest& r, Session& s) { return SetTutorialPlayed(r, s, devData); });
     router.Register("Game/Home/SetReviewReqDone.php", Router::eFields::Common, SetReviewReqDone);
     router.Register("Game/Home/UpdateLocation.php", Router::eFields::Common, UpdateLocation);
     feature::RegisterFixture(router, devData, "Test/Mission/TestMission.php");

@@ -37,6 +37,10 @@ constexpr int c_future = 10002;
 constexpr int c_badDate = 10003;
 
 constexpr const char* c_packageName = "jp.tevrin.vandrel";
+// How long a started purchase that has not been credited holds its price against the monthly
+// limit: the store charges within minutes of a start, and one abandoned in the store (never to be
+// validated) must not close the month.
+constexpr std::int64_t kOpenPurchaseHoldSec = 60 * 60;
 
 std::span<const std::uint8_t> Bytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -112,15 +116,18 @@ std::string StartPurchase(const ApiRequest& request, Session& session, const std
     Database& db = session.db;
     const int userID = session.user->userID;
     const std::string month = MonthText();
+    const std::int64_t now = NowSeconds();
     std::string tid;
     // The limit check and the new purchase in one transaction: two starts never both pass it.
     const bool opened = db.InTransaction([&] {
         // The limit needs the birthday: without one nothing is sold.
         const int yearMonth = db.PurchaseYearMonth(userID);
         if (yearMonth == 0) return false;
+        // Purchases started and not yet credited count as spent: their charges may still come.
         if (const int limit = MonthlyLimit(yearMonth))
-            if (db.CreditedSpending(userID, month) + product->price > limit) return false;
-        tid = db.AddPurchase(userID, product->id, product->price, month);
+            if (db.MonthSpending(userID, month, now - kOpenPurchaseHoldSec) + product->price > limit)
+                return false;
+        tid = db.AddPurchase(userID, product->id, product->price, month, now);
         return true;
     });
     if (!opened) return Result(c_limit);
@@ -146,6 +153,13 @@ std::string ValidateReceipt(const ApiRequest& request, Session& session, const s
     const std::string orderId = receipt.value("orderId", "");
     const std::string productID = receipt.value("productId", "");
     if (orderId.empty()) return Result(c_unreadable);
+    // The store signs the transaction it was charged for into the receipt: shown under any other
+    // transaction, of this player or another, it credits nothing. Receipts of before the binding
+    // carry none and keep to the player's own transactions.
+    const auto payload = receipt.find("developerPayload");
+    if (payload != receipt.end() && (!payload->is_string() || !payload->get<std::string>().empty()) &&
+        *payload != *tid)
+        return Result(c_otherTransaction);
     const auto product = FindProduct(devData, productID);
     Database& db = session.db;
     const int userID = session.user->userID;

@@ -126,6 +126,12 @@ std::optional<StartForm> ReadStartForm(const ApiRequest& request) {
     return form;
 }
 
+std::string StartKey(const StartForm& f) {
+    return std::to_string(f.worldID) + "/" + std::to_string(f.areaID) + "/" + std::to_string(f.questID) +
+           "/" + std::to_string(f.difficulty) + "/" + std::to_string(f.partyIndex) + "/" +
+           std::to_string(f.supporterUserID) + "/" + std::to_string(f.supporterPlayerMonsterID);
+}
+
 // Draws the run's random battles by encounterRate, in encounter order.
 std::vector<int> DrawRandomBattles(int questID) {
     auto battles = QuestDataManager::Instance()->GetQuestRandomBattleMasterInfoList(questID);
@@ -242,8 +248,18 @@ std::string StartQuest(const ApiRequest& request, Session& session, const std::f
                 candidate->monsterInfo->playerMonsterID == form->supporterPlayerMonsterID)
                 supporter = candidate;
 
+    const std::string startKey = StartKey(*form);
     StartQuestResponse answer;
+    std::string repeated;
     int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
+        // One run at a time: the start of the standing run, sent again (a double tap, a re-post,
+        // a start whose answer was lost), gets that run's answer and pays nothing more.
+        if (const auto& standing = state.questRun; standing && player.questID == standing->questID &&
+                                                   !standing->startReply.empty() &&
+                                                   standing->startKey == startKey) {
+            repeated = standing->startReply;
+            return 0;
+        }
         auto quest = QuestDataManager::Instance()->GetQuestMasterInfo(form->questID);
         answer.bp = player.bp;
         answer.bpRecvSec = SecondsUntilFullBP(player, state);
@@ -299,12 +315,15 @@ std::string StartQuest(const ApiRequest& request, Session& session, const std::f
         player.questFriendRewardID = answer.friendRewardID;
         player.questAdditionalFeedingRandomNumber = answer.additionalFeedingRandomNumber;
         ++player.GetQuestInfo(form->questID)->playCount;
-        state.questRun = std::move(run);
         state.lastFinishReply.clear();
         answer.bpRecvSec = SecondsUntilFullBPAfterChange(player, state, bpBefore);
+        run->startKey = startKey;
+        run->startReply = feature::TypedReply(answer);
+        state.questRun = std::move(run);
         return 0;
     });
     if (code != 0) return reply::Error(code);
+    if (!repeated.empty()) return repeated;
     return feature::TypedReply(answer);
 }
 
@@ -438,10 +457,12 @@ FinishQuestResponse GrantFinish(PlayerInfo& player, DevServerState& state, const
             membersBefore.push_back(JsonWrapper::ToJson(*member));
         }
 
-    // The party keeps what it won in battle; a run that ends without its goal may have ended on
-    // a lost battle, which gives nothing.
+    // The party keeps what it won in battle. A run that ends without its goal ended on a lost
+    // battle, which gives nothing, when it won fewer battles than it fought; a give-up after a
+    // won battle keeps that battle. A finish that does not count its wins is taken as lost.
     auto battles = quest_grants::FoughtBattles(finish, run.randomBattleIDs);
-    if (!finish.isClear && !battles.empty()) battles.pop_back();
+    const int won = finish.battleMissionData ? finish.battleMissionData->battleCount : 0;
+    if (!finish.isClear && !battles.empty() && won < static_cast<int>(battles.size())) battles.pop_back();
     quest_grants::GrantBattleExp(members, battles, run.monsterExpRate);
     if (finish.isClear && quest) {
         auto rewards =

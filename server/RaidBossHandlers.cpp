@@ -315,7 +315,12 @@ std::shared_ptr<ObjectInfo> Reward(const MasterList<TRow>& rows, int groupID, in
 
 // The player's points in the raid event; those of an earlier event are dropped.
 void AddEventPoints(DevServerState& state, int eventID, int points) {
-    if (state.raidPointEventID != eventID) state.raidPoints = 0;
+    if (state.raidPointEventID != eventID) {
+        // The earlier event's points stay for the records of closed events.
+        if (state.raidPointEventID != 0 && state.raidPoints > 0)
+            state.raidEventHistory.push_back({state.raidPointEventID, state.raidPoints});
+        state.raidPoints = 0;
+    }
     state.raidPointEventID = eventID;
     state.raidPoints += points;
 }
@@ -339,7 +344,8 @@ std::string ReportRaidBossBattleProgress(const ApiRequest& request, Session& ses
     answer.candidateNameList.emplace();
     bool ended = false, won = false, offerRescue = false;
     int eventID = 0;
-    std::vector<int> others;  // the other participants of a win
+    std::vector<int> others;                   // the other participants of a win
+    std::shared_ptr<ObjectInfo> finderReward;  // when another than the finder won
     bool changed =
         ChangeBoss(session, finder, number, [&](RaidBossState& boss, PlayerInfo&, DevServerState& state) {
             auto master = RaidBossLogic::GetRaidBossMasterInfo(boss.raidBossID);
@@ -368,9 +374,16 @@ std::string ReportRaidBossBattleProgress(const ApiRequest& request, Session& ses
                         if (e.userID != self) others.push_back(e.userID);
                     }
                     auto* raid = RaidBossDataManager::Instance();
-                    if (master && finder == self)
-                        answer.encounterRewardInfo = Reward(raid->GetRaidBossEncounterRewardMasterInfoList(),
-                                                            master->encounterRewardGroupID, boss.level);
+                    // The finder's encounter reward, whoever deals the last blow: a rescuer's win
+                    // sends it to the finder's box.
+                    if (master) {
+                        auto encounter = Reward(raid->GetRaidBossEncounterRewardMasterInfoList(),
+                                                master->encounterRewardGroupID, boss.level);
+                        if (finder == self)
+                            answer.encounterRewardInfo = std::move(encounter);
+                        else
+                            finderReward = std::move(encounter);
+                    }
                     if (master)
                         answer.winRewardInfo = Reward(raid->GetRaidBossWinRewardMasterInfoList(),
                                                       finder == self ? master->encounterWinRewardGroupID
@@ -404,6 +417,13 @@ std::string ReportRaidBossBattleProgress(const ApiRequest& request, Session& ses
     for (int user : others)
         ChangePlayer(session, user, [&](PlayerInfo&, DevServerState& state) {
             AddEventPoints(state, eventID, answer.winPoint);
+            return 0;
+        });
+    if (finderReward)
+        ChangePlayer(session, finder, [&](PlayerInfo& player, DevServerState& state) {
+            AddPresent(PresentBox(player, state, devData), player.userID, "レイドボス討伐報酬",
+                       finderReward->objectType, finderReward->objectID, finderReward->objectNum,
+                       kRewardHours);
             return 0;
         });
     return feature::TypedReply(answer);
@@ -523,6 +543,24 @@ void RecordEncounter(PlayerInfo& player, DevServerState& state) {
     player.raidBossBattlePlayerRaidBossID = met.playerRaidBossID;
     ++player.raidBossEncounterCount;
     state.raidSupporterJson = state.questRun ? state.questRun->supporterJson : std::string();
+}
+
+std::vector<RaidEventPoints> EventPoints(Session& session, int userID) {
+    std::vector<RaidEventPoints> points;
+    ReadPlayer(session, userID, [&](PlayerInfo&, DevServerState& state) {
+        points = state.raidEventHistory;
+        if (state.raidPointEventID != 0) points.push_back({state.raidPointEventID, state.raidPoints});
+    });
+    return points;
+}
+
+int EventRanking(Session& session, int eventID, int points) {
+    if (points <= 0) return 0;
+    int ranking = 1;
+    for (int userID : session.db.RecentUserIDs(session.user->userID, kPlayerScan))
+        for (const RaidEventPoints& other : EventPoints(session, userID))
+            if (other.eventID == eventID && other.points > points) ++ranking;
+    return ranking;
 }
 
 }  // namespace raid_boss

@@ -19,5 +19,9 @@ std::shared_ptr<StartQuestResponse::RaidBossInfo> DrawEncounter(const PlayerInfo
 void RecordEncounter(PlayerInfo& player, DevServerState& state);
 // The sender's battles, met and joined, as the home's main information lists them.
 RecordList<PlayerRaidBossBattleInfo> BattleList(Session& session);
+// A player's points in each raid event taken part in, the current one last.
+std::vector<RaidEventPoints> EventPoints(Session& session, int userID);
+// The sender's place in a raid event by points among the stored players; 0 without points.
+int EventRanking(Session& session, int eventID, int points);
 
 }  // namespace raid_boss

@@ -192,7 +192,7 @@ void AndroidPayment::OnInventory(const std::vector<StorePurchase>& owned,
         }
         if (startUrl.empty()) {
             mState = 3;
-            Store().PurchaseProduct(mNowItem.productid);
+            Store().PurchaseProduct(mNowItem.productid, mTransactionID);
             return;
         }
         startPurchase(startUrl, startPost, startFunc);
@@ -308,7 +308,9 @@ void AndroidPayment::startPurchaseSeq() {
     }
     DebugLog(mBackUp.ResultString());
     mState = 3;
-    Store().PurchaseProduct(mNowItem.productid);
+    // The transaction goes into the store's signed record: the game server credits the receipt to
+    // this transaction and player only.
+    Store().PurchaseProduct(mNowItem.productid, mTransactionID);
 }
 
 void AndroidPayment::recieptSeq() {

@@ -37,6 +37,7 @@
 #include "monster/DoravazUzuroPlateController.h"
 #include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterThumbnailController.h"
+#include "net/WebAct.h"
 #include "net/master/GetMastArenaInfoResponse.h"
 #include "net/master/GetMastBattleInfoResponse.h"
 #include "net/master/GetMastEventInfoResponse.h"
@@ -305,6 +306,17 @@ TEST_F(ArenaScreensTest, AFailedPartySaveStopsBeforeTheBattle) {
 
 TEST_F(ArenaScreensTest, WithoutAnOpenEventTheTopSaysSoAndShowsTheNextEvent) {
     OnlyTheComingSeason();
+    {
+        // A closed arena event the player took part in, for the record screen.
+        WebAct* web = WebAct::Create();
+        web->SetURL("Test/SetArenaEventRecord.php");
+        web->AddField("ArenaEventID", "4");
+        web->AddField("ArenaPoint", "2450");
+        web->AddField("ArenaRanking", "12");
+        bool sent = false;
+        web->StartAccess([&] { sent = true; });
+        ASSERT_TRUE(RunUntil([&] { return sent; }));
+    }
     EnterHome();
     PassNoticesToIdleHub();
     HomeTopController* top = Home()->topController.Get();

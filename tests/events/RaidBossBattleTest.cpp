@@ -359,6 +359,17 @@ TEST_F(RaidBossBattleTest, AFinderWhoLosesAsksAFriendWhoseSortieSeesTheOthersDam
         ASSERT_TRUE(standing);
         EXPECT_EQ(standing->eventPoint, 300) << device->userID;
     }
+    // The finder's encounter reward waits in the finder's present box; the friend has none.
+    auto rewardsIn = [&](const Device& device) {
+        Use(device);
+        int rewards = 0;
+        auto box = nlohmann::json::parse(Send("Game/PresentBox/GetPresentBoxInfo.php", {}));
+        for (const auto& present : box["presentBoxInfoList"])
+            if (present.value("title", "") == "レイドボス討伐報酬") ++rewards;
+        return rewards;
+    };
+    EXPECT_EQ(rewardsIn(finder), 1);
+    EXPECT_EQ(rewardsIn(friendDevice), 1);  // the friend's own win reward
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "home/HomeTopController.h"
 #include "home/HomeWindowTest.h"
 #include "monster/MonsterMenuBGController.h"
+#include "net/WebAct.h"
 #include "shop/RStoreMng.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
@@ -40,6 +41,16 @@ protected:
         StartStoneManager();
         ASSERT_EQ(VCMng::GetStoneNum(), 10);
     }
+    // BP spent on the server as on the device, so the recovery has something to sell.
+    void SpendBP(int bp) {
+        Player()->bp = bp;
+        WebAct* web = WebAct::Create();
+        web->SetURL("Test/SetPlayerBP.php");
+        web->AddField("BP", bp);
+        bool sent = false;
+        web->StartAccess([&] { sent = true; });
+        ASSERT_TRUE(RunUntil([&] { return sent; }));
+    }
     void Show() {
         results.clear();
         flow->Show(header.Get(), top.Get(), bottom.Get(), UIController::GetUICanvas(),
@@ -73,7 +84,7 @@ TEST_F(BPRecoverTest, BPIsRecoveredForTheServicePriceDownToTheLastStone) {
     // 10 stones: twice at 5 each, the second leaving none; a third asks to buy stones.
     for (int left : {5, 0}) {
         SCOPED_TRACE(left);
-        Player()->bp = 20;
+        SpendBP(20);
         Show();
         ASSERT_EQ(Shown(), c_Price);
         EXPECT_TRUE(TapYes());

@@ -2,7 +2,9 @@
 // mapped onto its record by the facade.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "data/PlayerInfo.h"
 #include "frame/GlobalMgr.h"
 #include "home/PresentBoxDataManager.h"
+#include "net/WebAct.h"
 #include "support/FeatureEndpoints.h"
 #include "support/LogCapture.h"
 #include "support/NetTest.h"
@@ -50,8 +53,8 @@ const std::vector<std::string> c_common = {"UserID",     "Nonce",     "ServerVer
 // What the devserver answers for this user (no farm, no stones, no such other user).
 eNetworkError Expected(const std::string& path) {
     if (path.rfind("Game/Farm/", 0) == 0) return eNetworkError(10001);
-    // Too few stones for the price of BP recovery and of the continue.
-    if (path == "Game/Home/RecoverPlayerBP.php") return eNetworkError(40007);
+    // Too few stones for the continue; the BP recovery's price the tutorial movie's thanks paid
+    // (its stones came with the present box).
     if (path == "Game/Battle/ContinueBattle.php") return eNetworkError(40007);
     // The shops sell only what they list, and a stone use only names a priced service.
     if (path == "Game/Shop/BuyStoneShopItem.php" || path == "Game/Shop/BuyGoldShopItem.php" ||
@@ -183,6 +186,22 @@ TEST_F(FeatureEndpointsTest, HomeMainInfoIsAppliedOnlyOnSuccessAndAMissingTimeKe
 
 TEST_F(FeatureEndpointsTest, RepliesFillTheirRecords) {
     ASSERT_TRUE(Login());
+    // The player's own records of closed arena events, and one of the open season.
+    for (const char* record :
+         {"ArenaEventID=3&ArenaPoint=1200&ArenaRanking=0", "ArenaEventID=4&ArenaPoint=2450&ArenaRanking=12",
+          "ArenaEventID=101&ArenaPoint=300&ArenaRanking=2"}) {
+        WebAct* web = WebAct::Create();
+        web->SetURL("Test/SetArenaEventRecord.php");
+        for (std::string_view rest = record; !rest.empty();) {
+            const std::string_view field = rest.substr(0, rest.find('&'));
+            rest.remove_prefix(std::min(rest.size(), field.size() + 1));
+            const size_t eq = field.find('=');
+            web->AddField(std::string(field.substr(0, eq)), std::string(field.substr(eq + 1)));
+        }
+        bool sent = false;
+        web->StartAccess([&] { sent = true; });
+        ASSERT_TRUE(RunUntil([&] { return sent; }));
+    }
     std::optional<GetSupporterInfoResponse> supporters;
     QuestTransactionManager::Instance().GetSupporterInfo(1, 1, [&](const auto& r) { supporters = r; });
     std::optional<GetPlayerClosedEventInfoResponse> events;
@@ -202,7 +221,7 @@ TEST_F(FeatureEndpointsTest, RepliesFillTheirRecords) {
     EXPECT_GT(supporter.monsterInfo->maxHP, 0);  // shown on the party plate before the quest
     EXPECT_EQ(supporter.monsterInfo->hp, supporter.monsterInfo->maxHP);
     ASSERT_TRUE(events->playerEventInfoList);
-    // The demo arena events that have closed, in the order the server keeps them; the raid's is left out.
+    // The closed arena events the player took part in, the latest first; the open season is left out.
     ASSERT_EQ(events->playerEventInfoList->size(), 2u);
     EXPECT_EQ((*events->playerEventInfoList)[0].eventID, 4);
     EXPECT_EQ((*events->playerEventInfoList)[0].eventState, eEventPlayerState::Finished);

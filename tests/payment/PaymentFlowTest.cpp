@@ -1,6 +1,7 @@
 // A real-money purchase from the start at the game server to the store's consumption, against the
 // devserver and the store stand-in: outcomes, what stays owned and kept, and the restore.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -109,6 +110,22 @@ TEST_F(PaymentFlowTest, ABoughtProductIsValidatedCreditedAndConsumedWithoutRecei
         EXPECT_EQ(line.find("signature"), std::string::npos) << line;
     }
     EXPECT_EQ(s_Server->Log().find("GPA."), std::string::npos);
+}
+
+TEST_F(PaymentFlowTest, TheChargeCarriesItsTransactionAndTheStoresFileIsTheOwnersAlone) {
+    RegisterBirthday();
+    // The consume fails, so the charged purchase stays with the store as it was signed.
+    Store::Default().Script(Store::eCall::Consume, Store::eOutcome::Failure);
+    Buy();
+    ASSERT_EQ(Owned(), 1);
+    EXPECT_FALSE(Platform().TransactionID().empty());
+    EXPECT_EQ(Store::Default().Owned()[0].developerPayload, Platform().TransactionID());
+    EXPECT_NE(Store::Default().Owned()[0].originalJson.find(Platform().TransactionID()), std::string::npos);
+
+    const auto file = engine::KeyValueStore::DefaultPath().parent_path() / "store-billing.json";
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(PaymentFlowTest, TheStoresProductIdsRegisterWithThePaymentManager) {

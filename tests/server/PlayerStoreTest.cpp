@@ -186,14 +186,15 @@ TEST_F(PlayerStoreTest, PurchasesKeptInAnOlderStoresRecordsMoveToTheirTablesOnOp
         ASSERT_TRUE(open);
         EXPECT_FALSE(open->credited);
         EXPECT_EQ(open->productID, "p500");
-        EXPECT_EQ(db.CreditedSpending(id, "2026-12"), 120);
+        // The open one of the old store holds nothing against the limit: it has no start time.
+        EXPECT_EQ(db.MonthSpending(id, "2026-12", 2), 120);
         EXPECT_TRUE(db.OrderCreditedElsewhere(id, "GPA.1", t2));
         const auto record = *db.LoadPlayer(id);
         EXPECT_FALSE(record["devserver"].contains("purchase"));
         EXPECT_EQ(record["devserver"]["friends"], nlohmann::json({7}));
         // The numbering goes on where the record left it, once, not again on the second opening.
         if (opening == 0)
-            EXPECT_EQ(db.AddPurchase(id, "p120", 120, "2026-12"), std::to_string(id) + "-3");
+            EXPECT_EQ(db.AddPurchase(id, "p120", 120, "2026-12", 1), std::to_string(id) + "-3");
         else
             EXPECT_FALSE(db.FindPurchase(id, std::to_string(id) + "-4"));
     }

@@ -2,7 +2,9 @@
 // balance, with receipts signed as the store stand-in signs them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Digest.h"
@@ -28,23 +30,32 @@ protected:
     }
 
     nlohmann::json Post(const std::string& path, ServerClient::Fields fields) {
-        for (auto& field : m_User.Common()) fields.push_back(field);
-        return m_Client->PostJson("v1/Game/Purchase/" + path, fields);
+        return PostAs(*m_Client, m_User, path, std::move(fields));
     }
-    nlohmann::json Start(const char* product = kProduct) {
-        return Post("StartPurchase.php", {{"PlatformID", "2"},
-                                          {"UserID", std::to_string(m_User.userID)},
-                                          {"ProductID", product},
-                                          {"Num", "1"},
-                                          {"Price", "500"}});
+    static nlohmann::json PostAs(ServerClient& client, const LoggedInUser& user, const std::string& path,
+                                 ServerClient::Fields fields) {
+        for (auto& field : user.Common()) fields.push_back(field);
+        return client.PostJson("v1/Game/Purchase/" + path, fields);
     }
-    std::string Receipt(const std::string& order, const char* product = kProduct) const {
-        return nlohmann::json{{"orderId", order},
-                              {"packageName", "jp.tevrin.vandrel"},
-                              {"productId", product},
-                              {"purchaseTime", 1},
-                              {"purchaseState", 0}}
-            .dump();
+    nlohmann::json Start(const char* product = kProduct) { return StartAs(*m_Client, m_User, product); }
+    static nlohmann::json StartAs(ServerClient& client, const LoggedInUser& user, const char* product) {
+        return PostAs(client, user, "StartPurchase.php",
+                      {{"PlatformID", "2"},
+                       {"UserID", std::to_string(user.userID)},
+                       {"ProductID", product},
+                       {"Num", "1"},
+                       {"Price", "500"}});
+    }
+    // A receipt as the store signs it; `payload` is the transaction the charge was made for.
+    std::string Receipt(const std::string& order, const char* product = kProduct,
+                        const std::string& payload = {}) const {
+        nlohmann::json receipt = {{"orderId", order},
+                                  {"packageName", "jp.tevrin.vandrel"},
+                                  {"productId", product},
+                                  {"purchaseTime", 1},
+                                  {"purchaseState", 0}};
+        if (!payload.empty()) receipt["developerPayload"] = payload;
+        return receipt.dump();
     }
     std::string Signature(const std::string& receipt) const {
         return engine::Base64::Encode(*engine::Digest::HmacSha256(Bytes(m_Key), Bytes(receipt)));
@@ -56,12 +67,23 @@ protected:
                                             {"Data", receipt},
                                             {"Option", nlohmann::json{{"signature", signature}}.dump()}});
     }
-    int Stones() {
-        nlohmann::json coins = m_Client->PostJson("v1/Game/Purchase/GetCoinRest.php", m_User.Common());
+    nlohmann::json ValidateAs(ServerClient& client, const LoggedInUser& user, const std::string& tid,
+                              const std::string& receipt) {
+        return PostAs(client, user, "ValidateReceipt.php",
+                      {{"PlatformID", "2"},
+                       {"TID", tid},
+                       {"Data", receipt},
+                       {"Option", nlohmann::json{{"signature", Signature(receipt)}}.dump()}});
+    }
+    int Stones() { return StonesOf(*m_Client, m_User); }
+    static int StonesOf(ServerClient& client, const LoggedInUser& user) {
+        nlohmann::json coins = client.PostJson("v1/Game/Purchase/GetCoinRest.php", user.Common());
         return coins.value("Free", -1) + coins.value("Coin", 0);
     }
-    void RegisterBirthday(int yearMonth) {
-        ASSERT_EQ(Post("People/Set.php", {{"PlatformID", "2"}, {"YearMonth", std::to_string(yearMonth)}})
+    void RegisterBirthday(int yearMonth) { RegisterBirthdayOf(*m_Client, m_User, yearMonth); }
+    static void RegisterBirthdayOf(ServerClient& client, const LoggedInUser& user, int yearMonth) {
+        ASSERT_EQ(PostAs(client, user, "People/Set.php",
+                         {{"PlatformID", "2"}, {"YearMonth", std::to_string(yearMonth)}})
                       .value("Error", -1),
                   0);
     }
@@ -169,4 +191,81 @@ TEST_F(PurchaseServer, AMinorsMonthlySpendingIsLimited) {
         ++credited;
     }
     EXPECT_EQ(credited, 10);
+}
+
+TEST_F(PurchaseServer, AReceiptCreditsOnlyTheTransactionAndPlayerItWasChargedFor) {
+    ServerClient otherClient(m_Server);
+    const LoggedInUser other = CreateAndLogin(otherClient);
+    ASSERT_NE(other.userID, 0);
+    RegisterBirthday(199805);
+    RegisterBirthdayOf(otherClient, other, 199805);
+    const std::string mine = Start().value("tid", "");
+    const std::string theirs = StartAs(otherClient, other, kProduct).value("tid", "");
+    ASSERT_FALSE(mine.empty());
+    ASSERT_FALSE(theirs.empty());
+    const std::string receipt = Receipt("GPA.b1", kProduct, mine);
+    const int myStones = Stones();
+    const int theirStones = StonesOf(otherClient, other);
+
+    // Another player shows my receipt under their own transaction, and under mine.
+    EXPECT_EQ(ValidateAs(otherClient, other, theirs, receipt).value("result", -1), 22000);
+    EXPECT_EQ(ValidateAs(otherClient, other, mine, receipt).value("result", -1), 20001);
+    EXPECT_EQ(StonesOf(otherClient, other), theirStones);
+    // Nor does it credit another transaction of mine.
+    const std::string second = Start().value("tid", "");
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(ValidateAs(*m_Client, m_User, second, receipt).value("result", -1), 22000);
+
+    // My own next store opening still finishes it, once.
+    EXPECT_EQ(ValidateAs(*m_Client, m_User, mine, receipt).value("result", -1), 0);
+    EXPECT_EQ(ValidateAs(*m_Client, m_User, mine, receipt).value("result", -1), 0);
+    EXPECT_EQ(Stones(), myStones + 5);
+    EXPECT_EQ(StonesOf(otherClient, other), theirStones);
+}
+
+TEST_F(PurchaseServer, PurchasesStartedAndNotYetCreditedCountAgainstAMinorsLimit) {
+    m_Server.SetClockTo(engine::DateTime(2026, 6, 10, 12, 0, 0));
+    // Seventeen: 20,000 yen a month.
+    RegisterBirthday(200901);
+    constexpr const char* kTenThousand = "com.tevrin.paymenttest.item5";
+
+    // Three starts at once, none credited yet: two fit the month.
+    std::vector<std::string> tids(3);
+    std::vector<int> results(3, -1);
+    {
+        std::vector<std::thread> starts;
+        for (size_t i = 0; i < 3; ++i)
+            starts.emplace_back([&, i] {
+                ServerClient client(m_Server);
+                nlohmann::json start = StartAs(client, m_User, kTenThousand);
+                results[i] = start.value("result", -1);
+                tids[i] = start.value("tid", "");
+            });
+        for (auto& t : starts) t.join();
+    }
+    EXPECT_EQ(std::count(results.begin(), results.end(), 0), 2);
+    EXPECT_EQ(std::count(results.begin(), results.end(), 11004), 1);
+    EXPECT_EQ(Start().value("result", -1), 11004) << "an open start holds its price";
+
+    // Both charges come in; the month stays closed.
+    int n = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        if (results[i] != 0) continue;
+        const std::string receipt = Receipt("GPA.l" + std::to_string(n++), kTenThousand, tids[i]);
+        EXPECT_EQ(ValidateAs(*m_Client, m_User, tids[i], receipt).value("result", -1), 0);
+    }
+    EXPECT_EQ(Start().value("result", -1), 11004);
+}
+
+TEST_F(PurchaseServer, AStartAbandonedInTheStoreStopsHoldingTheLimitAfterAnHour) {
+    m_Server.SetClockTo(engine::DateTime(2026, 6, 10, 12, 0, 0));
+    RegisterBirthday(200901);
+    constexpr const char* kTenThousand = "com.tevrin.paymenttest.item5";
+    ASSERT_EQ(Start(kTenThousand).value("result", -1), 0);
+    ASSERT_EQ(Start(kTenThousand).value("result", -1), 0);
+    EXPECT_EQ(Start(kTenThousand).value("result", -1), 11004);
+    // A later write time, so the server sees the clock file change.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    m_Server.SetClockTo(engine::DateTime(2026, 6, 10, 13, 0, 5));
+    EXPECT_EQ(Start(kTenThousand).value("result", -1), 0);
 }

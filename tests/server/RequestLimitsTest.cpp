@@ -7,11 +7,14 @@
 
 #include <arpa/inet.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ServerClient.h"
 #include "server/ServerLog.h"
+#include "support/ConnectionCrowd.h"
 #include "support/DevServer.h"
 
 namespace {
@@ -177,6 +180,24 @@ TEST_F(RequestLimitsTest, IdleConnectionsDoNotKeepARequestWaiting) {
     LoggedInUser user = CreateAndLogin(quick);
     EXPECT_EQ(quick.PostJson("v1/Test/Echo.php", user.Common())["Error"], 0);
     for (int fd : idle) ::close(fd);
+}
+
+TEST_F(RequestLimitsTest, SlowSendersBeyondTheWorkersNeitherStarveRequestsNorOutliveTheirDeadline) {
+    // More senders than workers, each sending its request's head a line a second: no single read
+    // ever waits long, only the whole request is late.
+    ConnectionCrowd crowd(s_Server->Port(), 200, 150, std::chrono::seconds(1));
+    ASSERT_TRUE(crowd.WaitUntilFull(std::chrono::seconds(30)));
+    ServerClient client(*s_Server, 10);
+    LoggedInUser user = CreateAndLogin(client);
+    EXPECT_EQ(client.PostJson("v1/Test/Echo.php", user.Common())["Error"], 0);
+    EXPECT_GT(crowd.OpenSlow(), 128);  // more than there are workers, all the while
+
+    // The server cuts each sender at its request's deadline, though it keeps sending.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (crowd.Closed() < 350 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_GE(crowd.Closed(), 350);
+    EXPECT_EQ(client.PostJson("v1/Test/Echo.php", user.Common())["Error"], 0);
 }
 
 TEST_F(RequestLimitsTest, RequestPathsAreLoggedEscaped) {

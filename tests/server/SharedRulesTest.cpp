@@ -218,6 +218,16 @@ TEST_F(SharedRulesTest, ChargesTakeThePayServicePriceAndAShortageTakesNothing) {
             EXPECT_EQ(answer, (Json{{"Error", 0}, {"bp", 100}, {"rm", c.rmAfter}}));
         }
     }
+
+    // Full BP has nothing to recover: no stone is taken, and the answer brings the BP as it is.
+    UserRecord full = NewUser();
+    Edit(full, [&](PlayerInfo& player) {
+        player.rm = bpPrice + 7;
+        player.bp = player.maxBP;
+    });
+    EXPECT_EQ(Post(full, "Game/Home/RecoverPlayerBP.php"),
+              (Json{{"Error", 0}, {"bp", 100}, {"rm", bpPrice + 7}}));
+    EXPECT_EQ(Record(full)["rm"], bpPrice + 7);
 }
 
 TEST_F(SharedRulesTest, SummonedMonstersAreMadeAsTheGameMakesANewMonster) {
@@ -396,6 +406,99 @@ TEST_F(SharedRulesTest, SupportersAreFriendsThenOtherStoredPlayersLendingAMonste
     auto started =
         Read<StartQuestResponse>(PostText(m_User, "Game/Quest/StartQuest.php", {{"Request", start.dump()}}));
     EXPECT_EQ(started.result, StartQuestResponse::eResult::Success);
+}
+
+TEST_F(SharedRulesTest, TheStartOfAStandingRunIsAnsweredOnceAndPaysOnce) {
+    Edit(m_User, [](PlayerInfo& player) { player.bp = player.maxBP; });
+    const Json start = {{"worldID", 1},
+                        {"areaID", 1},
+                        {"questID", 1001},
+                        {"difficulty", 0},
+                        {"partyIndex", 0},
+                        {"supporterUserID", 0},
+                        {"supporterPlayerMonsterID", 0}};
+    const ServerClient::Fields form = {{"Request", start.dump()}};
+    // Twenty identical starts at once, as a client re-posting a start it thinks lost.
+    std::vector<std::string> answers(20);
+    {
+        std::vector<std::thread> starts;
+        for (size_t i = 0; i < answers.size(); ++i)
+            starts.emplace_back([&, i] { answers[i] = PostText(m_User, "Game/Quest/StartQuest.php", form); });
+        for (auto& t : starts) t.join();
+    }
+    const auto first = Read<StartQuestResponse>(answers[0]);
+    ASSERT_EQ(first.result, StartQuestResponse::eResult::Success);
+    for (const std::string& answer : answers) EXPECT_EQ(answer, answers[0]);
+    const int full = Record(m_User)["maxBP"];
+    const int cost = full - first.bp;
+    EXPECT_GT(cost, 0);
+    EXPECT_EQ(Record(m_User)["bp"], first.bp);
+    EXPECT_EQ(Record(m_User)["devserver"]["questRunCount"], 1);
+
+    // Once the run is finished the same start is a new run and pays again.
+    const std::string finish = JsonWrapper::ToJson(FinishQuestRequest{});
+    ASSERT_EQ(Post(m_User, "Game/Quest/FinishQuest.php", {{"Request", finish}})["Error"], 0);
+    const auto second = Read<StartQuestResponse>(PostText(m_User, "Game/Quest/StartQuest.php", form));
+    EXPECT_EQ(second.result, StartQuestResponse::eResult::Success);
+    EXPECT_EQ(second.bp, first.bp - cost);
+    EXPECT_EQ(Record(m_User)["devserver"]["questRunCount"], 2);
+}
+
+TEST_F(SharedRulesTest, ATutorialMovieWatchedToItsEndIsThankedOnceWithAPresent) {
+    const Json thanks = Post(m_User, "Game/Home/SetTutorialPlayed.php", {{"ID", "4"}});
+    EXPECT_EQ(thanks["Error"], 0);
+    EXPECT_EQ(thanks["type"], static_cast<int>(eObjectType::RM));
+    EXPECT_GT(thanks["num"].get<int>(), 0);
+    const Json box = Post(m_User, "Game/PresentBox/GetPresentBoxInfo.php");
+    int given = 0;
+    for (const Json& present : box["presentBoxInfoList"])
+        if (present["itemType"] == thanks["type"] && present["itemNum"] == thanks["num"] &&
+            present["title"] == "ムービー視聴のお礼")
+            ++given;
+    EXPECT_EQ(given, 1);
+    EXPECT_EQ(Post(m_User, "Game/Home/SetTutorialPlayed.php", {{"ID", "4"}})["Error"], 10001);
+    EXPECT_EQ(Post(m_User, "Game/PresentBox/GetPresentBoxInfo.php")["presentBoxInfoList"].size(),
+              box["presentBoxInfoList"].size());
+}
+
+TEST_F(SharedRulesTest, AGiveUpAfterAWonBattleKeepsItsExperienceAndALostLastBattleGivesNone) {
+    const Json start = {{"worldID", 1},
+                        {"areaID", 1},
+                        {"questID", 1001},
+                        {"difficulty", 0},
+                        {"partyIndex", 0},
+                        {"supporterUserID", 0},
+                        {"supporterPlayerMonsterID", 0}};
+    struct Case {
+        int fought, won;
+        bool gains;
+    } cases[] = {{1, 1, true}, {1, 0, false}, {2, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.won << " of " << c.fought << " won");
+        UserRecord user = NewUser();
+        Edit(user, [](PlayerInfo& player) { player.bp = player.maxBP; });
+        auto grown = [&] {
+            long long sum = 0;
+            // Experience counts within the level: a level is worth more than any of it.
+            const Json record = Record(user);
+            for (const Json& monster : record["monsterList"])
+                sum += monster["level"].get<long long>() * 1000000 + monster["exp"].get<long long>();
+            return sum;
+        };
+        const long long before = grown();
+        ASSERT_EQ(
+            Read<StartQuestResponse>(PostText(user, "Game/Quest/StartQuest.php", {{"Request", start.dump()}}))
+                .result,
+            StartQuestResponse::eResult::Success);
+        FinishQuestRequest finish;
+        finish.randomBattleCount = c.fought;
+        finish.battleMissionData = std::make_shared<BattleMissionData>();
+        finish.battleMissionData->battleCount = c.won;
+        const Json finished =
+            Post(user, "Game/Quest/FinishQuest.php", {{"Request", JsonWrapper::ToJson(finish)}});
+        ASSERT_EQ(finished["Error"], 0);
+        EXPECT_EQ(grown() > before, c.gains);
+    }
 }
 
 }  // namespace

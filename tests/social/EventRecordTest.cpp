@@ -7,6 +7,7 @@
 #include "home/HomeWindowTest.h"
 #include "net/NetworkMgr.h"
 #include "net/NetworkSettings.h"
+#include "net/WebAct.h"
 #include "social/EventRecordController.h"
 #include "social/EventRecordListController.h"
 #include "social/EventRecordViewController.h"
@@ -45,6 +46,19 @@ protected:
         view->SetPage(0);
         return view;
     }
+    // The player's record of a closed arena event, as play in it would have left it.
+    void SetArenaRecord(int eventID, int points, int ranking) {
+        WebAct* web = WebAct::Create();
+        web->SetURL("Test/SetArenaEventRecord.php");
+        web->AddField("ArenaEventID", std::to_string(eventID));
+        web->AddField("ArenaPoint", std::to_string(points));
+        web->AddField("ArenaRanking", std::to_string(ranking));
+        std::optional<std::string> text;
+        engine::Ref<WebAct> ref(web);
+        web->StartAccess([&] { text = ref ? ref->GetText() : std::string(); });
+        ASSERT_TRUE(RunUntil([&] { return text.has_value(); }));
+        ASSERT_EQ(*text, R"({"Error":0})");
+    }
     static std::string Name(EventRecordListController* plate) {
         return plate && plate->view ? plate->view->eventNameText->text : std::string();
     }
@@ -57,6 +71,11 @@ protected:
 };
 
 TEST_F(EventRecordTest, TheArenaRecordsOfClosedEventsAreListedWithTheirRanking) {
+    // The player's own records: two closed events, the later one ranked; the open season is not
+    // listed.
+    SetArenaRecord(3, 1200, 0);
+    SetArenaRecord(4, 2450, 12);
+    SetArenaRecord(101, 300, 2);
     EventRecordController* screen = Make();
     ASSERT_TRUE(screen);
     int closeRequests = 0;
@@ -66,7 +85,6 @@ TEST_F(EventRecordTest, TheArenaRecordsOfClosedEventsAreListedWithTheirRanking) 
     Frames(20);  // the plates' open animations have ended
     EventRecordViewController* view = screen->RecordView();
     auto plates = view->Plates();
-    // The raid boss record of the demo data is not of this type.
     ASSERT_EQ(plates.size(), 2u);
     EXPECT_EQ(Name(plates[0]), "第2回 闘技大会");
     EXPECT_EQ(Rank(plates[0]), Ranking("12"));

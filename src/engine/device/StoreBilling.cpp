@@ -1,5 +1,8 @@
 #include "engine/device/StoreBilling.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Digest.h"
 #include "engine/io/Paths.h"
+#include "engine/io/PrivateFiles.h"
 
 namespace engine {
 
@@ -162,7 +166,7 @@ void StoreBilling::QueryInventory(const std::vector<std::string>& productIds) {
     });
 }
 
-void StoreBilling::PurchaseProduct(const std::string& productId) {
+void StoreBilling::PurchaseProduct(const std::string& productId, const std::string& developerPayload) {
     ++m_Calls[eCall::Purchase];
     const eOutcome outcome = Next(eCall::Purchase);
     bool known = false;
@@ -181,7 +185,7 @@ void StoreBilling::PurchaseProduct(const std::string& productId) {
         return;
     }
     // The charge: the store holds the purchase as owned from here on.
-    Purchase purchase = MakePurchase(productId);
+    Purchase purchase = MakePurchase(productId, developerPayload);
     m_Owned.push_back(purchase);
     Save();
     Raise([purchase](const Listener& l) {
@@ -241,7 +245,8 @@ void StoreBilling::Raise(std::function<void(const Listener&)> event) {
     m_Pending.push_back({m_Frame, std::move(event)});
 }
 
-StoreBilling::Purchase StoreBilling::MakePurchase(const std::string& productId) {
+StoreBilling::Purchase StoreBilling::MakePurchase(const std::string& productId,
+                                                  const std::string& developerPayload) {
     ++m_Sequence;
     Purchase p;
     p.packageName = "jp.tevrin.vandrel";
@@ -250,6 +255,7 @@ StoreBilling::Purchase StoreBilling::MakePurchase(const std::string& productId) 
                   static_cast<long long>(m_Sequence / 10000), static_cast<long long>(m_Sequence % 100000));
     p.orderId = order;
     p.productId = productId;
+    p.developerPayload = developerPayload;
     p.type = "inapp";
     p.purchaseTime = 1700000000000LL + m_Sequence * 1000;
     p.purchaseState = 0;
@@ -290,15 +296,20 @@ void StoreBilling::Save() const {
     if (m_StateFile.empty()) return;
     nlohmann::json state = {{"sequence", m_Sequence}, {"owned", nlohmann::json::array()}};
     for (const Purchase& p : m_Owned) state["owned"].push_back(ToJson(p));
-    std::error_code ec;
-    std::filesystem::create_directories(m_StateFile.parent_path(), ec);
+    if (!PrivateFiles::CreateFolders(m_StateFile.parent_path())) return;
     // Replaced in one step, so a killed process leaves the old or the new list, never half of one.
+    // The purchases are the player's: the file is the owner's alone, like every other client file.
     const std::filesystem::path temp = m_StateFile.string() + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << state.dump();
-        if (!out) return;
+    const std::string text = state.dump();
+    const int fd = PrivateFiles::OpenForWriting(temp, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0) return;
+    const int failed = PrivateFiles::WriteAll(fd, text.data(), text.size());
+    if (::close(fd) != 0 || failed != 0) {
+        std::error_code ec;
+        std::filesystem::remove(temp, ec);
+        return;
     }
+    std::error_code ec;
     std::filesystem::rename(temp, m_StateFile, ec);
 }
 

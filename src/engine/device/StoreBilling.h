@@ -69,7 +69,9 @@ public:
     void SetListener(const Listener* listener) { m_Listener = listener; }
     void Init(const std::string& publicKey);
     void QueryInventory(const std::vector<std::string>& productIds);
-    void PurchaseProduct(const std::string& productId);
+    // `developerPayload` goes into the signed purchase record, so the game server can tell which of
+    // its transactions the receipt was charged for.
+    void PurchaseProduct(const std::string& productId, const std::string& developerPayload = {});
     void Consume(const std::string& productId);
     // Hands over the events raised before this frame.
     void Deliver();
@@ -83,7 +85,7 @@ public:
 private:
     eOutcome Next(eCall call);
     void Raise(std::function<void(const Listener&)> event);
-    Purchase MakePurchase(const std::string& productId);
+    Purchase MakePurchase(const std::string& productId, const std::string& developerPayload);
     void Load();
     void Save() const;
 

@@ -765,6 +765,11 @@ void QuestMain::State_Goal(Case c) {
 void QuestMain::State_Retire(Case c) {
     if (c != Case::Init) return;
     QuestTemporaryPlayerInfo::SetQuestClear(false);
+    // The battles won go along, so the server can tell a give-up after a won battle (whose
+    // experience stays) from a lost last battle.
+    if (BattleMgrInfo* battle = GlobalMgr::GetBattleMgrInfo())
+        QuestTemporaryPlayerInfo::SetBattleMissionData(
+            std::make_shared<BattleMissionData>(battle->m_MissionData));
     QuestTransactionManager::Instance().FinishQuest(
         engine::IfAlive(this, [](QuestMain& self, const FinishQuestResponse& reply) {
             auto toEnd = engine::IfAlive(
