@@ -295,6 +295,28 @@ TEST_F(OfflineTransactionTest, ListsAnsweredOfflineAreEmptyNotAbsent) {
     EXPECT_TRUE(mission->updatedMissionProgressDataList->empty());
 }
 
+// Collected offline, a mission is marked received, on the device's stored record too, and its
+// targets' progress stays as it was.
+TEST_F(OfflineTransactionTest, ACollectedMissionIsMarkedReceivedAndStoredWithItsProgressUnchanged) {
+    auto player = StoreRecord(40, 7);
+    auto progress = std::make_shared<PlayerMissionProgressInfo>(PlayerMissionProgressInfo{12, 31, 4});
+    player->missionProgressInfoList.push_back(progress);
+    PlayerDataStoreAccessor::SavePlayerInfo(*player);
+    std::optional<AchieveMissionTransaction::Response> reply;
+    MissionTransactionManager::Instance().AchieveMission(9, [&](const auto& r) { reply = r; });
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Error, eNetworkError::Success);
+    for (const std::shared_ptr<PlayerInfo>& record :
+         {PlayerDataManager::Instance()->GetPlayerInfo(), PlayerDataStoreAccessor::LoadPlayerInfo()}) {
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->missionInfoList.size(), 1u);
+        EXPECT_EQ(record->missionInfoList[0]->missionID, 9);
+        EXPECT_TRUE(record->missionInfoList[0]->isRewardReceived);
+        ASSERT_EQ(record->missionProgressInfoList.size(), 1u);
+        EXPECT_EQ(record->missionProgressInfoList[0]->progress, 4);
+    }
+}
+
 // The title waits for the product list before it goes on, so offline it must come.
 TEST_F(OfflineTransactionTest, TheProductListIsTheStoresFiveTestProducts) {
     std::optional<GetProductIDListResponse> products;
