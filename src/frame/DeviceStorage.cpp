@@ -10,7 +10,8 @@ constexpr const char* kCacheProbe = "storage-check";
 }  // namespace
 
 std::optional<std::string> Problem() {
-    if (!engine::KeyValueStore::Default().IsOpen()) return std::string("the key-value store cannot be opened");
+    if (!engine::KeyValueStore::Default().IsOpen())
+        return std::string("the key-value store cannot be opened");
     engine::CacheFolder cache = engine::CacheFolder::Temporary();
     if (!cache.WriteText(kCacheProbe, "")) return std::string("the cache folder cannot be written");
     (void)cache.Delete(kCacheProbe);

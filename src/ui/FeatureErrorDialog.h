@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace feature_error {
 
 // Shows `text` in the common message window with an OK button; the OK closes the window and

@@ -8,9 +8,9 @@
 
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
+#include "home/HomeMenuController.h"
 #include "home/HomeTestSupport.h"
 #include "net/master/MasterSets.h"
-#include "home/HomeMenuController.h"
 #include "shop/ItemShopMng.h"
 #include "shop/ShopMenuController.h"
 #include "summon/SummonDataManager.h"
@@ -74,20 +74,21 @@ TEST_F(HomeFeatureErrorTableTest, EveryRefusedListOrInformationRequestIsToldAndL
              SummonMenuController* menu = Home()->GetSummonMenu();
              return menu && menu->IsState<&SummonMenuController::MainState>();
          }},
-        {"Game/Shop/GoldShopItemList.php", [this] { return OpenShop(ShopType::Gold); }, AllText::CommonError_Network,
-         "the shop selection", [] { return ShopSelectShown(); }},
-        {"Game/Player/GetPlayerGoldShopInfo.php", [this] { return OpenShop(ShopType::Gold); }, AllText::CommonError_Network,
-         "the shop selection", [] { return ShopSelectShown(); }},
-        {"Game/Shop/StoneShopItemList.php", [this] { return OpenShop(ShopType::Stone); }, AllText::CommonError_Network,
-         "the shop selection", [] { return ShopSelectShown(); }},
-        {"Game/Player/GetPlayerStoneShopInfo.php", [this] { return OpenShop(ShopType::Stone); }, AllText::CommonError_Network,
-         "the shop selection", [] { return ShopSelectShown(); }},
+        {"Game/Shop/GoldShopItemList.php", [this] { return OpenShop(ShopType::Gold); },
+         AllText::CommonError_Network, "the shop selection", [] { return ShopSelectShown(); }},
+        {"Game/Player/GetPlayerGoldShopInfo.php", [this] { return OpenShop(ShopType::Gold); },
+         AllText::CommonError_Network, "the shop selection", [] { return ShopSelectShown(); }},
+        {"Game/Shop/StoneShopItemList.php", [this] { return OpenShop(ShopType::Stone); },
+         AllText::CommonError_Network, "the shop selection", [] { return ShopSelectShown(); }},
+        {"Game/Player/GetPlayerStoneShopInfo.php", [this] { return OpenShop(ShopType::Stone); },
+         AllText::CommonError_Network, "the shop selection", [] { return ShopSelectShown(); }},
         {"Game/Arena/GetArenaEventState.php",
          [] {
              Home()->OnTopArenaButtonClick();
              return true;
          },
-         AllText::CommonError_Network, "the idle hub", [] { return HubIdle() && !Home()->IsArenaMenuOpen(); }},
+         AllText::CommonError_Network, "the idle hub",
+         [] { return HubIdle() && !Home()->IsArenaMenuOpen(); }},
         {"Game/PresentBox/GetPresentBoxInfo.php",
          [this] {
              HomeMenuController* menu = OpenHomeMenu();
