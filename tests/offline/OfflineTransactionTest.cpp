@@ -194,8 +194,12 @@ TEST_F(OfflineTransactionTest, EveryOperationAnswersWithinTheCallAndNoSocketIsOp
     EXPECT_EQ(NetworkMgr::WebActCount(), 0u);
     EXPECT_EQ(s_NetworkSockets - sockets, 0);
     EXPECT_EQ(s_Connects - connects, 0);
-    // None of these operations rewrites the stored record.
-    EXPECT_EQ(JsonWrapper::ToJson(*PlayerDataStoreAccessor::LoadPlayerInfo()), storedBefore);
+    // None of these operations rewrites the stored record, but for the collected mission's mark.
+    auto stored = PlayerDataStoreAccessor::LoadPlayerInfo();
+    ASSERT_EQ(stored->missionInfoList.size(), 1u);
+    EXPECT_EQ(stored->missionInfoList[0]->missionID, 4);
+    stored->missionInfoList.clear();
+    EXPECT_EQ(JsonWrapper::ToJson(*stored), storedBefore);
 }
 
 TEST_F(OfflineTransactionTest, TheArenaStillGoesToTheGameServer) {
