@@ -1,5 +1,7 @@
 #include "data/MonsterDataManager.h"
 
+#include "data/PlayerDataManager.h"
+#include "data/PlayerInfo.h"
 #include "frame/ServiceRegistry.h"
 
 #include <utility>
@@ -13,6 +15,10 @@ MonsterDataManager* MonsterDataManager::Instance() {
 void MonsterDataManager::SetMonsterMasterInfoList(MasterList<MonsterMasterInfo> list) {
     monsterMasterInfoList = std::move(list);
     m_MonsterByID.Build(monsterMasterInfoList);
+    // A player record read before these masters matched its monsters to none (they would drop
+    // out of the parties): it is matched again now that they are here.
+    if (PlayerDataManager* players = ServiceRegistry::Find<PlayerDataManager>())
+        if (const std::shared_ptr<PlayerInfo> player = players->GetPlayerInfo()) player->ResetMasterInfo();
 }
 
 void MonsterDataManager::SetActiveSkillMasterInfoList(MasterList<ActiveSkillMasterInfo> list) {

@@ -310,8 +310,19 @@ void ArenaBattle::OnConfirmChainBattle(bool fightOn) {
     request.battleMissionData =
         std::make_shared<BattleMissionData>(BattleMgr::GetBattleMgrInfo()->m_MissionData);
     ArenaTransactionManager::Instance().FinishArenaBattle(
-        request, [self = engine::Ref<ArenaBattle>(this)](const FinishArenaBattleTransaction::Response&) {
-            if (ArenaBattle* battle = self.Get()) battle->m_SubMode = kDone;
+        request, [self = engine::Ref<ArenaBattle>(this)](const FinishArenaBattleTransaction::Response& r) {
+            ArenaBattle* battle = self.Get();
+            if (!battle) return;
+            if (r.Error == eNetworkError::Success) {
+                battle->m_SubMode = kDone;
+                return;
+            }
+            // The chain's end was not recorded: the player hears it before leaving the arena.
+            battle->Result_OnArenaEventClose(
+                [self] {
+                    if (ArenaBattle* b = self.Get()) b->m_SubMode = kDone;
+                },
+                true);
         });
     Result_CloseResultView(nullptr);
 }

@@ -31,6 +31,7 @@
 #include "quest/runtime/QuestFader.h"
 #include "quest/runtime/TiledMapRenderer.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/FeatureErrorDialog.h"
 #include "ui/QuestRT.h"
 #include "ui/SEManager.h"
 #include "ui/SoundManager.h"
@@ -419,7 +420,11 @@ void Self::RefreshFriendVermin() {
     if (!m_PlayerInfo) return;
     PlayerTransactionManager::Instance().GetPlayerFarmInfo(
         m_PlayerInfo->userID, engine::IfAlive(this, [](Self& s, const PlayerFarmResponse& response) {
-            if (response.Error != eNetworkError::Success) return;
+            if (response.Error != eNetworkError::Success) {
+                // The farm goes on with the stored record; only a friend's fresh vermin are missed.
+                feature_error::Show(AllText::CommonError_Network);
+                return;
+            }
             for (const auto& farm : response.playerFarmInfoList)
                 if (farm && farm->farmID == s.m_FarmID) s.m_EraseVermin = farm->friendVermin;
         }));

@@ -7,12 +7,14 @@
 #include "events/ArenaComponents.h"
 #include "events/ArenaMenuController.h"
 #include "events/ArenaTransactionManager.h"
+#include "frame/AllText.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeMainController.h"
 #include "home/HomeTopController.h"
 #include "monster/MonsterMenuBGController.h"
 #include "social/eEventState.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/FeatureErrorDialog.h"
 #include "ui/SEManager.h"
 
 using Self = HomeMainController;
@@ -63,7 +65,15 @@ void HomeMainController::ArenaMenuState(FSM::Case c) {
     ArenaTransactionManager::Instance().GetArenaEventState(
         openArenaEventMast->arenaEventID,
         engine::IfAlive(this, [](Self& s, const GetArenaEventStateTransaction::Response& r) {
-            if (!s.IsState<&Self::ArenaMenuState>() || r.Error != eNetworkError::Success) return;
+            if (!s.IsState<&Self::ArenaMenuState>()) return;
+            if (r.Error != eNetworkError::Success) {
+                // No state, no menu: the player is told and the hub comes back.
+                feature_error::Show(AllText::CommonError_Network, engine::IfAlive(&s, [](Self& me) {
+                                        if (me.IsState<&Self::ArenaMenuState>())
+                                            me.SetStateFunc(me.State<&Self::DefaultState>());
+                                    }));
+                return;
+            }
             s.openArenaEventState = static_cast<int>(r.arenaEventState);
             s.OpenMenuHeader();
             s.CloseMenuBG();

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "frame/AllText.h"
 #include "frame/ObjectDataFactory.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
@@ -19,6 +20,7 @@
 #include "home/HomeWindowUtil.h"
 #include "home/PresentBoxTransactionManager.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/FeatureErrorDialog.h"
 #include "ui/SoundManager.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIFactory.h"
@@ -47,10 +49,11 @@ void HomeMenuPresentController::Init(engine::GameObject* textRoot, int, UIPopupW
     PresentBoxTransactionManager::Instance().GetPresentBoxInfo(
         engine::IfAlive(this, [](Self& s, const GetPresentBoxInfoTransaction::Response& response) {
             if (s.m_IsClosed) return;
-            // A failed request carries no list: nothing opens, and the screen goes so that the
-            // home menu can make it again.
+            // A failed request carries no list: the player is told, nothing opens, and the screen
+            // goes so that the home menu can make it again.
             if (response.Error != eNetworkError::Success) {
                 s.m_IsClosed = true;
+                feature_error::Show(AllText::CommonError_Network);
                 engine::Object::Destroy(s.gameObject());
                 return;
             }
@@ -218,8 +221,18 @@ void HomeMenuPresentController::ConfirmReceive(const std::string& message, std::
 void HomeMenuPresentController::PostReceivePresent(const ReceivePresentTransaction::Response& response) {
     if (m_IsClosed) return;
     if (response.Error != eNetworkError::Success) {
+        // Nothing was received: the box stays as it was, and the player knows it.
         m_ReceivePresentResponse.reset();
-        m_IsProcessing = false;
+        UICommonMessageWindow* msg = m_CommonMsg.Get();
+        if (!msg) {
+            m_IsProcessing = false;
+            return;
+        }
+        msg->Open_OK(TextManager::GetText(AllText::CommonError_Network), Size::LINE2,
+                     engine::IfAlive(this, [](Self& s) {
+                         if (UICommonMessageWindow* m = s.m_CommonMsg.Get()) m->Close();
+                         s.m_IsProcessing = false;
+                     }));
         return;
     }
     m_PresentBoxInfoList = response.presentBoxInfoList;

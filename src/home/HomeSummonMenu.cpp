@@ -14,6 +14,7 @@
 #include "summon/SummonMenuController.h"
 #include "summon/SummonTransactionManager.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/FeatureErrorDialog.h"
 #include "ui/SEManager.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
@@ -60,7 +61,8 @@ void HomeMainController::OnSummonMastResponse(bool accepted, bool directJumpOpen
         if (s.IsState<&Self::SummonMenuState>()) s.SetStateFunc(s.State<&Self::DefaultState>());
     });
     if (!accepted) {
-        backToIdle();
+        // Without the summon masters there is nothing to offer: the player is told, then the hub.
+        feature_error::Show(AllText::CommonError_Network, backToIdle);
         return;
     }
     if (!directJumpOpen) {

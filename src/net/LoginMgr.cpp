@@ -13,6 +13,7 @@
 #include "frame/Crypt.h"
 #include "frame/DataStoreManager.h"
 #include "frame/Debug.h"
+#include "frame/DeviceStorage.h"
 #include "frame/JsonWrapper.h"
 #include "frame/TextManager.h"
 #include "net/LoginSaveData.h"
@@ -64,6 +65,7 @@ void LoginMgr::Reset() {
     m_UserID = 0;
     m_CertificationCode.clear();
     m_DebugUserID = 0;
+    m_UserUnknown = false;
 }
 
 void LoginMgr::StartLogin() {
@@ -121,6 +123,23 @@ bool LoginMgr::IsUserCreated() {
     return DataStoreManager::Instance()->HasKey(SAVEDATA_PREF_KEY);
 }
 
+bool LoginMgr::IsUserUnknown() {
+    LoginMgr* self = GetInstance();
+    return self && self->m_State == eState::Error && self->m_UserUnknown;
+}
+
+void LoginMgr::ForgetUnknownUser() {
+    IDataStorable* store = DataStoreManager::Instance();
+    // Kept, not destroyed: the record names a user that may yet be found again.
+    if (store->HasKey(SAVEDATA_PREF_KEY))
+        store->SetString(SAVEDATA_UNKNOWN_KEY, store->GetString(SAVEDATA_PREF_KEY));
+    store->DeleteKey(SAVEDATA_PREF_KEY);
+    store->DeleteKey(SAVEDATA_CERTIFICATION_CODE);
+    store->Close();
+    DebugMgr::Log("login: the unknown user's record is set aside");
+    Logout();
+}
+
 bool LoginMgr::GetUUIDFromSaveData(std::string& uuid) {
     IDataStorable* store = DataStoreManager::Instance();
     if (!store->HasKey(SAVEDATA_PREF_KEY)) {
@@ -157,11 +176,9 @@ void LoginMgr::StartRequest(const char* path, const std::string& uuid) {
     web->SetURL(path);
     web->AddField("UUID", uuid);
     // A login the server answers with an unknown user cannot succeed on a later start either:
-    // the player is told so and where the account can be brought back.
-    if (std::string_view(path) == kLoginPath)
-        web->SetDialogText(eNetworkError::UUID,
-                           engine::Format(TextManager::GetText(AllText::NetError_UnknownUser),
-                                          TextManager::GetText(AllText::UserAccountMenu_TransferButton)));
+    // the title tells the player and offers a new start or a take-over.
+    // (An empty dialog text leaves the code to this owner.)
+    if (std::string_view(path) == kLoginPath) web->SetDialogText(eNetworkError::UUID, "");
     web->StartAccess(nullptr);
     m_Web = web;
 }
@@ -185,6 +202,12 @@ void LoginMgr::Update() {
             }
             return;
         case eState::StartUserCreate:
+            // An account the device cannot keep is never made: the next start would make another.
+            if (const auto problem = device_storage::Problem()) {
+                DebugMgr::Log("no user created: " + *problem);
+                m_State = eState::Error;
+                return;
+            }
             m_State = eState::WaitUserCreate;
             StartRequest("Game/CreateUser.php", engine::NewGuid());
             return;
@@ -232,6 +255,7 @@ void LoginMgr::OnLoggedIn() {
     WebAct* web = m_Web.Get();
     if (web->IsError()) {
         m_DebugUserID = 0;
+        m_UserUnknown = web->GetError() == eNetworkError::UUID;
         web->Dispose();
         m_State = eState::Error;
         return;

@@ -26,6 +26,8 @@ public:
     static constexpr const char* SAVEDATA_CERTIFICATION_CODE = "CTFCCode";
     // Where a save-data record that fails its check is kept when a new user replaces it.
     static constexpr const char* SAVEDATA_UNREADABLE_KEY = "LoginSaveData.unreadable";
+    // Where the record of a user the server no longer knows is kept once the device starts anew.
+    static constexpr const char* SAVEDATA_UNKNOWN_KEY = "LoginSaveData.unknown";
 
     static LoginMgr* GetInstance() { return s_pInst.Get(); }
 
@@ -40,6 +42,11 @@ public:
     // The code of this run's login, else the one an earlier run stored, else empty.
     static std::string GetCertificationCode();
     static bool IsUserCreated();
+    // The last login ended in Error because the server knows no such user (its account was taken
+    // over by another device). The caller says so and offers the ways on.
+    static bool IsUserUnknown();
+    // Puts that user's record aside so that the next login makes a new user for this device.
+    static void ForgetUnknownUser();
     // The stored UUID when its record decodes; "no key" or the zero UUID and false otherwise.
     static bool GetUUIDFromSaveData(std::string& uuid);
 
@@ -71,5 +78,6 @@ private:
     int m_Nonce = 0;
     bool m_LoginReq = false;
     int m_DebugUserID = 0;
+    bool m_UserUnknown = false;
     engine::Ref<WebAct> m_Web;
 };

@@ -214,7 +214,9 @@ eNetworkError WebAct::CheckServerError(const std::string& response) {
 
 void WebAct::OnAccessEnd(eNetworkError errorCode, const std::string& response) {
     const int code = static_cast<int>(errorCode);
-    if (errorCode == eNetworkError::Success || code > 9999) {
+    // A code given an empty dialog text is the owner's to handle: the request ends with it.
+    if (errorCode == eNetworkError::Success || code > 9999 ||
+        (errorCode == m_DialogTextCode && m_DialogText.empty())) {
         m_Mode = eMode::End;
         return;
     }

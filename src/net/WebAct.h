@@ -27,7 +27,8 @@ public:
     void AddField(std::string field_name, int value);
     void SetAppendInfo(bool flg) { m_AppendInfoFlag = flg; }
     // The text this request's general error dialog shows for `code` (one of the codes that lead
-    // back to the title) in place of the one with the number; the button stays as it is.
+    // back to the title) in place of the one with the number; the button stays as it is. An
+    // empty text opens no dialog: the request ends with `code` for its owner to handle.
     void SetDialogText(eNetworkError code, std::string text) {
         m_DialogTextCode = code;
         m_DialogText = std::move(text);

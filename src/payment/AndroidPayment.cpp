@@ -138,6 +138,7 @@ void AndroidPayment::ProductBuy(const std::string& product, const std::string&, 
     startFunc = nullptr;
     mNowItem = PaymentItem(product);
     mNowItem.ordernum = num;
+    mCharged = false;
     SetBackupError(BackUpErrorCode::NORMAL);
     startIndicator(IndicateType::PAYMENT);
     Store().QueryInventory({mNowItem.productid});
@@ -153,6 +154,7 @@ void AndroidPayment::ProductBuy(const std::string& product, const std::string&, 
     SetPayResult(PaymentResult::WAIT);
     mNowItem = PaymentItem(product);
     mNowItem.ordernum = num;
+    mCharged = false;
     SetBackupError(BackUpErrorCode::NORMAL);
     startIndicator(IndicateType::PAYMENT);
     startUrl = start_url;
@@ -247,6 +249,7 @@ void AndroidPayment::OnInventoryFailed(const std::string& error) {
 
 void AndroidPayment::OnPurchaseSucceeded(const StorePurchase& purchase) {
     DebugLog("Purchase succeeded : " + purchase.productId);
+    mCharged = true;
     verifyReceptMove(purchase);
 }
 

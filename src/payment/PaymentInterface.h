@@ -143,6 +143,11 @@ public:
     const std::string& TransactionID() const { return mTransactionID; }
     void SetTransactionID(std::string id) { mTransactionID = std::move(id); }
     int ResultCode() const { return mResultCode; }
+    // The store charged the purchase that just ended and no validation answer refused it: it
+    // stays owned and kept, so the restore of a later opening credits it.
+    bool ChargedAwaitingCredit() const {
+        return mCharged && mResultCode == 0 && mPayRes != PaymentResult::SUCCESS;
+    }
     StartResult StartResultCode() const { return mStartResultCode; }
     const std::string& StartResultJson() const { return mStartPurchaseJson; }
     bool IntrFlg() const { return mInterFlg; }
@@ -190,6 +195,7 @@ protected:
     IndicatorDelegate mStartIndicator, mStopIndicator;
     IndicateType mIndicateType = IndicateType::NONE;
     bool mInterFlg = false;
+    bool mCharged = false;  // the store took the money for the purchase now running
     std::optional<std::vector<SPaymentData>> mRestoreList;
     ENetErrorCode netErrorCode = ENetErrorCode::ERROR_NONE;
 

@@ -170,6 +170,11 @@ int PaymentManager::ResultCode() {
     return p ? p->ResultCode() : 0;
 }
 
+bool PaymentManager::ChargedAwaitingCredit() {
+    PaymentInterface* p = Pay();
+    return p && p->ChargedAwaitingCredit();
+}
+
 PaymentInterface::ENetErrorCode PaymentManager::GetNetErrorCode() {
     PaymentInterface* p = Pay();
     return p ? p->NetErrorCode() : PaymentInterface::ENetErrorCode::ERROR_NONE;

@@ -38,6 +38,7 @@ public:
     static bool IsBuyEnd();
     static PaymentResult GetPaymentResult();
     static int ResultCode();
+    static bool ChargedAwaitingCredit();
     static PaymentInterface::ENetErrorCode GetNetErrorCode();
     static bool Interrupt();
     static bool IsPayment();

@@ -3,11 +3,13 @@
 #include "data/PlayerDataManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
+#include "frame/AllText.h"
 #include "frame/Debug.h"
 #include "shop/ItemStoreUI.h"
 #include "shop/ShopComponents.h"
 #include "shop/ShopDataManager.h"
 #include "shop/ShopTransactionManager.h"
+#include "ui/FeatureErrorDialog.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -51,13 +53,27 @@ void ItemShopMng::Load(EShopType type, engine::GameObject* parent) {
     mItemShopUIParent = parent;
     mIsEnd = false;
     mOnClose = false;
+    mFailed = false;
     mState = EStoreState::EStoreListLoad;
     const int serial = ++mLoadSerial;
     auto& shop = ShopTransactionManager::Instance();
     // The records come second; a newer opening makes the older replies stale.
+    // A list that did not come says so; the shop then goes back to the shop menu.
+    auto fail = engine::IfAlive(this, [serial](ItemShopMng& s) {
+        if (serial != s.mLoadSerial || s.mOnClose) return;
+        s.mState = EStoreState::EStoreNone;
+        feature_error::Show(AllText::CommonError_Network, engine::IfAlive(&s, [serial](ItemShopMng& me) {
+                                if (serial == me.mLoadSerial) me.mFailed = true;
+                            }));
+    });
     auto onRecords =
-        engine::IfAlive(this, [serial](ItemShopMng& s, const RecordList<PlayerShopInfo>& info, bool gold) {
+        engine::IfAlive(this, [serial, fail](ItemShopMng& s, const RecordList<PlayerShopInfo>& info,
+                                             bool gold, eNetworkError error) {
             if (serial != s.mLoadSerial) return;
+            if (error != eNetworkError::Success) {
+                fail();
+                return;
+            }
             if (gold)
                 PlayerDataManager::Instance()->SetPlayerGoldShopInfo(Records(info));
             else
@@ -66,21 +82,29 @@ void ItemShopMng::Load(EShopType type, engine::GameObject* parent) {
         });
     if (type == EShopType::EGoldShop) {
         shop.GoldShopItemList(
-            engine::IfAlive(this, [serial, onRecords](ItemShopMng& s, const GoldShopResponse& r) {
+            engine::IfAlive(this, [serial, onRecords, fail](ItemShopMng& s, const GoldShopResponse& r) {
                 if (serial != s.mLoadSerial) return;
+                if (r.Error != eNetworkError::Success) {
+                    fail();
+                    return;
+                }
                 ShopDataManager::Instance()->SetGoldShopProductList(r.info);
                 s.mState = EStoreState::EStorePurchaseListLoad;
                 ShopTransactionManager::Instance().GetPlayerGoldShopInfo(
-                    [onRecords](const PlayerGoldShopResponse& p) { onRecords(p.info, true); });
+                    [onRecords](const PlayerGoldShopResponse& p) { onRecords(p.info, true, p.Error); });
             }));
     } else {
         shop.StoneShopItemList(
-            engine::IfAlive(this, [serial, onRecords](ItemShopMng& s, const StoneShopResponse& r) {
+            engine::IfAlive(this, [serial, onRecords, fail](ItemShopMng& s, const StoneShopResponse& r) {
                 if (serial != s.mLoadSerial) return;
+                if (r.Error != eNetworkError::Success) {
+                    fail();
+                    return;
+                }
                 ShopDataManager::Instance()->SetStoneShopProductList(r.info);
                 s.mState = EStoreState::EStorePurchaseListLoad;
                 ShopTransactionManager::Instance().GetPlayerStoneShopInfo(
-                    [onRecords](const PlayerStoneShopResponse& p) { onRecords(p.info, false); });
+                    [onRecords](const PlayerStoneShopResponse& p) { onRecords(p.info, false, p.Error); });
             }));
     }
 }
@@ -117,6 +141,11 @@ void ItemShopMng::Close() {
     if (!mng) return;
     mng->mOnClose = true;
     if (ItemStoreUI* ui = mng->mItemShopUIObj.Get()) ui->Close();
+}
+
+bool ItemShopMng::IsFailed() {
+    ItemShopMng* mng = s_Instance.Get();
+    return mng && mng->mFailed;
 }
 
 bool ItemShopMng::IsEnd() {

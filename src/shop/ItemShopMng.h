@@ -29,6 +29,9 @@ public:
     static void OnStoneShop(engine::GameObject* parent);
     static void Close();
     static bool IsEnd();
+    // The product list or the purchase records could not be read and the player was told: the
+    // shop has nothing to show.
+    static bool IsFailed();
     static void ChangePlateDisp();
     static bool IsBackItemShop();
     static EShopType GetShopType();
@@ -56,6 +59,7 @@ private:
     EStoreState mState = EStoreState::EStoreNone;
     bool mIsEnd = false;
     bool mOnClose = false;
+    bool mFailed = false;
     EShopType mShopType = EShopType::EGoldShop;
     int mLoadSerial = 0;
 };

@@ -310,21 +310,7 @@ void RStoreMng::birthGet() {
     if (!gate->IsEnd()) return;
     if (gate->IsError()) {
         // The store cannot tell whether a birthday is registered: it says so and ends.
-        mState = EStoreState::ERROR;
-        mDialogOpen = true;
-        if (UICommonMessageWindow* win = MsgWin()) {
-            win->Open_OK(TextManager::GetText(AllText::PaymentError_StartFailed),
-                         UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [](RStoreMng& s) {
-                             if (UICommonMessageWindow* w = s.MsgWin()) w->Close();
-                             s.mDialogOpen = false;
-                             if (s.mState != EStoreState::ERROR) return;
-                             s.mIsEnd = true;
-                             s.mState = EStoreState::WAIT;
-                         }));
-        } else {
-            mIsEnd = true;
-            mState = EStoreState::WAIT;
-        }
+        FailOpening(AllText::PaymentError_StartFailed);
         return;
     }
     if (gate->IsNonBirthday()) {
@@ -338,6 +324,11 @@ void RStoreMng::birthGet() {
             RealShopDataManager::Instance().SetRealShopProduct(
                 reply.info ? reply.info : std::make_shared<std::vector<RealShopProduct>>());
             if (opening != s.mOpening || s.mState != EStoreState::STOREDATA_GETWAIT) return;
+            // Without the product information there is nothing to sell.
+            if (reply.Error != eNetworkError::Success) {
+                s.FailOpening(AllText::PaymentError_ProductList);
+                return;
+            }
             s.mStoreDataArrived = true;
             s.storeDataWait();
         }));
@@ -359,6 +350,26 @@ void RStoreMng::storeDataWait() {
     RestoreStart(EStoreState::STOREUI_MAKE);
 }
 
+void RStoreMng::FailOpening(const char* key) {
+    mState = EStoreState::ERROR;
+    mDialogOpen = true;
+    UICommonMessageWindow* win = MsgWin();
+    if (!win) {
+        mDialogOpen = false;
+        mIsEnd = true;
+        mState = EStoreState::WAIT;
+        return;
+    }
+    win->Open_OK(TextManager::GetText(key), UICommonMessageWindow::Size::LINE4,
+                 engine::IfAlive(this, [](RStoreMng& s) {
+                     if (UICommonMessageWindow* w = s.MsgWin()) w->Close();
+                     s.mDialogOpen = false;
+                     if (s.mState != EStoreState::ERROR) return;
+                     s.mIsEnd = true;
+                     s.mState = EStoreState::WAIT;
+                 }));
+}
+
 void RStoreMng::birthSet() {
     RStoreBirthday* gate = mBirth.Get();
     if (!gate || !gate->IsEnd()) return;
@@ -375,6 +386,10 @@ void RStoreMng::birthSet() {
             RealShopDataManager::Instance().SetRealShopProduct(
                 reply.info ? reply.info : std::make_shared<std::vector<RealShopProduct>>());
             if (opening != s.mOpening) return;
+            if (reply.Error != eNetworkError::Success) {
+                s.FailOpening(AllText::PaymentError_ProductList);
+                return;
+            }
             if (s.mState == EStoreState::BIRTH_SETWAIT) s.uiMake();
             s.mState = EStoreState::WAIT;
         }));

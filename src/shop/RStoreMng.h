@@ -91,6 +91,8 @@ private:
     bool isEnd();
     void birthMake();
     void birthGet();
+    // Says `key` and ends the store on its button: the opening cannot go on.
+    void FailOpening(const char* key);
     void birthSet();
     void storeDataWait();
     void uiMake();

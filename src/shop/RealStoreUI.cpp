@@ -218,6 +218,14 @@ void RealStoreUI::PayResult() {
         DialogOn(text, 1);
         mState = EState::DIALOG_WAIT;
     };
+    // Charged by the store but not confirmed: the purchase is kept and the next opening's restore
+    // credits it, so no failure is reported.
+    if (mPayResult != PaymentResult::SUCCESS && mPayResult != PaymentResult::RESTORE &&
+        mPayResult != PaymentResult::WAIT && PaymentManager::ChargedAwaitingCredit()) {
+        VCMng::ReqStone();
+        dialog(Text("PaymentError_CreditLater"));
+        return;
+    }
     switch (mPayResult) {
         case PaymentResult::SUCCESS:
             VCMng::ReqStone();

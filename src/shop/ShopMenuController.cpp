@@ -263,6 +263,8 @@ void ShopMenuController::GoldShopState(FSM::Case c) {
         BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
         OpenMenuHeader(Text(AllText::GoldShop), engine::IfAlive(this, &Self::OnBackButtonClick),
                        Text(AllText::CommonDetail), engine::IfAlive(this, &Self::OnDetailButtonClick));
+    } else if (c == FSM::Case::Exec) {
+        if (ItemShopMng::IsFailed()) OnBackButtonClick();
     } else if (c == FSM::Case::Exit) {
         BackBtnMgr::Pop();
         ItemShopMng::Close();
@@ -276,7 +278,10 @@ void ShopMenuController::StoneShopState(FSM::Case c) {
         OpenMenuHeader(Text(AllText::StoneShop), engine::IfAlive(this, &Self::OnBackButtonClick),
                        Text(AllText::CommonDetail), engine::IfAlive(this, &Self::OnDetailButtonClick));
     } else if (c == FSM::Case::Exec) {
-        if (ItemShopMng::IsEnd()) SetStateFunc(State<&Self::PurchaseShopState>());
+        if (ItemShopMng::IsFailed())
+            OnBackButtonClick();
+        else if (ItemShopMng::IsEnd())
+            SetStateFunc(State<&Self::PurchaseShopState>());
     } else if (c == FSM::Case::Exit) {
         BackBtnMgr::Pop();
         ItemShopMng::Close();

@@ -1,6 +1,7 @@
 #include "social/MissionTransactionManager.h"
 
 #include "data/MonsterRequestRules.h"
+#include "data/OfflineRecord.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "net/LocalMissionTransaction.h"
@@ -23,8 +24,8 @@ void MissionTransactionManager::AchieveMission(int missionID,
         missionID, transaction::Reply<AchieveMissionTransaction::Response>(
                        "AchieveMission",
                        [missionID](auto& response) {
-                           // Offline no reward is given, so the mission stays to be collected.
-                           if (NetworkMgr::GetServerType() == NetworkMgr::eServerType::Offline) return;
+                           // Offline too the mission is marked received; the offline answer
+                           // carries no progress, so none changes.
                            auto player = PlayerDataManager::Instance()->GetPlayerInfo();
                            if (!player) return;
                            auto record = MissionLogic::CreatePlayerMissionInfo(player->userID, missionID);
@@ -32,6 +33,7 @@ void MissionTransactionManager::AchieveMission(int missionID,
                            MissionLogic::SetPlayerMissionInfo(*player, record);
                            monster_request::ApplyMissionProgress(*player,
                                                                  response.updatedMissionProgressDataList);
+                           offline_record::StoreIfOffline();
                        },
                        std::move(responseDelegate)));
 }

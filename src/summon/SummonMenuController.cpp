@@ -34,6 +34,7 @@
 #include "summon/SummonTransactionManager.h"
 #include "summon/SummonTypeSelectController.h"
 #include "ui/BackBtnMgr.h"
+#include "ui/FeatureErrorDialog.h"
 #include "ui/MapModel.h"
 #include "ui/ModelFactory.h"
 #include "ui/MonsterCharaModel.h"
@@ -65,6 +66,9 @@ void SummonMenuController::Start() {
     SummonTransactionManager::Instance().PickUpList([](const SummonPickUpResponse& r) {
         if (r.Error == eNetworkError::Success)
             SummonDataManager::Instance()->SetSummonPickUpPrizeMasterInfoList(r.pickUpPrizeMastList);
+        else
+            // The summons still work; only the pick-up list is missing, and the player knows why.
+            feature_error::Show(AllText::CommonError_Network);
     });
 }
 

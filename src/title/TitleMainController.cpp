@@ -18,7 +18,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "events/RaidBossTransactionManager.h"
+#include "frame/AllText.h"
 #include "frame/Debug.h"
+#include "frame/DeviceStorage.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
 #include "net/LoginMgr.h"
@@ -173,6 +175,12 @@ void TitleMainController::RequestCommonInitialization(std::function<void()> onCo
         return;
     }
     if (!IsState<&TitleMainController::DefaultState>()) return;
+    // A device that cannot keep the login would get a new account at every start: nothing is
+    // asked of the server until it can.
+    if (const auto problem = device_storage::Problem()) {
+        Fail("Device storage: " + *problem, "CommonError_StorageUnwritable");
+        return;
+    }
     onInitializationComplete = std::move(onComplete);
     SetStateFunc(State<&TitleMainController::TermsOfService>());
 }
@@ -184,8 +192,9 @@ void TitleMainController::ChangeScene(GlobalMgr::eSceneID id) {
 
 // Failures: every one is shown and leads back to the title, where start tries again.
 
-void TitleMainController::Fail(const std::string& log) {
+void TitleMainController::Fail(const std::string& log, const char* textKey) {
     m_ErrorLog = log;
+    m_ErrorTextKey = textKey;
     ++m_RequestSerial;
     onInitializationComplete = nullptr;
     SetStateFunc(State<&TitleMainController::ErrorState>());
@@ -232,12 +241,46 @@ void TitleMainController::ErrorState(Case c) {
     m_ErrorShown = true;
     // Back to the title anew, so nothing of the abandoned road goes on behind the next one.
     win->Open_OK(
-        TextManager::GetText("CommonError_Network"), UICommonMessageWindow::Size::LINE2,
+        TextManager::GetText(m_ErrorTextKey), UICommonMessageWindow::Size::LINE2,
         [win = engine::Ref<UICommonMessageWindow>(win)] {
             if (UICommonMessageWindow* w = win.Get()) w->Close();
             GlobalMgr::BackToTitle();
         },
         "", UICommonMessageWindow::BGMode::Normal);
+}
+
+// Its account went to another device (or is gone): logging in again can never succeed, so the
+// player starts anew here or brings an account over; both need a user of this device's own.
+void TitleMainController::UnknownUserState(Case c) {
+    if (c != Case::Init) return;
+    CloseProgressBar();
+    UICommonMessageWindow* win = SharedMessageWindow();
+    if (!win) {
+        Fail("Login Error: unknown user");
+        return;
+    }
+    win->Open_NoYes(
+        TextManager::GetText("NetError_AccountMoved"), UICommonMessageWindow::Size::LINE4,
+        [win = engine::Ref<UICommonMessageWindow>(win),
+         self = engine::IfAlive(
+             this,
+             [](TitleMainController& s, bool startNew) {
+                 if (!s.IsState<&TitleMainController::UnknownUserState>()) return;
+                 LoginMgr::ForgetUnknownUser();
+                 if (!startNew)
+                     s.onInitializationComplete = engine::IfAlive(&s, [](TitleMainController& me) {
+                         me.CloseProgressBar();
+                         me.SetStateFunc(me.State<&TitleMainController::UserAccountMenuState>());
+                     });
+                 // The road again from its start: the terms, then a new user of this device.
+                 s.SetStateFunc(s.State<&TitleMainController::TermsOfService>());
+             })](bool startNew) {
+            // Closed even when the title went meanwhile.
+            if (UICommonMessageWindow* w = win.Get()) w->Close();
+            self(startNew);
+        },
+        TextManager::GetText("NetError_AccountMovedStartNew"),
+        TextManager::GetText(AllText::UserAccountMenu_TransferButton));
 }
 
 // States.
@@ -348,6 +391,10 @@ void TitleMainController::LoginState(Case c) {
             return;
         }
         case LoginMgr::eState::Error:
+            if (LoginMgr::IsUserUnknown()) {
+                SetStateFunc(State<&TitleMainController::UnknownUserState>());
+                return;
+            }
             // A login that failed is not a login: the player sees it and may start again.
             Fail("Login Error");
             return;

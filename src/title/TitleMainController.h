@@ -103,6 +103,8 @@ public:
     void ApplicationCloseWindowState(FSM::Case c);
     // A failed step: its error shown, then the title again for a retry.
     void ErrorState(FSM::Case c);
+    // The server knows this device's user no more: a new start or a take-over.
+    void UnknownUserState(FSM::Case c);
 
 protected:
     void Start() override;
@@ -111,8 +113,9 @@ protected:
 
 private:
     void RegisterPushNotificationToken();
-    // Shows the network error, which leads back to the title; `log` goes to the development log.
-    void Fail(const std::string& log);
+    // Shows the text of `textKey` (the network error unless said), which leads back to the
+    // title; `log` goes to the development log.
+    void Fail(const std::string& log, const char* textKey = "CommonError_Network");
     // The wait of a state begins.
     void StartWaiting();
     // Counts the time the road stands still; `mark` is the state's progress, and any change of
@@ -138,6 +141,7 @@ private:
     bool m_ErrorShown = false;
     bool m_LoginRestarting = false;
     std::string m_ErrorLog;
+    const char* m_ErrorTextKey = "CommonError_Network";
     // Grows with every request the road sends, so a late reply to an abandoned one is ignored.
     int m_RequestSerial = 0;
     bool m_FirstFrame = true;

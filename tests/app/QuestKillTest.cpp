@@ -1,8 +1,8 @@
-// The first quest killed with SIGKILL at seeded points (its opening, turns, talks, battles, the
-// feeding, the finish request, the result screens) and the game started again on the same
-// device: it resumes the quest where the snapshot stood, or goes Home when the server finished
-// the run already, and plays on to the end. Every trial must leave the quest finished once and
-// the device's and the server's records the same, with nothing granted or lost twice.
+// The first quest killed with SIGKILL at seeded points (its opening, turns, talks, battles, an
+// item used from the quest menu, the feeding, the finish request, the result screens) and the game started
+// again on the same device: it resumes the quest where the snapshot stood, or goes Home when the server
+// finished the run already, and plays on to the end. Every trial must leave the quest finished once and the
+// device's and the server's records the same, with nothing granted or lost twice.
 //
 // VANDREL_KILL_TRIALS sets how many of the 100 seeded kill points run (20 by default).
 #include <gtest/gtest.h>
@@ -61,6 +61,25 @@ every 10 tap btn_no/btn
 0 quit
 )";
 
+// After the first battle, back on the map: the item menu opened and the first item (a healing
+// one) used on the party's leader, then the kill (the frames count from the use).
+constexpr const char* kUseAnItem = R"(0 wait state quest CalcPlayer 4000
+every 10 tap TalkSkipButton
+every 10 tap btn_no
+0 wait state event Battle 30000
+every 40 drag Player Goal 8
+every 10 tap TalkSkipButton
+every 10 tap btn_no
+0 wait state quest CalcPlayer 30000
+every 10 tap btn_go
+every 25 tap BattleResult/TouchPanel
+every 10 tap TalkSkipButton
+every 10 tap btn_no
+20 tap btn_item/btn
+40 tap btn_command01
+60 tap link_monster00
+)";
+
 // Where the first run of a trial is killed.
 enum class eKill {
     Frame,       // at a frame of the play: the opening, turns, talks, walks and battles
@@ -68,6 +87,7 @@ enum class eKill {
     Result,      // after the finish was answered, on the result screens
     FinishHung,  // the finish request sent and not answered (the server never got it)
     FinishLost,  // the finish applied by the server, its answer lost on the way
+    ItemUse,     // right after items were used from the quest menu
 };
 struct KillPoint {
     eKill kind = eKill::Frame;
@@ -75,7 +95,8 @@ struct KillPoint {
     double share = 0;   // Frame after the opening: the share of the way to the goal
     std::string state;  // the feeding's state the kill waits for
     std::string Name() const {
-        static const char* kNames[] = {"frame", "feeding", "result", "finish-hung", "finish-lost"};
+        static const char* kNames[] = {"frame",       "feeding",     "result",
+                                       "finish-hung", "finish-lost", "item-use"};
         return std::string(kNames[static_cast<int>(kind)]) + (state.empty() ? "" : " " + state) + " " +
                (kind == eKill::Frame && !frames ? std::to_string(share) + " of the way to the goal"
                                                 : std::to_string(frames));
@@ -89,8 +110,8 @@ std::vector<KillPoint> KillPoints() {
     // The feeding's states that last: the choice waiting for its button and the throw; the
     // shorter ones pass within a frame of a tap.
     const char* feeding[] = {"SelectFeed", "ThrowFeed"};
-    const eKill turns[] = {eKill::Frame, eKill::Frame,  eKill::Feeding, eKill::Frame,      eKill::FinishHung,
-                           eKill::Frame, eKill::Result, eKill::Frame,   eKill::FinishLost, eKill::Frame};
+    const eKill turns[] = {eKill::Frame, eKill::ItemUse, eKill::Feeding, eKill::Frame,      eKill::FinishHung,
+                           eKill::Frame, eKill::Result,  eKill::Frame,   eKill::FinishLost, eKill::Frame};
     std::vector<KillPoint> points;
     for (int i = 0; i < 100; ++i) {
         KillPoint p;
@@ -119,6 +140,9 @@ std::vector<KillPoint> KillPoints() {
                 p.state = "Request";
                 p.frames = in(1, 40);
                 break;
+            case eKill::ItemUse:
+                p.frames = in(0, 30);
+                break;
         }
         points.push_back(p);
     }
@@ -133,6 +157,7 @@ int Trials() {
 
 // The first run's script for a kill point, and its extra options.
 std::string KillScript(const KillPoint& p) {
+    if (p.kind == eKill::ItemUse) return std::string(kUseAnItem) + std::to_string(62 + p.frames) + " kill\n";
     std::string s = kToTheGoal;
     if (p.kind == eKill::Frame) {
         // On through the result to Home and kept there, so the kill always comes.
@@ -176,6 +201,16 @@ std::map<int, int> Consumed(const std::string& output) {
     for (const json& slots : finish["feedItemIDListList"])
         for (const json& id : slots)
             if (id.get<int>() > 0) ++used[id.get<int>()];
+    return used;
+}
+
+// The items the quest menu used, by the client's log.
+std::map<int, int> ItemsUsed(const std::string& output) {
+    std::map<int, int> used;
+    static const std::regex line("quest item ([0-9]+) used on monster");
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator();
+         ++it)
+        ++used[std::stoi((*it)[1].str())];
     return used;
 }
 
@@ -248,6 +283,7 @@ TEST(QuestKillTest, AQuestKilledAnywhereIsFinishedOnceWithNothingGrantedOrLostTw
         const json killed = load();
         const bool finishedBeforeTheKill = killed["devserver"]["questRun"].is_null();
         const Snapshot saved = ReadSnapshot(home);
+        const std::map<int, int> usedBeforeTheKill = ItemsUsed(first.output);
 
         const ClientRun second = RunClient(server, home, again, 40000);
         ASSERT_EQ(second.exitCode, 0) << Tail(second.output);
@@ -276,6 +312,20 @@ TEST(QuestKillTest, AQuestKilledAnywhereIsFinishedOnceWithNothingGrantedOrLostTw
             EXPECT_NE(out.find(">> ResumeQuest"), std::string::npos) << Tail(out);
         }
         EXPECT_FALSE(ReadSnapshot(home).resumable) << "a snapshot is left";
+        // Items used before the kill survive it: the finish reports them and the server takes them.
+        if (!usedBeforeTheKill.empty()) {
+            ++landed["items used before the kill"];
+            const std::map<int, int> reported = Consumed(out);
+            for (const auto& [id, n] : usedBeforeTheKill) {
+                EXPECT_GE(reported.count(id) ? reported.at(id) : 0, n)
+                    << "item " << id << " used, not reported";
+                if (!before.is_null()) {
+                    const auto was = Items(before), now = Items(load());
+                    EXPECT_LE((now.count(id) ? now.at(id) : 0), (was.count(id) ? was.at(id) : 0) - n)
+                        << "item " << id << " used and still held";
+                }
+            }
+        }
 
         const json after = load();
         std::ifstream recordIn(recordFile);

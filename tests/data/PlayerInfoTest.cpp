@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/PlayerDataManager.h"
 #include "data/PlayerTestTables.h"
 #include "frame/JsonWrapper.h"
 
@@ -581,3 +582,19 @@ TEST_F(PlayerMonsterInfoTest, AMasterReadFromJsonIsTheMonstersOwnCopy) {
 }
 
 }  // namespace
+
+// The device's record may be read before the monster masters arrive (a stored record at start):
+// its monsters match no master then, and the masters' arrival matches them, so no monster drops
+// out of a party.
+TEST_F(PlayerMonsterInfoTest, ARecordReadBeforeTheMonsterMastersIsMatchedToThemWhenTheyArrive) {
+    ClearMonsterMasters();
+    auto record = std::make_shared<PlayerInfo>();
+    record->monsterList.push_back(Owned(1, 3));
+    record->monsterList.push_back(Owned(2, 1));
+    PlayerDataManager::Instance()->SetPlayerInfo(record);
+    EXPECT_EQ(record->monsterList[0]->monsterMaster(), nullptr);
+    m_monsters = InstallMonsterMasters();
+    EXPECT_EQ(record->monsterList[0]->monsterMaster(), (*m_monsters)[2]);
+    EXPECT_EQ(record->monsterList[1]->monsterMaster(), (*m_monsters)[0]);
+    PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
+}

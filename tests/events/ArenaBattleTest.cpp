@@ -18,6 +18,8 @@
 #include "events/ArenaBattleSceneController.h"
 #include "events/ArenaLogic.h"
 #include "events/ArenaTransactionManager.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
 #include "net/master/GetMastArenaInfoResponse.h"
 #include "net/master/GetMastBattleInfoResponse.h"
 #include "net/master/GetMastEventInfoResponse.h"
@@ -149,6 +151,20 @@ TEST_F(ArenaBattleHostTest, AWinIsReportedAndWithoutAResultViewTheChainStops) {
     EXPECT_EQ(Record()->arenaPoint, 100);
     EXPECT_EQ(Record()->arenaGrade, 99);
     EXPECT_EQ(Record()->arenaBattleState, eArenaBattlePlayerState::Idle);  // the finish was sent
+}
+
+// The chain's end refused by the server: the player is told before the battle ends.
+TEST_F(ArenaBattleHostTest, ARefusedFinishOfTheChainIsToldAndTheBattleEnds) {
+    Start();
+    ArenaBattle* host = Host();
+    s_Server->SetFaults({{"Game/Arena/FinishArenaBattle.php", "error=10001"}});
+    EndBattle(true);
+    ASSERT_TRUE(RunUntil([&] { return MessageWindow() && MessageWindow()->IsOpen(); }));
+    EXPECT_EQ(MessageWindow()->Windows().back().text, TextManager::GetText(AllText::CommonError_Network));
+    EXPECT_FALSE(host->IsEnd()) << "the battle waits for the OK";
+    s_Server->ClearFaults();
+    ASSERT_TRUE(message_taps::TapOK(Taps()));
+    ASSERT_TRUE(RunUntil([&] { return host->IsEnd(); }));
 }
 
 TEST_F(ArenaBattleHostTest, AReportRefusedWithAFeatureCodeGrantsNothingAndEnds) {

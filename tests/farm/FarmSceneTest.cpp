@@ -367,6 +367,20 @@ TEST_F(FarmSceneTest, AFriendVerminMarkThatWillNotClearIsGivenUpAfterAFewTries) 
     EXPECT_TRUE(Main()->MainMenu()->Button(0)->interactable);
 }
 
+// The farm's own record refused on entry: the player is told, and the farm works on with the
+// stored record.
+TEST_F(FarmSceneTest, ARefusedFarmRecordIsToldAndTheFarmWorksOn) {
+    s_Server->SetFaults({{"Game/Player/GetPlayerFarmInfo.php", "error=10001"}});
+    Player()->farmID = kFarm;
+    app->Scenes().LoadScene("Farm");
+    ASSERT_TRUE(RunUntil([] { return MessageWindow() && MessageWindow()->IsOpen(); }));
+    EXPECT_EQ(MessageWindow()->Windows().back().text, TextManager::GetText(AllText::CommonError_Network));
+    s_Server->ClearFaults();
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(RunUntilMode(eMode::Main));
+    EXPECT_TRUE(Main()->MainMenu()->Button(0)->interactable);
+}
+
 TEST_F(FarmSceneTest, OfflineTheNotAvailableAnswerLeadsBackToTheMenu) {
     EnterFarm();
     NetworkMgr::SetServerType(NetworkMgr::eServerType::Offline);

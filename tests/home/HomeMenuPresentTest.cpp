@@ -1,6 +1,8 @@
 #include "home/HomeMenuPresentController.h"
 
 #include "data/ItemIconController.h"
+#include "frame/AllText.h"
+#include "frame/TextManager.h"
 #include "home/HomeMainController.h"
 #include "home/HomeTimeText.h"
 #include "home/HomeWindowTest.h"
@@ -142,7 +144,7 @@ TEST_F(HomeMenuPresentTest, ThePageIsReceivedWithItsReportsInOrder) {
     EXPECT_EQ(Text(screen->Layout(), "present/Text_page"), "1/1");
 }
 
-TEST_F(HomeMenuPresentTest, AFailedReceiveChangesNothingAndSaysNothing) {
+TEST_F(HomeMenuPresentTest, AFailedReceiveChangesNothingAndSaysSo) {
     LoadPlayer();
     HomeMenuPresentController* screen = OpenBox();
     ASSERT_TRUE(screen);
@@ -150,15 +152,18 @@ TEST_F(HomeMenuPresentTest, AFailedReceiveChangesNothingAndSaysNothing) {
     s_Server->SetFaults({{"Game/PresentBox/ReceivePresent.php", "error=10005"}});
     EXPECT_TRUE(TapBound(screen->Layout(), "all"));
     EXPECT_TRUE(TapYes(Msg(screen)));
+    ASSERT_TRUE(WaitShown(screen, TextManager::GetText(AllText::CommonError_Network)));
+    EXPECT_TRUE(screen->IsProcessing()) << "the box waits for the OK";
+    EXPECT_TRUE(TapOK(Msg(screen)));
     ASSERT_TRUE(RunUntil([&] { return !screen->IsProcessing(); }));
-    EXPECT_FALSE(Msg(screen)->IsOpen());  // the question went; no report came
+    EXPECT_FALSE(Msg(screen)->IsOpen());
     EXPECT_EQ(screen->Entries().size(), 7u);
     EXPECT_EQ(Player()->gm, gold);
     ASSERT_TRUE(BackBtnMgr::Instance());
     EXPECT_TRUE(BackBtnMgr::Instance()->IsKeyEnable());
 }
 
-TEST_F(HomeMenuPresentTest, AFailedBoxRequestOpensNothing) {
+TEST_F(HomeMenuPresentTest, AFailedBoxRequestSaysSoAndOpensNothing) {
     LoadPlayer();
     s_Server->SetFaults({{"Game/PresentBox/GetPresentBoxInfo.php", "error=10005"}});
     engine::Ref<HomeMenuPresentController> screen =
@@ -166,6 +171,11 @@ TEST_F(HomeMenuPresentTest, AFailedBoxRequestOpensNothing) {
             ->AddComponent<HomeMenuPresentController>();
     screen->Init(nullptr, 0, nullptr);
     ASSERT_TRUE(RunUntil([&] { return !screen; }));
+    UICommonMessageWindow* box = UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>();
+    ASSERT_TRUE(box->IsOpen());
+    EXPECT_EQ(box->Windows().back().text, TextManager::GetText(AllText::CommonError_Network));
+    EXPECT_TRUE(TapOK(box));
+    EXPECT_TRUE(RunUntil([&] { return !box->IsOpen(); }));
 }
 
 TEST_F(HomeMenuPresentTest, TheBackKeyClosesTheScreen) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <sqlite3.h>
 
 #include "backup/LocalBackup.h"
 #include "device/QZ3AppsFlyer.h"
+#include "engine/io/CacheFolder.h"
 #include "engine/io/KeyValueStore.h"
 #include "frame/Crypt.h"
 #include "frame/DataStoreManager.h"
@@ -174,6 +177,51 @@ TEST_F(LoginMgrTest, FailedCreationLeavesTheDeviceAsItWasAndCanBeRetried) {
     ASSERT_TRUE(Login());
     EXPECT_FALSE(BackupExists());
     EXPECT_EQ(Store()->GetString(LoginMgr::SAVEDATA_UNREADABLE_KEY), "unreadable");
+}
+
+// A device that cannot keep what a login leaves (its store a folder, its cache a file) would get
+// a new account at every launch: none is made until the device can keep it.
+TEST_F(LoginMgrTest, ADeviceThatCannotKeepItsFilesMakesNoAccount) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        fs::path place;  // made a folder (the store) or a file (the cache)
+        bool folder;
+    } cases[] = {
+        {"store a folder", engine::KeyValueStore::DefaultPath(), true},
+        {"cache a file", engine::CacheFolder::Temporary().Root(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store()->DeleteAll();  // a new device
+        const int users = Users();
+        TearDown();
+        engine::KeyValueStore::Default().Close();
+        const fs::path aside = c.place.string() + ".aside";
+        std::error_code ec;
+        fs::remove_all(aside, ec);
+        fs::rename(c.place, aside, ec);
+        if (c.folder)
+            fs::create_directories(c.place);
+        else
+            std::ofstream(c.place) << "x";
+        (void)engine::KeyValueStore::OpenDefault(engine::KeyValueStore::DefaultPath());
+        StartRun();
+        LoginMgr::StartLogin();
+        ASSERT_TRUE(RunUntil([] { return LoginMgr::IsEnd(); }));
+        EXPECT_EQ(LoginMgr::GetState(), LoginMgr::eState::Error);
+        EXPECT_EQ(Users(), users) << "an account the device cannot keep";
+
+        // Mended, the next launch makes the device's account.
+        TearDown();
+        engine::KeyValueStore::Default().Close();
+        fs::remove_all(c.place, ec);
+        fs::rename(aside, c.place, ec);
+        ASSERT_TRUE(engine::KeyValueStore::OpenDefault(engine::KeyValueStore::DefaultPath()));
+        StartRun();
+        ASSERT_TRUE(Login());
+        EXPECT_EQ(Users(), users + 1);
+    }
 }
 
 TEST_F(LoginMgrTest, StartLoginWhileRunningWaitsForTheEndAndLogoutClears) {

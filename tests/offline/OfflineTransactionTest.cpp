@@ -194,8 +194,12 @@ TEST_F(OfflineTransactionTest, EveryOperationAnswersWithinTheCallAndNoSocketIsOp
     EXPECT_EQ(NetworkMgr::WebActCount(), 0u);
     EXPECT_EQ(s_NetworkSockets - sockets, 0);
     EXPECT_EQ(s_Connects - connects, 0);
-    // None of these operations rewrites the stored record.
-    EXPECT_EQ(JsonWrapper::ToJson(*PlayerDataStoreAccessor::LoadPlayerInfo()), storedBefore);
+    // None of these operations rewrites the stored record, but for the collected mission's mark.
+    auto stored = PlayerDataStoreAccessor::LoadPlayerInfo();
+    ASSERT_EQ(stored->missionInfoList.size(), 1u);
+    EXPECT_EQ(stored->missionInfoList[0]->missionID, 4);
+    stored->missionInfoList.clear();
+    EXPECT_EQ(JsonWrapper::ToJson(*stored), storedBefore);
 }
 
 TEST_F(OfflineTransactionTest, TheArenaStillGoesToTheGameServer) {
@@ -293,6 +297,28 @@ TEST_F(OfflineTransactionTest, ListsAnsweredOfflineAreEmptyNotAbsent) {
     MissionTransactionManager::Instance().AchieveMission(9, [&](const auto& r) { mission = r; });
     ASSERT_TRUE(mission && mission->updatedMissionProgressDataList);
     EXPECT_TRUE(mission->updatedMissionProgressDataList->empty());
+}
+
+// Collected offline, a mission is marked received, on the device's stored record too, and its
+// targets' progress stays as it was.
+TEST_F(OfflineTransactionTest, ACollectedMissionIsMarkedReceivedAndStoredWithItsProgressUnchanged) {
+    auto player = StoreRecord(40, 7);
+    auto progress = std::make_shared<PlayerMissionProgressInfo>(PlayerMissionProgressInfo{12, 31, 4});
+    player->missionProgressInfoList.push_back(progress);
+    PlayerDataStoreAccessor::SavePlayerInfo(*player);
+    std::optional<AchieveMissionTransaction::Response> reply;
+    MissionTransactionManager::Instance().AchieveMission(9, [&](const auto& r) { reply = r; });
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Error, eNetworkError::Success);
+    for (const std::shared_ptr<PlayerInfo>& record :
+         {PlayerDataManager::Instance()->GetPlayerInfo(), PlayerDataStoreAccessor::LoadPlayerInfo()}) {
+        ASSERT_TRUE(record);
+        ASSERT_EQ(record->missionInfoList.size(), 1u);
+        EXPECT_EQ(record->missionInfoList[0]->missionID, 9);
+        EXPECT_TRUE(record->missionInfoList[0]->isRewardReceived);
+        ASSERT_EQ(record->missionProgressInfoList.size(), 1u);
+        EXPECT_EQ(record->missionProgressInfoList[0]->progress, 4);
+    }
 }
 
 // The title waits for the product list before it goes on, so offline it must come.

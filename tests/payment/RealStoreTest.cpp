@@ -283,6 +283,51 @@ TEST_F(RealStoreTest, AFailedStoreQueryIsReportedAndTheScreenEnds) {
     EXPECT_TRUE(WaitIdle());
 }
 
+// The product information refused by the server: nothing to sell, the player is told and the
+// store ends on the button, without a screen.
+TEST_F(RealStoreTest, RefusedProductInformationIsReportedAndTheStoreEnds) {
+    RegisterBirthday();
+    s_Server->SetFaults({{"Game/Purchase/GetProductInfo.php", "error=10001"}});
+    Open();
+    ASSERT_TRUE(WaitMessage(TextManager::GetText(AllText::PaymentError_ProductList)));
+    EXPECT_EQ(Screen(), nullptr);
+    EXPECT_FALSE(RStoreMng::IsEnd());
+    s_Server->ClearFaults();
+    ASSERT_TRUE(TapOK());
+    ASSERT_TRUE(RunUntil([] { return RStoreMng::IsEnd(); }));
+    EXPECT_EQ(Screen(), nullptr);
+    RStoreMng::Close();
+    Open();
+    EXPECT_TRUE(WaitIdle()) << "the next opening sells again";
+    RStoreMng::Close();
+}
+
+// Charged by the store, its validation lost on the way: the player hears that the purchase
+// will be credited, never that it failed, and the next opening credits it once.
+TEST_F(RealStoreTest, AChargeWhoseValidationFailedIsToldItWillBeCreditedAndTheNextOpeningDoesSo) {
+    RegisterBirthday();
+    for (const char* fault : {"drop", "status=500"}) {
+        SCOPED_TRACE(fault);
+        const int before = Stones();
+        Open();
+        ASSERT_TRUE(WaitIdle());
+        s_Server->SetFaults({{"Game/Purchase/ValidateReceipt.php", fault}});
+        ASSERT_TRUE(TapProduct("com.tevrin.paymenttest.item1"));
+        ASSERT_TRUE(WaitMessage(TextManager::GetText("PaymentError_CreditLater")));
+        s_Server->ClearFaults();
+        ASSERT_TRUE(TapOK());
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(Stones(), before);
+        RStoreMng::Close();
+        Open();
+        ASSERT_TRUE(WaitMessage("未反映だった魔獣石1個の購入を反映しました。"));
+        ASSERT_TRUE(TapOK());
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(Stones(), before + 1);
+        RStoreMng::Close();
+    }
+}
+
 TEST_F(RealStoreTest, ClosingDuringTheOpeningEndsTheStoreForItsCaller) {
     RegisterBirthday();
     Open();

@@ -196,18 +196,20 @@ TEST_F(AccountPlaythroughTest, AnAccountRegisteredOnOneDeviceIsTakenOverOnAnothe
     ASSERT_TRUE(RunUntil([&] { return got; }));
     EXPECT_EQ(Expected(*PlayerDataManager::Instance()->GetPlayerInfo()), Expected(*first));
 
-    // The first device again: the server no longer knows its user, and the title says so and
-    // points to the take-over instead of entering any player.
+    // The first device again: the server no longer knows its user, and the title says so
+    // instead of entering any player, and offers the ways on; the player starts anew there.
     RunOn("first");
     ASSERT_TRUE(WaitStep(Step::Default));
     TapAt(title_points::kStart);
     ASSERT_TRUE(RunUntil([] { return Message() != nullptr; }, 30.0));
-    EXPECT_EQ(Message()->text, engine::Format(TextManager::GetText("NetError_UnknownUser"),
-                                              TextManager::GetText("UserAccountMenu_TransferButton")));
-    EXPECT_TRUE(TapOK());
-    ASSERT_TRUE(WaitStep(Step::Default));
+    EXPECT_EQ(Message()->text, TextManager::GetText("NetError_AccountMoved"));
     EXPECT_NE(LoginMgr::GetState(), LoginMgr::eState::Completed);
-    EXPECT_EQ(GlobalMgr::GetCurrentSceneID(), Scene::Title);
+    EXPECT_TRUE(TapYes());
+    ASSERT_TRUE(WaitStep(Step::TermsOfService));
+    Frames(12);
+    TapAt(title_points::kAgree);
+    ASSERT_TRUE(WaitScene(Scene::CharaMake, 30.0));
+    EXPECT_NE(LoginMgr::GetUserID(), userID);
 
     // Nothing typed or shown as a secret reached a log line of the client or the devserver.
     const std::string server = s_Server->Log().substr(serverLogFrom);

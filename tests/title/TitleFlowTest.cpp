@@ -12,6 +12,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/io/CacheFolder.h"
 #include "engine/text/Format.h"
+#include "frame/DataStoreManager.h"
 #include "frame/TextManager.h"
 #include "monster/MonsterMessageDialogCController.h"
 #include "net/LoginMgr.h"
@@ -169,17 +170,64 @@ TEST_F(TitleRoadTest, ARequestsDialogOpenPastTheLimitGetsNoSecondDialog) {
     EXPECT_EQ(RoadEnd(), Scene::CharaMake);
 }
 
-TEST_F(TitleRoadTest, ALoginOfAUserTheServerNoLongerKnowsSaysSoAndPointsToTheTakeOver) {
+// The user's account went to another device: the title says so and offers a new start or the
+// take-over, each with a user of this device's own; the old record is kept aside, not lost.
+TEST_F(TitleRoadTest, ALoginOfAUserTheServerNoLongerKnowsOffersANewStartOrATakeOver) {
+    for (const bool startNew : {true, false}) {
+        SCOPED_TRACE(startNew ? "start anew" : "take over");
+        std::string oldRecord;
+        ASSERT_TRUE(LoginMgr::GetUUIDFromSaveData(oldRecord));
+        oldRecord = DataStoreManager::Instance()->GetString(LoginMgr::SAVEDATA_PREF_KEY);
+        const int oldUser = LoginMgr::GetUserID();
+        LoginMgr::Logout();
+        s_Server->SetFaults({{"Game/Login.php", {{"fault", "error=101"}, {"once", true}}}});
+        const size_t created = CountInLog("Game/CreateUser.php");
+        EXPECT_TRUE(TapStart());
+        ASSERT_TRUE(RunUntil([] { return Message() != nullptr; }));
+        EXPECT_EQ(Message()->text, TextManager::GetText("NetError_AccountMoved"));
+        EXPECT_EQ(CountInLog("Game/CreateUser.php"), created) << "nothing made before the player chose";
+        EXPECT_TRUE(startNew ? TapYes() : TapNo());
+        ASSERT_TRUE(WaitStep(Step::TermsOfService));
+        Frames(12);
+        TapAt(title_points::kAgree);
+        if (startNew) {
+            EXPECT_EQ(RoadEnd(), Scene::CharaMake);
+        } else {
+            ASSERT_TRUE(WaitStep(Step::UserAccountMenu, 30.0));
+            ASSERT_TRUE(Title()->GetUserAccountMenu());
+        }
+        EXPECT_EQ(CountInLog("Game/CreateUser.php"), created + 1);
+        EXPECT_NE(LoginMgr::GetUserID(), oldUser);
+        EXPECT_EQ(DataStoreManager::Instance()->GetString(LoginMgr::SAVEDATA_UNKNOWN_KEY), oldRecord);
+        s_Server->ClearFaults();
+        ReloadTitle();
+    }
+}
+
+// A cache folder that is a file: the start says the device cannot keep the game's files, asks
+// nothing of the server, and leads back to the title; mended, the start goes on.
+TEST_F(TitleRoadTest, ADeviceThatCannotKeepItsFilesIsToldSoBeforeAnyRequest) {
+    namespace fs = std::filesystem;
     LoginMgr::Logout();
-    s_Server->SetFaults({{"Game/Login.php", "error=101"}});
+    const fs::path cache = engine::CacheFolder::Temporary().Root();
+    const fs::path aside = cache.string() + ".aside";
+    std::error_code ec;
+    fs::remove_all(aside, ec);
+    fs::rename(cache, aside, ec);
+    std::ofstream(cache) << "x";
+    const size_t logins = CountInLog("Game/Login.php"), checks = CountInLog("Game/Version/ServerCheck.php");
     EXPECT_TRUE(TapStart());
-    EXPECT_FALSE(RoadEnd().has_value());
-    ASSERT_TRUE(Message());
-    EXPECT_EQ(Message()->text, engine::Format(TextManager::GetText("NetError_UnknownUser"),
-                                              TextManager::GetText("UserAccountMenu_TransferButton")));
+    ASSERT_TRUE(RunUntil([] { return Message() != nullptr; }));
+    EXPECT_EQ(Message()->text, TextManager::GetText("CommonError_StorageUnwritable"));
+    EXPECT_EQ(CountInLog("Game/Login.php"), logins);
+    EXPECT_EQ(CountInLog("Game/Version/ServerCheck.php"), checks);
     EXPECT_TRUE(TapOK());
     ASSERT_TRUE(WaitStep(Step::Default));
-    EXPECT_EQ(GlobalMgr::GetCurrentSceneID(), Scene::Title);
+
+    fs::remove(cache, ec);
+    fs::rename(aside, cache, ec);
+    EXPECT_TRUE(TapStart());
+    EXPECT_EQ(RoadEnd(), Scene::CharaMake);
 }
 
 // The road on the real clock, with the title's limit cut down to a few seconds.

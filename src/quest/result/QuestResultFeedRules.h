@@ -49,6 +49,7 @@ public:
         m_Last = error;
         return m_Count;
     }
+    eNetworkError Last() const { return m_Last; }
 
 private:
     eNetworkError m_Last = eNetworkError::Success;

@@ -529,8 +529,12 @@ void Self::State_FinishAppQuit(Case c) {
 
 void Self::State_FinishError(Case c) {
     if (c != Case::Init) return;
+    // A refusal by the quest feature is no failed transfer: the run is over with nothing gained,
+    // and the player goes Home after the result.
+    const bool refused = m_Refusals.Last() >= eNetworkError::ConcreteTop;
     if (UICommonMessageWindow* msg = MessageWindow())
-        msg->Open_OK(TextManager::GetText(AllText::NetError_QuestFinishError),
+        msg->Open_OK(TextManager::GetText(refused ? "NetError_QuestFinishRefused"
+                                                  : AllText::NetError_QuestFinishError),
                      UICommonMessageWindow::Size::LINE2, engine::IfAlive(this, [](Self& self) {
                          if (UICommonMessageWindow* m = MessageWindow()) m->Close();
                          self.m_FSM.ChangeState(self.Of<&Self::State_Exit>());

@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "backup/LocalBackup.h"
+#include "backup/LocalBackupQuestPlayer.h"
+#include "backup/LocalBackupQuestTemporary.h"
 #include "data/ItemDataManager.h"
 #include "data/ItemLogic.h"
 #include "data/PlayerDataManager.h"
@@ -13,6 +15,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/IfAlive.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
@@ -293,9 +296,17 @@ void QuestUIMainMenu_ItemMenu::OnClick_TargetMonster(int monster_index, int item
         UpdatePlayerMonsterInfoByOthersItem(*player, *m, item_id, idx)) {
         QuestTemporaryPlayerInfo::UseItem(item_id, 1);
         SoundManager::PlaySE("BATTLE_HIT_RECOVERY", false);
-        // The snapshot keeps the healed party and the used count should the app stop now.
+        // The snapshot keeps the healed party, the used count and the carried counts should the
+        // app stop now: the player and temporary sections are taken again from the live records,
+        // the turn record and the map stay as the turn start left them.
         if (m_MainInfo) LocalBackup::QuestFile.SetQuestSupportOrgLv(m_MainInfo->questSupportOrgLv);
+        quest_player_bk::Record() = quest_player_bk::Take(*player);
+        quest_temporary_bk::Record() = quest_temporary_bk::Take();
         LocalBackup::Save();
+        // What the snapshot now holds, to compare with the finish after a kill.
+        engine::Log::Info("quest item " + std::to_string(item_id) + " used on monster " +
+                          std::to_string(m->playerMonsterID) + ": hit points " + std::to_string(m->hp) +
+                          ", ability points " + std::to_string(m->ap));
     }
     m_PlayerMonsterTarget[static_cast<size_t>(monster_index)].UpdateDisp();
     if (static_cast<size_t>(monster_index) < m_PlayerMonster.size())

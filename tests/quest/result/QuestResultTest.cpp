@@ -350,7 +350,8 @@ TEST_F(QuestResultTest, ThreeRefusalsWithOneFeatureCodeGiveUpAndGiveTheFoodsBack
     }
     ASSERT_TRUE(UntilSelectIn("FinishError"));
     Frames(2);
-    EXPECT_EQ(TopMessage(), TextManager::GetText(AllText::NetError_QuestFinishError));
+    // Said as a refusal, not as a transfer that failed, with what comes next.
+    EXPECT_EQ(TopMessage(), TextManager::GetText("NetError_QuestFinishRefused"));
     ASSERT_TRUE(result->Response());
     EXPECT_EQ(result->Response()->Error, static_cast<eNetworkError>(10001));
     EXPECT_EQ(Held(kCarrot), 5);

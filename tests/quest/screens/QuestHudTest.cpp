@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "backup/LocalBackup.h"
+#include "backup/LocalBackupQuestPlayer.h"
+#include "backup/LocalBackupQuestTemporary.h"
 #include "data/CommonTransactionManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
@@ -279,6 +281,29 @@ TEST_F(QuestHudTest, TheItemMenuOffersCarriedHealingItemsAndUsesThemOnPartyAndSu
     EXPECT_EQ(Player()->GetItemInfoByItemID(kHP30)->num, 4);
     EXPECT_EQ(TextOf(menu->Button(0)->costText), "4個") << "the buttons are rebuilt";
     EXPECT_NE(LocalBackup::QuestFile.Exists(), 0) << "the use saved the snapshot";
+    {
+        // Read back as the next start would after a kill: the healed monster, the held count and
+        // the use the finish request must report.
+        const int healed = leader->hp;
+        const int leaderID = leader->playerMonsterID;
+        LocalBackup::Init();
+        LocalBackup::Load();
+        ASSERT_TRUE(LocalBackup::QuestFile.GetResumeFlg());
+        const auto& saved = quest_player_bk::Record();
+        ASSERT_TRUE(saved.has_value());
+        int savedHP = -1, savedNum = -1;
+        for (const auto& m : saved->monsterList)
+            if (m && m->playerMonsterID == leaderID) savedHP = m->hp;
+        for (const auto& i : saved->itemList)
+            if (i && i->itemID == kHP30) savedNum = i->num;
+        EXPECT_EQ(savedHP, healed);
+        EXPECT_EQ(savedNum, 4);
+        const auto& temporary = quest_temporary_bk::Record();
+        ASSERT_TRUE(temporary.has_value() && temporary->finishQuestRequest.useItemList);
+        ASSERT_EQ(temporary->finishQuestRequest.useItemList->size(), 1u);
+        EXPECT_EQ((*temporary->finishQuestRequest.useItemList)[0].itemID, kHP30);
+        EXPECT_EQ((*temporary->finishQuestRequest.useItemList)[0].itemNum, 1);
+    }
 
     ASSERT_TRUE(TapTarget(4));
     EXPECT_EQ(supporter->monsterInfo->hp, std::min(2 + supporter->monsterInfo->maxHP * 30 / 100, maxHP));
