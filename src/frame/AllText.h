@@ -96,6 +96,7 @@
     X(CommonSkillRange_01)                                                                                   \
     X(CommonSkillRange_02)                                                                                   \
     X(CommonError_Network)                                                                                   \
+    X(CommonError_StorageUnwritable)                                                                         \
     X(CommonDLCache)                                                                                         \
     X(CommonQuestBackup)                                                                                     \
     X(CommonStoreName_iOS)                                                                                   \
@@ -630,6 +631,7 @@
     X(PaymentError_ProductList)                                                                              \
     X(PaymentError_StartFailed)                                                                              \
     X(PaymentError_SaveFailed)                                                                               \
+    X(PaymentError_CreditLater)                                                                              \
     X(PaymentError_SafeFailed)                                                                               \
     X(PaymentError_Failed)                                                                                   \
     X(PaymentError_RecieptServerFaild)                                                                       \
@@ -703,6 +705,9 @@
     X(NetError_QuestFinishError)                                                                             \
     X(NetError_RetryBtn)                                                                                     \
     X(NetError_UnknownUser)                                                                                  \
+    X(NetError_QuestFinishRefused)                                                                           \
+    X(NetError_AccountMoved)                                                                                 \
+    X(NetError_AccountMovedStartNew)                                                                         \
     /* Feed status texts, local notifications, shop details */                                               \
     X(FeedStatusText_HP_A)                                                                                   \
     X(FeedStatusText_HP_B)                                                                                   \
@@ -871,7 +876,7 @@ public:
 #undef VANDREL_ALLTEXT_DECLARE
 
     // The 828 keys of the table and those the home hub and its windows add.
-    static constexpr int c_keyCount = 835;
+    static constexpr int c_keyCount = 840;
     // Every key, in declaration order.
     static std::span<const char* const> Keys();
 };

@@ -223,7 +223,7 @@ void RealStoreUI::PayResult() {
     if (mPayResult != PaymentResult::SUCCESS && mPayResult != PaymentResult::RESTORE &&
         mPayResult != PaymentResult::WAIT && PaymentManager::ChargedAwaitingCredit()) {
         VCMng::ReqStone();
-        dialog(Text("PaymentError_CreditLater"));
+        dialog(Text(AllText::PaymentError_CreditLater));
         return;
     }
     switch (mPayResult) {

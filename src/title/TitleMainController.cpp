@@ -178,7 +178,7 @@ void TitleMainController::RequestCommonInitialization(std::function<void()> onCo
     // A device that cannot keep the login would get a new account at every start: nothing is
     // asked of the server until it can.
     if (const auto problem = device_storage::Problem()) {
-        Fail("Device storage: " + *problem, "CommonError_StorageUnwritable");
+        Fail("Device storage: " + *problem, AllText::CommonError_StorageUnwritable);
         return;
     }
     onInitializationComplete = std::move(onComplete);
@@ -260,7 +260,7 @@ void TitleMainController::UnknownUserState(Case c) {
         return;
     }
     win->Open_NoYes(
-        TextManager::GetText("NetError_AccountMoved"), UICommonMessageWindow::Size::LINE4,
+        TextManager::GetText(AllText::NetError_AccountMoved), UICommonMessageWindow::Size::LINE4,
         [win = engine::Ref<UICommonMessageWindow>(win),
          self = engine::IfAlive(
              this,
@@ -279,7 +279,7 @@ void TitleMainController::UnknownUserState(Case c) {
             if (UICommonMessageWindow* w = win.Get()) w->Close();
             self(startNew);
         },
-        TextManager::GetText("NetError_AccountMovedStartNew"),
+        TextManager::GetText(AllText::NetError_AccountMovedStartNew),
         TextManager::GetText(AllText::UserAccountMenu_TransferButton));
 }
 

@@ -533,7 +533,7 @@ void Self::State_FinishError(Case c) {
     // and the player goes Home after the result.
     const bool refused = m_Refusals.Last() >= eNetworkError::ConcreteTop;
     if (UICommonMessageWindow* msg = MessageWindow())
-        msg->Open_OK(TextManager::GetText(refused ? "NetError_QuestFinishRefused"
+        msg->Open_OK(TextManager::GetText(refused ? AllText::NetError_QuestFinishRefused
                                                   : AllText::NetError_QuestFinishError),
                      UICommonMessageWindow::Size::LINE2, engine::IfAlive(this, [](Self& self) {
                          if (UICommonMessageWindow* m = MessageWindow()) m->Close();
