@@ -40,6 +40,7 @@
 #include "quest/runtime/QuestTransactionManager.h"
 #include "quest/screens/QuestTalkContent.h"
 #include "shop/ItemExchangeTransactionManager.h"
+#include "shop/ItemShopDataManager.h"
 #include "shop/RStoreMng.h"
 #include "shop/RealShopTransactionManager.h"
 #include "shop/RingShopTransactionManager.h"
@@ -104,6 +105,7 @@ void RegisterServices(ServiceRegistry& r) {
     r.Own<ItemExchangeTransactionManager>("ItemExchangeTransactionManager");
     r.Own<RingShopTransactionManager>("RingShopTransactionManager");
     r.Own<ShopDataManager>("ShopDataManager");
+    r.Own<ItemShopDataManager>("ItemShopDataManager");
     r.Own<SummonTransactionManager>("SummonTransactionManager");
     r.Own<FarmTransactionManager>("FarmTransactionManager");
     r.Own<RealShopTransactionManager>("RealShopTransactionManager");

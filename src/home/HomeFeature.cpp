@@ -1,6 +1,4 @@
-// Where the hub's entry points meet the feature menus. A feature whose screens are not in the
-// game yet answers with the "not yet available" message and returns to the idle hub; a feature's
-// own work replaces its line in FeatureState with its menu state.
+// Where the hub's entry points meet the feature menus: each feature has its menu state.
 #include "home/HomeFeature.h"
 
 #include "data/PlayerDataManager.h"
@@ -60,43 +58,8 @@ FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
             return State<&Self::ArenaMenuState>();
         case eHomeFeature::RaidBoss:
             return State<&Self::RaidBossMenuState>();
-        default:
-            m_UnavailableFeature = feature;
-            return State<&Self::FeatureNotYetAvailableState>();
     }
-}
-
-void HomeFeatureShowNotYetAvailable(std::function<void()> onClosed) {
-    engine::GameObject* go = UIController::GetMsgWinObject();
-    UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
-    if (!win) {
-        if (onClosed) onClosed();
-        return;
-    }
-    engine::Ref<UICommonMessageWindow> winRef(win);
-    win->Open_OK(TextManager::GetText(AllText::HomeFeatureNotYetAvailable),
-                 UICommonMessageWindow::Size::LINE2, [winRef, onClosed] {
-                     if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                     SEManager::Play("COMMON_OK", false);
-                     if (onClosed) onClosed();
-                 });
-}
-
-void HomeMainController::FeatureNotYetAvailableState(FSM::Case c) {
-    if (c == FSM::Case::Exec) {
-        // Entered straight from the wait state (back from the farm or the arena), the entry fade
-        // still runs here and the bottom bar waits for its end, as the menus' own states do.
-        if (UpdateFade())
-            if (HomeBottomController* bottom = bottomController.Get())
-                if (!bottom->ButtonEnabled()) bottom->AllButtonEnabled(true);
-        return;
-    }
-    if (c != FSM::Case::Init) return;
-    HomeFeatureShowNotYetAvailable(engine::IfAlive(this, [](Self& s) {
-        if (!s.IsState<&Self::FeatureNotYetAvailableState>()) return;
-        s.m_UnavailableFeature = eHomeFeature::None;
-        s.SetStateFunc(s.State<&Self::DefaultState>());
-    }));
+    return State<&Self::DefaultState>();
 }
 
 // ---- entry handlers of the bars and the banners
@@ -256,7 +219,7 @@ void HomeMainController::OpenMonsterMenu() {
         s.SetBottomMenuVisible(!all);
         s.SetMenuBGVisible(!all);
         s.SetMapViewVisible(!all);
-        if (MonsterMenuBGController* header = s.menuBGController.Get()) header->gameObject()->SetActive(!all);
+        s.SetMenuHeaderVisible(!all);
     });
     menu->requestMissionUpdate = engine::IfAlive(this, &Self::UpdateHomeMissionData);
     menu->onClose = engine::IfAlive(this, [](Self& s) {

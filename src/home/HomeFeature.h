@@ -14,15 +14,10 @@ enum class eHomeFeature : int {
     Shop,
     Purchase,
     WorldMap,
-    Friends,
-    Missions,
     HomeMenu,
     MenuItem,
     AccountMenu,
 };
 
-// Whether the world map has a newly opened world to show (the world map is not built yet: none).
+// Whether the world map has a newly opened world to show.
 bool HomeFeatureNewWorldOpen();
-
-// Shows the "not yet available" message over whatever is open; onClosed runs when it is confirmed.
-void HomeFeatureShowNotYetAvailable(std::function<void()> onClosed);

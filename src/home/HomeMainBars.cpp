@@ -145,3 +145,43 @@ void HomeMainController::SetUpBottomBar() {
     }
     bottom->UpdateButtonEnabled();
 }
+
+// ---- the top bar, forwarded
+
+namespace {
+template <typename Fn>
+void WithTop(HomeTopController* top, Fn&& fn) {
+    if (top) fn(*top);
+}
+}  // namespace
+
+void HomeMainController::SetTopMenuButtonVisible(bool visible) {
+    WithTop(topController.Get(), [&](HomeTopController& t) { t.SetMenuButtonVisible(visible); });
+}
+void HomeMainController::SetTopItemMenuButtonVisible(bool visible) {
+    WithTop(topController.Get(), [&](HomeTopController& t) { t.SetItemButtonVisible(visible); });
+}
+void HomeMainController::SetTopPurchaseMenuButtonVisible(bool visible) {
+    WithTop(topController.Get(), [&](HomeTopController& t) { t.SetPurchaseButtonVisible(visible); });
+}
+void HomeMainController::SetTopMenuWorldButtonVisible(bool visible) {
+    WithTop(topController.Get(), [&](HomeTopController& t) { t.SetWorldButtonVisible(visible); });
+}
+void HomeMainController::SetTopMenuRaidBossButtonVisible(bool visible) {
+    WithTop(topController.Get(), [&](HomeTopController& t) { t.SetRaidBossButtonVisible(visible); });
+}
+void HomeMainController::SetTopMenuArenaButtonVisible(bool visible) {
+    WithTop(topController.Get(), [&](HomeTopController& t) { t.SetArenaButtonVisible(visible); });
+}
+void HomeMainController::SetTopMenuItemChangeButtonVisible(bool visible) {
+    WithTop(topController.Get(), [&](HomeTopController& t) { t.SetItemChangeButtonVisible(visible); });
+}
+void HomeMainController::SetTopMenuBonusTicketUIVisible(bool visible) {
+    WithTop(topController.Get(), [&](HomeTopController& t) { t.SetBonusTicketUIVisible(visible); });
+}
+void HomeMainController::SetTopMenuOngoingRaidBossBattleCount(int count) {
+    WithTop(topController.Get(), [&](HomeTopController& t) { t.SetOngoingRaidBossBattleCount(count); });
+}
+void HomeMainController::SetTopMenuOnGoingItemChangeCount(int count) {
+    WithTop(topController.Get(), [&](HomeTopController& t) { t.SetOnGoingItemChangeCount(count); });
+}

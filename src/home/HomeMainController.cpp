@@ -19,6 +19,7 @@
 #include "home/HomeTopController.h"
 #include "home/HomeTransactionManager.h"
 #include "home/UpdateLocationController.h"
+#include "monster/MonsterMenuBGController.h"
 #include "quest/runtime/QuestFader.h"
 #include "shop/RStoreMng.h"
 #include "ui/BackBtnMgr.h"
@@ -108,6 +109,15 @@ void HomeMainController::SetAllMenuVisible(bool visible) {
     SetBottomMenuVisible(visible);
     SetMenuBGVisible(visible);
     SetMapViewVisible(visible);
+    SetMenuHeaderVisible(visible);
+}
+
+MonsterMenuBGController* HomeMainController::GetMenuHeader() const {
+    return menuBGController.Get();
+}
+
+void HomeMainController::SetMenuHeaderVisible(bool visible) {
+    if (MonsterMenuBGController* header = menuBGController.Get()) header->gameObject()->SetActive(visible);
 }
 
 void HomeMainController::SetTopMenuVisible(bool visible) {
@@ -234,21 +244,18 @@ void HomeMainController::EnterState(FSM::Case c) {
 // ---- the idle hub
 
 void HomeMainController::DefaultState(FSM::Case c) {
-    HomeTopController* top = topController.Get();
     switch (c) {
         case FSM::Case::Init: {
             BackBtnMgr::Clear();
             CloseMenuBG();
             SetMapCloudVisible(true);
-            if (top) {
-                top->SetMenuButtonVisible(true);
-                top->SetItemButtonVisible(true);
-                top->SetPurchaseButtonVisible(true);
-                top->SetWorldButtonVisible(true);
-                top->SetRaidBossButtonVisible(RaidBossLogic::GetPlayerRaidBossBattleNum() > 0);
-                top->SetOngoingRaidBossBattleCount(
-                    RaidBossLogic::GetOngoingPlayerRaidBossBattleNum(GlobalMgr::GetNow()));
-            }
+            SetTopMenuButtonVisible(true);
+            SetTopItemMenuButtonVisible(true);
+            SetTopPurchaseMenuButtonVisible(true);
+            SetTopMenuWorldButtonVisible(true);
+            SetTopMenuRaidBossButtonVisible(RaidBossLogic::GetPlayerRaidBossBattleNum() > 0);
+            SetTopMenuOngoingRaidBossBattleCount(
+                RaidBossLogic::GetOngoingPlayerRaidBossBattleNum(GlobalMgr::GetNow()));
             if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
                 UpdateTopArenaButtonEnable(*player);
             SetBannerVisible(true);
@@ -265,19 +272,17 @@ void HomeMainController::DefaultState(FSM::Case c) {
             break;
         case FSM::Case::Exit: {
             BackBtnMgr::Pop();
-            if (top) {
-                top->SetWorldButtonVisible(false);
-                top->SetRaidBossButtonVisible(false);
-                top->SetArenaButtonVisible(false);
-                top->SetItemChangeButtonVisible(false);
-                if (!(nextState == State<&Self::HomeMenuState>()) &&
-                    !(nextState == State<&Self::MenuItemState>())) {
-                    top->SetMenuButtonVisible(false);
-                    top->SetItemButtonVisible(false);
-                    top->SetPurchaseButtonVisible(false);
-                }
-                top->SetBonusTicketUIVisible(false);
+            SetTopMenuWorldButtonVisible(false);
+            SetTopMenuRaidBossButtonVisible(false);
+            SetTopMenuArenaButtonVisible(false);
+            SetTopMenuItemChangeButtonVisible(false);
+            if (!(nextState == State<&Self::HomeMenuState>()) &&
+                !(nextState == State<&Self::MenuItemState>())) {
+                SetTopMenuButtonVisible(false);
+                SetTopItemMenuButtonVisible(false);
+                SetTopPurchaseMenuButtonVisible(false);
             }
+            SetTopMenuBonusTicketUIVisible(false);
             SetMapCloudVisible(false);
             SetBannerVisible(false);
             break;

@@ -97,6 +97,9 @@ public:
     void SetTopMenuVisible(bool visible);
     void SetBottomMenuVisible(bool visible);
     void SetMapViewVisible(bool visible);
+    // The shared menu header, when one is open.
+    void SetMenuHeaderVisible(bool visible);
+    MonsterMenuBGController* GetMenuHeader() const;
     void SetBannerVisible(bool visible);
 
     // The notices after entering.
@@ -119,6 +122,17 @@ public:
     void UpdateBottomFarmButtonEnable(PlayerInfo& player);
     void UpdateBottomSummonButtonEnable(PlayerInfo& player);
     void UpdateTopArenaButtonEnable(PlayerInfo& player);
+    // The top bar's buttons and counts, forwarded.
+    void SetTopMenuButtonVisible(bool visible);
+    void SetTopItemMenuButtonVisible(bool visible);
+    void SetTopPurchaseMenuButtonVisible(bool visible);
+    void SetTopMenuWorldButtonVisible(bool visible);
+    void SetTopMenuRaidBossButtonVisible(bool visible);
+    void SetTopMenuArenaButtonVisible(bool visible);
+    void SetTopMenuItemChangeButtonVisible(bool visible);
+    void SetTopMenuBonusTicketUIVisible(bool visible);
+    void SetTopMenuOngoingRaidBossBattleCount(int count);
+    void SetTopMenuOnGoingItemChangeCount(int count);
     float PlayerBPRecoverySec() const { return playerBPRecoverySec; }
     void SetPlayerBPRecoverySec(float sec) { playerBPRecoverySec = sec; }
     // One frame of the BP count-down on `player` (HomeLogic::CountDownBP).
@@ -149,7 +163,6 @@ public:
     void HomeNewsState(FSM::Case c);
     void ReviewRequestState(FSM::Case c);
     void QuestVerifyErrorState(FSM::Case c);
-    void FeatureNotYetAvailableState(FSM::Case c);
     void HomeMenuState(FSM::Case c);
     void MenuItemState(FSM::Case c);
     // The account menu opened by the registration recommendation (HomeAccountMenu.cpp).
@@ -206,7 +219,6 @@ public:
     WebViewController* GetNewsPage() const;
     UserAccountMenuController* GetAccountMenu() const { return m_AccountMenu.Get(); }
     HomeBannerController* GetBannerController() const;
-    eHomeFeature PendingUnavailableFeature() const { return m_UnavailableFeature; }
     HomeMenuController* GetHomeMenu() const;
     HomeMenuItemController* GetMenuItem() const;
     MonsterMenuController* GetMonsterMenu() const;
@@ -229,7 +241,7 @@ public:
     void OnMapViewAreaSelect(const AreaMasterInfo& area);
     engine::GameObject* MapCloud() const { return mapCloud.Get(); }
 
-    // The feature whose menu a state opens; a feature not built yet answers with its message.
+    // The state that opens a feature's menu.
     FSM::StateFunc FeatureState(eHomeFeature feature);
 
 protected:
@@ -292,7 +304,6 @@ private:
     bool m_UserAccountMenuReq = false;
     int summonDirectJump = -1;
     bool m_InfoApplied = false;
-    eHomeFeature m_UnavailableFeature = eHomeFeature::None;
     std::shared_ptr<const ArenaEventMasterInfo> openArenaEventMast, nextArenaEventMast;
     int openArenaEventState = 2;
     bool isCurrentEventDetailRequested = false;

@@ -283,6 +283,9 @@ void AndroidPayment::startcheckReceipt(const std::string& url) {
     nlohmann::json option = {{"signature", mStorePurchase ? mStorePurchase->signature : std::string()}};
     form.AddField("Option", option.dump());
     payment_forms::AddSessionFields(form);
+#if VANDREL_DEBUG_GUI
+    postDebugCode(EDebugPostTiming::ANDROID_RECEIPT, form);
+#endif
     // The receipt and its signature stay out of the log.
     DebugLog("TID : " + mTransactionID);
     DebugLog("Verify Receipt");
@@ -309,6 +312,12 @@ void AndroidPayment::startPurchaseSeq() {
         EndPurchase(PaymentResult::FAILED);
         return;
     }
+#if VANDREL_DEBUG_GUI
+    if (mDebug.result) {
+        EndPurchase(mDebug.resultCode);
+        return;
+    }
+#endif
     DebugLog(mBackUp.ResultString());
     mState = 3;
     // The transaction goes into the store's signed record: the game server credits the receipt to

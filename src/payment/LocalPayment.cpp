@@ -114,14 +114,25 @@ void LocalPayment::ProductListSeq() {
 void LocalPayment::ProductBuySeq() {
     switch (mBuySeq) {
         case 1: {
-            if (mServerTestFlg && !startPurchaseExe()) return;
-            if (mServerTestFlg && StartFailedOnBackup()) {
+#if VANDREL_DEBUG_GUI
+            const bool debugStart = mDebug.start;
+#else
+            const bool debugStart = false;
+#endif
+            if (mServerTestFlg && !debugStart && !startPurchaseExe()) return;
+            if (mServerTestFlg && !debugStart && StartFailedOnBackup()) {
                 mStartState = 0;
                 mResultCode = NOT_SAVE_START;
                 EndPurchase(PaymentResult::FAILED);
                 return;
             }
-            const StartResult result = mServerTestFlg ? mStartResultCode : StartResult::SUCCESS;
+            StartResult result = mServerTestFlg ? mStartResultCode : StartResult::SUCCESS;
+#if VANDREL_DEBUG_GUI
+            if (debugStart) {
+                result = mDebug.startCode;
+                mStartState = 0;
+            }
+#endif
             if (result != StartResult::SUCCESS) {
                 DebugLog(Name(result));
                 EndPurchase(startResultError(result));
@@ -136,6 +147,12 @@ void LocalPayment::ProductBuySeq() {
             if (mBuyTim < 0.5f) return;
             if (mReceiptURL.empty()) {
                 DebugLog("No Reciept");
+#if VANDREL_DEBUG_GUI
+                if (mDebug.result) {
+                    EndPurchase(mDebug.resultCode);
+                    return;
+                }
+#endif
                 DebugLog("SUCCESS");
                 EndPurchase(PaymentResult::SUCCESS);
                 return;
@@ -145,6 +162,12 @@ void LocalPayment::ProductBuySeq() {
                 EndPurchase(PaymentResult::FAILED);
                 return;
             }
+#if VANDREL_DEBUG_GUI
+            if (mDebug.result) {
+                EndPurchase(mDebug.resultCode);
+                return;
+            }
+#endif
             startIndicator(IndicateType::RECEIPT);
             StartVerifyReceipt(mReceiptURL);
             mBuySeq = 11;
@@ -171,6 +194,9 @@ void LocalPayment::StartVerifyReceipt(const std::string& url) {
     form.AddField("Data", "receipt");
     form.AddField("Option", "option");
     payment_forms::AddSessionFields(form);
+#if VANDREL_DEBUG_GUI
+    postDebugCode(EDebugPostTiming::COmRECEIPT, form);
+#endif
     DebugLog(url);
     recieptWWW = std::make_unique<PaymentWWW>(url, std::move(form));
     mReceiptState = 10;

@@ -1,5 +1,7 @@
 #include "payment/PaymentInterface.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "frame/Debug.h"
@@ -65,6 +67,9 @@ void PaymentInterface::stopIndicator(IndicateType type) {
 
 void PaymentInterface::startPurchase(const std::string& url, engine::HttpForm post,
                                      StartPurchaseCb start_func) {
+#if VANDREL_DEBUG_GUI
+    if (mDebug.receiptDelete) mBackUp.DeleteBackUp();
+#endif
     mStartPurchase = std::move(start_func);
     if (!mStartPurchase)
         mStartPurchase = [this](const std::string& json) { return startPurchaseCallBack(json); };
@@ -74,13 +79,39 @@ void PaymentInterface::startPurchase(const std::string& url, engine::HttpForm po
         mStartState = 2;
         return;
     }
+#if VANDREL_DEBUG_GUI
+    postDebugCode(EDebugPostTiming::START_PURCHASE, post);
+#endif
     DebugLog("Start url : " + url);
+#if VANDREL_DEBUG_GUI
+    if (mDebug.start) {
+        mStartState = 101;
+        return;
+    }
+#endif
     startWWW = std::make_unique<PaymentWWW>(url, std::move(post));
     mStartState = 1;
 }
 
+#if VANDREL_DEBUG_GUI
+void PaymentInterface::postDebugCode(EDebugPostTiming timing, engine::HttpForm& post) {
+    if (!mDebug.post) return;
+    const bool startCode = mDebug.postCode <= NOT_SAVE_START;
+    if (startCode != (timing == EDebugPostTiming::START_PURCHASE)) return;
+    DebugLog("Debug Post : " + CodeName(mDebug.postCode));
+    post.AddField("Debug", static_cast<std::int64_t>(mDebug.postCode));
+    mDebug.post = false;
+}
+#endif
+
 bool PaymentInterface::startPurchaseExe() {
     switch (mStartState) {
+#if VANDREL_DEBUG_GUI
+        case 101:
+            mStartResultCode = mDebug.startCode;
+            mStartState = 0;
+            return true;
+#endif
         case 2:
             return true;
         case 1:
@@ -165,6 +196,9 @@ PaymentInterface::PaymentResult PaymentInterface::statusCodeProc(int result) {
 
 void PaymentInterface::SetPayResult(PaymentResult code) {
     Debug::Log(std::string("SetPayResult : ") + Name(code));
+#if VANDREL_DEBUG_GUI
+    if (mDebug.receiptDelete) mBackUp.DeleteBackUp();
+#endif
     mPayRes = code;
 }
 

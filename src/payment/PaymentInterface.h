@@ -63,6 +63,13 @@ public:
         ERROR_OTHER = 7,
     };
     enum class PlatformID : int { PC = 0, IOS = 1, ANDROID = 2 };
+    // Where a debug post code may ride: the start request or one of the receipt validations.
+    enum class EDebugPostTiming : int {
+        START_PURCHASE = 0,
+        COmRECEIPT = 1,
+        iOS_RECEIPT = 2,
+        ANDROID_RECEIPT = 3
+    };
     // The server's result codes of the start and validation answers.
     enum ErrorCode : int {
         NO_ERROR = 0,
@@ -153,6 +160,9 @@ public:
     bool IntrFlg() const { return mInterFlg; }
     void SetIntrFlg(bool flg) { mInterFlg = flg; }
     ENetErrorCode NetErrorCode() const { return netErrorCode; }
+    // A form kept for callers; no purchase step reads it.
+    const engine::HttpForm& Post() const { return mForm; }
+    void SetPost(engine::HttpForm form) { mForm = std::move(form); }
     BackUpErrorCode BackupError() const { return mBackUPErrorFlg; }
     PaymentBackUp& BackUp() { return mBackUp; }
 
@@ -166,6 +176,32 @@ public:
     static StartResult ReadStartAnswer(const std::string& json,
                                        const std::function<void(std::string)>& setTid);
 
+#if VANDREL_DEBUG_GUI
+    // Switches of the development build's payment test screens; a release build has none, so
+    // there every purchase takes its real road.
+    struct DebugSwitches {
+        bool debugMode = false;
+        // Send postCode once in the field "Debug".
+        bool post = false;
+        int postCode = 0;
+        // Answer the start step with startCode without sending it.
+        bool start = false;
+        StartResult startCode = StartResult::NONE;
+        // End a purchase after its start with resultCode.
+        bool result = false;
+        PaymentResult resultCode = PaymentResult::NONE;
+        // Wipe the backup at every start and every result.
+        bool receiptDelete = false;
+    };
+    DebugSwitches& DebugSwitch() {
+        return mDebug;
+    }
+
+    // With the debug post switch on, adds the code as the field "Debug" to the request of a
+    // timing it belongs to (start codes up to 11003, receipt codes from 11004), once.
+    void postDebugCode(EDebugPostTiming timing, engine::HttpForm& post);
+#endif
+
 protected:
     void startIndicator(IndicateType type);
     void stopIndicator(IndicateType type = IndicateType::NONE);
@@ -177,7 +213,9 @@ protected:
     PaymentResult statusCodeProc(int result);
     void SetPayResult(PaymentResult code);
     void SetBackupError(BackUpErrorCode code);
-    bool StartFailedOnBackup() const { return mStartState == 2; }
+    bool StartFailedOnBackup() const {
+        return mStartState == 2;
+    }
 
     std::string mReceiptURL;
     std::string mReceiptResult;
@@ -198,6 +236,10 @@ protected:
     bool mCharged = false;  // the store took the money for the purchase now running
     std::optional<std::vector<SPaymentData>> mRestoreList;
     ENetErrorCode netErrorCode = ENetErrorCode::ERROR_NONE;
+    engine::HttpForm mForm;
+#if VANDREL_DEBUG_GUI
+    DebugSwitches mDebug;
+#endif
 
 private:
     bool mDebugLog = false;

@@ -10,6 +10,11 @@ PaymentWWW::PaymentWWW(std::string url, engine::HttpForm form)
     StartConnect();
 }
 
+PaymentWWW::PaymentWWW(std::string url, std::string postData, std::map<std::string, std::string> headers)
+    : m_Url(std::move(url)), m_PostData(std::move(postData)), m_Headers(std::move(headers)), m_Raw(true) {
+    StartConnect();
+}
+
 PaymentWWW::~PaymentWWW() {
     Drop();
 }
@@ -20,9 +25,19 @@ void PaymentWWW::StartConnect() {
     options.caFile = NetworkSettings::CAFile();
     // A start or a validation changes the server's state: never re-sent unseen on a reused link.
     options.freshConnection = true;
-    m_Request = engine::HttpClient::Default().PostForm(m_Url, m_Form, options);
+    if (m_Raw) {
+        options.headers.assign(m_Headers.begin(), m_Headers.end());
+        m_Request = engine::HttpClient::Default().PostRaw(m_Url, m_PostData, options);
+    } else {
+        m_Request = engine::HttpClient::Default().PostForm(m_Url, m_Form, options);
+    }
     m_TimeOutCnt = 0.0f;
     m_State = eState::Connect;
+}
+
+bool PaymentWWW::timeOutExe() {
+    m_TimeOutCnt += NetworkMgr::GetDeltaTime();
+    return m_TimeOutCnt >= kTimeOut;
 }
 
 void PaymentWWW::Drop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/io/HttpClient.h"
@@ -17,6 +18,9 @@ public:
     static constexpr float kWaitTime = 3.0f;  // seconds between attempts
 
     PaymentWWW(std::string url, engine::HttpForm form);
+    // The raw variant: the bytes posted as they are, with these request headers. No purchase
+    // step posts this way.
+    PaymentWWW(std::string url, std::string postData, std::map<std::string, std::string> headers);
     ~PaymentWWW();
     PaymentWWW(const PaymentWWW&) = delete;
     PaymentWWW& operator=(const PaymentWWW&) = delete;
@@ -28,6 +32,9 @@ public:
     const std::string& Error() const { return m_Error; }
     const std::string& GetText() const { return m_Text; }
     eState State() const { return m_State; }
+    // Adds the frame time to the attempt's clock; true once it reached the time-out. Update
+    // keeps its own count, so nothing in the purchase road needs this.
+    bool timeOutExe();
     int Attempts() const { return m_NetRetryCount + (m_State == eState::None && !m_IsError ? 1 : 0); }
 
 private:
@@ -36,6 +43,9 @@ private:
 
     std::string m_Url;
     engine::HttpForm m_Form;
+    std::string m_PostData;
+    std::map<std::string, std::string> m_Headers;
+    bool m_Raw = false;
     engine::HttpRequestId m_Request;
     eState m_State = eState::None;
     bool m_IsEnd = false;

@@ -24,5 +24,6 @@ void RegisterShopComponents() {
     engine::ComponentRegistry::Register<BirthDayView>();
     engine::ComponentRegistry::Register<ShopSelectPlateView>();
     engine::ComponentRegistry::Register<ShopSelectPlateViewController>();
+    engine::ComponentRegistry::Register<ShopSelectViewController>();
     engine::ComponentRegistry::Register<ShopSelectController>();
 }

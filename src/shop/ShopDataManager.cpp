@@ -1,5 +1,7 @@
 #include "shop/ShopDataManager.h"
 
+#include "shop/ItemShopDataManager.h"
+
 #include "frame/ServiceRegistry.h"
 
 namespace {
@@ -15,6 +17,10 @@ std::shared_ptr<ShopMasterInfo> FindProduct(const ShopProductList& list, int ite
 
 ShopDataManager* ShopDataManager::Instance() {
     return &ServiceRegistry::Get<ShopDataManager>();
+}
+
+ItemShopDataManager* ItemShopDataManager::Instance() {
+    return &ServiceRegistry::Get<ItemShopDataManager>();
 }
 
 std::shared_ptr<ShopMasterInfo> ShopDataManager::GetStoneShopProductInfo(int itemID) const {

@@ -75,6 +75,34 @@ void ShopSelectPlateViewController::Close(std::function<void()> onCloseAnimation
                                                  std::move(onCloseAnimationEnd)));
 }
 
+void ShopSelectViewController::Awake() {
+    if (engine::GameObject* go = engine::Template::Instantiate(prefView, transform()))
+        m_View = go->GetComponent<ShopSelectPlateView>();
+    if (ShopSelectPlateView* view = m_View.Get())
+        UIUtil::SetButtonClickListener(view->selectButton.Get(),
+                                       engine::IfAlive(this, &ShopSelectViewController::OnSelectButtonClick));
+}
+
+void ShopSelectViewController::Open(std::function<void()> onOpenAnimationEnd) {
+    ShopSelectPlateView* view = m_View.Get();
+    if (!view || !view->animator) {
+        if (onOpenAnimationEnd) onOpenAnimationEnd();
+        return;
+    }
+    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->openAnimatorStateName,
+                                                 std::move(onOpenAnimationEnd)));
+}
+
+void ShopSelectViewController::Close(std::function<void()> onCloseAnimationEnd) {
+    ShopSelectPlateView* view = m_View.Get();
+    if (!view || !view->animator) {
+        if (onCloseAnimationEnd) onCloseAnimationEnd();
+        return;
+    }
+    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->closeAnimatorStateName,
+                                                 std::move(onCloseAnimationEnd)));
+}
+
 // ---- selection screen
 
 void ShopSelectController::InitView() {
@@ -143,6 +171,12 @@ void ShopSelectController::Open(const std::vector<int>& typeArray, std::function
 void ShopSelectController::Close(std::function<void()> onAnimationEnd) {
     for (const auto& ref : m_Plates)
         if (ShopSelectPlateViewController* plate = ref.Get()) plate->Close(nullptr);
+    if (ScrollRectSeparator* scroll = m_Scroll.Get())
+        if (engine::RectTransform* content = scroll->content())
+            for (int i = 0; i < content->childCount(); ++i)
+                if (engine::Transform* child = content->GetChild(i))
+                    if (auto* twin = child->gameObject()->GetComponent<ShopSelectViewController>())
+                        twin->Close(nullptr);
     if (onAnimationEnd) onAnimationEnd();
 }
 

@@ -65,6 +65,32 @@ private:
     int m_ShopType = 0;
 };
 
+// A plate's smaller twin without a shop of its own: its button leads nowhere. The selection
+// screen closes any it finds in its list.
+class ShopSelectViewController : public UIBehaviour {
+    ENGINE_COMPONENT(ShopSelectViewController)
+public:
+    ShopSelectViewController() = default;
+    ShopSelectViewController(const ShopSelectViewController& other)
+        : UIBehaviour(other), prefView(other.prefView) {}
+
+    std::string prefView = "Templates/Shop/ShopSelectPlateView";
+    FIELDS(prefView)
+
+    std::function<void(int)> selectButtonClickDelegate;
+
+    void Open(std::function<void()> onOpenAnimationEnd);
+    void Close(std::function<void()> onCloseAnimationEnd);
+    void OnSelectButtonClick() {}
+    ShopSelectPlateView* View() const { return m_View.Get(); }
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Ref<ShopSelectPlateView> m_View;
+};
+
 // The selection screen: one plate per shop in a scrolling list.
 class ShopSelectController : public UIBehaviour {
     ENGINE_COMPONENT(ShopSelectController)

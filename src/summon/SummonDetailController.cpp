@@ -1,5 +1,7 @@
 #include "summon/SummonDetailController.h"
 
+#include <algorithm>
+
 #include "data/MonsterDataManager.h"
 #include "engine/assets/Template.h"
 #include "engine/text/Format.h"
@@ -15,11 +17,10 @@ using view_parts::Show;
 using view_parts::Write;
 using Self = SummonDetailController;
 
-void SummonDetailController::InitViewSummon() {
+void SummonDetailController::MakeView() {
     if (!view)
         if (engine::GameObject* go = engine::Template::Instantiate(prefView, transform()))
             view = go->GetComponent<SummonDetailView>();
-    mStoreType = EStoreType::GACHA;
     SummonDetailView* v = view.Get();
     if (!v) return;
     UIUtil::SetButtonClickListener(
@@ -31,8 +32,54 @@ void SummonDetailController::InitViewSummon() {
     UIUtil::SetButtonClickListener(v->prevMonsterButton.Get(), engine::IfAlive(this, &Self::OnPrevButton));
     UIUtil::SetButtonClickListener(v->nextMonsterButton.Get(), engine::IfAlive(this, &Self::OnNextButton));
     UIUtil::SetButtonClickListener(v->summonDecideButton.Get(), DelegateCall(this, &Self::onSummon));
+}
+
+void SummonDetailController::InitViewSummon() {
+    MakeView();
+    mStoreType = EStoreType::GACHA;
+    SummonDetailView* v = view.Get();
+    if (!v) return;
     UIUtil::SetButtonClickListener(v->buyRMButton.Get(), DelegateCall(this, &Self::onBuyRM));
     UIUtil::SetButtonClickListener(v->openInfoWebButton.Get(), DelegateCall(this, &Self::onOpenInfoWeb));
+}
+
+// Rings are not bought with stones here, and the ring shop has no rules page to open.
+void SummonDetailController::InitViewRing() {
+    MakeView();
+    mStoreType = EStoreType::RING;
+    SummonDetailView* v = view.Get();
+    if (!v) return;
+    UIUtil::SetButtonClickListener(v->openInfoWebButton.Get(), DelegateCall(this, &Self::onOpenInfoWeb));
+    Show(v->openInfoWebButton, false);
+}
+
+void SummonDetailController::SetRingInfo(std::vector<SummonUIPrizeMonsterData> pickUpMastList, int index) {
+    uiMonsterDataList = std::move(pickUpMastList);
+    const int count = static_cast<int>(uiMonsterDataList.size());
+    // An index outside the list would show nothing and page from nowhere.
+    selectPickUpIndex = count == 0 ? 0 : std::clamp(index, 0, count - 1);
+    if (count > 0) {
+        price = uiMonsterDataList[static_cast<size_t>(selectPickUpIndex)].price;
+        if (SummonDetailView* v = view.Get())
+            Write(v->summonPriceText, engine::Format(TextManager::GetText(AllText::CommonRMFormat), price));
+    }
+    ShowPaging();
+    UnloadTextures();
+    LoadTextures();
+    UpdatePickUpInfo();
+}
+
+void SummonDetailController::SetRing(int ring) {
+    if (SummonDetailView* v = view.Get())
+        Write(v->ringShopNum, engine::Format(TextManager::GetText(AllText::CommonRingFormat), ring));
+}
+
+void SummonDetailController::ShowPaging() {
+    SummonDetailView* v = view.Get();
+    if (!v) return;
+    const bool paging = uiMonsterDataList.size() > 1;
+    Show(v->prevMonsterButton, paging);
+    Show(v->nextMonsterButton, paging);
 }
 
 void SummonDetailController::SetSummonPrizeInfo(int newPrice,
@@ -42,11 +89,7 @@ void SummonDetailController::SetSummonPrizeInfo(int newPrice,
     price = newPrice;
     uiMonsterDataList = std::move(pickUpMastList);
     selectPickUpIndex = 0;
-    if (v) {
-        const bool paging = uiMonsterDataList.size() > 1;
-        Show(v->prevMonsterButton, paging);
-        Show(v->nextMonsterButton, paging);
-    }
+    ShowPaging();
     UnloadTextures();
     LoadTextures();
     UpdatePickUpInfo();
@@ -117,6 +160,10 @@ void SummonDetailController::UpdatePickUpInfo() {
     SummonDetailView* v = view.Get();
     if (!v) return;
     const SummonUIPrizeMonsterData& entry = uiMonsterDataList[static_cast<size_t>(selectPickUpIndex)];
+    if (mStoreType == EStoreType::RING) {
+        Write(v->summonPriceText, engine::Format(TextManager::GetText(AllText::CommonRMFormat), entry.price));
+        price = entry.price;
+    }
     MonsterDataManager* data = MonsterDataManager::Instance();
     const auto monster = data->GetMonsterMasterInfo(entry.monsterID);
     const auto active = data->GetActiveSkillMasterInfo(entry.activeSkillID);
@@ -152,4 +199,6 @@ void SummonDetailController::UpdatePickUpInfo() {
         Write(v->passiveSkillNameText, passive->name);
         Write(v->passiveSkillDescriptionText, passive->description);
     }
+    if (mStoreType == EStoreType::RING)
+        Write(v->ringShopNumName, TextManager::GetText(AllText::RingShopNumName));
 }

@@ -86,6 +86,12 @@ public:
 
     void InitViewSummon();
     void SetSummonPrizeInfo(int price, std::vector<SummonUIPrizeMonsterData> pickUpMastList);
+    // The ring mode: each entry carries its own price, and the player's ring count is shown.
+    // No screen of the game opens the detail this way.
+    void InitViewRing();
+    void SetRingInfo(std::vector<SummonUIPrizeMonsterData> pickUpMastList, int index);
+    void SetRing(int ring);
+    EStoreType StoreType() const { return mStoreType; }
     void OnPrevButton();
     void OnNextButton();
     void Open(std::function<void()> onAnimationEnd);
@@ -102,6 +108,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void MakeView();
+    void ShowPaging();
     void UpdatePickUpInfo();
     void LoadTextures();
     void UnloadTextures();

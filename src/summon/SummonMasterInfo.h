@@ -112,3 +112,35 @@ struct BoxSummonData {
     FIELDS(boxSummonID, name, endTime, infoURL, imageURL, prizeURL, singleSummonPrice, multipleSummonPrice,
            multipleSummonCount, prizeNum, maxPrizeNum)
 };
+
+// The summon record of an older master form, kept so that a set which still carries it reads; a
+// win rate per monster rarity, Normal to ULegendary. Nothing in the game reads it.
+struct SummonEventMasterInfo {
+    int summonID = 0;
+    std::string name;
+    int iconType = 0;
+    int prizeGroupID = 0;
+    int price = 0;
+    std::string infoURL;
+    engine::DateTime startDate;
+    engine::DateTime endDate;
+    bool elevenPackEnabled = false;
+    float normalWinRate = 0.0f;
+    float rareWinRate = 0.0f;
+    float superRareWinRate = 0.0f;
+    float legendaryWinRate = 0.0f;
+    float superLegendaryWinRate = 0.0f;
+    float ultraLegendaryWinRate = 0.0f;
+
+    FIELDS(summonID, name, iconType, prizeGroupID, price, infoURL, startDate, endDate, elevenPackEnabled,
+           normalWinRate, rareWinRate, superRareWinRate, legendaryWinRate, superLegendaryWinRate,
+           ultraLegendaryWinRate)
+};
+
+// A summon paired with one of its pick-up prizes. Nothing in the game reads it.
+struct SummonInfo {
+    int summonID = 0;
+    int summonPickUpPrizeID = 0;
+
+    FIELDS(summonID, summonPickUpPrizeID)
+};

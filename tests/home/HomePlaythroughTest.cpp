@@ -157,6 +157,39 @@ TEST_F(HomeSceneTest, TheRaidBossButtonOpensTheRaidBossMenu) {
     EXPECT_FALSE(Home()->GetRaidBossMenu());
 }
 
+// Over a menu, the hub hides and shows its bars and the menu's header together or one at a time;
+// the idle hub has no header to show.
+TEST_F(HomeSceneTest, TheBarsAndTheMenuHeaderHideTogetherOrOneAtATime) {
+    EnterHome();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::LoginBonusState>());
+    while (Home()->InformationQueueCount()) Home()->GetNextInformationState();
+    Home()->SetStateFunc(Home()->State<&HomeMainController::DefaultState>());
+    ASSERT_TRUE(RunUntilState<&HomeMainController::DefaultState>());
+    Home()->SetMenuHeaderVisible(true);
+    EXPECT_FALSE(Home()->GetMenuHeader());
+    HomeTopController* top = Home()->topController.Get();
+    ASSERT_TRUE(top);
+    Home()->SetTopMenuWorldButtonVisible(false);
+    EXPECT_FALSE(top->view().worldButton->gameObject()->activeSelf());
+    Home()->SetTopMenuWorldButtonVisible(true);
+    EXPECT_TRUE(top->view().worldButton->gameObject()->activeSelf());
+
+    Home()->OnTopRaidBossButtonClick();
+    ASSERT_TRUE(RunUntilState<&HomeMainController::RaidBossMenuState>());
+    ASSERT_TRUE(RunUntil([] { return Home()->GetMenuHeader() != nullptr; }));
+    engine::GameObject* header = Home()->GetMenuHeader()->gameObject();
+    Home()->SetAllMenuVisible(false);
+    EXPECT_FALSE(header->activeSelf());
+    EXPECT_FALSE(top->gameObject()->activeSelf());
+    EXPECT_FALSE(Home()->bottomController->gameObject()->activeSelf());
+    Home()->SetMenuHeaderVisible(true);
+    EXPECT_TRUE(header->activeSelf());
+    EXPECT_FALSE(top->gameObject()->activeSelf());
+    Home()->SetAllMenuVisible(true);
+    EXPECT_TRUE(top->gameObject()->activeSelf());
+    EXPECT_TRUE(Home()->bottomController->gameObject()->activeSelf());
+}
+
 // The shop button lays the shop menu over the hub; its back key on the selection closes it.
 TEST_F(HomeSceneTest, TheShopButtonOpensTheShopMenu) {
     EnterHome();

@@ -5,6 +5,7 @@
 #include "engine/assets/Template.h"
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
+#include "frame/JsonWrapper.h"
 #include "frame/TextManager.h"
 #include "home/HomeWindowTest.h"
 #include "monster/MonsterDescriptionController.h"
@@ -13,6 +14,7 @@
 #include "net/NetworkSettings.h"
 #include "shop/ItemExchangeController.h"
 #include "shop/ItemExchangeWindowController.h"
+#include "shop/ItemShopDataManager.h"
 #include "shop/ItemShopListController.h"
 #include "shop/ItemShopMng.h"
 #include "shop/ItemStoreUI.h"
@@ -403,3 +405,42 @@ TEST_F(OfflineShopScreensTest, EmptyListsSayThereIsNothingToBuy) {
 }
 
 }  // namespace
+
+// The plate's twin leads nowhere: its button reports no shop, and it opens and closes at once
+// without an animation of its own.
+TEST_F(ShopScreensTest, ThePlatesTwinBuildsItsViewAndItsButtonReportsNothing) {
+    RegisterShopComponents();
+    engine::GameObject* go =
+        engine::GameObject::Create("ShopSelectView", UIController::GetUICanvas()->transform());
+    auto* twin = go->AddComponent<ShopSelectViewController>();
+    ShopSelectPlateView* view = twin->View();
+    ASSERT_TRUE(view);
+    int reported = 0;
+    twin->selectButtonClickDelegate = [&](int) { ++reported; };
+    ASSERT_TRUE(view->selectButton);
+    view->selectButton->onClick.Invoke();
+    EXPECT_EQ(reported, 0);
+    int ended = 0;
+    twin->Open([&] { ++ended; });
+    twin->Close([&] { ++ended; });
+    EXPECT_EQ(ended, 2);
+    engine::Object::Destroy(go);
+}
+
+// The older item shop store keeps the list handed in, absent until one is.
+TEST_F(ShopScreensTest, TheItemShopStoreKeepsTheListHandedIn) {
+    ItemShopDataManager* store = ItemShopDataManager::Instance();
+    EXPECT_FALSE(store->GetItemShopProduct());
+    auto product = JsonWrapper::ToObject<ItemShopProduct>(
+        R"({"sortID":2,"ProductID":"gold.100","Name":"金貨","Description":"100枚","PictURL":"shop/gold",)"
+        R"("Price":120,"SalePrice":100,"Sale":1,"Opt":[3,4]})");
+    ASSERT_TRUE(product);
+    EXPECT_EQ(product->ProductID, "gold.100");
+    EXPECT_EQ(product->SalePrice, 100);
+    EXPECT_EQ(product->Opt, (std::vector<int>{3, 4}));
+    store->SetItemShopProduct(std::vector<ItemShopProduct>{*product});
+    ASSERT_TRUE(store->GetItemShopProduct());
+    EXPECT_EQ(store->GetItemShopProduct()->front().Name, "金貨");
+    store->SetItemShopProduct(std::nullopt);
+    EXPECT_FALSE(store->GetItemShopProduct());
+}

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/JsonWrapper.h"
 #include "social/EventDataManager.h"
 #include "summon/SummonDataManager.h"
+#include "summon/SummonMasterInfo.h"
 #include "support/MakeList.h"
 
 namespace {
@@ -117,3 +119,30 @@ TEST_F(SummonRulesTest, PricesPickUpsAndPrizesByTheirKeys) {
 }
 
 }  // namespace
+
+// The older summon records still read from their JSON keys, dates and rates included.
+TEST_F(SummonRulesTest, TheOlderSummonRecordsReadFromTheirKeys) {
+    auto event = JsonWrapper::ToObject<SummonEventMasterInfo>(
+        R"({"summonID":7,"name":"春の召喚","iconType":3,"prizeGroupID":70,"price":50,"infoURL":"summon/7",)"
+        R"("startDate":"2026-03-01 10:00:00","endDate":"2026-03-15 23:59:59","elevenPackEnabled":true,)"
+        R"("normalWinRate":0.5,"rareWinRate":0.3,"superRareWinRate":0.12,"legendaryWinRate":0.05,)"
+        R"("superLegendaryWinRate":0.02,"ultraLegendaryWinRate":0.01})");
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->summonID, 7);
+    EXPECT_EQ(event->name, "春の召喚");
+    EXPECT_EQ(event->iconType, 3);
+    EXPECT_EQ(event->prizeGroupID, 70);
+    EXPECT_EQ(event->price, 50);
+    EXPECT_EQ(event->infoURL, "summon/7");
+    EXPECT_EQ(event->startDate, DateTime(2026, 3, 1, 10, 0, 0));
+    EXPECT_EQ(event->endDate, DateTime(2026, 3, 15, 23, 59, 59));
+    EXPECT_TRUE(event->elevenPackEnabled);
+    EXPECT_FLOAT_EQ(event->normalWinRate, 0.5f);
+    EXPECT_FLOAT_EQ(event->superRareWinRate, 0.12f);
+    EXPECT_FLOAT_EQ(event->ultraLegendaryWinRate, 0.01f);
+
+    auto info = JsonWrapper::ToObject<SummonInfo>(R"({"summonID":7,"summonPickUpPrizeID":701})");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->summonID, 7);
+    EXPECT_EQ(info->summonPickUpPrizeID, 701);
+}

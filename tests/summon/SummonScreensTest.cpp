@@ -193,6 +193,46 @@ TEST_F(SummonScreensTest, TheDetailPagesItsPickUpsAroundAndShowsTheShownMonster)
     EXPECT_EQ(detail->GetSelectIndex(), 0);
 }
 
+TEST_F(SummonScreensTest, TheRingModeShowsEachEntrysOwnPriceAndTheRingCount) {
+    auto* detail = Make<SummonDetailController>("Templates/Summon/SummonDetail");
+    detail->InitViewRing();
+    SummonDetailView* v = detail->view.Get();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(detail->StoreType(), SummonDetailController::EStoreType::RING);
+    EXPECT_FALSE(Active(v->openInfoWebButton));
+    // The summon template has no ring count; a ring screen's would carry these two texts.
+    v->ringShopNumName = engine::GameObject::Create("ringName", v->transform())->AddComponent<engine::Text>();
+    v->ringShopNum = engine::GameObject::Create("ringNum", v->transform())->AddComponent<engine::Text>();
+    // The stones button leads nowhere in a ring shop.
+    int boughtStones = 0;
+    detail->onBuyRM = [&] { ++boughtStones; };
+    if (engine::Button* buy = v->buyRMButton.Get()) buy->onClick.Invoke();
+    EXPECT_EQ(boughtStones, 0);
+
+    std::vector<SummonUIPrizeMonsterData> list = {
+        {12, 0, 0, "", 300}, {30, 0, 0, "", 450}, {37, 0, 0, "", 600}};
+    detail->SetRingInfo(list, 1);
+    EXPECT_EQ(detail->GetSelectIndex(), 1);
+    EXPECT_EQ(detail->GetPrice(), 450);
+    EXPECT_EQ(v->summonPriceText->text, engine::Format(T(AllText::CommonRMFormat), 450));
+    EXPECT_EQ(v->monsterNameText->text, Monster(30)->name);
+    EXPECT_EQ(v->ringShopNumName->text, T(AllText::RingShopNumName));
+    EXPECT_TRUE(Active(v->nextMonsterButton));
+    // Paging shows the next entry with its own price.
+    detail->OnNextButton();
+    EXPECT_EQ(detail->GetPrice(), 600);
+    EXPECT_EQ(v->summonPriceText->text, engine::Format(T(AllText::CommonRMFormat), 600));
+    detail->SetRing(1234);
+    EXPECT_EQ(v->ringShopNum->text, engine::Format(T(AllText::CommonRingFormat), 1234));
+    // An index past the list shows its last entry; one entry needs no paging.
+    detail->SetRingInfo({list[0]}, 5);
+    EXPECT_EQ(detail->GetSelectIndex(), 0);
+    EXPECT_EQ(detail->GetPrice(), 300);
+    EXPECT_FALSE(Active(v->prevMonsterButton));
+    detail->SetRingInfo({}, 0);
+    EXPECT_EQ(detail->GetSelectIndex(), 0);
+}
+
 TEST_F(SummonScreensTest, TheTypeSelectShowsTheElevenPriceTwiceAndTheSinglePriceOnce) {
     SummonDataManager::Instance()->SetSummonPriceMasterInfoList(
         MakeList<SummonPriceMasterInfo>({{7, 1, 30}, {7, 11, 300}, {7, 11, 999}}));

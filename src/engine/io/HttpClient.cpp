@@ -165,7 +165,8 @@ struct HttpClient::Request {
     CURL* easy = nullptr;
     bool attached = false;  // easy is in the multi handle
     bool done = false;
-    std::string postBody;  // curl reads it in place
+    std::string postBody;           // curl reads it in place
+    curl_slist* headers = nullptr;  // the request's own header list, when it has one
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::string statusLine;
     std::int64_t received = 0;
@@ -242,6 +243,16 @@ HttpRequestId HttpClient::PostForm(const std::string& url, const HttpForm& form,
                                    const HttpRequestOptions& options) {
     try {
         return Start(url, form.Encode(), true, options);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("HttpClient: a post could not be started: ") + e.what());
+        return {};
+    }
+}
+
+HttpRequestId HttpClient::PostRaw(const std::string& url, std::string body,
+                                  const HttpRequestOptions& options) {
+    try {
+        return Start(url, std::move(body), true, options);
     } catch (const std::exception& e) {
         Log::Error(std::string("HttpClient: a post could not be started: ") + e.what());
         return {};
@@ -371,7 +382,23 @@ bool HttpClient::Configure(Request& r, const std::string& url, bool post, const 
         ok = ok && curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, options.timeoutMs) == CURLE_OK;
     if (post) {
         ok = ok && curl_easy_setopt(e, CURLOPT_POST, 1L) == CURLE_OK;
-        ok = ok && curl_easy_setopt(e, CURLOPT_HTTPHEADER, m_NoExpect) == CURLE_OK;
+        curl_slist* headers = m_NoExpect;
+        if (!options.headers.empty()) {
+            auto clean = [](const std::string& t) {
+                return t.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+            };
+            r.headers = curl_slist_append(nullptr, "Expect:");
+            for (const auto& [name, value] : options.headers) {
+                if (!r.headers || name.empty() || !clean(name) || !clean(value) ||
+                    name.find(':') != std::string::npos)
+                    return false;
+                curl_slist* grown = curl_slist_append(r.headers, (name + ": " + value).c_str());
+                if (!grown) return false;
+                r.headers = grown;
+            }
+            headers = r.headers;
+        }
+        ok = ok && curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers) == CURLE_OK;
         ok = ok && curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
                                     static_cast<curl_off_t>(r.postBody.size())) == CURLE_OK;
         ok = ok && curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.postBody.data()) == CURLE_OK;
@@ -497,6 +524,8 @@ void HttpClient::Detach(Request& r) {
         curl_easy_cleanup(r.easy);
         r.easy = nullptr;
     }
+    curl_slist_free_all(r.headers);
+    r.headers = nullptr;
     if (r.file) {
         std::fclose(r.file);
         r.file = nullptr;

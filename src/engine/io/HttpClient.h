@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct curl_slist;
 
@@ -39,6 +41,9 @@ struct HttpRequestOptions {
     // library, unseen; a request that changes state on the server must go out once, so it never
     // rides a reused one.
     bool freshConnection = false;
+    // Extra request headers of a POST, sent in this order. A name or value holding a line break
+    // would smuggle further headers in; such a request fails before anything is sent.
+    std::vector<std::pair<std::string, std::string>> headers;
 };
 
 struct HttpResult {
@@ -112,6 +117,9 @@ public:
     // POST with the form's encoded body (Content-Type application/x-www-form-urlencoded).
     HttpRequestId PostForm(const std::string& url, const HttpForm& form,
                            const HttpRequestOptions& options = {});
+    // POST of the body as it is, with the options' headers (a Content-Type among them replaces
+    // the form type).
+    HttpRequestId PostRaw(const std::string& url, std::string body, const HttpRequestOptions& options = {});
     // GET, or the read of a file:// URL.
     HttpRequestId Get(const std::string& url, const HttpRequestOptions& options = {});
 

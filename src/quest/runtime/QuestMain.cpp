@@ -481,7 +481,7 @@ void QuestMain::SetUp() {
     // 17
     m_MoveEntity.clear();
     m_MotifLayer = MapLayer("Motif");
-    // 18: the running quest record's own snapshot section is not written yet; the music is.
+    // 18: the running quest record came back with step 16; the music that played comes back here.
     snapshot.ResumeQuestSound();
     // 19
     if (VCMng::Instance()) VCMng::ReqStone();

@@ -282,6 +282,30 @@ TEST_F(HttpClientTest, PostSendsTheEncodedFormAndReturnsTheReply) {
     EXPECT_EQ(seen[0].params.find("name")->second, "モンスター & 仲間=+");
 }
 
+TEST_F(HttpClientTest, RawPostSendsTheBodyAsItIsWithItsHeadersAndRefusesLineBreaksInThem) {
+    HttpRequestOptions options;
+    options.headers = {{"Content-Type", "application/json"}, {"X-Note", "one"}};
+    const std::string body = R"({"a":1,"b":"x y"})";
+    const HttpResult& result = Await(client, client.PostRaw(Url("/echo"), body, options));
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(result.body, body);
+    auto seen = server.SeenRequests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].method, "POST");
+    EXPECT_EQ(seen[0].contentType, "application/json");
+    EXPECT_EQ(seen[0].body, body);
+
+    // A header that would carry a second one in is never sent.
+    for (const auto& bad : std::vector<std::pair<std::string, std::string>>{
+             {"X-Note", "one\r\nX-Admin: 1"}, {"X-Note\nX-Admin", "1"}, {"X:Note", "1"}, {"", "1"}}) {
+        HttpRequestOptions smuggled;
+        smuggled.headers = {bad};
+        const HttpResult& refused = Await(client, client.PostRaw(Url("/echo"), body, smuggled));
+        EXPECT_NE(refused.error, "") << bad.first;
+    }
+    EXPECT_EQ(server.SeenRequests().size(), 1u);
+}
+
 TEST_F(HttpClientTest, GetReturnsBodyAndEndsWithFullProgress) {
     HttpRequestId id = client.Get(Url("/hello"));
     EXPECT_TRUE(client.IsRunning(id));
