@@ -1,5 +1,8 @@
-// The monster menu's list at 540 x 960 over 500 owned monsters: opening it (panels built and
-// placed, one frame drawn) and a frame while it scrolls.
+// The monster menu's list: opening it over 500 owned monsters (panels built and placed, one frame
+// drawn), and a frame while it scrolls over boxes of 10 to 1,000 monsters at 540 x 960 and
+// 1080 x 1920. A scroll frame should cost what is on screen whatever the box holds: 10 monsters
+// fill three of the five rows in view, 40 and more fill it and scroll. Compare the sizes within one run
+// (VANDREL_FILL_THREADS=1 for one fill thread).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,19 +28,20 @@ namespace {
 constexpr int kOwned = 500;
 
 struct ListWorld {
+    int owned = kOwned;
     std::unique_ptr<OffscreenWorld> world;
     std::shared_ptr<PlayerInfo> player = std::make_shared<PlayerInfo>();
 
-    ListWorld() {
+    explicit ListWorld(int owned_ = kOwned, int width = 540, int height = 960) : owned(owned_) {
         ServiceRegistry::ResetAllForTesting();
-        world = std::make_unique<OffscreenWorld>(540, 960);
+        world = std::make_unique<OffscreenWorld>(width, height);
         InstallCommonServices();
         SetMastMonsterInfo(bench::ReadFile(bench::DevDataPath("master/Monster.json")));
         RegisterMonsterMenuComponents();
         engine::GameObject::Create("UIController")->AddComponent<UIController>();
         BackBtnMgr::Initialize();
-        player->maxMonsterNum = kOwned;
-        for (int i = 0; i < kOwned; ++i) {
+        player->maxMonsterNum = owned;
+        for (int i = 0; i < owned; ++i) {
             auto m = std::make_shared<PlayerMonsterInfo>();
             m->playerMonsterID = 100 + i;
             m->monsterID = 1 + i % 40;
@@ -73,8 +77,10 @@ void BM_OpenMonsterList500(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenMonsterList500)->Unit(benchmark::kMillisecond);
 
-void BM_ScrollMonsterList500Frame(benchmark::State& state) {
-    ListWorld w;
+// Arguments: monsters in the box, screen width (portrait 9:16).
+void BM_ScrollMonsterListFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(1));
+    ListWorld w(static_cast<int>(state.range(0)), width, width * 16 / 9);
     MonsterListMenuController* list = w.Make();
     list->Open(w.player, false, -1);
     for (int i = 0; i < 30; ++i) w.world->app->Step();
@@ -88,6 +94,9 @@ void BM_ScrollMonsterList500Frame(benchmark::State& state) {
         w.world->app->Step();
     }
 }
-BENCHMARK(BM_ScrollMonsterList500Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollMonsterListFrame)
+    ->ArgNames({"monsters", "width"})
+    ->ArgsProduct({{10, 40, 100, 500, 1000}, {540, 1080}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,16 +1,31 @@
 #include "monster/MonsterListMenuController.h"
 
+#include <cmath>
 #include <vector>
 
 #include "data/PlayerInfo.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
+#include "engine/ui/RectTransform.h"
 #include "monster/DoravazUzuroViewParts.h"
 #include "monster/MonsterPartyComponents.h"
 #include "monster/MonsterThumbnailController.h"
 #include "ui/SEManager.h"
 
 using Self = MonsterListMenuController;
+
+namespace {
+// A panel hidden before its opening has ended shows opened when it comes back into view.
+void FinishOpening(engine::GameObject* go) {
+    auto* thumb = go->GetComponent<MonsterThumbnailController>();
+    MonsterThumbnailView* v = thumb ? thumb->view.Get() : nullptr;
+    engine::Animator* a = v ? v->animator.Get() : nullptr;
+    if (!a || !a->IsEnabled()) return;
+    const engine::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+    if (info.IsName(v->openAnimatorStateName) && info.normalizedTime < 1.0f)
+        a->Play(v->openAnimatorStateName, -1, 1.0f);
+}
+}  // namespace
 
 void Self::Awake() {
     RegisterMonsterPartyComponents();
@@ -51,8 +66,9 @@ void Self::Opens(std::shared_ptr<PlayerInfo> playerInfo, bool longPress, bool na
 }
 
 void Self::Close(Action onAnimationEnd) {
+    // Panels out of view are not seen leaving and cannot run an animation while inactive.
     for (auto& [id, panel] : m_Panels)
-        if (MonsterThumbnailController* p = panel.Get()) p->Close();
+        if (MonsterThumbnailController* p = panel.Get(); p && p->gameObject()->activeSelf()) p->Close();
     engine::Ref<engine::GameObject> self(gameObject());
     party_view::PlayAndCall(*this, m_Animator, "window_out", [self, done = std::move(onAnimationEnd)] {
         if (done) done();
@@ -86,6 +102,60 @@ void Self::Build(bool longPress) {
         thumb->Open();
         m_Panels[monster->playerMonsterID] = thumb;
     }
+    LayOutPanels();
+}
+
+void Self::LayOutPanels() {
+    engine::Transform* content = m_Content.Get();
+    engine::GridLayoutGroup* grid = m_Grid.Get();
+    auto* rect = engine::RectTransform::Of(content);
+    if (!content || !grid || !rect) return;
+    // Every panel takes its cell, hidden or not, so a row shown later is already in place.
+    for (int i = 0; i < content->childCount(); ++i) content->GetChild(i)->gameObject()->SetActive(true);
+    grid->SetEnabled(true);
+    if (!content->gameObject()->activeInHierarchy()) {
+        // Laid out by the frame's own pass once shown; the first LateUpdate then takes over.
+        m_LaidOutWidth = -1.0f;
+        return;
+    }
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    grid->SetEnabled(false);
+    m_LaidOutWidth = rect->rect().width;
+    ShowRowsInView(true);
+}
+
+void Self::ShowRowsInView(bool force) {
+    engine::Transform* content = m_Content.Get();
+    engine::GridLayoutGroup* grid = m_Grid.Get();
+    auto* rect = engine::RectTransform::Of(content);
+    auto* viewport = content ? engine::RectTransform::Of(content->parent()) : nullptr;
+    if (!rect || !grid || !viewport) return;
+    const float pitch = grid->cellSize.y + grid->spacing.y;
+    const int columns = grid->constraintCount;
+    // Rows can be told from the scroll offset only for a fixed column count hung from the top.
+    if (grid->constraint != engine::GridLayoutGroup::eConstraint::FixedColumnCount ||
+        grid->startAxis != engine::GridLayoutGroup::eAxis::Horizontal || columns < 1 || pitch <= 0.0f ||
+        rect->pivot.y != 1.0f || rect->anchorMin.y != 1.0f || rect->anchorMax.y != 1.0f)
+        return;
+    const float scale = content->localScale().y > 0.0f ? content->localScale().y : 1.0f;
+    const float top = rect->anchoredPosition.y / scale - static_cast<float>(grid->padding.top);
+    const float height = viewport->rect().height / scale;
+    // The scroll view has moved the content by now (its LateUpdate runs first: it is made in
+    // Awake). A row counts from the gap above it to the gap below, for parts that stick out.
+    const float gap = grid->spacing.y;
+    const int first = static_cast<int>(std::floor((top - grid->cellSize.y - gap) / pitch)) + 1;
+    const int last = static_cast<int>(std::ceil((top + height + gap) / pitch)) - 1;
+    if (!force && first == m_FirstShownRow && last == m_LastShownRow) return;
+    m_FirstShownRow = first;
+    m_LastShownRow = last;
+    for (int i = 0; i < content->childCount(); ++i) {
+        engine::GameObject* go = content->GetChild(i)->gameObject();
+        const int row = i / columns;
+        const bool shown = row >= first && row <= last;
+        if (go->activeSelf() == shown) continue;
+        if (!shown) FinishOpening(go);
+        go->SetActive(shown);
+    }
 }
 
 void Self::ShowSortValue(MonsterThumbnailController& panel, const PlayerMonsterInfo& monster) const {
@@ -112,6 +182,15 @@ void Self::UpdateMonsterPanelScrollView() {
         ShowSortValue(*thumb, *monster);
         thumb->transform()->SetParent(m_Content.Get(), false);
     }
+    LayOutPanels();
+}
+
+void Self::LateUpdate() {
+    // A new canvas size moves the cells across; the grid places them again.
+    if (auto* rect = engine::RectTransform::Of(m_Content.Get()); rect && rect->rect().width != m_LaidOutWidth)
+        LayOutPanels();
+    else
+        ShowRowsInView(false);
 }
 
 void Self::OnMonsterSelect(int playerMonsterID) {

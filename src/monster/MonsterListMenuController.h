@@ -69,10 +69,16 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
 
 private:
     void SetNarrow(bool narrow);
     void Build(bool longPress);
+    // The grid places every panel once and then rests, so a frame lays out nothing.
+    void LayOutPanels();
+    // Only the panels of the rows in view stay active: hidden ones are neither updated,
+    // animated, laid out nor drawn.
+    void ShowRowsInView(bool force);
     void ShowSortValue(MonsterThumbnailController& panel, const PlayerMonsterInfo& monster) const;
     void UpdateMonsterNum();
 
@@ -88,4 +94,7 @@ private:
     engine::Ref<engine::Text> m_GuideText;
     engine::Ref<engine::Text> m_MonsterNumText;
     std::map<int, engine::Ref<MonsterThumbnailController>> m_Panels;
+    float m_LaidOutWidth = -1.0f;
+    int m_FirstShownRow = 0;
+    int m_LastShownRow = -1;
 };

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "data/PlayerInfo.h"
+#include "engine/ui/RectTransform.h"
 #include "monster/MonsterListMenuController.h"
 #include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterThumbnailController.h"
 #include "monster/PartyTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -100,6 +104,78 @@ TEST_F(MonsterMenuHeaderTest, TheListShowsCostsOnTheCostSortOnTheSamePanels) {
     auto* grid = list->Content()->gameObject()->GetComponent<engine::GridLayoutGroup>();
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->padding.bottom, MonsterListMenuController::kNarrowBottomMargin);
+}
+
+// A box far longer than the view keeps only the rows in view active. Hidden panels still hold their
+// cells and their marks, come into view opened as the content scrolls, follow a new order, and
+// the list closes without asking them to animate.
+TEST_F(MonsterMenuHeaderTest, ABigBoxKeepsOnlyTheRowsInViewActive) {
+    auto player = WorkingCopy();
+    for (int i = 0; i < 94; ++i) player->monsterList.push_back(Monster(100 + i, 1 + i % 6, 2));
+    player->maxMonsterNum = 100;
+    auto* list = Make<MonsterListMenuController>("Templates/Monster/MonsterListMenu");
+    ASSERT_TRUE(list && list->Content());
+    list->Open(player, false, -1);
+    Frames(30);
+    engine::Transform* content = list->Content();
+    ASSERT_EQ(content->childCount(), 100);
+    auto panelAt = [&](int i) { return content->GetChild(i)->gameObject(); };
+    auto cell = [&](int i) { return engine::RectTransform::Of(panelAt(i)->transform())->anchoredPosition; };
+    // Indices of the active panels.
+    auto active = [&] {
+        std::vector<int> out;
+        for (int i = 0; i < content->childCount(); ++i)
+            if (panelAt(i)->activeSelf()) out.push_back(i);
+        return out;
+    };
+    const int columns = 4;
+    const float pitch = 224.0f;  // cell 200, gap 24
+    std::vector<int> top = active();
+    ASSERT_FALSE(top.empty());
+    EXPECT_EQ(top.front(), 0);
+    EXPECT_EQ(top.size() % columns, 0u) << "whole rows";
+    EXPECT_EQ(top.back(), static_cast<int>(top.size()) - 1) << "one run of rows";
+    EXPECT_LT(top.size(), 30u) << "the rows in view alone";
+    for (int i : {5, 42, 99}) {
+        EXPECT_EQ(cell(i).x, cell(i % columns).x) << i;
+        EXPECT_FLOAT_EQ(cell(i).y, cell(i % columns).y - pitch * static_cast<float>(i / columns)) << i;
+    }
+
+    // A mark set while hidden is there once scrolled into view, and the panel shows opened.
+    MonsterThumbnailController* last = list->GetPanel(player->monsterList.back()->playerMonsterID);
+    ASSERT_TRUE(last);
+    EXPECT_FALSE(last->gameObject()->activeSelf());
+    last->SetIsCheck(true);
+    auto* rect = engine::RectTransform::Of(content);
+    const float bottom = rect->rect().height - engine::RectTransform::Of(content->parent())->rect().height;
+    ASSERT_GT(bottom, 0.0f);
+    rect->anchoredPosition.y = bottom;
+    Frames(2);
+    std::vector<int> end = active();
+    ASSERT_FALSE(end.empty());
+    EXPECT_EQ(end.back(), 99);
+    EXPECT_EQ(end.front() % columns, 0);
+    EXPECT_FALSE(panelAt(0)->activeSelf());
+    EXPECT_TRUE(last->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(last->view->checkRoot->activeSelf());
+    const engine::AnimatorStateInfo opened = last->view->animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(opened.IsName(last->view->openAnimatorStateName));
+    EXPECT_GE(opened.normalizedTime, 1.0f) << "no opening replayed on scrolling in";
+
+    // The reversed order: the last monster takes the first cell, out of view down here.
+    const engine::Vector2 firstCell = cell(0);
+    std::reverse(player->monsterList.begin(), player->monsterList.end());
+    list->UpdateMonsterPanelScrollView();
+    Frames(1);
+    EXPECT_EQ(engine::RectTransform::Of(last->transform())->anchoredPosition.x, firstCell.x);
+    EXPECT_EQ(engine::RectTransform::Of(last->transform())->anchoredPosition.y, firstCell.y);
+    EXPECT_FALSE(last->gameObject()->activeSelf());
+    EXPECT_TRUE(panelAt(99)->activeSelf()) << "the first monster, now last, is in view";
+
+    LogCapture log;
+    list->Close(nullptr);
+    Frames(60);
+    EXPECT_FALSE(log.Contains("routine not started"));
 }
 
 }  // namespace
