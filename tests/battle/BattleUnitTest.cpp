@@ -251,6 +251,45 @@ TEST_F(BattleUnitTest, CopyOwnsFreshSkillsAndBuffs) {
     EXPECT_EQ(c->CalcSkillNum(), 2);
 }
 
+// The turn end makes each computed unit what a copy of it would be, in place.
+TEST_F(BattleUnitTest, ACopyInPlaceIsWhatACopyWouldBe) {
+    auto u = MakeUnit({.skills = {1, 3}, .passives = {50}});
+    u->InflictBuff(eBuffType::AtkUp, 2, 10, 0, 0);
+    u->onChangeHP = [] {};
+    u->GetPassiveSkillData(0)->enabled = true;
+    u->UpdateCurrentStatus();
+    auto* s = u->GetSkillInfo(1);
+    s->SetSkillLevelBonus(4);
+    s->SetCostRate(0.5f);
+    s->SetTargetExpand(true);
+    s->ChangeSkill(1);
+    ASSERT_EQ(s->m_CurrentSkillID(), 1);
+    auto* passive = u->GetPassiveSkillData(0);
+
+    auto c = u->Copy();
+    u->CopyTo(*u);
+    EXPECT_EQ(u->GetSkillInfo(1), s) << "the unit keeps its records";
+    EXPECT_EQ(u->GetPassiveSkillData(0), passive);
+    EXPECT_FALSE(u->onChangeHP);
+    EXPECT_EQ(u->GetPassiveSkillData(0)->enabled, c->GetPassiveSkillData(0)->enabled);
+    for (int i = 0; i < 2; ++i) {
+        const auto* a = u->GetSkillInfo(i);
+        const auto* b = c->GetSkillInfo(i);
+        EXPECT_EQ(a->m_CurrentSkillID(), b->m_CurrentSkillID()) << i;
+        EXPECT_EQ(a->GetSkillLevelBonus(), b->GetSkillLevelBonus()) << i;
+        EXPECT_EQ(a->GetCostRate(), b->GetCostRate()) << i;
+        EXPECT_EQ(a->IsTargetExpand(), b->IsTargetExpand()) << i;
+    }
+    u->UpdateCurrentStatus();
+    c->UpdateCurrentStatus();
+    EXPECT_EQ(u->m_CurrentStatus.m_Atk, c->m_CurrentStatus.m_Atk);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(u->GetSkillInfo(i)->m_SkillLevel(), c->GetSkillInfo(i)->m_SkillLevel()) << i;
+        EXPECT_EQ(u->GetSkillInfo(i)->m_Cost(), c->GetSkillInfo(i)->m_Cost()) << i;
+        EXPECT_EQ(u->GetSkillInfo(i)->GetParam(0, 10), c->GetSkillInfo(i)->GetParam(0, 10)) << i;
+    }
+}
+
 class BattleSkillTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -288,6 +327,33 @@ TEST_F(BattleSkillTest, GrowthFollowsTheLevel) {
     m->UpdateCurrentParam();
     EXPECT_EQ(m->GetParam(0, eActiveSkillEffectParam_Damage::Power), 55 + 11) << "round(20 x 55 / 100)";
     EXPECT_EQ(BattleSkillInfo::Create(999, 1), nullptr);
+}
+
+// Skills share the masters gathered for their id, but never past a change of the master lists.
+TEST_F(BattleSkillTest, ASkillIsMadeOfTheMastersStoredNow) {
+    EXPECT_EQ(BattleSkillInfo::Create(10, 1)->GetEffectNum(), 1);
+    // An effect added to the stored list.
+    M.Effect(10, eActiveSkillEffectType::Damage, eActiveSkillTarget::Enemy, DamageParams(70));
+    auto s = BattleSkillInfo::Create(10, 1);
+    ASSERT_EQ(s->GetEffectNum(), 2);
+    EXPECT_EQ(s->GetParam(1, eActiveSkillEffectParam_Damage::Power), 70);
+    // Other lists of the same sizes stored in their place.
+    Masters other;
+    other.Skill(10, eActiveSkillActionType::Attack, 10);
+    other.Effect(10, eActiveSkillEffectType::Damage, eActiveSkillTarget::Enemy, DamageParams(30));
+    other.Effect(10, eActiveSkillEffectType::Damage, eActiveSkillTarget::Enemy, DamageParams(31));
+    other.Skill(11);
+    other.Effect(11, eActiveSkillEffectType::Damage, eActiveSkillTarget::Enemy, DamageParams(1));
+    other.Skill(12);
+    other.Effect(12, eActiveSkillEffectType::Damage, eActiveSkillTarget::Enemy, DamageParams(1));
+    other.growth = M.growth;
+    other.Install();
+    s = BattleSkillInfo::Create(10, 1);
+    ASSERT_EQ(s->GetEffectNum(), 2);
+    EXPECT_EQ(s->GetParam(0, eActiveSkillEffectParam_Damage::Power), 30);
+    EXPECT_EQ(s->MasterInfo().apCost, 10);
+    M.Install();
+    EXPECT_EQ(BattleSkillInfo::Create(10, 1)->GetParam(0, eActiveSkillEffectParam_Damage::Power), 55);
 }
 
 TEST_F(BattleSkillTest, ARandomSkillSwitchesByItsDrawAndBack) {

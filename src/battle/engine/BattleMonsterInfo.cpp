@@ -364,6 +364,19 @@ std::unique_ptr<BattleMonsterInfo> BattleMonsterInfo::Copy() const {
 }
 
 void BattleMonsterInfo::CopyTo(BattleMonsterInfo& dst) const {
+    if (&dst == this) {
+        // In place: the unit becomes what a copy of it would be, without new records.
+        dst.onChangeHP = nullptr;
+        dst.onChangeAP = nullptr;
+        dst.onChangeBuff = nullptr;
+        dst.onChangeTurn = nullptr;
+        dst.onChangePartyMemberNum = nullptr;
+        for (auto& s : dst.m_SkillBuf)
+            if (s) s->AssignBase(*s);
+        for (auto& p : dst.m_PassiveSkillBuf)
+            if (p) p->enabled = false;
+        return;
+    }
     BattleMonsterInfo* c = &dst;
     c->onChangeHP = nullptr;
     c->onChangeAP = nullptr;

@@ -1,5 +1,6 @@
 #include "battle/engine/BattleSkillInfo.h"
 
+#include <unordered_map>
 #include <utility>
 
 #include "battle/engine/BattleRandom.h"
@@ -11,8 +12,42 @@ std::unique_ptr<BattleSkillInfo> BattleSkillInfo::Create(int skill_id, int skill
     auto* dm = MonsterDataManager::Instance();
     auto master = dm->GetActiveSkillMasterInfo(skill_id);
     if (!master) return nullptr;
+    // Every unit of every battle makes its skills anew, and a skill's masters are the same each
+    // time: they are gathered once per skill and shared, for as long as the three master lists are
+    // the lists (and of the sizes) they were gathered from. The cache holds those lists, so a list
+    // stored later can never sit at the address of one it remembers.
+    struct Lists {
+        MasterList<ActiveSkillMasterInfo> skills;
+        MasterList<ActiveSkillEffectMasterInfo> effects;
+        MasterList<ActiveSkillGrowthMasterInfo> growth;
+        size_t skillNum = 0, effectNum = 0, growthNum = 0;
+        bool operator==(const Lists&) const = default;
+    };
+    struct Cache {
+        Lists lists;
+        std::unordered_map<int, std::shared_ptr<const Def>> defs;
+    };
+    thread_local Cache cache;
+    Lists now{dm->GetActiveSkillMasterInfoList(), dm->GetActiveSkillEffectMasterInfoList(),
+              dm->GetActiveSkillGrowthMasterInfoList()};
+    now.skillNum = now.skills ? now.skills->size() : 0;
+    now.effectNum = now.effects ? now.effects->size() : 0;
+    now.growthNum = now.growth ? now.growth->size() : 0;
+    if (!(cache.lists == now)) {
+        cache.defs.clear();
+        cache.lists = std::move(now);
+    }
+    auto& def = cache.defs[skill_id];
+    if (!def || def->master != master)
+        def = MakeDef(master, dm->GetActiveSkillEffectMasterInfoList(skill_id));
+    // What Init makes of the same masters.
     auto skill = std::make_unique<BattleSkillInfo>();
-    skill->Init(std::move(master), dm->GetActiveSkillEffectMasterInfoList(skill_id), skill_level);
+    skill->SetDef(def);
+    skill->m_BaseDef = skill->m_Def;
+    skill->m_BaseSkillID = skill->m_MasterInfo->activeSkillID;
+    skill->m_BaseSkillLevel = skill_level;
+    skill->m_BaseSpeedRateInPercent = skill->m_MasterInfo->spdRate;
+    skill->m_CostRate = 1.0f;
     return skill;
 }
 

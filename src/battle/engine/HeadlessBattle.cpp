@@ -58,10 +58,13 @@ bool HeadlessBattle::Turn() {
     if (m_Options.keepTurnLog) m_TurnLog.push_back(m.m_ActionResultList);
 
     info->OnTurnEnd();
-    // The copies' status is recomputed once, as their buffs are counted down below: recomputing
-    // them here as well would end where that one recomputation does.
-    m_Spare.InitReusing(m.m_CalcMonsterInfoBuf, false);
-    m.m_MonsterInfoBuf.Swap(m_Spare);
+    // The computed units become the shown ones, each made what a copy of it would be; the next
+    // turn copies the shown units into the records shown before. So the shown units are other
+    // records than before every turn end, without a copy or an allocation here. Their status is
+    // recomputed once, as their buffs are counted down below.
+    m.m_MonsterInfoBuf.Swap(m.m_CalcMonsterInfoBuf);
+    for (int i = 0; i < BattleRules::kUnitNum; ++i)
+        if (auto* u = m.m_MonsterInfoBuf[i]) u->CopyTo(*u);
     for (int i = 0; i < BattleRules::kUnitNum; ++i) {
         auto* u = m.m_MonsterInfoBuf[i];
         if (!u) continue;

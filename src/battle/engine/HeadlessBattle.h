@@ -66,8 +66,4 @@ private:
     bool m_Win = false;
     bool m_SkillBoostFinish = false;
     std::vector<std::vector<BattleActionInfo>> m_TurnLog;
-    // Units that were shown a turn ago: the next turn end writes the computed units into them and
-    // shows them, so the shown units are other records than before every turn end, without new
-    // allocations.
-    BattleMonsterInfoList m_Spare;
 };
