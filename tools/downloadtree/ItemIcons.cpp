@@ -20,14 +20,18 @@ constexpr Rgb kDark{40, 35, 40};
 
 // Fire, water, wind, earth, thunder, ice, light, dark, forest, steel: the order of the masters'
 // elements and of the skills taught by seeds.
-constexpr Rgb kElements[] = {{235, 90, 60},   {70, 130, 230}, {120, 215, 170}, {180, 130, 70},
-                             {245, 215, 60},  {165, 225, 248}, {255, 240, 160}, {130, 80, 170},
-                             {80, 170, 70},   {160, 170, 185}};
+constexpr Rgb kElements[] = {{235, 90, 60},  {70, 130, 230},  {120, 215, 170}, {180, 130, 70},
+                             {245, 215, 60}, {165, 225, 248}, {255, 240, 160}, {130, 80, 170},
+                             {80, 170, 70},  {160, 170, 185}};
 
-void Add(Parts& parts, const Parts& more) { parts.insert(parts.end(), more.begin(), more.end()); }
+void Add(Parts& parts, const Parts& more) {
+    parts.insert(parts.end(), more.begin(), more.end());
+}
 
 // The mark of a finer grade (special crops, deluxe tickets, big nuts): a gold star in the corner.
-void Sparkle(Parts& parts) { parts.push_back({S::Star, 0.62f, -0.64f, 0.32f, 0.32f, Rgb{255, 222, 80}}); }
+void Sparkle(Parts& parts) {
+    parts.push_back({S::Star, 0.62f, -0.64f, 0.32f, 0.32f, Rgb{255, 222, 80}});
+}
 
 // A small mark of one of four outlines, lighter than what it sits on.
 Part Mark(int variant, float cx, float cy, float r, Rgb colour) {
@@ -41,7 +45,8 @@ Parts Potion(Rgb colour, bool cross) {
                {S::Circle, 0.0f, 0.22f, 0.66f, 0.66f, colour},
                {S::Circle, -0.28f, 0.02f, 0.12f, 0.17f, Lighter(colour, 0.7f)}};
     if (cross)
-        Add(p, {{S::RoundedSquare, 0.08f, 0.3f, 0.3f, 0.09f, kWhite}, {S::RoundedSquare, 0.08f, 0.3f, 0.09f, 0.3f, kWhite}});
+        Add(p, {{S::RoundedSquare, 0.08f, 0.3f, 0.3f, 0.09f, kWhite},
+                {S::RoundedSquare, 0.08f, 0.3f, 0.09f, 0.3f, kWhite}});
     return p;
 }
 
@@ -127,7 +132,8 @@ Parts Ticket(Rgb ground, int emblem, Rgb mark) {
                     {S::Circle, x + 0.16f, -0.16f, 0.17f, 0.09f, mark}});
             break;
         case 4:  // manure: a small sack
-            Add(p, {{S::Triangle, x, -0.22f, 0.14f, 0.1f, mark}, {S::RoundedSquare, x, 0.08f, 0.24f, 0.24f, mark}});
+            Add(p, {{S::Triangle, x, -0.22f, 0.14f, 0.1f, mark},
+                    {S::RoundedSquare, x, 0.08f, 0.24f, 0.24f, mark}});
             break;
         case 5:  // the raid boss: a horned head
             Add(p, {{S::Triangle, x - 0.2f, -0.2f, 0.09f, 0.2f, kWhite},
@@ -216,7 +222,8 @@ Parts Vegetable(int n) {
 }
 
 Parts Stem() {
-    return {{S::RoundedSquare, 0.02f, -0.72f, 0.06f, 0.18f, kBrown}, {S::Circle, 0.28f, -0.72f, 0.22f, 0.1f, kLeaf}};
+    return {{S::RoundedSquare, 0.02f, -0.72f, 0.06f, 0.18f, kBrown},
+            {S::Circle, 0.28f, -0.72f, 0.22f, 0.1f, kLeaf}};
 }
 
 Parts Fruit(int n) {
@@ -228,10 +235,12 @@ Parts Fruit(int n) {
                     {S::Circle, -0.32f, -0.1f, 0.13f, 0.16f, Rgb{250, 190, 190}}});
             return p;
         case 1: {  // a bunch of grapes
-            p = {{S::RoundedSquare, 0.0f, -0.78f, 0.05f, 0.16f, kBrown}, {S::Circle, 0.3f, -0.7f, 0.2f, 0.1f, kLeaf}};
+            p = {{S::RoundedSquare, 0.0f, -0.78f, 0.05f, 0.16f, kBrown},
+                 {S::Circle, 0.3f, -0.7f, 0.2f, 0.1f, kLeaf}};
             const Rgb grape{140, 80, 180};
-            const float rows[][2] = {{-0.4f, -0.42f}, {0.0f, -0.42f}, {0.4f, -0.42f}, {-0.2f, -0.05f},
-                                     {0.2f, -0.05f},  {0.0f, 0.32f},  {-0.4f, 0.25f}, {0.4f, 0.25f}, {0.0f, 0.65f}};
+            const float rows[][2] = {{-0.4f, -0.42f}, {0.0f, -0.42f}, {0.4f, -0.42f},
+                                     {-0.2f, -0.05f}, {0.2f, -0.05f}, {0.0f, 0.32f},
+                                     {-0.4f, 0.25f},  {0.4f, 0.25f},  {0.0f, 0.65f}};
             for (const auto& r : rows) p.push_back({S::Circle, r[0], r[1], 0.22f, 0.22f, grape});
             p.push_back({S::Circle, -0.06f, 0.26f, 0.06f, 0.06f, Rgb{210, 180, 240}});
             return p;
@@ -311,7 +320,8 @@ Parts Mushrooms(int n) {
             const float at[][3] = {{-0.45f, 0.0f, 0.26f}, {0.45f, 0.05f, 0.26f}, {0.0f, -0.3f, 0.3f}};
             for (const auto& a : at)
                 p.push_back({S::RoundedSquare, a[0] * 0.6f, 0.4f, 0.08f, 0.4f + a[1], Rgb{240, 232, 210}});
-            for (const auto& a : at) p.push_back({S::Circle, a[0], a[1] - 0.1f, a[2], a[2] * 0.75f, Rgb{150, 135, 120}});
+            for (const auto& a : at)
+                p.push_back({S::Circle, a[0], a[1] - 0.1f, a[2], a[2] * 0.75f, Rgb{150, 135, 120}});
             return p;
         }
         case 4:  // matsutake: a thick stalk under a small cap
@@ -329,7 +339,8 @@ Parts Mushrooms(int n) {
                     {S::Circle, -0.25f, 0.15f, 0.2f, 0.28f, Rgb{80, 50, 45}}};
         case 7: {  // truffle: a dark knobbly ball
             Parts p;
-            const float at[][2] = {{-0.55f, -0.2f}, {0.55f, -0.1f}, {-0.3f, 0.55f}, {0.35f, 0.5f}, {0.0f, -0.6f}};
+            const float at[][2] = {
+                {-0.55f, -0.2f}, {0.55f, -0.1f}, {-0.3f, 0.55f}, {0.35f, 0.5f}, {0.0f, -0.6f}};
             for (const auto& a : at) p.push_back({S::Circle, a[0], a[1], 0.25f, 0.25f, Rgb{85, 65, 55}});
             Add(p, {{S::Circle, 0.0f, 0.0f, 0.66f, 0.62f, Rgb{95, 72, 60}},
                     {S::Circle, -0.2f, -0.2f, 0.1f, 0.08f, Rgb{150, 125, 110}},
@@ -349,7 +360,9 @@ Parts Seed(int n, float scale = 1.0f, float dx = 0.0f, float dy = 0.0f) {
             Mark(n / 10 == 0 ? 0 : 2, dx, dy + 0.15f * scale, 0.2f * scale, Lighter(colour, 0.6f))};
 }
 
-Rgb TraitColour(int n) { return Hue(n * 7, 20); }
+Rgb TraitColour(int n) {
+    return Hue(n * 7, 20);
+}
 
 // A fruit teaching a trait: a round fruit in the trait's colour under a leafy crown.
 Parts TraitFruit(int n, float scale = 1.0f, float dx = 0.0f, float dy = 0.0f) {
@@ -361,7 +374,7 @@ Parts TraitFruit(int n, float scale = 1.0f, float dx = 0.0f, float dy = 0.0f) {
 }
 
 Parts Nut(int n) {
-    static const Rgb c_status[] = {{225, 80, 80},   {80, 130, 230}, {240, 140, 50}, {130, 150, 175},
+    static const Rgb c_status[] = {{225, 80, 80},  {80, 130, 230},  {240, 140, 50}, {130, 150, 175},
                                    {90, 200, 180}, {160, 100, 210}, {200, 170, 60}};
     if (n == 14) {  // the wild nut: red, with spikes
         return {{S::Triangle, -0.55f, 0.0f, 0.15f, 0.3f, Rgb{240, 200, 80}},
@@ -387,7 +400,8 @@ Parts Nut(int n) {
 // A herb sprig: leaves of a green leaning towards the mood's colour, and its flower on top.
 Parts Herb(int n) {
     const Rgb mood = Hue(n * 3, 8);
-    const Rgb leaf{static_cast<std::uint8_t>((kLeaf.r * 2 + mood.r) / 3), static_cast<std::uint8_t>((kLeaf.g * 2 + mood.g) / 3),
+    const Rgb leaf{static_cast<std::uint8_t>((kLeaf.r * 2 + mood.r) / 3),
+                   static_cast<std::uint8_t>((kLeaf.g * 2 + mood.g) / 3),
                    static_cast<std::uint8_t>((kLeaf.b * 2 + mood.b) / 3)};
     const S leafShape = n % 2 == 0 ? S::Circle : S::Diamond;
     return {{S::RoundedSquare, 0.0f, 0.2f, 0.04f, 0.7f, kGreen},

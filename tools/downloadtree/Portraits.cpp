@@ -34,29 +34,70 @@ constexpr Rgb kWhite{250, 250, 250};
 const Look c_cast[] = {
     {"hero", kSkin, {120, 80, 45}, {70, 120, 210}, eHair::Spiky, eHead::None, eFace::Smile},
     {"guide", kSkin, {240, 140, 60}, {90, 170, 90}, eHair::Ponytail, eHead::None, eFace::Grin, false, true},
-    {"elder", {240, 205, 175}, {235, 235, 235}, {130, 90, 140}, eHair::Bald, eHead::None, eFace::Serene, true},
+    {"elder",
+     {240, 205, 175},
+     {235, 235, 235},
+     {130, 90, 140},
+     eHair::Bald,
+     eHead::None,
+     eFace::Serene,
+     true},
     {"merchant", kSkin, {100, 70, 40}, {235, 150, 60}, eHair::Short, eHead::Hat, eFace::Grin},
-    {"rival", kSkin, {200, 50, 45}, {120, 40, 50}, eHair::Spiky, eHead::None, eFace::Smirk, false, false,
+    {"rival",
+     kSkin,
+     {200, 50, 45},
+     {120, 40, 50},
+     eHair::Spiky,
+     eHead::None,
+     eFace::Smirk,
+     false,
+     false,
      {60, 110, 60}},
     {"mimosa", kSkin, {245, 210, 90}, {150, 210, 120}, eHair::Long, eHead::None, eFace::Smile, false, true},
     {"sora", kSkin, {90, 160, 80}, {120, 180, 70}, eHair::Short, eHead::None, eFace::Surprised},
-    {"hanna", kSkin, {110, 130, 160}, {50, 70, 120}, eHair::Long, eHead::None, eFace::Calm, false, false,
+    {"hanna",
+     kSkin,
+     {110, 130, 160},
+     {50, 70, 120},
+     eHair::Long,
+     eHead::None,
+     eFace::Calm,
+     false,
+     false,
      {60, 90, 140}},
     {"tobi", kSkin, {150, 100, 50}, {240, 200, 70}, eHair::Short, eHead::Headband, eFace::Grin},
     {"vargas", kTan, {40, 35, 35}, {40, 60, 110}, eHair::Short, eHead::CaptainHat, eFace::Frown, true},
     {"dolf", kTan, {140, 90, 50}, {130, 130, 140}, eHair::Short, eHead::MinerHelmet, eFace::Smile, true},
-    {"ruven", {190, 215, 235}, {150, 160, 180}, {140, 150, 170}, eHair::Short, eHead::Helmet, eFace::Frown,
-     false, false, {90, 200, 230}},
+    {"ruven",
+     {190, 215, 235},
+     {150, 160, 180},
+     {140, 150, 170},
+     eHair::Short,
+     eHead::Helmet,
+     eFace::Frown,
+     false,
+     false,
+     {90, 200, 230}},
     {"serena", kSkin, {130, 90, 180}, {60, 60, 130}, eHair::Long, eHead::Star, eFace::Serene},
     {"zaid", {160, 110, 75}, {30, 30, 30}, {200, 170, 110}, eHair::Short, eHead::Turban, eFace::Calm, true},
     {"raul", kSkin, {130, 85, 50}, {140, 40, 70}, eHair::Long, eHead::Beret, eFace::Serene, false, true},
     {"gante", kTan, {190, 70, 40}, {120, 80, 50}, eHair::Bald, eHead::Headband, eFace::Grin, true},
     {"amane", kSkin, {30, 30, 40}, {215, 50, 60}, eHair::Bun, eHead::None, eFace::Calm, false, true},
-    {"nox", {235, 225, 240}, {200, 200, 215}, {80, 40, 110}, eHair::Long, eHead::WitchHat, eFace::Smirk, false,
-     false, {170, 60, 170}},
+    {"nox",
+     {235, 225, 240},
+     {200, 200, 215},
+     {80, 40, 110},
+     eHair::Long,
+     eHead::WitchHat,
+     eFace::Smirk,
+     false,
+     false,
+     {170, 60, 170}},
 };
 
-void Add(Parts& parts, const Parts& more) { parts.insert(parts.end(), more.begin(), more.end()); }
+void Add(Parts& parts, const Parts& more) {
+    parts.insert(parts.end(), more.begin(), more.end());
+}
 
 Parts Eyes(const Look& look) {
     Parts p;
@@ -88,7 +129,8 @@ Parts Mouth(const Look& look) {
     switch (look.face) {
         case eFace::Smile:
         case eFace::Serene:
-            return {{S::Circle, 0.0f, 0.1f, 0.12f, 0.07f, lips}, {S::Circle, 0.0f, 0.07f, 0.13f, 0.06f, look.skin}};
+            return {{S::Circle, 0.0f, 0.1f, 0.12f, 0.07f, lips},
+                    {S::Circle, 0.0f, 0.07f, 0.13f, 0.06f, look.skin}};
         case eFace::Grin:
             return {{S::Circle, 0.0f, 0.11f, 0.14f, 0.09f, lips},
                     {S::RoundedSquare, 0.0f, 0.05f, 0.15f, 0.04f, look.skin},
@@ -96,9 +138,11 @@ Parts Mouth(const Look& look) {
         case eFace::Surprised:
             return {{S::Circle, 0.0f, 0.12f, 0.05f, 0.06f, lips}};
         case eFace::Frown:
-            return {{S::Circle, 0.0f, 0.14f, 0.1f, 0.06f, lips}, {S::Circle, 0.0f, 0.17f, 0.11f, 0.06f, look.skin}};
+            return {{S::Circle, 0.0f, 0.14f, 0.1f, 0.06f, lips},
+                    {S::Circle, 0.0f, 0.17f, 0.11f, 0.06f, look.skin}};
         case eFace::Smirk:
-            return {{S::Circle, 0.05f, 0.1f, 0.1f, 0.05f, lips}, {S::Circle, 0.02f, 0.075f, 0.12f, 0.045f, look.skin}};
+            return {{S::Circle, 0.05f, 0.1f, 0.1f, 0.05f, lips},
+                    {S::Circle, 0.02f, 0.075f, 0.12f, 0.045f, look.skin}};
         case eFace::Calm:
             break;
     }
@@ -111,7 +155,8 @@ Parts HairBack(const Look& look) {
         case eHair::Bun:
             return {{S::RoundedSquare, 0.0f, 0.02f, 0.53f, 0.6f, look.hair}};
         case eHair::Ponytail:
-            return {{S::Circle, 0.52f, -0.25f, 0.2f, 0.28f, look.hair}, {S::Circle, 0.0f, -0.25f, 0.47f, 0.45f, look.hair}};
+            return {{S::Circle, 0.52f, -0.25f, 0.2f, 0.28f, look.hair},
+                    {S::Circle, 0.0f, -0.25f, 0.47f, 0.45f, look.hair}};
         case eHair::Bald:
             return {};
         default:
@@ -122,7 +167,8 @@ Parts HairBack(const Look& look) {
 Parts HairFront(const Look& look) {
     switch (look.hair_style) {
         case eHair::Bald:
-            return {{S::Circle, -0.4f, -0.15f, 0.07f, 0.15f, look.hair}, {S::Circle, 0.4f, -0.15f, 0.07f, 0.15f, look.hair}};
+            return {{S::Circle, -0.4f, -0.15f, 0.07f, 0.15f, look.hair},
+                    {S::Circle, 0.4f, -0.15f, 0.07f, 0.15f, look.hair}};
         case eHair::Spiky:
             return {{S::Triangle, -0.28f, -0.58f, 0.14f, 0.2f, look.hair},
                     {S::Triangle, 0.0f, -0.64f, 0.15f, 0.22f, look.hair},
