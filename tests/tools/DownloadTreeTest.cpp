@@ -226,3 +226,36 @@ TEST_F(DownloadTreeTest, ThumbnailsShowTheFamilyInTheMonstersColoursAndBannersCa
         EXPECT_GT(light, 100) << banner;
     }
 }
+
+TEST_F(DownloadTreeTest, ItemsPortraitsAndPickUpsEachHaveAPictureOfTheirOwn) {
+    ASSERT_EQ(s_Exit, 0);
+    // The encoder is deterministic, so the same pixels give the same bytes: distinct bytes are
+    // distinct pictures.
+    auto distinct = [](const std::string& folder) {
+        std::map<std::string, std::string> owner;  // bytes -> the first file that has them
+        int files = 0;
+        for (const auto& [path, bytes] : s_Files)
+            if (path.rfind("texture/" + folder, 0) == 0) {
+                ++files;
+                auto [it, added] = owner.emplace(bytes, path);
+                EXPECT_TRUE(added) << path << " is the same picture as " << it->second;
+            }
+        return std::make_pair(files, static_cast<int>(owner.size()));
+    };
+    const auto items = Master("Item");
+    const auto [iconFiles, icons] = distinct("ItemIcon/");
+    EXPECT_EQ(iconFiles, static_cast<int>(items["itemMasterInfoList"].size() +
+                                          items["specialItemMasterInfoList"].size() + 3));
+    EXPECT_EQ(icons, iconFiles);
+
+    const auto quests = Master("Quest");
+    const auto [portraitFiles, portraits] = distinct("Chara/");
+    EXPECT_EQ(portraitFiles, static_cast<int>(quests["questCharaMasterInfoList"].size()));
+    EXPECT_EQ(portraits, portraitFiles);
+
+    // Each pick-up shows its own monster: the thumbnail's colours are on it.
+    const auto summons = Master("Summon");
+    const auto [pickUpFiles, pickUps] = distinct("Summon/pickup_");
+    EXPECT_EQ(pickUpFiles, static_cast<int>(summons["summonMonsterMasterInfoList"].size()));
+    EXPECT_EQ(pickUps, pickUpFiles);
+}

@@ -102,32 +102,33 @@ float ShapeMeasure(eShape shape, float x, float y) {
         }
         case eShape::Hexagon:
             return std::max(ax * 0.8660254f + ay * 0.5f, ay);
+        case eShape::Triangle:  // apex up at -1, base along +1
+            return std::max(y, 2.0f * ax - y);
+        case eShape::Star: {  // five points, one straight up
+            const float r = std::sqrt(x * x + y * y);
+            const float a = std::atan2(x, -y) * 2.5f;
+            const float reach = 0.48f + 0.52f * std::pow(std::fabs(std::cos(a)), 4.0f);
+            return r / reach;
+        }
     }
     return 2.0f;
 }
 
-// One flat part of a drawing: a shape centred at (cx, cy) with half sizes (rx, ry), in units of
-// the picture's half size. A hole clears what the parts before it drew.
-struct Part {
-    eShape shape;
-    float cx, cy, rx, ry;
-    Rgb fill;
-    bool hole = false;
-};
+}  // namespace
 
 Rgb Lighter(Rgb c, float amount) {
     auto mix = [&](std::uint8_t x) { return static_cast<std::uint8_t>(std::lround(x + (255 - x) * amount)); };
     return {mix(c.r), mix(c.g), mix(c.b)};
 }
 
-// Paints the parts in order, each with a dark rim, on a transparent ground.
 engine::Texture Paint(int size, const std::vector<Part>& parts) {
     engine::Texture texture(size, size);
     Canvas canvas(texture);
     const float half = static_cast<float>(size) / 2.0f;
     const float radius = half * 0.92f;
     for (const Part& part : parts) {
-        const float rimWidth = 2.5f / (radius * std::min(part.rx, part.ry));
+        // A negative half size mirrors the shape (a triangle pointing down).
+        const float rimWidth = 2.5f / (radius * std::min(std::fabs(part.rx), std::fabs(part.ry)));
         const Rgb rim = Darker(part.fill, 0.55f);
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
@@ -145,8 +146,6 @@ engine::Texture Paint(int size, const std::vector<Part>& parts) {
     }
     return texture;
 }
-
-}  // namespace
 
 Rgb Hue(int index, int count) {
     const float h = count > 0 ? static_cast<float>(index % count) / static_cast<float>(count) : 0.0f;
@@ -405,24 +404,6 @@ engine::Texture Caption(const std::string& text, int pixelSize, Rgb edge) {
 }  // namespace
 
 engine::Texture DrawBanner(int width, int height, eBannerKind kind, Rgb colour, const std::string& caption) {
-    engine::Texture banner(width, height);
-    Canvas canvas(banner);
-    // The ground: the colour, lighter to the top, with a dark frame.
-    const Rgb frame = Darker(colour, 0.5f);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const bool edge = x < 3 || y < 3 || x >= width - 3 || y >= height - 3;
-            const float light = 0.45f * (1.0f - static_cast<float>(y) / static_cast<float>(height));
-            canvas.Put(x, y, edge ? frame : Lighter(colour, light));
-        }
-    // Rays behind the picture.
-    const float cx = height * 0.6f, cy = height * 0.5f;
-    for (int y = 3; y < height - 3; ++y)
-        for (int x = 3; x < width - 3; ++x) {
-            const float angle = std::atan2(y - cy, x - cx);
-            if (std::fmod(angle + 7.0f * 3.14159265f, 3.14159265f / 6.0f) < 3.14159265f / 12.0f)
-                canvas.Put(x, y, Lighter(colour, 0.3f));
-        }
     const int pictureSize = height * 3 / 4;
     engine::Texture picture(1, 1);
     switch (kind) {
@@ -446,7 +427,31 @@ engine::Texture DrawBanner(int width, int height, eBannerKind kind, Rgb colour, 
                                     {eShape::RoundedSquare, 0.0f, 0.0f, 0.85f, 0.02f, Rgb{220, 240, 250}}});
             break;
     }
-    Blend(banner, picture, static_cast<int>(cx) - pictureSize / 2, static_cast<int>(cy) - pictureSize / 2);
+    return DrawBanner(width, height, picture, colour, caption);
+}
+
+engine::Texture DrawBanner(int width, int height, const engine::Texture& picture, Rgb colour,
+                           const std::string& caption) {
+    engine::Texture banner(width, height);
+    Canvas canvas(banner);
+    // The ground: the colour, lighter to the top, with a dark frame.
+    const Rgb frame = Darker(colour, 0.5f);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool edge = x < 3 || y < 3 || x >= width - 3 || y >= height - 3;
+            const float light = 0.45f * (1.0f - static_cast<float>(y) / static_cast<float>(height));
+            canvas.Put(x, y, edge ? frame : Lighter(colour, light));
+        }
+    // Rays behind the picture.
+    const float cx = height * 0.6f, cy = height * 0.5f;
+    for (int y = 3; y < height - 3; ++y)
+        for (int x = 3; x < width - 3; ++x) {
+            const float angle = std::atan2(y - cy, x - cx);
+            if (std::fmod(angle + 7.0f * 3.14159265f, 3.14159265f / 6.0f) < 3.14159265f / 12.0f)
+                canvas.Put(x, y, Lighter(colour, 0.3f));
+        }
+    Blend(banner, picture, static_cast<int>(cx) - picture.GetWidth() / 2,
+          static_cast<int>(cy) - picture.GetHeight() / 2);
     // The caption right of the picture, at the largest size that keeps it clear of the frame.
     const int left = height * 6 / 5, room = width - left - 12;
     int pixelSize = std::max(10, height / 4);

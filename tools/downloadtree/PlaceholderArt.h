@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Texture.h"
 
@@ -14,11 +15,24 @@ struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
 };
 
-enum class eShape { Circle, Diamond, RoundedSquare, Hexagon };
+enum class eShape { Circle, Diamond, RoundedSquare, Hexagon, Triangle, Star };
 
 // A colour of the hue wheel at `index` of `count`, bright enough for dark text.
 Rgb Hue(int index, int count);
 Rgb Darker(Rgb colour, float factor);
+Rgb Lighter(Rgb colour, float amount);
+
+// One flat part of a drawing: a shape centred at (cx, cy) with half sizes (rx, ry), in units of
+// the picture's half size. A hole clears what the parts before it drew.
+struct Part {
+    eShape shape;
+    float cx, cy, rx, ry;
+    Rgb fill;
+    bool hole = false;
+};
+
+// Paints the parts in order, each with a dark rim, on a transparent ground.
+engine::Texture Paint(int size, const std::vector<Part>& parts);
 
 // A square picture: a transparent ground, the shape filled with `fill` and rimmed with `rim`, the
 // label in dark pixels across the lower part (cut to what fits).
@@ -37,5 +51,8 @@ engine::Texture DrawMonster(int size, eFamily family, Rgb body, Rgb accent, bool
 // with `caption` in the UI font beside it (left out where the font cannot be opened).
 enum class eBannerKind { News, Summon, Link };
 engine::Texture DrawBanner(int width, int height, eBannerKind kind, Rgb colour, const std::string& caption);
+// The same with `picture` (about three quarters of the height tall) in place of the kind's drawing.
+engine::Texture DrawBanner(int width, int height, const engine::Texture& picture, Rgb colour,
+                           const std::string& caption);
 
 }  // namespace placeholder

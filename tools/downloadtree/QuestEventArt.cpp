@@ -5,6 +5,7 @@
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/io/Paths.h"
 #include "tools/downloadtree/PlaceholderArt.h"
+#include "tools/downloadtree/Portraits.h"
 
 using nlohmann::json;
 
@@ -88,17 +89,12 @@ bool AddQuestEventArt(std::map<std::string, std::string>& files, const json& que
                       const json& pictureTexts) {
     bool ok = true;
     const json& charas = List(questSet, "questCharaMasterInfoList");
-    static const placeholder::eShape c_shapes[] = {placeholder::eShape::Circle, placeholder::eShape::Diamond,
-                                                   placeholder::eShape::RoundedSquare,
-                                                   placeholder::eShape::Hexagon};
     const int charaCount = static_cast<int>(charas.size());
     for (int i = 0; i < charaCount; ++i) {
         const std::string file = Text(charas[i], "fileName");
         if (!engine::Paths::IsSafeFileName(file)) continue;
-        const placeholder::Rgb fill = placeholder::Hue(i, charaCount);
-        const std::string png = placeholder::Draw(256, c_shapes[i % 4], fill, placeholder::Darker(fill, 0.5f),
-                                                  Text(charas[i], "key"))
-                                    .EncodeToPNG();
+        const std::string png =
+            placeholder::DrawPortrait(256, Text(charas[i], "key"), i, charaCount).EncodeToPNG();
         if (png.empty()) ok = false;
         files["texture/Chara/" + file + ".png"] = png;
     }

@@ -23,6 +23,7 @@
 #include "engine/text/Format.h"
 #include "frame/GlobalMgr.h"
 #include "net/AssetBundleMgr.h"
+#include "tools/downloadtree/ItemIcons.h"
 #include "tools/downloadtree/PlaceholderArt.h"
 #include "tools/downloadtree/PlaceholderModels.h"
 #include "tools/downloadtree/PlaceholderSounds.h"
@@ -226,20 +227,27 @@ placeholder::eItemKind SpecialItemKind(const std::string& name) {
 void AddItemIcons(Tree& tree, const json& itemSet) {
     std::set<std::string> done;
     std::map<placeholder::eItemKind, int> drawn;  // each kind cycles through the hues
-    auto icon = [&](const std::string& name, placeholder::eItemKind kind,
+    // Items of the demo masters have a drawing of their own; any other falls back on its category's.
+    auto icon = [&](const std::string& name, int itemID, placeholder::eItemKind kind,
                     std::optional<placeholder::Rgb> colour) {
         if (!IsPlainName(name) || !done.insert(name).second) return;
+        if (std::optional<engine::Texture> own = placeholder::DrawItemIcon(96, itemID)) {
+            tree.AddPng("ItemIcon/" + name + ".png", *own);
+            return;
+        }
         const placeholder::Rgb fill = colour ? *colour : placeholder::Hue(drawn[kind]++ * 5, 12);
         tree.AddPng("ItemIcon/" + name + ".png", placeholder::DrawItem(96, kind, fill));
     };
     for (const json& item : List(itemSet, "itemMasterInfoList"))
-        icon(Text(item, "itemIconFileName"), ItemKind(Int(item, "category")), std::nullopt);
+        icon(Text(item, "itemIconFileName"), Int(item, "itemID"), ItemKind(Int(item, "category")),
+             std::nullopt);
     for (const json& item : List(itemSet, "specialItemMasterInfoList"))
-        icon(Text(item, "itemIconFileName"), SpecialItemKind(Text(item, "name")), std::nullopt);
+        icon(Text(item, "itemIconFileName"), Int(item, "itemID"), SpecialItemKind(Text(item, "name")),
+             std::nullopt);
     // The fixed pictures of the three currencies, which no master names.
-    icon("item_coin", placeholder::eItemKind::Coin, placeholder::Rgb{240, 196, 64});
-    icon("item_gem", placeholder::eItemKind::Gem, placeholder::Rgb{120, 200, 250});
-    icon("item_ring", placeholder::eItemKind::Ring, placeholder::Rgb{230, 110, 200});
+    icon("item_coin", 0, placeholder::eItemKind::Coin, placeholder::Rgb{240, 196, 64});
+    icon("item_gem", 0, placeholder::eItemKind::Gem, placeholder::Rgb{120, 200, 250});
+    icon("item_ring", 0, placeholder::eItemKind::Ring, placeholder::Rgb{230, 110, 200});
 }
 
 // The home banner pictures the devserver's banner list names (devdata/replies/Game/Home/Banners.json):
@@ -261,19 +269,37 @@ void AddHomeBanners(Tree& tree) {
                     placeholder::DrawBanner(480, 160, b.kind, b.colour, b.caption));
 }
 
-// The summon pictures: each pick-up's picture the summon masters name, and the banner of the box
-// summon the devserver's summon settings name (devdata/replies/Game/Summon/Summon.json).
-void AddSummonPictures(Tree& tree, const json& summonSet, const fs::path& repliesDir) {
+// The summon pictures: each pick-up's picture the summon masters name (the monster on offer), and the banner
+// of the box summon the devserver's summon settings name (devdata/replies/Game/Summon/Summon.json).
+void AddSummonPictures(Tree& tree, const json& summonSet, const json& monsterSet,
+                       const fs::path& repliesDir) {
     auto plain = [](const std::string& path) {
         const size_t slash = path.find('/');
         return slash != std::string::npos && IsPlainName(path.substr(0, slash)) &&
                IsPlainName(path.substr(slash + 1));
     };
+    std::map<int, const json*> monsters;
+    for (const json& m : List(monsterSet, "monsterMasterInfoList")) monsters.emplace(Int(m, "monsterID"), &m);
     for (const json& shown : List(summonSet, "summonMonsterMasterInfoList")) {
         const std::string path = Text(shown, "imageURL");
-        if (plain(path))
+        if (!plain(path)) continue;
+        // The monster on offer in its own colours; an egg where the monster set does not hold it.
+        auto it = monsters.find(Int(shown, "monsterID"));
+        if (it == monsters.end()) {
             tree.AddPng(path, placeholder::DrawBanner(480, 320, placeholder::eBannerKind::Summon,
                                                       {240, 200, 120}, "ピックアップ"));
+            continue;
+        }
+        const json& m = *it->second;
+        const std::string model = Text(m, "modelName");
+        const int category = Int(m, "monsterCategory");
+        const auto [body, accent] = placeholder::MonsterColors(model, Int(m, "element"));
+        const auto family = static_cast<placeholder::eFamily>(
+            category >= 0 && category <= static_cast<int>(placeholder::eFamily::DemiHuman) ? category : 0);
+        const engine::Texture picture = placeholder::DrawMonster(240, family, RgbOf(body), RgbOf(accent),
+                                                                 model.find("_ch") != std::string::npos);
+        tree.AddPng(path, placeholder::DrawBanner(
+                              480, 320, picture, placeholder::Lighter(RgbOf(accent), 0.35f), "ピックアップ"));
     }
     std::ifstream in(repliesDir / "Game" / "Summon" / "Summon.json", std::ios::binary);
     const json settings = in ? json::parse(in, nullptr, false) : json();
@@ -456,7 +482,8 @@ int main(int argc, char** argv) {
     AddInsetPaths(tree, ReadSet(masterDir, "Quest"));
     AddSounds(tree, ReadSet(masterDir, "Sound"));
     AddHomeBanners(tree);
-    AddSummonPictures(tree, ReadSet(masterDir, "Summon"), (masterDir / ".." / "replies").lexically_normal());
+    AddSummonPictures(tree, ReadSet(masterDir, "Summon"), ReadSet(masterDir, "Monster"),
+                      (masterDir / ".." / "replies").lexically_normal());
     if (!AddQuestEventArt(
             tree.files, ReadSet(masterDir, "Quest"),
             ReadJson((masterDir / ".." / "maps" / "Event" / "Pictures.json").lexically_normal())))
