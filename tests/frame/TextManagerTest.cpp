@@ -40,7 +40,7 @@ using ShippedTextTest = TextTableTest;
 
 TEST_F(ShippedTextTest, EveryKeyOfAllTextHasAText) {
     const auto keys = AllText::Keys();
-    ASSERT_EQ(keys.size(), 835u);
+    ASSERT_EQ(keys.size(), 840u);
     std::set<std::string> distinct(keys.begin(), keys.end());
     EXPECT_EQ(distinct.size(), keys.size()) << "a key is listed twice";
     EXPECT_EQ(std::string(keys.front()), "CommonOK");

@@ -435,7 +435,9 @@ TEST_F(FarmRoadPlaythroughTest, ANewPlayerOpensTheFarmByPlayAndPlants) {
     ASSERT_TRUE(HubReaches<&HomeMainController::FarmMenuState>());
     ASSERT_TRUE(RunUntil([] { return Hub()->GetFarmSelect() && Hub()->GetFarmSelect()->Entry(0); }));
     Frames(10);
-    ASSERT_TRUE(Taps().Tap(Hub()->GetFarmSelect()->Entry(0), "btn"));
+    engine::Transform* farmButton = Hub()->GetFarmSelect()->Entry(0)->transform()->FindDeep("btn");
+    ASSERT_TRUE(farmButton);
+    ASSERT_TRUE(Taps().Tap(farmButton->gameObject()));
     ASSERT_TRUE(WaitScene(Scene::Farm, 60.0));
     auto farmMain = [] { return engine::FindObjectOfType<FarmMain>(); };
     ASSERT_TRUE(RunUntil([&] { return farmMain() && farmMain()->GetMode() == FarmMain::eMode::Main; }, 60.0));
