@@ -20,6 +20,22 @@
 #include "ui/UIUtil.h"
 #include "ui/ViewParts.h"
 
+namespace {
+
+// Plays one of a plate's states on its owner and calls back at its end; a plate without a view or
+// animator calls back at once.
+template <class Member>
+void PlayPlateState(engine::Behaviour& owner, ShopSelectPlateView* view, Member state,
+                    std::function<void()> done) {
+    if (!view || !view->animator) {
+        if (done) done();
+        return;
+    }
+    owner.StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->*state, std::move(done)));
+}
+
+}  // namespace
+
 using Self = ShopMenuController;
 
 namespace {
@@ -56,23 +72,13 @@ void ShopSelectPlateViewController::SetText(const std::string& text) {
 }
 
 void ShopSelectPlateViewController::Open(std::function<void()> onOpenAnimationEnd) {
-    ShopSelectPlateView* view = m_View.Get();
-    if (!view || !view->animator) {
-        if (onOpenAnimationEnd) onOpenAnimationEnd();
-        return;
-    }
-    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->openAnimatorStateName,
-                                                 std::move(onOpenAnimationEnd)));
+    PlayPlateState(*this, m_View.Get(), &ShopSelectPlateView::openAnimatorStateName,
+                   std::move(onOpenAnimationEnd));
 }
 
 void ShopSelectPlateViewController::Close(std::function<void()> onCloseAnimationEnd) {
-    ShopSelectPlateView* view = m_View.Get();
-    if (!view || !view->animator) {
-        if (onCloseAnimationEnd) onCloseAnimationEnd();
-        return;
-    }
-    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->closeAnimatorStateName,
-                                                 std::move(onCloseAnimationEnd)));
+    PlayPlateState(*this, m_View.Get(), &ShopSelectPlateView::closeAnimatorStateName,
+                   std::move(onCloseAnimationEnd));
 }
 
 void ShopSelectViewController::Awake() {
@@ -84,23 +90,13 @@ void ShopSelectViewController::Awake() {
 }
 
 void ShopSelectViewController::Open(std::function<void()> onOpenAnimationEnd) {
-    ShopSelectPlateView* view = m_View.Get();
-    if (!view || !view->animator) {
-        if (onOpenAnimationEnd) onOpenAnimationEnd();
-        return;
-    }
-    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->openAnimatorStateName,
-                                                 std::move(onOpenAnimationEnd)));
+    PlayPlateState(*this, m_View.Get(), &ShopSelectPlateView::openAnimatorStateName,
+                   std::move(onOpenAnimationEnd));
 }
 
 void ShopSelectViewController::Close(std::function<void()> onCloseAnimationEnd) {
-    ShopSelectPlateView* view = m_View.Get();
-    if (!view || !view->animator) {
-        if (onCloseAnimationEnd) onCloseAnimationEnd();
-        return;
-    }
-    StartRoutine(UIUtil::PlayAnimationAndWaitEnd(view->animator, view->closeAnimatorStateName,
-                                                 std::move(onCloseAnimationEnd)));
+    PlayPlateState(*this, m_View.Get(), &ShopSelectPlateView::closeAnimatorStateName,
+                   std::move(onCloseAnimationEnd));
 }
 
 // ---- selection screen
