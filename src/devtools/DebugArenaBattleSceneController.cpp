@@ -14,26 +14,25 @@
 #include "events/ArenaLogic.h"
 #include "ui/SoundManager.h"
 
-using Self = DebugArenaBattleSceneController;
-
-void Self::RegisterComponents() {
+void DebugArenaBattleSceneController::RegisterComponents() {
     RegisterArenaComponents();
 }
 
-FSM::StateFunc Self::StateAfterServerCheck() {
-    return State<&Self::GetMasterInfoState>();
+FSM::StateFunc DebugArenaBattleSceneController::StateAfterServerCheck() {
+    return State<&DebugArenaBattleSceneController::GetMasterInfoState>();
 }
 
-void Self::GetMasterInfoState(FSM::Case c) {
+void DebugArenaBattleSceneController::GetMasterInfoState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<DebugArenaBattleSceneController> self(this);
     DebugTransactionManager::Instance()->GetDebugArenaBattleInfo(
         [self](const GetDebugArenaBattleInfoResponse&) {
-            if (Self* s = self.Get()) s->SetStateFunc(s->State<&Self::SettingState>());
+            if (DebugArenaBattleSceneController* s = self.Get())
+                s->SetStateFunc(s->State<&DebugArenaBattleSceneController::SettingState>());
         });
 }
 
-bool Self::OnSettingRowsGUI() {
+bool DebugArenaBattleSceneController::OnSettingRowsGUI() {
     ArenaDataManager* arena = ArenaDataManager::Instance();
     const auto& events = arena->GetArenaEventMasterInfoList();
     const auto& opponents = arena->GetArenaEventOpponentInfoList();
@@ -63,7 +62,7 @@ bool Self::OnSettingRowsGUI() {
     return true;
 }
 
-void Self::CreatePlayerData() {
+void DebugArenaBattleSceneController::CreatePlayerData() {
     PlayerDataManager* players = PlayerDataManager::Instance();
     std::shared_ptr<PlayerInfo> record = players->GetPlayerInfo();
     if (!record) {
@@ -94,7 +93,7 @@ void Self::CreatePlayerData() {
     players->SetPlayerInfo(record);
 }
 
-engine::Ref<ArenaBattle> Self::CreateBattle(engine::Transform* parent) {
+engine::Ref<ArenaBattle> DebugArenaBattleSceneController::CreateBattle(engine::Transform* parent) {
     SoundManager::PlayBGM("BATTLE04_VS", true);
     engine::GameObject* driver = engine::GameObject::Create("ArenaBattle", parent);
     engine::Ref<ArenaBattle> battle = driver->AddComponent<ArenaBattle>();

@@ -15,14 +15,12 @@
 #include "quest/runtime/PlayerQuestSupporterInfo.h"
 #include "ui/SoundManager.h"
 
-using Self = DebugRaidBossBattleSceneController;
-
-void Self::RegisterComponents() {
+void DebugRaidBossBattleSceneController::RegisterComponents() {
     RegisterRaidBossComponents();
 }
 
 // "Start" needs a boss with a master.
-bool Self::OnSettingRowsGUI() {
+bool DebugRaidBossBattleSceneController::OnSettingRowsGUI() {
     m_Gui.Label(0, kEventRow, "EventID:");
     m_Gui.IntField(1, kEventRow, "event", condition.eventID);
     m_Gui.Label(0, kBossRow, "RaidBossMonsterID:");
@@ -43,7 +41,7 @@ bool Self::OnSettingRowsGUI() {
     return true;
 }
 
-void Self::CreatePlayerData() {
+void DebugRaidBossBattleSceneController::CreatePlayerData() {
     PlayerDataManager* players = PlayerDataManager::Instance();
     std::shared_ptr<PlayerInfo> record = players->GetPlayerInfo();
     if (!record) {
@@ -70,7 +68,7 @@ void Self::CreatePlayerData() {
     players->SetPlayerInfo(record);
 }
 
-engine::Ref<RaidBossBattle> Self::CreateBattle(engine::Transform* parent) {
+engine::Ref<RaidBossBattle> DebugRaidBossBattleSceneController::CreateBattle(engine::Transform* parent) {
     SoundManager::PlayBGM("BATTLE02_Boss", true);
     engine::GameObject* driver = engine::GameObject::Create("RaidBossBattle", parent);
     engine::Ref<RaidBossBattle> battle = driver->AddComponent<RaidBossBattle>();

@@ -11,19 +11,18 @@
 #include "ui/TouchPanel.h"
 #include "ui/UIFactory.h"
 
-using Self = ArenaBattleResultController;
-
-void Self::Awake() {
+void ArenaBattleResultController::Awake() {
     InitStateMachines(FSM::State_Default);
 }
 
-void Self::Update() {
+void ArenaBattleResultController::Update() {
     superStateMachine.Update();
 }
 
-void Self::SetInfo(MasterRef<ArenaEventMasterInfo> eventMast, int point, int basePoint, float chainRate,
-                   float boostRate, RewardList reached, RewardList next, std::function<void(bool)> onConfirm,
-                   engine::Transform* root) {
+void ArenaBattleResultController::SetInfo(MasterRef<ArenaEventMasterInfo> eventMast, int point, int basePoint,
+                                          float chainRate, float boostRate, RewardList reached,
+                                          RewardList next, std::function<void(bool)> onConfirm,
+                                          engine::Transform* root) {
     arenaEventMast = std::move(eventMast);
     arenaPoint = point;
     baseArenaPoint = basePoint;
@@ -35,16 +34,16 @@ void Self::SetInfo(MasterRef<ArenaEventMasterInfo> eventMast, int point, int bas
     uiRoot = root;
 }
 
-void Self::Open() {
-    SetStateFunc(State<&Self::PointState>());
+void ArenaBattleResultController::Open() {
+    SetStateFunc(State<&ArenaBattleResultController::PointState>());
 }
 
-void Self::Close(Action done) {
+void ArenaBattleResultController::Close(Action done) {
     onClose = std::move(done);
-    SetStateFunc(State<&Self::CloseState>());
+    SetStateFunc(State<&ArenaBattleResultController::CloseState>());
 }
 
-int Self::TotalPoint() const {
+int ArenaBattleResultController::TotalPoint() const {
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     auto record = player && arenaEventMast
                       ? PlayerLogic::GetPlayerArenaEventInfo(*player, arenaEventMast->arenaEventID)
@@ -52,7 +51,7 @@ int Self::TotalPoint() const {
     return record ? record->arenaPoint : 0;
 }
 
-void Self::OpenTouchPanel(Action onTouch) {
+void ArenaBattleResultController::OpenTouchPanel(Action onTouch) {
     UIFactory* factory = UIFactory::Instance();
     TouchPanel* panel = factory ? factory->MakeTouchPanel() : nullptr;
     if (!panel) return;
@@ -62,65 +61,66 @@ void Self::OpenTouchPanel(Action onTouch) {
     touchPanel = panel;
 }
 
-void Self::CloseTouchPanel() {
+void ArenaBattleResultController::CloseTouchPanel() {
     if (TouchPanel* panel = touchPanel.Get()) engine::Object::Destroy(panel->gameObject());
     touchPanel = nullptr;
 }
 
 template <class T>
-void Self::CloseDialog(engine::Ref<T> Self::*field) {
+void ArenaBattleResultController::CloseDialog(engine::Ref<T> ArenaBattleResultController::*field) {
     T* dialog = (this->*field).Get();
     if (!dialog) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<ArenaBattleResultController> self(this);
     changeStateTask.push_back([self, field] { return !self || !((*self.Get()).*field); });
-    dialog->Close(engine::IfAlive(this, [field](Self& s) {
+    dialog->Close(engine::IfAlive(this, [field](ArenaBattleResultController& s) {
         if (T* d = (s.*field).Get()) engine::Object::Destroy(d->gameObject());
         s.*field = nullptr;
     }));
 }
 
-void Self::PointState(FSM::Case c) {
+void ArenaBattleResultController::PointState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         OpenPointDialog();
-        OpenTouchPanel(engine::IfAlive(this, [](Self& s) {
+        OpenTouchPanel(engine::IfAlive(this, [](ArenaBattleResultController& s) {
             if (!s.pointRewardMastList.empty() || !s.nextPointRewardMastList.empty())
-                s.SetStateFunc(s.State<&Self::NextRewardState>());
+                s.SetStateFunc(s.State<&ArenaBattleResultController::NextRewardState>());
             else
-                s.SetStateFunc(s.State<&Self::ConfirmChainBattleState>());
+                s.SetStateFunc(s.State<&ArenaBattleResultController::ConfirmChainBattleState>());
         }));
     } else if (c == FSM::Case::Exit) {
         CloseTouchPanel();
-        CloseDialog(&Self::pointDialog);
+        CloseDialog(&ArenaBattleResultController::pointDialog);
     }
 }
 
-void Self::NextRewardState(FSM::Case c) {
+void ArenaBattleResultController::NextRewardState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         OpenNextRewardDialog();
-        OpenTouchPanel(engine::IfAlive(
-            this, [](Self& s) { s.SetStateFunc(s.State<&Self::ConfirmChainBattleState>()); }));
+        OpenTouchPanel(engine::IfAlive(this, [](ArenaBattleResultController& s) {
+            s.SetStateFunc(s.State<&ArenaBattleResultController::ConfirmChainBattleState>());
+        }));
     } else if (c == FSM::Case::Exit) {
         CloseTouchPanel();
-        CloseDialog(&Self::nextRewardDialog);
+        CloseDialog(&ArenaBattleResultController::nextRewardDialog);
     }
 }
 
 // Every answer goes to the driver, which acts only on the first it can use.
-void Self::ConfirmChainBattleState(FSM::Case c) {
+void ArenaBattleResultController::ConfirmChainBattleState(FSM::Case c) {
     if (c == FSM::Case::Init)
         OpenChainBattleConfirmDialog();
     else if (c == FSM::Case::Exit)
-        CloseDialog(&Self::arenaDetail);
+        CloseDialog(&ArenaBattleResultController::arenaDetail);
 }
 
-void Self::CloseState(FSM::Case c) {
+void ArenaBattleResultController::CloseState(FSM::Case c) {
     if (c != FSM::Case::Exec || !onClose) return;
     Action done = std::move(onClose);
     onClose = nullptr;
     done();
 }
 
-void Self::OpenPointDialog() {
+void ArenaBattleResultController::OpenPointDialog() {
     engine::GameObject* go =
         engine::Template::Instantiate(pointDialogTemplate, uiRoot ? uiRoot.Get() : transform());
     ArenaBattleResultPointDialogController* dialog =
@@ -132,7 +132,7 @@ void Self::OpenPointDialog() {
     dialog->Open(nullptr);
 }
 
-void Self::OpenNextRewardDialog() {
+void ArenaBattleResultController::OpenNextRewardDialog() {
     engine::GameObject* go =
         engine::Template::Instantiate(nextRewardDialogTemplate, uiRoot ? uiRoot.Get() : transform());
     ArenaBattleResultNextRewardDialogController* dialog =
@@ -143,16 +143,16 @@ void Self::OpenNextRewardDialog() {
     dialog->Open(nullptr);
 }
 
-void Self::OpenChainBattleConfirmDialog() {
+void ArenaBattleResultController::OpenChainBattleConfirmDialog() {
     engine::GameObject* go =
         engine::Template::Instantiate(arenaDetailTemplate, uiRoot ? uiRoot.Get() : transform());
     ArenaDetailController* detail = go ? go->GetComponent<ArenaDetailController>() : nullptr;
     arenaDetail = detail;
     if (!detail) return;
-    detail->onChainBattleOK = engine::IfAlive(this, [](Self& s) {
+    detail->onChainBattleOK = engine::IfAlive(this, [](ArenaBattleResultController& s) {
         if (s.onConfirmChainBattle) s.onConfirmChainBattle(true);
     });
-    detail->onChainBattleCancel = engine::IfAlive(this, [](Self& s) {
+    detail->onChainBattleCancel = engine::IfAlive(this, [](ArenaBattleResultController& s) {
         if (s.onConfirmChainBattle) s.onConfirmChainBattle(false);
     });
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();

@@ -40,21 +40,24 @@ void ArenaDetailController::Awake() {
 }
 
 void ArenaDetailController::InitView() {
-    using Self = ArenaDetailController;
     if (engine::GameObject* go = engine::Template::Instantiate(viewTemplate, transform()))
         m_View = ArenaDetailView::Bind(go);
     // Each tap runs the action set at the time of the tap.
-    UIUtil::SetButtonClickListener(m_View.rankingButton.Get(), engine::IfAlive(this, [](Self& s) {
-                                       Run(s.onCurrentEventRankingRequest);
-                                   }));
-    UIUtil::SetButtonClickListener(m_View.partyButton.Get(),
-                                   engine::IfAlive(this, [](Self& s) { Run(s.onArenaPartyEditRequest); }));
-    UIUtil::SetButtonClickListener(m_View.battleButton.Get(),
-                                   engine::IfAlive(this, [](Self& s) { Run(s.onBattleStartRequest); }));
-    UIUtil::SetButtonClickListener(m_View.chainBattleOKButton.Get(),
-                                   engine::IfAlive(this, [](Self& s) { Run(s.onChainBattleOK); }));
-    UIUtil::SetButtonClickListener(m_View.chainBattleCancelButton.Get(),
-                                   engine::IfAlive(this, [](Self& s) { Run(s.onChainBattleCancel); }));
+    UIUtil::SetButtonClickListener(
+        m_View.rankingButton.Get(),
+        engine::IfAlive(this, [](ArenaDetailController& s) { Run(s.onCurrentEventRankingRequest); }));
+    UIUtil::SetButtonClickListener(
+        m_View.partyButton.Get(),
+        engine::IfAlive(this, [](ArenaDetailController& s) { Run(s.onArenaPartyEditRequest); }));
+    UIUtil::SetButtonClickListener(
+        m_View.battleButton.Get(),
+        engine::IfAlive(this, [](ArenaDetailController& s) { Run(s.onBattleStartRequest); }));
+    UIUtil::SetButtonClickListener(
+        m_View.chainBattleOKButton.Get(),
+        engine::IfAlive(this, [](ArenaDetailController& s) { Run(s.onChainBattleOK); }));
+    UIUtil::SetButtonClickListener(
+        m_View.chainBattleCancelButton.Get(),
+        engine::IfAlive(this, [](ArenaDetailController& s) { Run(s.onChainBattleCancel); }));
     if (engine::GameObject* plate =
             engine::Template::Instantiate(partyPlateViewTemplate, m_View.partyPlateRoot.Get()))
         m_PlateView = DoravazUzuroPlateView::Bind(plate);

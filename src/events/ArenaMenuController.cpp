@@ -28,8 +28,6 @@
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
 
-using Self = ArenaMenuController;
-
 namespace {
 
 const std::string& T(const char* key) {
@@ -48,49 +46,36 @@ void PopIf(bool& flag) {
 
 }  // namespace
 
-void Self::Awake() {
+void ArenaMenuController::Awake() {
     InitStateMachines(FSM::State_Default);
     subStateMachine.Init(FSM::State_Default);
 }
 
-void Self::Update() {
+void ArenaMenuController::Update() {
     superStateMachine.Update();
 }
 
-void Self::OnDestroy() {
+void ArenaMenuController::OnDestroy() {
     if (ArenaModelController* model = arenaModel.Get()) engine::Object::Destroy(model->gameObject());
     arenaModel = nullptr;
 }
 
-void Self::Open(MasterRef<ArenaEventMasterInfo> openEvent, eEventState openState,
-                MasterRef<ArenaEventMasterInfo> nextEvent, bool detailRequested) {
+void ArenaMenuController::Open(MasterRef<ArenaEventMasterInfo> openEvent, eEventState openState,
+                               MasterRef<ArenaEventMasterInfo> nextEvent, bool detailRequested) {
     openArenaEventMast = std::move(openEvent);
     openArenaEventState = openState;
     nextArenaEventMast = std::move(nextEvent);
     isCurrentEventDetailRequested = detailRequested;
     if (openArenaEventMast) openArenaMast = ArenaLogic::GetArenaMasterInfo(openArenaEventMast->arenaID);
-    SetStateFunc(State<&Self::LoadState>());
+    SetStateFunc(State<&ArenaMenuController::LoadState>());
 }
 
-void Self::Close(Action done) {
+void ArenaMenuController::Close(Action done) {
     onClose = std::move(done);
-    SetStateFunc(State<&Self::CloseState>());
+    SetStateFunc(State<&ArenaMenuController::CloseState>());
 }
 
-// Closes a sub-screen: the change waits until its closing has ended and its object is gone.
-template <class T, class CloseFn>
-void Self::CloseSubScreen(engine::Ref<T> Self::*field, CloseFn close) {
-    T* screen = (this->*field).Get();
-    if (!screen) return;
-    engine::Ref<Self> self(this);
-    changeStateTask.push_back([self, field] { return !self || !((*self.Get()).*field); });
-    close(*screen, engine::IfAlive(this, [field](Self& s) {
-        if (T* t = (s.*field).Get()) engine::Object::Destroy(t->gameObject());
-        s.*field = nullptr;
-    }));
-}
-
-void Self::SetHeader(const std::string& title, Action back, Action sort) {
+void ArenaMenuController::SetHeader(const std::string& title, Action back, Action sort) {
     MonsterMenuBGController* header = menuBGController.Get();
     if (!header) return;
     const bool hasSort = static_cast<bool>(sort);
@@ -98,7 +83,7 @@ void Self::SetHeader(const std::string& title, Action back, Action sort) {
     if (!hasSort) header->SetSortButtonCaption("");
 }
 
-void Self::SetSortCaptionWithSortType() {
+void ArenaMenuController::SetSortCaptionWithSortType() {
     MonsterMenuBGController* header = menuBGController.Get();
     DoravazUzuroMemberSelectController* select = partyMemberSelect.Get();
     if (!header || !select) return;
@@ -110,10 +95,11 @@ void Self::SetSortCaptionWithSortType() {
 
 // ---- loading
 
-void Self::LoadState(FSM::Case c) {
+void ArenaMenuController::LoadState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        SetHeader(T(AllText::HomeArenaTitle), engine::IfAlive(this, &Self::OnTopMenuBackRequest), nullptr);
-        subStateMachine.ChangeStateImmediate(State<&Self::LoadMapModelState>());
+        SetHeader(T(AllText::HomeArenaTitle),
+                  engine::IfAlive(this, &ArenaMenuController::OnTopMenuBackRequest), nullptr);
+        subStateMachine.ChangeStateImmediate(State<&ArenaMenuController::LoadMapModelState>());
     } else if (c == FSM::Case::Exec) {
         subStateMachine.Update();
     } else {
@@ -121,7 +107,7 @@ void Self::LoadState(FSM::Case c) {
     }
 }
 
-void Self::LoadMapModelState(FSM::Case c) {
+void ArenaMenuController::LoadMapModelState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         if (!arenaModel)
             if (engine::GameObject* go = engine::Template::Instantiate(arenaModelTemplate, nullptr))
@@ -135,22 +121,22 @@ void Self::LoadMapModelState(FSM::Case c) {
     ArenaModelController* model = arenaModel.Get();
     if (model && !model->IsMapModelLoaded() && !model->IsLoadFailed()) return;
     if (openArenaEventState == eEventState::Open && isCurrentEventDetailRequested)
-        SetStateFunc(State<&Self::CurrentEventDetailState>());
+        SetStateFunc(State<&ArenaMenuController::CurrentEventDetailState>());
     else if (openArenaEventState == eEventState::Open)
-        subStateMachine.ChangeState(State<&Self::CommonCurrentEventDetailRequestState>());
+        subStateMachine.ChangeState(State<&ArenaMenuController::CommonCurrentEventDetailRequestState>());
     else
-        SetStateFunc(State<&Self::TopState>());
+        SetStateFunc(State<&ArenaMenuController::TopState>());
 }
 
 // The sub-machine stays here until the main state changes, so the screen's taps stay blocked.
-void Self::CommonCurrentEventDetailRequestState(FSM::Case c) {
+void ArenaMenuController::CommonCurrentEventDetailRequestState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
-    ArenaTransactionManager::Instance().GetPlayerArenaEventInfo(
-        engine::IfAlive(this, [](Self& s, const GetPlayerArenaEventInfoTransaction::Response& r) {
+    ArenaTransactionManager::Instance().GetPlayerArenaEventInfo(engine::IfAlive(
+        this, [](ArenaMenuController& s, const GetPlayerArenaEventInfoTransaction::Response& r) {
             using eResult = GetPlayerArenaEventInfoTransaction::Response::eResult;
             // Refused with a feature code: no record and no opponent to show.
             if (r.Error != eNetworkError::Success) {
-                s.ShowError(engine::IfAlive(&s, [](Self& self) {
+                s.ShowError(engine::IfAlive(&s, [](ArenaMenuController& self) {
                     if (self.requestClose) self.requestClose();
                 }));
                 return;
@@ -159,24 +145,25 @@ void Self::CommonCurrentEventDetailRequestState(FSM::Case c) {
                 s.OnArenaEventClose();
                 return;
             }
-            s.SetStateFunc(s.State<&Self::CurrentEventDetailState>());
+            s.SetStateFunc(s.State<&ArenaMenuController::CurrentEventDetailState>());
         }));
 }
 
-void Self::OnArenaEventClose() {
+void ArenaMenuController::OnArenaEventClose() {
     UICommonMessageWindow* win = MessageWindow();
     if (!win) {
         if (requestClose) requestClose();
         return;
     }
-    win->Open_OK(T(AllText::ArenaEventExpiredErrorDialogMessage), UICommonMessageWindow::Size::LINE2,
-                 engine::IfAlive(this, [win = engine::Ref<UICommonMessageWindow>(win)](Self& s) {
-                     if (UICommonMessageWindow* w = win.Get()) w->Close();
-                     if (s.requestClose) s.requestClose();
-                 }));
+    win->Open_OK(
+        T(AllText::ArenaEventExpiredErrorDialogMessage), UICommonMessageWindow::Size::LINE2,
+        engine::IfAlive(this, [win = engine::Ref<UICommonMessageWindow>(win)](ArenaMenuController& s) {
+            if (UICommonMessageWindow* w = win.Get()) w->Close();
+            if (s.requestClose) s.requestClose();
+        }));
 }
 
-void Self::ShowError(Action onOK) {
+void ArenaMenuController::ShowError(Action onOK) {
     UICommonMessageWindow* win = MessageWindow();
     if (!win) {
         if (onOK) onOK();
@@ -191,17 +178,20 @@ void Self::ShowError(Action onOK) {
 
 // ---- top screen
 
-void Self::TopState(FSM::Case c) {
+void ArenaMenuController::TopState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        SetHeader(T(AllText::HomeArenaTitle), engine::IfAlive(this, &Self::OnTopMenuBackRequest), nullptr);
+        SetHeader(T(AllText::HomeArenaTitle),
+                  engine::IfAlive(this, &ArenaMenuController::OnTopMenuBackRequest), nullptr);
         engine::GameObject* go = engine::Template::Instantiate(arenaTopTemplate, transform());
         ArenaTopController* top = go ? go->GetComponent<ArenaTopController>() : nullptr;
         arenaTop = top;
         if (top) {
-            top->onCurrentEventDetailRequest = engine::IfAlive(this, &Self::OnCurrentEventDetailRequest);
-            top->onCurrentEventRuleRequest = engine::IfAlive(this, &Self::OnCurrentEventRuleRequest);
-            top->onNextEventInfoRequest = engine::IfAlive(this, &Self::OnNextEventInfoRequest);
-            top->onEventRecordRequest = engine::IfAlive(this, &Self::OnArenaRecordRequest);
+            top->onCurrentEventDetailRequest =
+                engine::IfAlive(this, &ArenaMenuController::OnCurrentEventDetailRequest);
+            top->onCurrentEventRuleRequest =
+                engine::IfAlive(this, &ArenaMenuController::OnCurrentEventRuleRequest);
+            top->onNextEventInfoRequest = engine::IfAlive(this, &ArenaMenuController::OnNextEventInfoRequest);
+            top->onEventRecordRequest = engine::IfAlive(this, &ArenaMenuController::OnArenaRecordRequest);
             top->SetArenaInfo(openArenaEventMast, openArenaEventState, nextArenaEventMast, openArenaMast);
             top->Open(nullptr);
         }
@@ -211,51 +201,56 @@ void Self::TopState(FSM::Case c) {
     } else {
         subStateMachine.ChangeStateImmediate(FSM::State_Default);
         CloseWebView();
-        CloseSubScreen(&Self::arenaTop, [](ArenaTopController& t, Action done) { t.Close(std::move(done)); });
+        CloseAndWait(&ArenaMenuController::arenaTop);
     }
 }
 
-void Self::OnTopMenuBackRequest() {
-    if ((IsIdleIn(State<&Self::TopState>()) || IsState<&Self::LoadState>()) && requestClose) requestClose();
+void ArenaMenuController::OnTopMenuBackRequest() {
+    if ((IsIdleIn(State<&ArenaMenuController::TopState>()) || IsState<&ArenaMenuController::LoadState>()) &&
+        requestClose)
+        requestClose();
 }
 
-void Self::OnCurrentEventDetailRequest() {
-    if (IsIdleIn(State<&Self::TopState>()))
-        subStateMachine.ChangeState(State<&Self::CommonCurrentEventDetailRequestState>());
+void ArenaMenuController::OnCurrentEventDetailRequest() {
+    if (IsIdleIn(State<&ArenaMenuController::TopState>()))
+        subStateMachine.ChangeState(State<&ArenaMenuController::CommonCurrentEventDetailRequestState>());
 }
 
-void Self::OnCurrentEventRuleRequest() {
-    if (IsIdleIn(State<&Self::TopState>()) && openArenaEventMast) OpenWebView(openArenaEventMast->ruleURL);
+void ArenaMenuController::OnCurrentEventRuleRequest() {
+    if (IsIdleIn(State<&ArenaMenuController::TopState>()) && openArenaEventMast)
+        OpenWebView(openArenaEventMast->ruleURL);
 }
 
-void Self::OnNextEventInfoRequest() {
-    if (IsIdleIn(State<&Self::TopState>()) && nextArenaEventMast) OpenWebView(nextArenaEventMast->ruleURL);
+void ArenaMenuController::OnNextEventInfoRequest() {
+    if (IsIdleIn(State<&ArenaMenuController::TopState>()) && nextArenaEventMast)
+        OpenWebView(nextArenaEventMast->ruleURL);
 }
 
-void Self::OnArenaRecordRequest() {
-    if (IsIdleIn(State<&Self::TopState>())) SetStateFunc(State<&Self::ArenaRecordState>());
+void ArenaMenuController::OnArenaRecordRequest() {
+    if (IsIdleIn(State<&ArenaMenuController::TopState>()))
+        SetStateFunc(State<&ArenaMenuController::ArenaRecordState>());
 }
 
 // The record screen sets its own header and keeps its own back-key handler and sound.
-void Self::ArenaRecordState(FSM::Case c) {
+void ArenaMenuController::ArenaRecordState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         engine::GameObject* go = engine::Template::Instantiate(arenaRecordMenuTemplate, transform());
         EventRecordController* record = go ? go->GetComponent<EventRecordController>() : nullptr;
         arenaRecordMenu = record;
         if (!record) return;
         record->Open(menuBGController.Get(), eEventType::Arena,
-                     engine::IfAlive(this, &Self::OnArenaRecordMenuBackRequest));
+                     engine::IfAlive(this, &ArenaMenuController::OnArenaRecordMenuBackRequest));
     } else if (c == FSM::Case::Exit) {
-        CloseSubScreen(&Self::arenaRecordMenu,
-                       [](EventRecordController& r, Action done) { r.Close(std::move(done)); });
+        CloseAndWait(&ArenaMenuController::arenaRecordMenu);
     }
 }
 
-void Self::OnArenaRecordMenuBackRequest() {
-    if (IsState<&Self::ArenaRecordState>()) SetStateFunc(State<&Self::TopState>());
+void ArenaMenuController::OnArenaRecordMenuBackRequest() {
+    if (IsState<&ArenaMenuController::ArenaRecordState>())
+        SetStateFunc(State<&ArenaMenuController::TopState>());
 }
 
-void Self::OpenWebView(const std::string& url) {
+void ArenaMenuController::OpenWebView(const std::string& url) {
     CloseWebView();
     UIFactory* factory = UIFactory::Instance();
     WebViewController* view = factory ? factory->MakeWebView() : nullptr;
@@ -263,18 +258,18 @@ void Self::OpenWebView(const std::string& url) {
     if (engine::GameObject* canvas = UIController::GetUICanvas())
         view->transform()->SetParent(canvas->transform(), false);
     webView = view;
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::CloseWebView));
+    BackBtnMgr::Push(engine::IfAlive(this, &ArenaMenuController::CloseWebView));
     m_WebViewBackFlag = true;
-    view->Open(
-        NetworkMgr::ConvertFullURL(url),
-        engine::IfAlive(this,
-                        [](Self& s, const std::string& name, const std::map<std::string, std::string>&) {
-                            if (name == "close") s.CloseWebView();
-                        }),
-        engine::IfAlive(this, &Self::CloseWebView));
+    view->Open(NetworkMgr::ConvertFullURL(url),
+               engine::IfAlive(this,
+                               [](ArenaMenuController& s, const std::string& name,
+                                  const std::map<std::string, std::string>&) {
+                                   if (name == "close") s.CloseWebView();
+                               }),
+               engine::IfAlive(this, &ArenaMenuController::CloseWebView));
 }
 
-void Self::CloseWebView() {
+void ArenaMenuController::CloseWebView() {
     WebViewController* view = webView.Get();
     if (!view) return;
     engine::Object::Destroy(view->gameObject());
@@ -285,21 +280,23 @@ void Self::CloseWebView() {
 
 // ---- detail screen
 
-void Self::CurrentEventDetailState(FSM::Case c) {
+void ArenaMenuController::CurrentEventDetailState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        SetHeader(T(AllText::HomeArenaTitle), engine::IfAlive(this, &Self::OnCurrentEventDetailMenuBack),
-                  nullptr);
+        SetHeader(T(AllText::HomeArenaTitle),
+                  engine::IfAlive(this, &ArenaMenuController::OnCurrentEventDetailMenuBack), nullptr);
         if (!m_CurrentEventDetailFlag) {
-            BackBtnMgr::Push(engine::IfAlive(this, &Self::OnCurrentEventDetailMenuBack));
+            BackBtnMgr::Push(engine::IfAlive(this, &ArenaMenuController::OnCurrentEventDetailMenuBack));
             m_CurrentEventDetailFlag = true;
         }
         engine::GameObject* go = engine::Template::Instantiate(arenaDetailTemplate, transform());
         ArenaDetailController* detail = go ? go->GetComponent<ArenaDetailController>() : nullptr;
         arenaDetail = detail;
         if (detail) {
-            detail->onCurrentEventRankingRequest = engine::IfAlive(this, &Self::OnCurrentEventRankingRequest);
-            detail->onArenaPartyEditRequest = engine::IfAlive(this, &Self::OnArenaPartyEditRequest);
-            detail->onBattleStartRequest = engine::IfAlive(this, &Self::OnBattleStartRequest);
+            detail->onCurrentEventRankingRequest =
+                engine::IfAlive(this, &ArenaMenuController::OnCurrentEventRankingRequest);
+            detail->onArenaPartyEditRequest =
+                engine::IfAlive(this, &ArenaMenuController::OnArenaPartyEditRequest);
+            detail->onBattleStartRequest = engine::IfAlive(this, &ArenaMenuController::OnBattleStartRequest);
             auto player = PlayerDataManager::Instance()->GetPlayerInfo();
             detail->SetInfo(
                 openArenaMast, openArenaEventMast, player ? player->opponentInfo() : nullptr,
@@ -312,82 +309,83 @@ void Self::CurrentEventDetailState(FSM::Case c) {
         subStateMachine.Update();
     } else {
         subStateMachine.ChangeStateImmediate(FSM::State_Default);
-        CloseSubScreen(&Self::arenaDetail,
-                       [](ArenaDetailController& d, Action done) { d.Close(std::move(done)); });
+        CloseAndWait(&ArenaMenuController::arenaDetail);
     }
 }
 
-void Self::OnCurrentEventDetailMenuBack() {
-    if (!IsIdleIn(State<&Self::CurrentEventDetailState>())) return;
+void ArenaMenuController::OnCurrentEventDetailMenuBack() {
+    if (!IsIdleIn(State<&ArenaMenuController::CurrentEventDetailState>())) return;
     if (requestClose) requestClose();
     PopIf(m_CurrentEventDetailFlag);
     SoundManager::PlaySE("COMMON_CANCEL", false);
 }
 
-void Self::OnCurrentEventRankingRequest() {
-    if (IsIdleIn(State<&Self::CurrentEventDetailState>())) SetStateFunc(State<&Self::RankingState>());
+void ArenaMenuController::OnCurrentEventRankingRequest() {
+    if (IsIdleIn(State<&ArenaMenuController::CurrentEventDetailState>()))
+        SetStateFunc(State<&ArenaMenuController::RankingState>());
 }
 
-void Self::OnArenaPartyEditRequest() {
-    if (IsIdleIn(State<&Self::CurrentEventDetailState>())) SetStateFuncToArenaPartyState(false);
+void ArenaMenuController::OnArenaPartyEditRequest() {
+    if (IsIdleIn(State<&ArenaMenuController::CurrentEventDetailState>()))
+        SetStateFuncToArenaPartyState(false);
 }
 
-void Self::OnBattleStartRequest() {
-    if (IsIdleIn(State<&Self::CurrentEventDetailState>())) SetStateFuncToArenaPartyState(true);
+void ArenaMenuController::OnBattleStartRequest() {
+    if (IsIdleIn(State<&ArenaMenuController::CurrentEventDetailState>())) SetStateFuncToArenaPartyState(true);
 }
 
-void Self::SetStateFuncToArenaPartyState(bool forBattle) {
+void ArenaMenuController::SetStateFuncToArenaPartyState(bool forBattle) {
     isPartyEditForBattle = forBattle;
     tmpPlayerInfo = PlayerDataManager::Instance()->DuplicatePlayerInfo();
     if (!tmpPlayerInfo) tmpPlayerInfo = std::make_shared<PlayerInfo>();
-    SetStateFunc(State<&Self::ArenaPartyState>());
+    SetStateFunc(State<&ArenaMenuController::ArenaPartyState>());
 }
 
 // ---- ranking
 
-void Self::RankingState(FSM::Case c) {
+void ArenaMenuController::RankingState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         engine::GameObject* go = engine::Template::Instantiate(arenaRankingMenuTemplate, transform());
         ArenaRankingMenuController* ranking = go ? go->GetComponent<ArenaRankingMenuController>() : nullptr;
         arenaRankingMenu = ranking;
         if (!ranking) return;
         ranking->SetMenuBGController(menuBGController.Get());
-        ranking->onRequestClose = engine::IfAlive(this, &Self::OnRankingMenuCloseRequest);
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnRankingMenuCloseRequest));
+        ranking->onRequestClose = engine::IfAlive(this, &ArenaMenuController::OnRankingMenuCloseRequest);
+        BackBtnMgr::Push(engine::IfAlive(this, &ArenaMenuController::OnRankingMenuCloseRequest));
         m_RankingBackFlag = true;
         ranking->Open(openArenaEventMast);
     } else if (c == FSM::Case::Exit) {
-        CloseSubScreen(&Self::arenaRankingMenu,
-                       [](ArenaRankingMenuController& r, Action done) { r.Close(std::move(done)); });
+        CloseAndWait(&ArenaMenuController::arenaRankingMenu);
     }
 }
 
-void Self::OnRankingMenuCloseRequest() {
-    if (!IsState<&Self::RankingState>()) return;
-    SetStateFunc(State<&Self::CurrentEventDetailState>());
+void ArenaMenuController::OnRankingMenuCloseRequest() {
+    if (!IsState<&ArenaMenuController::RankingState>()) return;
+    SetStateFunc(State<&ArenaMenuController::CurrentEventDetailState>());
     PopIf(m_RankingBackFlag);
     SoundManager::PlaySE("COMMON_CANCEL", false);
 }
 
 // ---- party editor
 
-void Self::ArenaPartyState(FSM::Case c) {
+void ArenaMenuController::ArenaPartyState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        SetHeader(T(AllText::HomeDoravazUzuroTitle), engine::IfAlive(this, &Self::OnPartyBackRequest),
-                  engine::IfAlive(this, &Self::OnPartyAllMemberSelectRequest));
+        SetHeader(T(AllText::HomeDoravazUzuroTitle),
+                  engine::IfAlive(this, &ArenaMenuController::OnPartyBackRequest),
+                  engine::IfAlive(this, &ArenaMenuController::OnPartyAllMemberSelectRequest));
         if (MonsterMenuBGController* header = menuBGController.Get())
             header->SetSortButtonCaption(T(AllText::HomeDoravazUzuroAllMemberSelectButton), "");
         if (!m_ArenaPartyFlag) {
-            BackBtnMgr::Push(engine::IfAlive(this, &Self::OnPartyBackRequest));
+            BackBtnMgr::Push(engine::IfAlive(this, &ArenaMenuController::OnPartyBackRequest));
             m_ArenaPartyFlag = true;
         }
         engine::GameObject* go = engine::Template::Instantiate(partyMenuTemplate, transform());
         ArenaPartyMenuController* menu = go ? go->GetComponent<ArenaPartyMenuController>() : nullptr;
         partyMenu = menu;
         if (menu) {
-            menu->onMemberSelect = engine::IfAlive(this, &Self::OnPartyMemberSelectRequest);
-            menu->onPartyEditFinish = engine::IfAlive(this, &Self::OnPartyEditFinish);
-            menu->onPartyEditCancel = engine::IfAlive(this, &Self::OnPartyEditCancel);
+            menu->onMemberSelect = engine::IfAlive(this, &ArenaMenuController::OnPartyMemberSelectRequest);
+            menu->onPartyEditFinish = engine::IfAlive(this, &ArenaMenuController::OnPartyEditFinish);
+            menu->onPartyEditCancel = engine::IfAlive(this, &ArenaMenuController::OnPartyEditCancel);
             menu->Open(openArenaEventMast, tmpPlayerInfo,
                        openArenaEventMast ? openArenaEventMast->maxPartyCost : 0);
         }
@@ -397,49 +395,50 @@ void Self::ArenaPartyState(FSM::Case c) {
     } else {
         subStateMachine.ChangeStateImmediate(FSM::State_Default);
         PopIf(m_ConfirmBackFlag);
-        CloseSubScreen(&Self::partyMenu,
-                       [](ArenaPartyMenuController& m, Action done) { m.Close(std::move(done)); });
+        CloseAndWait(&ArenaMenuController::partyMenu);
     }
 }
 
-void Self::OnPartyBackRequest() {
-    if (!IsIdleIn(State<&Self::ArenaPartyState>())) return;
+void ArenaMenuController::OnPartyBackRequest() {
+    if (!IsIdleIn(State<&ArenaMenuController::ArenaPartyState>())) return;
     if (ArenaPartyMenuController* menu = partyMenu.Get()) menu->Cancel();
 }
 
 // The editor pops its own handler right after this.
-void Self::OnPartyEditCancel() {
-    if (!IsIdleIn(State<&Self::ArenaPartyState>())) return;
+void ArenaMenuController::OnPartyEditCancel() {
+    if (!IsIdleIn(State<&ArenaMenuController::ArenaPartyState>())) return;
     m_ArenaPartyFlag = false;
-    SetStateFunc(State<&Self::CurrentEventDetailState>());
+    SetStateFunc(State<&ArenaMenuController::CurrentEventDetailState>());
 }
 
-void Self::OnPartyAllMemberSelectRequest() {
-    if (IsIdleIn(State<&Self::ArenaPartyState>())) SetStateFunc(State<&Self::AllMemberSelectState>());
+void ArenaMenuController::OnPartyAllMemberSelectRequest() {
+    if (IsIdleIn(State<&ArenaMenuController::ArenaPartyState>()))
+        SetStateFunc(State<&ArenaMenuController::AllMemberSelectState>());
 }
 
-void Self::OnPartyMemberSelectRequest(int memberIndex) {
-    if (!IsIdleIn(State<&Self::ArenaPartyState>())) return;
+void ArenaMenuController::OnPartyMemberSelectRequest(int memberIndex) {
+    if (!IsIdleIn(State<&ArenaMenuController::ArenaPartyState>())) return;
     targetMemberIndex = memberIndex;
-    SetStateFunc(State<&Self::MemberSelectState>());
+    SetStateFunc(State<&ArenaMenuController::MemberSelectState>());
 }
 
-void Self::OnPartyEditFinish(bool isUpdated) {
-    if (!IsIdleIn(State<&Self::ArenaPartyState>())) return;
+void ArenaMenuController::OnPartyEditFinish(bool isUpdated) {
+    if (!IsIdleIn(State<&ArenaMenuController::ArenaPartyState>())) return;
     if (isUpdated)
-        subStateMachine.ChangeState(State<&Self::ArenaPartyUpdateState>());
+        subStateMachine.ChangeState(State<&ArenaMenuController::ArenaPartyUpdateState>());
     else
         OnPartyDecide();
 }
 
 // A party the server did not store stops here: no battle runs with the old party while the
 // player confirmed a new one. The edit stays in the working copy, to be decided again.
-void Self::ArenaPartyUpdateState(FSM::Case c) {
+void ArenaMenuController::ArenaPartyUpdateState(FSM::Case c) {
     if (c != FSM::Case::Init || !tmpPlayerInfo) return;
     PlayerTransactionManager::Instance().SetArenaPartyInfo(
         openArenaEventMast ? openArenaEventMast->arenaEventID : 0, tmpPlayerInfo->arenaPartyIndex,
-        tmpPlayerInfo->arenaPartyList, engine::IfAlive(this, [](Self& s, const SetArenaPartyInfoResponse& r) {
-            if (!s.IsState<&Self::ArenaPartyState>()) return;
+        tmpPlayerInfo->arenaPartyList,
+        engine::IfAlive(this, [](ArenaMenuController& s, const SetArenaPartyInfoResponse& r) {
+            if (!s.IsState<&ArenaMenuController::ArenaPartyState>()) return;
             if (r.Error == eNetworkError::Success &&
                 r.result == SetArenaPartyInfoResponse::eResult::Success) {
                 s.subStateMachine.ChangeState(FSM::State_Default);
@@ -450,7 +449,7 @@ void Self::ArenaPartyUpdateState(FSM::Case c) {
                 s.OnArenaEventClose();
                 return;
             }
-            s.ShowError(engine::IfAlive(&s, [](Self& self) {
+            s.ShowError(engine::IfAlive(&s, [](ArenaMenuController& self) {
                 if (ArenaPartyMenuController* menu = self.partyMenu.Get())
                     menu->ShowPartyMemberDecideDialog();
                 self.subStateMachine.ChangeState(FSM::State_Default);
@@ -458,58 +457,58 @@ void Self::ArenaPartyUpdateState(FSM::Case c) {
         }));
 }
 
-void Self::OnPartyDecide() {
+void ArenaMenuController::OnPartyDecide() {
     if (!isPartyEditForBattle) {
         PopIf(m_ArenaPartyFlag);
-        SetStateFunc(State<&Self::CurrentEventDetailState>());
+        SetStateFunc(State<&ArenaMenuController::CurrentEventDetailState>());
         return;
     }
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnPartyDecideBack));
+    BackBtnMgr::Push(engine::IfAlive(this, &ArenaMenuController::OnPartyDecideBack));
     m_ConfirmBackFlag = true;
     if (ArenaPartyMenuController* menu = partyMenu.Get())
-        menu->ConfirmBPConsume(engine::IfAlive(this, &Self::OnBPConfirmYes),
-                               engine::IfAlive(this, &Self::OnBPConfirmNo));
+        menu->ConfirmBPConsume(engine::IfAlive(this, &ArenaMenuController::OnBPConfirmYes),
+                               engine::IfAlive(this, &ArenaMenuController::OnBPConfirmNo));
 }
 
-void Self::OnBPConfirmYes() {
-    if (!IsIdleIn(State<&Self::ArenaPartyState>())) return;
+void ArenaMenuController::OnBPConfirmYes() {
+    if (!IsIdleIn(State<&ArenaMenuController::ArenaPartyState>())) return;
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     const int cost = openArenaEventMast ? openArenaEventMast->bpCost : 0;
     if (player && player->bp >= cost)
-        subStateMachine.ChangeState(State<&Self::ArenaPartyBattleStartState>());
+        subStateMachine.ChangeState(State<&ArenaMenuController::ArenaPartyBattleStartState>());
     else
-        subStateMachine.ChangeState(State<&Self::ArenaPartyBPRecoverState>());
+        subStateMachine.ChangeState(State<&ArenaMenuController::ArenaPartyBPRecoverState>());
 }
 
-void Self::OnBPConfirmNo() {
+void ArenaMenuController::OnBPConfirmNo() {
     PopIf(m_ConfirmBackFlag);
     subStateMachine.ChangeState(FSM::State_Default);
 }
 
-void Self::OnPartyDecideBack() {
-    if (!IsIdleIn(State<&Self::ArenaPartyState>())) return;
+void ArenaMenuController::OnPartyDecideBack() {
+    if (!IsIdleIn(State<&ArenaMenuController::ArenaPartyState>())) return;
     if (ArenaPartyMenuController* menu = partyMenu.Get()) menu->OnConfirmBPConSumeBack();
     SoundManager::PlaySE("COMMON_CANCEL", false);
 }
 
-void Self::ArenaPartyBattleStartState(FSM::Case c) {
+void ArenaMenuController::ArenaPartyBattleStartState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     BackBtnMgr::SetKeyEnable(false);
     ArenaTransactionManager::Instance().StartArenaBattle(
         openArenaEventMast ? openArenaEventMast->arenaEventID : 0,
-        engine::IfAlive(this, [](Self& s, const StartArenaBattleTransaction::Response& r) {
+        engine::IfAlive(this, [](ArenaMenuController& s, const StartArenaBattleTransaction::Response& r) {
             using eResult = StartArenaBattleTransaction::Response::eResult;
             BackBtnMgr::SetKeyEnable(true);
             // Refused with a feature code: no battle was granted; the confirmation stays.
             if (r.Error != eNetworkError::Success) {
-                s.ShowError(engine::IfAlive(&s, [](Self& self) {
-                    if (self.IsState<&Self::ArenaPartyState>())
+                s.ShowError(engine::IfAlive(&s, [](ArenaMenuController& self) {
+                    if (self.IsState<&ArenaMenuController::ArenaPartyState>())
                         self.subStateMachine.ChangeState(FSM::State_Default);
                 }));
                 return;
             }
             if (r.result == eResult::BPShortage)
-                s.subStateMachine.ChangeState(s.State<&Self::ArenaPartyBPRecoverState>());
+                s.subStateMachine.ChangeState(s.State<&ArenaMenuController::ArenaPartyBPRecoverState>());
             else if (r.result == eResult::ArenaEventClosed)
                 s.OnArenaEventClose();
             else if (r.result == eResult::Success && s.requestStartBattle)
@@ -517,7 +516,7 @@ void Self::ArenaPartyBattleStartState(FSM::Case c) {
         }));
 }
 
-void Self::ArenaPartyBPRecoverState(FSM::Case c) {
+void ArenaMenuController::ArenaPartyBPRecoverState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         if (!bpRecoverController) {
             engine::GameObject* go = engine::GameObject::Create("BPRecover", transform());
@@ -525,9 +524,11 @@ void Self::ArenaPartyBPRecoverState(FSM::Case c) {
         }
         if (BPRecoverController* bp = bpRecoverController.Get())
             bp->Show(menuBGController.Get(), homeTopController.Get(), homeBottonController.Get(),
-                     gameObject(), engine::IfAlive(this, [](Self& s, BPRecoverController::eResult result) {
+                     gameObject(),
+                     engine::IfAlive(this, [](ArenaMenuController& s, BPRecoverController::eResult result) {
                          if (result == BPRecoverController::eResult::Success)
-                             s.subStateMachine.ChangeState(s.State<&Self::ArenaPartyBattleStartState>());
+                             s.subStateMachine.ChangeState(
+                                 s.State<&ArenaMenuController::ArenaPartyBattleStartState>());
                          else if (result == BPRecoverController::eResult::Failure ||
                                   result == BPRecoverController::eResult::Canceled)
                              s.subStateMachine.ChangeState(FSM::State_Default);
@@ -540,11 +541,11 @@ void Self::ArenaPartyBPRecoverState(FSM::Case c) {
 
 // ---- member selections
 
-void Self::OpenMemberSelect(bool all) {
-    Action back = all ? engine::IfAlive(this, &Self::OnAllMemberSelectBackRequest)
-                      : engine::IfAlive(this, &Self::OnMemberSelectBackRequest);
+void ArenaMenuController::OpenMemberSelect(bool all) {
+    Action back = all ? engine::IfAlive(this, &ArenaMenuController::OnAllMemberSelectBackRequest)
+                      : engine::IfAlive(this, &ArenaMenuController::OnMemberSelectBackRequest);
     SetHeader(T(AllText::HomeDoravazUzuroTitle), back,
-              engine::IfAlive(this, &Self::OnMemberSelectSortTypeChangeRequest));
+              engine::IfAlive(this, &ArenaMenuController::OnMemberSelectSortTypeChangeRequest));
     BackBtnMgr::Push(back);
     m_MemberBackFlag = true;
     engine::GameObject* go = engine::Template::Instantiate(partyMemberSelectTemplate, transform());
@@ -556,63 +557,66 @@ void Self::OpenMemberSelect(bool all) {
     if (auto party = tmpPlayerInfo->GetArenaPartyInfo(-1)) ids = party->playerMonsterIDList;
     const int maxCost = openArenaEventMast ? openArenaEventMast->maxPartyCost : 0;
     select->SetUIRoot(transform(), transform()->root());
-    auto chosen = engine::IfAlive(this, [](Self& s, const std::vector<int>& l) { s.OnMemberSelect(l); });
+    auto chosen =
+        engine::IfAlive(this, [](ArenaMenuController& s, const std::vector<int>& l) { s.OnMemberSelect(l); });
     if (all)
         select->SetAllMemberSelectInfo(tmpPlayerInfo, ids, maxCost, false, chosen);
     else
         select->SetSingleMemberSelectInfo(tmpPlayerInfo, ids, targetMemberIndex, maxCost, false, chosen);
-    select->Open(engine::IfAlive(this, &Self::SetSortCaptionWithSortType));
+    select->Open(engine::IfAlive(this, &ArenaMenuController::SetSortCaptionWithSortType));
 }
 
-void Self::MemberSelectState(FSM::Case c) {
+void ArenaMenuController::MemberSelectState(FSM::Case c) {
     if (c == FSM::Case::Init)
         OpenMemberSelect(false);
     else if (c == FSM::Case::Exit)
-        CloseSubScreen(&Self::partyMemberSelect,
-                       [](DoravazUzuroMemberSelectController& m, Action done) { m.Close(std::move(done)); });
+        CloseAndWait(&ArenaMenuController::partyMemberSelect);
 }
 
-void Self::AllMemberSelectState(FSM::Case c) {
+void ArenaMenuController::AllMemberSelectState(FSM::Case c) {
     if (c == FSM::Case::Init)
         OpenMemberSelect(true);
     else if (c == FSM::Case::Exit)
-        CloseSubScreen(&Self::partyMemberSelect,
-                       [](DoravazUzuroMemberSelectController& m, Action done) { m.Close(std::move(done)); });
+        CloseAndWait(&ArenaMenuController::partyMemberSelect);
 }
 
-void Self::OnMemberSelectBackRequest() {
-    if (!IsState<&Self::MemberSelectState>()) return;
-    SetStateFunc(State<&Self::ArenaPartyState>());
+void ArenaMenuController::OnMemberSelectBackRequest() {
+    if (!IsState<&ArenaMenuController::MemberSelectState>()) return;
+    SetStateFunc(State<&ArenaMenuController::ArenaPartyState>());
     PopIf(m_MemberBackFlag);
     SoundManager::PlaySE("COMMON_CANCEL", false);
 }
 
 // The back key keeps the choice made so far.
-void Self::OnAllMemberSelectBackRequest() {
-    if (!IsState<&Self::AllMemberSelectState>()) return;
+void ArenaMenuController::OnAllMemberSelectBackRequest() {
+    if (!IsState<&ArenaMenuController::AllMemberSelectState>()) return;
     if (DoravazUzuroMemberSelectController* select = partyMemberSelect.Get()) select->DecideAllMember();
     SoundManager::PlaySE("COMMON_CANCEL", false);
 }
 
-void Self::OnMemberSelectSortTypeChangeRequest() {
-    if (!IsState<&Self::MemberSelectState>() && !IsState<&Self::AllMemberSelectState>()) return;
+void ArenaMenuController::OnMemberSelectSortTypeChangeRequest() {
+    if (!IsState<&ArenaMenuController::MemberSelectState>() &&
+        !IsState<&ArenaMenuController::AllMemberSelectState>())
+        return;
     if (DoravazUzuroMemberSelectController* select = partyMemberSelect.Get()) select->ChangeSortType();
     SetSortCaptionWithSortType();
 }
 
-void Self::OnMemberSelect(const std::vector<int>& ids) {
-    if (!IsState<&Self::MemberSelectState>() && !IsState<&Self::AllMemberSelectState>()) return;
+void ArenaMenuController::OnMemberSelect(const std::vector<int>& ids) {
+    if (!IsState<&ArenaMenuController::MemberSelectState>() &&
+        !IsState<&ArenaMenuController::AllMemberSelectState>())
+        return;
     if (tmpPlayerInfo)
         if (auto party = tmpPlayerInfo->GetArenaPartyInfo(-1))
             for (size_t i = 0; i < ids.size() && i < party->playerMonsterIDList.size(); ++i)
                 party->playerMonsterIDList[i] = ids[i];
     PopIf(m_MemberBackFlag);
-    SetStateFunc(State<&Self::ArenaPartyState>());
+    SetStateFunc(State<&ArenaMenuController::ArenaPartyState>());
 }
 
 // ---- close
 
-void Self::CloseState(FSM::Case c) {
+void ArenaMenuController::CloseState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         if (ArenaModelController* model = arenaModel.Get()) engine::Object::Destroy(model->gameObject());
         arenaModel = nullptr;

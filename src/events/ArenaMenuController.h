@@ -141,8 +141,6 @@ private:
     void CloseWebView();
     void OnArenaEventClose();
     void ShowError(Action onOK);
-    template <class T, class CloseFn>
-    void CloseSubScreen(engine::Ref<T> ArenaMenuController::*field, CloseFn close);
 
     engine::Ref<ArenaTopController> arenaTop;
     engine::Ref<ArenaDetailController> arenaDetail;

@@ -19,35 +19,34 @@
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
 
-using Self = ArenaRankingMenuController;
-
-void Self::Awake() {
+void ArenaRankingMenuController::Awake() {
     InitStateMachines(FSM::State_Default);
 }
 
-void Self::Update() {
+void ArenaRankingMenuController::Update() {
     superStateMachine.Update();
 }
 
-void Self::Open(MasterRef<ArenaEventMasterInfo> eventMast_) {
+void ArenaRankingMenuController::Open(MasterRef<ArenaEventMasterInfo> eventMast_) {
     arenaEventMast = std::move(eventMast_);
     const int eventID = arenaEventMast ? arenaEventMast->arenaEventID : 0;
     eventMast = EventLogic::GetEventMasterInfo(eventID);
     if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
         arenaEventInfo = PlayerLogic::GetPlayerArenaEventInfo(*player, eventID);
-    SetStateFunc(State<&Self::TopState>());
+    SetStateFunc(State<&ArenaRankingMenuController::TopState>());
 }
 
-void Self::Close(Action done) {
+void ArenaRankingMenuController::Close(Action done) {
     onClose = std::move(done);
-    SetStateFunc(State<&Self::CloseState>());
+    SetStateFunc(State<&ArenaRankingMenuController::CloseState>());
 }
 
-void Self::TopState(FSM::Case c) {
+void ArenaRankingMenuController::TopState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         if (MonsterMenuBGController* header = menuBGController.Get()) {
             header->SetInfo(eMonsterMenuBGIconType::Party, TextManager::GetText(AllText::HomeArenaTitle),
-                            engine::IfAlive(this, &Self::OnTopMenuBackRequest), nullptr);
+                            engine::IfAlive(this, &ArenaRankingMenuController::OnTopMenuBackRequest),
+                            nullptr);
             header->SetSortButtonCaption("");
         }
         engine::GameObject* go = engine::Template::Instantiate(rankingTopTemplate, transform());
@@ -60,51 +59,53 @@ void Self::TopState(FSM::Case c) {
         top->SetButtonInfo(1, TextManager::GetText(AllText::ArenaRankingTopRankingRewardButton));
         top->SetButtonInfo(2, TextManager::GetText(AllText::ArenaRankingTopPointRewardButton));
         top->SetButtonInfo(3, TextManager::GetText(AllText::ArenaRankingTopRecordButton));
-        top->SetButtonClickListener(engine::IfAlive(this, [](Self& s, int index) {
-            if (!s.IsState<&Self::TopState>()) return;
-            if (index == 0) s.SetStateFunc(s.State<&Self::RankingState>());
-            if (index == 1) s.SetStateFunc(s.State<&Self::RankingRewardState>());
-            if (index == 2) s.SetStateFunc(s.State<&Self::PointRewardState>());
-            if (index == 3) s.SetStateFunc(s.State<&Self::RecordState>());
+        top->SetButtonClickListener(engine::IfAlive(this, [](ArenaRankingMenuController& s, int index) {
+            if (!s.IsState<&ArenaRankingMenuController::TopState>()) return;
+            if (index == 0) s.SetStateFunc(s.State<&ArenaRankingMenuController::RankingState>());
+            if (index == 1) s.SetStateFunc(s.State<&ArenaRankingMenuController::RankingRewardState>());
+            if (index == 2) s.SetStateFunc(s.State<&ArenaRankingMenuController::PointRewardState>());
+            if (index == 3) s.SetStateFunc(s.State<&ArenaRankingMenuController::RecordState>());
         }));
         top->Open(nullptr);
     } else if (c == FSM::Case::Exit) {
         ArenaRankingTopController* top = rankingTopUI.Get();
         if (!top) return;
-        engine::Ref<Self> self(this);
+        engine::Ref<ArenaRankingMenuController> self(this);
         changeStateTask.push_back([self] { return !self || !self->rankingTopUI; });
-        top->Close(engine::IfAlive(this, [](Self& s) {
+        top->Close(engine::IfAlive(this, [](ArenaRankingMenuController& s) {
             if (ArenaRankingTopController* t = s.rankingTopUI.Get()) engine::Object::Destroy(t->gameObject());
             s.rankingTopUI = nullptr;
         }));
     }
 }
 
-void Self::OnTopMenuBackRequest() {
-    if (IsState<&Self::TopState>() && onRequestClose) onRequestClose();
+void ArenaRankingMenuController::OnTopMenuBackRequest() {
+    if (IsState<&ArenaRankingMenuController::TopState>() && onRequestClose) onRequestClose();
 }
 
-std::string Self::PointRewardURL() const {
+std::string ArenaRankingMenuController::PointRewardURL() const {
     return engine::Format("{0}&Point={1}&Page={2}",
                           eventMast ? eventMast->achievementRewardURL : std::string(),
                           arenaEventInfo ? arenaEventInfo->arenaPoint : 0, webPageIndex);
 }
 
 // A page screen: its header and back-key handler, and the page in the (reused) web view.
-void Self::OpenPage(bool withUserID, bool reload) {
+void ArenaRankingMenuController::OpenPage(bool withUserID, bool reload) {
     if (!reload) {
         if (MonsterMenuBGController* header = menuBGController.Get()) {
             header->SetInfo(eMonsterMenuBGIconType::Party, TextManager::GetText(AllText::HomeArenaTitle),
-                            engine::IfAlive(this, &Self::OnPageBackRequest), nullptr);
+                            engine::IfAlive(this, &ArenaRankingMenuController::OnPageBackRequest), nullptr);
             header->SetSortButtonCaption("");
         }
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnPageBackRequest));
+        BackBtnMgr::Push(engine::IfAlive(this, &ArenaRankingMenuController::OnPageBackRequest));
         m_PageBackPushed = true;
     }
     std::string url;
-    if (IsState<&Self::RankingState>()) url = eventMast ? eventMast->rankingURL : std::string();
-    if (IsState<&Self::RankingRewardState>()) url = eventMast ? eventMast->rankingRewardURL : std::string();
-    if (IsState<&Self::PointRewardState>()) url = PointRewardURL();
+    if (IsState<&ArenaRankingMenuController::RankingState>())
+        url = eventMast ? eventMast->rankingURL : std::string();
+    if (IsState<&ArenaRankingMenuController::RankingRewardState>())
+        url = eventMast ? eventMast->rankingRewardURL : std::string();
+    if (IsState<&ArenaRankingMenuController::PointRewardState>()) url = PointRewardURL();
     if (!webView) {
         if (UIFactory* factory = UIFactory::Instance()) {
             if (WebViewController* view = factory->MakeWebView()) {
@@ -117,9 +118,9 @@ void Self::OpenPage(bool withUserID, bool reload) {
     WebViewController* view = webView.Get();
     if (!view) return;
     auto onMessage =
-        engine::IfAlive(this, [](Self& s, const std::string& name,
+        engine::IfAlive(this, [](ArenaRankingMenuController& s, const std::string& name,
                                  const std::map<std::string, std::string>&) { s.OnPageMessage(name); });
-    auto onCloseButton = engine::IfAlive(this, &Self::OnPageBackRequest);
+    auto onCloseButton = engine::IfAlive(this, &ArenaRankingMenuController::OnPageBackRequest);
     if (withUserID) {
         engine::HttpForm form;
         auto player = PlayerDataManager::Instance()->GetPlayerInfo();
@@ -130,32 +131,34 @@ void Self::OpenPage(bool withUserID, bool reload) {
     }
 }
 
-void Self::OnPageMessage(const std::string& name) {
-    const bool paged = IsState<&Self::PointRewardState>() || IsState<&Self::RankingState>();
+void ArenaRankingMenuController::OnPageMessage(const std::string& name) {
+    const bool paged = IsState<&ArenaRankingMenuController::PointRewardState>() ||
+                       IsState<&ArenaRankingMenuController::RankingState>();
     if (name == "close") {
         OnPageBackRequest();
     } else if (paged && (name == "prev" || name == "next")) {
         webPageIndex += name == "next" ? 1 : -1;
-        OpenPage(IsState<&Self::RankingState>(), true);
+        OpenPage(IsState<&ArenaRankingMenuController::RankingState>(), true);
     }
 }
 
-void Self::OnPageBackRequest() {
-    if (!IsState<&Self::RankingState>() && !IsState<&Self::RankingRewardState>() &&
-        !IsState<&Self::PointRewardState>())
+void ArenaRankingMenuController::OnPageBackRequest() {
+    if (!IsState<&ArenaRankingMenuController::RankingState>() &&
+        !IsState<&ArenaRankingMenuController::RankingRewardState>() &&
+        !IsState<&ArenaRankingMenuController::PointRewardState>())
         return;
-    SetStateFunc(State<&Self::TopState>());
+    SetStateFunc(State<&ArenaRankingMenuController::TopState>());
     if (m_PageBackPushed) BackBtnMgr::Pop();
     m_PageBackPushed = false;
     SoundManager::PlaySE("COMMON_CANCEL", false);
 }
 
-void Self::DestroyWebView() {
+void ArenaRankingMenuController::DestroyWebView() {
     if (WebViewController* view = webView.Get()) engine::Object::Destroy(view->gameObject());
     webView = nullptr;
 }
 
-void Self::RankingState(FSM::Case c) {
+void ArenaRankingMenuController::RankingState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         webPageIndex = 0;
         OpenPage(true, false);
@@ -164,14 +167,14 @@ void Self::RankingState(FSM::Case c) {
     }
 }
 
-void Self::RankingRewardState(FSM::Case c) {
+void ArenaRankingMenuController::RankingRewardState(FSM::Case c) {
     if (c == FSM::Case::Init)
         OpenPage(false, false);
     else if (c == FSM::Case::Exit)
         DestroyWebView();
 }
 
-void Self::PointRewardState(FSM::Case c) {
+void ArenaRankingMenuController::PointRewardState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         webPageIndex = 0;
         OpenPage(false, false);
@@ -181,7 +184,7 @@ void Self::PointRewardState(FSM::Case c) {
 }
 
 // The record screen sets the header, keeps its own back-key handler and plays the cancel sound.
-void Self::RecordState(FSM::Case c) {
+void ArenaRankingMenuController::RecordState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         engine::GameObject* go = engine::Template::Instantiate(recordTemplate, transform());
         EventRecordController* record = go ? go->GetComponent<EventRecordController>() : nullptr;
@@ -191,24 +194,25 @@ void Self::RecordState(FSM::Case c) {
             return;
         }
         record->Open(menuBGController.Get(), eEventType::Arena,
-                     engine::IfAlive(this, &Self::OnRecordMenuBackRequest));
+                     engine::IfAlive(this, &ArenaRankingMenuController::OnRecordMenuBackRequest));
     } else if (c == FSM::Case::Exit) {
         EventRecordController* record = recordUI.Get();
         if (!record) return;
-        engine::Ref<Self> self(this);
+        engine::Ref<ArenaRankingMenuController> self(this);
         changeStateTask.push_back([self] { return !self || !self->recordUI; });
-        record->Close(engine::IfAlive(this, [](Self& s) {
+        record->Close(engine::IfAlive(this, [](ArenaRankingMenuController& s) {
             if (EventRecordController* r = s.recordUI.Get()) engine::Object::Destroy(r->gameObject());
             s.recordUI = nullptr;
         }));
     }
 }
 
-void Self::OnRecordMenuBackRequest() {
-    if (IsState<&Self::RecordState>()) SetStateFunc(State<&Self::TopState>());
+void ArenaRankingMenuController::OnRecordMenuBackRequest() {
+    if (IsState<&ArenaRankingMenuController::RecordState>())
+        SetStateFunc(State<&ArenaRankingMenuController::TopState>());
 }
 
-void Self::CloseState(FSM::Case c) {
+void ArenaRankingMenuController::CloseState(FSM::Case c) {
     if (c == FSM::Case::Exit) return;
     if (c == FSM::Case::Init) {
         // A page left by the close keeps no handler on the stack.

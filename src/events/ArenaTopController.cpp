@@ -35,14 +35,14 @@ ArenaTopView ArenaTopView::Bind(engine::GameObject* root) {
 }
 
 void ArenaTopController::Awake() {
-    using Self = ArenaTopController;
     if (engine::GameObject* go = engine::Template::Instantiate(viewTemplate, transform()))
         m_View = ArenaTopView::Bind(go);
     UIUtil::SetButtonClickListener(m_View.currentInfo.decideButton.Get(),
-                                   engine::IfAlive(this, &Self::OnDecide));
-    UIUtil::SetButtonClickListener(m_View.currentInfo.ruleButton.Get(), engine::IfAlive(this, &Self::OnRule));
+                                   engine::IfAlive(this, &ArenaTopController::OnDecide));
+    UIUtil::SetButtonClickListener(m_View.currentInfo.ruleButton.Get(),
+                                   engine::IfAlive(this, &ArenaTopController::OnRule));
     UIUtil::SetButtonClickListener(m_View.nextInfo.infoButton.Get(),
-                                   engine::IfAlive(this, &Self::OnNextInfo));
+                                   engine::IfAlive(this, &ArenaTopController::OnNextInfo));
     nextArenaEventBannerLoadID = -1;
 }
 

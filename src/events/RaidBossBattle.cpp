@@ -19,7 +19,6 @@
 #include "quest/runtime/QuestDataManager.h"
 
 using eActID = ActModeBase::eActID;
-using Self = RaidBossBattle;
 
 namespace {
 
@@ -215,9 +214,10 @@ void RaidBossBattle::Battle_OnTurnEnd() {
     RaidBossTransactionManager::Instance().ReportRaidBossBattleProgress(
         damage, main->IsLose(), BattleMgr::IsFinishWithSkillBoost(),
         std::make_shared<BattleMissionData>(BattleMgr::GetBattleMgrInfo()->m_MissionData),
-        engine::IfAlive(this, [](Self& s, const ReportRaidBossBattleProgressTransaction::Response& r) {
-            s.Battle_OnResponse(r);
-        }));
+        engine::IfAlive(this,
+                        [](RaidBossBattle& s, const ReportRaidBossBattleProgressTransaction::Response& r) {
+                            s.Battle_OnResponse(r);
+                        }));
 }
 
 void RaidBossBattle::Battle_Resume() {
@@ -248,7 +248,7 @@ void RaidBossBattle::Battle_OnResponse(const ReportRaidBossBattleProgressTransac
         return;
     }
     Battle_SetFriendDamage(damage);
-    Battle_ShowFriendDamageNews(damage, engine::IfAlive(this, &Self::Battle_Resume));
+    Battle_ShowFriendDamageNews(damage, engine::IfAlive(this, &RaidBossBattle::Battle_Resume));
 }
 
 void RaidBossBattle::Battle_SetFriendDamage(int damage) {
@@ -286,8 +286,8 @@ void RaidBossBattle::ExecResultActMode(eActID act) {
                     rescueDialogPref, TopCanvas());
                 if (RaidBossBattleRescueCandidateDialogController* d = rescueDialog.Get()) {
                     d->Init(*m_Result.candidateNameList,
-                            engine::IfAlive(this, [](Self& s) { s.Result_RequestRescue(true); }),
-                            engine::IfAlive(this, [](Self& s) { s.Result_RequestRescue(false); }));
+                            engine::IfAlive(this, [](RaidBossBattle& s) { s.Result_RequestRescue(true); }),
+                            engine::IfAlive(this, [](RaidBossBattle& s) { s.Result_RequestRescue(false); }));
                     d->Open(nullptr);
                     m_SubMode = static_cast<int>(eResultActMode::WaitRescueConfirm);
                 } else {
@@ -325,9 +325,9 @@ void RaidBossBattle::Result_RequestRescue(bool isRequestRescue) {
         return;
     m_SubMode = static_cast<int>(eResultActMode::WaitResponse);
     RaidBossTransactionManager::Instance().RequestRaidBossBattleRescue(
-        isRequestRescue, engine::IfAlive(this, [](Self& s, const BaseResponse&) {
-            s.Result_CloseRescueDialog(
-                engine::IfAlive(&s, [](Self& me) { me.m_SubMode = static_cast<int>(eResultActMode::End); }));
+        isRequestRescue, engine::IfAlive(this, [](RaidBossBattle& s, const BaseResponse&) {
+            s.Result_CloseRescueDialog(engine::IfAlive(
+                &s, [](RaidBossBattle& me) { me.m_SubMode = static_cast<int>(eResultActMode::End); }));
         }));
 }
 
@@ -337,7 +337,7 @@ void RaidBossBattle::Result_CloseRescueDialog(std::function<void()> onClose) {
         if (onClose) onClose();
         return;
     }
-    dialog->Close(engine::IfAlive(this, [onClose = std::move(onClose)](Self& s) {
+    dialog->Close(engine::IfAlive(this, [onClose = std::move(onClose)](RaidBossBattle& s) {
         if (RaidBossBattleRescueCandidateDialogController* d = s.rescueDialog.Get())
             engine::Object::Destroy(d->gameObject());
         s.rescueDialog = nullptr;
@@ -348,8 +348,8 @@ void RaidBossBattle::Result_CloseRescueDialog(std::function<void()> onClose) {
 void RaidBossBattle::ExecTimeOverActMode(eActID act) {
     if (act == eActID::Init) {
         m_SubMode = static_cast<int>(eTimeOverActMode::WaitEffectEnd);
-        TimeOver_ShowEffect(
-            engine::IfAlive(this, [](Self& s) { s.m_SubMode = static_cast<int>(eTimeOverActMode::End); }));
+        TimeOver_ShowEffect(engine::IfAlive(
+            this, [](RaidBossBattle& s) { s.m_SubMode = static_cast<int>(eTimeOverActMode::End); }));
     } else if (act == eActID::Check && m_SubMode == static_cast<int>(eTimeOverActMode::End)) {
         m_ActMode.ChangeReq(eMode::End);
     }

@@ -11,8 +11,6 @@
 #include "ui/UIFactory.h"
 #include "ui/WindowViews.h"
 
-using Self = RaidBossBattleResultController;
-
 void RaidBossBattleResultController::SetRewardInfo(int point, std::shared_ptr<ObjectInfo> encounterReward,
                                                    std::shared_ptr<ObjectInfo> winReward) {
     winPoint = point;
@@ -23,7 +21,7 @@ void RaidBossBattleResultController::SetRewardInfo(int point, std::shared_ptr<Ob
 void RaidBossBattleResultController::Start() {
     if (!farUIRoot) farUIRoot = transform();
     if (!nearUIRoot) nearUIRoot = transform();
-    InitStateMachines(State<&Self::OpenState>());
+    InitStateMachines(State<&RaidBossBattleResultController::OpenState>());
 }
 
 void RaidBossBattleResultController::Update() {

@@ -33,7 +33,6 @@
 #include "ui/UIFactory.h"
 #include "ui/UIUtil.h"
 
-using Self = RaidBossMenuController;
 using EncounterInfo = GetRaidBossBattleInfoTransaction::RaidBossEncounterInfo;
 using EntryInfo = GetRaidBossBattleEntryInfoTransaction::RaidBossEntryPlayerInfo;
 
@@ -263,60 +262,60 @@ void RaidBossSortieController::UpdateBattleStatus() {
 
 // ---- menu
 
-void Self::Open(SortieDelegate on_sortie) {
+void RaidBossMenuController::Open(SortieDelegate on_sortie) {
     m_OnSortie = std::move(on_sortie);
     if (MonsterMenuBGController* header = menuBGController.Get()) {
         header->SetInfo(eMonsterMenuBGIconType::Party, T("RaidBossMenu_Title"),
-                        engine::IfAlive(this, [](Self& s) {
+                        engine::IfAlive(this, [](RaidBossMenuController& s) {
                             if (s.m_Back) s.m_Back();
                         }));
         header->SetSortButtonCaption("");
         header->SetBackButtonVisible(true);
     }
-    stateMachine.Init(State<&Self::State_GetRaidBossInfo>());
+    stateMachine.Init(State<&RaidBossMenuController::State_GetRaidBossInfo>());
 }
 
-void Self::Close(Action onClose) {
+void RaidBossMenuController::Close(Action onClose) {
     stateMachine.ChangeStateImmediate(FSM::State_Default);
     ClearBack();
     CloseWebView();
     if (onClose) onClose();
 }
 
-void Self::Update() {
+void RaidBossMenuController::Update() {
     stateMachine.Update();
 }
 
-bool Self::IsIn(const char* state) const {
+bool RaidBossMenuController::IsIn(const char* state) const {
     const std::string s = state;
-    auto* self = const_cast<Self*>(this);
-    if (s == "GetRaidBossInfo") return self->IsState<&Self::State_GetRaidBossInfo>();
-    if (s == "SelectRaidBoss") return self->IsState<&Self::State_SelectRaidBoss>();
-    if (s == "Sortie") return self->IsState<&Self::State_Sortie>();
-    if (s == "SelectSupporter") return self->IsState<&Self::State_SelectSupporter>();
-    if (s == "Ranking") return self->IsState<&Self::State_Ranking>();
-    if (s == "RankingWeb") return self->IsState<&Self::State_RankingWeb>();
-    if (s == "RankingRewardWeb") return self->IsState<&Self::State_RankingRewardWeb>();
-    if (s == "Record") return self->IsState<&Self::State_Record>();
+    auto* self = const_cast<RaidBossMenuController*>(this);
+    if (s == "GetRaidBossInfo") return self->IsState<&RaidBossMenuController::State_GetRaidBossInfo>();
+    if (s == "SelectRaidBoss") return self->IsState<&RaidBossMenuController::State_SelectRaidBoss>();
+    if (s == "Sortie") return self->IsState<&RaidBossMenuController::State_Sortie>();
+    if (s == "SelectSupporter") return self->IsState<&RaidBossMenuController::State_SelectSupporter>();
+    if (s == "Ranking") return self->IsState<&RaidBossMenuController::State_Ranking>();
+    if (s == "RankingWeb") return self->IsState<&RaidBossMenuController::State_RankingWeb>();
+    if (s == "RankingRewardWeb") return self->IsState<&RaidBossMenuController::State_RankingRewardWeb>();
+    if (s == "Record") return self->IsState<&RaidBossMenuController::State_Record>();
     return false;
 }
 
-void Self::ChangeState(FSM::StateFunc state) {
+void RaidBossMenuController::ChangeState(FSM::StateFunc state) {
     if (stateMachine.Next()) return;  // one change at a time: a second press waits for nothing
     stateMachine.ChangeState(state);
 }
 
-void Self::SetBack(Action onBack) {
+void RaidBossMenuController::SetBack(Action onBack) {
     m_Back = std::move(onBack);
     if (!m_BackPushed) {
-        BackBtnMgr::Push(engine::IfAlive(this, [](Self& s) {
+        BackBtnMgr::Push(engine::IfAlive(this, [](RaidBossMenuController& s) {
             if (s.m_Back) s.m_Back();
         }));
         m_BackPushed = true;
     }
 }
 
-void Self::ClearBack() {
+void RaidBossMenuController::ClearBack() {
     m_Back = nullptr;
     if (m_BackPushed) {
         BackBtnMgr::Pop();
@@ -324,37 +323,38 @@ void Self::ClearBack() {
     }
 }
 
-void Self::Back(FSM::StateFunc to) {
+void RaidBossMenuController::Back(FSM::StateFunc to) {
     if (stateMachine.Next()) return;
     SoundManager::PlaySE("COMMON_CANCEL", false);
     stateMachine.ChangeState(to);
 }
 
-void Self::DestroyScreen() {
+void RaidBossMenuController::DestroyScreen() {
     if (engine::GameObject* go = m_Controller.Get()) engine::Object::Destroy(go);
     m_Controller = nullptr;
 }
 
-void Self::State_GetRaidBossInfo(FSM::Case c) {
+void RaidBossMenuController::State_GetRaidBossInfo(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     const int serial = ++m_RequestSerial;
-    RaidBossTransactionManager::Instance().GetRaidBossBattleInfo(
-        engine::IfAlive(this, [serial](Self& s, const GetRaidBossBattleInfoTransaction::Response& r) {
-            if (serial != s.m_RequestSerial || !s.IsState<&Self::State_GetRaidBossInfo>()) return;
+    RaidBossTransactionManager::Instance().GetRaidBossBattleInfo(engine::IfAlive(
+        this, [serial](RaidBossMenuController& s, const GetRaidBossBattleInfoTransaction::Response& r) {
+            if (serial != s.m_RequestSerial || !s.IsState<&RaidBossMenuController::State_GetRaidBossInfo>())
+                return;
             s.m_EncounterResponse = r;
             // An error answer carries no list: it shows as an empty one.
             if (!s.m_EncounterResponse.raidBossEncounterInfoList)
                 s.m_EncounterResponse.raidBossEncounterInfoList.emplace();
             s.m_EventMast =
                 r.raidBossEventInfo ? EventLogic::GetEventMasterInfo(r.raidBossEventInfo->eventID) : nullptr;
-            s.ChangeState(s.State<&Self::State_SelectRaidBoss>());
+            s.ChangeState(s.State<&RaidBossMenuController::State_SelectRaidBoss>());
         }));
 }
 
-void Self::State_SelectRaidBoss(FSM::Case c) {
+void RaidBossMenuController::State_SelectRaidBoss(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        SetBack(engine::IfAlive(this, [](Self& s) {
-            if (!s.IsState<&Self::State_SelectRaidBoss>() || s.stateMachine.Next()) return;
+        SetBack(engine::IfAlive(this, [](RaidBossMenuController& s) {
+            if (!s.IsState<&RaidBossMenuController::State_SelectRaidBoss>() || s.stateMachine.Next()) return;
             SoundManager::PlaySE("COMMON_CANCEL", false);
             if (s.requestClose) s.requestClose();
         }));
@@ -362,16 +362,17 @@ void Self::State_SelectRaidBoss(FSM::Case c) {
         if (MonsterMenuBGController* header = menuBGController.Get()) {
             header->SetSortButtonCaption(
                 T(ranking ? "RaidBossMenu_RankingButton" : "RaidBossMenu_RecordButton"));
-            header->sortButtonDelegate = engine::IfAlive(this, [ranking](Self& s) {
-                if (!s.IsState<&Self::State_SelectRaidBoss>()) return;
-                s.ChangeState(ranking ? s.State<&Self::State_Ranking>() : s.State<&Self::State_Record>());
+            header->sortButtonDelegate = engine::IfAlive(this, [ranking](RaidBossMenuController& s) {
+                if (!s.IsState<&RaidBossMenuController::State_SelectRaidBoss>()) return;
+                s.ChangeState(ranking ? s.State<&RaidBossMenuController::State_Ranking>()
+                                      : s.State<&RaidBossMenuController::State_Record>());
             });
         }
         m_EncounterListIdx = -1;
         engine::GameObject* go = MakeScreen("RaidBossSelect", transform());
         m_Controller = go;
-        go->AddComponent<RaidBossSelectController>()->Init(m_EncounterResponse,
-                                                           engine::IfAlive(this, &Self::OnSelectRaidBoss));
+        go->AddComponent<RaidBossSelectController>()->Init(
+            m_EncounterResponse, engine::IfAlive(this, &RaidBossMenuController::OnSelectRaidBoss));
     } else if (c == FSM::Case::Exit) {
         DestroyScreen();
         if (MonsterMenuBGController* header = menuBGController.Get()) {
@@ -381,17 +382,17 @@ void Self::State_SelectRaidBoss(FSM::Case c) {
     }
 }
 
-void Self::OnSelectRaidBoss(int idx) {
-    if (!IsState<&Self::State_SelectRaidBoss>() || stateMachine.Next()) return;
+void RaidBossMenuController::OnSelectRaidBoss(int idx) {
+    if (!IsState<&RaidBossMenuController::State_SelectRaidBoss>() || stateMachine.Next()) return;
     m_EncounterListIdx = idx;
-    ChangeState(State<&Self::State_Sortie>());
+    ChangeState(State<&RaidBossMenuController::State_Sortie>());
 }
 
-void Self::State_Sortie(FSM::Case c) {
+void RaidBossMenuController::State_Sortie(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        SetBack(engine::IfAlive(this, [](Self& s) {
-            if (s.IsState<&Self::State_Sortie>() && !s.m_BPRecoverController)
-                s.Back(s.State<&Self::State_SelectRaidBoss>());
+        SetBack(engine::IfAlive(this, [](RaidBossMenuController& s) {
+            if (s.IsState<&RaidBossMenuController::State_Sortie>() && !s.m_BPRecoverController)
+                s.Back(s.State<&RaidBossMenuController::State_SelectRaidBoss>());
         }));
         const auto& list = *m_EncounterResponse.raidBossEncounterInfoList;
         if (m_EncounterListIdx < 0 || m_EncounterListIdx >= static_cast<int>(list.size())) return;
@@ -399,26 +400,28 @@ void Self::State_Sortie(FSM::Case c) {
         const int serial = ++m_RequestSerial;
         RaidBossTransactionManager::Instance().GetRaidBossBattleEntryInfo(
             info.encounterUserID, info.playerRaidBossID,
-            engine::IfAlive(
-                this, [serial, info](Self& s, const GetRaidBossBattleEntryInfoTransaction::Response& r) {
-                    if (serial != s.m_RequestSerial || !s.IsState<&Self::State_Sortie>()) return;
-                    s.m_EntryResponse = r;
-                    auto player = Player();
-                    const int userID = player ? player->userID : 0;
-                    int battleCount = 0;
-                    std::vector<EntryInfo> entries = r.entryPlayerInfoList.value_or(std::vector<EntryInfo>{});
-                    // An answer without the player's own entry reads as no sortie yet.
-                    for (const auto& e : entries)
-                        if (e.userID == userID) battleCount = e.battleCount;
-                    s.m_BaseBPCost = RaidBossLogic::CalcRaidBossBattleBaseBPCost(battleCount);
-                    s.m_BPCost = player ? RaidBossLogic::CalcRaidBossBattleBPCost(
-                                              *player, player->GetPartyMonsterInfoList(-1), battleCount)
-                                        : s.m_BaseBPCost;
-                    engine::GameObject* go = MakeScreen("RaidBossSortie", s.transform());
-                    s.m_Controller = go;
-                    go->AddComponent<RaidBossSortieController>()->Init(userID, info, entries, s.m_BaseBPCost,
-                                                                       engine::IfAlive(&s, &Self::OnSortie));
-                }));
+            engine::IfAlive(this, [serial, info](RaidBossMenuController& s,
+                                                 const GetRaidBossBattleEntryInfoTransaction::Response& r) {
+                if (serial != s.m_RequestSerial || !s.IsState<&RaidBossMenuController::State_Sortie>())
+                    return;
+                s.m_EntryResponse = r;
+                auto player = Player();
+                const int userID = player ? player->userID : 0;
+                int battleCount = 0;
+                std::vector<EntryInfo> entries = r.entryPlayerInfoList.value_or(std::vector<EntryInfo>{});
+                // An answer without the player's own entry reads as no sortie yet.
+                for (const auto& e : entries)
+                    if (e.userID == userID) battleCount = e.battleCount;
+                s.m_BaseBPCost = RaidBossLogic::CalcRaidBossBattleBaseBPCost(battleCount);
+                s.m_BPCost = player ? RaidBossLogic::CalcRaidBossBattleBPCost(
+                                          *player, player->GetPartyMonsterInfoList(-1), battleCount)
+                                    : s.m_BaseBPCost;
+                engine::GameObject* go = MakeScreen("RaidBossSortie", s.transform());
+                s.m_Controller = go;
+                go->AddComponent<RaidBossSortieController>()->Init(
+                    userID, info, entries, s.m_BaseBPCost,
+                    engine::IfAlive(&s, &RaidBossMenuController::OnSortie));
+            }));
     } else if (c == FSM::Case::Exit) {
         DestroyScreen();
         if (BPRecoverController* bp = m_BPRecoverController.Get()) engine::Object::Destroy(bp->gameObject());
@@ -426,8 +429,9 @@ void Self::State_Sortie(FSM::Case c) {
     }
 }
 
-void Self::OnSortie() {
-    if (!IsState<&Self::State_Sortie>() || stateMachine.Next() || m_BPRecoverController) return;
+void RaidBossMenuController::OnSortie() {
+    if (!IsState<&RaidBossMenuController::State_Sortie>() || stateMachine.Next() || m_BPRecoverController)
+        return;
     auto player = Player();
     if (!player) return;
     if (m_BaseBPCost >= m_BPCost) {
@@ -445,7 +449,7 @@ void Self::OnSortie() {
     engine::Ref<UICommonMessageWindow> ref(win);
     win->Open_OK(
         engine::Format(T("HomeQuestCostOverWarningDialogMessageFormat"), excess, m_BPCost - m_BaseBPCost),
-        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [ref](Self& s) {
+        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [ref](RaidBossMenuController& s) {
             if (UICommonMessageWindow* w = ref.Get()) {
                 w->Close();
                 engine::Object::Destroy(w->gameObject());
@@ -454,28 +458,28 @@ void Self::OnSortie() {
         }));
 }
 
-void Self::ToSupporter() {
-    if (!IsState<&Self::State_Sortie>()) return;
+void RaidBossMenuController::ToSupporter() {
+    if (!IsState<&RaidBossMenuController::State_Sortie>()) return;
     auto player = Player();
     if (player && player->bp < m_BPCost) {
         engine::GameObject* go = engine::GameObject::Create("BPRecover", transform());
         auto* flow = go->AddComponent<BPRecoverController>();
         m_BPRecoverController = flow;
         flow->Show(menuBGController.Get(), homeTopController.Get(), homeBottonController.Get(), gameObject(),
-                   engine::IfAlive(this, [](Self& s, BPRecoverController::eResult) {
+                   engine::IfAlive(this, [](RaidBossMenuController& s, BPRecoverController::eResult) {
                        if (BPRecoverController* bp = s.m_BPRecoverController.Get())
                            engine::Object::Destroy(bp->gameObject());
                        s.m_BPRecoverController = nullptr;
                    }));
         return;
     }
-    ChangeState(State<&Self::State_SelectSupporter>());
+    ChangeState(State<&RaidBossMenuController::State_SelectSupporter>());
 }
 
-void Self::State_SelectSupporter(FSM::Case c) {
+void RaidBossMenuController::State_SelectSupporter(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        SetBack(engine::IfAlive(this, [](Self& s) {
-            if (!s.IsState<&Self::State_SelectSupporter>()) return;
+        SetBack(engine::IfAlive(this, [](RaidBossMenuController& s) {
+            if (!s.IsState<&RaidBossMenuController::State_SelectSupporter>()) return;
             if (engine::GameObject* go = s.m_Controller.Get())
                 if (auto* menu = go->GetComponent<SupporterMenuController>()) {
                     if (!menu->InfoView()) SoundManager::PlaySE("COMMON_CANCEL", false);
@@ -486,11 +490,14 @@ void Self::State_SelectSupporter(FSM::Case c) {
         const int serial = ++m_RequestSerial;
         QuestTransactionManager::Instance().GetSupporterInfo(
             player ? player->worldID : 1, player ? static_cast<int>(player->difficulty) : 0,
-            engine::IfAlive(this, [serial](Self& s, const GetSupporterInfoResponse& r) {
-                if (serial != s.m_RequestSerial || !s.IsState<&Self::State_SelectSupporter>()) return;
+            engine::IfAlive(this, [serial](RaidBossMenuController& s, const GetSupporterInfoResponse& r) {
+                if (serial != s.m_RequestSerial ||
+                    !s.IsState<&RaidBossMenuController::State_SelectSupporter>())
+                    return;
                 if (r.Error != eNetworkError::Success) {
-                    s.ShowMessage(T("HomeQuestSupportMonsterErrorBack"), 0, engine::IfAlive(&s, [](Self& me) {
-                                      me.ChangeState(me.State<&Self::State_Sortie>());
+                    s.ShowMessage(T("HomeQuestSupportMonsterErrorBack"), 0,
+                                  engine::IfAlive(&s, [](RaidBossMenuController& me) {
+                                      me.ChangeState(me.State<&RaidBossMenuController::State_Sortie>());
                                   }));
                     return;
                 }
@@ -505,14 +512,15 @@ void Self::State_SelectSupporter(FSM::Case c) {
                 s.m_Controller = go;
                 menu->SetSupporterInfoList(
                     {r.supporterPlayerInfoList.begin(), r.supporterPlayerInfoList.end()});
-                menu->onSelectDelegate = engine::IfAlive(
-                    &s, [](Self& me, const std::shared_ptr<PlayerQuestSupporterInfo>& supporter) {
-                        if (me.IsState<&Self::State_SelectSupporter>() && me.m_OnSortie)
+                menu->onSelectDelegate =
+                    engine::IfAlive(&s, [](RaidBossMenuController& me,
+                                           const std::shared_ptr<PlayerQuestSupporterInfo>& supporter) {
+                        if (me.IsState<&RaidBossMenuController::State_SelectSupporter>() && me.m_OnSortie)
                             me.m_OnSortie(me.m_EncounterListIdx, supporter, me.m_EncounterResponse);
                     });
-                menu->requestClose = engine::IfAlive(&s, [](Self& me) {
-                    if (me.IsState<&Self::State_SelectSupporter>())
-                        me.ChangeState(me.State<&Self::State_Sortie>());
+                menu->requestClose = engine::IfAlive(&s, [](RaidBossMenuController& me) {
+                    if (me.IsState<&RaidBossMenuController::State_SelectSupporter>())
+                        me.ChangeState(me.State<&RaidBossMenuController::State_Sortie>());
                 });
                 menu->Open();
             }));
@@ -521,10 +529,11 @@ void Self::State_SelectSupporter(FSM::Case c) {
     }
 }
 
-void Self::State_Ranking(FSM::Case c) {
+void RaidBossMenuController::State_Ranking(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        SetBack(engine::IfAlive(this, [](Self& s) {
-            if (s.IsState<&Self::State_Ranking>()) s.Back(s.State<&Self::State_SelectRaidBoss>());
+        SetBack(engine::IfAlive(this, [](RaidBossMenuController& s) {
+            if (s.IsState<&RaidBossMenuController::State_Ranking>())
+                s.Back(s.State<&RaidBossMenuController::State_SelectRaidBoss>());
         }));
         engine::GameObject* go = engine::Template::Instantiate(prefRankingController, transform());
         ArenaRankingTopController* panel = go ? go->GetComponent<ArenaRankingTopController>() : nullptr;
@@ -535,11 +544,11 @@ void Self::State_Ranking(FSM::Case c) {
         panel->SetButtonInfo(0, T("RaidBossRankingMenu_RankingButton"));
         panel->SetButtonInfo(1, T("RaidBossRankingMenu_RankingRewardButton"));
         panel->SetButtonInfo(2, T("RaidBossRankingMenu_RecordButton"));
-        panel->SetButtonClickListener(engine::IfAlive(this, [](Self& s, int button) {
-            if (!s.IsState<&Self::State_Ranking>()) return;
-            if (button == 0) s.ChangeState(s.State<&Self::State_RankingWeb>());
-            if (button == 1) s.ChangeState(s.State<&Self::State_RankingRewardWeb>());
-            if (button == 2) s.ChangeState(s.State<&Self::State_Record>());
+        panel->SetButtonClickListener(engine::IfAlive(this, [](RaidBossMenuController& s, int button) {
+            if (!s.IsState<&RaidBossMenuController::State_Ranking>()) return;
+            if (button == 0) s.ChangeState(s.State<&RaidBossMenuController::State_RankingWeb>());
+            if (button == 1) s.ChangeState(s.State<&RaidBossMenuController::State_RankingRewardWeb>());
+            if (button == 2) s.ChangeState(s.State<&RaidBossMenuController::State_Record>());
         }));
         panel->Open(nullptr);
     } else if (c == FSM::Case::Exit) {
@@ -547,38 +556,43 @@ void Self::State_Ranking(FSM::Case c) {
     }
 }
 
-void Self::State_RankingWeb(FSM::Case c) {
+void RaidBossMenuController::State_RankingWeb(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        SetBack(engine::IfAlive(this, [](Self& s) {
-            if (s.IsState<&Self::State_RankingWeb>()) s.Back(s.State<&Self::State_Ranking>());
+        SetBack(engine::IfAlive(this, [](RaidBossMenuController& s) {
+            if (s.IsState<&RaidBossMenuController::State_RankingWeb>())
+                s.Back(s.State<&RaidBossMenuController::State_Ranking>());
         }));
         engine::HttpForm form;
         auto player = Player();
         form.AddField("UserID", std::to_string(player ? player->userID : 0));
-        OpenWebView(m_EventMast ? m_EventMast->rankingURL : "", &form, State<&Self::State_Ranking>());
+        OpenWebView(m_EventMast ? m_EventMast->rankingURL : "", &form,
+                    State<&RaidBossMenuController::State_Ranking>());
     } else if (c == FSM::Case::Exit) {
         CloseWebView();
     }
 }
 
-void Self::State_RankingRewardWeb(FSM::Case c) {
+void RaidBossMenuController::State_RankingRewardWeb(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        SetBack(engine::IfAlive(this, [](Self& s) {
-            if (s.IsState<&Self::State_RankingRewardWeb>()) s.Back(s.State<&Self::State_Ranking>());
+        SetBack(engine::IfAlive(this, [](RaidBossMenuController& s) {
+            if (s.IsState<&RaidBossMenuController::State_RankingRewardWeb>())
+                s.Back(s.State<&RaidBossMenuController::State_Ranking>());
         }));
-        OpenWebView(m_EventMast ? m_EventMast->rankingRewardURL : "", nullptr, State<&Self::State_Ranking>());
+        OpenWebView(m_EventMast ? m_EventMast->rankingRewardURL : "", nullptr,
+                    State<&RaidBossMenuController::State_Ranking>());
     } else if (c == FSM::Case::Exit) {
         CloseWebView();
     }
 }
 
-void Self::OpenWebView(const std::string& url, const engine::HttpForm* form, FSM::StateFunc back) {
+void RaidBossMenuController::OpenWebView(const std::string& url, const engine::HttpForm* form,
+                                         FSM::StateFunc back) {
     CloseWebView();
     WebViewController* view = UIFactory::Instance()->MakeWebView();
     if (!view) return;
     view->transform()->SetParent(CanvasOr(transform()), false);
     m_WebView = view;
-    auto goBack = engine::IfAlive(this, [back](Self& s) { s.Back(back); });
+    auto goBack = engine::IfAlive(this, [back](RaidBossMenuController& s) { s.Back(back); });
     view->Open(
         NetworkMgr::ConvertFullURL(url),
         [goBack](const std::string& name, const std::map<std::string, std::string>&) {
@@ -587,12 +601,12 @@ void Self::OpenWebView(const std::string& url, const engine::HttpForm* form, FSM
         form, goBack);
 }
 
-void Self::CloseWebView() {
+void RaidBossMenuController::CloseWebView() {
     if (WebViewController* view = m_WebView.Get()) engine::Object::Destroy(view->gameObject());
     m_WebView = nullptr;
 }
 
-void Self::State_Record(FSM::Case c) {
+void RaidBossMenuController::State_Record(FSM::Case c) {
     if (c == FSM::Case::Init) {
         m_BeforeRecord = stateMachine.Prev();
         // The record screen keeps its own header, back key and sound.
@@ -601,11 +615,13 @@ void Self::State_Record(FSM::Case c) {
         EventRecordController* record = go ? go->GetComponent<EventRecordController>() : nullptr;
         recordUI = record;
         if (!record) return;
-        record->Open(
-            menuBGController.Get(), eEventType::RaidBoss, engine::IfAlive(this, [](Self& s) {
-                if (!s.IsState<&Self::State_Record>()) return;
-                s.ChangeState(s.m_BeforeRecord ? s.m_BeforeRecord : s.State<&Self::State_SelectRaidBoss>());
-            }));
+        record->Open(menuBGController.Get(), eEventType::RaidBoss,
+                     engine::IfAlive(this, [](RaidBossMenuController& s) {
+                         if (!s.IsState<&RaidBossMenuController::State_Record>()) return;
+                         s.ChangeState(s.m_BeforeRecord
+                                           ? s.m_BeforeRecord
+                                           : s.State<&RaidBossMenuController::State_SelectRaidBoss>());
+                     }));
     } else if (c == FSM::Case::Exit) {
         EventRecordController* record = recordUI.Get();
         recordUI = nullptr;
@@ -616,13 +632,13 @@ void Self::State_Record(FSM::Case c) {
         });
         if (MonsterMenuBGController* header = menuBGController.Get())
             header->SetInfo(eMonsterMenuBGIconType::Party, T("RaidBossMenu_Title"),
-                            engine::IfAlive(this, [](Self& s) {
+                            engine::IfAlive(this, [](RaidBossMenuController& s) {
                                 if (s.m_Back) s.m_Back();
                             }));
     }
 }
 
-void Self::ShowMessage(const std::string& text, int, Action onOK) {
+void RaidBossMenuController::ShowMessage(const std::string& text, int, Action onOK) {
     engine::GameObject* go = UIController::GetMsgWinObject();
     UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
     if (!win) {

@@ -41,7 +41,6 @@
 #include "ui/UIPopupWindowStacker.h"
 #include "ui/UISetupBehaviour.h"
 
-using Self = FarmMain;
 using eActID = ActModeBase::eActID;
 
 namespace {
@@ -126,14 +125,14 @@ bool FarmPlantObject::IsShown() const {
 
 // ---- scene
 
-Self::FarmMain() = default;
-Self::~FarmMain() = default;
+FarmMain::FarmMain() = default;
+FarmMain::~FarmMain() = default;
 
-int Self::GetMaxSizeFarmWidth() {
+int FarmMain::GetMaxSizeFarmWidth() {
     return FarmLogic::GetMaxSizeFarmWidth();
 }
 
-UIPopupWindowStacker* Self::Stacker() {
+UIPopupWindowStacker* FarmMain::Stacker() {
     if (!m_Stacker) {
         if (engine::GameObject* go = engine::Template::Instantiate(prefPopupStacker, WindowRoot()))
             m_Stacker = go->GetComponent<UIPopupWindowStacker>();
@@ -141,15 +140,15 @@ UIPopupWindowStacker* Self::Stacker() {
     return m_Stacker.Get();
 }
 
-engine::Transform* Self::WindowRoot() const {
+engine::Transform* FarmMain::WindowRoot() const {
     engine::GameObject* root = Child(layout.Get(), "FarmUI/windowRoot");
     return root ? root->transform() : transform();
 }
 
-void Self::Start() {
+void FarmMain::Start() {
     SoundManager::PlayBGM("HOME02_Seisan", true);
     BackBtnMgr::Initialize();
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::BackBtnExit));
+    BackBtnMgr::Push(engine::IfAlive(this, &FarmMain::BackBtnExit));
 
     m_PlayerInfo = PlayerDataManager::Instance()->GetPlayerInfo();
     if (!m_PlayerInfo) return;
@@ -215,7 +214,7 @@ void Self::Start() {
 
 // The map camera over the middle of the plots, and the farm's map read from the packaged content
 // (its tile pictures download; the Load mode waits for them).
-void Self::SetUpMap() {
+void FarmMain::SetUpMap() {
     engine::GameObject* root = layout.Get();
     if (engine::GameObject* cam = Child(root, "MapCamera")) {
         m_QuestCam = cam->GetComponent<QuestCamera>();
@@ -258,18 +257,18 @@ void Self::SetUpMap() {
     }
 }
 
-void Self::OnDestroy() {
+void FarmMain::OnDestroy() {
     is_harvest_anim_end = false;
 }
 
-void Self::SetTitle() {
+void FarmMain::SetTitle() {
     engine::Text* title = m_Title.Get();
     if (!title) return;
     auto master = FarmLogic::GetFarmMasterInfo(m_FarmID);
     title->text = master ? master->name : std::string();
 }
 
-void Self::Update() {
+void FarmMain::Update() {
     if (!m_FarmInfo || !m_UIMainMenu) return;
     if (QuestFader* f = m_Fader.Get()) f->Exec(GlobalMgr::GetDeltaTime());
     float t = m_UIMainMenu->UpdateTimer(*m_FarmInfo);
@@ -287,7 +286,7 @@ void Self::Update() {
     m_ActMode.Exec();
 }
 
-void Self::UpdateVermin() {
+void FarmMain::UpdateVermin() {
     PlayerFarmInfo& farm = *m_FarmInfo;
     if (!farm.hasVermin) return;
     if ((farm.verminAppearTime - GlobalMgr::GetNow()).Ticks() > 0) return;
@@ -312,7 +311,7 @@ void Self::UpdateVermin() {
     }
 }
 
-void Self::UpdateConditionEffect(float t) {
+void FarmMain::UpdateConditionEffect(float t) {
     if (t < 1.0f) {
         // The remembered condition stays: the effect comes back once ripe.
         if (engine::GameObject* effect = m_ConditionAnim.Get()) effect->SetActive(false);
@@ -330,7 +329,7 @@ void Self::UpdateConditionEffect(float t) {
     m_PrevCondition = condition;
 }
 
-void Self::ShowCondition(const char* mark, const char* se) {
+void FarmMain::ShowCondition(const char* mark, const char* se) {
     engine::GameObject* effect = Child(layout.Get(), "FarmUI/field/Condition");
     if (effect) {
         effect->SetActive(true);
@@ -340,35 +339,35 @@ void Self::ShowCondition(const char* mark, const char* se) {
     SEManager::Play(se, false);
 }
 
-void Self::DestroyConditionEffect() {
+void FarmMain::DestroyConditionEffect() {
     if (engine::GameObject* effect = m_ConditionAnim.Get()) effect->SetActive(false);
     m_ConditionAnim = nullptr;
     m_PrevCondition = eFarmPlantCondition::None;
 }
 
-void Self::UpdatePlant(const PlayerFarmInfo& farm) {
+void FarmMain::UpdatePlant(const PlayerFarmInfo& farm) {
     const std::vector<int> plots = FarmLogic::PlotPlants(farm);
     for (size_t i = 0; i < m_Plant.size() && i < plots.size(); ++i)
         m_Plant[i].SetPlant(plots[i] >= 0 ? farm.plantList[static_cast<size_t>(plots[i])] : nullptr);
     UpdateRidgeRank(farm);
 }
 
-void Self::UpdateRidgeSize(const PlayerFarmInfo& farm) {
+void FarmMain::UpdateRidgeSize(const PlayerFarmInfo& farm) {
     for (size_t i = 0; i < m_Plant.size(); ++i)
         m_Plant[i].SetShown(FarmLogic::IsPlotShown(static_cast<int>(i), farm.size));
     UpdateRidgeRank(farm);
 }
 
-void Self::UpdateRidgeRank(const PlayerFarmInfo& farm) {
+void FarmMain::UpdateRidgeRank(const PlayerFarmInfo& farm) {
     for (FarmPlantObject& plot : m_Plant)
         if (plot.IsShown()) plot.SetRidge(farm);
 }
 
-void Self::HarvestPlant() {
+void FarmMain::HarvestPlant() {
     StartRoutine(HarvestRoutine());
 }
 
-engine::Routine Self::HarvestRoutine() {
+engine::Routine FarmMain::HarvestRoutine() {
     is_harvest_anim_end = false;
     for (size_t i = 0; i < m_Plant.size(); ++i)
         if (m_Plant[i].IsShown() && m_Plant[i].HarvestAnimation()) co_await engine::WaitForSeconds{0.1f};
@@ -376,26 +375,26 @@ engine::Routine Self::HarvestRoutine() {
     is_harvest_anim_end = true;
 }
 
-void Self::DestroyVermin() {
+void FarmMain::DestroyVermin() {
     for (auto& vermin : m_Vermin)
         if (engine::GameObject* go = vermin.Get()) go->AddComponent<TimerDestroy>()->destroySec = 1.0f;
     m_Vermin.clear();
 }
 
-void Self::BackBtnExit() {
+void FarmMain::BackBtnExit() {
     if (m_ActMode.GetMode() != eMode::Main) return;
     SEManager::Play("COMMON_CANCEL", false);
     m_BackRequested = true;
 }
 
-bool Self::FadeEnd() const {
+bool FarmMain::FadeEnd() const {
     const QuestFader* f = m_Fader.Get();
     return !f || f->IsEnd();
 }
 
 // ---- answers
 
-void Self::ServerWait_Harvest(const HarvestFarmPlantResponse& response) {
+void FarmMain::ServerWait_Harvest(const HarvestFarmPlantResponse& response) {
     if (response.Error != eNetworkError::Success || !response.harvestData) {
         m_ServerWaitNextState = eMode::Main;
     } else {
@@ -405,21 +404,21 @@ void Self::ServerWait_Harvest(const HarvestFarmPlantResponse& response) {
     DestroyVermin();
 }
 
-void Self::ServerWait_Expand(const BaseResponse&) {
+void FarmMain::ServerWait_Expand(const BaseResponse&) {
     UpdateRidgeSize(*m_FarmInfo);
     m_ServerWaitNextState = eMode::Main;
 }
 
-void Self::ExterminateVermin(const BaseResponse& response) {
+void FarmMain::ExterminateVermin(const BaseResponse& response) {
     if (response.Error != eNetworkError::Success) return;
     m_FarmInfo->plantCondition = eFarmPlantCondition::Good;
     DestroyVermin();
 }
 
-void Self::RefreshFriendVermin() {
+void FarmMain::RefreshFriendVermin() {
     if (!m_PlayerInfo) return;
     PlayerTransactionManager::Instance().GetPlayerFarmInfo(
-        m_PlayerInfo->userID, engine::IfAlive(this, [](Self& s, const PlayerFarmResponse& response) {
+        m_PlayerInfo->userID, engine::IfAlive(this, [](FarmMain& s, const PlayerFarmResponse& response) {
             if (response.Error != eNetworkError::Success) {
                 // The farm goes on with the stored record; only a friend's fresh vermin are missed.
                 feature_error::Show(AllText::CommonError_Network);
@@ -430,7 +429,7 @@ void Self::RefreshFriendVermin() {
         }));
 }
 
-void Self::ChangeFarm(int step) {
+void FarmMain::ChangeFarm(int step) {
     const int count = static_cast<int>(FarmDataManager::Instance()->GetFarmMasterInfoList()
                                            ? FarmDataManager::Instance()->GetFarmMasterInfoList()->size()
                                            : 0);
@@ -456,25 +455,25 @@ void Self::ChangeFarm(int step) {
 }
 
 // The friend's name, then the message; OK clears the mark on the server.
-void Self::StartEraseVermin() {
+void FarmMain::StartEraseVermin() {
     EraseVerminEnd = false;
     EraseVerminError = false;
     PlayerTransactionManager::Instance().GetPlayerName(
-        m_EraseVermin, engine::IfAlive(this, [](Self& s, const PlayerNameResponse& response) {
+        m_EraseVermin, engine::IfAlive(this, [](FarmMain& s, const PlayerNameResponse& response) {
             if (s.m_ActMode.GetMode() != eMode::EraseVermin) return;
             UICommonMessageWindow* win = MessageWindow();
             const std::string name = response.Error == eNetworkError::Success ? response.playerName.name : "";
-            auto onOK = engine::IfAlive(&s, [](Self& self) {
+            auto onOK = engine::IfAlive(&s, [](FarmMain& self) {
                 if (UICommonMessageWindow* w = MessageWindow()) w->Close();
                 BackBtnMgr::SetKeyEnable(false);
                 FarmTransactionManager::Instance().ClrFriendVermin(
-                    self.m_FarmID, engine::IfAlive(&self, [](Self& me, const BaseResponse& answer) {
+                    self.m_FarmID, engine::IfAlive(&self, [](FarmMain& me, const BaseResponse& answer) {
                         BackBtnMgr::SetKeyEnable(true);
                         if (answer.Error != eNetworkError::Success) {
                             // A few tries, then the farm goes on without clearing the mark.
                             const bool giveUp = ++me.m_EraseVerminFailures >= kEraseVerminTries;
                             UICommonMessageWindow* w = MessageWindow();
-                            auto done = engine::IfAlive(&me, [giveUp](Self& m) {
+                            auto done = engine::IfAlive(&me, [giveUp](FarmMain& m) {
                                 if (UICommonMessageWindow* box = MessageWindow()) box->Close();
                                 if (giveUp) {
                                     m.m_EraseVermin = 0;
@@ -510,7 +509,7 @@ void Self::StartEraseVermin() {
 
 // ---- modes
 
-void Self::Mode(eMode mode, eActID act) {
+void FarmMain::Mode(eMode mode, eActID act) {
     PlayerFarmInfo& farm = *m_FarmInfo;
     FarmUIMainMenu& menu = *m_UIMainMenu;
     switch (mode) {
@@ -557,7 +556,7 @@ void Self::Mode(eMode mode, eActID act) {
                     if (choice == static_cast<int>(eMode::Harvest)) {
                         m_ServerWaitNextState = eMode::None;
                         FarmTransactionManager::Instance().HarvestFarmPlant(
-                            m_FarmID, engine::IfAlive(this, &Self::ServerWait_Harvest));
+                            m_FarmID, engine::IfAlive(this, &FarmMain::ServerWait_Harvest));
                         m_ActMode.ChangeReq(eMode::ServerWait);
                     } else if (choice >= 0 && choice <= static_cast<int>(eMode::Exit)) {
                         m_ActMode.ChangeReq(static_cast<eMode>(choice));
@@ -622,7 +621,7 @@ void Self::Mode(eMode mode, eActID act) {
                 } else if (expansion->GetClickIdx() >= 0 && expansion->IsOK()) {
                     m_ServerWaitNextState = eMode::None;
                     FarmTransactionManager::Instance().ExpandFarmSize(
-                        m_FarmID, engine::IfAlive(this, &Self::ServerWait_Expand));
+                        m_FarmID, engine::IfAlive(this, &FarmMain::ServerWait_Expand));
                     m_ActMode.ChangeReq(eMode::ServerWait);
                     expansion->RemoveBackKey();
                 }
@@ -642,7 +641,7 @@ void Self::Mode(eMode mode, eActID act) {
         case eMode::Extermination:
             if (act == eActID::Init) {
                 FarmTransactionManager::Instance().ExterminateVermin(
-                    m_FarmID, engine::IfAlive(this, &Self::ExterminateVermin));
+                    m_FarmID, engine::IfAlive(this, &FarmMain::ExterminateVermin));
                 SEManager::Play("HOME_SEISAN_VERMIN_BREAK", false);
             } else if (act == eActID::Check) {
                 m_ActMode.ChangeReq(eMode::Main);

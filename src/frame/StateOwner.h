@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
+#include "engine/core/IfAlive.h"
+#include "engine/core/Object.h"
 #include "frame/FSM.h"
 #include "frame/Util.h"
 
@@ -41,6 +46,26 @@ public:
     bool IsState(const FSM::StateFunc& state) const { return AsDerived().stateMachine.Curr() == state; }
 
 protected:
+    // Closes the screen held in `field` and holds the state change under way until it is gone:
+    // once `close(screen, done)` calls back, the screen's object is destroyed and the field
+    // cleared. Without `close`, the screen's own Close(done) plays. No screen, no wait.
+    template <class T, class CloseFn>
+    void CloseAndWait(engine::Ref<T> Derived::*field, CloseFn close) {
+        Derived& d = AsDerived();
+        T* screen = (d.*field).Get();
+        if (!screen) return;
+        engine::Ref<Derived> self(&d);
+        d.changeStateTask.push_back([self, field] { return !self || !((*self.Get()).*field); });
+        close(*screen, std::function<void()>(engine::IfAlive(&d, [field](Derived& s) {
+            if (T* t = (s.*field).Get()) engine::Object::Destroy(t->gameObject());
+            s.*field = nullptr;
+        })));
+    }
+    template <class T>
+    void CloseAndWait(engine::Ref<T> Derived::*field) {
+        CloseAndWait(field, [](T& screen, std::function<void()> done) { screen.Close(std::move(done)); });
+    }
+
     // Cleared before the first state is entered: a first state that changes on in its Init keeps
     // that change.
     void InitStateMachines(FSM::StateFunc first) {

@@ -42,13 +42,19 @@ void BPRecoverController::ConfirmState(FSM::Case c) {
             OnComplete(eResult::Failure);
             return;
         }
-        using Self = BPRecoverController;
         VCMng::UseStoneBPRecover(
             m_UIRoot.Get(), row->productID, row->price,
             TextManager::GetText("HomeBPRecoverConfirmDialogMessageFormat"),
-            engine::IfAlive(this, [](Self& s) { s.SetStateFunc(s.State<&Self::RequestState>()); }), nullptr,
-            engine::IfAlive(this, [](Self& s) { s.SetStateFunc(s.State<&Self::StoneStoreState>()); }),
-            nullptr, engine::IfAlive(this, [](Self& s, bool paying) {
+            engine::IfAlive(this,
+                            [](BPRecoverController& s) {
+                                s.SetStateFunc(s.State<&BPRecoverController::RequestState>());
+                            }),
+            nullptr,
+            engine::IfAlive(this,
+                            [](BPRecoverController& s) {
+                                s.SetStateFunc(s.State<&BPRecoverController::StoneStoreState>());
+                            }),
+            nullptr, engine::IfAlive(this, [](BPRecoverController& s, bool paying) {
                 if (MonsterMenuBGController* header = s.m_MenuBGController.Get())
                     header->SetBackButtonEnabled(!paying);
             }));

@@ -5,8 +5,6 @@
 #include "title/UserAccountMenuController.h"
 #include "ui/UIController.h"
 
-using Self = HomeMainController;
-
 void HomeMainController::AccountMenuState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         CloseMenuBG();
@@ -15,9 +13,9 @@ void HomeMainController::AccountMenuState(FSM::Case c) {
             "Templates/Title/UserAccountMenu", canvas ? canvas->transform() : transform());
         m_AccountMenu = menu;
         menu->Init(engine::IfAlive(this,
-                                   [](Self& s) {
-                                       if (s.IsState<&Self::AccountMenuState>())
-                                           s.SetStateFunc(s.State<&Self::DefaultState>());
+                                   [](HomeMainController& s) {
+                                       if (s.IsState<&HomeMainController::AccountMenuState>())
+                                           s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
                                    }),
                    [] {
                        // As the other take-over roads do: the previous account's backups must

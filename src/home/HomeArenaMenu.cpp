@@ -17,8 +17,6 @@
 #include "ui/FeatureErrorDialog.h"
 #include "ui/SEManager.h"
 
-using Self = HomeMainController;
-
 ArenaMenuController* HomeMainController::GetArenaMenu() const {
     return arenaMenuController.Get();
 }
@@ -58,19 +56,20 @@ void HomeMainController::ArenaMenuState(FSM::Case c) {
         OpenMenuHeader();
         CloseMenuBG();
         OpenArenaMenu();
-        subStateMachine.ChangeState(State<&Self::ArenaMenuFadeInState>());
+        subStateMachine.ChangeState(State<&HomeMainController::ArenaMenuFadeInState>());
         return;
     }
     subStateMachine.ChangeStateImmediate(FSM::State_Default);
     ArenaTransactionManager::Instance().GetArenaEventState(
         openArenaEventMast->arenaEventID,
-        engine::IfAlive(this, [](Self& s, const GetArenaEventStateTransaction::Response& r) {
-            if (!s.IsState<&Self::ArenaMenuState>()) return;
+        engine::IfAlive(this, [](HomeMainController& s, const GetArenaEventStateTransaction::Response& r) {
+            if (!s.IsState<&HomeMainController::ArenaMenuState>()) return;
             if (r.Error != eNetworkError::Success) {
                 // No state, no menu: the player is told and the hub comes back.
-                feature_error::Show(AllText::CommonError_Network, engine::IfAlive(&s, [](Self& me) {
-                                        if (me.IsState<&Self::ArenaMenuState>())
-                                            me.SetStateFunc(me.State<&Self::DefaultState>());
+                feature_error::Show(AllText::CommonError_Network,
+                                    engine::IfAlive(&s, [](HomeMainController& me) {
+                                        if (me.IsState<&HomeMainController::ArenaMenuState>())
+                                            me.SetStateFunc(me.State<&HomeMainController::DefaultState>());
                                     }));
                 return;
             }
@@ -78,7 +77,7 @@ void HomeMainController::ArenaMenuState(FSM::Case c) {
             s.OpenMenuHeader();
             s.CloseMenuBG();
             s.OpenArenaMenu();
-            s.subStateMachine.ChangeState(s.State<&Self::ArenaMenuFadeInState>());
+            s.subStateMachine.ChangeState(s.State<&HomeMainController::ArenaMenuFadeInState>());
         }));
 }
 
@@ -100,9 +99,9 @@ void HomeMainController::OpenArenaMenu() {
     menu->SetMenuBGController(menuBGController.Get());
     menu->homeTopController = topController;
     menu->homeBottonController = bottomController;
-    menu->requestClose = engine::IfAlive(this, &Self::ArenaMenuCloseRequest);
-    menu->requestStartBattle = engine::IfAlive(this, [](Self& s) {
-        if (!s.IsState<&Self::ArenaMenuState>() || !s.openArenaEventMast) return;
+    menu->requestClose = engine::IfAlive(this, &HomeMainController::ArenaMenuCloseRequest);
+    menu->requestStartBattle = engine::IfAlive(this, [](HomeMainController& s) {
+        if (!s.IsState<&HomeMainController::ArenaMenuState>() || !s.openArenaEventMast) return;
         GlobalMgr::SetSceneParam(s.openArenaEventMast->arenaEventID);
         s.ChangeScene(GlobalMgr::eSceneID::ArenaBattle);
     });
@@ -113,7 +112,7 @@ void HomeMainController::OpenArenaMenu() {
 }
 
 void HomeMainController::ArenaMenuCloseRequest() {
-    if (!IsState<&Self::ArenaMenuState>()) return;
+    if (!IsState<&HomeMainController::ArenaMenuState>()) return;
     MenuCloseRequest();
 }
 

@@ -24,8 +24,6 @@
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 
-using Self = HomeMainController;
-
 bool HomeFeatureNewWorldOpen() {
     return WorldMapController::IsNewWorldOpen();
 }
@@ -33,33 +31,33 @@ bool HomeFeatureNewWorldOpen() {
 FSM::StateFunc HomeMainController::FeatureState(eHomeFeature feature) {
     switch (feature) {
         case eHomeFeature::None:
-            return State<&Self::DefaultState>();
+            return State<&HomeMainController::DefaultState>();
         case eHomeFeature::HomeMenu:
-            return State<&Self::HomeMenuState>();
+            return State<&HomeMainController::HomeMenuState>();
         case eHomeFeature::MenuItem:
-            return State<&Self::MenuItemState>();
+            return State<&HomeMainController::MenuItemState>();
         case eHomeFeature::Monster:
-            return State<&Self::MonsterMenuState>();
+            return State<&HomeMainController::MonsterMenuState>();
         case eHomeFeature::AccountMenu:
-            return State<&Self::AccountMenuState>();
+            return State<&HomeMainController::AccountMenuState>();
         case eHomeFeature::Quest:
-            return State<&Self::QuestMenuState>();
+            return State<&HomeMainController::QuestMenuState>();
         case eHomeFeature::WorldMap:
-            return State<&Self::WorldMapState>();
+            return State<&HomeMainController::WorldMapState>();
         case eHomeFeature::Shop:
-            return State<&Self::ShopMenuState>();
+            return State<&HomeMainController::ShopMenuState>();
         case eHomeFeature::Purchase:
-            return State<&Self::PurchaseShopState>();
+            return State<&HomeMainController::PurchaseShopState>();
         case eHomeFeature::Summon:
-            return State<&Self::SummonMenuState>();
+            return State<&HomeMainController::SummonMenuState>();
         case eHomeFeature::Farm:
-            return State<&Self::FarmMenuState>();
+            return State<&HomeMainController::FarmMenuState>();
         case eHomeFeature::Arena:
-            return State<&Self::ArenaMenuState>();
+            return State<&HomeMainController::ArenaMenuState>();
         case eHomeFeature::RaidBoss:
-            return State<&Self::RaidBossMenuState>();
+            return State<&HomeMainController::RaidBossMenuState>();
     }
-    return State<&Self::DefaultState>();
+    return State<&HomeMainController::DefaultState>();
 }
 
 // ---- entry handlers of the bars and the banners
@@ -80,19 +78,19 @@ void HomeMainController::OnTopRaidBossButtonClick() {
     if (IsIdle()) SetStateFunc(FeatureState(eHomeFeature::RaidBoss));
 }
 void HomeMainController::OnTopArenaButtonClick() {
-    if (IsArenaMenuOpen()) SetStateFunc(State<&Self::DefaultState>());
+    if (IsArenaMenuOpen()) SetStateFunc(State<&HomeMainController::DefaultState>());
     if (IsIdle()) SetStateFunc(FeatureState(eHomeFeature::Arena));
 }
 void HomeMainController::OnBottomQuestButtonClick() {
     if (!IsIdle()) {
-        SetStateFunc(State<&Self::DefaultState>());
+        SetStateFunc(State<&HomeMainController::DefaultState>());
         return;
     }
     SetStateFunc(FeatureState(eHomeFeature::Quest));
 }
 void HomeMainController::OnBottomMonsterButtonClick() {
     if (IsMonsterMenuOpen()) {
-        SetStateFunc(State<&Self::DefaultState>());
+        SetStateFunc(State<&HomeMainController::DefaultState>());
         return;
     }
     if (!IsChanging()) SetStateFunc(FeatureState(eHomeFeature::Monster));
@@ -208,35 +206,35 @@ void HomeMainController::OpenMonsterMenu() {
         monsterModelRoot->transform()->SetPosition(engine::Vector3(-1000.0f, 0.0f, 0.0f));
     }
     menu->modelRoot = monsterModelRoot->transform();
-    menu->requestFullScreen = engine::IfAlive(this, [](Self& s, bool full) {
+    menu->requestFullScreen = engine::IfAlive(this, [](HomeMainController& s, bool full) {
         s.SetTopMenuVisible(true);
         s.SetBottomMenuVisible(!full);
         s.SetMenuBGVisible(!full);
         s.SetMapViewVisible(!full);
     });
-    menu->requestAllScreen = engine::IfAlive(this, [](Self& s, bool all) {
+    menu->requestAllScreen = engine::IfAlive(this, [](HomeMainController& s, bool all) {
         s.SetTopMenuVisible(!all);
         s.SetBottomMenuVisible(!all);
         s.SetMenuBGVisible(!all);
         s.SetMapViewVisible(!all);
         s.SetMenuHeaderVisible(!all);
     });
-    menu->requestMissionUpdate = engine::IfAlive(this, &Self::UpdateHomeMissionData);
-    menu->onClose = engine::IfAlive(this, [](Self& s) {
-        if (!s.IsState<&Self::MonsterMenuState>()) return;
-        s.SetStateFunc(s.State<&Self::DefaultState>());
+    menu->requestMissionUpdate = engine::IfAlive(this, &HomeMainController::UpdateHomeMissionData);
+    menu->onClose = engine::IfAlive(this, [](HomeMainController& s) {
+        if (!s.IsState<&HomeMainController::MonsterMenuState>()) return;
+        s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
         SEManager::Play("COMMON_CANCEL", false);
     });
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::BackCloseMonsterMenu));
+    BackBtnMgr::Push(engine::IfAlive(this, &HomeMainController::BackCloseMonsterMenu));
 }
 
 void HomeMainController::BackCloseMonsterMenu() {
     MonsterMenuController* menu = monsterMenuController.Get();
-    if (!menu || !IsState<&Self::MonsterMenuState>()) return;
+    if (!menu || !IsState<&HomeMainController::MonsterMenuState>()) return;
     SEManager::Play("COMMON_CANCEL", false);
-    menu->Close(engine::IfAlive(this, [](Self& s) {
+    menu->Close(engine::IfAlive(this, [](HomeMainController& s) {
         BackBtnMgr::Pop();
-        s.SetStateFunc(s.State<&Self::DefaultState>());
+        s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
     }));
 }
 
@@ -254,7 +252,7 @@ void HomeMainController::CloseMonsterMenu() {
 // ---- the farm selection
 
 void HomeMainController::OnFarmSelectButtonClick(int farmID) {
-    if (!IsState<&Self::FarmMenuState>()) return;
+    if (!IsState<&HomeMainController::FarmMenuState>()) return;
     if (auto player = PlayerDataManager::Instance()->GetPlayerInfo()) player->farmID = farmID;
     ChangeScene(GlobalMgr::eSceneID::Farm);
 }
@@ -289,13 +287,13 @@ void HomeMainController::FarmMenuState(FSM::Case c) {
     engine::Transform* parent = uiRootNear ? uiRootNear->transform() : transform();
     engine::GameObject* go = engine::Template::Instantiate("Templates/Farm/FarmSelect", parent);
     if (!go) {
-        SetStateFunc(State<&Self::DefaultState>());
+        SetStateFunc(State<&HomeMainController::DefaultState>());
         return;
     }
     FarmSelectController* select = go->GetComponent<FarmSelectController>();
     if (!select) {
         engine::Object::Destroy(go);
-        SetStateFunc(State<&Self::DefaultState>());
+        SetStateFunc(State<&HomeMainController::DefaultState>());
         return;
     }
     if (!farmHome) farmHome = gameObject()->AddComponent<FarmHomeMain>();
@@ -307,18 +305,18 @@ void HomeMainController::FarmMenuState(FSM::Case c) {
         if (FarmHomeMain* home = farmHome.Get()) home->Recount(*player);
         select->UpdatePlayerFarmInfoList(player->farmList);
     }
-    select->farmSelectDelegate = engine::IfAlive(this, &Self::OnFarmSelectButtonClick);
-    select->requestClose = engine::IfAlive(this, [](Self& s) {
-        if (!s.IsState<&Self::FarmMenuState>()) return;
+    select->farmSelectDelegate = engine::IfAlive(this, &HomeMainController::OnFarmSelectButtonClick);
+    select->requestClose = engine::IfAlive(this, [](HomeMainController& s) {
+        if (!s.IsState<&HomeMainController::FarmMenuState>()) return;
         BackBtnMgr::Pop();
         SEManager::Play("COMMON_CANCEL", false);
-        s.SetStateFunc(s.State<&Self::DefaultState>());
+        s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
     });
     select->Open(nullptr);
-    BackBtnMgr::Push(engine::IfAlive(this, [](Self& s) {
-        if (!s.IsState<&Self::FarmMenuState>()) return;
+    BackBtnMgr::Push(engine::IfAlive(this, [](HomeMainController& s) {
+        if (!s.IsState<&HomeMainController::FarmMenuState>()) return;
         BackBtnMgr::Pop();
         SEManager::Play("COMMON_CANCEL", false);
-        s.SetStateFunc(s.State<&Self::DefaultState>());
+        s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
     }));
 }

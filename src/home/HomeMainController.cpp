@@ -29,8 +29,6 @@
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
 
-using Self = HomeMainController;
-
 void HomeMainController::Awake() {
     if (!s_Instance) s_Instance = this;
 }
@@ -45,7 +43,7 @@ void HomeMainController::Start() {
     SetUpTopBar();
     SetUpBottomBar();
     InitMapViewController();
-    InitStateMachines(State<&Self::TransactionWaitState>());
+    InitStateMachines(State<&HomeMainController::TransactionWaitState>());
     subStateMachine.Init(FSM::StateFunc(&FSM::State_Default));
     VCMng::ReqStone();
     RStoreMng::GetProductIDList();
@@ -86,7 +84,7 @@ void HomeMainController::AddCloseTask(engine::GameObject* closing) {
 
 void HomeMainController::ChangeScene(GlobalMgr::eSceneID id) {
     sceneID = id;
-    SetStateFunc(State<&Self::ChangeSceneState>());
+    SetStateFunc(State<&HomeMainController::ChangeSceneState>());
 }
 
 void HomeMainController::FadeIn() {
@@ -148,11 +146,12 @@ UICommonMessageWindow* HomeMainController::PersistentMessageWindow() const {
 // ---- the transaction-wait state
 
 void HomeMainController::RequestHomeMainInfo() {
-    HomeTransactionManager::Instance().GetHomeMainInfo(engine::IfAlive(this, &Self::OnHomeMainInfo));
+    HomeTransactionManager::Instance().GetHomeMainInfo(
+        engine::IfAlive(this, &HomeMainController::OnHomeMainInfo));
 }
 
 void HomeMainController::OnHomeMainInfo(const GetHomeMainInfoTransaction::Response& response) {
-    if (!IsState<&Self::TransactionWaitState>()) return;
+    if (!IsState<&HomeMainController::TransactionWaitState>()) return;
     if (response.Error != eNetworkError::Success) {
         ShowHomeMainInfoError(static_cast<int>(response.Error));
         return;
@@ -173,7 +172,7 @@ void HomeMainController::ShowHomeMainInfoError(int error) {
     UICommonMessageWindow* win = PersistentMessageWindow();
     if (!win) return;
     // The window is closed even when the hub has gone meanwhile.
-    auto answer = engine::IfAlive(this, [](Self& s, bool retry) {
+    auto answer = engine::IfAlive(this, [](HomeMainController& s, bool retry) {
         if (retry) {
             SEManager::Play("COMMON_OK", false);
             s.RequestHomeMainInfo();
@@ -213,7 +212,7 @@ void HomeMainController::TransactionWaitState(FSM::Case c) {
                     engine::Template::Instantiate(homeBannerPrefab, uiRootNear->transform());
                 homeBannerController = go ? go->GetComponent<HomeBannerController>() : nullptr;
                 if (HomeBannerController* banner = homeBannerController.Get()) {
-                    banner->Init(engine::IfAlive(this, &Self::SummonShopDirectJump));
+                    banner->Init(engine::IfAlive(this, &HomeMainController::SummonShopDirectJump));
                 }
                 SetBannerVisible(false);
             }
@@ -224,7 +223,7 @@ void HomeMainController::TransactionWaitState(FSM::Case c) {
             else if (param == static_cast<int>(eSceneParam::FARM))
                 SetStateFunc(FeatureState(eHomeFeature::Farm));
             else
-                SetStateFunc(State<&Self::EnterState>());
+                SetStateFunc(State<&HomeMainController::EnterState>());
             break;
         }
         case FSM::Case::Exit:
@@ -261,8 +260,8 @@ void HomeMainController::DefaultState(FSM::Case c) {
             SetBannerVisible(true);
             // A saved quest that no longer matches the quest data is dropped, with a word.
             if (!LocalBackup::QuestFile.QuestDataVerify())
-                SetStateFunc(State<&Self::QuestVerifyErrorState>());
-            BackBtnMgr::Push(engine::IfAlive(this, &Self::OnOnApplicationCloseWinow));
+                SetStateFunc(State<&HomeMainController::QuestVerifyErrorState>());
+            BackBtnMgr::Push(engine::IfAlive(this, &HomeMainController::OnOnApplicationCloseWinow));
             break;
         }
         case FSM::Case::Exec:
@@ -276,8 +275,8 @@ void HomeMainController::DefaultState(FSM::Case c) {
             SetTopMenuRaidBossButtonVisible(false);
             SetTopMenuArenaButtonVisible(false);
             SetTopMenuItemChangeButtonVisible(false);
-            if (!(nextState == State<&Self::HomeMenuState>()) &&
-                !(nextState == State<&Self::MenuItemState>())) {
+            if (!(nextState == State<&HomeMainController::HomeMenuState>()) &&
+                !(nextState == State<&HomeMainController::MenuItemState>())) {
                 SetTopMenuButtonVisible(false);
                 SetTopItemMenuButtonVisible(false);
                 SetTopPurchaseMenuButtonVisible(false);
@@ -302,7 +301,7 @@ void HomeMainController::ChangeSceneState(FSM::Case c) {
 }
 
 void HomeMainController::OnOnApplicationCloseWinow() {
-    if (IsIdle()) SetStateFunc(State<&Self::ApplicationCloseWindowState>());
+    if (IsIdle()) SetStateFunc(State<&HomeMainController::ApplicationCloseWindowState>());
 }
 
 void HomeMainController::ApplicationCloseWindowState(FSM::Case c) {
@@ -315,15 +314,15 @@ void HomeMainController::ApplicationCloseWindowState(FSM::Case c) {
     }
     UICommonMessageWindow* win = m_MsgWindow.Get();
     if (!win) {
-        SetStateFunc(State<&Self::DefaultState>());
+        SetStateFunc(State<&HomeMainController::DefaultState>());
         return;
     }
     win->Open_NoYes(TextManager::GetText(AllText::ApplicationCloseText), UICommonMessageWindow::Size::LINE2,
                     engine::IfAlive(this,
-                                    [](Self& s, bool yes) {
+                                    [](HomeMainController& s, bool yes) {
                                         if (yes) GlobalMgr::QuitApplication();
                                         if (UICommonMessageWindow* w = s.m_MsgWindow.Get()) w->Close();
-                                        s.SetStateFunc(s.State<&Self::DefaultState>());
+                                        s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
                                     }),
                     TextManager::GetText(AllText::CommonYes), TextManager::GetText(AllText::CommonNo));
 }

@@ -19,19 +19,17 @@
 #include "ui/SEManager.h"
 #include "ui/UICommonMessageWindow.h"
 
-using Self = HomeMainController;
-
 void HomeMainController::InitInformationState() {
     informationStateFuncQueue = {};
     if (LoginBonusDataManager::Instance()->Info())
-        informationStateFuncQueue.push(State<&Self::LoginBonusState>());
+        informationStateFuncQueue.push(State<&HomeMainController::LoginBonusState>());
     if (HomeFeatureNewWorldOpen()) informationStateFuncQueue.push(FeatureState(eHomeFeature::WorldMap));
-    if (m_ReviewReq) informationStateFuncQueue.push(State<&Self::ReviewRequestState>());
+    if (m_ReviewReq) informationStateFuncQueue.push(State<&HomeMainController::ReviewRequestState>());
     if (m_UserAccountMenuReq) informationStateFuncQueue.push(FeatureState(eHomeFeature::AccountMenu));
 }
 
 FSM::StateFunc HomeMainController::GetNextInformationState() {
-    if (informationStateFuncQueue.empty()) return State<&Self::DefaultState>();
+    if (informationStateFuncQueue.empty()) return State<&HomeMainController::DefaultState>();
     FSM::StateFunc next = informationStateFuncQueue.front();
     informationStateFuncQueue.pop();
     return next;
@@ -59,7 +57,7 @@ void HomeMainController::LoginBonusState(FSM::Case c) {
             LoginBonusController* bonus = loginBonusController.Get();
             // A login bonus that could not be made counts as shown.
             if (!bonus || bonus->isClose()) {
-                SetStateFunc(State<&Self::HomeNewsState>());
+                SetStateFunc(State<&HomeMainController::HomeNewsState>());
                 UpdateMenuBadgeCount_Present();
             }
             break;
@@ -75,8 +73,8 @@ void HomeMainController::OpenNewsPage(const std::string& url) {
     engine::Transform* parent = uiRootNear ? uiRootNear->transform() : transform();
     m_NewsPage = HomeWebViewPage::Make(parent);
     BackBtnMgr::Push(engine::IfAlive(m_NewsPage.Get(), &WebViewController::OnCloseButtonClick));
-    HomeWebViewPage::Open(m_NewsPage.Get(), url, engine::IfAlive(this, [](Self& s) {
-                              if (!s.IsState<&Self::HomeNewsState>()) return;
+    HomeWebViewPage::Open(m_NewsPage.Get(), url, engine::IfAlive(this, [](HomeMainController& s) {
+                              if (!s.IsState<&HomeMainController::HomeNewsState>()) return;
                               s.CloseNewsPage();
                               s.SetStateFunc(s.GetNextInformationState());
                           }));
@@ -123,11 +121,12 @@ void HomeMainController::QuestVerifyErrorState(FSM::Case c) {
     LocalBackup::Save();
     UICommonMessageWindow* win = PersistentMessageWindow();
     if (!win) {
-        SetStateFunc(State<&Self::DefaultState>());
+        SetStateFunc(State<&HomeMainController::DefaultState>());
         return;
     }
     // The window is closed even when the hub has gone meanwhile.
-    auto toIdle = engine::IfAlive(this, [](Self& s) { s.SetStateFunc(s.State<&Self::DefaultState>()); });
+    auto toIdle = engine::IfAlive(
+        this, [](HomeMainController& s) { s.SetStateFunc(s.State<&HomeMainController::DefaultState>()); });
     engine::Ref<UICommonMessageWindow> winRef(win);
     win->Open_OK(TextManager::GetText(AllText::ErrorResumeQuestDataVerify),
                  UICommonMessageWindow::Size::LINE4, [toIdle, winRef] {

@@ -20,8 +20,6 @@
 #include "ui/SEManager.h"
 #include "ui/UIFactory.h"
 
-using Self = HomeMainController;
-
 namespace {
 
 // The area number (1 to 4) of a quest within its world, 0 when it is in none of them.

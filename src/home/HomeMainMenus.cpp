@@ -9,8 +9,6 @@
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 
-using Self = HomeMainController;
-
 HomeMenuController* HomeMainController::GetHomeMenu() const {
     return homeMenuController.Get();
 }
@@ -19,7 +17,7 @@ HomeMenuItemController* HomeMainController::GetMenuItem() const {
 }
 
 void HomeMainController::MenuCloseRequest() {
-    SetStateFunc(State<&Self::DefaultState>());
+    SetStateFunc(State<&HomeMainController::DefaultState>());
     BackBtnMgr::Pop();
     SEManager::Play("COMMON_CANCEL", false);
 }
@@ -29,13 +27,14 @@ void HomeMainController::OpenHomeMenu() {
     engine::Transform* parent = uiRootNear ? uiRootNear->transform() : transform();
     engine::GameObject* go = engine::GameObject::Create("HomeMenu", parent);
     homeMenuController = go->AddComponent<HomeMenuController>();
-    homeMenuController->requestClose = engine::IfAlive(this, [](Self& s) {
-        if (!s.IsState<&Self::HomeMenuState>()) return;
+    homeMenuController->requestClose = engine::IfAlive(this, [](HomeMainController& s) {
+        if (!s.IsState<&HomeMainController::HomeMenuState>()) return;
         s.UpdateMenuBadgeCount_Present();
         s.UpdateMenuBadgeCount_Friend();
         s.MenuCloseRequest();
     });
-    homeMenuController->requestAchieveMission = engine::IfAlive(this, &Self::OnRequestAchieveMission);
+    homeMenuController->requestAchieveMission =
+        engine::IfAlive(this, &HomeMainController::OnRequestAchieveMission);
     homeMenuController->Init(&HomeMissionData::Home());
     // The menu pushed its own close on the back-key stack.
 }
@@ -56,7 +55,7 @@ void HomeMainController::HomeMenuState(FSM::Case c) {
         case FSM::Case::Init:
             CloseMenuBG();
             OpenHomeMenu();
-            subStateMachine.ChangeStateImmediate(State<&Self::HomeMenuDefaultState>());
+            subStateMachine.ChangeStateImmediate(State<&HomeMainController::HomeMenuDefaultState>());
             break;
         case FSM::Case::Exec:
             subStateMachine.Update();
@@ -75,8 +74,8 @@ void HomeMainController::OpenMenuItem() {
     engine::Transform* parent = uiRootNear ? uiRootNear->transform() : transform();
     engine::GameObject* go = engine::GameObject::Create("HomeMenuItem", parent);
     homeMenuItemController = go->AddComponent<HomeMenuItemController>();
-    auto close = engine::IfAlive(this, [](Self& s) {
-        if (s.IsState<&Self::MenuItemState>()) s.MenuCloseRequest();
+    auto close = engine::IfAlive(this, [](HomeMainController& s) {
+        if (s.IsState<&HomeMainController::MenuItemState>()) s.MenuCloseRequest();
     });
     homeMenuItemController->requestClose = close;
     BackBtnMgr::Push(close);

@@ -13,7 +13,6 @@
 #include "social/MissionTransactionManager.h"
 #include "ui/UICommonMessageWindow.h"
 
-using Self = HomeMainController;
 using Size = UICommonMessageWindow::Size;
 
 namespace {
@@ -30,21 +29,21 @@ void CloseDialog(const engine::Ref<UICommonMessageWindow>& dialog) {
 
 void HomeMainController::OnRequestAchieveMission(int missionID) {
     // A second tap while a request runs finds the sub machine busy.
-    if (!(subStateMachine.Curr() == State<&Self::HomeMenuDefaultState>())) return;
+    if (!(subStateMachine.Curr() == State<&HomeMainController::HomeMenuDefaultState>())) return;
     targetMissionID = missionID;
-    subStateMachine.ChangeState(State<&Self::HomeMenuAchieveMissionState>());
+    subStateMachine.ChangeState(State<&HomeMainController::HomeMenuAchieveMissionState>());
 }
 
 void HomeMainController::HomeMenuAchieveMissionState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     MissionTransactionManager::Instance().AchieveMission(
         targetMissionID,
-        engine::IfAlive(this, [](Self& s, const AchieveMissionTransaction::Response& response) {
+        engine::IfAlive(this, [](HomeMainController& s, const AchieveMissionTransaction::Response& response) {
             if (response.Error == eNetworkError::Success)
                 if (UICommonMessageWindow* win = quest_select::MakeCanvasWindow()) {
                     s.m_MissionRewardDialog = win;
                     win->Open_OK(TextManager::GetText(AllText::HomeMenuMissionReceiveRewardDialogMessage),
-                                 Size::LINE4, engine::IfAlive(&s, [](Self& t) {
+                                 Size::LINE4, engine::IfAlive(&s, [](HomeMainController& t) {
                                      t.UpdateHomeMissionData();
                                      if (HomeMenuController* menu = t.homeMenuController.Get())
                                          menu->UpdateMissionData(&HomeMissionData::Home());
@@ -54,8 +53,8 @@ void HomeMainController::HomeMenuAchieveMissionState(FSM::Case c) {
                                  }));
                 }
             // The home menu may have closed meanwhile; its exit has reset the sub machine then.
-            if (s.subStateMachine.Curr() == s.State<&Self::HomeMenuAchieveMissionState>())
-                s.subStateMachine.ChangeState(s.State<&Self::HomeMenuDefaultState>());
+            if (s.subStateMachine.Curr() == s.State<&HomeMainController::HomeMenuAchieveMissionState>())
+                s.subStateMachine.ChangeState(s.State<&HomeMainController::HomeMenuDefaultState>());
         }));
 }
 
@@ -84,7 +83,7 @@ void HomeMainController::ShowNewMissionDialog() {
     m_NewMissionDialog = win;
     win->Open_OK(
         TextManager::GetText(AllText::HomeMenuMissionOpenDialogMessage), Size::LINE2,
-        engine::IfAlive(this, [](Self& s) {
+        engine::IfAlive(this, [](HomeMainController& s) {
             if (const auto& list = HomeMissionData::Home().challengingMissionDataList())
                 for (const auto& entry : *list)
                     if (entry.missionMast())

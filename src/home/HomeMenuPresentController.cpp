@@ -28,7 +28,6 @@
 #include "ui/UISetupObject.h"
 
 using Size = UICommonMessageWindow::Size;
-using Self = HomeMenuPresentController;
 
 namespace {
 
@@ -46,8 +45,8 @@ void HomeMenuPresentController::Init(engine::GameObject* textRoot, int, UIPopupW
     m_Stacker = stacker;
     m_PresentTextRoot = textRoot;
     m_PresentBoxInfoList.clear();
-    PresentBoxTransactionManager::Instance().GetPresentBoxInfo(
-        engine::IfAlive(this, [](Self& s, const GetPresentBoxInfoTransaction::Response& response) {
+    PresentBoxTransactionManager::Instance().GetPresentBoxInfo(engine::IfAlive(
+        this, [](HomeMenuPresentController& s, const GetPresentBoxInfoTransaction::Response& response) {
             if (s.m_IsClosed) return;
             // A failed request carries no list: the player is told, nothing opens, and the screen
             // goes so that the home menu can make it again.
@@ -76,8 +75,8 @@ void HomeMenuPresentController::Open() {
     if (!window) return;
     m_SetupWindow = window->GetComponent<UISetupObject>();
     if (UISetupObject* setup = m_SetupWindow.Get())
-        setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClick));
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClose));
+        setup->SetOnClick_Button(engine::IfAlive(this, &HomeMenuPresentController::OnClick));
+    BackBtnMgr::Push(engine::IfAlive(this, &HomeMenuPresentController::OnClose));
     if (engine::GameObject* msg = engine::Template::Instantiate(prefCommonMsg, transform()))
         m_CommonMsg = msg->GetComponent<UICommonMessageWindow>();
     if (engine::GameObject* list = ListRoot()) {
@@ -133,12 +132,13 @@ void HomeMenuPresentController::UpdateList() {
         engine::Ref<engine::GameObject> entry(item);
         if (auto* button = item->GetComponentInChildren<engine::Button>(true)) {
             button->onClick.RemoveAllListeners();
-            button->onClick.AddListener(engine::IfAlive(this, [entry, presentID](Self& s) {
-                engine::GameObject* e = entry.Get();
-                if (!e) return;
-                s.OnClick_ItemList(HomeWindowUtil::GetText(e, "list/Text_01"),
-                                   HomeWindowUtil::GetText(e, "list/Text_03"), presentID);
-            }));
+            button->onClick.AddListener(
+                engine::IfAlive(this, [entry, presentID](HomeMenuPresentController& s) {
+                    engine::GameObject* e = entry.Get();
+                    if (!e) return;
+                    s.OnClick_ItemList(HomeWindowUtil::GetText(e, "list/Text_01"),
+                                       HomeWindowUtil::GetText(e, "list/Text_03"), presentID);
+                }));
         }
     }
 }
@@ -200,7 +200,8 @@ void HomeMenuPresentController::ConfirmReceive(const std::string& message, std::
     UICommonMessageWindow* msg = m_CommonMsg.Get();
     if (!msg) return;
     m_IsProcessing = true;
-    msg->Open_NoYes(message, Size::LINE2, engine::IfAlive(this, [ids = std::move(ids)](Self& s, bool yes) {
+    msg->Open_NoYes(message, Size::LINE2,
+                    engine::IfAlive(this, [ids = std::move(ids)](HomeMenuPresentController& s, bool yes) {
                         if (UICommonMessageWindow* m = s.m_CommonMsg.Get()) m->Close();
                         if (!yes) {
                             s.m_ReceivePresentResponse.reset();
@@ -210,7 +211,7 @@ void HomeMenuPresentController::ConfirmReceive(const std::string& message, std::
                         BackBtnMgr::SetKeyEnable(false);
                         // The back key comes back even when the screen has gone meanwhile.
                         PresentBoxTransactionManager::Instance().ReceivePresent(
-                            ids, [post = engine::IfAlive(&s, &Self::PostReceivePresent)](
+                            ids, [post = engine::IfAlive(&s, &HomeMenuPresentController::PostReceivePresent)](
                                      const ReceivePresentTransaction::Response& response) {
                                 BackBtnMgr::SetKeyEnable(true);
                                 post(response);
@@ -229,7 +230,7 @@ void HomeMenuPresentController::PostReceivePresent(const ReceivePresentTransacti
             return;
         }
         msg->Open_OK(TextManager::GetText(AllText::CommonError_Network), Size::LINE2,
-                     engine::IfAlive(this, [](Self& s) {
+                     engine::IfAlive(this, [](HomeMenuPresentController& s) {
                          if (UICommonMessageWindow* m = s.m_CommonMsg.Get()) m->Close();
                          s.m_IsProcessing = false;
                      }));
@@ -259,7 +260,7 @@ void HomeMenuPresentController::CheckReceivePresent() {
         return;
     }
     msg->Open_OK(TextManager::GetText("HomeMenuPresentReceiveResult"), Size::LINE2,
-                 engine::IfAlive(this, [](Self& s) {
+                 engine::IfAlive(this, [](HomeMenuPresentController& s) {
                      if (UICommonMessageWindow* m = s.m_CommonMsg.Get()) m->Close();
                      s.UpdateList();
                      s.CheckUnreceivedItem();
@@ -273,7 +274,7 @@ void HomeMenuPresentController::CheckUnreceivedItem() {
         return;
     }
     msg->Open_OK(TextManager::GetText("HomeMenuPresentReceiveItemError"), Size::LINE2,
-                 engine::IfAlive(this, [](Self& s) {
+                 engine::IfAlive(this, [](HomeMenuPresentController& s) {
                      if (UICommonMessageWindow* m = s.m_CommonMsg.Get()) m->Close();
                      s.CheckUnreceivedMonster();
                  }));
@@ -286,7 +287,7 @@ void HomeMenuPresentController::CheckUnreceivedMonster() {
         return;
     }
     msg->Open_OK(TextManager::GetText("HomeMenuPresentReceiveMonsterError"), Size::LINE2,
-                 engine::IfAlive(this, [](Self& s) {
+                 engine::IfAlive(this, [](HomeMenuPresentController& s) {
                      if (UICommonMessageWindow* m = s.m_CommonMsg.Get()) m->Close();
                      s.FinishReport();
                  }));

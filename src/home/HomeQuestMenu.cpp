@@ -21,26 +21,24 @@
 #include "ui/SEManager.h"
 #include "ui/UICommonMessageWindow.h"
 
-using Self = HomeMainController;
-
 namespace {
 constexpr const char* kQuestMenuPrefab = "Templates/Quest/Select/QuestMenu";
 constexpr const char* kWorldMapPrefab = "Templates/Quest/Select/WorldMap";
 }  // namespace
 
-QuestMenuController* Self::GetQuestMenu() const {
+QuestMenuController* HomeMainController::GetQuestMenu() const {
     return questMenuController.Get();
 }
-bool Self::IsQuestMenuOpen() const {
+bool HomeMainController::IsQuestMenuOpen() const {
     return static_cast<bool>(questMenuController);
 }
-WorldMapController* Self::GetWorldMap() const {
+WorldMapController* HomeMainController::GetWorldMap() const {
     return worldMapController.Get();
 }
 
 // ---- the quest menu
 
-void Self::QuestMenuState(FSM::Case c) {
+void HomeMainController::QuestMenuState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init:
             OpenMenuHeader();
@@ -59,7 +57,7 @@ void Self::QuestMenuState(FSM::Case c) {
     }
 }
 
-void Self::OpenQuestMenu() {
+void HomeMainController::OpenQuestMenu() {
     RegisterQuestSelectComponents();
     if (questMenuController) return;
     engine::Transform* parent = uiRootFar ? uiRootFar->transform() : transform();
@@ -71,16 +69,16 @@ void Self::OpenQuestMenu() {
     menu->menuBGController = menuBGController;
     menu->homeTopController = topController;
     menu->homeBottonController = bottomController;
-    menu->requestClose = engine::IfAlive(this, [](Self& s) {
-        if (s.IsState<&Self::QuestMenuState>()) s.MenuCloseRequest();
+    menu->requestClose = engine::IfAlive(this, [](HomeMainController& s) {
+        if (s.IsState<&HomeMainController::QuestMenuState>()) s.MenuCloseRequest();
     });
-    menu->onSelectDelegate = engine::IfAlive(
-        this, [](Self& s, int questID, int partyIndex, std::shared_ptr<PlayerQuestSupporterInfo> supporter) {
-            s.OnQuestSelect(questID, partyIndex, std::move(supporter));
-        });
+    menu->onSelectDelegate = engine::IfAlive(this, [](HomeMainController& s, int questID, int partyIndex,
+                                                      std::shared_ptr<PlayerQuestSupporterInfo> supporter) {
+        s.OnQuestSelect(questID, partyIndex, std::move(supporter));
+    });
 }
 
-void Self::CloseQuestMenu() {
+void HomeMainController::CloseQuestMenu() {
     QuestMenuController* menu = questMenuController.Get();
     if (!menu) return;
     engine::Ref<engine::GameObject> obj(menu->gameObject());
@@ -91,9 +89,10 @@ void Self::CloseQuestMenu() {
     AddCloseTask(obj.Get());
 }
 
-void Self::OnQuestSelect(int questID, int partyIndex,
-                         std::shared_ptr<PlayerQuestSupporterInfo> supporterInfo) {
-    if (!IsState<&Self::QuestMenuState>() || subStateMachine.Curr() != FSM::StateFunc(&FSM::State_Default))
+void HomeMainController::OnQuestSelect(int questID, int partyIndex,
+                                       std::shared_ptr<PlayerQuestSupporterInfo> supporterInfo) {
+    if (!IsState<&HomeMainController::QuestMenuState>() ||
+        subStateMachine.Curr() != FSM::StateFunc(&FSM::State_Default))
         return;
     const auto& player = PlayerDataManager::Instance()->GetPlayerInfo();
     auto quest = QuestLogic::GetQuestMasterInfo(questID);
@@ -116,20 +115,21 @@ void Self::OnQuestSelect(int questID, int partyIndex,
     selectedQuestID = questID;
     selectedPartyIndex = partyIndex;
     selectedSupporterInfo = std::move(supporterInfo);
-    subStateMachine.ChangeStateImmediate(State<&Self::QuestMenuQuestStartState>());
+    subStateMachine.ChangeStateImmediate(State<&HomeMainController::QuestMenuQuestStartState>());
 }
 
-void Self::QuestMenuQuestStartState(FSM::Case c) {
+void HomeMainController::QuestMenuQuestStartState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     const auto& player = PlayerDataManager::Instance()->GetPlayerInfo();
     if (!player) return;
     QuestTransactionManager::Instance().StartQuest(
         player->worldID, player->areaID, selectedQuestID, player->difficulty, selectedPartyIndex,
-        selectedSupporterInfo,
-        engine::IfAlive(this, [](Self& s, const StartQuestResponse& r) { s.delegateQuestStart(r); }));
+        selectedSupporterInfo, engine::IfAlive(this, [](HomeMainController& s, const StartQuestResponse& r) {
+            s.delegateQuestStart(r);
+        }));
 }
 
-void Self::delegateQuestStart(const StartQuestResponse& response) {
+void HomeMainController::delegateQuestStart(const StartQuestResponse& response) {
     using eResult = StartQuestResponse::eResult;
     if (response.Error == eNetworkError::Success && response.result == eResult::Success) {
         ChangeScene(GlobalMgr::eSceneID::Quest);
@@ -151,31 +151,31 @@ void Self::delegateQuestStart(const StartQuestResponse& response) {
     }
     UICommonMessageWindow* win = PersistentMessageWindow();
     if (!win) {
-        SetStateFunc(State<&Self::DefaultState>());
+        SetStateFunc(State<&HomeMainController::DefaultState>());
         return;
     }
     engine::Ref<UICommonMessageWindow> ref(win);
     win->Open_OK(TextManager::GetText(key), UICommonMessageWindow::Size::LINE2,
-                 engine::IfAlive(this, [ref](Self& s) {
+                 engine::IfAlive(this, [ref](HomeMainController& s) {
                      if (UICommonMessageWindow* w = ref.Get()) w->Close();
-                     s.SetStateFunc(s.State<&Self::DefaultState>());
+                     s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
                  }));
 }
 
 // ---- the world map
 
-void Self::WorldMapState(FSM::Case c) {
+void HomeMainController::WorldMapState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         CloseMenuBG();
         CloseMenuHeader();
         OpenWorldMap();
     } else if (c == FSM::Case::Exit) {
         CloseWorldMap();
-        if (!(nextState == State<&Self::DefaultState>())) SetMapCloudVisible(false);
+        if (!(nextState == State<&HomeMainController::DefaultState>())) SetMapCloudVisible(false);
     }
 }
 
-void Self::OpenWorldMap() {
+void HomeMainController::OpenWorldMap() {
     RegisterQuestSelectComponents();
     if (worldMapController) return;
     engine::Transform* parent = uiRootNear ? uiRootNear->transform() : transform();
@@ -183,33 +183,33 @@ void Self::OpenWorldMap() {
     WorldMapController* map = go ? go->GetComponent<WorldMapController>() : nullptr;
     if (!map) return;
     worldMapController = map;
-    map->requestClose = engine::IfAlive(this, [](Self& s) {
-        if (!s.IsState<&Self::WorldMapState>()) return;
+    map->requestClose = engine::IfAlive(this, [](HomeMainController& s) {
+        if (!s.IsState<&HomeMainController::WorldMapState>()) return;
         s.SetStateFunc(s.GetNextInformationState());
         if (s.m_WorldMapBackFlag) {
             SEManager::Play("COMMON_CANCEL", false);
             s.m_WorldMapBackFlag = false;
         }
     });
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::WorldMapBack));
+    BackBtnMgr::Push(engine::IfAlive(this, &HomeMainController::WorldMapBack));
     SetTopMenuVisible(false);
     SetBottomMenuVisible(false);
 }
 
-void Self::WorldMapBack() {
+void HomeMainController::WorldMapBack() {
     WorldMapController* map = worldMapController.Get();
-    if (!map || !IsState<&Self::WorldMapState>()) return;
+    if (!map || !IsState<&HomeMainController::WorldMapState>()) return;
     m_WorldMapBackFlag = true;
     if (map->requestClose) map->requestClose();
 }
 
-void Self::CloseWorldMap() {
+void HomeMainController::CloseWorldMap() {
     WorldMapController* map = worldMapController.Get();
     if (!map) return;
     engine::Ref<engine::GameObject> obj(map->gameObject());
     engine::Ref<WorldMapController> ref(map);
     worldMapController = nullptr;
-    map->Close(engine::IfAlive(this, [obj, ref](Self& s) {
+    map->Close(engine::IfAlive(this, [obj, ref](HomeMainController& s) {
         if (WorldMapController* m = ref.Get())
             if (m->IsNewWorldSelect()) {
                 s.DestroyMapViewController();

@@ -12,8 +12,6 @@
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 
-using Self = HomeMainController;
-
 RaidBossMenuController* HomeMainController::GetRaidBossMenu() const {
     return raidBossMenuController.Get();
 }
@@ -42,10 +40,11 @@ void HomeMainController::RaidBossMenuState(FSM::Case c) {
     menu->SetMenuBGController(menuBGController.Get());
     menu->homeTopController = topController;
     menu->homeBottonController = bottomController;
-    menu->requestClose = engine::IfAlive(this, [](Self& s) {
-        if (s.IsState<&Self::RaidBossMenuState>()) s.SetStateFunc(s.State<&Self::DefaultState>());
+    menu->requestClose = engine::IfAlive(this, [](HomeMainController& s) {
+        if (s.IsState<&HomeMainController::RaidBossMenuState>())
+            s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
     });
-    menu->Open(engine::IfAlive(this, &Self::OnRaidBossSortie));
+    menu->Open(engine::IfAlive(this, &HomeMainController::OnRaidBossSortie));
 }
 
 void HomeMainController::CloseRaidBossMenu() {
@@ -61,7 +60,7 @@ void HomeMainController::CloseRaidBossMenu() {
 void HomeMainController::OnRaidBossSortie(
     int encounter_list_idx, std::shared_ptr<PlayerQuestSupporterInfo> supporter_info,
     const GetRaidBossBattleInfoTransaction::Response& raidboss_response) {
-    if (!IsState<&Self::RaidBossMenuState>() || m_RaidBossStarting) return;
+    if (!IsState<&HomeMainController::RaidBossMenuState>() || m_RaidBossStarting) return;
     const auto& list = raidboss_response.raidBossEncounterInfoList;
     if (!list || encounter_list_idx < 0 || encounter_list_idx >= static_cast<int>(list->size())) return;
     const auto& info = (*list)[static_cast<size_t>(encounter_list_idx)];
@@ -69,7 +68,7 @@ void HomeMainController::OnRaidBossSortie(
     CloseRaidBossMenu();
     RaidBossTransactionManager::Instance().StartRaidBossBattle(
         info.encounterUserID, info.playerRaidBossID, std::move(supporter_info),
-        engine::IfAlive(this, [](Self& s, const StartRaidBossBattleTransaction::Response& r) {
+        engine::IfAlive(this, [](HomeMainController& s, const StartRaidBossBattleTransaction::Response& r) {
             using eResult = StartRaidBossBattleTransaction::Response::eResult;
             if (r.Error == eNetworkError::Success && r.result == eResult::Success) {
                 s.ChangeScene(GlobalMgr::eSceneID::RaidBossBattle);
@@ -81,9 +80,9 @@ void HomeMainController::OnRaidBossSortie(
                 if (r.result == eResult::InvalidSupporter) key = "HomeQuestSupportMonsterErrorDialogMessage";
                 if (r.result == eResult::BattleFinished) key = "RaidBossMenu_BattleFinishedErrorMessage";
             }
-            auto toIdle = [](Self& me) {
+            auto toIdle = [](HomeMainController& me) {
                 me.m_RaidBossStarting = false;
-                me.SetStateFunc(me.State<&Self::DefaultState>());
+                me.SetStateFunc(me.State<&HomeMainController::DefaultState>());
             };
             engine::GameObject* go = UIController::GetMsgWinObject();
             UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
@@ -93,7 +92,7 @@ void HomeMainController::OnRaidBossSortie(
             }
             engine::Ref<UICommonMessageWindow> ref(win);
             win->Open_OK(TextManager::GetText(key), UICommonMessageWindow::Size::LINE2,
-                         engine::IfAlive(&s, [ref, toIdle](Self& me) {
+                         engine::IfAlive(&s, [ref, toIdle](HomeMainController& me) {
                              if (UICommonMessageWindow* w = ref.Get()) w->Close();
                              toIdle(me);
                          }));

@@ -9,8 +9,6 @@
 #include "shop/ShopComponents.h"
 #include "shop/ShopMenuController.h"
 
-using Self = HomeMainController;
-
 ShopMenuController* HomeMainController::GetShopMenu() const {
     return shopMenuController.Get();
 }
@@ -51,11 +49,12 @@ void HomeMainController::OpenShopMenu(bool directPurchase) {
     menu->uiRootFar = menu->gameObject();
     menu->homeTopController = topController;
     menu->homeBottomController = bottomController;
-    menu->setBottomMenuVisible = engine::IfAlive(this, &Self::SetBottomMenuVisible);
-    menu->setAllMenuVisible = engine::IfAlive(this, &Self::SetAllMenuVisible);
-    menu->requestClose = engine::IfAlive(this, [](Self& s) {
-        if (s.IsState<&Self::ShopMenuState>() || s.IsState<&Self::PurchaseShopState>())
-            s.SetStateFunc(s.State<&Self::DefaultState>());
+    menu->setBottomMenuVisible = engine::IfAlive(this, &HomeMainController::SetBottomMenuVisible);
+    menu->setAllMenuVisible = engine::IfAlive(this, &HomeMainController::SetAllMenuVisible);
+    menu->requestClose = engine::IfAlive(this, [](HomeMainController& s) {
+        if (s.IsState<&HomeMainController::ShopMenuState>() ||
+            s.IsState<&HomeMainController::PurchaseShopState>())
+            s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
     });
     if (directPurchase)
         menu->OpenPurchase();

@@ -19,8 +19,6 @@
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 
-using Self = HomeMainController;
-
 SummonMenuController* HomeMainController::GetSummonMenu() const {
     return summonMenuController.Get();
 }
@@ -29,8 +27,8 @@ SummonMenuController* HomeMainController::GetSummonMenu() const {
 void HomeMainController::SummonMenuState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         SummonTransactionManager::Instance().GetSummonMast(
-            engine::IfAlive(this, [](Self& s, const SummonMastResponse& r) {
-                if (!s.IsState<&Self::SummonMenuState>()) return;
+            engine::IfAlive(this, [](HomeMainController& s, const SummonMastResponse& r) {
+                if (!s.IsState<&HomeMainController::SummonMenuState>()) return;
                 int shopID = -1;
                 bool open = true;
                 if (s.summonDirectJump != -1) {
@@ -57,8 +55,9 @@ void HomeMainController::SummonMenuState(FSM::Case c) {
 
 void HomeMainController::OnSummonMastResponse(bool accepted, bool directJumpOpen, int summonShopID) {
     summonDirectJump = -1;
-    auto backToIdle = engine::IfAlive(this, [](Self& s) {
-        if (s.IsState<&Self::SummonMenuState>()) s.SetStateFunc(s.State<&Self::DefaultState>());
+    auto backToIdle = engine::IfAlive(this, [](HomeMainController& s) {
+        if (s.IsState<&HomeMainController::SummonMenuState>())
+            s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
     });
     if (!accepted) {
         // Without the summon masters there is nothing to offer: the player is told, then the hub.
@@ -98,17 +97,17 @@ void HomeMainController::OnSummonMastResponse(bool accepted, bool directJumpOpen
     menu->homeTopController = topController;
     menu->homeBottomController = bottomController;
     menu->requestHideBottomMenu =
-        engine::IfAlive(this, [](Self& s, bool hide) { s.SetBottomMenuVisible(!hide); });
-    menu->requestHideAll = engine::IfAlive(this, [](Self& s, bool hide) {
+        engine::IfAlive(this, [](HomeMainController& s, bool hide) { s.SetBottomMenuVisible(!hide); });
+    menu->requestHideAll = engine::IfAlive(this, [](HomeMainController& s, bool hide) {
         s.SetAllMenuVisible(!hide);
         if (MonsterMenuBGController* header = s.menuBGController.Get())
             header->gameObject()->SetActive(!hide);
     });
-    menu->requestClose = engine::IfAlive(this, [](Self& s) {
-        if (!s.IsState<&Self::SummonMenuState>() || s.IsChanging()) return;
+    menu->requestClose = engine::IfAlive(this, [](HomeMainController& s) {
+        if (!s.IsState<&HomeMainController::SummonMenuState>() || s.IsChanging()) return;
         BackBtnMgr::Pop();
         SEManager::Play("COMMON_CANCEL", false);
-        s.SetStateFunc(s.State<&Self::DefaultState>());
+        s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
     });
     menu->DirectJump(summonShopID);
     BackBtnMgr::Push(menu->requestClose);

@@ -141,10 +141,12 @@ void DoravazUzuroMemberSelectConfirmController::Awake() {
     m_InfoChangeButton = Part<engine::Button>(go, "infoChangeButton");
     if (engine::GameObject* status = FindDeep(go, "statusView"))
         statusController.InitView(DoravazUzuroMemberSelectStatusView::Bind(status));
-    using Self = DoravazUzuroMemberSelectConfirmController;
-    UIUtil::SetButtonClickListener(m_YesButton.Get(), DelegateCall(this, &Self::yesButtonDelegate));
-    UIUtil::SetButtonClickListener(m_NoButton.Get(), DelegateCall(this, &Self::noButtonDelegate));
-    UIUtil::SetButtonClickListener(m_InfoChangeButton.Get(), engine::IfAlive(this, [](Self& s) {
+    UIUtil::SetButtonClickListener(
+        m_YesButton.Get(), DelegateCall(this, &DoravazUzuroMemberSelectConfirmController::yesButtonDelegate));
+    UIUtil::SetButtonClickListener(
+        m_NoButton.Get(), DelegateCall(this, &DoravazUzuroMemberSelectConfirmController::noButtonDelegate));
+    UIUtil::SetButtonClickListener(m_InfoChangeButton.Get(),
+                                   engine::IfAlive(this, [](DoravazUzuroMemberSelectConfirmController& s) {
                                        s.statusController.ChangeInfoType();
                                    }));
 }
@@ -186,22 +188,25 @@ void DoravazUzuroMemberSwapConfirmController::Awake() {
 void DoravazUzuroMemberSwapConfirmController::Open(const PlayerMonsterInfo& currentMonsterInfo,
                                                    const PlayerMonsterInfo& selectMonsterInfo,
                                                    Action onAnimationEnd) {
-    using Self = DoravazUzuroMemberSwapConfirmController;
     for (engine::Button* b : {m_YesButton.Get(), m_NoButton.Get(), m_InfoChangeButton.Get()})
         if (b) b->onClick.RemoveAllListeners();
-    UIUtil::SetButtonClickListener(m_YesButton.Get(), DelegateCall(this, &Self::yesButtonDelegate));
-    UIUtil::SetButtonClickListener(m_NoButton.Get(), DelegateCall(this, &Self::noButtonDelegate));
-    UIUtil::SetButtonClickListener(m_InfoChangeButton.Get(), engine::IfAlive(this, &Self::OnInfoChange));
+    UIUtil::SetButtonClickListener(
+        m_YesButton.Get(), DelegateCall(this, &DoravazUzuroMemberSwapConfirmController::yesButtonDelegate));
+    UIUtil::SetButtonClickListener(
+        m_NoButton.Get(), DelegateCall(this, &DoravazUzuroMemberSwapConfirmController::noButtonDelegate));
+    UIUtil::SetButtonClickListener(
+        m_InfoChangeButton.Get(),
+        engine::IfAlive(this, &DoravazUzuroMemberSwapConfirmController::OnInfoChange));
     currentMonsterStatusController.SetMonsterInfo(currentMonsterInfo);
     selectMonsterStatusController.SetMonsterInfo(selectMonsterInfo);
     SetMonsterStatusDifference(currentMonsterInfo, selectMonsterInfo);
     party_view::PlayAndCall(*this, m_Animator, kOpen, nullptr);
-    party_view::PlayAndCall(*this, m_ArrowAnimator, kArrowOpen,
-                            engine::IfAlive(this, [done = std::move(onAnimationEnd)](Self& s) {
-                                if (engine::Animator* arrow = s.m_ArrowAnimator.Get())
-                                    arrow->Play(kArrowDefault);
-                                if (done) done();
-                            }));
+    party_view::PlayAndCall(
+        *this, m_ArrowAnimator, kArrowOpen,
+        engine::IfAlive(this, [done = std::move(onAnimationEnd)](DoravazUzuroMemberSwapConfirmController& s) {
+            if (engine::Animator* arrow = s.m_ArrowAnimator.Get()) arrow->Play(kArrowDefault);
+            if (done) done();
+        }));
 }
 
 void DoravazUzuroMemberSwapConfirmController::Close(Action onAnimationEnd) {

@@ -16,8 +16,6 @@
 #include "ui/BackBtnMgr.h"
 #include "ui/SoundManager.h"
 
-using Self = DoravazUzuroMemberSelectController;
-
 namespace {
 int IndexOf(const std::vector<int>& list, int id) {
     auto it = std::find(list.begin(), list.end(), id);
@@ -25,23 +23,26 @@ int IndexOf(const std::vector<int>& list, int id) {
 }
 }  // namespace
 
-void Self::Awake() {
+void DoravazUzuroMemberSelectController::Awake() {
     RegisterMonsterPartyComponents();
     InitStateMachines(FSM::State_Default);
 }
 
-void Self::Update() {
+void DoravazUzuroMemberSelectController::Update() {
     superStateMachine.Update();
 }
 
-void Self::SetUIRoot(engine::Transform* listRoot, engine::Transform* confirmRoot) {
+void DoravazUzuroMemberSelectController::SetUIRoot(engine::Transform* listRoot,
+                                                   engine::Transform* confirmRoot) {
     monsterListRoot = listRoot;
     dialogRoot = confirmRoot;
 }
 
-void Self::SetSingleMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList,
-                                     int targetIndex, int maxCost, bool costOverSelectable,
-                                     SelectDelegate select) {
+void DoravazUzuroMemberSelectController::SetSingleMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo,
+                                                                   std::vector<int> memberIDList,
+                                                                   int targetIndex, int maxCost,
+                                                                   bool costOverSelectable,
+                                                                   SelectDelegate select) {
     tmpPlayerInfo = std::move(playerInfo);
     partyMemberMonsterIDList = std::move(memberIDList);
     targetMemberIndex = targetIndex;
@@ -50,45 +51,49 @@ void Self::SetSingleMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std
     onSelect = std::move(select);
 }
 
-void Self::SetSingleMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList,
-                                     int targetIndex, int maxCost, bool costOverSelectable,
-                                     SelectDelegate select, std::function<void(int)> longSelect, bool flag) {
+void DoravazUzuroMemberSelectController::SetSingleMemberSelectInfo(
+    std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList, int targetIndex, int maxCost,
+    bool costOverSelectable, SelectDelegate select, std::function<void(int)> longSelect, bool flag) {
     SetSingleMemberSelectInfo(std::move(playerInfo), std::move(memberIDList), targetIndex, maxCost,
                               costOverSelectable, std::move(select));
     onLongSelect = std::move(longSelect);
     isLongPress = flag;
 }
 
-void Self::SetAllMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList,
-                                  int maxCost, bool costOverSelectable, SelectDelegate select) {
+void DoravazUzuroMemberSelectController::SetAllMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo,
+                                                                std::vector<int> memberIDList, int maxCost,
+                                                                bool costOverSelectable,
+                                                                SelectDelegate select) {
     SetSingleMemberSelectInfo(std::move(playerInfo), std::move(memberIDList), -1, maxCost, costOverSelectable,
                               std::move(select));
 }
 
-void Self::SetAllMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo, std::vector<int> memberIDList,
-                                  int maxCost, bool costOverSelectable, SelectDelegate select,
-                                  std::function<void(int)> longSelect) {
+void DoravazUzuroMemberSelectController::SetAllMemberSelectInfo(std::shared_ptr<PlayerInfo> playerInfo,
+                                                                std::vector<int> memberIDList, int maxCost,
+                                                                bool costOverSelectable,
+                                                                SelectDelegate select,
+                                                                std::function<void(int)> longSelect) {
     SetAllMemberSelectInfo(std::move(playerInfo), std::move(memberIDList), maxCost, costOverSelectable,
                            std::move(select));
     onLongSelect = std::move(longSelect);
 }
 
-void Self::Open(Action open) {
+void DoravazUzuroMemberSelectController::Open(Action open) {
     onOpen = std::move(open);
-    SetStateFunc(targetMemberIndex < 0 ? State<&Self::AllMemberSelectState>()
-                                       : State<&Self::MemberSelectState>());
+    SetStateFunc(targetMemberIndex < 0 ? State<&DoravazUzuroMemberSelectController::AllMemberSelectState>()
+                                       : State<&DoravazUzuroMemberSelectController::MemberSelectState>());
 }
 
-void Self::Close(Action close) {
+void DoravazUzuroMemberSelectController::Close(Action close) {
     onClose = std::move(close);
-    SetStateFunc(State<&Self::CloseState>());
+    SetStateFunc(State<&DoravazUzuroMemberSelectController::CloseState>());
 }
 
-void Self::ChangeSortType() {
+void DoravazUzuroMemberSelectController::ChangeSortType() {
     SetSortType(PlayerInfo::CalcNextMosnterSortType(GetSortType()));
 }
 
-void Self::SetSortType(eMonsterSortType sortType) {
+void DoravazUzuroMemberSelectController::SetSortType(eMonsterSortType sortType) {
     if (!tmpPlayerInfo) return;
     tmpPlayerInfo->SetMonsterSortType(sortType);
     tmpPlayerInfo->SortMonsterInfoList();
@@ -96,25 +101,25 @@ void Self::SetSortType(eMonsterSortType sortType) {
     PlayerDataStoreAccessor::SaveMonsterListSortType(sortType);
 }
 
-eMonsterSortType Self::GetSortType() const {
+eMonsterSortType DoravazUzuroMemberSelectController::GetSortType() const {
     return tmpPlayerInfo ? tmpPlayerInfo->monsterSortType() : eMonsterSortType::Level;
 }
 
-void Self::OnSelect() {
+void DoravazUzuroMemberSelectController::OnSelect() {
     if (onSelect) onSelect(partyMemberMonsterIDList);
 }
 
-void Self::OnOpen() {
+void DoravazUzuroMemberSelectController::OnOpen() {
     Action open = std::move(onOpen);
     onOpen = nullptr;
     if (open) open();
 }
 
-void Self::OnLongSelect(int monsterID) {
+void DoravazUzuroMemberSelectController::OnLongSelect(int monsterID) {
     if (onLongSelect) onLongSelect(monsterID);
 }
 
-int Self::CalcCurrentPartyTotalCost() const {
+int DoravazUzuroMemberSelectController::CalcCurrentPartyTotalCost() const {
     if (!tmpPlayerInfo) return 0;
     int total = 0;
     for (int id : partyMemberMonsterIDList)
@@ -125,7 +130,7 @@ int Self::CalcCurrentPartyTotalCost() const {
 
 // --- List ---
 
-void Self::OpenList(bool longPress, std::function<void(int)> tap) {
+void DoravazUzuroMemberSelectController::OpenList(bool longPress, std::function<void(int)> tap) {
     if (!tmpPlayerInfo) return;
     tmpPlayerInfo->SetIsPartyMemberGivenPriority(false);
     tmpPlayerInfo->SortMonsterInfoList();
@@ -145,32 +150,32 @@ void Self::OpenList(bool longPress, std::function<void(int)> tap) {
     ShowCostText();
 }
 
-void Self::ShowCostText() {
+void DoravazUzuroMemberSelectController::ShowCostText() {
     MonsterListMenuController* list = listMenuController.Get();
     if (!list) return;
     list->SetCostText(std::to_string(CalcCurrentPartyTotalCost()) + "/" + std::to_string(maxPartyCost));
     list->SetCostVisible(true);
 }
 
-void Self::CloseList() {
+void DoravazUzuroMemberSelectController::CloseList() {
     MonsterListMenuController* list = listMenuController.Get();
     if (!list) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<DoravazUzuroMemberSelectController> self(this);
     changeStateTask.push_back([self] { return !self || !self->listMenuController; });
-    list->Close(engine::IfAlive(this, [](Self& s) {
+    list->Close(engine::IfAlive(this, [](DoravazUzuroMemberSelectController& s) {
         if (MonsterListMenuController* l = s.listMenuController.Get())
             engine::Object::Destroy(l->gameObject());
         s.listMenuController = nullptr;
     }));
 }
 
-void Self::MarkCostOver(MonsterThumbnailController& panel) {
+void DoravazUzuroMemberSelectController::MarkCostOver(MonsterThumbnailController& panel) {
     panel.SetGuideTextColor(CostOverGuideTextColor);
     panel.SetDisableImageVisible(!isCostOverMonsterSelectable);
     panel.SetSelectButtonEnabled(isCostOverMonsterSelectable);
 }
 
-void Self::SetUpSingleMemberPanels() {
+void DoravazUzuroMemberSelectController::SetUpSingleMemberPanels() {
     MonsterListMenuController* list = listMenuController.Get();
     if (!list || !tmpPlayerInfo) return;
     int baseCost = CalcCurrentPartyTotalCost();
@@ -192,7 +197,7 @@ void Self::SetUpSingleMemberPanels() {
     }
 }
 
-void Self::UpdateAllMemberSelectMonsterListPanel() {
+void DoravazUzuroMemberSelectController::UpdateAllMemberSelectMonsterListPanel() {
     MonsterListMenuController* list = listMenuController.Get();
     if (!list || !tmpPlayerInfo) return;
     const int total = CalcCurrentPartyTotalCost();
@@ -221,7 +226,7 @@ void Self::UpdateAllMemberSelectMonsterListPanel() {
 
 // --- Taps ---
 
-void Self::OnMemberMonsterSelect(int playerMonsterID) {
+void DoravazUzuroMemberSelectController::OnMemberMonsterSelect(int playerMonsterID) {
     if (isLongPress || !IsMemberSelectState()) return;
     const size_t target = static_cast<size_t>(targetMemberIndex);
     if (target >= partyMemberMonsterIDList.size()) return;
@@ -234,7 +239,7 @@ void Self::OnMemberMonsterSelect(int playerMonsterID) {
         OpenSwapConfirm(currentID, playerMonsterID, source);
 }
 
-void Self::OnAllMemberMonsterSelect(int playerMonsterID) {
+void DoravazUzuroMemberSelectController::OnAllMemberMonsterSelect(int playerMonsterID) {
     if (!IsAllMemberSelectState()) return;
     const int slot = IndexOf(partyMemberMonsterIDList, playerMonsterID);
     if (slot != -1) {
@@ -248,7 +253,7 @@ void Self::OnAllMemberMonsterSelect(int playerMonsterID) {
 
 // --- Confirmations ---
 
-void Self::OpenSelectConfirm(int selectID, int sourceIndex) {
+void DoravazUzuroMemberSelectController::OpenSelectConfirm(int selectID, int sourceIndex) {
     auto monster = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(selectID) : nullptr;
     if (!monster) return;
     engine::GameObject* go = engine::Template::Instantiate(prefSelectConfirm, dialogRoot.Get());
@@ -257,22 +262,24 @@ void Self::OpenSelectConfirm(int selectID, int sourceIndex) {
     if (!dialog) return;
     partyMemberSelectController = dialog;
     m_SelectClosing = false;
-    BackBtnMgr::Push(engine::IfAlive(this, [](Self& s) {
+    BackBtnMgr::Push(engine::IfAlive(this, [](DoravazUzuroMemberSelectController& s) {
         if (!s.partyMemberSelectController || s.m_SelectClosing) return;
         s.CloseSelectConfirm();
         SoundManager::PlaySE("COMMON_CANCEL", false);
     }));
     m_SelectBackPushed = true;
-    dialog->yesButtonDelegate = engine::IfAlive(this, [selectID, sourceIndex](Self& s) {
-        if (!s.IsMemberSelectState() || s.m_SelectClosing) return;
-        s.partyMemberMonsterIDList[static_cast<size_t>(s.targetMemberIndex)] = selectID;
-        if (sourceIndex != -1)
-            s.partyMemberMonsterIDList[static_cast<size_t>(sourceIndex)] = ConstData::InvalidPlayerMonsterID;
-        s.m_PopOwnerHandlerOnExit = true;
-        s.CloseSelectConfirm();
-        s.OnSelect();
-    });
-    dialog->noButtonDelegate = engine::IfAlive(this, [](Self& s) {
+    dialog->yesButtonDelegate =
+        engine::IfAlive(this, [selectID, sourceIndex](DoravazUzuroMemberSelectController& s) {
+            if (!s.IsMemberSelectState() || s.m_SelectClosing) return;
+            s.partyMemberMonsterIDList[static_cast<size_t>(s.targetMemberIndex)] = selectID;
+            if (sourceIndex != -1)
+                s.partyMemberMonsterIDList[static_cast<size_t>(sourceIndex)] =
+                    ConstData::InvalidPlayerMonsterID;
+            s.m_PopOwnerHandlerOnExit = true;
+            s.CloseSelectConfirm();
+            s.OnSelect();
+        });
+    dialog->noButtonDelegate = engine::IfAlive(this, [](DoravazUzuroMemberSelectController& s) {
         if (!s.IsMemberSelectState() || s.m_SelectClosing) return;
         s.CloseSelectConfirm();
         SoundManager::PlaySE("COMMON_CANCEL", false);
@@ -280,7 +287,7 @@ void Self::OpenSelectConfirm(int selectID, int sourceIndex) {
     dialog->Open(*monster, nullptr);
 }
 
-void Self::OpenSwapConfirm(int currentID, int selectID, int sourceIndex) {
+void DoravazUzuroMemberSelectController::OpenSwapConfirm(int currentID, int selectID, int sourceIndex) {
     auto current = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(currentID) : nullptr;
     auto select = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(selectID) : nullptr;
     if (!current || !select) return;
@@ -290,17 +297,19 @@ void Self::OpenSwapConfirm(int currentID, int selectID, int sourceIndex) {
     if (!dialog) return;
     partyMemberSwapController = dialog;
     m_SwapClosing = false;
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnCloseMemberSwapConfirmDialogBackRequest));
+    BackBtnMgr::Push(engine::IfAlive(
+        this, &DoravazUzuroMemberSelectController::OnCloseMemberSwapConfirmDialogBackRequest));
     m_SwapBackPushed = true;
-    dialog->yesButtonDelegate = engine::IfAlive(this, [currentID, selectID, sourceIndex](Self& s) {
-        if (!s.IsMemberSelectState() || s.m_SwapClosing) return;
-        s.partyMemberMonsterIDList[static_cast<size_t>(s.targetMemberIndex)] = selectID;
-        if (sourceIndex != -1) s.partyMemberMonsterIDList[static_cast<size_t>(sourceIndex)] = currentID;
-        s.m_PopOwnerHandlerOnExit = true;
-        s.CloseSwapConfirm();
-        s.OnSelect();
-    });
-    dialog->noButtonDelegate = engine::IfAlive(this, [](Self& s) {
+    dialog->yesButtonDelegate =
+        engine::IfAlive(this, [currentID, selectID, sourceIndex](DoravazUzuroMemberSelectController& s) {
+            if (!s.IsMemberSelectState() || s.m_SwapClosing) return;
+            s.partyMemberMonsterIDList[static_cast<size_t>(s.targetMemberIndex)] = selectID;
+            if (sourceIndex != -1) s.partyMemberMonsterIDList[static_cast<size_t>(sourceIndex)] = currentID;
+            s.m_PopOwnerHandlerOnExit = true;
+            s.CloseSwapConfirm();
+            s.OnSelect();
+        });
+    dialog->noButtonDelegate = engine::IfAlive(this, [](DoravazUzuroMemberSelectController& s) {
         if (!s.IsMemberSelectState() || s.m_SwapClosing) return;
         s.CloseSwapConfirm();
         SoundManager::PlaySE("COMMON_CANCEL", false);
@@ -308,17 +317,17 @@ void Self::OpenSwapConfirm(int currentID, int selectID, int sourceIndex) {
     dialog->Open(*current, *select, nullptr);
 }
 
-void Self::OnCloseMemberSwapConfirmDialogBackRequest() {
+void DoravazUzuroMemberSelectController::OnCloseMemberSwapConfirmDialogBackRequest() {
     if (!partyMemberSwapController || m_SwapClosing) return;
     CloseSwapConfirm();
     SoundManager::PlaySE("COMMON_CANCEL", false);
 }
 
 // Each confirmation's back-key handler is removed exactly once, however often it is closed.
-void Self::CloseSelectConfirm() {
+void DoravazUzuroMemberSelectController::CloseSelectConfirm() {
     DoravazUzuroMemberSelectConfirmController* dialog = partyMemberSelectController.Get();
     if (!dialog) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<DoravazUzuroMemberSelectController> self(this);
     changeStateTask.push_back([self] { return !self || !self->partyMemberSelectController; });
     if (m_SelectClosing) return;
     m_SelectClosing = true;
@@ -327,22 +336,22 @@ void Self::CloseSelectConfirm() {
         BackBtnMgr::Pop();
         m_SelectBackPushed = false;
     }
-    dialog->Close(engine::IfAlive(this, [](Self& s) {
+    dialog->Close(engine::IfAlive(this, [](DoravazUzuroMemberSelectController& s) {
         s.partyMemberSelectController = nullptr;
         s.m_SelectClosing = false;
         BackBtnMgr::SetKeyEnable(true);
     }));
 }
 
-void Self::CloseSwapConfirm() {
+void DoravazUzuroMemberSelectController::CloseSwapConfirm() {
     DoravazUzuroMemberSwapConfirmController* dialog = partyMemberSwapController.Get();
     if (!dialog) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<DoravazUzuroMemberSelectController> self(this);
     changeStateTask.push_back([self] { return !self || !self->partyMemberSwapController; });
     if (m_SwapClosing) return;
     m_SwapClosing = true;
     BackBtnMgr::SetKeyEnable(false);
-    dialog->Close(engine::IfAlive(this, [](Self& s) {
+    dialog->Close(engine::IfAlive(this, [](DoravazUzuroMemberSelectController& s) {
         s.partyMemberSwapController = nullptr;
         s.m_SwapClosing = false;
         BackBtnMgr::SetKeyEnable(true);
@@ -355,11 +364,11 @@ void Self::CloseSwapConfirm() {
 
 // --- States ---
 
-void Self::MemberSelectState(FSM::Case c) {
+void DoravazUzuroMemberSelectController::MemberSelectState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init:
             m_PopOwnerHandlerOnExit = false;
-            OpenList(true, engine::IfAlive(this, &Self::OnMemberMonsterSelect));
+            OpenList(true, engine::IfAlive(this, &DoravazUzuroMemberSelectController::OnMemberMonsterSelect));
             SetUpSingleMemberPanels();
             OnOpen();
             break;
@@ -378,10 +387,11 @@ void Self::MemberSelectState(FSM::Case c) {
     }
 }
 
-void Self::AllMemberSelectState(FSM::Case c) {
+void DoravazUzuroMemberSelectController::AllMemberSelectState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init:
-            OpenList(false, engine::IfAlive(this, &Self::OnAllMemberMonsterSelect));
+            OpenList(false,
+                     engine::IfAlive(this, &DoravazUzuroMemberSelectController::OnAllMemberMonsterSelect));
             UpdateAllMemberSelectMonsterListPanel();
             OnOpen();
             break;
@@ -393,7 +403,7 @@ void Self::AllMemberSelectState(FSM::Case c) {
     }
 }
 
-void Self::CloseState(FSM::Case c) {
+void DoravazUzuroMemberSelectController::CloseState(FSM::Case c) {
     if (c != FSM::Case::Exec) return;
     Action close = std::move(onClose);
     onClose = nullptr;

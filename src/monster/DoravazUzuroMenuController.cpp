@@ -61,32 +61,36 @@ DoravazUzuroMenuView DoravazUzuroMenuView::Bind(engine::GameObject* root) {
 
 void DoravazUzuroMenuController::Awake() {
     RegisterMonsterPartyComponents();
-    using Self = DoravazUzuroMenuController;
     if (engine::GameObject* go = engine::Template::Instantiate(prefView, transform()))
         m_View = DoravazUzuroMenuView::Bind(go);
     if (MonsterThumbnailController* thumb = party_view::MakeThumbnail(m_View.supportMonsterPanelRoot.Get())) {
-        thumb->selectDelegate = engine::IfAlive(this, &Self::OnSupportMonsterSelect);
+        thumb->selectDelegate = engine::IfAlive(this, &DoravazUzuroMenuController::OnSupportMonsterSelect);
         monsterPanel = thumb;
     }
     if (engine::GameObject* plate = engine::Template::Instantiate(prefPlate, GetPartyPlateRoot())) {
         partyPlate = plate->GetComponent<DoravazUzuroPlateController>();
         if (DoravazUzuroPlateController* p = partyPlate.Get()) {
-            p->memberSelectDelegate = engine::IfAlive(this, &Self::OnMemberSelect);
-            p->memberDropDelegate = engine::IfAlive(this, [](Self& s, int index) { s.OnMemberDrop(index); });
+            p->memberSelectDelegate = engine::IfAlive(this, &DoravazUzuroMenuController::OnMemberSelect);
+            p->memberDropDelegate = engine::IfAlive(
+                this, [](DoravazUzuroMenuController& s, int index) { s.OnMemberDrop(index); });
         }
     }
-    UIUtil::SetButtonClickListener(m_View.prevPartyButton.Get(),
-                                   engine::IfAlive(this, [](Self& s) { s.OnPrevPartySelectButton(); }));
-    UIUtil::SetButtonClickListener(m_View.nextPartyButton.Get(),
-                                   engine::IfAlive(this, [](Self& s) { s.OnNextPartySelectButton(); }));
+    UIUtil::SetButtonClickListener(
+        m_View.prevPartyButton.Get(),
+        engine::IfAlive(this, [](DoravazUzuroMenuController& s) { s.OnPrevPartySelectButton(); }));
+    UIUtil::SetButtonClickListener(
+        m_View.nextPartyButton.Get(),
+        engine::IfAlive(this, [](DoravazUzuroMenuController& s) { s.OnNextPartySelectButton(); }));
     if (engine::GameObject* dialog = engine::Template::Instantiate(prefDialog, m_View.dialogRoot.Get())) {
         m_View.dialog = DoravazUzuroMessageView::Bind(dialog);
         DoravazUzuroMessageView& d = m_View.dialog;
-        UIUtil::SetButtonClickListener(d.yesButton.Get(),
-                                       engine::IfAlive(this, &Self::OnDialogYesButtonClick));
-        UIUtil::SetButtonClickListener(d.noButton.Get(), engine::IfAlive(this, &Self::OnDialogNoButtonClick));
-        UIUtil::SetButtonClickListener(d.decideButton.Get(),
-                                       engine::IfAlive(this, &Self::OnDialogDecideButtonClick));
+        UIUtil::SetButtonClickListener(
+            d.yesButton.Get(), engine::IfAlive(this, &DoravazUzuroMenuController::OnDialogYesButtonClick));
+        UIUtil::SetButtonClickListener(
+            d.noButton.Get(), engine::IfAlive(this, &DoravazUzuroMenuController::OnDialogNoButtonClick));
+        UIUtil::SetButtonClickListener(
+            d.decideButton.Get(),
+            engine::IfAlive(this, &DoravazUzuroMenuController::OnDialogDecideButtonClick));
         SetText(d.yesButtonText, T(AllText::CommonYes));
         SetText(d.noButtonText, T(AllText::CommonNo));
         SetText(d.decideButtonText, T(AllText::CommonDecide));
@@ -235,24 +239,22 @@ void DoravazUzuroMenuController::ShowPartyLeaderLostDialog() {
 }
 
 void DoravazUzuroMenuController::ShowPartyUpdateConfirmDialog() {
-    using Self = DoravazUzuroMenuController;
     ShowConfirmDialog(T(AllText::HomeDoravazUzuroUpdateConfirmDialogTitle),
                       T(AllText::HomeDoravazUzuroUpdateConfirmDialog),
-                      engine::IfAlive(this, [](Self& s) { s.OnPartyEditFinish(true); }),
-                      engine::IfAlive(this, &Self::ShowPartyMemberDecideDialog));
+                      engine::IfAlive(this, [](DoravazUzuroMenuController& s) { s.OnPartyEditFinish(true); }),
+                      engine::IfAlive(this, &DoravazUzuroMenuController::ShowPartyMemberDecideDialog));
 }
 
 void DoravazUzuroMenuController::ShowCancelWarningDialog() {
-    using Self = DoravazUzuroMenuController;
     IsMemberDrop(true);
     ShowWarningDialog(T(AllText::HomeDoravazUzuroWarningDialogTitle),
                       T(AllText::HomeDoravazUzuroCancelConfirmDialog),
                       engine::IfAlive(this,
-                                      [](Self& s) {
+                                      [](DoravazUzuroMenuController& s) {
                                           s.OnPartyEditCancel();
                                           BackBtnMgr::Pop();
                                       }),
-                      engine::IfAlive(this, &Self::ShowPartyMemberDecideDialog));
+                      engine::IfAlive(this, &DoravazUzuroMenuController::ShowPartyMemberDecideDialog));
 }
 
 void DoravazUzuroMenuController::IsMemberDrop(bool visible) {

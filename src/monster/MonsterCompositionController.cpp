@@ -22,15 +22,15 @@ void MonsterCompositionController::Awake() {
     view = go ? go->GetComponent<MonsterCompositionView>() : nullptr;
     MonsterCompositionView* v = view.Get();
     if (!v) return;
-    using Self = MonsterCompositionController;
     windowA = MakeUnder<MonsterCompositionWindowAController>(prefWindowA, v->windowARoot.Get());
-    if (windowA) windowA->onMonsterSelect = DelegateCall(this, &Self::onBaseMonsterSelect);
+    if (windowA)
+        windowA->onMonsterSelect = DelegateCall(this, &MonsterCompositionController::onBaseMonsterSelect);
     windowB = MakeUnder<MonsterCompositionWindowBController>(prefWindowB, v->windowBRoot.Get());
     if (windowB) {
-        windowB->onFeedDrop = engine::IfAlive(this, [](Self& self, int n) {
+        windowB->onFeedDrop = engine::IfAlive(this, [](MonsterCompositionController& self, int n) {
             if (self.onFeedMonsterDrop) self.onFeedMonsterDrop(n);
         });
-        windowB->onAllFeedSelect = DelegateCall(this, &Self::onAllFeedMonsterSelect);
+        windowB->onAllFeedSelect = DelegateCall(this, &MonsterCompositionController::onAllFeedMonsterSelect);
     }
     messageC = MakeUnder<MonsterMessageDialogCController>(prefMessageC, v->messageCRoot.Get());
 }

@@ -333,10 +333,12 @@ void MonsterCompositionPlayerController::ShowStateView() {
     if (!atMax)
         ScaleX(sheet->guageImage ? sheet->guageImage->transform() : nullptr,
                m_NextLevelExp > 0 ? static_cast<float>(p.exp) / m_NextLevelExp : 0.0f);
-    using Self = MonsterCompositionPlayerController;
-    UIUtil::SetButtonClickListener(sheet->finishbtn.Get(), engine::IfAlive(this, &Self::OnFinish));
-    UIUtil::SetButtonClickListener(sheet->changebtn.Get(), engine::IfAlive(this, &Self::OnChange));
-    UIUtil::SetButtonClickListener(sheet->samebtn.Get(), engine::IfAlive(this, &Self::OnSame));
+    UIUtil::SetButtonClickListener(sheet->finishbtn.Get(),
+                                   engine::IfAlive(this, &MonsterCompositionPlayerController::OnFinish));
+    UIUtil::SetButtonClickListener(sheet->changebtn.Get(),
+                                   engine::IfAlive(this, &MonsterCompositionPlayerController::OnChange));
+    UIUtil::SetButtonClickListener(sheet->samebtn.Get(),
+                                   engine::IfAlive(this, &MonsterCompositionPlayerController::OnSame));
     if (engine::Image* a = sheet->alignment.Get(); a && UIFactory::Exists())
         a->sprite = UIFactory::Instance()->GetElementIconSprite(
             MonsterLogic::MasterOf(p) ? MonsterLogic::MasterOf(p)->element : eElement::Void);

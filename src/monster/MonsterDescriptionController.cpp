@@ -12,19 +12,23 @@ void MonsterDescriptionController::Awake() {
     view = go ? go->GetComponent<MonsterDescriptionView>() : nullptr;
     MonsterDescriptionView* v = view.Get();
     if (!v) return;
-    using Self = MonsterDescriptionController;
-    UIUtil::SetButtonClickListener(v->feedButton.Get(), engine::IfAlive(this, &Self::OnFeedButtonClick));
-    UIUtil::SetButtonClickListener(v->lockButton.Get(), engine::IfAlive(this, &Self::OnLockButtonClick));
-    UIUtil::SetButtonClickListener(v->prevInfoButton.Get(),
-                                   engine::IfAlive(this, &Self::OnPrevInfoButtonClick));
-    UIUtil::SetButtonClickListener(v->nextInfoButton.Get(),
-                                   engine::IfAlive(this, &Self::OnNextInfoButtonClick));
-    UIUtil::SetButtonClickListener(v->prevMonsterButton.Get(),
-                                   engine::IfAlive(this, &Self::OnPrevMonsterButtonClick));
-    UIUtil::SetButtonClickListener(v->nextMonsterButton.Get(),
-                                   engine::IfAlive(this, &Self::OnNextMonsterButtonClick));
-    UIUtil::SetButtonClickListener(v->skillRearrangeButton.Get(),
-                                   engine::IfAlive(this, &Self::OnSkillRearrangeButtonClick));
+    UIUtil::SetButtonClickListener(v->feedButton.Get(),
+                                   engine::IfAlive(this, &MonsterDescriptionController::OnFeedButtonClick));
+    UIUtil::SetButtonClickListener(v->lockButton.Get(),
+                                   engine::IfAlive(this, &MonsterDescriptionController::OnLockButtonClick));
+    UIUtil::SetButtonClickListener(
+        v->prevInfoButton.Get(), engine::IfAlive(this, &MonsterDescriptionController::OnPrevInfoButtonClick));
+    UIUtil::SetButtonClickListener(
+        v->nextInfoButton.Get(), engine::IfAlive(this, &MonsterDescriptionController::OnNextInfoButtonClick));
+    UIUtil::SetButtonClickListener(
+        v->prevMonsterButton.Get(),
+        engine::IfAlive(this, &MonsterDescriptionController::OnPrevMonsterButtonClick));
+    UIUtil::SetButtonClickListener(
+        v->nextMonsterButton.Get(),
+        engine::IfAlive(this, &MonsterDescriptionController::OnNextMonsterButtonClick));
+    UIUtil::SetButtonClickListener(
+        v->skillRearrangeButton.Get(),
+        engine::IfAlive(this, &MonsterDescriptionController::OnSkillRearrangeButtonClick));
     if (engine::GameObject* w = engine::Template::Instantiate(prefWindow, v->compositionWindowRoot.Get()))
         windowController = w->GetComponent<MonsterCompositionWindowAController>();
 }

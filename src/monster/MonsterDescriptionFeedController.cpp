@@ -46,7 +46,6 @@
 
 namespace {
 
-using Self = MonsterDescriptionFeedController;
 using Act = ActModeBase::eActID;
 
 void AppendLiteral(std::string& out, std::string_view text) {
@@ -85,7 +84,7 @@ eElement ElementOf(const PlayerMonsterInfo& monster) {
 
 }  // namespace
 
-void Self::Awake() {
+void MonsterDescriptionFeedController::Awake() {
     RegisterMonsterEvolutionComponents();
     RegisterMonsterCompositionComponents();  // the slot picker
     RegisterMonsterPartyComponents();        // the result's announcement
@@ -93,13 +92,13 @@ void Self::Awake() {
         m_SelectList = go->GetComponent<UISetupObject>();
     HomeWindowUtil::SetActive(SelectList(), "btn_03", false);
     if (UISetupObject* list = m_SelectList.Get())
-        list->SetOnClick_Button(engine::IfAlive(this, &Self::OnClick_FeedType));
-    m_ActMode = ActMode<Mode>(engine::IfAlive(this, &Self::ActExec));
+        list->SetOnClick_Button(engine::IfAlive(this, &MonsterDescriptionFeedController::OnClick_FeedType));
+    m_ActMode = ActMode<Mode>(engine::IfAlive(this, &MonsterDescriptionFeedController::ActExec));
     m_ActMode.Init(Mode::Default);
     m_Mode = Mode::Default;
 }
 
-void Self::Start() {
+void MonsterDescriptionFeedController::Start() {
     // Above the whole menu: under the topmost canvas of the screen's hierarchy.
     engine::Transform* top = transform();
     for (engine::Transform* t = transform(); t; t = t->parent())
@@ -108,7 +107,7 @@ void Self::Start() {
         m_UIPopupStacker = go->GetComponent<UIPopupWindowStacker>();
 }
 
-void Self::Update() {
+void MonsterDescriptionFeedController::Update() {
     m_ActMode.Exec();
     FeedCountUpdate();
     if (m_FoodWaiting && AssetBundleMgr::isLoaded(m_LoadIDFeed)) {
@@ -123,27 +122,29 @@ void Self::Update() {
     }
 }
 
-void Self::OnDestroy() {
+void MonsterDescriptionFeedController::OnDestroy() {
     if (UIPopupWindowStacker* stacker = m_UIPopupStacker.Get())
         engine::Object::Destroy(stacker->gameObject());
     if (m_LoadIDFeed >= 0) AssetBundleMgr::Unload(m_LoadIDFeed, false);
     m_LoadIDFeed = -1;
 }
 
-void Self::Open(std::shared_ptr<PlayerMonsterInfo> monster_info,
-                MonsterDescriptionModelViewController* monster_model, MonsterMenuBGController* menu_bg) {
+void MonsterDescriptionFeedController::Open(std::shared_ptr<PlayerMonsterInfo> monster_info,
+                                            MonsterDescriptionModelViewController* monster_model,
+                                            MonsterMenuBGController* menu_bg) {
     m_MonsterInfo = std::move(monster_info);
     m_MonsterModelController = monster_model;
     m_MenuBGController = menu_bg;
 }
 
-void Self::Close(std::function<void()> onAnimationEnd) {
-    auto finish = engine::IfAlive(this, [end = std::move(onAnimationEnd)](Self& self) {
-        if (end) end();
-        if (self.m_LoadIDFeed >= 0) AssetBundleMgr::Unload(self.m_LoadIDFeed, false);
-        self.m_LoadIDFeed = -1;
-        engine::Object::Destroy(self.gameObject());
-    });
+void MonsterDescriptionFeedController::Close(std::function<void()> onAnimationEnd) {
+    auto finish =
+        engine::IfAlive(this, [end = std::move(onAnimationEnd)](MonsterDescriptionFeedController& self) {
+            if (end) end();
+            if (self.m_LoadIDFeed >= 0) AssetBundleMgr::Unload(self.m_LoadIDFeed, false);
+            self.m_LoadIDFeed = -1;
+            engine::Object::Destroy(self.gameObject());
+        });
     engine::GameObject* list = SelectList();
     auto* animator = list ? list->GetComponent<engine::Animator>() : nullptr;
     if (!animator) {
@@ -153,33 +154,33 @@ void Self::Close(std::function<void()> onAnimationEnd) {
     StartRoutine(UIUtil::PlayAnimationAndWaitEnd(animator, "monster_top_out", std::move(finish)));
 }
 
-engine::GameObject* Self::SelectList() const {
+engine::GameObject* MonsterDescriptionFeedController::SelectList() const {
     UISetupObject* list = m_SelectList.Get();
     return list ? list->UIObject() : nullptr;
 }
 
-engine::GameObject* Self::LastWindowLayout() const {
+engine::GameObject* MonsterDescriptionFeedController::LastWindowLayout() const {
     UIPopupWindowStacker* stacker = m_UIPopupStacker.Get();
     engine::GameObject* top = stacker ? stacker->Peek() : nullptr;
     auto* setup = top ? top->GetComponentInChildren<UISetupObject>(true) : nullptr;
     return setup ? setup->UIObject() : nullptr;
 }
 
-engine::GameObject* Self::FeedWindowLayout() const {
+engine::GameObject* MonsterDescriptionFeedController::FeedWindowLayout() const {
     return m_Plus ? LayoutOf(m_Setup.Get()) : nullptr;
 }
 
-void Self::SetSelectListVisible(bool visible) {
+void MonsterDescriptionFeedController::SetSelectListVisible(bool visible) {
     if (UISetupObject* list = m_SelectList.Get()) list->gameObject()->SetActive(visible);
 }
 
-void Self::SetMenuBackVisible(bool visible) {
+void MonsterDescriptionFeedController::SetMenuBackVisible(bool visible) {
     if (MonsterMenuBGController* bg = m_MenuBGController.Get()) bg->SetBackButtonVisible(visible);
 }
 
 // --- Mode machine ---
 
-void Self::ActExec(Mode mode, Act act) {
+void MonsterDescriptionFeedController::ActExec(Mode mode, Act act) {
     switch (mode) {
         case Mode::Default:
             ActExec_Default(act);
@@ -193,7 +194,7 @@ void Self::ActExec(Mode mode, Act act) {
     }
 }
 
-void Self::ActExec_Default(Act act) {
+void MonsterDescriptionFeedController::ActExec_Default(Act act) {
     if (act == Act::Init) {
         m_Mode = Mode::Default;
         SetSelectListVisible(true);
@@ -205,7 +206,7 @@ void Self::ActExec_Default(Act act) {
     }
 }
 
-void Self::ActExec_EatAnim(Act act) {
+void MonsterDescriptionFeedController::ActExec_EatAnim(Act act) {
     MonsterDescriptionModelViewController* model = m_MonsterModelController.Get();
     if (act == Act::Init) {
         SetMenuBackVisible(false);
@@ -227,7 +228,7 @@ void Self::ActExec_EatAnim(Act act) {
     }
 }
 
-void Self::ActExec_PopupAnim(Act act) {
+void MonsterDescriptionFeedController::ActExec_PopupAnim(Act act) {
     if (act == Act::Init) {
         engine::GameObject* go = engine::Template::Instantiate(prefSkillMaster, transform());
         m_Popup = go ? go->GetComponent<MonsterSkillMasterController>() : nullptr;
@@ -236,7 +237,7 @@ void Self::ActExec_PopupAnim(Act act) {
             model->ChangeMotion_Touch(MonsterCharaModel::MotionSubState_Touch::Good);
         if (TouchPanel* panel = UIFactory::Instance()->MakeTouchPanel()) {
             panel->transform()->SetParent(transform(), false);
-            panel->onPointUp = engine::IfAlive(this, &Self::CloseResultPopup);
+            panel->onPointUp = engine::IfAlive(this, &MonsterDescriptionFeedController::CloseResultPopup);
             m_TouchPanel = panel->gameObject();
         }
         if (!m_Popup) CloseResultPopup();
@@ -250,7 +251,7 @@ void Self::ActExec_PopupAnim(Act act) {
     }
 }
 
-void Self::CloseResultPopup() {
+void MonsterDescriptionFeedController::CloseResultPopup() {
     // The popup plays out and removes itself; one that never made its picture goes at once.
     if (MonsterSkillMasterController* popup = m_Popup.Get()) {
         if (popup->Popup())
@@ -264,7 +265,7 @@ void Self::CloseResultPopup() {
 
 // --- Feed kind and item list ---
 
-void Self::OnClick_FeedType(const std::string& value) {
+void MonsterDescriptionFeedController::OnClick_FeedType(const std::string& value) {
     UIPopupWindowStacker* stacker = m_UIPopupStacker.Get();
     if (!stacker || !stacker->IsEmpty() || m_Requesting || GetMode() != Mode::Default ||
         m_Mode != Mode::Default)
@@ -297,12 +298,14 @@ void Self::OnClick_FeedType(const std::string& value) {
     engine::GameObject* window = stacker->Push(prefUIItemListWindow);
     auto* list = window ? window->GetComponentInChildren<UIItemListWindow>(true) : nullptr;
     if (!list) return;
-    list->Init(std::move(tabs), engine::IfAlive(this, &Self::OnClick_ItemListButton), nullptr, false);
+    list->Init(std::move(tabs),
+               engine::IfAlive(this, &MonsterDescriptionFeedController::OnClick_ItemListButton), nullptr,
+               false);
     m_ItemListOpen = true;
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnItemListClose));
+    BackBtnMgr::Push(engine::IfAlive(this, &MonsterDescriptionFeedController::OnItemListClose));
 }
 
-void Self::OnItemListClose() {
+void MonsterDescriptionFeedController::OnItemListClose() {
     if (!m_ItemListOpen) return;
     m_ItemListOpen = false;
     PopWindows(1);
@@ -310,7 +313,7 @@ void Self::OnItemListClose() {
     SoundManager::PlaySE("COMMON_CANCEL", false);
 }
 
-void Self::OnClick_ItemListButton(int idx) {
+void MonsterDescriptionFeedController::OnClick_ItemListButton(int idx) {
     UIPopupWindowStacker* stacker = m_UIPopupStacker.Get();
     // Only the list itself, with nothing over it, takes a choice.
     if (!m_ItemListOpen || !stacker || stacker->Count() != 1 || !m_MonsterInfo) return;
@@ -341,11 +344,12 @@ void Self::OnClick_ItemListButton(int idx) {
             OpenStatusFeed(*itemMast);
             break;
         case eFeedCategory::Personality:
-            m_Setup = PushWindow(prefYesNoWindow, engine::IfAlive(this, &Self::OnClick_YesNo));
+            m_Setup = PushWindow(prefYesNoWindow,
+                                 engine::IfAlive(this, &MonsterDescriptionFeedController::OnClick_YesNo));
             HomeWindowUtil::SetText(HomeWindowUtil::FindDeep(LayoutOf(m_Setup.Get()), "Text_02"), "",
                                     engine::Format(TextManager::GetText("HomeMonsterFeed_GiveText"),
                                                    itemMast->name, itemMast->description));
-            BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBack_No));
+            BackBtnMgr::Push(engine::IfAlive(this, &MonsterDescriptionFeedController::OnBack_No));
             break;
         default:
             break;
@@ -354,8 +358,8 @@ void Self::OnClick_ItemListButton(int idx) {
 
 // --- Dialog helpers ---
 
-engine::GameObject* Self::PushWindow(const std::string& path,
-                                     std::function<void(const std::string&)> onClick) {
+engine::GameObject* MonsterDescriptionFeedController::PushWindow(
+    const std::string& path, std::function<void(const std::string&)> onClick) {
     UIPopupWindowStacker* stacker = m_UIPopupStacker.Get();
     engine::GameObject* window = stacker ? stacker->Push(path) : nullptr;
     if (auto* setup = window ? window->GetComponent<UISetupObject>() : nullptr)
@@ -363,13 +367,13 @@ engine::GameObject* Self::PushWindow(const std::string& path,
     return window;
 }
 
-void Self::PushOK(const std::string& text) {
-    m_Setup = PushWindow(prefOKWindow, engine::IfAlive(this, &Self::OnClick_OK));
+void MonsterDescriptionFeedController::PushOK(const std::string& text) {
+    m_Setup = PushWindow(prefOKWindow, engine::IfAlive(this, &MonsterDescriptionFeedController::OnClick_OK));
     HomeWindowUtil::SetText(HomeWindowUtil::FindDeep(LayoutOf(m_Setup.Get()), "Text_02"), "", text);
     BackBtnMgr::SetKeyEnable(false);
 }
 
-void Self::PopWindows(int n) {
+void MonsterDescriptionFeedController::PopWindows(int n) {
     UIPopupWindowStacker* stacker = m_UIPopupStacker.Get();
     for (int i = 0; i < n && stacker && !stacker->IsEmpty(); ++i) {
         if (stacker->Count() == 1) m_ItemListOpen = false;
@@ -381,7 +385,7 @@ void Self::PopWindows(int n) {
 
 // --- Skill feeds ---
 
-void Self::OpenSkillSlotPicker(bool active) {
+void MonsterDescriptionFeedController::OpenSkillSlotPicker(bool active) {
     UIPopupWindowStacker* stacker = m_UIPopupStacker.Get();
     engine::GameObject* go = stacker ? stacker->Push(prefMonsterCompositionWindowAController) : nullptr;
     auto* picker = go ? go->GetComponentInChildren<MonsterCompositionWindowAController>(true) : nullptr;
@@ -401,8 +405,8 @@ void Self::OpenSkillSlotPicker(bool active) {
     picker->SetActiveSkillToggleEnable(true);
     picker->SetInfoMode(eMonsterCompositionWindowAInfoMode::ActiveSkill, false);
     picker->SetTitle(TextManager::GetText("HomeMonsterFeed_SelectSkillSlot"));
-    picker->onSkillToggleChange =
-        engine::IfAlive(this, [](Self& s, int i, bool on) { s.OnClick_SkillSlotToggle(i, on); });
+    picker->onSkillToggleChange = engine::IfAlive(
+        this, [](MonsterDescriptionFeedController& s, int i, bool on) { s.OnClick_SkillSlotToggle(i, on); });
     const PlayerMonsterInfo& m = *m_MonsterInfo;
     const auto& ids = active ? m.activeSkillIDList : m.passiveSkillIDList;
     const auto& levels = active ? m.activeSkillLevelList : m.passiveSkillLevelList;
@@ -447,16 +451,17 @@ void Self::OpenSkillSlotPicker(bool active) {
     }
     m_Setup = engine::Template::Instantiate(prefSkillSlotYesNo, stacker->transform());
     if (auto* setup = m_Setup ? m_Setup->GetComponent<UISetupObject>() : nullptr)
-        setup->SetOnClick_Button(active ? engine::IfAlive(this, &Self::OnClick_ActiveSkillSlotOK)
-                                        : engine::IfAlive(this, &Self::OnClick_PassiveSkillSlotOK));
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnSkill_Cancel));
+        setup->SetOnClick_Button(
+            active ? engine::IfAlive(this, &MonsterDescriptionFeedController::OnClick_ActiveSkillSlotOK)
+                   : engine::IfAlive(this, &MonsterDescriptionFeedController::OnClick_PassiveSkillSlotOK));
+    BackBtnMgr::Push(engine::IfAlive(this, &MonsterDescriptionFeedController::OnSkill_Cancel));
 }
 
-void Self::OnClick_SkillSlotToggle(int idx, bool) {
+void MonsterDescriptionFeedController::OnClick_SkillSlotToggle(int idx, bool) {
     m_SkillSlotIdx = idx == m_SkillSlotIdx ? -1 : idx;
 }
 
-void Self::OnClick_SkillSlotOK(const std::string& value, bool active) {
+void MonsterDescriptionFeedController::OnClick_SkillSlotOK(const std::string& value, bool active) {
     if (!m_Setup) return;
     if (value == "cancel") {
         OnSkill_Cancel();
@@ -473,14 +478,15 @@ void Self::OnClick_SkillSlotOK(const std::string& value, bool active) {
     PopWindows(1);
     BackBtnMgr::Pop();
     engine::Object::Destroy(m_Setup.Get());
-    m_Setup = PushWindow(prefYesNoWindow, engine::IfAlive(this, &Self::OnClick_YesNo));
+    m_Setup =
+        PushWindow(prefYesNoWindow, engine::IfAlive(this, &MonsterDescriptionFeedController::OnClick_YesNo));
     HomeWindowUtil::SetText(
         HomeWindowUtil::FindDeep(LayoutOf(m_Setup.Get()), "Text_02"), "",
         engine::Format(TextManager::GetText("HomeMonsterFeed_SetSkillText"), m_SkillSlotIdx + 1, name));
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBack_No));
+    BackBtnMgr::Push(engine::IfAlive(this, &MonsterDescriptionFeedController::OnBack_No));
 }
 
-void Self::OnSkill_Cancel() {
+void MonsterDescriptionFeedController::OnSkill_Cancel() {
     if (!m_Setup) return;
     PopWindows(1);
     BackBtnMgr::Pop();
@@ -489,27 +495,28 @@ void Self::OnSkill_Cancel() {
     m_Setup = {};
 }
 
-void Self::PopupSkillLevelUp(const ItemMasterInfo& item_mast, int skill_idx,
-                             const std::vector<int>& skill_level_list) {
+void MonsterDescriptionFeedController::PopupSkillLevelUp(const ItemMasterInfo& item_mast, int skill_idx,
+                                                         const std::vector<int>& skill_level_list) {
     if (LevelAt(skill_level_list, skill_idx) >= kSkillLevelMax) {
         PushOK(engine::Format(TextManager::GetText("HomeMonsterFeed_SkillLevelMax"), item_mast.name));
         return;
     }
-    m_Setup = PushWindow(prefYesNoWindow, engine::IfAlive(this, &Self::OnClick_YesNoSkillLevelUp));
+    m_Setup = PushWindow(prefYesNoWindow,
+                         engine::IfAlive(this, &MonsterDescriptionFeedController::OnClick_YesNoSkillLevelUp));
     HomeWindowUtil::SetText(
         HomeWindowUtil::FindDeep(LayoutOf(m_Setup.Get()), "Text_02"), "",
         engine::Format(TextManager::GetText("HomeMonsterFeed_SkillLevelUp"), item_mast.name));
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBack_No));
+    BackBtnMgr::Push(engine::IfAlive(this, &MonsterDescriptionFeedController::OnBack_No));
 }
 
-bool Self::IsMonsterActiveSkillLocked(int idx) const {
+bool MonsterDescriptionFeedController::IsMonsterActiveSkillLocked(int idx) const {
     if (!m_MonsterInfo || !m_MonsterInfo->monsterMaster()) return false;
     const auto& mast = *m_MonsterInfo->monsterMaster();
     return IsMonsterSkillLocked_(idx, m_MonsterInfo->activeSkillIDList, mast.activeSkillIDList,
                                  mast.activeSkillLockList.value_or(std::vector<bool>{}));
 }
 
-bool Self::IsMonsterPassiveSkillLocked(int idx) const {
+bool MonsterDescriptionFeedController::IsMonsterPassiveSkillLocked(int idx) const {
     if (!m_MonsterInfo || !m_MonsterInfo->monsterMaster()) return false;
     const auto& mast = *m_MonsterInfo->monsterMaster();
     return IsMonsterSkillLocked_(idx, m_MonsterInfo->passiveSkillIDList, mast.passiveSkillIDList,
@@ -518,12 +525,12 @@ bool Self::IsMonsterPassiveSkillLocked(int idx) const {
 
 // --- Status feeds ---
 
-int Self::FeedUpper() const {
+int MonsterDescriptionFeedController::FeedUpper() const {
     return m_MonsterInfo ? StatusFeedUpper(m_ItemID, m_FeedHasNum, m_MonsterInfo->feedEffectStatusAddCount)
                          : 0;
 }
 
-void Self::OpenStatusFeed(const ItemMasterInfo& item_mast) {
+void MonsterDescriptionFeedController::OpenStatusFeed(const ItemMasterInfo& item_mast) {
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     m_FeedHasNum = player ? PlayerLogic::GetObjectNum(*player, eObjectType::Item, m_ItemID) : 0;
     // An empty range (the limit reached) is refused before any window opens.
@@ -532,7 +539,8 @@ void Self::OpenStatusFeed(const ItemMasterInfo& item_mast) {
         return;
     }
     m_ItemName = item_mast.name;
-    m_Setup = PushWindow(prefMonsterFeedWindow, engine::IfAlive(this, &Self::OnClick_YesNo));
+    m_Setup = PushWindow(prefMonsterFeedWindow,
+                         engine::IfAlive(this, &MonsterDescriptionFeedController::OnClick_YesNo));
     engine::GameObject* layout = LayoutOf(m_Setup.Get());
     if (engine::GameObject* plus = HomeWindowUtil::Child(layout, "btn_plus/btn"))
         m_Plus = Util::AddComponentOnce<UICount>(plus);
@@ -547,10 +555,10 @@ void Self::OpenStatusFeed(const ItemMasterInfo& item_mast) {
     m_Description = std::move(effect.pattern);
     m_DescriptionValArray = std::move(effect.values);
     UpdateMonsterFeedWindowDisp();
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBack_No));
+    BackBtnMgr::Push(engine::IfAlive(this, &MonsterDescriptionFeedController::OnBack_No));
 }
 
-void Self::UpdateMonsterFeedWindowDisp() {
+void MonsterDescriptionFeedController::UpdateMonsterFeedWindowDisp() {
     const int upper = FeedUpper();
     m_ItemNum = std::clamp(m_ItemNum, 1, std::max(1, upper));
     const float num = static_cast<float>(m_ItemNum);
@@ -573,7 +581,7 @@ void Self::UpdateMonsterFeedWindowDisp() {
         engine::Format(TextManager::GetText("HomeMonsterFeed_GiveText"), m_ItemName, m_ItemDescription));
 }
 
-void Self::FeedCountUpdate() {
+void MonsterDescriptionFeedController::FeedCountUpdate() {
     UICount* plus = m_Plus.Get();
     if (!plus) return;
     UICount* minus = m_Minus.Get();
@@ -586,7 +594,7 @@ void Self::FeedCountUpdate() {
 
 // --- Dialog handlers ---
 
-void Self::OnClick_YesNo(const std::string& value) {
+void MonsterDescriptionFeedController::OnClick_YesNo(const std::string& value) {
     if (value == "cancel") {
         OnBack_No();
         return;
@@ -598,7 +606,7 @@ void Self::OnClick_YesNo(const std::string& value) {
     ChangeMonsterStatus(m_ItemID, m_ItemNum);
 }
 
-void Self::OnClick_YesNoSkillLevelUp(const std::string& value) {
+void MonsterDescriptionFeedController::OnClick_YesNoSkillLevelUp(const std::string& value) {
     if (value == "cancel") {
         OnBack_No();
         return;
@@ -612,13 +620,13 @@ void Self::OnClick_YesNoSkillLevelUp(const std::string& value) {
     ChangeMonsterStatus(m_ItemID, m_ItemNum);
 }
 
-void Self::OnClick_OK(const std::string& value) {
+void MonsterDescriptionFeedController::OnClick_OK(const std::string& value) {
     if (value != "ok") return;
     PopWindows(1);
     BackBtnMgr::SetKeyEnable(true);
 }
 
-void Self::OnBack_No() {
+void MonsterDescriptionFeedController::OnBack_No() {
     PopWindows(1);
     BackBtnMgr::Pop();
     SoundManager::PlaySE("COMMON_CANCEL", false);
@@ -626,7 +634,7 @@ void Self::OnBack_No() {
 
 // --- The request ---
 
-std::string Self::MakeResultText(int itemID, int levelBefore) {
+std::string MonsterDescriptionFeedController::MakeResultText(int itemID, int levelBefore) {
     const int skillID = SkillIDOf(itemID);
     if (m_PopupType == PopupType::PassiveSkill_LevelUp) {
         auto skill = MonsterLogic::GetPassiveSkillMasterInfo(skillID);
@@ -660,7 +668,7 @@ std::string Self::MakeResultText(int itemID, int levelBefore) {
     return itemMast ? itemMast->description : std::string();
 }
 
-void Self::ChangeMonsterStatus(int item_id, int item_num) {
+void MonsterDescriptionFeedController::ChangeMonsterStatus(int item_id, int item_num) {
     auto feedMast = ItemLogic::GetFeedMasterInfo(item_id);
     auto itemMast = ItemLogic::GetItemMasterInfo(item_id);
     if (!feedMast || !itemMast || !m_MonsterInfo || m_Requesting) return;
@@ -685,10 +693,10 @@ void Self::ChangeMonsterStatus(int item_id, int item_num) {
     std::string resultText = MakeResultText(item_id, levelBefore);
     m_Requesting = true;
     BackBtnMgr::SetKeyEnable(false);
-    auto reply =
-        engine::IfAlive(this, [item_id, text = std::move(resultText)](Self& s, const BaseResponse& r) {
-            s.OnFeedReply(static_cast<int>(r.Error), item_id, text);
-        });
+    auto reply = engine::IfAlive(this, [item_id, text = std::move(resultText)](
+                                           MonsterDescriptionFeedController& s, const BaseResponse& r) {
+        s.OnFeedReply(static_cast<int>(r.Error), item_id, text);
+    });
     auto& manager = MonsterTransactionManager::Instance();
     switch (feedMast->subCategory) {
         case eFeedCategory::ActiveSkill:
@@ -710,7 +718,7 @@ void Self::ChangeMonsterStatus(int item_id, int item_num) {
     }
 }
 
-void Self::OnFeedReply(int error, int itemID, std::string resultText) {
+void MonsterDescriptionFeedController::OnFeedReply(int error, int itemID, std::string resultText) {
     m_Requesting = false;
     if (error != 0) {
         // Refused: nothing was eaten, so no animation; say so and stay at the kind selection.
@@ -722,13 +730,13 @@ void Self::OnFeedReply(int error, int itemID, std::string resultText) {
     LoadFoodAssetBundle(itemID);
 }
 
-void Self::LoadFoodAssetBundle(int item_id) {
+void MonsterDescriptionFeedController::LoadFoodAssetBundle(int item_id) {
     m_ItemID = item_id;
     if (m_LoadIDFeed < 0) m_LoadIDFeed = AssetBundleMgr::LoadReq(kFoodBundle);
     m_FoodWaiting = true;
 }
 
-void Self::OpenWarningWindow(const std::string& text) {
+void MonsterDescriptionFeedController::OpenWarningWindow(const std::string& text) {
     UIPopupWindowStacker* stacker = m_UIPopupStacker.Get();
     engine::GameObject* window = stacker ? stacker->Push(prefMsgWindowC) : nullptr;
     auto* dialog = window ? window->GetComponentInChildren<MonsterMessageDialogCController>(true) : nullptr;
@@ -737,7 +745,7 @@ void Self::OpenWarningWindow(const std::string& text) {
     dialog->SetDecideButtonCaption(TextManager::GetText("CommonOK"));
     dialog->Open(engine::Format(TextManager::GetText("HomeMonsterFeed_SkillEatError"), text),
                  engine::IfAlive(this,
-                                 [](Self& s) {
+                                 [](MonsterDescriptionFeedController& s) {
                                      if (UIPopupWindowStacker* st = s.m_UIPopupStacker.Get()) st->Pop();
                                      s.SetSelectListVisible(true);
                                  }),

@@ -12,7 +12,6 @@
 #include "ui/UIFactory.h"
 #include "ui/UIUtil.h"
 
-using Self = MonsterEvolutionConfirmController;
 using WindowA = MonsterCompositionWindowAController;
 
 namespace {
@@ -27,20 +26,22 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 }  // namespace
 
-void Self::Awake() {
+void MonsterEvolutionConfirmController::Awake() {
     RegisterMonsterEvolutionComponents();
     if (engine::GameObject* copy = engine::Template::Instantiate(viewPrefab, transform()))
         view = copy->GetComponent<MonsterEvolve3View>();
     MonsterEvolve3View* v = view.Get();
     if (!v) return;
-    UIUtil::SetButtonClickListener(v->okButton.Get(), DelegateCall(this, &Self::onOK));
-    UIUtil::SetButtonClickListener(v->cancelButton.Get(), DelegateCall(this, &Self::onCancel));
+    UIUtil::SetButtonClickListener(v->okButton.Get(),
+                                   DelegateCall(this, &MonsterEvolutionConfirmController::onOK));
+    UIUtil::SetButtonClickListener(v->cancelButton.Get(),
+                                   DelegateCall(this, &MonsterEvolutionConfirmController::onCancel));
     monsterWindow = MakeWindow(windowAPrefab, v->monsterViewRoot.Get());
     activeSkillWindow = MakeWindow(windowAPrefab, v->activeSkillViewRoot.Get());
     passiveSkillWindow = MakeWindow(windowAPrefab, v->passiveSkillViewRoot.Get());
 }
 
-void Self::Open(std::function<void()> onOpen) {
+void MonsterEvolutionConfirmController::Open(std::function<void()> onOpen) {
     for (WindowA* w : {monsterWindow.Get(), activeSkillWindow.Get(), passiveSkillWindow.Get()})
         if (w) w->Open(nullptr);
     if (MonsterEvolve3View* v = view.Get())
@@ -49,14 +50,14 @@ void Self::Open(std::function<void()> onOpen) {
         onOpen();
 }
 
-void Self::Close(std::function<void()> onClose) {
+void MonsterEvolutionConfirmController::Close(std::function<void()> onClose) {
     if (MonsterEvolve3View* v = view.Get())
         monster_parts::PlayThen(*this, v->animator, v->closeAnimatorStateName, std::move(onClose));
     else if (onClose)
         onClose();
 }
 
-void Self::SetAfterMonsterInfo(const PlayerMonsterInfo& after) {
+void MonsterEvolutionConfirmController::SetAfterMonsterInfo(const PlayerMonsterInfo& after) {
     const auto master = after.monsterMaster();
     if (MonsterEvolve3View* v = view.Get()) {
         if (engine::Image* icon = v->elementIconImage.Get(); icon && master && UIFactory::Exists())

@@ -14,9 +14,10 @@ void MonsterLeaveMultiConfirmDialogController::Awake() {
     view = go ? go->GetComponent<MonsterLeaveMultiConfirmDialogView>() : nullptr;
     MonsterLeaveMultiConfirmDialogView* v = view.Get();
     if (!v) return;
-    using Self = MonsterLeaveMultiConfirmDialogController;
-    UIUtil::SetButtonClickListener(v->cancelButton.Get(), DelegateCall(this, &Self::onCancel));
-    UIUtil::SetButtonClickListener(v->okButton.Get(), DelegateCall(this, &Self::onOK));
+    UIUtil::SetButtonClickListener(v->cancelButton.Get(),
+                                   DelegateCall(this, &MonsterLeaveMultiConfirmDialogController::onCancel));
+    UIUtil::SetButtonClickListener(v->okButton.Get(),
+                                   DelegateCall(this, &MonsterLeaveMultiConfirmDialogController::onOK));
 }
 
 void MonsterLeaveMultiConfirmDialogController::Open(const std::vector<PlayerMonsterInfo>& list,

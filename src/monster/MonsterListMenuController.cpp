@@ -12,8 +12,6 @@
 #include "monster/MonsterThumbnailController.h"
 #include "ui/SEManager.h"
 
-using Self = MonsterListMenuController;
-
 namespace {
 // A panel hidden before its opening has ended shows opened when it comes back into view.
 void FinishOpening(engine::GameObject* go) {
@@ -27,7 +25,7 @@ void FinishOpening(engine::GameObject* go) {
 }
 }  // namespace
 
-void Self::Awake() {
+void MonsterListMenuController::Awake() {
     RegisterMonsterPartyComponents();
     engine::GameObject* go = engine::Template::Instantiate(prefView, transform());
     if (!go) return;
@@ -43,12 +41,12 @@ void Self::Awake() {
     SetCostVisible(false);
 }
 
-void Self::SetNarrow(bool narrow) {
+void MonsterListMenuController::SetNarrow(bool narrow) {
     // Once narrow, the margin stays for the life of the list.
     if (narrow && m_Grid) m_Grid->padding.bottom = kNarrowBottomMargin;
 }
 
-void Self::Open(std::shared_ptr<PlayerInfo> playerInfo, bool narrow, int soundType) {
+void MonsterListMenuController::Open(std::shared_ptr<PlayerInfo> playerInfo, bool narrow, int soundType) {
     SetNarrow(narrow);
     if (soundType != -1) m_SoundType = soundType;
     m_PlayerInfo = std::move(playerInfo);
@@ -57,7 +55,7 @@ void Self::Open(std::shared_ptr<PlayerInfo> playerInfo, bool narrow, int soundTy
     party_view::PlayAndCall(*this, m_Animator, "window_in", nullptr);
 }
 
-void Self::Opens(std::shared_ptr<PlayerInfo> playerInfo, bool longPress, bool narrow) {
+void MonsterListMenuController::Opens(std::shared_ptr<PlayerInfo> playerInfo, bool longPress, bool narrow) {
     SetNarrow(narrow);
     m_PlayerInfo = std::move(playerInfo);
     UpdateMonsterNum();
@@ -65,7 +63,7 @@ void Self::Opens(std::shared_ptr<PlayerInfo> playerInfo, bool longPress, bool na
     party_view::PlayAndCall(*this, m_Animator, "window_in", nullptr);
 }
 
-void Self::Close(Action onAnimationEnd) {
+void MonsterListMenuController::Close(Action onAnimationEnd) {
     // Panels out of view are not seen leaving and cannot run an animation while inactive.
     for (auto& [id, panel] : m_Panels)
         if (MonsterThumbnailController* p = panel.Get(); p && p->gameObject()->activeSelf()) p->Close();
@@ -76,7 +74,7 @@ void Self::Close(Action onAnimationEnd) {
     });
 }
 
-void Self::Build(bool longPress) {
+void MonsterListMenuController::Build(bool longPress) {
     m_Panels.clear();
     if (engine::Transform* content = m_Content.Get()) {
         std::vector<engine::Transform*> children;
@@ -91,12 +89,14 @@ void Self::Build(bool longPress) {
         if (!monster) continue;
         MonsterThumbnailController* thumb = party_view::MakeThumbnail(m_Content.Get());
         if (!thumb) continue;
-        thumb->selectDelegate = engine::IfAlive(this, [](Self& s, int id) { s.OnMonsterSelect(id); });
+        thumb->selectDelegate =
+            engine::IfAlive(this, [](MonsterListMenuController& s, int id) { s.OnMonsterSelect(id); });
         thumb->SetMonsterInfo(monster.get());
         ShowSortValue(*thumb, *monster);
         if (longPress)
-            thumb->SetLongPressDelegate(
-                engine::IfAlive(this, [](Self& s, int id) { s.OnMonsterLongSelect(id); }), kLongPressTime);
+            thumb->SetLongPressDelegate(engine::IfAlive(this, [](MonsterListMenuController& s,
+                                                                 int id) { s.OnMonsterLongSelect(id); }),
+                                        kLongPressTime);
         else
             thumb->SetSoundCommonOk(true, m_SoundType);
         thumb->Open();
@@ -105,7 +105,7 @@ void Self::Build(bool longPress) {
     LayOutPanels();
 }
 
-void Self::LayOutPanels() {
+void MonsterListMenuController::LayOutPanels() {
     engine::Transform* content = m_Content.Get();
     engine::GridLayoutGroup* grid = m_Grid.Get();
     auto* rect = engine::RectTransform::Of(content);
@@ -124,7 +124,7 @@ void Self::LayOutPanels() {
     ShowRowsInView(true);
 }
 
-void Self::ShowRowsInView(bool force) {
+void MonsterListMenuController::ShowRowsInView(bool force) {
     engine::Transform* content = m_Content.Get();
     engine::GridLayoutGroup* grid = m_Grid.Get();
     auto* rect = engine::RectTransform::Of(content);
@@ -158,19 +158,20 @@ void Self::ShowRowsInView(bool force) {
     }
 }
 
-void Self::ShowSortValue(MonsterThumbnailController& panel, const PlayerMonsterInfo& monster) const {
+void MonsterListMenuController::ShowSortValue(MonsterThumbnailController& panel,
+                                              const PlayerMonsterInfo& monster) const {
     const bool cost = m_PlayerInfo && m_PlayerInfo->monsterSortType() == eMonsterSortType::Cost;
     panel.SetLevelVisible(!cost);
     panel.SetSortText(cost ? std::to_string(monster.cost) : std::string());
 }
 
-void Self::UpdateMonsterNum() {
+void MonsterListMenuController::UpdateMonsterNum() {
     if (!m_PlayerInfo) return;
     party_view::SetText(m_MonsterNumText, std::to_string(m_PlayerInfo->monsterList.size()) + "/" +
                                               std::to_string(m_PlayerInfo->maxMonsterNum));
 }
 
-void Self::UpdateMonsterPanelScrollView() {
+void MonsterListMenuController::UpdateMonsterPanelScrollView() {
     if (!m_PlayerInfo) return;
     for (auto& [id, panel] : m_Panels)
         if (MonsterThumbnailController* p = panel.Get()) p->transform()->SetParent(transform(), false);
@@ -185,7 +186,7 @@ void Self::UpdateMonsterPanelScrollView() {
     LayOutPanels();
 }
 
-void Self::LateUpdate() {
+void MonsterListMenuController::LateUpdate() {
     // A new canvas size moves the cells across; the grid places them again.
     if (auto* rect = engine::RectTransform::Of(m_Content.Get()); rect && rect->rect().width != m_LaidOutWidth)
         LayOutPanels();
@@ -193,31 +194,31 @@ void Self::LateUpdate() {
         ShowRowsInView(false);
 }
 
-void Self::OnMonsterSelect(int playerMonsterID) {
+void MonsterListMenuController::OnMonsterSelect(int playerMonsterID) {
     if (!selectDelegate) return;
     selectDelegate(playerMonsterID);
     if (m_SoundType == -1) SEManager::Play("COMMON_OK", false);
 }
 
-void Self::OnMonsterLongSelect(int playerMonsterID) {
+void MonsterListMenuController::OnMonsterLongSelect(int playerMonsterID) {
     if (longPressDelegate) longPressDelegate(playerMonsterID);
 }
 
-void Self::SetGuideText(const std::string& text) {
+void MonsterListMenuController::SetGuideText(const std::string& text) {
     party_view::SetText(m_GuideText, text);
 }
-void Self::SetCostText(const std::string& text) {
+void MonsterListMenuController::SetCostText(const std::string& text) {
     party_view::SetText(m_CostText, text);
 }
-void Self::SetCostVisible(bool visible) {
+void MonsterListMenuController::SetCostVisible(bool visible) {
     party_view::SetActive(m_CostRoot, visible);
 }
 
-engine::Transform* Self::dialogRoot() const {
-    return m_DialogRoot ? m_DialogRoot.Get() : const_cast<Self*>(this)->transform();
+engine::Transform* MonsterListMenuController::dialogRoot() const {
+    return m_DialogRoot ? m_DialogRoot.Get() : const_cast<MonsterListMenuController*>(this)->transform();
 }
 
-MonsterThumbnailController* Self::GetMonsterPanel(int playerMonsterID) const {
+MonsterThumbnailController* MonsterListMenuController::GetMonsterPanel(int playerMonsterID) const {
     auto it = m_Panels.find(playerMonsterID);
     return it == m_Panels.end() ? nullptr : it->second.Get();
 }

@@ -6,26 +6,27 @@
 #include "monster/DoravazUzuroViewParts.h"
 #include "ui/UIUtil.h"
 
-using Self = MonsterMainMenuController;
-
-void Self::Awake() {
+void MonsterMainMenuController::Awake() {
     engine::GameObject* go = engine::Template::Instantiate(prefView, transform());
     if (!go) return;
     m_Animator = go->GetComponent<engine::Animator>();
     struct Entry {
         engine::Ref<engine::Button>& button;
         const char* name;
-        ButtonClickDelegate Self::*delegate;
+        ButtonClickDelegate MonsterMainMenuController::*delegate;
         const char* caption;
     };
     const Entry entries[] = {
-        {m_Party, "partyMenuButton", &Self::partyMenuButtonDelegate, AllText::HomeDoravazUzuroTitle},
-        {m_Composition, "compositionMenuButton", &Self::compositionMenuButtonDelegate,
+        {m_Party, "partyMenuButton", &MonsterMainMenuController::partyMenuButtonDelegate,
+         AllText::HomeDoravazUzuroTitle},
+        {m_Composition, "compositionMenuButton", &MonsterMainMenuController::compositionMenuButtonDelegate,
          AllText::HomeMonsterCompositionTitle},
-        {m_Evolution, "evolutionMenuButton", &Self::evolutionMenuButtonDelegate,
+        {m_Evolution, "evolutionMenuButton", &MonsterMainMenuController::evolutionMenuButtonDelegate,
          AllText::HomeMonsterEvolutionTitle},
-        {m_Leave, "leaveMenuButton", &Self::leaveMenuButtonDelegate, AllText::HomeMonsterLeaveTitle},
-        {m_Info, "infoMenuButton", &Self::infoMenuButtonDelegate, AllText::HomeMonsterListTitle},
+        {m_Leave, "leaveMenuButton", &MonsterMainMenuController::leaveMenuButtonDelegate,
+         AllText::HomeMonsterLeaveTitle},
+        {m_Info, "infoMenuButton", &MonsterMainMenuController::infoMenuButtonDelegate,
+         AllText::HomeMonsterListTitle},
     };
     for (const Entry& e : entries) {
         e.button = party_view::Part<engine::Button>(go, e.name);
@@ -37,11 +38,11 @@ void Self::Awake() {
     }
 }
 
-void Self::Open(Action onOpenAnimationEnd) {
+void MonsterMainMenuController::Open(Action onOpenAnimationEnd) {
     party_view::PlayAndCall(*this, m_Animator, "window_in", std::move(onOpenAnimationEnd));
 }
 
-void Self::Close(Action onCloseAnimaionEnd) {
+void MonsterMainMenuController::Close(Action onCloseAnimaionEnd) {
     engine::Ref<engine::GameObject> self(gameObject());
     party_view::PlayAndCall(*this, m_Animator, "window_out", [self, done = std::move(onCloseAnimaionEnd)] {
         if (done) done();

@@ -26,8 +26,6 @@
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
 
-using Self = MonsterMenuController;
-
 namespace {
 
 constexpr float kLongPressTime = 0.4f;
@@ -52,22 +50,24 @@ int CompositionPrice(const PlayerMonsterInfo& base, const RecordList<PlayerMonst
     return rarity ? MonsterLogic::CalcMonsterCompositionPrice(base, *rarity, feeds) : 0;
 }
 
-bool InCompositionMain(Self& s) {
-    return s.IsState<&Self::CompositionMainState>() && s.IsSubState(FSM::StateFunc(&FSM::State_Default));
+bool InCompositionMain(MonsterMenuController& s) {
+    return s.IsState<&MonsterMenuController::CompositionMainState>() &&
+           s.IsSubState(FSM::StateFunc(&FSM::State_Default));
 }
 
 }  // namespace
 
 // ---- base select
 
-void Self::CompositionBaseMonsterSelectState(FSM::Case c) {
+void MonsterMenuController::CompositionBaseMonsterSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         OpenSelectMonsterList(
             eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterCompositionTitle),
-            engine::IfAlive(this, &Self::OnCompositionBaseMonsterSelectBackRequest),
+            engine::IfAlive(this, &MonsterMenuController::OnCompositionBaseMonsterSelectBackRequest),
             &m_BackBtnCompositionFlag,
-            engine::IfAlive(this, [](Self& s, int id) { s.OnCompositionBaseMonsterSelect(id); }), true,
-            false);
+            engine::IfAlive(this,
+                            [](MonsterMenuController& s, int id) { s.OnCompositionBaseMonsterSelect(id); }),
+            true, false);
         MarkCompositionBasePanels();
     } else if (c == FSM::Case::Exit) {
         CloseMonsterList();
@@ -75,11 +75,12 @@ void Self::CompositionBaseMonsterSelectState(FSM::Case c) {
 }
 
 // Every monster can be the base; locks and party membership are only shown.
-void Self::MarkCompositionBasePanels() {
+void MonsterMenuController::MarkCompositionBasePanels() {
     MonsterListMenuController* list = listMenuController.Get();
     if (!list || !tmpPlayerInfo) return;
     const std::string partyGuide = T(AllText::HomeMonsterListPanelGuideQuestParty);
-    auto onLong = engine::IfAlive(this, [](Self& s, int id) { s.OnLongCompositionBaseMonsterSelect(id); });
+    auto onLong = engine::IfAlive(
+        this, [](MonsterMenuController& s, int id) { s.OnLongCompositionBaseMonsterSelect(id); });
     for (const auto& monster : tmpPlayerInfo->monsterList) {
         if (!monster) continue;
         MonsterThumbnailController* panel = list->GetPanel(monster->playerMonsterID);
@@ -90,8 +91,8 @@ void Self::MarkCompositionBasePanels() {
     }
 }
 
-void Self::OnCompositionBaseMonsterSelectBackRequest() {
-    if (!IsState<&Self::CompositionBaseMonsterSelectState>()) return;
+void MonsterMenuController::OnCompositionBaseMonsterSelectBackRequest() {
+    if (!IsState<&MonsterMenuController::CompositionBaseMonsterSelectState>()) return;
     m_BackBtnCompositionFlag = false;
     BackBtnMgr::Pop();
     // Reached from the composition screen: its handler goes too, so the home's is on top again.
@@ -100,40 +101,42 @@ void Self::OnCompositionBaseMonsterSelectBackRequest() {
         m_BackBtnCompositionMainFlag = false;
     }
     Cancel();
-    SetStateFunc(State<&Self::MainState>());
+    SetStateFunc(State<&MonsterMenuController::MainState>());
 }
 
-void Self::OnCompositionBaseMonsterSelect(int playerMonsterID) {
-    if (!IsState<&Self::CompositionBaseMonsterSelectState>()) return;
+void MonsterMenuController::OnCompositionBaseMonsterSelect(int playerMonsterID) {
+    if (!IsState<&MonsterMenuController::CompositionBaseMonsterSelectState>()) return;
     targetPlayerMonsterID = playerMonsterID;
     targetPlayerMonsterIDList.assign(kFeedSlotNum, 0);
     m_BackBtnCompositionFlag = false;
     BackBtnMgr::Pop();
-    SetStateFunc(State<&Self::CompositionMainState>());
+    SetStateFunc(State<&MonsterMenuController::CompositionMainState>());
 }
 
-void Self::OnLongCompositionBaseMonsterSelect(int playerMonsterID) {
-    if (!IsState<&Self::CompositionBaseMonsterSelectState>()) return;
+void MonsterMenuController::OnLongCompositionBaseMonsterSelect(int playerMonsterID) {
+    if (!IsState<&MonsterMenuController::CompositionBaseMonsterSelectState>()) return;
     targetPlayerMonsterID = playerMonsterID;
-    SetStateFunc(State<&Self::CompositionBaseDescriptionState>());
+    SetStateFunc(State<&MonsterMenuController::CompositionBaseDescriptionState>());
 }
 
 // ---- candidate descriptions
 
-void Self::CompositionBaseDescriptionState(FSM::Case c) {
+void MonsterMenuController::CompositionBaseDescriptionState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        LoadModelAndOpenDescription(targetPlayerMonsterID, T(AllText::HomeMonsterCompositionTitle),
-                                    engine::IfAlive(this, &Self::OnCompositionBaseDescriptionBackRequest));
+        LoadModelAndOpenDescription(
+            targetPlayerMonsterID, T(AllText::HomeMonsterCompositionTitle),
+            engine::IfAlive(this, &MonsterMenuController::OnCompositionBaseDescriptionBackRequest));
     } else if (c == FSM::Case::Exit) {
         CloseDescription();
         ReleaseMonsterDescriptionModel();
     }
 }
 
-void Self::CompositionFeedDescriptionState(FSM::Case c) {
+void MonsterMenuController::CompositionFeedDescriptionState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        LoadModelAndOpenDescription(m_FeedTargetID, T(AllText::HomeMonsterCompositionTitle),
-                                    engine::IfAlive(this, &Self::OnCompositionFeedDescriptionBackRequest));
+        LoadModelAndOpenDescription(
+            m_FeedTargetID, T(AllText::HomeMonsterCompositionTitle),
+            engine::IfAlive(this, &MonsterMenuController::OnCompositionFeedDescriptionBackRequest));
     } else if (c == FSM::Case::Exit) {
         CloseDescription();
         ReleaseMonsterDescriptionModel();
@@ -141,30 +144,30 @@ void Self::CompositionFeedDescriptionState(FSM::Case c) {
 }
 
 // Guarded, so that the header's back and the back key in one frame do not pop twice.
-void Self::OnCompositionBaseDescriptionBackRequest() {
-    if (!IsState<&Self::CompositionBaseDescriptionState>()) return;
+void MonsterMenuController::OnCompositionBaseDescriptionBackRequest() {
+    if (!IsState<&MonsterMenuController::CompositionBaseDescriptionState>()) return;
     BackBtnMgr::Pop();
-    SetStateFunc(State<&Self::CompositionBaseMonsterSelectState>());
+    SetStateFunc(State<&MonsterMenuController::CompositionBaseMonsterSelectState>());
 }
 
-void Self::OnCompositionFeedDescriptionBackRequest() {
-    if (!IsState<&Self::CompositionFeedDescriptionState>()) return;
+void MonsterMenuController::OnCompositionFeedDescriptionBackRequest() {
+    if (!IsState<&MonsterMenuController::CompositionFeedDescriptionState>()) return;
     BackBtnMgr::Pop();
-    SetStateFunc(State<&Self::CompositionFeedSelectState>());
+    SetStateFunc(State<&MonsterMenuController::CompositionFeedSelectState>());
 }
 
 // ---- composition screen
 
-void Self::CompositionMainState(FSM::Case c) {
+void MonsterMenuController::CompositionMainState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init:
             m_CompositionFeedClickFlag = false;
             feedMonsterInfoList = GetTargetPlayerMonsterInfoList();
             RequestFullScreen(false);
             OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterCompositionTitle),
-                       engine::IfAlive(this, &Self::OnCompositionMainBackRequest), nullptr);
+                       engine::IfAlive(this, &MonsterMenuController::OnCompositionMainBackRequest), nullptr);
             if (!m_BackBtnCompositionMainFlag) {
-                PushBack(engine::IfAlive(this, &Self::OnCompositionMainBackRequest));
+                PushBack(engine::IfAlive(this, &MonsterMenuController::OnCompositionMainBackRequest));
                 m_BackBtnCompositionMainFlag = true;
             }
             OpenComposition();
@@ -180,25 +183,28 @@ void Self::CompositionMainState(FSM::Case c) {
     }
 }
 
-void Self::SetCompositionFeedView(const std::vector<std::shared_ptr<PlayerMonsterInfo>>& feeds) {
+void MonsterMenuController::SetCompositionFeedView(
+    const std::vector<std::shared_ptr<PlayerMonsterInfo>>& feeds) {
     m_FeedViewList.assign(kFeedSlotNum, PlayerMonsterInfo{});
     for (size_t i = 0; i < feeds.size() && i < m_FeedViewList.size(); ++i)
         if (feeds[i]) m_FeedViewList[i] = *feeds[i];
 }
 
-void Self::OpenComposition() {
+void MonsterMenuController::OpenComposition() {
     auto base =
         tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
     if (!compositionController)
         compositionController = Create<MonsterCompositionController>(compositionPrefab, FarRoot());
     MonsterCompositionController* screen = compositionController.Get();
     if (!screen || !base) return;
-    screen->onBaseMonsterSelect = engine::IfAlive(this, &Self::OnCompositionMainBaseMonsterSelect);
+    screen->onBaseMonsterSelect =
+        engine::IfAlive(this, &MonsterMenuController::OnCompositionMainBaseMonsterSelect);
     screen->onFeedMonsterDrop =
-        engine::IfAlive(this, [](Self& s, int n) { s.OnCompositionMainFeedMonsterDrop(n); });
-    screen->onFeedMonsterSelect =
-        engine::IfAlive(this, [](Self& s, int n) { s.OnCompositionMainFeedMonsterSelect(n); });
-    screen->onAllFeedMonsterSelect = engine::IfAlive(this, &Self::OnCompositionMainAllFeedMonsterSelect);
+        engine::IfAlive(this, [](MonsterMenuController& s, int n) { s.OnCompositionMainFeedMonsterDrop(n); });
+    screen->onFeedMonsterSelect = engine::IfAlive(
+        this, [](MonsterMenuController& s, int n) { s.OnCompositionMainFeedMonsterSelect(n); });
+    screen->onAllFeedMonsterSelect =
+        engine::IfAlive(this, &MonsterMenuController::OnCompositionMainAllFeedMonsterSelect);
 
     const RecordList<PlayerMonsterInfo> feeds = Present(feedMonsterInfoList);
     const int exp = MonsterLogic::CalcMonsterCompositionExp(*base, feeds);
@@ -216,7 +222,7 @@ void Self::OpenComposition() {
     } else {
         enabled = exp != 0;
     }
-    screen->ShowDecideDialog(message, engine::IfAlive(this, &Self::OnCompositionMainDecide));
+    screen->ShowDecideDialog(message, engine::IfAlive(this, &MonsterMenuController::OnCompositionMainDecide));
     screen->SetDecideButtonEnabled(enabled);
 
     m_Lv = base->level;
@@ -234,44 +240,44 @@ void Self::OpenComposition() {
     m_Cost = base->cost;
 }
 
-void Self::CloseComposition() {
+void MonsterMenuController::CloseComposition() {
     MonsterCompositionController* screen = compositionController.Get();
     if (!screen) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<MonsterMenuController> self(this);
     changeStateTask.push_back([self] { return !self || !self->compositionController; });
-    screen->Close(engine::IfAlive(this, [](Self& s) {
+    screen->Close(engine::IfAlive(this, [](MonsterMenuController& s) {
         if (MonsterCompositionController* c = s.compositionController.Get())
             engine::Object::Destroy(c->gameObject());
         s.compositionController = nullptr;
     }));
 }
 
-void Self::OnCompositionMainBackRequest() {
+void MonsterMenuController::OnCompositionMainBackRequest() {
     if (!InCompositionMain(*this)) return;
     m_BackBtnCompositionMainFlag = false;
     BackBtnMgr::Pop();
     Cancel();
-    SetStateFunc(State<&Self::MainState>());
+    SetStateFunc(State<&MonsterMenuController::MainState>());
 }
 
-void Self::OnCompositionMainBaseMonsterSelect() {
+void MonsterMenuController::OnCompositionMainBaseMonsterSelect() {
     if (!InCompositionMain(*this)) return;
-    SetStateFunc(State<&Self::CompositionBaseMonsterSelectState>());
+    SetStateFunc(State<&MonsterMenuController::CompositionBaseMonsterSelectState>());
     SoundManager::PlaySE("COMMON_OK", false);
 }
 
-void Self::OnCompositionMainFeedMonsterSelect(int index) {
+void MonsterMenuController::OnCompositionMainFeedMonsterSelect(int index) {
     if (!InCompositionMain(*this)) return;
     targetMemberIndex = index;
-    SetStateFunc(State<&Self::CompositionFeedSelectState>());
+    SetStateFunc(State<&MonsterMenuController::CompositionFeedSelectState>());
 }
 
-void Self::OnCompositionMainAllFeedMonsterSelect() {
+void MonsterMenuController::OnCompositionMainAllFeedMonsterSelect() {
     if (!InCompositionMain(*this)) return;
-    SetStateFunc(State<&Self::CompositionAllFeedSelectState>());
+    SetStateFunc(State<&MonsterMenuController::CompositionAllFeedSelectState>());
 }
 
-void Self::OnCompositionMainFeedMonsterDrop(int index) {
+void MonsterMenuController::OnCompositionMainFeedMonsterDrop(int index) {
     if (!InCompositionMain(*this)) return;
     if (index < 0 || index >= static_cast<int>(targetPlayerMonsterIDList.size())) return;
     if (targetPlayerMonsterIDList[static_cast<size_t>(index)] == 0) return;
@@ -297,7 +303,7 @@ void Self::OnCompositionMainFeedMonsterDrop(int index) {
 
 // ---- decide, warning and request
 
-void Self::OnCompositionMainDecide() {
+void MonsterMenuController::OnCompositionMainDecide() {
     if (!InCompositionMain(*this)) return;
     for (const auto& feed : feedMonsterCompositonPlayerInfoList) {
         auto master = feed ? MonsterLogic::MasterOf(*feed) : nullptr;
@@ -305,7 +311,7 @@ void Self::OnCompositionMainDecide() {
             m_CompositionWarningWindowFlag = true;
     }
     if (!m_CompositionWarningWindowFlag) {
-        subStateMachine.ChangeStateImmediate(State<&Self::CompositionMainRequestState>());
+        subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::CompositionMainRequestState>());
         return;
     }
     UICommonMessageWindow* win =
@@ -317,21 +323,22 @@ void Self::OnCompositionMainDecide() {
     if (engine::GameObject* canvas = UIController::GetUICanvas())
         win->transform()->SetParent(canvas->transform(), false);
     commonWindow = win;
-    win->Open_NoYes(T(AllText::HomeMonsterCompositionRarityWarningText), UICommonMessageWindow::Size::LINE4,
-                    engine::IfAlive(this,
-                                    [](Self& s, bool isYes) {
-                                        s.CloseCompositionWarningWindow();
-                                        s.m_CompositionWarningWindowFlag = false;
-                                        s.Cancel();
-                                        BackBtnMgr::SetKeyEnable(true);
-                                        if (isYes && InCompositionMain(s))
-                                            s.subStateMachine.ChangeStateImmediate(
-                                                s.State<&Self::CompositionMainRequestState>());
-                                    }),
-                    "", "");
+    win->Open_NoYes(
+        T(AllText::HomeMonsterCompositionRarityWarningText), UICommonMessageWindow::Size::LINE4,
+        engine::IfAlive(this,
+                        [](MonsterMenuController& s, bool isYes) {
+                            s.CloseCompositionWarningWindow();
+                            s.m_CompositionWarningWindowFlag = false;
+                            s.Cancel();
+                            BackBtnMgr::SetKeyEnable(true);
+                            if (isYes && InCompositionMain(s))
+                                s.subStateMachine.ChangeStateImmediate(
+                                    s.State<&MonsterMenuController::CompositionMainRequestState>());
+                        }),
+        "", "");
 }
 
-void Self::CloseCompositionWarningWindow() {
+void MonsterMenuController::CloseCompositionWarningWindow() {
     if (UICommonMessageWindow* w = commonWindow.Get()) {
         w->Close();
         engine::Object::Destroy(w->gameObject());
@@ -339,21 +346,24 @@ void Self::CloseCompositionWarningWindow() {
     commonWindow = nullptr;
 }
 
-void Self::CompositionMainRequestState(FSM::Case c) {
+void MonsterMenuController::CompositionMainRequestState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     MonsterTransactionManager::Instance().ComposeMonster(
         targetPlayerMonsterID, targetPlayerMonsterIDList,
-        engine::IfAlive(this, [](Self& s, const ComposeMonsterResponse& r) {
+        engine::IfAlive(this, [](MonsterMenuController& s, const ComposeMonsterResponse& r) {
             s.OnComposeMonsterResponse(r.Error, r.resultType);
         }));
 }
 
-void Self::OnComposeMonsterResponse(eNetworkError error, eMonsterCompositionResultType resultType) {
-    if (!IsState<&Self::CompositionMainState>() || !IsSubState<&Self::CompositionMainRequestState>()) return;
+void MonsterMenuController::OnComposeMonsterResponse(eNetworkError error,
+                                                     eMonsterCompositionResultType resultType) {
+    if (!IsState<&MonsterMenuController::CompositionMainState>() ||
+        !IsSubState<&MonsterMenuController::CompositionMainRequestState>())
+        return;
     if (error != eNetworkError::Success) {
         // Shown, then the screen answers again with its slots as they were.
-        ShowErrorMessage(engine::IfAlive(this, [](Self& s) {
-            if (s.IsState<&Self::CompositionMainState>())
+        ShowErrorMessage(engine::IfAlive(this, [](MonsterMenuController& s) {
+            if (s.IsState<&MonsterMenuController::CompositionMainState>())
                 s.subStateMachine.ChangeStateImmediate(FSM::StateFunc(&FSM::State_Default));
         }));
         return;
@@ -362,17 +372,19 @@ void Self::OnComposeMonsterResponse(eNetworkError error, eMonsterCompositionResu
     targetPlayerMonsterIDList.assign(kFeedSlotNum, 0);
     BackBtnMgr::SetKeyEnable(false);
     compositionResultType = resultType;
-    SetStateFunc(State<&Self::CompositionPlayerState>());
+    SetStateFunc(State<&MonsterMenuController::CompositionPlayerState>());
 }
 
 // ---- feed select
 
-void Self::CompositionFeedSelectState(FSM::Case c) {
+void MonsterMenuController::CompositionFeedSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         OpenSelectMonsterList(
             eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterCompositionTitle),
-            engine::IfAlive(this, &Self::OnCompositionFeedSelectBackRequest), &m_BackBtnCompositionFeedFlag,
-            engine::IfAlive(this, [](Self& s, int id) { s.OnCompositionFeedSelect(id); }), true, false);
+            engine::IfAlive(this, &MonsterMenuController::OnCompositionFeedSelectBackRequest),
+            &m_BackBtnCompositionFeedFlag,
+            engine::IfAlive(this, [](MonsterMenuController& s, int id) { s.OnCompositionFeedSelect(id); }),
+            true, false);
         MarkCompositionFeedPanels(false);
     } else if (c == FSM::Case::Exit) {
         CloseMonsterList();
@@ -381,11 +393,12 @@ void Self::CompositionFeedSelectState(FSM::Case c) {
 
 // The base, locked monsters, monsters in a slot and party members cannot be fed. In the all-feed
 // select a monster in a slot shows its slot number and stays selectable, so a tap frees it.
-void Self::MarkCompositionFeedPanels(bool allFeed) {
+void MonsterMenuController::MarkCompositionFeedPanels(bool allFeed) {
     MonsterListMenuController* list = listMenuController.Get();
     if (!list || !tmpPlayerInfo) return;
     const std::string partyGuide = T(AllText::HomeMonsterListPanelGuideQuestParty);
-    auto onLong = engine::IfAlive(this, [](Self& s, int id) { s.OnLongCompositionFeedSelect(id); });
+    auto onLong =
+        engine::IfAlive(this, [](MonsterMenuController& s, int id) { s.OnLongCompositionFeedSelect(id); });
     const auto& slots = targetPlayerMonsterIDList;
     for (const auto& monster : tmpPlayerInfo->monsterList) {
         if (!monster) continue;
@@ -421,16 +434,16 @@ void Self::MarkCompositionFeedPanels(bool allFeed) {
     }
 }
 
-void Self::OnCompositionFeedSelectBackRequest() {
-    if (!IsState<&Self::CompositionFeedSelectState>()) return;
+void MonsterMenuController::OnCompositionFeedSelectBackRequest() {
+    if (!IsState<&MonsterMenuController::CompositionFeedSelectState>()) return;
     BackBtnMgr::Pop();
     Cancel();
     m_BackBtnCompositionFeedFlag = false;
-    SetStateFunc(State<&Self::CompositionMainState>());
+    SetStateFunc(State<&MonsterMenuController::CompositionMainState>());
 }
 
-void Self::OnCompositionFeedSelect(int playerMonsterID) {
-    if (!IsState<&Self::CompositionFeedSelectState>()) return;
+void MonsterMenuController::OnCompositionFeedSelect(int playerMonsterID) {
+    if (!IsState<&MonsterMenuController::CompositionFeedSelectState>()) return;
     if (!m_CompositionFeedClickFlag) {
         if (playerMonsterID == targetPlayerMonsterID) return;
         if (targetMemberIndex >= 0 && targetMemberIndex < static_cast<int>(targetPlayerMonsterIDList.size()))
@@ -439,31 +452,32 @@ void Self::OnCompositionFeedSelect(int playerMonsterID) {
     }
     m_BackBtnCompositionFeedFlag = false;
     BackBtnMgr::Pop();
-    SetStateFunc(State<&Self::CompositionMainState>());
+    SetStateFunc(State<&MonsterMenuController::CompositionMainState>());
 }
 
-void Self::OnLongCompositionFeedSelect(int playerMonsterID) {
-    if (!IsState<&Self::CompositionFeedSelectState>()) return;
+void MonsterMenuController::OnLongCompositionFeedSelect(int playerMonsterID) {
+    if (!IsState<&MonsterMenuController::CompositionFeedSelectState>()) return;
     if (!m_CompositionFeedClickFlag) {
         if (playerMonsterID == targetPlayerMonsterID) return;
         m_FeedTargetID = playerMonsterID;
     }
-    SetStateFunc(State<&Self::CompositionFeedDescriptionState>());
+    SetStateFunc(State<&MonsterMenuController::CompositionFeedDescriptionState>());
 }
 
 // ---- all five at once
 
-void Self::CompositionAllFeedSelectState(FSM::Case c) {
+void MonsterMenuController::CompositionAllFeedSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        OpenSelectMonsterList(eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterCompositionTitle),
-                              engine::IfAlive(this, &Self::OnCompositionAllFeedSelectBackRequest), nullptr,
-                              engine::IfAlive(this, [](Self& s, int id) { s.OnAllFeedSelect(id); }), true,
-                              true);
+        OpenSelectMonsterList(
+            eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterCompositionTitle),
+            engine::IfAlive(this, &MonsterMenuController::OnCompositionAllFeedSelectBackRequest), nullptr,
+            engine::IfAlive(this, [](MonsterMenuController& s, int id) { s.OnAllFeedSelect(id); }), true,
+            true);
         if (!messageDialogG)
             messageDialogG = Create<MonsterMessageDialogGController>(messageDialogGPrefab, FarRoot());
         if (MonsterMessageDialogGController* dialog = messageDialogG.Get())
-            dialog->Open(engine::IfAlive(this, &Self::OnAllFeedDecide),
-                         engine::IfAlive(this, &Self::OnAllFeedCancel), nullptr);
+            dialog->Open(engine::IfAlive(this, &MonsterMenuController::OnAllFeedDecide),
+                         engine::IfAlive(this, &MonsterMenuController::OnAllFeedCancel), nullptr);
         RefreshAllFeedSelect();
     } else if (c == FSM::Case::Exit) {
         CloseAllFeedDialog();
@@ -471,7 +485,7 @@ void Self::CompositionAllFeedSelectState(FSM::Case c) {
     }
 }
 
-void Self::RefreshAllFeedSelect() {
+void MonsterMenuController::RefreshAllFeedSelect() {
     MarkCompositionFeedPanels(true);
     MonsterMessageDialogGController* dialog = messageDialogG.Get();
     auto base =
@@ -483,7 +497,7 @@ void Self::RefreshAllFeedSelect() {
 }
 
 // The dialog goes once closed; the next state does not wait for it.
-void Self::CloseAllFeedDialog() {
+void MonsterMenuController::CloseAllFeedDialog() {
     MonsterMessageDialogGController* dialog = messageDialogG.Get();
     messageDialogG = nullptr;
     if (!dialog) return;
@@ -493,8 +507,8 @@ void Self::CloseAllFeedDialog() {
     });
 }
 
-void Self::OnAllFeedSelect(int playerMonsterID) {
-    if (!IsState<&Self::CompositionAllFeedSelectState>()) return;
+void MonsterMenuController::OnAllFeedSelect(int playerMonsterID) {
+    if (!IsState<&MonsterMenuController::CompositionAllFeedSelectState>()) return;
     auto& slots = targetPlayerMonsterIDList;
     auto at = std::find(slots.begin(), slots.end(), playerMonsterID);
     if (at != slots.end()) {
@@ -507,29 +521,29 @@ void Self::OnAllFeedSelect(int playerMonsterID) {
     RefreshAllFeedSelect();
 }
 
-void Self::OnAllFeedCancel() {
-    if (!IsState<&Self::CompositionAllFeedSelectState>()) return;
+void MonsterMenuController::OnAllFeedCancel() {
+    if (!IsState<&MonsterMenuController::CompositionAllFeedSelectState>()) return;
     std::fill(targetPlayerMonsterIDList.begin(), targetPlayerMonsterIDList.end(), 0);
     RefreshAllFeedSelect();
 }
 
-void Self::OnAllFeedDecide() {
-    if (!IsState<&Self::CompositionAllFeedSelectState>()) return;
+void MonsterMenuController::OnAllFeedDecide() {
+    if (!IsState<&MonsterMenuController::CompositionAllFeedSelectState>()) return;
     BackBtnMgr::Pop();
-    SetStateFunc(State<&Self::CompositionMainState>());
+    SetStateFunc(State<&MonsterMenuController::CompositionMainState>());
 }
 
-void Self::OnCompositionAllFeedSelectBackRequest() {
-    if (!IsState<&Self::CompositionAllFeedSelectState>()) return;
+void MonsterMenuController::OnCompositionAllFeedSelectBackRequest() {
+    if (!IsState<&MonsterMenuController::CompositionAllFeedSelectState>()) return;
     BackBtnMgr::Pop();
     Cancel();
-    SetStateFunc(State<&Self::CompositionMainState>());
+    SetStateFunc(State<&MonsterMenuController::CompositionMainState>());
 }
 
 // ---- composition player
 
 // The player stages the result over the base's model on the summon stage.
-void Self::CompositionPlayerState(FSM::Case c) {
+void MonsterMenuController::CompositionPlayerState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         const auto& record = PlayerDataManager::Instance()->GetPlayerInfo();
         auto base = record ? record->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
@@ -539,14 +553,15 @@ void Self::CompositionPlayerState(FSM::Case c) {
             return;
         }
         const MonsterModelIDMasterInfo id = BattleTestParamLoader::DecodeModelName(master->modelName);
-        LoadMonsterDescriptionModel(
-            id,
-            MonsterDataManager::Instance()->GetMonsterDescriptionViewMasterInfo(id.monsterModelCategory,
-                                                                                id.generation),
-            eHomeMapModelType::Summon, engine::IfAlive(this, [](Self& s) {
-                if (s.IsState<&Self::CompositionPlayerState>() && !s.compositionPlayController)
-                    s.OpenCompositionPlayer();
-            }));
+        LoadMonsterDescriptionModel(id,
+                                    MonsterDataManager::Instance()->GetMonsterDescriptionViewMasterInfo(
+                                        id.monsterModelCategory, id.generation),
+                                    eHomeMapModelType::Summon,
+                                    engine::IfAlive(this, [](MonsterMenuController& s) {
+                                        if (s.IsState<&MonsterMenuController::CompositionPlayerState>() &&
+                                            !s.compositionPlayController)
+                                            s.OpenCompositionPlayer();
+                                    }));
     } else if (c == FSM::Case::Exit) {
         if (requestMissionUpdate) requestMissionUpdate();
         DestroyCompositionPlayer();
@@ -556,7 +571,7 @@ void Self::CompositionPlayerState(FSM::Case c) {
     }
 }
 
-void Self::OpenCompositionPlayer() {
+void MonsterMenuController::OpenCompositionPlayer() {
     if (requestAllScreen) requestAllScreen(true);
     baseMonsterInfo =
         tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
@@ -566,7 +581,7 @@ void Self::OpenCompositionPlayer() {
     compositionPlayController = player;
     if (!player) {
         // Nothing to stage: leave as the finish button would.
-        LeaveCompositionPlayer(State<&Self::MainState>(), false);
+        LeaveCompositionPlayer(State<&MonsterMenuController::MainState>(), false);
         return;
     }
     const int exp = MonsterLogic::CalcMonsterCompositionExp(*baseMonsterInfo, Present(feedMonsterInfoList));
@@ -576,19 +591,19 @@ void Self::OpenCompositionPlayer() {
     for (const auto& f : feedMonsterCompositonPlayerInfoList)
         if (f) feeds.push_back(*f);
     engine::Transform* effects = monsterEffectRoot ? monsterEffectRoot.Get() : player->transform();
-    player->finishDelegate = engine::IfAlive(this, &Self::OnFinish);
-    player->changeDelegate = engine::IfAlive(this, &Self::OnChange);
-    player->sameDelegate = engine::IfAlive(this, &Self::OnSame);
+    player->finishDelegate = engine::IfAlive(this, &MonsterMenuController::OnFinish);
+    player->changeDelegate = engine::IfAlive(this, &MonsterMenuController::OnChange);
+    player->sameDelegate = engine::IfAlive(this, &MonsterMenuController::OnSame);
     player->Open(*baseMonsterInfo, feeds, exp, effects, compositionResultType, nullptr);
 }
 
-void Self::DestroyCompositionPlayer() {
+void MonsterMenuController::DestroyCompositionPlayer() {
     if (MonsterCompositionPlayerController* p = compositionPlayController.Get())
         engine::Object::Destroy(p->gameObject());
     compositionPlayController = nullptr;
 }
 
-void Self::LeaveCompositionPlayer(FSM::StateFunc next, bool keepMainHandler) {
+void MonsterMenuController::LeaveCompositionPlayer(FSM::StateFunc next, bool keepMainHandler) {
     BackBtnMgr::SetKeyEnable(true);
     DestroyCompositionPlayer();
     if (!keepMainHandler && m_BackBtnCompositionMainFlag) {
@@ -598,17 +613,17 @@ void Self::LeaveCompositionPlayer(FSM::StateFunc next, bool keepMainHandler) {
     SetStateFunc(next);
 }
 
-void Self::OnFinish() {
-    if (!IsState<&Self::CompositionPlayerState>()) return;
-    LeaveCompositionPlayer(State<&Self::MainState>(), false);
+void MonsterMenuController::OnFinish() {
+    if (!IsState<&MonsterMenuController::CompositionPlayerState>()) return;
+    LeaveCompositionPlayer(State<&MonsterMenuController::MainState>(), false);
 }
 
-void Self::OnChange() {
-    if (!IsState<&Self::CompositionPlayerState>()) return;
-    LeaveCompositionPlayer(State<&Self::CompositionBaseMonsterSelectState>(), false);
+void MonsterMenuController::OnChange() {
+    if (!IsState<&MonsterMenuController::CompositionPlayerState>()) return;
+    LeaveCompositionPlayer(State<&MonsterMenuController::CompositionBaseMonsterSelectState>(), false);
 }
 
-void Self::OnSame() {
-    if (!IsState<&Self::CompositionPlayerState>()) return;
-    LeaveCompositionPlayer(State<&Self::CompositionMainState>(), true);
+void MonsterMenuController::OnSame() {
+    if (!IsState<&MonsterMenuController::CompositionPlayerState>()) return;
+    LeaveCompositionPlayer(State<&MonsterMenuController::CompositionMainState>(), true);
 }

@@ -31,54 +31,54 @@
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
 
-using Self = MonsterMenuController;
-
 template <class T>
-T* Self::Create(const std::string& prefab, engine::Transform* parent) {
+T* MonsterMenuController::Create(const std::string& prefab, engine::Transform* parent) {
     engine::GameObject* go = engine::Template::Instantiate(prefab, parent);
     if (!go) return nullptr;
     if (T* c = go->GetComponent<T>()) return c;
     engine::Object::Destroy(go);
     return nullptr;
 }
-template MonsterListMenuController* Self::Create<MonsterListMenuController>(const std::string&,
-                                                                            engine::Transform*);
-template MonsterCompositionController* Self::Create<MonsterCompositionController>(const std::string&,
-                                                                                  engine::Transform*);
-template MonsterCompositionPlayerController* Self::Create<MonsterCompositionPlayerController>(
+template MonsterListMenuController* MonsterMenuController::Create<MonsterListMenuController>(
     const std::string&, engine::Transform*);
-template MonsterMessageDialogGController* Self::Create<MonsterMessageDialogGController>(const std::string&,
-                                                                                        engine::Transform*);
-template MonsterEvolutionMonsterSelectController* Self::Create<MonsterEvolutionMonsterSelectController>(
+template MonsterCompositionController* MonsterMenuController::Create<MonsterCompositionController>(
     const std::string&, engine::Transform*);
-template MonsterEvolutionInfoController* Self::Create<MonsterEvolutionInfoController>(const std::string&,
-                                                                                      engine::Transform*);
-template MonsterEvolutionConfirmController* Self::Create<MonsterEvolutionConfirmController>(
+template MonsterCompositionPlayerController*
+MonsterMenuController::Create<MonsterCompositionPlayerController>(const std::string&, engine::Transform*);
+template MonsterMessageDialogGController* MonsterMenuController::Create<MonsterMessageDialogGController>(
     const std::string&, engine::Transform*);
-template MonsterEvolvePlayer* Self::Create<MonsterEvolvePlayer>(const std::string&, engine::Transform*);
-template MonsterDescriptionModelViewController* Self::Create<MonsterDescriptionModelViewController>(
+template MonsterEvolutionMonsterSelectController*
+MonsterMenuController::Create<MonsterEvolutionMonsterSelectController>(const std::string&,
+                                                                       engine::Transform*);
+template MonsterEvolutionInfoController* MonsterMenuController::Create<MonsterEvolutionInfoController>(
     const std::string&, engine::Transform*);
+template MonsterEvolutionConfirmController* MonsterMenuController::Create<MonsterEvolutionConfirmController>(
+    const std::string&, engine::Transform*);
+template MonsterEvolvePlayer* MonsterMenuController::Create<MonsterEvolvePlayer>(const std::string&,
+                                                                                 engine::Transform*);
+template MonsterDescriptionModelViewController*
+MonsterMenuController::Create<MonsterDescriptionModelViewController>(const std::string&, engine::Transform*);
 
-engine::Transform* Self::FarRoot() {
+engine::Transform* MonsterMenuController::FarRoot() {
     return uiRootFar ? uiRootFar.Get() : transform();
 }
-engine::Transform* Self::NearRoot() {
+engine::Transform* MonsterMenuController::NearRoot() {
     return uiRootNear ? uiRootNear.Get() : transform();
 }
 
-void Self::RequestFullScreen(bool flag) {
+void MonsterMenuController::RequestFullScreen(bool flag) {
     if (requestFullScreen) requestFullScreen(flag);
 }
 
-void Self::PushBack(ButtonClickDelegate handler) {
+void MonsterMenuController::PushBack(ButtonClickDelegate handler) {
     BackBtnMgr::Push(std::move(handler));
 }
 
-void Self::Cancel() {
+void MonsterMenuController::Cancel() {
     SoundManager::PlaySE("COMMON_CANCEL", false);
 }
 
-void Self::ShowErrorMessage(std::function<void()> onClosed) {
+void MonsterMenuController::ShowErrorMessage(std::function<void()> onClosed) {
     UICommonMessageWindow* win =
         UIFactory::Exists() ? UIFactory::Instance()->MakeCommonMessageWindow() : nullptr;
     if (!win) {
@@ -89,7 +89,7 @@ void Self::ShowErrorMessage(std::function<void()> onClosed) {
         win->transform()->SetParent(canvas->transform(), false);
     commonWindow = win;
     win->Open_OK(TextManager::GetText("CommonError_Network"), UICommonMessageWindow::Size::LINE2,
-                 engine::IfAlive(this, [onClosed](Self& s) {
+                 engine::IfAlive(this, [onClosed](MonsterMenuController& s) {
                      if (UICommonMessageWindow* w = s.commonWindow.Get()) {
                          w->Close();
                          engine::Object::Destroy(w->gameObject());
@@ -101,29 +101,29 @@ void Self::ShowErrorMessage(std::function<void()> onClosed) {
 
 // ---- life
 
-void Self::Start() {
+void MonsterMenuController::Start() {
     RegisterMonsterMenuComponents();
     RegisterModelComponents();
     subStateMachine.Init(FSM::StateFunc(&FSM::State_Default));
-    InitStateMachines(State<&Self::MainState>());
+    InitStateMachines(State<&MonsterMenuController::MainState>());
 }
 
-void Self::Update() {
+void MonsterMenuController::Update() {
     superStateMachine.Update();
 }
 
-void Self::OnDestroy() {
+void MonsterMenuController::OnDestroy() {
     if (UICommonMessageWindow* w = commonWindow.Get()) engine::Object::Destroy(w->gameObject());
     // The model may stand outside the menu's own objects.
     UnloadMonsterDescriptionModel();
 }
 
-void Self::Close(std::function<void()> onEnd) {
+void MonsterMenuController::Close(std::function<void()> onEnd) {
     onCloseEffectEnd = std::move(onEnd);
-    SetStateFunc(State<&Self::CloseState>());
+    SetStateFunc(State<&MonsterMenuController::CloseState>());
 }
 
-void Self::CloseState(FSM::Case c) {
+void MonsterMenuController::CloseState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         RequestFullScreen(false);
         UnloadMonsterDescriptionModel();
@@ -137,8 +137,8 @@ void Self::CloseState(FSM::Case c) {
 
 // ---- header and working copy
 
-void Self::OpenMenuBG(eMonsterMenuBGIconType iconType, const std::string& title, ButtonClickDelegate back,
-                      ButtonClickDelegate sort) {
+void MonsterMenuController::OpenMenuBG(eMonsterMenuBGIconType iconType, const std::string& title,
+                                       ButtonClickDelegate back, ButtonClickDelegate sort) {
     MonsterMenuBGController* header = menuBGController.Get();
     if (!header) return;
     const bool hasSort = static_cast<bool>(sort);
@@ -149,7 +149,7 @@ void Self::OpenMenuBG(eMonsterMenuBGIconType iconType, const std::string& title,
     if (!hasSort) header->SetSortButtonCaption("");
 }
 
-void Self::SetSortButtonCaptionWithSortType(eMonsterSortType sortType) {
+void MonsterMenuController::SetSortButtonCaptionWithSortType(eMonsterSortType sortType) {
     MonsterMenuBGController* header = menuBGController.Get();
     if (!header) return;
     const size_t i = static_cast<size_t>(sortType);
@@ -158,13 +158,13 @@ void Self::SetSortButtonCaptionWithSortType(eMonsterSortType sortType) {
                                  i < ids.size() ? TextManager::GetText(ids[i]) : std::string());
 }
 
-void Self::InitTemporaryData() {
+void MonsterMenuController::InitTemporaryData() {
     tmpPlayerInfo = PlayerDataManager::Instance()->DuplicatePlayerInfo();
     if (!tmpPlayerInfo) tmpPlayerInfo = std::make_shared<PlayerInfo>();
     tmpPlayerInfo->SetMonsterSortType(PlayerDataStoreAccessor::LoadMonsterListSortType());
 }
 
-void Self::UpdateTemporaryData() {
+void MonsterMenuController::UpdateTemporaryData() {
     const eMonsterSortType sortType =
         tmpPlayerInfo ? tmpPlayerInfo->monsterSortType() : eMonsterSortType::Level;
     const bool partyFirst = tmpPlayerInfo && tmpPlayerInfo->isPartyMemberGivenPriority();
@@ -175,7 +175,7 @@ void Self::UpdateTemporaryData() {
     tmpPlayerInfo->SortMonsterInfoList();
 }
 
-std::vector<std::shared_ptr<PlayerMonsterInfo>> Self::GetTargetPlayerMonsterInfoList() {
+std::vector<std::shared_ptr<PlayerMonsterInfo>> MonsterMenuController::GetTargetPlayerMonsterInfoList() {
     std::vector<std::shared_ptr<PlayerMonsterInfo>> list;
     for (int id : targetPlayerMonsterIDList)
         list.push_back(tmpPlayerInfo && id != 0 ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(id)
@@ -184,7 +184,7 @@ std::vector<std::shared_ptr<PlayerMonsterInfo>> Self::GetTargetPlayerMonsterInfo
     return list;
 }
 
-bool Self::IsMonsterJoinAnyParty(int playerMonsterID) const {
+bool MonsterMenuController::IsMonsterJoinAnyParty(int playerMonsterID) const {
     if (!tmpPlayerInfo) return false;
     if (playerMonsterID == tmpPlayerInfo->supportPlayerMonsterID) return true;
     for (const auto& party : tmpPlayerInfo->partyList) {
@@ -197,14 +197,16 @@ bool Self::IsMonsterJoinAnyParty(int playerMonsterID) const {
 
 // ---- monster list
 
-void Self::OpenMonsterList(std::function<void(int)> onMonsterSelect, bool isPartyMemberGivenPriority,
-                           bool isDispAreaNarrow, int type) {
+void MonsterMenuController::OpenMonsterList(std::function<void(int)> onMonsterSelect,
+                                            bool isPartyMemberGivenPriority, bool isDispAreaNarrow,
+                                            int type) {
     OpenMonsterList(std::move(onMonsterSelect), nullptr, isPartyMemberGivenPriority, isDispAreaNarrow, type);
 }
 
-void Self::OpenMonsterList(std::function<void(int)> onMonsterSelect,
-                           std::function<void(int)> onMonsterLongSelect, bool isPartyMemberGivenPriority,
-                           bool isDispAreaNarrow, int type) {
+void MonsterMenuController::OpenMonsterList(std::function<void(int)> onMonsterSelect,
+                                            std::function<void(int)> onMonsterLongSelect,
+                                            bool isPartyMemberGivenPriority, bool isDispAreaNarrow,
+                                            int type) {
     if (!tmpPlayerInfo) return;
     tmpPlayerInfo->SetIsPartyMemberGivenPriority(isPartyMemberGivenPriority);
     tmpPlayerInfo->SortMonsterInfoList();
@@ -217,11 +219,13 @@ void Self::OpenMonsterList(std::function<void(int)> onMonsterSelect,
     list->Open(tmpPlayerInfo, isDispAreaNarrow, type);
 }
 
-void Self::OpenSelectMonsterList(eMonsterMenuBGIconType iconType, const std::string& title,
-                                 ButtonClickDelegate back, bool* backFlag, std::function<void(int)> onSelect,
-                                 bool isPartyMemberGivenPriority, bool isDispAreaNarrow) {
+void MonsterMenuController::OpenSelectMonsterList(eMonsterMenuBGIconType iconType, const std::string& title,
+                                                  ButtonClickDelegate back, bool* backFlag,
+                                                  std::function<void(int)> onSelect,
+                                                  bool isPartyMemberGivenPriority, bool isDispAreaNarrow) {
     RequestFullScreen(false);
-    OpenMenuBG(iconType, title, back, engine::IfAlive(this, &Self::OnMonsterListSortTypeChangeRequest));
+    OpenMenuBG(iconType, title, back,
+               engine::IfAlive(this, &MonsterMenuController::OnMonsterListSortTypeChangeRequest));
     if (tmpPlayerInfo) SetSortButtonCaptionWithSortType(tmpPlayerInfo->monsterSortType());
     if (!backFlag || !*backFlag) {
         PushBack(std::move(back));
@@ -230,20 +234,20 @@ void Self::OpenSelectMonsterList(eMonsterMenuBGIconType iconType, const std::str
     OpenMonsterList(std::move(onSelect), isPartyMemberGivenPriority, isDispAreaNarrow, -1);
 }
 
-void Self::CloseMonsterList() {
+void MonsterMenuController::CloseMonsterList() {
     MonsterListMenuController* list = listMenuController.Get();
     if (!list) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<MonsterMenuController> self(this);
     changeStateTask.push_back([self] { return !self || !self->listMenuController; });
     // The list destroys its own object.
-    list->Close(engine::IfAlive(this, [](Self& s) { s.listMenuController = nullptr; }));
+    list->Close(engine::IfAlive(this, [](MonsterMenuController& s) { s.listMenuController = nullptr; }));
 }
 
-bool Self::IsCloseMonsterList() const {
+bool MonsterMenuController::IsCloseMonsterList() const {
     return !listMenuController;
 }
 
-void Self::OnMonsterListSortTypeChangeRequest() {
+void MonsterMenuController::OnMonsterListSortTypeChangeRequest() {
     if (!tmpPlayerInfo) return;
     const eMonsterSortType next = PlayerInfo::CalcNextMosnterSortType(tmpPlayerInfo->monsterSortType());
     tmpPlayerInfo->SetMonsterSortType(next);
@@ -253,7 +257,7 @@ void Self::OnMonsterListSortTypeChangeRequest() {
     PlayerDataStoreAccessor::SaveMonsterListSortType(next);
 }
 
-void Self::SetMonsterListPanelMemberIndex(int playerMonsterID, bool visible, int index) {
+void MonsterMenuController::SetMonsterListPanelMemberIndex(int playerMonsterID, bool visible, int index) {
     MonsterListMenuController* list = listMenuController.Get();
     MonsterThumbnailController* panel = list ? list->GetPanel(playerMonsterID) : nullptr;
     if (!panel) return;
@@ -263,7 +267,7 @@ void Self::SetMonsterListPanelMemberIndex(int playerMonsterID, bool visible, int
 
 // Lock marks and the party guide of the sale and information lists; the sale also disables what
 // cannot be sold.
-void Self::MarkListPanels(bool forSale) {
+void MonsterMenuController::MarkListPanels(bool forSale) {
     MonsterListMenuController* list = listMenuController.Get();
     if (!list || !tmpPlayerInfo) return;
     const std::string partyGuide = TextManager::GetText(AllText::HomeMonsterListPanelGuideQuestParty);
@@ -290,7 +294,7 @@ void Self::MarkListPanels(bool forSale) {
 
 // ---- main menu
 
-void Self::MainState(FSM::Case c) {
+void MonsterMenuController::MainState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         InitTemporaryData();
         OpenMainMenu();
@@ -299,52 +303,54 @@ void Self::MainState(FSM::Case c) {
     }
 }
 
-void Self::OpenMainMenu() {
+void MonsterMenuController::OpenMainMenu() {
     RequestFullScreen(false);
     OpenMenuBG(eMonsterMenuBGIconType::Party, TextManager::GetText(AllText::HomeMonsterMainMenuTitle),
-               engine::IfAlive(this, &Self::OnMainMenuBackRequest), nullptr);
+               engine::IfAlive(this, &MonsterMenuController::OnMainMenuBackRequest), nullptr);
     MonsterMainMenuController* menu = Create<MonsterMainMenuController>(mainMenuPrefab, FarRoot());
     mainMenuController = menu;
     if (!menu) return;
-    menu->partyMenuButtonDelegate = engine::IfAlive(this, &Self::OnPartyMenuOpenRequest);
-    menu->compositionMenuButtonDelegate = engine::IfAlive(this, &Self::OnCompositionMenuOpenRequest);
-    menu->evolutionMenuButtonDelegate = engine::IfAlive(this, &Self::OnEvolutionMenuOpenRequest);
-    menu->leaveMenuButtonDelegate = engine::IfAlive(this, &Self::OnLeaveMenuOpenRequest);
-    menu->infoMenuButtonDelegate = engine::IfAlive(this, &Self::OnInfoMenuOpenRequest);
+    menu->partyMenuButtonDelegate = engine::IfAlive(this, &MonsterMenuController::OnPartyMenuOpenRequest);
+    menu->compositionMenuButtonDelegate =
+        engine::IfAlive(this, &MonsterMenuController::OnCompositionMenuOpenRequest);
+    menu->evolutionMenuButtonDelegate =
+        engine::IfAlive(this, &MonsterMenuController::OnEvolutionMenuOpenRequest);
+    menu->leaveMenuButtonDelegate = engine::IfAlive(this, &MonsterMenuController::OnLeaveMenuOpenRequest);
+    menu->infoMenuButtonDelegate = engine::IfAlive(this, &MonsterMenuController::OnInfoMenuOpenRequest);
     menu->Open(nullptr);
 }
 
-void Self::CloseMainMenu() {
+void MonsterMenuController::CloseMainMenu() {
     MonsterMainMenuController* menu = mainMenuController.Get();
     if (!menu) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<MonsterMenuController> self(this);
     changeStateTask.push_back([self] { return !self || !self->mainMenuController; });
-    menu->Close(engine::IfAlive(this, [](Self& s) { s.mainMenuController = nullptr; }));
+    menu->Close(engine::IfAlive(this, [](MonsterMenuController& s) { s.mainMenuController = nullptr; }));
 }
 
-void Self::OnPartyMenuOpenRequest() {
-    if (!IsState<&Self::MainState>()) return;
-    SetStateFunc(State<&Self::PartyState>());
+void MonsterMenuController::OnPartyMenuOpenRequest() {
+    if (!IsState<&MonsterMenuController::MainState>()) return;
+    SetStateFunc(State<&MonsterMenuController::PartyState>());
 }
 
-void Self::OnCompositionMenuOpenRequest() {
-    if (!IsState<&Self::MainState>()) return;
+void MonsterMenuController::OnCompositionMenuOpenRequest() {
+    if (!IsState<&MonsterMenuController::MainState>()) return;
     targetMemberIndex = -1;
     targetPlayerMonsterID = -1;
     targetPlayerMonsterIDList.assign(5, 0);
-    SetStateFunc(State<&Self::CompositionBaseMonsterSelectState>());
+    SetStateFunc(State<&MonsterMenuController::CompositionBaseMonsterSelectState>());
 }
 
-void Self::OnLeaveMenuOpenRequest() {
-    if (!IsState<&Self::MainState>()) return;
-    SetStateFunc(State<&Self::MonsterLeaveState>());
+void MonsterMenuController::OnLeaveMenuOpenRequest() {
+    if (!IsState<&MonsterMenuController::MainState>()) return;
+    SetStateFunc(State<&MonsterMenuController::MonsterLeaveState>());
 }
 
-void Self::OnInfoMenuOpenRequest() {
-    if (!IsState<&Self::MainState>()) return;
-    SetStateFunc(State<&Self::DescribeMonsterSelectState>());
+void MonsterMenuController::OnInfoMenuOpenRequest() {
+    if (!IsState<&MonsterMenuController::MainState>()) return;
+    SetStateFunc(State<&MonsterMenuController::DescribeMonsterSelectState>());
 }
 
-void Self::OnMainMenuBackRequest() {
-    if (IsState<&Self::MainState>() && onClose) onClose();
+void MonsterMenuController::OnMainMenuBackRequest() {
+    if (IsState<&MonsterMenuController::MainState>() && onClose) onClose();
 }

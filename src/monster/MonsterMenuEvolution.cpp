@@ -30,8 +30,6 @@
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 
-using Self = MonsterMenuController;
-
 namespace {
 
 constexpr float kSingleGuideLineSpacing = 0.65f;
@@ -49,12 +47,14 @@ std::string T(const char* key) {
     return TextManager::GetText(key);
 }
 
-bool InEvolutionInfoDefault(Self& s) {
-    return s.IsState<&Self::EvolutionInfoState>() && s.IsSubState<&Self::EvolutionInfoDefaultState>();
+bool InEvolutionInfoDefault(MonsterMenuController& s) {
+    return s.IsState<&MonsterMenuController::EvolutionInfoState>() &&
+           s.IsSubState<&MonsterMenuController::EvolutionInfoDefaultState>();
 }
 
-bool InEvolutionConfirm(Self& s) {
-    return s.IsState<&Self::EvolutionConfirmState>() && s.IsSubState(FSM::StateFunc(&FSM::State_Default));
+bool InEvolutionConfirm(MonsterMenuController& s) {
+    return s.IsState<&MonsterMenuController::EvolutionConfirmState>() &&
+           s.IsSubState(FSM::StateFunc(&FSM::State_Default));
 }
 
 void PopBack(int n) {
@@ -70,23 +70,26 @@ int LevelAt(const std::vector<int>& levels, size_t k) {
 
 // ---- base select
 
-void Self::OnEvolutionMenuOpenRequest() {
-    if (!IsState<&Self::MainState>()) return;
+void MonsterMenuController::OnEvolutionMenuOpenRequest() {
+    if (!IsState<&MonsterMenuController::MainState>()) return;
     targetPlayerMonsterID = -1;
     evolutionMast = nullptr;
     evolutionMastList.clear();
     baseMonsterInfo = nullptr;
     afterMonsterInfo = PlayerMonsterInfo{};
     evolutionBaseMonsterSelectState = {};
-    SetStateFunc(State<&Self::EvolutionBaseMonsterSelectState>());
+    SetStateFunc(State<&MonsterMenuController::EvolutionBaseMonsterSelectState>());
 }
 
-void Self::EvolutionBaseMonsterSelectState(FSM::Case c) {
+void MonsterMenuController::EvolutionBaseMonsterSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         OpenSelectMonsterList(
             eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterEvolutionTitle),
-            engine::IfAlive(this, &Self::OnEvolutionBaseMonsterSelectBackRequest), &m_BackBtnEvolveBaseFlag,
-            engine::IfAlive(this, [](Self& s, int id) { s.OnEvolutionBaseMonsterSelect(id); }), false, false);
+            engine::IfAlive(this, &MonsterMenuController::OnEvolutionBaseMonsterSelectBackRequest),
+            &m_BackBtnEvolveBaseFlag,
+            engine::IfAlive(this,
+                            [](MonsterMenuController& s, int id) { s.OnEvolutionBaseMonsterSelect(id); }),
+            false, false);
         if (MonsterListMenuController* list = listMenuController.Get())
             list->SetGuideText(T(AllText::HomeMonsterEvolutionBaseMonsterSelectGuideText));
         UpdateEvolutionBaseMonsterSelectMonsterListPanel();
@@ -97,7 +100,7 @@ void Self::EvolutionBaseMonsterSelectState(FSM::Case c) {
 
 // Each monster's way to evolve: none (not selectable), ready, or short of level, material or
 // gold (marked, still selectable so the tree can be viewed).
-void Self::UpdateEvolutionBaseMonsterSelectMonsterListPanel() {
+void MonsterMenuController::UpdateEvolutionBaseMonsterSelectMonsterListPanel() {
     MonsterListMenuController* list = listMenuController.Get();
     if (!list || !tmpPlayerInfo) return;
     for (const auto& monster : tmpPlayerInfo->monsterList) {
@@ -154,21 +157,21 @@ void Self::UpdateEvolutionBaseMonsterSelectMonsterListPanel() {
     }
 }
 
-void Self::OnEvolutionBaseMonsterSelectBackRequest() {
-    if (!IsState<&Self::EvolutionBaseMonsterSelectState>()) return;
+void MonsterMenuController::OnEvolutionBaseMonsterSelectBackRequest() {
+    if (!IsState<&MonsterMenuController::EvolutionBaseMonsterSelectState>()) return;
     BackBtnMgr::Pop();
     Cancel();
     m_BackBtnEvolveBaseFlag = false;
-    SetStateFunc(State<&Self::MainState>());
+    SetStateFunc(State<&MonsterMenuController::MainState>());
 }
 
-void Self::OnEvolutionBaseMonsterSelect(int playerMonsterID) {
-    if (!IsState<&Self::EvolutionBaseMonsterSelectState>()) return;
+void MonsterMenuController::OnEvolutionBaseMonsterSelect(int playerMonsterID) {
+    if (!IsState<&MonsterMenuController::EvolutionBaseMonsterSelectState>()) return;
     ShowMonsterEvolutionTree(playerMonsterID);
 }
 
-void Self::ShowMonsterEvolutionTree(int playerMonsterID) {
-    if (IsChanging() || IsState<&Self::EvolutionAfterMonsterSelectState>()) return;
+void MonsterMenuController::ShowMonsterEvolutionTree(int playerMonsterID) {
+    if (IsChanging() || IsState<&MonsterMenuController::EvolutionAfterMonsterSelectState>()) return;
     auto base = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(playerMonsterID) : nullptr;
     if (!base) return;
     // The evolution window reads the base's master; a working copy may not carry it.
@@ -176,31 +179,34 @@ void Self::ShowMonsterEvolutionTree(int playerMonsterID) {
     targetPlayerMonsterID = playerMonsterID;
     baseMonsterInfo = base;
     evolutionBaseMonsterSelectState = stateMachine.Curr();
-    SetStateFunc(State<&Self::EvolutionAfterMonsterSelectState>());
+    SetStateFunc(State<&MonsterMenuController::EvolutionAfterMonsterSelectState>());
 }
 
 // From the information screen: its header's sort button is the evolution button.
-void Self::OnDescriptionEvolutionInfoRequest() {
-    if (!IsState<&Self::MonsterDescriptionState>() || !IsSubState<&Self::MonsterDescriptionDefaultState>())
+void MonsterMenuController::OnDescriptionEvolutionInfoRequest() {
+    if (!IsState<&MonsterMenuController::MonsterDescriptionState>() ||
+        !IsSubState<&MonsterMenuController::MonsterDescriptionDefaultState>())
         return;
     ShowMonsterEvolutionTree(targetPlayerMonsterID);
 }
 
 // ---- tree
 
-void Self::EvolutionAfterMonsterSelectState(FSM::Case c) {
+void MonsterMenuController::EvolutionAfterMonsterSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         RequestFullScreen(false);
         OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterEvolutionTitle),
-                   engine::IfAlive(this, &Self::OnEvolutionAfterMonsterSelectBackRequest), nullptr);
+                   engine::IfAlive(this, &MonsterMenuController::OnEvolutionAfterMonsterSelectBackRequest),
+                   nullptr);
         if (!m_BackBtnEvolveAfterStateFlag) {
-            PushBack(engine::IfAlive(this, &Self::OnEvolutionAfterMonsterSelectBackRequest));
+            PushBack(engine::IfAlive(this, &MonsterMenuController::OnEvolutionAfterMonsterSelectBackRequest));
             m_BackBtnEvolveAfterStateFlag = true;
         }
         auto* tree = Create<MonsterEvolutionMonsterSelectController>(evolutionMonsterSelectPrefab, FarRoot());
         evolutionMonsterSelectController = tree;
         if (!tree || !baseMonsterInfo) return;
-        tree->onSelect = engine::IfAlive(this, [](Self& s, int id) { s.OnEvolutionAfterMonsterSelect(id); });
+        tree->onSelect = engine::IfAlive(
+            this, [](MonsterMenuController& s, int id) { s.OnEvolutionAfterMonsterSelect(id); });
         tree->SetBaseMonsterID(baseMonsterInfo->monsterID);
         tree->Open(nullptr);
     } else if (c == FSM::Case::Exit) {
@@ -208,36 +214,37 @@ void Self::EvolutionAfterMonsterSelectState(FSM::Case c) {
     }
 }
 
-void Self::CloseEvolutionTree() {
+void MonsterMenuController::CloseEvolutionTree() {
     MonsterEvolutionMonsterSelectController* tree = evolutionMonsterSelectController.Get();
     if (!tree) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<MonsterMenuController> self(this);
     changeStateTask.push_back([self] { return !self || !self->evolutionMonsterSelectController; });
-    tree->Close(engine::IfAlive(this, [](Self& s) {
+    tree->Close(engine::IfAlive(this, [](MonsterMenuController& s) {
         if (auto* t = s.evolutionMonsterSelectController.Get()) engine::Object::Destroy(t->gameObject());
         s.evolutionMonsterSelectController = nullptr;
     }));
 }
 
-void Self::OnEvolutionAfterMonsterSelectBackRequest() {
-    if (!IsState<&Self::EvolutionAfterMonsterSelectState>()) return;
-    SetStateFunc(evolutionBaseMonsterSelectState ? evolutionBaseMonsterSelectState
-                                                 : State<&Self::EvolutionBaseMonsterSelectState>());
+void MonsterMenuController::OnEvolutionAfterMonsterSelectBackRequest() {
+    if (!IsState<&MonsterMenuController::EvolutionAfterMonsterSelectState>()) return;
+    SetStateFunc(evolutionBaseMonsterSelectState
+                     ? evolutionBaseMonsterSelectState
+                     : State<&MonsterMenuController::EvolutionBaseMonsterSelectState>());
     BackBtnMgr::Pop();
     m_BackBtnEvolveAfterStateFlag = false;
     Cancel();
 }
 
-void Self::OnEvolutionAfterMonsterSelect(int monsterEvolutionID) {
-    if (!IsState<&Self::EvolutionAfterMonsterSelectState>()) return;
+void MonsterMenuController::OnEvolutionAfterMonsterSelect(int monsterEvolutionID) {
+    if (!IsState<&MonsterMenuController::EvolutionAfterMonsterSelectState>()) return;
     InitEvolutionAfterMonsterInfo(monsterEvolutionID);
     if (!evolutionMast) return;
-    SetStateFunc(State<&Self::EvolutionInfoState>());
+    SetStateFunc(State<&MonsterMenuController::EvolutionInfoState>());
 }
 
 // ---- the evolved monster
 
-void Self::InitEvolutionAfterMonsterInfo(int monsterEvolutionID) {
+void MonsterMenuController::InitEvolutionAfterMonsterInfo(int monsterEvolutionID) {
     auto mast = MonsterLogic::GetMonsterEvolutionMasterInfo(monsterEvolutionID);
     if (!mast) return;
     evolutionMastList =
@@ -245,7 +252,7 @@ void Self::InitEvolutionAfterMonsterInfo(int monsterEvolutionID) {
     SetEvolutionMasterInfo(mast);
 }
 
-void Self::SetEvolutionMasterInfo(MasterRef<MonsterEvolutionMasterInfo> mast) {
+void MonsterMenuController::SetEvolutionMasterInfo(MasterRef<MonsterEvolutionMasterInfo> mast) {
     if (!mast || !baseMonsterInfo) return;
     auto monsterMast = MonsterLogic::GetMonsterMasterInfo(mast->afterMonsterID);
     auto rarityMast =
@@ -266,7 +273,7 @@ void Self::SetEvolutionMasterInfo(MasterRef<MonsterEvolutionMasterInfo> mast) {
 }
 
 // A skill the base has keeps the base's level; any other starts at 1.
-void Self::InheritSkillLevel() {
+void MonsterMenuController::InheritSkillLevel() {
     if (!baseMonsterInfo) return;
     auto inherit = [](const std::vector<int>& baseIDs, const std::vector<int>& baseLevels,
                       const std::vector<int>& ids, std::vector<int>& levels) {
@@ -283,7 +290,7 @@ void Self::InheritSkillLevel() {
             afterMonsterInfo.passiveSkillIDList, afterMonsterInfo.passiveSkillLevelList);
 }
 
-void Self::InheritFeedEffect() {
+void MonsterMenuController::InheritFeedEffect() {
     if (!baseMonsterInfo) return;
     const PlayerMonsterInfo& base = *baseMonsterInfo;
     afterMonsterInfo.feedEffectMaxHP = base.feedEffectMaxHP;
@@ -296,7 +303,7 @@ void Self::InheritFeedEffect() {
     afterMonsterInfo.feedEffectStatusAddCount = base.feedEffectStatusAddCount;
 }
 
-bool Self::IsOtherEvolutionCandidateExist() const {
+bool MonsterMenuController::IsOtherEvolutionCandidateExist() const {
     return evolutionMastList.size() > 1;
 }
 
@@ -314,20 +321,20 @@ MasterRef<MonsterEvolutionMasterInfo> CandidateAt(
 }
 }  // namespace
 
-MasterRef<MonsterEvolutionMasterInfo> Self::GetPrevEvolutionCandidate() const {
+MasterRef<MonsterEvolutionMasterInfo> MonsterMenuController::GetPrevEvolutionCandidate() const {
     return CandidateAt(evolutionMastList, evolutionMast, -1);
 }
 
-MasterRef<MonsterEvolutionMasterInfo> Self::GetNextEvolutionCandidate() const {
+MasterRef<MonsterEvolutionMasterInfo> MonsterMenuController::GetNextEvolutionCandidate() const {
     return CandidateAt(evolutionMastList, evolutionMast, +1);
 }
 
 // ---- evolution information
 
-void Self::EvolutionInfoState(FSM::Case c) {
+void MonsterMenuController::EvolutionInfoState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init:
-            subStateMachine.ChangeStateImmediate(State<&Self::EvolutionInfoLoadState>());
+            subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::EvolutionInfoLoadState>());
             break;
         case FSM::Case::Exec:
             subStateMachine.Update();
@@ -343,40 +350,42 @@ void Self::EvolutionInfoState(FSM::Case c) {
 
 // The evolved form's model, placed by the evolution view table; a step to another candidate
 // gives back the share of the model shown before once the new one stands.
-void Self::EvolutionInfoLoadState(FSM::Case c) {
+void MonsterMenuController::EvolutionInfoLoadState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     const auto master = afterMonsterInfo.monsterMaster();
     if (!master) {
-        subStateMachine.ChangeStateImmediate(State<&Self::EvolutionInfoDefaultState>());
+        subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::EvolutionInfoDefaultState>());
         return;
     }
     const MonsterModelIDMasterInfo id = BattleTestParamLoader::DecodeModelName(master->modelName);
     const bool held = IsMonsterDescriptionModelExist();
-    LoadMonsterDescriptionModel(
-        id,
-        MonsterDataManager::Instance()->GetMonsterEvolutionViewMasterInfo(id.monsterModelCategory,
-                                                                          id.generation),
-        eHomeMapModelType::MonsterDescription, engine::IfAlive(this, [held](Self& s) {
-            if (!s.IsState<&Self::EvolutionInfoState>() || !s.IsSubState<&Self::EvolutionInfoLoadState>())
-                return;
-            if (held) s.ReleaseMonsterDescriptionModel();
-            s.subStateMachine.ChangeStateImmediate(s.State<&Self::EvolutionInfoDefaultState>());
-        }));
+    LoadMonsterDescriptionModel(id,
+                                MonsterDataManager::Instance()->GetMonsterEvolutionViewMasterInfo(
+                                    id.monsterModelCategory, id.generation),
+                                eHomeMapModelType::MonsterDescription,
+                                engine::IfAlive(this, [held](MonsterMenuController& s) {
+                                    if (!s.IsState<&MonsterMenuController::EvolutionInfoState>() ||
+                                        !s.IsSubState<&MonsterMenuController::EvolutionInfoLoadState>())
+                                        return;
+                                    if (held) s.ReleaseMonsterDescriptionModel();
+                                    s.subStateMachine.ChangeStateImmediate(
+                                        s.State<&MonsterMenuController::EvolutionInfoDefaultState>());
+                                }));
 }
 
-void Self::EvolutionInfoDefaultState(FSM::Case c) {
+void MonsterMenuController::EvolutionInfoDefaultState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     RequestFullScreen(true);
     OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterEvolutionTitle),
-               engine::IfAlive(this, &Self::OnEvolutionInfoBackRequest), nullptr);
+               engine::IfAlive(this, &MonsterMenuController::OnEvolutionInfoBackRequest), nullptr);
     if (!m_BackBtnEvolveInfoFlag) {
-        PushBack(engine::IfAlive(this, &Self::OnEvolutionInfoBackRequest));
+        PushBack(engine::IfAlive(this, &MonsterMenuController::OnEvolutionInfoBackRequest));
         m_BackBtnEvolveInfoFlag = true;
     }
     ButtonClickDelegate prev, next;
     if (IsOtherEvolutionCandidateExist()) {
-        prev = engine::IfAlive(this, &Self::OnEvolutionInfoSelectPrev);
-        next = engine::IfAlive(this, &Self::OnEvolutionInfoSelectNext);
+        prev = engine::IfAlive(this, &MonsterMenuController::OnEvolutionInfoSelectPrev);
+        next = engine::IfAlive(this, &MonsterMenuController::OnEvolutionInfoSelectNext);
     }
     OpenDescription(afterMonsterInfo, nullptr, nullptr, std::move(prev), std::move(next), nullptr);
     MonsterDescriptionController* d = descriptionController.Get();
@@ -389,7 +398,7 @@ void Self::EvolutionInfoDefaultState(FSM::Case c) {
         evolutionInfoController =
             Create<MonsterEvolutionInfoController>(evolutionInfoPrefab, d->evolveWindowRoot());
         if (MonsterEvolutionInfoController* info = evolutionInfoController.Get())
-            info->onDecide = engine::IfAlive(this, &Self::OnEvolutionInfoDecide);
+            info->onDecide = engine::IfAlive(this, &MonsterMenuController::OnEvolutionInfoDecide);
     }
     MonsterEvolutionInfoController* info = evolutionInfoController.Get();
     if (!info || !tmpPlayerInfo) return;
@@ -399,45 +408,45 @@ void Self::EvolutionInfoDefaultState(FSM::Case c) {
     info->Open(nullptr);
 }
 
-void Self::CloseEvolutionInfo() {
+void MonsterMenuController::CloseEvolutionInfo() {
     MonsterEvolutionInfoController* info = evolutionInfoController.Get();
     if (!info) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<MonsterMenuController> self(this);
     changeStateTask.push_back([self] { return !self || !self->evolutionInfoController; });
-    info->Close(engine::IfAlive(this, [](Self& s) {
+    info->Close(engine::IfAlive(this, [](MonsterMenuController& s) {
         if (auto* w = s.evolutionInfoController.Get()) engine::Object::Destroy(w->gameObject());
         s.evolutionInfoController = nullptr;
     }));
 }
 
-void Self::OnEvolutionInfoBackRequest() {
+void MonsterMenuController::OnEvolutionInfoBackRequest() {
     if (!InEvolutionInfoDefault(*this)) return;
-    SetStateFunc(State<&Self::EvolutionAfterMonsterSelectState>());
+    SetStateFunc(State<&MonsterMenuController::EvolutionAfterMonsterSelectState>());
     BackBtnMgr::Pop();
     Cancel();
     m_BackBtnEvolveInfoFlag = false;
 }
 
-void Self::OnEvolutionInfoSelectPrev() {
+void MonsterMenuController::OnEvolutionInfoSelectPrev() {
     if (!InEvolutionInfoDefault(*this) || !IsOtherEvolutionCandidateExist()) return;
     SetEvolutionMasterInfo(GetPrevEvolutionCandidate());
-    subStateMachine.ChangeStateImmediate(State<&Self::EvolutionInfoLoadState>());
+    subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::EvolutionInfoLoadState>());
 }
 
-void Self::OnEvolutionInfoSelectNext() {
+void MonsterMenuController::OnEvolutionInfoSelectNext() {
     if (!InEvolutionInfoDefault(*this) || !IsOtherEvolutionCandidateExist()) return;
     SetEvolutionMasterInfo(GetNextEvolutionCandidate());
-    subStateMachine.ChangeStateImmediate(State<&Self::EvolutionInfoLoadState>());
+    subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::EvolutionInfoLoadState>());
 }
 
-void Self::OnEvolutionInfoDecide() {
+void MonsterMenuController::OnEvolutionInfoDecide() {
     if (!InEvolutionInfoDefault(*this)) return;
-    SetStateFunc(State<&Self::EvolutionActiveSkillSelectState>());
+    SetStateFunc(State<&MonsterMenuController::EvolutionActiveSkillSelectState>());
 }
 
 // ---- skill selects
 
-void Self::OpenEvolutionSkillSelect(eMonsterEvolutionSkillSelectMode mode) {
+void MonsterMenuController::OpenEvolutionSkillSelect(eMonsterEvolutionSkillSelectMode mode) {
     engine::GameObject* go = engine::GameObject::Create("EvolutionSkillSelect", FarRoot());
     auto* rect = go->AddComponent<engine::RectTransform>();
     rect->anchorMin = {0.0f, 0.0f};
@@ -446,33 +455,36 @@ void Self::OpenEvolutionSkillSelect(eMonsterEvolutionSkillSelectMode mode) {
     auto* screen = go->AddComponent<MonsterEvolutionSkillSelectController>();
     evolutionSkillSelectController = screen;
     if (mode == eMonsterEvolutionSkillSelectMode::ActiveSkillSelect)
-        screen->onDecide = engine::IfAlive(
-            this, [](Self& s, const std::vector<int>& ids) { s.OnEvolutionActiveSkillDecide(ids); });
+        screen->onDecide = engine::IfAlive(this, [](MonsterMenuController& s, const std::vector<int>& ids) {
+            s.OnEvolutionActiveSkillDecide(ids);
+        });
     else
-        screen->onDecide = engine::IfAlive(
-            this, [](Self& s, const std::vector<int>& ids) { s.OnEvolutionPassiveSkillDecide(ids); });
+        screen->onDecide = engine::IfAlive(this, [](MonsterMenuController& s, const std::vector<int>& ids) {
+            s.OnEvolutionPassiveSkillDecide(ids);
+        });
     if (baseMonsterInfo) screen->SetMonsterInfo(*baseMonsterInfo, afterMonsterInfo);
     screen->Open(mode, nullptr);
 }
 
-void Self::CloseEvolutionSkillSelect() {
+void MonsterMenuController::CloseEvolutionSkillSelect() {
     MonsterEvolutionSkillSelectController* screen = evolutionSkillSelectController.Get();
     if (!screen) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<MonsterMenuController> self(this);
     changeStateTask.push_back([self] { return !self || !self->evolutionSkillSelectController; });
-    screen->Close(engine::IfAlive(this, [](Self& s) {
+    screen->Close(engine::IfAlive(this, [](MonsterMenuController& s) {
         if (auto* w = s.evolutionSkillSelectController.Get()) engine::Object::Destroy(w->gameObject());
         s.evolutionSkillSelectController = nullptr;
     }));
 }
 
-void Self::EvolutionActiveSkillSelectState(FSM::Case c) {
+void MonsterMenuController::EvolutionActiveSkillSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterEvolutionSkillSelectTitle),
-                   engine::IfAlive(this, &Self::OnEvolutionActiveSkillSelectBackRequest), nullptr);
+                   engine::IfAlive(this, &MonsterMenuController::OnEvolutionActiveSkillSelectBackRequest),
+                   nullptr);
         // Entered from the information screen; a return from the passive select finds it pushed.
         if (!m_BackBtnEvolveActiveFlag) {
-            PushBack(engine::IfAlive(this, &Self::OnEvolutionActiveSkillSelectBackRequest));
+            PushBack(engine::IfAlive(this, &MonsterMenuController::OnEvolutionActiveSkillSelectBackRequest));
             m_BackBtnEvolveActiveFlag = true;
         }
         OpenEvolutionSkillSelect(eMonsterEvolutionSkillSelectMode::ActiveSkillSelect);
@@ -483,7 +495,7 @@ void Self::EvolutionActiveSkillSelectState(FSM::Case c) {
     }
 }
 
-void Self::ShowSkillEatError(const std::string& skillName) {
+void MonsterMenuController::ShowSkillEatError(const std::string& skillName) {
     engine::GameObject* go = UIController::GetMsgWinObject();
     UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
     if (!win) return;
@@ -497,8 +509,8 @@ void Self::ShowSkillEatError(const std::string& skillName) {
         "", UICommonMessageWindow::BGMode::Attention);
 }
 
-void Self::OnEvolutionActiveSkillDecide(const std::vector<int>& ids) {
-    if (!IsState<&Self::EvolutionActiveSkillSelectState>()) return;
+void MonsterMenuController::OnEvolutionActiveSkillDecide(const std::vector<int>& ids) {
+    if (!IsState<&MonsterMenuController::EvolutionActiveSkillSelectState>()) return;
     const auto master = afterMonsterInfo.monsterMaster();
     for (int id : ids) {
         const auto skill = MonsterLogic::GetActiveSkillMasterInfo(id);
@@ -511,23 +523,24 @@ void Self::OnEvolutionActiveSkillDecide(const std::vector<int>& ids) {
     std::copy_n(ids.begin(), std::min<size_t>(ids.size(), kSkillSlotNum),
                 afterMonsterInfo.activeSkillIDList.begin());
     InheritSkillLevel();
-    SetStateFunc(State<&Self::EvolutionPassiveSkillSelectState>());
+    SetStateFunc(State<&MonsterMenuController::EvolutionPassiveSkillSelectState>());
 }
 
-void Self::OnEvolutionActiveSkillSelectBackRequest() {
-    if (!IsState<&Self::EvolutionActiveSkillSelectState>()) return;
-    SetStateFunc(State<&Self::EvolutionInfoState>());
+void MonsterMenuController::OnEvolutionActiveSkillSelectBackRequest() {
+    if (!IsState<&MonsterMenuController::EvolutionActiveSkillSelectState>()) return;
+    SetStateFunc(State<&MonsterMenuController::EvolutionInfoState>());
     BackBtnMgr::Pop();
     m_BackBtnEvolveActiveFlag = false;
     Cancel();
 }
 
-void Self::EvolutionPassiveSkillSelectState(FSM::Case c) {
+void MonsterMenuController::EvolutionPassiveSkillSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         RequestFullScreen(true);
         OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterEvolutionSkillSelectTitle),
-                   engine::IfAlive(this, &Self::OnEvolutionPassiveSkillSelectBackRequest), nullptr);
-        PushBack(engine::IfAlive(this, &Self::OnEvolutionPassiveSkillSelectBackRequest));
+                   engine::IfAlive(this, &MonsterMenuController::OnEvolutionPassiveSkillSelectBackRequest),
+                   nullptr);
+        PushBack(engine::IfAlive(this, &MonsterMenuController::OnEvolutionPassiveSkillSelectBackRequest));
         OpenEvolutionSkillSelect(eMonsterEvolutionSkillSelectMode::PassiveSkillSelect);
         RetainMonsterDescriptionModel();
     } else if (c == FSM::Case::Exit) {
@@ -536,36 +549,36 @@ void Self::EvolutionPassiveSkillSelectState(FSM::Case c) {
     }
 }
 
-void Self::OnEvolutionPassiveSkillDecide(const std::vector<int>& ids) {
-    if (!IsState<&Self::EvolutionPassiveSkillSelectState>()) return;
+void MonsterMenuController::OnEvolutionPassiveSkillDecide(const std::vector<int>& ids) {
+    if (!IsState<&MonsterMenuController::EvolutionPassiveSkillSelectState>()) return;
     afterMonsterInfo.passiveSkillIDList.assign(kSkillSlotNum, 0);
     std::copy_n(ids.begin(), std::min<size_t>(ids.size(), kSkillSlotNum),
                 afterMonsterInfo.passiveSkillIDList.begin());
     InheritSkillLevel();
-    SetStateFunc(State<&Self::EvolutionConfirmState>());
+    SetStateFunc(State<&MonsterMenuController::EvolutionConfirmState>());
 }
 
-void Self::OnEvolutionPassiveSkillSelectBackRequest() {
-    if (!IsState<&Self::EvolutionPassiveSkillSelectState>()) return;
-    SetStateFunc(State<&Self::EvolutionActiveSkillSelectState>());
+void MonsterMenuController::OnEvolutionPassiveSkillSelectBackRequest() {
+    if (!IsState<&MonsterMenuController::EvolutionPassiveSkillSelectState>()) return;
+    SetStateFunc(State<&MonsterMenuController::EvolutionActiveSkillSelectState>());
     BackBtnMgr::Pop();
     Cancel();
 }
 
 // ---- confirmation and request
 
-void Self::EvolutionConfirmState(FSM::Case c) {
+void MonsterMenuController::EvolutionConfirmState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init: {
             RequestFullScreen(true);
             OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeMonsterEvolutionTitle),
-                       engine::IfAlive(this, &Self::OnEvolutionConfirmBackRequest), nullptr);
-            PushBack(engine::IfAlive(this, &Self::OnEvolutionConfirmBackRequest));
+                       engine::IfAlive(this, &MonsterMenuController::OnEvolutionConfirmBackRequest), nullptr);
+            PushBack(engine::IfAlive(this, &MonsterMenuController::OnEvolutionConfirmBackRequest));
             auto* confirm = Create<MonsterEvolutionConfirmController>(evolutionConfirmPrefab, FarRoot());
             evolutionConfirmController = confirm;
             if (confirm) {
-                confirm->onOK = engine::IfAlive(this, &Self::OnEvolutionConfirmOK);
-                confirm->onCancel = engine::IfAlive(this, &Self::OnEvolutionConfirmCancel);
+                confirm->onOK = engine::IfAlive(this, &MonsterMenuController::OnEvolutionConfirmOK);
+                confirm->onCancel = engine::IfAlive(this, &MonsterMenuController::OnEvolutionConfirmCancel);
                 confirm->SetAfterMonsterInfo(afterMonsterInfo);
                 confirm->Open(nullptr);
             }
@@ -584,65 +597,67 @@ void Self::EvolutionConfirmState(FSM::Case c) {
     }
 }
 
-void Self::CloseEvolutionConfirm() {
+void MonsterMenuController::CloseEvolutionConfirm() {
     MonsterEvolutionConfirmController* confirm = evolutionConfirmController.Get();
     if (!confirm) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<MonsterMenuController> self(this);
     changeStateTask.push_back([self] { return !self || !self->evolutionConfirmController; });
-    confirm->Close(engine::IfAlive(this, [](Self& s) {
+    confirm->Close(engine::IfAlive(this, [](MonsterMenuController& s) {
         if (auto* w = s.evolutionConfirmController.Get()) engine::Object::Destroy(w->gameObject());
         s.evolutionConfirmController = nullptr;
     }));
 }
 
-void Self::OnEvolutionConfirmBackRequest() {
+void MonsterMenuController::OnEvolutionConfirmBackRequest() {
     if (!InEvolutionConfirm(*this)) return;
-    SetStateFunc(State<&Self::EvolutionInfoState>());
+    SetStateFunc(State<&MonsterMenuController::EvolutionInfoState>());
     PopBack(kHandlersAboveInfo);
     m_BackBtnEvolveActiveFlag = false;
     Cancel();
 }
 
-void Self::OnEvolutionConfirmCancel() {
+void MonsterMenuController::OnEvolutionConfirmCancel() {
     if (!InEvolutionConfirm(*this)) return;
-    SetStateFunc(State<&Self::EvolutionInfoState>());
+    SetStateFunc(State<&MonsterMenuController::EvolutionInfoState>());
     PopBack(kHandlersAboveInfo);
     m_BackBtnEvolveActiveFlag = false;
 }
 
-void Self::OnEvolutionConfirmOK() {
+void MonsterMenuController::OnEvolutionConfirmOK() {
     if (!InEvolutionConfirm(*this)) return;
     BackBtnMgr::SetKeyEnable(false);
-    subStateMachine.ChangeStateImmediate(State<&Self::EvolutionConfirmRequestState>());
+    subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::EvolutionConfirmRequestState>());
 }
 
-void Self::EvolutionConfirmRequestState(FSM::Case c) {
+void MonsterMenuController::EvolutionConfirmRequestState(FSM::Case c) {
     if (c != FSM::Case::Init || !evolutionMast) return;
     MonsterTransactionManager::Instance().EvolveMonster(
         targetPlayerMonsterID, evolutionMast->monsterEvolutionID, afterMonsterInfo.activeSkillIDList,
         afterMonsterInfo.passiveSkillIDList,
-        engine::IfAlive(this,
-                        [](Self& s, const EvolveMonsterResponse& r) { s.OnEvolveMonsterResponse(r.Error); }));
+        engine::IfAlive(this, [](MonsterMenuController& s, const EvolveMonsterResponse& r) {
+            s.OnEvolveMonsterResponse(r.Error);
+        }));
 }
 
-void Self::OnEvolveMonsterResponse(eNetworkError error) {
-    if (!IsState<&Self::EvolutionConfirmState>() || !IsSubState<&Self::EvolutionConfirmRequestState>())
+void MonsterMenuController::OnEvolveMonsterResponse(eNetworkError error) {
+    if (!IsState<&MonsterMenuController::EvolutionConfirmState>() ||
+        !IsSubState<&MonsterMenuController::EvolutionConfirmRequestState>())
         return;
     if (error != eNetworkError::Success) {
         // Shown, then the confirmation answers again: OK retries, cancel and back lead out.
-        ShowErrorMessage(engine::IfAlive(this, [](Self& s) {
+        ShowErrorMessage(engine::IfAlive(this, [](MonsterMenuController& s) {
             BackBtnMgr::SetKeyEnable(true);
-            if (s.IsState<&Self::EvolutionConfirmState>())
+            if (s.IsState<&MonsterMenuController::EvolutionConfirmState>())
                 s.subStateMachine.ChangeStateImmediate(FSM::StateFunc(&FSM::State_Default));
         }));
         return;
     }
-    SetStateFunc(State<&Self::EvolutionPlayerState>());
+    SetStateFunc(State<&MonsterMenuController::EvolutionPlayerState>());
 }
 
 // ---- evolution player
 
-void Self::EvolutionPlayerState(FSM::Case c) {
+void MonsterMenuController::EvolutionPlayerState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init: {
             const auto& record = PlayerDataManager::Instance()->GetPlayerInfo();
@@ -665,8 +680,9 @@ void Self::EvolutionPlayerState(FSM::Case c) {
                 beforeModelIDMast,
                 data->GetMonsterDescriptionViewMasterInfo(beforeModelIDMast.monsterModelCategory,
                                                           beforeModelIDMast.generation),
-                eHomeMapModelType::Summon, engine::IfAlive(this, [evolved](Self& s) {
-                    if (!s.IsState<&Self::EvolutionPlayerState>() || s.evolutionPlayer) return;
+                eHomeMapModelType::Summon, engine::IfAlive(this, [evolved](MonsterMenuController& s) {
+                    if (!s.IsState<&MonsterMenuController::EvolutionPlayerState>() || s.evolutionPlayer)
+                        return;
                     s.OpenEvolutionPlayer(*evolved);
                 }));
             break;
@@ -696,7 +712,7 @@ void Self::EvolutionPlayerState(FSM::Case c) {
     }
 }
 
-void Self::OpenEvolutionPlayer(const PlayerMonsterInfo& evolved) {
+void MonsterMenuController::OpenEvolutionPlayer(const PlayerMonsterInfo& evolved) {
     if (requestAllScreen) requestAllScreen(true);
     auto* player = Create<MonsterEvolvePlayer>(evolutionPlayerPrefab, FarRoot());
     evolutionPlayer = player;
@@ -716,9 +732,9 @@ void Self::OpenEvolutionPlayer(const PlayerMonsterInfo& evolved) {
 
 // Every handler the flow pushed goes, and those of the information screens when the tree was
 // opened from there, so the home's handler is on top when the main menu shows.
-void Self::CloseEvolutionPlayer() {
-    if (!IsState<&Self::EvolutionPlayerState>()) return;
-    SetStateFunc(State<&Self::MainState>());
+void MonsterMenuController::CloseEvolutionPlayer() {
+    if (!IsState<&MonsterMenuController::EvolutionPlayerState>()) return;
+    SetStateFunc(State<&MonsterMenuController::MainState>());
     BackBtnMgr::SetKeyEnable(true);
     int pops = kHandlersAboveInfo;
     for (bool* flag : {&m_BackBtnEvolveBaseFlag, &m_BackBtnEvolveAfterStateFlag, &m_BackBtnEvolveInfoFlag,

@@ -25,8 +25,6 @@
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
 
-using Self = MonsterMenuController;
-
 namespace {
 std::string T(const char* key) {
     return TextManager::GetText(key);
@@ -35,9 +33,9 @@ std::string T(const char* key) {
 
 // ---- description helpers
 
-void Self::OpenDescription(const PlayerMonsterInfo& monsterInfo, ButtonClickDelegate feed,
-                           ButtonClickDelegate lock, ButtonClickDelegate prev, ButtonClickDelegate next,
-                           ButtonClickDelegate skillRearrange) {
+void MonsterMenuController::OpenDescription(const PlayerMonsterInfo& monsterInfo, ButtonClickDelegate feed,
+                                            ButtonClickDelegate lock, ButtonClickDelegate prev,
+                                            ButtonClickDelegate next, ButtonClickDelegate skillRearrange) {
     if (!descriptionController) {
         engine::GameObject* go = engine::Template::Instantiate(monsterDescriptionPrefab, FarRoot());
         descriptionController = go ? go->GetComponent<MonsterDescriptionController>() : nullptr;
@@ -57,25 +55,25 @@ void Self::OpenDescription(const PlayerMonsterInfo& monsterInfo, ButtonClickDele
     d->Open(monsterInfo, nullptr);
 }
 
-void Self::CloseDescription() {
+void MonsterMenuController::CloseDescription() {
     MonsterDescriptionController* d = descriptionController.Get();
     if (!d) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<MonsterMenuController> self(this);
     changeStateTask.push_back([self] { return !self || !self->descriptionController; });
-    d->Close(engine::IfAlive(this, [](Self& s) {
+    d->Close(engine::IfAlive(this, [](MonsterMenuController& s) {
         if (MonsterDescriptionController* c = s.descriptionController.Get())
             engine::Object::Destroy(c->gameObject());
         s.descriptionController = nullptr;
     }));
 }
 
-void Self::UpdateMonsterLockButtonCaption(const PlayerMonsterInfo& monsterInfo) {
+void MonsterMenuController::UpdateMonsterLockButtonCaption(const PlayerMonsterInfo& monsterInfo) {
     if (MonsterDescriptionController* d = descriptionController.Get())
         d->SetLockButtonCaption(monsterInfo.isFavorite ? T(AllText::HomeMonsterDescriptionUnlockButton)
                                                        : T(AllText::HomeMonsterDescriptionLockButton));
 }
 
-int Self::CalcDescriptionPlayerMonsterIDWithOffset(int offset) const {
+int MonsterMenuController::CalcDescriptionPlayerMonsterIDWithOffset(int offset) const {
     if (!tmpPlayerInfo || tmpPlayerInfo->monsterList.empty()) return targetPlayerMonsterID;
     const auto& list = tmpPlayerInfo->monsterList;
     const int n = static_cast<int>(list.size());
@@ -91,9 +89,10 @@ int Self::CalcDescriptionPlayerMonsterIDWithOffset(int offset) const {
 
 // ---- the description model
 
-void Self::LoadMonsterDescriptionModel(const MonsterModelIDMasterInfo& modelIDMast,
-                                       MasterRef<MonsterDescriptionViewMasterInfo> viewMast,
-                                       eHomeMapModelType mapModelType, std::function<void()> onModelLoad) {
+void MonsterMenuController::LoadMonsterDescriptionModel(const MonsterModelIDMasterInfo& modelIDMast,
+                                                        MasterRef<MonsterDescriptionViewMasterInfo> viewMast,
+                                                        eHomeMapModelType mapModelType,
+                                                        std::function<void()> onModelLoad) {
     if (!descriptionModelController) {
         descriptionModelController =
             Create<MonsterDescriptionModelViewController>(descriptionModelPrefab, modelRoot.Get());
@@ -111,20 +110,20 @@ void Self::LoadMonsterDescriptionModel(const MonsterModelIDMasterInfo& modelIDMa
     RetainMonsterDescriptionModel();
 }
 
-void Self::RetainMonsterDescriptionModel() {
+void MonsterMenuController::RetainMonsterDescriptionModel() {
     if (descriptionModelController) ++monsterDescriptionModelRetainCount;
 }
 
-void Self::ReleaseMonsterDescriptionModel() {
+void MonsterMenuController::ReleaseMonsterDescriptionModel() {
     if (descriptionModelController) --monsterDescriptionModelRetainCount;
 }
 
-bool Self::IsMonsterDescriptionModelExist() const {
+bool MonsterMenuController::IsMonsterDescriptionModelExist() const {
     const MonsterDescriptionModelViewController* view = descriptionModelController.Get();
     return view && view->IsModelExist() && monsterDescriptionModelRetainCount > 0;
 }
 
-void Self::UnloadMonsterDescriptionModel() {
+void MonsterMenuController::UnloadMonsterDescriptionModel() {
     if (MonsterDescriptionModelViewController* view = descriptionModelController.Get())
         engine::Object::Destroy(view->gameObject());
     descriptionModelController = nullptr;
@@ -132,13 +131,14 @@ void Self::UnloadMonsterDescriptionModel() {
     monsterDescriptionModelRetainCount = 0;
 }
 
-void Self::OnStateMachineUpdated() {
+void MonsterMenuController::OnStateMachineUpdated() {
     if (monsterDescriptionModelRetainCount < 1 && descriptionModelController) UnloadMonsterDescriptionModel();
 }
 
-bool Self::LoadMonsterModelOf(const PlayerMonsterInfo& monster,
-                              MasterRef<MonsterDescriptionViewMasterInfo> viewMast,
-                              eHomeMapModelType mapModelType, std::function<void()> onModelLoad) {
+bool MonsterMenuController::LoadMonsterModelOf(const PlayerMonsterInfo& monster,
+                                               MasterRef<MonsterDescriptionViewMasterInfo> viewMast,
+                                               eHomeMapModelType mapModelType,
+                                               std::function<void()> onModelLoad) {
     const auto master = monster.monsterMaster();
     if (!master) return false;
     LoadMonsterDescriptionModel(BattleTestParamLoader::DecodeModelName(master->modelName),
@@ -156,11 +156,11 @@ MasterRef<MonsterDescriptionViewMasterInfo> DescriptionViewOf(const PlayerMonste
 }
 }  // namespace
 
-bool Self::LoadModelAndOpenDescription(int playerMonsterID, const std::string& title,
-                                       ButtonClickDelegate back) {
+bool MonsterMenuController::LoadModelAndOpenDescription(int playerMonsterID, const std::string& title,
+                                                        ButtonClickDelegate back) {
     auto monster = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(playerMonsterID) : nullptr;
     if (!monster) return false;
-    auto open = [monster, title, back](Self& s) {
+    auto open = [monster, title, back](MonsterMenuController& s) {
         s.RequestFullScreen(true);
         s.OpenMenuBG(eMonsterMenuBGIconType::Party, title, back, nullptr);
         s.PushBack(back);
@@ -168,7 +168,7 @@ bool Self::LoadModelAndOpenDescription(int playerMonsterID, const std::string& t
     };
     // Only the state that asked opens the screen, however late the model comes.
     const FSM::StateFunc state = stateMachine.Curr();
-    auto onLoad = engine::IfAlive(this, [open, state](Self& s) {
+    auto onLoad = engine::IfAlive(this, [open, state](MonsterMenuController& s) {
         if (s.IsState(state)) open(s);
     });
     if (!LoadMonsterModelOf(*monster, DescriptionViewOf(*monster), eHomeMapModelType::MonsterDescription,
@@ -179,38 +179,41 @@ bool Self::LoadModelAndOpenDescription(int playerMonsterID, const std::string& t
 
 // ---- monster select
 
-void Self::DescribeMonsterSelectState(FSM::Case c) {
+void MonsterMenuController::DescribeMonsterSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         OpenSelectMonsterList(
             eMonsterMenuBGIconType::List, T(AllText::HomeMonsterListTitle),
-            engine::IfAlive(this, &Self::OnDescribeMonsterSelectBackRequest), &m_BackBtnDescriptionFlag,
-            engine::IfAlive(this, [](Self& s, int id) { s.OnDescribeMonsterSelect(id); }), true, false);
+            engine::IfAlive(this, &MonsterMenuController::OnDescribeMonsterSelectBackRequest),
+            &m_BackBtnDescriptionFlag,
+            engine::IfAlive(this, [](MonsterMenuController& s, int id) { s.OnDescribeMonsterSelect(id); }),
+            true, false);
         MarkListPanels(false);
     } else if (c == FSM::Case::Exit) {
         CloseMonsterList();
     }
 }
 
-void Self::OnDescribeMonsterSelectBackRequest() {
-    if (!IsState<&Self::DescribeMonsterSelectState>()) return;
+void MonsterMenuController::OnDescribeMonsterSelectBackRequest() {
+    if (!IsState<&MonsterMenuController::DescribeMonsterSelectState>()) return;
     m_BackBtnDescriptionFlag = false;
     BackBtnMgr::Pop();
     Cancel();
-    SetStateFunc(State<&Self::MainState>());
+    SetStateFunc(State<&MonsterMenuController::MainState>());
 }
 
-void Self::OnDescribeMonsterSelect(int playerMonsterID) {
-    if (!IsState<&Self::DescribeMonsterSelectState>()) return;
+void MonsterMenuController::OnDescribeMonsterSelect(int playerMonsterID) {
+    if (!IsState<&MonsterMenuController::DescribeMonsterSelectState>()) return;
     targetPlayerMonsterID = playerMonsterID;
-    SetStateFunc(State<&Self::MonsterDescriptionState>());
+    SetStateFunc(State<&MonsterMenuController::MonsterDescriptionState>());
 }
 
 // ---- description
 
-void Self::MonsterDescriptionState(FSM::Case c) {
+void MonsterMenuController::MonsterDescriptionState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init:
-            subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionLoadState>());
+            subStateMachine.ChangeStateImmediate(
+                State<&MonsterMenuController::MonsterDescriptionLoadState>());
             break;
         case FSM::Case::Exec:
             subStateMachine.Update();
@@ -224,24 +227,24 @@ void Self::MonsterDescriptionState(FSM::Case c) {
 }
 
 namespace {
-bool InDescriptionSub(Self& s, FSM::StateFunc sub) {
-    return s.IsState<&Self::MonsterDescriptionState>() && s.IsSubState(sub);
+bool InDescriptionSub(MonsterMenuController& s, FSM::StateFunc sub) {
+    return s.IsState<&MonsterMenuController::MonsterDescriptionState>() && s.IsSubState(sub);
 }
 }  // namespace
 
 // A step to another monster keeps the one share the state holds: the share of the model shown
 // before is given back once the new one stands.
-void Self::MonsterDescriptionLoadState(FSM::Case c) {
+void MonsterMenuController::MonsterDescriptionLoadState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     auto monster =
         tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
     if (!monster) {
-        subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
+        subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::MonsterDescriptionDefaultState>());
         return;
     }
     const bool held = IsMonsterDescriptionModelExist();
-    auto onLoad = engine::IfAlive(this, [held](Self& s) {
-        if (!InDescriptionSub(s, s.State<&Self::MonsterDescriptionLoadState>())) return;
+    auto onLoad = engine::IfAlive(this, [held](MonsterMenuController& s) {
+        if (!InDescriptionSub(s, s.State<&MonsterMenuController::MonsterDescriptionLoadState>())) return;
         if (held) s.ReleaseMonsterDescriptionModel();
         s.OpenLoadedDescription();
     });
@@ -250,27 +253,27 @@ void Self::MonsterDescriptionLoadState(FSM::Case c) {
         OpenLoadedDescription();
 }
 
-void Self::OpenLoadedDescription() {
+void MonsterMenuController::OpenLoadedDescription() {
     auto monster =
         tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
     if (!monster) return;
     RequestFullScreen(true);
-    OpenDescription(*monster, engine::IfAlive(this, &Self::OnDescriptionFeedRequest),
-                    engine::IfAlive(this, &Self::OnDescriptionLockRequest),
-                    engine::IfAlive(this, &Self::OnDescriptionPrevMonsterRequest),
-                    engine::IfAlive(this, &Self::OnDescriptionNextMonsterRequest),
-                    engine::IfAlive(this, &Self::OnDescriptionSkillRearrangeRequest));
+    OpenDescription(*monster, engine::IfAlive(this, &MonsterMenuController::OnDescriptionFeedRequest),
+                    engine::IfAlive(this, &MonsterMenuController::OnDescriptionLockRequest),
+                    engine::IfAlive(this, &MonsterMenuController::OnDescriptionPrevMonsterRequest),
+                    engine::IfAlive(this, &MonsterMenuController::OnDescriptionNextMonsterRequest),
+                    engine::IfAlive(this, &MonsterMenuController::OnDescriptionSkillRearrangeRequest));
     UpdateMonsterLockButtonCaption(*monster);
     if (MonsterDescriptionController* d = descriptionController.Get())
         d->SetSkillRearrangeButtonCaption(T(AllText::HomeMonsterDescriptionSkillRearrangeButton));
-    subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
+    subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::MonsterDescriptionDefaultState>());
 }
 
-void Self::MonsterDescriptionDefaultState(FSM::Case c) {
+void MonsterMenuController::MonsterDescriptionDefaultState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     OpenMenuBG(eMonsterMenuBGIconType::List, T(AllText::HomeMonsterListTitle),
-               engine::IfAlive(this, &Self::OnDescriptionBackRequest),
-               engine::IfAlive(this, &Self::OnDescriptionEvolutionInfoRequest));
+               engine::IfAlive(this, &MonsterMenuController::OnDescriptionBackRequest),
+               engine::IfAlive(this, &MonsterMenuController::OnDescriptionEvolutionInfoRequest));
     if (MonsterDescriptionController* d = descriptionController.Get()) {
         d->SetFeedButtonEnabled(true);
         d->SetLockButtonEnabled(true);
@@ -279,7 +282,7 @@ void Self::MonsterDescriptionDefaultState(FSM::Case c) {
         d->SetSkillRearrangeButtonEnabled(true);
     }
     if (!m_BackBtnDescriptionDefaultFlag) {
-        PushBack(engine::IfAlive(this, &Self::OnDescriptionBackRequest));
+        PushBack(engine::IfAlive(this, &MonsterMenuController::OnDescriptionBackRequest));
         m_BackBtnDescriptionDefaultFlag = true;
     }
     // The header's sort button is the evolution button; an empty caption hides it.
@@ -293,51 +296,52 @@ void Self::MonsterDescriptionDefaultState(FSM::Case c) {
                                                : std::string());
 }
 
-void Self::OnDescriptionBackRequest() {
-    if (!InDescriptionSub(*this, State<&Self::MonsterDescriptionDefaultState>())) return;
+void MonsterMenuController::OnDescriptionBackRequest() {
+    if (!InDescriptionSub(*this, State<&MonsterMenuController::MonsterDescriptionDefaultState>())) return;
     m_BackBtnDescriptionDefaultFlag = false;
-    SetStateFunc(State<&Self::DescribeMonsterSelectState>());
+    SetStateFunc(State<&MonsterMenuController::DescribeMonsterSelectState>());
     BackBtnMgr::Pop();
     Cancel();
 }
 
-void Self::OnDescriptionPrevMonsterRequest() {
-    if (!InDescriptionSub(*this, State<&Self::MonsterDescriptionDefaultState>())) return;
+void MonsterMenuController::OnDescriptionPrevMonsterRequest() {
+    if (!InDescriptionSub(*this, State<&MonsterMenuController::MonsterDescriptionDefaultState>())) return;
     targetPlayerMonsterID = CalcDescriptionPlayerMonsterIDWithOffset(-1);
-    subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionLoadState>());
+    subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::MonsterDescriptionLoadState>());
 }
 
-void Self::OnDescriptionNextMonsterRequest() {
-    if (!InDescriptionSub(*this, State<&Self::MonsterDescriptionDefaultState>())) return;
+void MonsterMenuController::OnDescriptionNextMonsterRequest() {
+    if (!InDescriptionSub(*this, State<&MonsterMenuController::MonsterDescriptionDefaultState>())) return;
     targetPlayerMonsterID = CalcDescriptionPlayerMonsterIDWithOffset(+1);
-    subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionLoadState>());
+    subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::MonsterDescriptionLoadState>());
 }
 
-void Self::OnDescriptionFeedRequest() {
-    if (InDescriptionSub(*this, State<&Self::MonsterDescriptionDefaultState>()))
-        subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionFeedState>());
+void MonsterMenuController::OnDescriptionFeedRequest() {
+    if (InDescriptionSub(*this, State<&MonsterMenuController::MonsterDescriptionDefaultState>()))
+        subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::MonsterDescriptionFeedState>());
 }
 
-void Self::OnDescriptionLockRequest() {
-    if (InDescriptionSub(*this, State<&Self::MonsterDescriptionDefaultState>()))
-        subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionLockState>());
+void MonsterMenuController::OnDescriptionLockRequest() {
+    if (InDescriptionSub(*this, State<&MonsterMenuController::MonsterDescriptionDefaultState>()))
+        subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::MonsterDescriptionLockState>());
 }
 
-void Self::OnDescriptionSkillRearrangeRequest() {
-    if (InDescriptionSub(*this, State<&Self::MonsterDescriptionDefaultState>()))
-        subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionSkillRearrangeState>());
+void MonsterMenuController::OnDescriptionSkillRearrangeRequest() {
+    if (InDescriptionSub(*this, State<&MonsterMenuController::MonsterDescriptionDefaultState>()))
+        subStateMachine.ChangeStateImmediate(
+            State<&MonsterMenuController::MonsterDescriptionSkillRearrangeState>());
 }
 
 // ---- lock
 
-void Self::MonsterDescriptionLockState(FSM::Case c) {
+void MonsterMenuController::MonsterDescriptionLockState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     auto monster =
         tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
     UICommonMessageWindow* win =
         UIFactory::Exists() ? UIFactory::Instance()->MakeCommonMessageWindow() : nullptr;
     if (!monster || !win) {
-        subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
+        subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::MonsterDescriptionDefaultState>());
         return;
     }
     if (engine::GameObject* canvas = UIController::GetUICanvas())
@@ -346,41 +350,43 @@ void Self::MonsterDescriptionLockState(FSM::Case c) {
     const char* key = monster->isFavorite ? AllText::HomeMonsterDescriptionUnlockConfirmDialogMessageFormat
                                           : AllText::HomeMonsterDescriptionLockConfirmDialogMessageFormat;
     const MonsterMasterInfo* mast = monster->monsterMaster().get();
-    win->Open_NoYes(
-        engine::Format(T(key), mast ? mast->name : std::string()), UICommonMessageWindow::Size::LINE2,
-        engine::IfAlive(this, [](Self& s, bool isYes) {
-            if (isYes) {
-                MonsterTransactionManager::Instance().ToggleMonsterLock(
-                    s.targetPlayerMonsterID, engine::IfAlive(&s, [](Self& h, const BaseResponse& r) {
-                        if (!h.IsState<&Self::MonsterDescriptionState>()) return;
-                        if (r.Error == eNetworkError::Success && h.tmpPlayerInfo) {
-                            if (auto m = h.tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(
-                                    h.targetPlayerMonsterID)) {
-                                m->isFavorite = !m->isFavorite;
-                                h.UpdateMonsterLockButtonCaption(*m);
-                            }
+    win->Open_NoYes(engine::Format(T(key), mast ? mast->name : std::string()),
+                    UICommonMessageWindow::Size::LINE2,
+                    engine::IfAlive(this, [](MonsterMenuController& s, bool isYes) {
+                        if (isYes) {
+                            MonsterTransactionManager::Instance().ToggleMonsterLock(
+                                s.targetPlayerMonsterID,
+                                engine::IfAlive(&s, [](MonsterMenuController& h, const BaseResponse& r) {
+                                    if (!h.IsState<&MonsterMenuController::MonsterDescriptionState>()) return;
+                                    if (r.Error == eNetworkError::Success && h.tmpPlayerInfo) {
+                                        if (auto m = h.tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(
+                                                h.targetPlayerMonsterID)) {
+                                            m->isFavorite = !m->isFavorite;
+                                            h.UpdateMonsterLockButtonCaption(*m);
+                                        }
+                                    }
+                                    h.subStateMachine.ChangeStateImmediate(
+                                        h.State<&MonsterMenuController::MonsterDescriptionDefaultState>());
+                                }));
+                        } else {
+                            s.subStateMachine.ChangeStateImmediate(
+                                s.State<&MonsterMenuController::MonsterDescriptionDefaultState>());
+                            s.Cancel();
                         }
-                        h.subStateMachine.ChangeStateImmediate(
-                            h.State<&Self::MonsterDescriptionDefaultState>());
+                        if (UICommonMessageWindow* w = s.commonWindow.Get()) {
+                            w->Close();
+                            engine::Object::Destroy(w->gameObject());
+                        }
+                        s.commonWindow = nullptr;
                     }));
-            } else {
-                s.subStateMachine.ChangeStateImmediate(s.State<&Self::MonsterDescriptionDefaultState>());
-                s.Cancel();
-            }
-            if (UICommonMessageWindow* w = s.commonWindow.Get()) {
-                w->Close();
-                engine::Object::Destroy(w->gameObject());
-            }
-            s.commonWindow = nullptr;
-        }));
 }
 
 // ---- feeding
 
-void Self::OpenDescriptionFeed(const std::shared_ptr<PlayerMonsterInfo>& monsterInfo) {
+void MonsterMenuController::OpenDescriptionFeed(const std::shared_ptr<PlayerMonsterInfo>& monsterInfo) {
     OpenMenuBG(eMonsterMenuBGIconType::List, T(AllText::HomeMonsterListTitle),
-               engine::IfAlive(this, &Self::OnDescriptionFeedBackRequest), nullptr);
-    PushBack(engine::IfAlive(this, &Self::OnDescriptionFeedBackRequest));
+               engine::IfAlive(this, &MonsterMenuController::OnDescriptionFeedBackRequest), nullptr);
+    PushBack(engine::IfAlive(this, &MonsterMenuController::OnDescriptionFeedBackRequest));
     if (MonsterDescriptionController* d = descriptionController.Get()) {
         d->SetFeedButtonEnabled(false);
         d->SetLockButtonEnabled(false);
@@ -393,14 +399,15 @@ void Self::OpenDescriptionFeed(const std::shared_ptr<PlayerMonsterInfo>& monster
         go ? go->GetComponent<MonsterDescriptionFeedController>() : nullptr;
     descriptionFeedController = feed;
     if (!feed || !monsterInfo) return;
-    feed->onMonsterInfoUpdate = engine::IfAlive(this, [](Self& s, const PlayerMonsterInfo& m) {
-        if (MonsterDescriptionController* d = s.descriptionController.Get()) d->SetMonsterInfo(m);
-    });
+    feed->onMonsterInfoUpdate =
+        engine::IfAlive(this, [](MonsterMenuController& s, const PlayerMonsterInfo& m) {
+            if (MonsterDescriptionController* d = s.descriptionController.Get()) d->SetMonsterInfo(m);
+        });
     // The feeding screen plays its eating and touching motions on the model shown.
     feed->Open(monsterInfo, descriptionModelController.Get(), menuBGController.Get());
 }
 
-void Self::CloseDescriptionFeed() {
+void MonsterMenuController::CloseDescriptionFeed() {
     MonsterDescriptionFeedController* feed = descriptionFeedController.Get();
     descriptionFeedController = nullptr;
     if (!feed) return;
@@ -410,7 +417,7 @@ void Self::CloseDescriptionFeed() {
     });
 }
 
-void Self::MonsterDescriptionFeedState(FSM::Case c) {
+void MonsterMenuController::MonsterDescriptionFeedState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         const auto& player = PlayerDataManager::Instance()->GetPlayerInfo();
         OpenDescriptionFeed(player ? player->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID)
@@ -421,32 +428,33 @@ void Self::MonsterDescriptionFeedState(FSM::Case c) {
     }
 }
 
-void Self::OnDescriptionFeedBackRequest() {
-    if (!InDescriptionSub(*this, State<&Self::MonsterDescriptionFeedState>())) return;
+void MonsterMenuController::OnDescriptionFeedBackRequest() {
+    if (!InDescriptionSub(*this, State<&MonsterMenuController::MonsterDescriptionFeedState>())) return;
     BackBtnMgr::Pop();
     Cancel();
-    subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
+    subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::MonsterDescriptionDefaultState>());
 }
 
 // ---- skill rearrangement
 
-void Self::OpenMonsterSkillRearrange(const PlayerMonsterInfo& monsterInfo) {
+void MonsterMenuController::OpenMonsterSkillRearrange(const PlayerMonsterInfo& monsterInfo) {
     OpenMenuBG(eMonsterMenuBGIconType::List, T(AllText::HomeMonsterListTitle),
-               engine::IfAlive(this, &Self::OnDescriptionSkillRearrangeBackRequest), nullptr);
+               engine::IfAlive(this, &MonsterMenuController::OnDescriptionSkillRearrangeBackRequest),
+               nullptr);
     engine::GameObject* go = engine::Template::Instantiate(skillRearrangePrefab, NearRoot());
     MonsterSkillRearrangeController* screen =
         go ? go->GetComponent<MonsterSkillRearrangeController>() : nullptr;
     skillRearrangeController = screen;
     if (screen) {
-        screen->Init(monsterInfo, engine::IfAlive(this, [](Self& s, const auto& list) {
+        screen->Init(monsterInfo, engine::IfAlive(this, [](MonsterMenuController& s, const auto& list) {
                          s.OnDescriptionSkillRearrangeDecide(std::vector<int>(list.begin(), list.end()));
                      }));
         screen->Open(nullptr);
     }
-    PushBack(engine::IfAlive(this, &Self::OnDescriptionSkillRearrangeBackRequest));
+    PushBack(engine::IfAlive(this, &MonsterMenuController::OnDescriptionSkillRearrangeBackRequest));
 }
 
-void Self::CloseMonsterSkillRearrange() {
+void MonsterMenuController::CloseMonsterSkillRearrange() {
     MonsterSkillRearrangeController* screen = skillRearrangeController.Get();
     skillRearrangeController = nullptr;
     if (!screen) return;
@@ -456,7 +464,7 @@ void Self::CloseMonsterSkillRearrange() {
     });
 }
 
-void Self::MonsterDescriptionSkillRearrangeState(FSM::Case c) {
+void MonsterMenuController::MonsterDescriptionSkillRearrangeState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         auto monster =
             tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(targetPlayerMonsterID) : nullptr;
@@ -466,21 +474,25 @@ void Self::MonsterDescriptionSkillRearrangeState(FSM::Case c) {
     }
 }
 
-void Self::MonsterDescriptionSkillRearrangeRequestState(FSM::Case) {}
+void MonsterMenuController::MonsterDescriptionSkillRearrangeRequestState(FSM::Case) {}
 
-void Self::OnDescriptionSkillRearrangeBackRequest() {
-    if (!InDescriptionSub(*this, State<&Self::MonsterDescriptionSkillRearrangeState>())) return;
+void MonsterMenuController::OnDescriptionSkillRearrangeBackRequest() {
+    if (!InDescriptionSub(*this, State<&MonsterMenuController::MonsterDescriptionSkillRearrangeState>()))
+        return;
     BackBtnMgr::Pop();
     Cancel();
-    subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionDefaultState>());
+    subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::MonsterDescriptionDefaultState>());
 }
 
-void Self::OnDescriptionSkillRearrangeDecide(const std::vector<int>& list) {
-    if (!InDescriptionSub(*this, State<&Self::MonsterDescriptionSkillRearrangeState>())) return;
-    subStateMachine.ChangeStateImmediate(State<&Self::MonsterDescriptionSkillRearrangeRequestState>());
+void MonsterMenuController::OnDescriptionSkillRearrangeDecide(const std::vector<int>& list) {
+    if (!InDescriptionSub(*this, State<&MonsterMenuController::MonsterDescriptionSkillRearrangeState>()))
+        return;
+    subStateMachine.ChangeStateImmediate(
+        State<&MonsterMenuController::MonsterDescriptionSkillRearrangeRequestState>());
     MonsterTransactionManager::Instance().RearrangeMonsterActiveSkill(
-        targetPlayerMonsterID, list, engine::IfAlive(this, [list](Self& s, const BaseResponse& r) {
-            if (!s.IsState<&Self::MonsterDescriptionState>()) return;
+        targetPlayerMonsterID, list,
+        engine::IfAlive(this, [list](MonsterMenuController& s, const BaseResponse& r) {
+            if (!s.IsState<&MonsterMenuController::MonsterDescriptionState>()) return;
             if (r.Error == eNetworkError::Success && s.tmpPlayerInfo) {
                 if (auto m = s.tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(s.targetPlayerMonsterID)) {
                     PlayerLogic::RearrangeMonsterActiveSkill(*m, list);
@@ -489,6 +501,7 @@ void Self::OnDescriptionSkillRearrangeDecide(const std::vector<int>& list) {
                 }
             }
             BackBtnMgr::Pop();
-            s.subStateMachine.ChangeStateImmediate(s.State<&Self::MonsterDescriptionDefaultState>());
+            s.subStateMachine.ChangeStateImmediate(
+                s.State<&MonsterMenuController::MonsterDescriptionDefaultState>());
         }));
 }

@@ -16,8 +16,6 @@
 #include "monster/MonsterThumbnailController.h"
 #include "ui/BackBtnMgr.h"
 
-using Self = MonsterMenuController;
-
 namespace {
 constexpr int kCheckSound = 2;
 std::string T(const char* key) {
@@ -25,17 +23,18 @@ std::string T(const char* key) {
 }
 }  // namespace
 
-void Self::MonsterLeaveState(FSM::Case c) {
+void MonsterMenuController::MonsterLeaveState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init:
             RequestFullScreen(false);
             OpenMenuBG(eMonsterMenuBGIconType::List, T(AllText::HomeMonsterLeaveHeadTitle),
-                       engine::IfAlive(this, &Self::OnLeaveBackRequest),
-                       engine::IfAlive(this, &Self::OnMonsterListSortTypeChangeRequest));
-            PushBack(engine::IfAlive(this, &Self::OnLeaveBackRequest));
+                       engine::IfAlive(this, &MonsterMenuController::OnLeaveBackRequest),
+                       engine::IfAlive(this, &MonsterMenuController::OnMonsterListSortTypeChangeRequest));
+            PushBack(engine::IfAlive(this, &MonsterMenuController::OnLeaveBackRequest));
             if (tmpPlayerInfo) SetSortButtonCaptionWithSortType(tmpPlayerInfo->monsterSortType());
             InitLeaveMonsterList();
-            subStateMachine.ChangeStateImmediate(State<&Self::MonsterLeaveMultiSelectState>());
+            subStateMachine.ChangeStateImmediate(
+                State<&MonsterMenuController::MonsterLeaveMultiSelectState>());
             break;
         case FSM::Case::Exec:
             subStateMachine.Update();
@@ -47,20 +46,21 @@ void Self::MonsterLeaveState(FSM::Case c) {
     }
 }
 
-void Self::InitLeaveMonsterList() {
-    OpenMonsterList(engine::IfAlive(this, [](Self& s, int id) { s.OnLeaveSelectMonster(id); }), true, true,
-                    kCheckSound);
+void MonsterMenuController::InitLeaveMonsterList() {
+    OpenMonsterList(
+        engine::IfAlive(this, [](MonsterMenuController& s, int id) { s.OnLeaveSelectMonster(id); }), true,
+        true, kCheckSound);
     MarkListPanels(true);
     InitLeaveMonsterMultiSelectData();
 }
 
-void Self::InitLeaveMonsterMultiSelectData() {
+void MonsterMenuController::InitLeaveMonsterMultiSelectData() {
     targetPlayerMonsterID = 0;
     targetPlayerMonsterIDList.assign(ConstData::LeaveMonsterNum, 0);
     UpdateLeaveMonsterListIndex();
 }
 
-void Self::UpdateLeaveMonsterListIndex() {
+void MonsterMenuController::UpdateLeaveMonsterListIndex() {
     MonsterListMenuController* list = listMenuController.Get();
     if (!list) return;
     for (const auto& [id, panel] : list->Panels()) {
@@ -72,10 +72,11 @@ void Self::UpdateLeaveMonsterListIndex() {
     }
 }
 
-MonsterMessageDialogCController* Self::OpenMessageDialogC(const std::string& yes, const std::string& no,
-                                                          const std::string& message,
-                                                          std::function<void()> onYes,
-                                                          std::function<void()> onNo) {
+MonsterMessageDialogCController* MonsterMenuController::OpenMessageDialogC(const std::string& yes,
+                                                                           const std::string& no,
+                                                                           const std::string& message,
+                                                                           std::function<void()> onYes,
+                                                                           std::function<void()> onNo) {
     MonsterListMenuController* list = listMenuController.Get();
     engine::Transform* root = list ? list->dialogRoot() : FarRoot();
     engine::GameObject* go = engine::Template::Instantiate(messageDialogCPrefab, root);
@@ -89,12 +90,12 @@ MonsterMessageDialogCController* Self::OpenMessageDialogC(const std::string& yes
     return dialog;
 }
 
-void Self::OpenLeaveMultiSelectDialog() {
+void MonsterMenuController::OpenLeaveMultiSelectDialog() {
     MonsterMessageDialogCController* dialog =
         OpenMessageDialogC(T(AllText::HomeMonsterLeaveMultiSelectDialogOKButton),
                            T(AllText::HomeMonsterLeaveMultiSelectDialogCancelButton), "",
-                           engine::IfAlive(this, &Self::OnLeaveMultiSelectDecide),
-                           engine::IfAlive(this, &Self::OnLeaveMultiSelectClear));
+                           engine::IfAlive(this, &MonsterMenuController::OnLeaveMultiSelectDecide),
+                           engine::IfAlive(this, &MonsterMenuController::OnLeaveMultiSelectClear));
     // The price shows while the player marks monsters: the list above it must stay tappable, so
     // this dialog goes without the shared dialog's shade.
     if (dialog && dialog->view)
@@ -103,7 +104,7 @@ void Self::OpenLeaveMultiSelectDialog() {
     UpdateLeaveMultiSelectDialog();
 }
 
-void Self::UpdateLeaveMultiSelectDialog() {
+void MonsterMenuController::UpdateLeaveMultiSelectDialog() {
     RecordList<PlayerMonsterInfo> selected;
     for (auto& m : GetTargetPlayerMonsterInfoList())
         if (m) selected.push_back(m);
@@ -119,7 +120,7 @@ void Self::UpdateLeaveMultiSelectDialog() {
     }
 }
 
-void Self::CloseLeaveMultiSelectDialog() {
+void MonsterMenuController::CloseLeaveMultiSelectDialog() {
     MonsterMessageDialogCController* dialog = messageDialogC.Get();
     messageDialogC = nullptr;
     if (!dialog) return;
@@ -129,63 +130,64 @@ void Self::CloseLeaveMultiSelectDialog() {
     });
 }
 
-void Self::OpenLeaveMultiSelectConfirmDialog() {
+void MonsterMenuController::OpenLeaveMultiSelectConfirmDialog() {
     OpenMessageDialogC(T(AllText::CommonYes), T(AllText::CommonNo), T(AllText::HomeMonsterLeaveConfirmDialog),
-                       engine::IfAlive(this, &Self::OnLeaveMultiSelectConfirmOK),
-                       engine::IfAlive(this, &Self::OnLeaveMultiSelectConfirmCancel));
-    PushBack(engine::IfAlive(this, &Self::OnLeaveMultiSelectConfirmCancel));
+                       engine::IfAlive(this, &MonsterMenuController::OnLeaveMultiSelectConfirmOK),
+                       engine::IfAlive(this, &MonsterMenuController::OnLeaveMultiSelectConfirmCancel));
+    PushBack(engine::IfAlive(this, &MonsterMenuController::OnLeaveMultiSelectConfirmCancel));
 }
 
-void Self::CloseLeaveMultiSelectConfirmDialog() {
+void MonsterMenuController::CloseLeaveMultiSelectConfirmDialog() {
     CloseLeaveMultiSelectDialog();
 }
 
-void Self::MonsterLeaveMultiSelectState(FSM::Case c) {
+void MonsterMenuController::MonsterLeaveMultiSelectState(FSM::Case c) {
     if (c == FSM::Case::Init)
         OpenLeaveMultiSelectDialog();
     else if (c == FSM::Case::Exit)
         CloseLeaveMultiSelectDialog();
 }
 
-void Self::MonsterLeaveMultiSelectConfirmState(FSM::Case c) {
+void MonsterMenuController::MonsterLeaveMultiSelectConfirmState(FSM::Case c) {
     if (c == FSM::Case::Init)
         OpenLeaveMultiSelectConfirmDialog();
     else if (c == FSM::Case::Exit)
         CloseLeaveMultiSelectConfirmDialog();
 }
 
-void Self::MonsterLeaveRequestState(FSM::Case c) {
+void MonsterMenuController::MonsterLeaveRequestState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     std::vector<int> ids;
     for (int id : targetPlayerMonsterIDList)
         if (id != 0) ids.push_back(id);
     MonsterTransactionManager::Instance().LeaveMonster(
-        ids, engine::IfAlive(this, [](Self& s, const BaseResponse& r) {
-            if (!s.IsState<&Self::MonsterLeaveState>()) return;
+        ids, engine::IfAlive(this, [](MonsterMenuController& s, const BaseResponse& r) {
+            if (!s.IsState<&MonsterMenuController::MonsterLeaveState>()) return;
             if (r.Error == eNetworkError::Success) {
                 s.UpdateTemporaryData();
                 s.InitLeaveMonsterList();
             }
             BackBtnMgr::Pop();
-            s.subStateMachine.ChangeStateImmediate(s.State<&Self::MonsterLeaveMultiSelectState>());
+            s.subStateMachine.ChangeStateImmediate(
+                s.State<&MonsterMenuController::MonsterLeaveMultiSelectState>());
         }));
 }
 
 namespace {
-bool InLeaveSub(Self& s, FSM::StateFunc sub) {
-    return s.IsState<&Self::MonsterLeaveState>() && s.IsSubState(sub);
+bool InLeaveSub(MonsterMenuController& s, FSM::StateFunc sub) {
+    return s.IsState<&MonsterMenuController::MonsterLeaveState>() && s.IsSubState(sub);
 }
 }  // namespace
 
-void Self::OnLeaveBackRequest() {
-    if (!InLeaveSub(*this, State<&Self::MonsterLeaveMultiSelectState>())) return;
-    SetStateFunc(State<&Self::MainState>());
+void MonsterMenuController::OnLeaveBackRequest() {
+    if (!InLeaveSub(*this, State<&MonsterMenuController::MonsterLeaveMultiSelectState>())) return;
+    SetStateFunc(State<&MonsterMenuController::MainState>());
     BackBtnMgr::Pop();
     Cancel();
 }
 
-void Self::OnLeaveSelectMonster(int playerMonsterID) {
-    if (!InLeaveSub(*this, State<&Self::MonsterLeaveMultiSelectState>())) return;
+void MonsterMenuController::OnLeaveSelectMonster(int playerMonsterID) {
+    if (!InLeaveSub(*this, State<&MonsterMenuController::MonsterLeaveMultiSelectState>())) return;
     auto& ids = targetPlayerMonsterIDList;
     auto it = std::find(ids.begin(), ids.end(), playerMonsterID);
     if (it != ids.end()) {
@@ -198,26 +200,27 @@ void Self::OnLeaveSelectMonster(int playerMonsterID) {
     UpdateLeaveMultiSelectDialog();
 }
 
-void Self::OnLeaveMultiSelectDecide() {
-    if (!InLeaveSub(*this, State<&Self::MonsterLeaveMultiSelectState>())) return;
-    subStateMachine.ChangeStateImmediate(State<&Self::MonsterLeaveMultiSelectConfirmState>());
+void MonsterMenuController::OnLeaveMultiSelectDecide() {
+    if (!InLeaveSub(*this, State<&MonsterMenuController::MonsterLeaveMultiSelectState>())) return;
+    subStateMachine.ChangeStateImmediate(
+        State<&MonsterMenuController::MonsterLeaveMultiSelectConfirmState>());
 }
 
-void Self::OnLeaveMultiSelectClear() {
-    if (!InLeaveSub(*this, State<&Self::MonsterLeaveMultiSelectState>())) return;
+void MonsterMenuController::OnLeaveMultiSelectClear() {
+    if (!InLeaveSub(*this, State<&MonsterMenuController::MonsterLeaveMultiSelectState>())) return;
     std::fill(targetPlayerMonsterIDList.begin(), targetPlayerMonsterIDList.end(), 0);
     UpdateLeaveMonsterListIndex();
     UpdateLeaveMultiSelectDialog();
 }
 
-void Self::OnLeaveMultiSelectConfirmOK() {
-    if (!InLeaveSub(*this, State<&Self::MonsterLeaveMultiSelectConfirmState>())) return;
-    subStateMachine.ChangeStateImmediate(State<&Self::MonsterLeaveRequestState>());
+void MonsterMenuController::OnLeaveMultiSelectConfirmOK() {
+    if (!InLeaveSub(*this, State<&MonsterMenuController::MonsterLeaveMultiSelectConfirmState>())) return;
+    subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::MonsterLeaveRequestState>());
 }
 
-void Self::OnLeaveMultiSelectConfirmCancel() {
-    if (!InLeaveSub(*this, State<&Self::MonsterLeaveMultiSelectConfirmState>())) return;
-    subStateMachine.ChangeStateImmediate(State<&Self::MonsterLeaveMultiSelectState>());
+void MonsterMenuController::OnLeaveMultiSelectConfirmCancel() {
+    if (!InLeaveSub(*this, State<&MonsterMenuController::MonsterLeaveMultiSelectConfirmState>())) return;
+    subStateMachine.ChangeStateImmediate(State<&MonsterMenuController::MonsterLeaveMultiSelectState>());
     BackBtnMgr::Pop();
     Cancel();
 }

@@ -13,87 +13,89 @@
 #include "quest/screens/QuestPartyMenuController.h"
 #include "ui/BackBtnMgr.h"
 
-using Self = MonsterMenuController;
-
 namespace {
 std::string T(const char* key) {
     return TextManager::GetText(key);
 }
 }  // namespace
 
-void Self::PartyState(FSM::Case c) {
+void MonsterMenuController::PartyState(FSM::Case c) {
     if (c == FSM::Case::Init)
         OpenPartyMenu();
     else if (c == FSM::Case::Exit)
         ClosePartyMenu();
 }
 
-void Self::OpenPartyMenu() {
+void MonsterMenuController::OpenPartyMenu() {
     RequestFullScreen(false);
     OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeDoravazUzuroTitle),
-               engine::IfAlive(this, &Self::OnPartyBackRequest),
-               engine::IfAlive(this, &Self::OnPartyAllMemberSelectRequest));
+               engine::IfAlive(this, &MonsterMenuController::OnPartyBackRequest),
+               engine::IfAlive(this, &MonsterMenuController::OnPartyAllMemberSelectRequest));
     if (MonsterMenuBGController* header = menuBGController.Get())
         header->SetSortButtonCaption(T(AllText::HomeDoravazUzuroAllMemberSelectButton), "");
     if (!m_BackBtnPartyFlag) {
-        PushBack(engine::IfAlive(this, &Self::OnPartyBackRequest));
+        PushBack(engine::IfAlive(this, &MonsterMenuController::OnPartyBackRequest));
         m_BackBtnPartyFlag = true;
     }
     engine::GameObject* go = engine::Template::Instantiate(partyMenuPrefab, FarRoot());
     QuestPartyMenuController* menu = go ? go->GetComponent<QuestPartyMenuController>() : nullptr;
     partyMenuController = menu;
     if (!menu) return;
-    menu->onMemberSelect =
-        engine::IfAlive(this, [](Self& s, int index) { s.OnPartyMemberSelectRequest(index); });
-    menu->onSupportMonsterSelect = engine::IfAlive(this, &Self::OnSupportMonsterSelectRequest);
+    menu->onMemberSelect = engine::IfAlive(
+        this, [](MonsterMenuController& s, int index) { s.OnPartyMemberSelectRequest(index); });
+    menu->onSupportMonsterSelect =
+        engine::IfAlive(this, &MonsterMenuController::OnSupportMonsterSelectRequest);
     menu->onPartyEditFinish =
-        engine::IfAlive(this, [](Self& s, bool updated) { s.OnPartyEditFinish(updated); });
-    menu->onPartyEditCancel = engine::IfAlive(this, &Self::OnPartyEditCancel);
+        engine::IfAlive(this, [](MonsterMenuController& s, bool updated) { s.OnPartyEditFinish(updated); });
+    menu->onPartyEditCancel = engine::IfAlive(this, &MonsterMenuController::OnPartyEditCancel);
     menu->Open(tmpPlayerInfo);
 }
 
-void Self::ClosePartyMenu() {
+void MonsterMenuController::ClosePartyMenu() {
     QuestPartyMenuController* menu = partyMenuController.Get();
     if (!menu) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<MonsterMenuController> self(this);
     changeStateTask.push_back([self] { return !self || !self->partyMenuController; });
-    menu->Close(engine::IfAlive(this, [](Self& s) {
+    menu->Close(engine::IfAlive(this, [](MonsterMenuController& s) {
         if (QuestPartyMenuController* m = s.partyMenuController.Get())
             engine::Object::Destroy(m->gameObject());
         s.partyMenuController = nullptr;
     }));
 }
 
-void Self::OnPartyBackRequest() {
-    if (!IsState<&Self::PartyState>()) return;
+void MonsterMenuController::OnPartyBackRequest() {
+    if (!IsState<&MonsterMenuController::PartyState>()) return;
     QuestPartyMenuController* menu = partyMenuController.Get();
     if (!menu) return;
     m_BackBtnPartyFlag = false;
     menu->Cancel();
 }
 
-void Self::OnPartyAllMemberSelectRequest() {
-    if (IsState<&Self::PartyState>()) SetStateFunc(State<&Self::AllMemberSelectState>());
+void MonsterMenuController::OnPartyAllMemberSelectRequest() {
+    if (IsState<&MonsterMenuController::PartyState>())
+        SetStateFunc(State<&MonsterMenuController::AllMemberSelectState>());
 }
 
-void Self::OnPartyMemberSelectRequest(int memberIndex) {
-    if (!IsState<&Self::PartyState>()) return;
+void MonsterMenuController::OnPartyMemberSelectRequest(int memberIndex) {
+    if (!IsState<&MonsterMenuController::PartyState>()) return;
     targetMemberIndex = memberIndex;
-    SetStateFunc(State<&Self::MemberSelectState>());
+    SetStateFunc(State<&MonsterMenuController::MemberSelectState>());
 }
 
-void Self::OnSupportMonsterSelectRequest() {
-    if (IsState<&Self::PartyState>()) SetStateFunc(State<&Self::SupportMonsterSelectState>());
+void MonsterMenuController::OnSupportMonsterSelectRequest() {
+    if (IsState<&MonsterMenuController::PartyState>())
+        SetStateFunc(State<&MonsterMenuController::SupportMonsterSelectState>());
 }
 
-void Self::OnPartyEditCancel() {
-    if (IsState<&Self::PartyState>()) SetStateFunc(State<&Self::MainState>());
+void MonsterMenuController::OnPartyEditCancel() {
+    if (IsState<&MonsterMenuController::PartyState>())
+        SetStateFunc(State<&MonsterMenuController::MainState>());
 }
 
-void Self::OnPartyEditFinish(bool isUpdated) {
-    if (!IsState<&Self::PartyState>()) return;
+void MonsterMenuController::OnPartyEditFinish(bool isUpdated) {
+    if (!IsState<&MonsterMenuController::PartyState>()) return;
     if (!isUpdated) {
-        SetStateFunc(State<&Self::MainState>());
+        SetStateFunc(State<&MonsterMenuController::MainState>());
         BackBtnMgr::Pop();
         m_BackBtnPartyFlag = false;
         return;
@@ -101,38 +103,39 @@ void Self::OnPartyEditFinish(bool isUpdated) {
     if (!tmpPlayerInfo) return;
     PlayerTransactionManager::Instance().SetPartyInfo(
         tmpPlayerInfo->partyIndex, tmpPlayerInfo->partyList, tmpPlayerInfo->supportPlayerMonsterID,
-        engine::IfAlive(this, [](Self& s, const BaseResponse& r) {
+        engine::IfAlive(this, [](MonsterMenuController& s, const BaseResponse& r) {
             if (QuestPartyMenuController* m = s.partyMenuController.Get()) m->IsMemberDrop(true);
             BackBtnMgr::Pop();
             s.m_BackBtnPartyFlag = false;
             if (r.Error == eNetworkError::Success) {
-                s.SetStateFunc(s.State<&Self::MainState>());
+                s.SetStateFunc(s.State<&MonsterMenuController::MainState>());
                 return;
             }
             // The parties were not stored: say so before the main menu shows the stored ones.
-            s.ShowErrorMessage(engine::IfAlive(&s, [](Self& self) {
-                if (self.IsState<&Self::PartyState>()) self.SetStateFunc(self.State<&Self::MainState>());
+            s.ShowErrorMessage(engine::IfAlive(&s, [](MonsterMenuController& self) {
+                if (self.IsState<&MonsterMenuController::PartyState>())
+                    self.SetStateFunc(self.State<&MonsterMenuController::MainState>());
             }));
         }));
 }
 
 // ---- the three select states
 
-void Self::OpenMemberSelect(eParty party) {
+void MonsterMenuController::OpenMemberSelect(eParty party) {
     RequestFullScreen(false);
     ButtonClickDelegate back, sort;
     switch (party) {
         case eParty::SINGLE:
-            back = engine::IfAlive(this, &Self::OnMemberSelectBackRequest);
-            sort = engine::IfAlive(this, &Self::OnMemberSelectSortTypeChangeRequest);
+            back = engine::IfAlive(this, &MonsterMenuController::OnMemberSelectBackRequest);
+            sort = engine::IfAlive(this, &MonsterMenuController::OnMemberSelectSortTypeChangeRequest);
             break;
         case eParty::ALL:
-            back = engine::IfAlive(this, &Self::OnAllMemberSelectBackRequest);
-            sort = engine::IfAlive(this, &Self::OnAllMemberSelectSortTypeChangeRequest);
+            back = engine::IfAlive(this, &MonsterMenuController::OnAllMemberSelectBackRequest);
+            sort = engine::IfAlive(this, &MonsterMenuController::OnAllMemberSelectSortTypeChangeRequest);
             break;
         case eParty::SUPPORT:
-            back = engine::IfAlive(this, &Self::OnSupportMonsterSelectBackRequest);
-            sort = engine::IfAlive(this, &Self::OnSupportMonsterSelectSortTypeChangeRequest);
+            back = engine::IfAlive(this, &MonsterMenuController::OnSupportMonsterSelectBackRequest);
+            sort = engine::IfAlive(this, &MonsterMenuController::OnSupportMonsterSelectSortTypeChangeRequest);
             break;
     }
     OpenMenuBG(eMonsterMenuBGIconType::Party, T(AllText::HomeDoravazUzuroTitle), back, sort);
@@ -154,18 +157,23 @@ void Self::OpenMemberSelect(eParty party) {
     if (party == eParty::ALL) {
         select->SetAllMemberSelectInfo(
             tmpPlayerInfo, ids, maxCost, true,
-            engine::IfAlive(this, [](Self& s, const std::vector<int>& l) { s.OnAllMemberSelect(l); }));
+            engine::IfAlive(
+                this, [](MonsterMenuController& s, const std::vector<int>& l) { s.OnAllMemberSelect(l); }));
     } else {
         const bool single = party == eParty::SINGLE;
         DoravazUzuroMemberSelectController::SelectDelegate onSelect;
         std::function<void(int)> onLong;
         if (single) {
-            onSelect = engine::IfAlive(this, [](Self& s, const std::vector<int>& l) { s.OnMemberSelect(l); });
-            onLong = engine::IfAlive(this, [](Self& s, int id) { s.OnMemberDescriptionRequest(id); });
-        } else {
             onSelect = engine::IfAlive(
-                this, [](Self& s, const std::vector<int>& l) { s.OnSupportMonsterSelect(l); });
-            onLong = engine::IfAlive(this, [](Self& s, int id) { s.OnSupportMonsterDescriptionRequest(id); });
+                this, [](MonsterMenuController& s, const std::vector<int>& l) { s.OnMemberSelect(l); });
+            onLong = engine::IfAlive(
+                this, [](MonsterMenuController& s, int id) { s.OnMemberDescriptionRequest(id); });
+        } else {
+            onSelect = engine::IfAlive(this, [](MonsterMenuController& s, const std::vector<int>& l) {
+                s.OnSupportMonsterSelect(l);
+            });
+            onLong = engine::IfAlive(
+                this, [](MonsterMenuController& s, int id) { s.OnSupportMonsterDescriptionRequest(id); });
         }
         select->SetSingleMemberSelectInfo(tmpPlayerInfo, ids, single ? targetMemberIndex : 0, maxCost, true,
                                           std::move(onSelect), std::move(onLong), m_PartyLong);
@@ -176,37 +184,37 @@ void Self::OpenMemberSelect(eParty party) {
     for (engine::Transform* t = transform(); t; t = t->parent())
         if (t->gameObject()->GetComponent<engine::Canvas>()) dialogRoot = t;
     select->SetUIRoot(FarRoot(), dialogRoot ? dialogRoot : NearRoot());
-    select->Open(engine::IfAlive(this, [](Self& s) {
+    select->Open(engine::IfAlive(this, [](MonsterMenuController& s) {
         if (DoravazUzuroMemberSelectController* sel = s.partyMemberSelectController.Get())
             s.SetSortButtonCaptionWithSortType(sel->GetSortType());
     }));
 }
 
-void Self::ClosePartyMemberSelect() {
+void MonsterMenuController::ClosePartyMemberSelect() {
     DoravazUzuroMemberSelectController* select = partyMemberSelectController.Get();
     if (!select) return;
-    engine::Ref<Self> self(this);
+    engine::Ref<MonsterMenuController> self(this);
     changeStateTask.push_back([self] { return !self || !self->partyMemberSelectController; });
-    select->Close(engine::IfAlive(this, [](Self& s) {
+    select->Close(engine::IfAlive(this, [](MonsterMenuController& s) {
         if (DoravazUzuroMemberSelectController* m = s.partyMemberSelectController.Get())
             engine::Object::Destroy(m->gameObject());
         s.partyMemberSelectController = nullptr;
     }));
 }
 
-void Self::MemberSelectState(FSM::Case c) {
+void MonsterMenuController::MemberSelectState(FSM::Case c) {
     if (c == FSM::Case::Init)
         OpenMemberSelect(eParty::SINGLE);
     else if (c == FSM::Case::Exit)
         ClosePartyMemberSelect();
 }
-void Self::AllMemberSelectState(FSM::Case c) {
+void MonsterMenuController::AllMemberSelectState(FSM::Case c) {
     if (c == FSM::Case::Init)
         OpenMemberSelect(eParty::ALL);
     else if (c == FSM::Case::Exit)
         ClosePartyMemberSelect();
 }
-void Self::SupportMonsterSelectState(FSM::Case c) {
+void MonsterMenuController::SupportMonsterSelectState(FSM::Case c) {
     if (c == FSM::Case::Init)
         OpenMemberSelect(eParty::SUPPORT);
     else if (c == FSM::Case::Exit)
@@ -214,24 +222,27 @@ void Self::SupportMonsterSelectState(FSM::Case c) {
 }
 
 namespace {
-void ChangeSort(DoravazUzuroMemberSelectController* select, Self& hub) {
+void ChangeSort(DoravazUzuroMemberSelectController* select, MonsterMenuController& hub) {
     if (!select) return;
     select->ChangeSortType();
     hub.SetSortButtonCaptionWithSortType(select->GetSortType());
 }
 }  // namespace
 
-void Self::OnMemberSelectSortTypeChangeRequest() {
-    if (IsState<&Self::MemberSelectState>()) ChangeSort(partyMemberSelectController.Get(), *this);
+void MonsterMenuController::OnMemberSelectSortTypeChangeRequest() {
+    if (IsState<&MonsterMenuController::MemberSelectState>())
+        ChangeSort(partyMemberSelectController.Get(), *this);
 }
-void Self::OnAllMemberSelectSortTypeChangeRequest() {
-    if (IsState<&Self::AllMemberSelectState>()) ChangeSort(partyMemberSelectController.Get(), *this);
+void MonsterMenuController::OnAllMemberSelectSortTypeChangeRequest() {
+    if (IsState<&MonsterMenuController::AllMemberSelectState>())
+        ChangeSort(partyMemberSelectController.Get(), *this);
 }
-void Self::OnSupportMonsterSelectSortTypeChangeRequest() {
-    if (IsState<&Self::SupportMonsterSelectState>()) ChangeSort(partyMemberSelectController.Get(), *this);
+void MonsterMenuController::OnSupportMonsterSelectSortTypeChangeRequest() {
+    if (IsState<&MonsterMenuController::SupportMonsterSelectState>())
+        ChangeSort(partyMemberSelectController.Get(), *this);
 }
 
-void Self::CopyIntoCurrentParty(const std::vector<int>& ids) {
+void MonsterMenuController::CopyIntoCurrentParty(const std::vector<int>& ids) {
     if (!tmpPlayerInfo) return;
     const int index = tmpPlayerInfo->partyIndex;
     if (index < 0 || index >= static_cast<int>(tmpPlayerInfo->partyList.size())) return;
@@ -241,65 +252,66 @@ void Self::CopyIntoCurrentParty(const std::vector<int>& ids) {
     for (size_t i = 0; i < ids.size() && i < members.size(); ++i) members[i] = ids[i];
 }
 
-void Self::OnMemberSelectBackRequest() {
-    if (!IsState<&Self::MemberSelectState>()) return;
-    SetStateFunc(State<&Self::PartyState>());
+void MonsterMenuController::OnMemberSelectBackRequest() {
+    if (!IsState<&MonsterMenuController::MemberSelectState>()) return;
+    SetStateFunc(State<&MonsterMenuController::PartyState>());
     BackBtnMgr::Pop();
     Cancel();
 }
 
-void Self::OnMemberSelect(const std::vector<int>& ids) {
-    if (!IsState<&Self::MemberSelectState>() || m_PartyLong) return;
+void MonsterMenuController::OnMemberSelect(const std::vector<int>& ids) {
+    if (!IsState<&MonsterMenuController::MemberSelectState>() || m_PartyLong) return;
     CopyIntoCurrentParty(ids);
-    SetStateFunc(State<&Self::PartyState>());
+    SetStateFunc(State<&MonsterMenuController::PartyState>());
 }
 
-void Self::OnAllMemberSelectBackRequest() {
-    if (!IsState<&Self::AllMemberSelectState>()) return;
+void MonsterMenuController::OnAllMemberSelectBackRequest() {
+    if (!IsState<&MonsterMenuController::AllMemberSelectState>()) return;
     BackBtnMgr::Pop();
     Cancel();
     // Leaving keeps what was toggled.
     if (DoravazUzuroMemberSelectController* select = partyMemberSelectController.Get()) select->OnSelect();
 }
 
-void Self::OnAllMemberSelect(const std::vector<int>& ids) {
-    if (!IsState<&Self::AllMemberSelectState>()) return;
+void MonsterMenuController::OnAllMemberSelect(const std::vector<int>& ids) {
+    if (!IsState<&MonsterMenuController::AllMemberSelectState>()) return;
     CopyIntoCurrentParty(ids);
-    SetStateFunc(State<&Self::PartyState>());
+    SetStateFunc(State<&MonsterMenuController::PartyState>());
 }
 
-void Self::OnSupportMonsterSelectBackRequest() {
-    if (!IsState<&Self::SupportMonsterSelectState>()) return;
+void MonsterMenuController::OnSupportMonsterSelectBackRequest() {
+    if (!IsState<&MonsterMenuController::SupportMonsterSelectState>()) return;
     BackBtnMgr::Pop();
     Cancel();
-    SetStateFunc(State<&Self::PartyState>());
+    SetStateFunc(State<&MonsterMenuController::PartyState>());
 }
 
-void Self::OnSupportMonsterSelect(const std::vector<int>& ids) {
-    if (!IsState<&Self::SupportMonsterSelectState>() || m_PartyLong || !tmpPlayerInfo) return;
+void MonsterMenuController::OnSupportMonsterSelect(const std::vector<int>& ids) {
+    if (!IsState<&MonsterMenuController::SupportMonsterSelectState>() || m_PartyLong || !tmpPlayerInfo)
+        return;
     if (!ids.empty()) tmpPlayerInfo->supportPlayerMonsterID = ids.front();
-    SetStateFunc(State<&Self::PartyState>());
+    SetStateFunc(State<&MonsterMenuController::PartyState>());
 }
 
-void Self::OnMemberDescriptionRequest(int playerMonsterID) {
-    if (!IsState<&Self::MemberSelectState>()) return;
+void MonsterMenuController::OnMemberDescriptionRequest(int playerMonsterID) {
+    if (!IsState<&MonsterMenuController::MemberSelectState>()) return;
     targetPlayerMonsterID = playerMonsterID;
     m_PartyLong = true;
     BackBtnMgr::Pop();
-    SetStateFunc(State<&Self::PartyMonsterDescriptionState>());
+    SetStateFunc(State<&MonsterMenuController::PartyMonsterDescriptionState>());
 }
 
-void Self::OnSupportMonsterDescriptionRequest(int playerMonsterID) {
-    if (!IsState<&Self::SupportMonsterSelectState>()) return;
+void MonsterMenuController::OnSupportMonsterDescriptionRequest(int playerMonsterID) {
+    if (!IsState<&MonsterMenuController::SupportMonsterSelectState>()) return;
     targetPlayerMonsterID = playerMonsterID;
     m_PartyLong = true;
     BackBtnMgr::Pop();
-    SetStateFunc(State<&Self::PartyMonsterDescriptionState>());
+    SetStateFunc(State<&MonsterMenuController::PartyMonsterDescriptionState>());
 }
 
-void Self::PartyMonsterDescriptionState(FSM::Case c) {
+void MonsterMenuController::PartyMonsterDescriptionState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        const auto back = engine::IfAlive(this, &Self::OnPartyMonsterDescriptionBackRequest);
+        const auto back = engine::IfAlive(this, &MonsterMenuController::OnPartyMonsterDescriptionBackRequest);
         if (!LoadModelAndOpenDescription(targetPlayerMonsterID, T(AllText::HomeDoravazUzuroTitle), back)) {
             // No such monster: the header and the way back all the same.
             RequestFullScreen(true);
@@ -313,17 +325,17 @@ void Self::PartyMonsterDescriptionState(FSM::Case c) {
     }
 }
 
-void Self::OnPartyMonsterDescriptionBackRequest() {
-    if (!IsState<&Self::PartyMonsterDescriptionState>()) return;
+void MonsterMenuController::OnPartyMonsterDescriptionBackRequest() {
+    if (!IsState<&MonsterMenuController::PartyMonsterDescriptionState>()) return;
     switch (m_Party) {
         case eParty::SINGLE:
-            SetStateFunc(State<&Self::MemberSelectState>());
+            SetStateFunc(State<&MonsterMenuController::MemberSelectState>());
             break;
         case eParty::ALL:
-            SetStateFunc(State<&Self::AllMemberSelectState>());
+            SetStateFunc(State<&MonsterMenuController::AllMemberSelectState>());
             break;
         case eParty::SUPPORT:
-            SetStateFunc(State<&Self::SupportMonsterSelectState>());
+            SetStateFunc(State<&MonsterMenuController::SupportMonsterSelectState>());
             break;
     }
     BackBtnMgr::Pop();

@@ -25,10 +25,12 @@ void MonsterMessageDialogCController::Awake() {
     view = go->GetComponent<MonsterMessageDialogCView>();
     MonsterMessageDialogCView* v = view.Get();
     if (!v) return;
-    using Self = MonsterMessageDialogCController;
-    UIUtil::SetButtonClickListener(v->decideButton.Get(), DelegateCall(this, &Self::decideButtonDelegate));
-    UIUtil::SetButtonClickListener(v->yesButton.Get(), DelegateCall(this, &Self::yesButtonDelegate));
-    UIUtil::SetButtonClickListener(v->noButton.Get(), DelegateCall(this, &Self::noButtonDelegate));
+    UIUtil::SetButtonClickListener(
+        v->decideButton.Get(), DelegateCall(this, &MonsterMessageDialogCController::decideButtonDelegate));
+    UIUtil::SetButtonClickListener(v->yesButton.Get(),
+                                   DelegateCall(this, &MonsterMessageDialogCController::yesButtonDelegate));
+    UIUtil::SetButtonClickListener(v->noButton.Get(),
+                                   DelegateCall(this, &MonsterMessageDialogCController::noButtonDelegate));
 }
 
 void MonsterMessageDialogCController::Open(const std::string& message, Action onDecide, Action onYes,

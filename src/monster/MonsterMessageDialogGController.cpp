@@ -15,9 +15,10 @@ void MonsterMessageDialogGController::Awake() {
     view = go ? go->GetComponent<MonsterMessageDialogGView>() : nullptr;
     MonsterMessageDialogGView* v = view.Get();
     if (!v) return;
-    using Self = MonsterMessageDialogGController;
-    UIUtil::SetButtonClickListener(v->yesButton.Get(), DelegateCall(this, &Self::onYes));
-    UIUtil::SetButtonClickListener(v->noButton.Get(), DelegateCall(this, &Self::onNo));
+    UIUtil::SetButtonClickListener(v->yesButton.Get(),
+                                   DelegateCall(this, &MonsterMessageDialogGController::onYes));
+    UIUtil::SetButtonClickListener(v->noButton.Get(),
+                                   DelegateCall(this, &MonsterMessageDialogGController::onNo));
 }
 
 void MonsterMessageDialogGController::Open(Action yes, Action no, Action onAnimationEnd) {

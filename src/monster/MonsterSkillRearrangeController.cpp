@@ -49,7 +49,6 @@ void MonsterSkillRearrangeViewController::Awake() {
     RegisterMonsterPartyComponents();
     RegisterMonsterEvolutionComponents();
     RegisterMonsterCompositionComponents();
-    using Self = MonsterSkillRearrangeViewController;
     if (engine::GameObject* s = engine::Template::Instantiate(prefStacker, transform()))
         popupWindowStacker = s->GetComponent<UIPopupWindowStacker>();
     engine::GameObject* go = popupWindowStacker ? popupWindowStacker->Push(prefView) : nullptr;
@@ -58,16 +57,18 @@ void MonsterSkillRearrangeViewController::Awake() {
         SetActive(v->bottomArrowRoot, false);
         SetActive(v->centerArrowRoot, true);
         SetGuideText(TextManager::GetText(AllText::HomeMonsterDescriptionSkillRearrangeDialogTitle));
-        UIUtil::SetButtonClickListener(v->decideButton.Get(), engine::IfAlive(this, [](Self& s) {
+        UIUtil::SetButtonClickListener(v->decideButton.Get(),
+                                       engine::IfAlive(this, [](MonsterSkillRearrangeViewController& s) {
                                            if (s.onDecide) s.onDecide();
                                        }));
         beforeSkillWindow = MakeBefore(prefBeforeWindow, v->beforeSkillViewRoot.Get());
         afterSkillWindow = MakeAfter(prefAfterWindow, v->afterSkillViewRoot.Get());
     }
     if (MonsterCompositionWindowCController* before = beforeSkillWindow.Get()) {
-        before->onSkillToggleChange = engine::IfAlive(this, [](Self& s, int index, bool isOn) {
-            if (s.onSkillToggleChange) s.onSkillToggleChange(index, isOn);
-        });
+        before->onSkillToggleChange =
+            engine::IfAlive(this, [](MonsterSkillRearrangeViewController& s, int index, bool isOn) {
+                if (s.onSkillToggleChange) s.onSkillToggleChange(index, isOn);
+            });
         before->SetTitle(TextManager::GetText(AllText::HomeMonsterDescriptionSkillRearrangeBeforeSkillTitle));
     }
     if (MonsterCompositionWindowAController* after = afterSkillWindow.Get()) {
@@ -182,7 +183,6 @@ void MonsterSkillRearrangeViewController::SetGuideTextVisible(bool visible) {
 
 void MonsterSkillRearrangeController::Init(const PlayerMonsterInfo& monsterInfo, FinishDelegate finish) {
     RegisterMonsterPartyComponents();
-    using Self = MonsterSkillRearrangeController;
     if (!view)
         if (engine::GameObject* go = engine::Template::Instantiate(prefView, transform()))
             view = go->GetComponent<MonsterSkillRearrangeViewController>();
@@ -201,8 +201,8 @@ void MonsterSkillRearrangeController::Init(const PlayerMonsterInfo& monsterInfo,
     rearrangedSkillIndexList.fill(-1);
     onFinish = std::move(finish);
     if (!v) return;
-    v->onSkillToggleChange = engine::IfAlive(this, &Self::OnSkillToggleChange);
-    v->onDecide = engine::IfAlive(this, &Self::OnDecide);
+    v->onSkillToggleChange = engine::IfAlive(this, &MonsterSkillRearrangeController::OnSkillToggleChange);
+    v->onDecide = engine::IfAlive(this, &MonsterSkillRearrangeController::OnDecide);
     v->SetDecideButtonEnabled(false);
 }
 

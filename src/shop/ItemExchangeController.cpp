@@ -21,8 +21,6 @@
 #include "ui/UIController.h"
 #include "ui/UIPopupWindowStacker.h"
 
-using Self = ItemExchangeController;
-
 namespace {
 
 const std::string& Text(std::string_view key) {
@@ -46,14 +44,14 @@ void ItemExchangeController::RequestList(int serial) {
 }
 
 void ItemExchangeController::UpdateRow(ItemShopListController& row, int i) {
-    row.SetInfo_ItemExchange(i, m_Info[i], engine::IfAlive(this, &Self::OnSelect));
+    row.SetInfo_ItemExchange(i, m_Info[i], engine::IfAlive(this, &ItemExchangeController::OnSelect));
 }
 
 void ItemExchangeController::OnSelect(int idx) {
-    if (!IsState<&Self::SelectState>() || !InRange(idx)) return;
+    if (!IsState<&ItemExchangeController::SelectState>() || !InRange(idx)) return;
     if (UICommonMessageWindow* win = shop_rows::MessageWindow(); win && win->IsOpen()) return;
     m_Idx = idx;
-    SetStateFunc(State<&Self::NumSelectState>());
+    SetStateFunc(State<&ItemExchangeController::NumSelectState>());
 }
 
 void ItemExchangeController::NumSelectState(FSM::Case c) {
@@ -66,11 +64,11 @@ void ItemExchangeController::NumSelectState(FSM::Case c) {
         if (UIPopupWindowStacker* stacker = m_Stacker.Get())
             m_Window = shop_ui::Attach<ItemExchangeWindowController>(stacker->Push(prefWindow));
         if (ItemExchangeWindowController* window = m_Window.Get()) {
-            window->Init(m_Info[m_Idx], engine::IfAlive(this, &Self::OnExchange),
-                         engine::IfAlive(this, &Self::OnClick_Back));
+            window->Init(m_Info[m_Idx], engine::IfAlive(this, &ItemExchangeController::OnExchange),
+                         engine::IfAlive(this, &ItemExchangeController::OnClick_Back));
             window->Open(nullptr);
         }
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClick_Back));
+        BackBtnMgr::Push(engine::IfAlive(this, &ItemExchangeController::OnClick_Back));
         BackBtnMgr::SetKeyEnable(true);
     } else if (c == FSM::Case::Exit) {
         BackBtnMgr::Pop();
@@ -81,7 +79,7 @@ void ItemExchangeController::NumSelectState(FSM::Case c) {
                     animator->Play("window_black_out");
         if (ItemExchangeWindowController* window = m_Window.Get()) {
             engine::Ref<ItemExchangeWindowController> ref(window);
-            window->Close(engine::IfAlive(this, [ref](Self& s) {
+            window->Close(engine::IfAlive(this, [ref](ItemExchangeController& s) {
                 if (!ref) return;
                 if (UIPopupWindowStacker* st = s.m_Stacker.Get()) st->Pop();
                 if (ItemExchangeWindowController* w = ref.Get()) engine::Object::Destroy(w->gameObject());
@@ -92,7 +90,7 @@ void ItemExchangeController::NumSelectState(FSM::Case c) {
 }
 
 void ItemExchangeController::OnExchange(int num) {
-    if (!IsState<&Self::NumSelectState>() || num < 1) return;
+    if (!IsState<&ItemExchangeController::NumSelectState>() || num < 1) return;
     UICommonMessageWindow* win = shop_rows::MessageWindow();
     if (!win || win->IsOpen()) return;
     m_Num = num;
@@ -101,8 +99,10 @@ void ItemExchangeController::OnExchange(int num) {
     win->Open_NoYes(
         engine::Format(Text(AllText::ItemExchange_Confirm), Label(e.Category, e.SyouhinID, e.Num), m_Num,
                        Label(e.PayCategory, e.PayID, static_cast<std::int64_t>(e.PayNum) * m_Num)),
-        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [winRef](Self& s, bool yes) {
-            if (yes && s.IsState<&Self::NumSelectState>()) s.SetStateFunc(s.State<&Self::TransactionState>());
+        UICommonMessageWindow::Size::LINE4,
+        engine::IfAlive(this, [winRef](ItemExchangeController& s, bool yes) {
+            if (yes && s.IsState<&ItemExchangeController::NumSelectState>())
+                s.SetStateFunc(s.State<&ItemExchangeController::TransactionState>());
             if (UICommonMessageWindow* w = winRef.Get()) w->Close();
         }));
 }
@@ -113,11 +113,11 @@ void ItemExchangeController::TransactionState(FSM::Case c) {
     const int idx = m_Idx;
     ItemExchangeTransactionManager::Instance().Exchange(
         m_Info[idx].ExchangeID, m_Num,
-        engine::IfAlive(this, [idx](Self& s, const ItemExchangeResponse_Exchange& r) {
-            if (!s.IsState<&Self::TransactionState>()) return;
+        engine::IfAlive(this, [idx](ItemExchangeController& s, const ItemExchangeResponse_Exchange& r) {
+            if (!s.IsState<&ItemExchangeController::TransactionState>()) return;
             if (r.Error != eNetworkError::Success || r.internalError != 0) {
                 s.m_Error = r.Error != eNetworkError::Success ? static_cast<int>(r.Error) : r.internalError;
-                s.SetStateFunc(s.State<&Self::ErrorState>());
+                s.SetStateFunc(s.State<&ItemExchangeController::ErrorState>());
                 return;
             }
             ItemExchangeMasterInfo& e = s.m_Info[idx];
@@ -130,6 +130,8 @@ void ItemExchangeController::TransactionState(FSM::Case c) {
                                s.m_Num,
                                Label(e.PayCategory, e.PayID, static_cast<std::int64_t>(e.PayNum) * s.m_Num)),
                 static_cast<int>(UICommonMessageWindow::Size::LINE4),
-                engine::IfAlive(&s, [](Self& me) { me.SetStateFunc(me.State<&Self::SelectState>()); }));
+                engine::IfAlive(&s, [](ItemExchangeController& me) {
+                    me.SetStateFunc(me.State<&ItemExchangeController::SelectState>());
+                }));
         }));
 }

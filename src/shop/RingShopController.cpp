@@ -28,8 +28,6 @@
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
 
-using Self = RingShopController;
-
 namespace {
 
 const std::string& Text(std::string_view key) {
@@ -52,12 +50,12 @@ void RingShopController::RequestList(int serial) {
 }
 
 void RingShopController::UpdateRow(ItemShopListController& row, int i) {
-    row.SetInfo_RingShop(i, m_Info[i], engine::IfAlive(this, &Self::OnSelect),
-                         engine::IfAlive(this, &Self::OnDetail));
+    row.SetInfo_RingShop(i, m_Info[i], engine::IfAlive(this, &RingShopController::OnSelect),
+                         engine::IfAlive(this, &RingShopController::OnDetail));
 }
 
 void RingShopController::OnSelect(int idx) {
-    if (!IsState<&Self::SelectState>() || !InRange(idx)) return;
+    if (!IsState<&RingShopController::SelectState>() || !InRange(idx)) return;
     UICommonMessageWindow* win = shop_rows::MessageWindow();
     if (!win || win->IsOpen()) return;
     m_Idx = idx;
@@ -66,8 +64,8 @@ void RingShopController::OnSelect(int idx) {
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     if (!player) return;
     engine::Ref<UICommonMessageWindow> winRef(win);
-    auto backToSelect = engine::IfAlive(this, [winRef](Self& s) {
-        s.SetStateFunc(s.State<&Self::SelectState>());
+    auto backToSelect = engine::IfAlive(this, [winRef](RingShopController& s) {
+        s.SetStateFunc(s.State<&RingShopController::SelectState>());
         if (UICommonMessageWindow* w = winRef.Get()) w->Close();
     });
     const std::int64_t price = static_cast<std::int64_t>(product.PayNum) * m_Num;
@@ -84,15 +82,16 @@ void RingShopController::OnSelect(int idx) {
     win->Open_NoYes(
         engine::Format(Text(AllText::RingShopBuy),
                        ProductName(product.Category, product.ProductID, product.Num), m_Num, product.PayNum),
-        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [winRef](Self& s, bool yes) {
-            if (yes && s.IsState<&Self::SelectState>()) s.SetStateFunc(s.State<&Self::TransactionState>());
+        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [winRef](RingShopController& s, bool yes) {
+            if (yes && s.IsState<&RingShopController::SelectState>())
+                s.SetStateFunc(s.State<&RingShopController::TransactionState>());
             if (UICommonMessageWindow* w = winRef.Get()) w->Close();
         }));
 }
 
 void RingShopController::OnDetail(int idx) {
     // Only from the list at rest: a detail view opened under a purchase would drop its reply.
-    if (!IsState<&Self::SelectState>() || !InRange(idx)) return;
+    if (!IsState<&RingShopController::SelectState>() || !InRange(idx)) return;
     if (UICommonMessageWindow* win = shop_rows::MessageWindow(); win && win->IsOpen()) return;
     const RingShopMasterInfo& product = m_Info[idx];
     if (product.Category != static_cast<int>(eObjectType::Monster)) {
@@ -102,14 +101,14 @@ void RingShopController::OnDetail(int idx) {
         return;
     }
     m_Idx = idx;
-    SetStateFunc(State<&Self::MonsterDescState>());
+    SetStateFunc(State<&RingShopController::MonsterDescState>());
 }
 
 void RingShopController::MonsterDescState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         OpenMonsterDesc();
         if (ShopListView* view = m_View.Get()) view->gameObject()->SetActive(false);
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClick_Back));
+        BackBtnMgr::Push(engine::IfAlive(this, &RingShopController::OnClick_Back));
         BackBtnMgr::SetKeyEnable(true);
     } else if (c == FSM::Case::Exit) {
         m_Idx = -1;
@@ -142,8 +141,8 @@ void RingShopController::OpenMonsterDesc() {
     const MonsterModelIDMasterInfo modelID = BattleTestParamLoader::DecodeModelName(master->modelName);
     model->SetModelInfo(
         modelID, data->GetMonsterDescriptionViewMasterInfo(modelID.monsterModelCategory, modelID.generation),
-        eHomeMapModelType::MonsterDescription, engine::IfAlive(this, [shown](Self& s) {
-            if (!s.IsState<&Self::MonsterDescState>() || s.m_MonsDescController) return;
+        eHomeMapModelType::MonsterDescription, engine::IfAlive(this, [shown](RingShopController& s) {
+            if (!s.IsState<&RingShopController::MonsterDescState>() || s.m_MonsDescController) return;
             if (s.setBottomMenuVisible) s.setBottomMenuVisible(false);
             engine::GameObject* window =
                 engine::Template::Instantiate(s.prefMonsterDescription, s.transform());
@@ -156,8 +155,8 @@ void RingShopController::OpenMonsterDesc() {
             info->SetPrevMonsterButtonEnabled(false);
             info->SetNextMonsterButtonEnabled(false);
             info->SetSkillRearrangeButtonEnabled(false);
-            info->Open(*shown, engine::IfAlive(&s, [](Self& shop) {
-                if (!shop.IsState<&Self::MonsterDescState>()) return;
+            info->Open(*shown, engine::IfAlive(&s, [](RingShopController& shop) {
+                if (!shop.IsState<&RingShopController::MonsterDescState>()) return;
                 if (HomeMenuBGController* bg = shop.menuBGController.Get()) bg->SetVisible(false);
             }));
         }));
@@ -178,11 +177,12 @@ void RingShopController::TransactionState(FSM::Case c) {
     BackBtnMgr::SetKeyEnable(false);
     const RingShopMasterInfo product = m_Info[m_Idx];
     RingShopTransactionManager::Instance().Buy(
-        product.PurchaseID, m_Num, engine::IfAlive(this, [product](Self& s, const RingShopResponse_Buy& r) {
-            if (!s.IsState<&Self::TransactionState>()) return;
+        product.PurchaseID, m_Num,
+        engine::IfAlive(this, [product](RingShopController& s, const RingShopResponse_Buy& r) {
+            if (!s.IsState<&RingShopController::TransactionState>()) return;
             if (r.Error != eNetworkError::Success || r.internalError != 0) {
                 s.m_Error = r.Error != eNetworkError::Success ? static_cast<int>(r.Error) : r.internalError;
-                s.SetStateFunc(s.State<&Self::ErrorState>());
+                s.SetStateFunc(s.State<&RingShopController::ErrorState>());
                 return;
             }
             ShopUtil::AddProduct(static_cast<eObjectType>(product.Category), product.ProductID, product.Num,
@@ -192,6 +192,8 @@ void RingShopController::TransactionState(FSM::Case c) {
                 engine::Format(Text(AllText::ShopBuyEnd),
                                ProductName(product.Category, product.ProductID, product.Num), s.m_Num),
                 static_cast<int>(UICommonMessageWindow::Size::LINE4),
-                engine::IfAlive(&s, [](Self& me) { me.SetStateFunc(me.State<&Self::SelectState>()); }));
+                engine::IfAlive(&s, [](RingShopController& me) {
+                    me.SetStateFunc(me.State<&RingShopController::SelectState>());
+                }));
         }));
 }

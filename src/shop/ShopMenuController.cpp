@@ -36,8 +36,6 @@ void PlayPlateState(engine::Behaviour& owner, ShopSelectPlateView* view, Member 
 
 }  // namespace
 
-using Self = ShopMenuController;
-
 namespace {
 
 const std::string& Text(std::string_view key) {
@@ -179,16 +177,16 @@ void ShopSelectController::Close(std::function<void()> onAnimationEnd) {
 // ---- the menu
 
 void ShopMenuController::OpenSelect() {
-    m_StartState = State<&Self::SelectState>();
+    m_StartState = State<&ShopMenuController::SelectState>();
 }
 
 void ShopMenuController::OpenPurchase() {
-    m_StartState = State<&Self::PurchaseShopState>();
+    m_StartState = State<&ShopMenuController::PurchaseShopState>();
 }
 
 void ShopMenuController::Start() {
     shop_ui::Make<ItemShopMng>(prefShopManager, transform());
-    if (!m_StartState) m_StartState = State<&Self::SelectState>();
+    if (!m_StartState) m_StartState = State<&ShopMenuController::SelectState>();
     m_Started = true;
     InitStateMachines(m_StartState);
 }
@@ -210,12 +208,12 @@ void ShopMenuController::Close(std::function<void()> onClose) {
         if (call) call();
         return;
     }
-    SetStateFunc(State<&Self::CloseState>());
+    SetStateFunc(State<&ShopMenuController::CloseState>());
 }
 
 void ShopMenuController::OnBackButtonClick() {
     SEManager::Play("COMMON_CANCEL", false);
-    if (IsChanging() || IsState<&Self::CloseState>()) return;
+    if (IsChanging() || IsState<&ShopMenuController::CloseState>()) return;
     if (!IsState(m_StartState))
         SetStateFunc(m_StartState);
     else if (requestClose)
@@ -230,19 +228,19 @@ void ShopMenuController::OnSelectButtonClick(int shopType) {
     if (IsChanging()) return;
     switch (static_cast<eType>(shopType)) {
         case eType::Gold:
-            SetStateFunc(State<&Self::GoldShopState>());
+            SetStateFunc(State<&ShopMenuController::GoldShopState>());
             break;
         case eType::Stone:
-            SetStateFunc(State<&Self::StoneShopState>());
+            SetStateFunc(State<&ShopMenuController::StoneShopState>());
             break;
         case eType::Ring:
-            SetStateFunc(State<&Self::RingShopState>());
+            SetStateFunc(State<&ShopMenuController::RingShopState>());
             break;
         case eType::Purchase:
-            SetStateFunc(State<&Self::PurchaseShopState>());
+            SetStateFunc(State<&ShopMenuController::PurchaseShopState>());
             break;
         case eType::ItemExchange:
-            SetStateFunc(State<&Self::ItemExchangeState>());
+            SetStateFunc(State<&ShopMenuController::ItemExchangeState>());
             break;
         default:
             break;
@@ -265,21 +263,22 @@ void ShopMenuController::SelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         m_ShopSelectController = shop_ui::Make<ShopSelectController>(prefSelect, FarRoot());
         if (ShopSelectController* select = m_ShopSelectController.Get()) {
-            select->selectButtonClickDelegate = engine::IfAlive(this, &Self::OnSelectButtonClick);
+            select->selectButtonClickDelegate =
+                engine::IfAlive(this, &ShopMenuController::OnSelectButtonClick);
             select->InitView();
             select->InitPlate({static_cast<int>(eType::Gold), static_cast<int>(eType::Stone),
                                static_cast<int>(eType::Ring), static_cast<int>(eType::ItemExchange),
                                static_cast<int>(eType::Purchase)});
         }
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
-        OpenMenuHeader(Text(AllText::ShopSelectTitle), engine::IfAlive(this, &Self::OnBackButtonClick), "",
-                       nullptr);
+        BackBtnMgr::Push(engine::IfAlive(this, &ShopMenuController::OnBackButtonClick));
+        OpenMenuHeader(Text(AllText::ShopSelectTitle),
+                       engine::IfAlive(this, &ShopMenuController::OnBackButtonClick), "", nullptr);
     } else if (c == FSM::Case::Exit) {
         BackBtnMgr::Pop();
         if (ShopSelectController* select = m_ShopSelectController.Get()) {
             engine::Ref<engine::GameObject> obj(select->gameObject());
             changeStateTask.push_back([obj] { return !obj; });
-            select->Close(engine::IfAlive(this, [obj](Self& s) {
+            select->Close(engine::IfAlive(this, [obj](ShopMenuController& s) {
                 if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
                 s.m_ShopSelectController = nullptr;
             }));
@@ -290,9 +289,10 @@ void ShopMenuController::SelectState(FSM::Case c) {
 void ShopMenuController::GoldShopState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         ItemShopMng::OnGoldShop(gameObject());
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
-        OpenMenuHeader(Text(AllText::GoldShop), engine::IfAlive(this, &Self::OnBackButtonClick),
-                       Text(AllText::CommonDetail), engine::IfAlive(this, &Self::OnDetailButtonClick));
+        BackBtnMgr::Push(engine::IfAlive(this, &ShopMenuController::OnBackButtonClick));
+        OpenMenuHeader(Text(AllText::GoldShop), engine::IfAlive(this, &ShopMenuController::OnBackButtonClick),
+                       Text(AllText::CommonDetail),
+                       engine::IfAlive(this, &ShopMenuController::OnDetailButtonClick));
     } else if (c == FSM::Case::Exec) {
         if (ItemShopMng::IsFailed()) OnBackButtonClick();
     } else if (c == FSM::Case::Exit) {
@@ -304,14 +304,15 @@ void ShopMenuController::GoldShopState(FSM::Case c) {
 void ShopMenuController::StoneShopState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         ItemShopMng::OnStoneShop(gameObject());
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
-        OpenMenuHeader(Text(AllText::StoneShop), engine::IfAlive(this, &Self::OnBackButtonClick),
-                       Text(AllText::CommonDetail), engine::IfAlive(this, &Self::OnDetailButtonClick));
+        BackBtnMgr::Push(engine::IfAlive(this, &ShopMenuController::OnBackButtonClick));
+        OpenMenuHeader(
+            Text(AllText::StoneShop), engine::IfAlive(this, &ShopMenuController::OnBackButtonClick),
+            Text(AllText::CommonDetail), engine::IfAlive(this, &ShopMenuController::OnDetailButtonClick));
     } else if (c == FSM::Case::Exec) {
         if (ItemShopMng::IsFailed())
             OnBackButtonClick();
         else if (ItemShopMng::IsEnd())
-            SetStateFunc(State<&Self::PurchaseShopState>());
+            SetStateFunc(State<&ShopMenuController::PurchaseShopState>());
     } else if (c == FSM::Case::Exit) {
         BackBtnMgr::Pop();
         ItemShopMng::Close();
@@ -325,15 +326,16 @@ void ShopMenuController::RingShopState(FSM::Case c) {
             ring->menuHeaderController = menuHeaderController;
             ring->menuBGController = menuBGController;
             ring->setBottomMenuVisible = setBottomMenuVisible;
-            ring->requestClose = engine::IfAlive(this, &Self::OnBackButtonClick);
+            ring->requestClose = engine::IfAlive(this, &ShopMenuController::OnBackButtonClick);
         }
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
-        OpenMenuHeader(Text(AllText::RingShop), engine::IfAlive(this, &Self::OnBackButtonClick), "", nullptr);
+        BackBtnMgr::Push(engine::IfAlive(this, &ShopMenuController::OnBackButtonClick));
+        OpenMenuHeader(Text(AllText::RingShop), engine::IfAlive(this, &ShopMenuController::OnBackButtonClick),
+                       "", nullptr);
     } else if (c == FSM::Case::Exit) {
         BackBtnMgr::Pop();
         if (RingShopController* ring = m_RingShopController.Get()) {
             engine::Ref<engine::GameObject> obj(ring->gameObject());
-            ring->Close(engine::IfAlive(this, [obj](Self& s) {
+            ring->Close(engine::IfAlive(this, [obj](ShopMenuController& s) {
                 if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
                 s.m_RingShopController = nullptr;
             }));
@@ -346,19 +348,19 @@ void ShopMenuController::PurchaseShopState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         RStoreMng::On(gameObject(),
                       engine::IfAlive(this,
-                                      [](Self& s, bool on) {
+                                      [](ShopMenuController& s, bool on) {
                                           if (HomeTopController* top = s.homeTopController.Get())
                                               top->SetAllButtonEnabled(!on);
                                           if (HomeBottomController* bottom = s.homeBottomController.Get())
                                               bottom->AllButtonEnabled(!on);
                                       }),
-                      engine::IfAlive(this, [](Self& s, bool pay) {
+                      engine::IfAlive(this, [](ShopMenuController& s, bool pay) {
                           if (MonsterMenuBGController* header = s.menuHeaderController.Get())
                               header->SetBackButtonEnabled(!pay);
                       }));
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
-        OpenMenuHeader(Text(AllText::HomeSummonRMTitle), engine::IfAlive(this, &Self::OnBackButtonClick), "",
-                       nullptr);
+        BackBtnMgr::Push(engine::IfAlive(this, &ShopMenuController::OnBackButtonClick));
+        OpenMenuHeader(Text(AllText::HomeSummonRMTitle),
+                       engine::IfAlive(this, &ShopMenuController::OnBackButtonClick), "", nullptr);
     } else if (c == FSM::Case::Exec) {
         if (RStoreMng::IsEnd()) OnBackButtonClick();
     } else if (c == FSM::Case::Exit) {
@@ -372,16 +374,16 @@ void ShopMenuController::ItemExchangeState(FSM::Case c) {
         m_ItemExchangeController = shop_ui::Make<ItemExchangeController>(prefItemExchange, FarRoot());
         if (ItemExchangeController* exchange = m_ItemExchangeController.Get()) {
             exchange->menuHeaderController = menuHeaderController;
-            exchange->requestClose = engine::IfAlive(this, &Self::OnBackButtonClick);
+            exchange->requestClose = engine::IfAlive(this, &ShopMenuController::OnBackButtonClick);
         }
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackButtonClick));
-        OpenMenuHeader(Text(AllText::ItemExchange), engine::IfAlive(this, &Self::OnBackButtonClick), "",
-                       nullptr);
+        BackBtnMgr::Push(engine::IfAlive(this, &ShopMenuController::OnBackButtonClick));
+        OpenMenuHeader(Text(AllText::ItemExchange),
+                       engine::IfAlive(this, &ShopMenuController::OnBackButtonClick), "", nullptr);
     } else if (c == FSM::Case::Exit) {
         BackBtnMgr::Pop();
         if (ItemExchangeController* exchange = m_ItemExchangeController.Get()) {
             engine::Ref<engine::GameObject> obj(exchange->gameObject());
-            exchange->Close(engine::IfAlive(this, [obj](Self& s) {
+            exchange->Close(engine::IfAlive(this, [obj](ShopMenuController& s) {
                 if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
                 s.m_ItemExchangeController = nullptr;
             }));

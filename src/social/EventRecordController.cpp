@@ -11,63 +11,63 @@
 #include "ui/BackBtnMgr.h"
 #include "ui/SEManager.h"
 
-using Self = EventRecordController;
-
-void Self::Awake() {
+void EventRecordController::Awake() {
     RegisterSocialComponents();
-    InitStateMachines(State<&Self::DefaultState>());
+    InitStateMachines(State<&EventRecordController::DefaultState>());
 }
 
-void Self::Update() {
+void EventRecordController::Update() {
     superStateMachine.Update();
 }
 
-void Self::Open(MonsterMenuBGController* bg, eEventType type, std::function<void()> requestClose) {
+void EventRecordController::Open(MonsterMenuBGController* bg, eEventType type,
+                                 std::function<void()> requestClose) {
     menuBGController = bg;
     eventType = type;
     onRequestClose = std::move(requestClose);
-    SetStateFunc(State<&Self::RecordRequestState>());
+    SetStateFunc(State<&EventRecordController::RecordRequestState>());
 }
 
-void Self::Close(std::function<void()> done) {
+void EventRecordController::Close(std::function<void()> done) {
     onClose = std::move(done);
-    SetStateFunc(State<&Self::CloseState>());
+    SetStateFunc(State<&EventRecordController::CloseState>());
 }
 
-void Self::RecordRequestState(FSM::Case c) {
+void EventRecordController::RecordRequestState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     EventTransactionManager::Instance().GetPlayerClosedEventInfo(
-        eventType, engine::IfAlive(this, [](Self& s, const GetPlayerClosedEventInfoResponse& response) {
+        eventType,
+        engine::IfAlive(this, [](EventRecordController& s, const GetPlayerClosedEventInfoResponse& response) {
             // A reply after the screen moved on or closed is dropped.
-            if (!s.IsState<&Self::RecordRequestState>()) return;
+            if (!s.IsState<&EventRecordController::RecordRequestState>()) return;
             // A failed reply carries no list: the screen shows none.
             s.playerClosedEventInfoList =
                 response.Error == eNetworkError::Success && response.playerEventInfoList
                     ? *response.playerEventInfoList
                     : std::vector<PlayerEventInfo>();
-            s.SetStateFunc(s.State<&Self::RecordDefaultState>());
+            s.SetStateFunc(s.State<&EventRecordController::RecordDefaultState>());
         }));
 }
 
-void Self::RecordDefaultState(FSM::Case c) {
+void EventRecordController::RecordDefaultState(FSM::Case c) {
     if (c == FSM::Case::Init)
         OpenRecordMenu();
     else if (c == FSM::Case::Exit)
         CloseRecordMenu();
 }
 
-void Self::CloseState(FSM::Case c) {
+void EventRecordController::CloseState(FSM::Case c) {
     if (c != FSM::Case::Exec || !onClose) return;
     auto done = std::move(onClose);
     onClose = nullptr;
     done();
 }
 
-void Self::OpenRecordMenu() {
+void EventRecordController::OpenRecordMenu() {
     if (MonsterMenuBGController* bg = menuBGController.Get())
         bg->SetInfo(eMonsterMenuBGIconType::Party, TextManager::GetText(AllText::EventRecordTitle),
-                    engine::IfAlive(this, &Self::OnRecordMenuBackRequest), nullptr, "");
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnRecordMenuBackRequest));
+                    engine::IfAlive(this, &EventRecordController::OnRecordMenuBackRequest), nullptr, "");
+    BackBtnMgr::Push(engine::IfAlive(this, &EventRecordController::OnRecordMenuBackRequest));
     engine::GameObject* go = engine::Template::Instantiate(recordViewTemplate, transform());
     recordView = go ? go->GetComponent<EventRecordViewController>() : nullptr;
     EventRecordViewController* view = recordView.Get();
@@ -76,18 +76,18 @@ void Self::OpenRecordMenu() {
     view->SetPage(0);
 }
 
-void Self::CloseRecordMenu() {
+void EventRecordController::CloseRecordMenu() {
     EventRecordViewController* view = recordView.Get();
     if (!view) return;
-    changeStateTask.push_back(engine::IfAlive(this, &Self::IsCloseRecordMenu));
+    changeStateTask.push_back(engine::IfAlive(this, &EventRecordController::IsCloseRecordMenu));
     engine::Ref<engine::GameObject> obj(view->gameObject());
-    view->Close(engine::IfAlive(this, [obj](Self& s) {
+    view->Close(engine::IfAlive(this, [obj](EventRecordController& s) {
         if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
         s.recordView = nullptr;
     }));
 }
 
-void Self::OnRecordMenuBackRequest() {
+void EventRecordController::OnRecordMenuBackRequest() {
     SEManager::Play("COMMON_CANCEL", false);
     if (!onRequestClose) return;
     onRequestClose();

@@ -7,14 +7,12 @@
 #include "social/EventLogic.h"
 #include "ui/UIUtil.h"
 
-using Self = EventRecordListController;
-
-void Self::Awake() {
+void EventRecordListController::Awake() {
     engine::GameObject* go = engine::Template::Instantiate(viewTemplate, transform());
     view = go ? go->GetComponent<ArenaRecordListView>() : nullptr;
 }
 
-void Self::SetInfo(const PlayerEventInfo& eventInfo) {
+void EventRecordListController::SetInfo(const PlayerEventInfo& eventInfo) {
     ArenaRecordListView* v = view.Get();
     if (!v) return;
     // A record of an event that is no longer among the enabled ones shows no name.
@@ -27,7 +25,7 @@ void Self::SetInfo(const PlayerEventInfo& eventInfo) {
     }
 }
 
-void Self::Open(std::function<void()> onAnimationEnd) {
+void EventRecordListController::Open(std::function<void()> onAnimationEnd) {
     ArenaRecordListView* v = view.Get();
     if (!v) {
         if (onAnimationEnd) onAnimationEnd();
@@ -36,7 +34,7 @@ void Self::Open(std::function<void()> onAnimationEnd) {
     StartRoutine(UIUtil::PlayAnimationAndWaitEnd(v->animator, v->openStateName, std::move(onAnimationEnd)));
 }
 
-void Self::Close(std::function<void()> onAnimationEnd) {
+void EventRecordListController::Close(std::function<void()> onAnimationEnd) {
     ArenaRecordListView* v = view.Get();
     if (!v) {
         if (onAnimationEnd) onAnimationEnd();

@@ -8,15 +8,15 @@
 #include "social/EventRecordListController.h"
 #include "ui/UIUtil.h"
 
-using Self = EventRecordViewController;
-
-void Self::Awake() {
+void EventRecordViewController::Awake() {
     view = quest_select::QuestSelectView::Bind(engine::Template::Instantiate(viewTemplate, transform()));
-    UIUtil::SetButtonClickListener(view.leftButton.Get(), engine::IfAlive(this, &Self::OnLeftButtonClick));
-    UIUtil::SetButtonClickListener(view.rightButton.Get(), engine::IfAlive(this, &Self::OnRightButtonClick));
+    UIUtil::SetButtonClickListener(view.leftButton.Get(),
+                                   engine::IfAlive(this, &EventRecordViewController::OnLeftButtonClick));
+    UIUtil::SetButtonClickListener(view.rightButton.Get(),
+                                   engine::IfAlive(this, &EventRecordViewController::OnRightButtonClick));
 }
 
-void Self::SetInfo(const std::vector<PlayerEventInfo>& list) {
+void EventRecordViewController::SetInfo(const std::vector<PlayerEventInfo>& list) {
     eventInfoList = list;
     const int perPage = std::max(recordPerPage, 1);
     const int count = static_cast<int>(eventInfoList.size());
@@ -27,7 +27,7 @@ void Self::SetInfo(const std::vector<PlayerEventInfo>& list) {
     }
 }
 
-void Self::SetPage(int index) {
+void EventRecordViewController::SetPage(int index) {
     if (index < 0 || index >= pageNum) index = 0;
     pageIndex = index;
     const int perPage = std::max(recordPerPage, 1);
@@ -38,12 +38,12 @@ void Self::SetPage(int index) {
         AddEventRecord(i, eventInfoList[static_cast<size_t>(index * perPage + i)]);
 }
 
-void Self::ResetEventRecordList(int plateCount) {
+void EventRecordViewController::ResetEventRecordList(int plateCount) {
     if (ScrollRectSeparator* grid = view.scrollRect.Get())
         grid->Init(plateCount, 1, recordListSize, recordListOffset);
 }
 
-void Self::AddEventRecord(int index, const PlayerEventInfo& eventInfo) {
+void EventRecordViewController::AddEventRecord(int index, const PlayerEventInfo& eventInfo) {
     ScrollRectSeparator* grid = view.scrollRect.Get();
     if (!grid || !grid->content()) return;
     engine::GameObject* go = engine::Template::Instantiate(recordListTemplate, grid->content());
@@ -54,7 +54,7 @@ void Self::AddEventRecord(int index, const PlayerEventInfo& eventInfo) {
     if (auto* rect = go->GetComponent<engine::RectTransform>()) grid->Add(index, 0, rect);
 }
 
-std::vector<EventRecordListController*> Self::Plates() const {
+std::vector<EventRecordListController*> EventRecordViewController::Plates() const {
     std::vector<EventRecordListController*> plates;
     ScrollRectSeparator* grid = view.scrollRect.Get();
     engine::RectTransform* content = grid ? grid->content() : nullptr;
@@ -66,24 +66,24 @@ std::vector<EventRecordListController*> Self::Plates() const {
     return plates;
 }
 
-void Self::Open(std::function<void()> onAnimationEnd) {
+void EventRecordViewController::Open(std::function<void()> onAnimationEnd) {
     SetPage(0);
     if (onAnimationEnd) onAnimationEnd();
 }
 
-void Self::Close(std::function<void()> onAnimationEnd) {
+void EventRecordViewController::Close(std::function<void()> onAnimationEnd) {
     CloseEventRecordList();
     if (onAnimationEnd) onAnimationEnd();
 }
 
-void Self::CloseEventRecordList() {
+void EventRecordViewController::CloseEventRecordList() {
     for (EventRecordListController* plate : Plates()) plate->Close(nullptr);
 }
 
-void Self::OnLeftButtonClick() {
+void EventRecordViewController::OnLeftButtonClick() {
     SetPage((pageIndex + pageNum - 1) % pageNum);
 }
 
-void Self::OnRightButtonClick() {
+void EventRecordViewController::OnRightButtonClick() {
     SetPage((pageIndex + pageNum + 1) % pageNum);
 }

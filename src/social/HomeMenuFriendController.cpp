@@ -20,8 +20,6 @@
 #include "ui/UIPopupWindowStacker.h"
 #include "ui/UISetupObject.h"
 
-using Self = HomeMenuFriendController;
-
 namespace {
 
 // A child screen of the menu, made once: a second press while it is open does nothing.
@@ -33,13 +31,14 @@ T* MakeScreen(engine::Component& owner, const char* name) {
 
 }  // namespace
 
-void Self::Init(engine::GameObject* trans, int mission_count, UIPopupWindowStacker* stacker) {
+void HomeMenuFriendController::Init(engine::GameObject* trans, int mission_count,
+                                    UIPopupWindowStacker* stacker) {
     m_friendTextRoot = trans;
     m_MissionCount = mission_count;
     m_Stacker = stacker;
     m_FriendResponse = {};
-    FriendTransactionManager::Instance().GetFriendRequestList(
-        engine::IfAlive(this, [](Self& s, const GetFriendRequestListTransaction::Response& response) {
+    FriendTransactionManager::Instance().GetFriendRequestList(engine::IfAlive(
+        this, [](HomeMenuFriendController& s, const GetFriendRequestListTransaction::Response& response) {
             if (s.m_IsClose) return;
             // A failed fetch opens the menu with empty lists.
             s.m_FriendResponse = response;
@@ -47,7 +46,7 @@ void Self::Init(engine::GameObject* trans, int mission_count, UIPopupWindowStack
         }));
 }
 
-void Self::Open() {
+void HomeMenuFriendController::Open() {
     RegisterUIComponents();
     if (!m_Stacker)
         if (engine::GameObject* go = engine::Template::Instantiate(prefPopupStacker, transform()))
@@ -56,8 +55,8 @@ void Self::Open() {
     engine::GameObject* window = stacker ? stacker->Push(prefWindowTop) : nullptr;
     auto* setup = window ? window->GetComponent<UISetupObject>() : nullptr;
     if (!setup) return;
-    setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClick));
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClose));
+    setup->SetOnClick_Button(engine::IfAlive(this, &HomeMenuFriendController::OnClick));
+    BackBtnMgr::Push(engine::IfAlive(this, &HomeMenuFriendController::OnClose));
     engine::GameObject* layout = setup->UIObject();
     using I = friend_screen::eFriendIcon;
     friend_screen::SetIcon(layout, "window/icon_title", I::MenuFriendIcon);
@@ -72,7 +71,7 @@ void Self::Open() {
     m_NewTextIconRoot = layout;
 }
 
-void Self::OnClick(const std::string& value) {
+void HomeMenuFriendController::OnClick(const std::string& value) {
     if (value.empty() || m_IsClose) return;
     UIPopupWindowStacker* stacker = m_Stacker.Get();
     if (value == "0") {
@@ -97,7 +96,7 @@ void Self::OnClick(const std::string& value) {
     }
 }
 
-void Self::OnClose() {
+void HomeMenuFriendController::OnClose() {
     if (m_IsClose) return;
     m_IsClose = true;
     BackBtnMgr::Pop();
@@ -106,7 +105,7 @@ void Self::OnClose() {
     engine::Object::Destroy(gameObject());
 }
 
-void Self::UpdateFriendList() {
+void HomeMenuFriendController::UpdateFriendList() {
     if (HomeMenuFriendListController* list = m_FriendList.Get()) list->RequestFriendList();
 }
 

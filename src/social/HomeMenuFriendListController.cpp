@@ -26,7 +26,6 @@
 #include "ui/UISetupObject.h"
 #include "ui/UIUtil.h"
 
-using Self = HomeMenuFriendListController;
 using Size = UICommonMessageWindow::Size;
 
 namespace {
@@ -37,27 +36,27 @@ constexpr int kVerminNoIncentive = 10001;
 
 }  // namespace
 
-engine::GameObject* Self::FriendWindow() const {
+engine::GameObject* HomeMenuFriendListController::FriendWindow() const {
     UISetupObject* setup = m_FriendWindow.Get();
     return setup ? setup->UIObject() : nullptr;
 }
 
-void Self::Init(UIPopupWindowStacker* stacker) {
+void HomeMenuFriendListController::Init(UIPopupWindowStacker* stacker) {
     RegisterUIComponents();
     RegisterQuestResultComponents();
     m_Stacker = stacker;
     if (engine::GameObject* msg = engine::Template::Instantiate(prefCommonMessage, transform()))
         m_Message = msg->GetComponent<UICommonMessageWindow>();
     m_Response = {};
-    FriendTransactionManager::Instance().GetFriendList(
-        engine::IfAlive(this, [](Self& s, const GetFriendListTransaction::Response& response) {
+    FriendTransactionManager::Instance().GetFriendList(engine::IfAlive(
+        this, [](HomeMenuFriendListController& s, const GetFriendListTransaction::Response& response) {
             // A failed fetch shows the empty list.
             if (response.Error == eNetworkError::Success) s.m_Response = response;
             s.Open();
         }));
 }
 
-void Self::Open() {
+void HomeMenuFriendListController::Open() {
     UIPopupWindowStacker* stacker = m_Stacker.Get();
     m_ListWindow = friend_screen::PushListWindow(stacker, prefCommonListWindow);
     UICommonListWindow* window = m_ListWindow.Get();
@@ -72,16 +71,16 @@ void Self::Open() {
                  UIFactory::Instance() ? UIFactory::Instance()->GetMenuTabIconSprite(
                                              eMenuTabIconType::MenuTabFriendApplicationWaiting)
                                        : nullptr,
-                 nullptr, engine::IfAlive(this, &Self::OnUpdateRow), nullptr,
-                 engine::IfAlive(this, &Self::OnFriendListClose), true,
+                 nullptr, engine::IfAlive(this, &HomeMenuFriendListController::OnUpdateRow), nullptr,
+                 engine::IfAlive(this, &HomeMenuFriendListController::OnFriendListClose), true,
                  TextManager::GetText(AllText::HomeMenuFriendNothing));
     window->FriendNum(count, m_MaxFriendNum);
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnFriendListClose));
+    BackBtnMgr::Push(engine::IfAlive(this, &HomeMenuFriendListController::OnFriendListClose));
 }
 
-void Self::RequestFriendList() {
-    FriendTransactionManager::Instance().GetFriendList(
-        engine::IfAlive(this, [](Self& s, const GetFriendListTransaction::Response& response) {
+void HomeMenuFriendListController::RequestFriendList() {
+    FriendTransactionManager::Instance().GetFriendList(engine::IfAlive(
+        this, [](HomeMenuFriendListController& s, const GetFriendListTransaction::Response& response) {
             if (response.Error != eNetworkError::Success) return;
             s.m_Response = response;
             if (UICommonListWindow* w = s.m_ListWindow.Get())
@@ -89,18 +88,19 @@ void Self::RequestFriendList() {
         }));
 }
 
-void Self::OnUpdateRow(int, int index, engine::GameObject* row) {
+void HomeMenuFriendListController::OnUpdateRow(int, int index, engine::GameObject* row) {
     if (index < 0 || static_cast<size_t>(index) >= m_Response.friendList.size()) return;
     auto& player = m_Response.friendList[static_cast<size_t>(index)];
     if (!player) return;
     player->isFriend = false;  // no friend mark in a list of friends
     SupporterInfoViewController* plate = friend_screen::FillPlate(
-        row, player, engine::IfAlive(this, [index](Self& s) { s.OpenFriendWindow(index); }),
-        engine::IfAlive(this, [index](Self& s) { s.OpenMonsterInfo(index); }));
+        row, player,
+        engine::IfAlive(this, [index](HomeMenuFriendListController& s) { s.OpenFriendWindow(index); }),
+        engine::IfAlive(this, [index](HomeMenuFriendListController& s) { s.OpenMonsterInfo(index); }));
     if (plate) plate->VerminMarkActive(player->vermin > 0);
 }
 
-void Self::OpenFriendWindow(int index) {
+void HomeMenuFriendListController::OpenFriendWindow(int index) {
     if (m_IsClose || static_cast<size_t>(index) >= m_Response.friendList.size()) return;
     const auto& player = m_Response.friendList[static_cast<size_t>(index)];
     UIPopupWindowStacker* stacker = m_Stacker.Get();
@@ -115,8 +115,9 @@ void Self::OpenFriendWindow(int index) {
         if (window) stacker->Pop();
         return;
     }
-    setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClickSupporterInfo));
-    BackBtnMgr::Push(engine::IfAlive(this, [](Self& s) { s.CloseFriendWindow(true); }));
+    setup->SetOnClick_Button(engine::IfAlive(this, &HomeMenuFriendListController::OnClickSupporterInfo));
+    BackBtnMgr::Push(
+        engine::IfAlive(this, [](HomeMenuFriendListController& s) { s.CloseFriendWindow(true); }));
     engine::GameObject* layout = setup->UIObject();
     HomeWindowUtil::SetActive(layout, "window/btn_remove/btn", true);
     engine::GameObject* vermin = HomeWindowUtil::Child(layout, "window/btn_vermin/btn");
@@ -126,7 +127,7 @@ void Self::OpenFriendWindow(int index) {
         view->Show(*player);
 }
 
-void Self::OpenMonsterInfo(int index) {
+void HomeMenuFriendListController::OpenMonsterInfo(int index) {
     if (m_IsClose || static_cast<size_t>(index) >= m_Response.friendList.size()) return;
     const auto& player = m_Response.friendList[static_cast<size_t>(index)];
     if (!player) return;
@@ -136,12 +137,12 @@ void Self::OpenMonsterInfo(int index) {
     m_IsClose = true;
     m_SupporterMonsterInfo = info;
     info->VerminMarkActive(player->vermin > 0);
-    info->closeButtonClickDelegate = engine::IfAlive(this, &Self::OnInfoClose);
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnInfoClose));
+    info->closeButtonClickDelegate = engine::IfAlive(this, &HomeMenuFriendListController::OnInfoClose);
+    BackBtnMgr::Push(engine::IfAlive(this, &HomeMenuFriendListController::OnInfoClose));
 }
 
 // Presses during the window's closing animation do nothing.
-void Self::OnInfoClose() {
+void HomeMenuFriendListController::OnInfoClose() {
     SupporterMonsterInfoController* info = m_SupporterMonsterInfo.Get();
     if (!info) return;
     if (UIPopupWindowStacker* stacker = m_Stacker.Get()) stacker->Pop();
@@ -152,7 +153,7 @@ void Self::OnInfoClose() {
     m_SupporterMonsterInfo = nullptr;
 }
 
-void Self::OnClickSupporterInfo(const std::string& value) {
+void HomeMenuFriendListController::OnClickSupporterInfo(const std::string& value) {
     if (m_Requesting) return;
     UICommonMessageWindow* msg = m_Message.Get();
     if (value == "close") {
@@ -161,14 +162,15 @@ void Self::OnClickSupporterInfo(const std::string& value) {
         EraseVermin();
     } else if (value == "remove" && msg) {
         msg->Open_NoYes(TextManager::GetText(AllText::HomeMenuFriendConfirmRemove), Size::LINE2,
-                        engine::IfAlive(this, [](Self& s, bool yes) {
+                        engine::IfAlive(this, [](HomeMenuFriendListController& s, bool yes) {
                             SoundManager::PlaySE("COMMON_CANCEL", false);
                             if (UICommonMessageWindow* m = s.m_Message.Get()) m->Close();
                             if (!yes) return;
                             s.m_Requesting = true;
                             FriendTransactionManager::Instance().RemoveFriend(
                                 s.m_SelectSupporterInfo.userID,
-                                engine::IfAlive(&s, [](Self& t, const RemoveFriendTransaction::Response& r) {
+                                engine::IfAlive(&s, [](HomeMenuFriendListController& t,
+                                                       const RemoveFriendTransaction::Response& r) {
                                     t.m_Requesting = false;
                                     UICommonMessageWindow* mm = t.m_Message.Get();
                                     if (friend_screen::ShowFailure(mm, r.Error)) return;
@@ -191,13 +193,13 @@ void Self::OnClickSupporterInfo(const std::string& value) {
     }
 }
 
-void Self::EraseVermin() {
+void HomeMenuFriendListController::EraseVermin() {
     m_Requesting = true;
     if (engine::Button* b = verminButton.Get()) b->interactable = false;
     BackBtnMgr::SetKeyEnable(false);
     FriendTransactionManager::Instance().VerminErase(
         m_SelectSupporterInfo.userID,
-        engine::IfAlive(this, [](Self& s, const FriendFarmIncentiveResponse& r) {
+        engine::IfAlive(this, [](HomeMenuFriendListController& s, const FriendFarmIncentiveResponse& r) {
             s.m_Requesting = false;
             BackBtnMgr::SetKeyEnable(true);
             UICommonMessageWindow* msg = s.m_Message.Get();
@@ -226,7 +228,7 @@ void Self::EraseVermin() {
                 friend_screen::ShowFailure(msg, r.Error);
             }
             if (msg && !text.empty())
-                msg->Open_OK(text, size, engine::IfAlive(&s, [](Self& t) {
+                msg->Open_OK(text, size, engine::IfAlive(&s, [](HomeMenuFriendListController& t) {
                                  if (UICommonMessageWindow* m = t.m_Message.Get()) m->Close();
                                  t.RequestFriendList();
                              }));
@@ -234,7 +236,7 @@ void Self::EraseVermin() {
         }));
 }
 
-void Self::CloseFriendWindow(bool refetch) {
+void HomeMenuFriendListController::CloseFriendWindow(bool refetch) {
     if (!m_FriendWindow) return;
     m_IsClose = false;
     if (UIPopupWindowStacker* stacker = m_Stacker.Get()) stacker->Pop();
@@ -246,7 +248,7 @@ void Self::CloseFriendWindow(bool refetch) {
     if (refetch) RequestFriendList();
 }
 
-void Self::OnFriendListClose() {
+void HomeMenuFriendListController::OnFriendListClose() {
     if (m_IsClose) return;
     m_IsClose = true;
     BackBtnMgr::Pop();

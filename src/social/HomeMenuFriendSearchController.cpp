@@ -22,8 +22,6 @@
 #include "ui/UISetupObject.h"
 #include "ui/UIUtil.h"
 
-using Self = HomeMenuFriendSearchController;
-
 namespace {
 
 engine::InputField* NameField(engine::GameObject* layout) {
@@ -33,17 +31,17 @@ engine::InputField* NameField(engine::GameObject* layout) {
 
 }  // namespace
 
-engine::GameObject* Self::SelectLayout() const {
+engine::GameObject* HomeMenuFriendSearchController::SelectLayout() const {
     UISetupObject* setup = m_SelectWindow.Get();
     return setup ? setup->UIObject() : nullptr;
 }
 
-engine::GameObject* Self::InputLayout() const {
+engine::GameObject* HomeMenuFriendSearchController::InputLayout() const {
     UISetupObject* setup = m_InputWindow.Get();
     return setup ? setup->UIObject() : nullptr;
 }
 
-void Self::Init(UIPopupWindowStacker* stacker) {
+void HomeMenuFriendSearchController::Init(UIPopupWindowStacker* stacker) {
     RegisterUIComponents();
     m_Stacker = stacker;
     if (engine::GameObject* msg = engine::Template::Instantiate(prefCommonMessage, transform()))
@@ -51,8 +49,8 @@ void Self::Init(UIPopupWindowStacker* stacker) {
     engine::GameObject* window = stacker ? stacker->Push(prefSelectWindow) : nullptr;
     m_SelectWindow = window ? window->GetComponent<UISetupObject>() : nullptr;
     if (UISetupObject* setup = m_SelectWindow.Get())
-        setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClick));
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnSearchClose));
+        setup->SetOnClick_Button(engine::IfAlive(this, &HomeMenuFriendSearchController::OnClick));
+    BackBtnMgr::Push(engine::IfAlive(this, &HomeMenuFriendSearchController::OnSearchClose));
     using I = friend_screen::eFriendIcon;
     friend_screen::SetIcon(SelectLayout(), "window/icon_title", I::FriendSearchIcon);
     friend_screen::SetIcon(SelectLayout(), "window/btn_01/btn/icon", I::FriendNameSearchIcon);
@@ -60,12 +58,13 @@ void Self::Init(UIPopupWindowStacker* stacker) {
     m_IsAccessible = true;
 }
 
-void Self::OnClick(const std::string& value) {
+void HomeMenuFriendSearchController::OnClick(const std::string& value) {
     if (m_IsClose || value.empty() || !m_IsAccessible) return;
     if (value == "auto") {
         m_IsAccessible = false;
-        FriendTransactionManager::Instance().SearchFriendByRecommended(engine::IfAlive(
-            this, [](Self& s, const SearchFriendByRecommendedTransaction::Response& response) {
+        FriendTransactionManager::Instance().SearchFriendByRecommended(
+            engine::IfAlive(this, [](HomeMenuFriendSearchController& s,
+                                     const SearchFriendByRecommendedTransaction::Response& response) {
                 s.m_IsAccessible = true;
                 if (friend_screen::ShowFailure(s.m_Message.Get(), response.Error)) return;
                 s.OpenList(response.friendList);
@@ -75,8 +74,8 @@ void Self::OnClick(const std::string& value) {
         engine::GameObject* window = stacker ? stacker->Push(prefInputWindow) : nullptr;
         m_InputWindow = window ? window->GetComponent<UISetupObject>() : nullptr;
         if (UISetupObject* setup = m_InputWindow.Get())
-            setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClick_Search));
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnClosed));
+            setup->SetOnClick_Button(engine::IfAlive(this, &HomeMenuFriendSearchController::OnClick_Search));
+        BackBtnMgr::Push(engine::IfAlive(this, &HomeMenuFriendSearchController::OnClosed));
         if (engine::InputField* field = NameField(InputLayout()))
             field->characterLimit = friend_screen::kSearchNameLength;
     } else if (value == "close") {
@@ -84,7 +83,7 @@ void Self::OnClick(const std::string& value) {
     }
 }
 
-void Self::OnClick_Search(const std::string& value) {
+void HomeMenuFriendSearchController::OnClick_Search(const std::string& value) {
     if (value.empty() || !m_IsAccessible) return;
     if (value == "close") {
         OnClosed();
@@ -96,7 +95,8 @@ void Self::OnClick_Search(const std::string& value) {
     const std::string name = field ? field->text : std::string();
     m_IsAccessible = false;
     FriendTransactionManager::Instance().SearchFriendByUserName(
-        name, engine::IfAlive(this, [](Self& s, const SearchFriendByUserNameTransaction::Response& response) {
+        name, engine::IfAlive(this, [](HomeMenuFriendSearchController& s,
+                                       const SearchFriendByUserNameTransaction::Response& response) {
             s.m_IsAccessible = true;
             if (s.m_InputWindow) s.OnClosed();
             UICommonMessageWindow* msg = s.m_Message.Get();
@@ -110,9 +110,9 @@ void Self::OnClick_Search(const std::string& value) {
         }));
 }
 
-void Self::OpenList(const FriendPlayerList& players) {
+void HomeMenuFriendSearchController::OpenList(const FriendPlayerList& players) {
     m_SupporterList = players;
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnListClose));
+    BackBtnMgr::Push(engine::IfAlive(this, &HomeMenuFriendSearchController::OnListClose));
     UIPopupWindowStacker* stacker = m_Stacker.Get();
     m_ListWindow = friend_screen::PushListWindow(stacker, prefListWindow);
     UICommonListWindow* window = m_ListWindow.Get();
@@ -122,20 +122,22 @@ void Self::OpenList(const FriendPlayerList& players) {
                  UIFactory::Instance()
                      ? UIFactory::Instance()->GetMenuTabIconSprite(eMenuTabIconType::MenuTabFriendApplying)
                      : nullptr,
-                 nullptr, engine::IfAlive(this, &Self::OnUpdateRow), nullptr,
-                 engine::IfAlive(this, &Self::OnListClose), false, "");
+                 nullptr, engine::IfAlive(this, &HomeMenuFriendSearchController::OnUpdateRow), nullptr,
+                 engine::IfAlive(this, &HomeMenuFriendSearchController::OnListClose), false, "");
 }
 
-void Self::OnUpdateRow(int, int index, engine::GameObject* row) {
+void HomeMenuFriendSearchController::OnUpdateRow(int, int index, engine::GameObject* row) {
     if (index < 0 || static_cast<size_t>(index) >= m_SupporterList.size()) return;
     const auto& player = m_SupporterList[static_cast<size_t>(index)];
     if (!player) return;
-    friend_screen::FillPlate(row, player, engine::IfAlive(this, [index](Self& s) { s.OpenRequest(index); }),
-                             engine::IfAlive(this, [index](Self& s) { s.OpenMonsterInfo(index); }));
+    friend_screen::FillPlate(
+        row, player,
+        engine::IfAlive(this, [index](HomeMenuFriendSearchController& s) { s.OpenRequest(index); }),
+        engine::IfAlive(this, [index](HomeMenuFriendSearchController& s) { s.OpenMonsterInfo(index); }));
 }
 
 // The back key closes the window with OnClosed too; it counts as open until it is destroyed.
-void Self::OpenMonsterInfo(int index) {
+void HomeMenuFriendSearchController::OpenMonsterInfo(int index) {
     if (m_FriendMonsterInfo || static_cast<size_t>(index) >= m_SupporterList.size()) return;
     const auto& player = m_SupporterList[static_cast<size_t>(index)];
     if (!player) return;
@@ -144,12 +146,12 @@ void Self::OpenMonsterInfo(int index) {
     if (!info) return;
     m_FriendMonsterInfo = info;
     // The window closing under the back key takes no more presses of its own close button.
-    BackBtnMgr::Push(engine::IfAlive(this, [](Self& s) {
+    BackBtnMgr::Push(engine::IfAlive(this, [](HomeMenuFriendSearchController& s) {
         s.OnClosed();
         if (SupporterMonsterInfoController* shown = s.m_FriendMonsterInfo.Get())
             shown->closeButtonClickDelegate = [] {};
     }));
-    info->closeButtonClickDelegate = engine::IfAlive(this, [](Self& s) {
+    info->closeButtonClickDelegate = engine::IfAlive(this, [](HomeMenuFriendSearchController& s) {
         SupporterMonsterInfoController* shown = s.m_FriendMonsterInfo.Get();
         if (!shown) return;
         s.OnClosed();
@@ -158,7 +160,7 @@ void Self::OpenMonsterInfo(int index) {
     });
 }
 
-void Self::OpenRequest(int index) {
+void HomeMenuFriendSearchController::OpenRequest(int index) {
     if (m_FriendRequest || static_cast<size_t>(index) >= m_SupporterList.size()) return;
     const auto& player = m_SupporterList[static_cast<size_t>(index)];
     if (!player) return;
@@ -168,14 +170,14 @@ void Self::OpenRequest(int index) {
     request->Init(*player);
     m_RequestBackKey = true;
     // The window's back key removes its own handler.
-    BackBtnMgr::Push(engine::IfAlive(this, [](Self& s) {
+    BackBtnMgr::Push(engine::IfAlive(this, [](HomeMenuFriendSearchController& s) {
         s.m_RequestBackKey = false;
         if (QuestUIResult_Friend* r = s.m_FriendRequest.Get()) r->OnBackClose();
     }));
 }
 
 // A request window that has ended goes, with its back-key handler when that is still there.
-void Self::Update() {
+void HomeMenuFriendSearchController::Update() {
     QuestUIResult_Friend* request = m_FriendRequest.Get();
     if (!request || !request->IsEnd()) return;
     if (m_RequestBackKey) BackBtnMgr::Pop();
@@ -184,21 +186,21 @@ void Self::Update() {
     m_FriendRequest = nullptr;
 }
 
-void Self::OnClosed() {
+void HomeMenuFriendSearchController::OnClosed() {
     if (UIPopupWindowStacker* stacker = m_Stacker.Get()) stacker->Pop();
     m_InputWindow = nullptr;
     BackBtnMgr::Pop();
     SoundManager::PlaySE("COMMON_CANCEL", false);
 }
 
-void Self::OnListClose() {
+void HomeMenuFriendSearchController::OnListClose() {
     if (UIPopupWindowStacker* stacker = m_Stacker.Get(); stacker && m_ListWindow) stacker->Pop();
     m_ListWindow = nullptr;
     BackBtnMgr::Pop();
     SoundManager::PlaySE("COMMON_CANCEL", false);
 }
 
-void Self::OnSearchClose() {
+void HomeMenuFriendSearchController::OnSearchClose() {
     if (m_IsClose) return;
     engine::Log::Info("OnSearchClose");
     m_IsClose = true;

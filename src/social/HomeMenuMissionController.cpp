@@ -19,11 +19,9 @@
 #include "ui/UISetupObject.h"
 #include "ui/UIUtil.h"
 
-using Self = HomeMenuMissionController;
-
 namespace {
 
-int Index(Self::eMissionState state) {
+int Index(HomeMenuMissionController::eMissionState state) {
     return static_cast<int>(state);
 }
 
@@ -33,17 +31,17 @@ void SetActive(engine::Component* part, bool active) {
 
 }  // namespace
 
-void Self::SetStacker(UIPopupWindowStacker* stacker) {
+void HomeMenuMissionController::SetStacker(UIPopupWindowStacker* stacker) {
     m_Stacker = stacker;
 }
 
-void Self::Init(HomeMissionData* mission_data, UIPopupWindowStacker* stacker) {
+void HomeMenuMissionController::Init(HomeMissionData* mission_data, UIPopupWindowStacker* stacker) {
     m_Stacker = stacker;
     m_MissionData = mission_data;
     Open();
 }
 
-void Self::Open() {
+void HomeMenuMissionController::Open() {
     RegisterUIComponents();
     if (!m_Stacker)
         if (engine::GameObject* go = engine::Template::Instantiate(prefPopupStacker, transform()))
@@ -55,7 +53,7 @@ void Self::Open() {
     m_SetupWindow = window ? window->GetComponent<UISetupObject>() : nullptr;
     UISetupObject* setup = m_SetupWindow.Get();
     if (!setup || !setup->UIObject()) return;
-    setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClick));
+    setup->SetOnClick_Button(engine::IfAlive(this, &HomeMenuMissionController::OnClick));
     m_Window = Util::AddComponentOnce<ListWindowViewController>(setup->UIObject());
     ListWindowViewController* view = m_Window.Get();
     if (engine::VerticalLayoutGroup* layout = view->contentLayoutGroup().Get()) layout->SetEnabled(true);
@@ -77,7 +75,8 @@ void Self::Open() {
         if (engine::Toggle* toggle = tab->toggle().Get()) {
             toggle->group = view->tabToggleGroup();
             toggle->SetIsOnWithoutNotify(i == Index(m_MissionState));
-            UIUtil::SetToggleListener(toggle, engine::IfAlive(this, [i](Self& s, bool on) {
+            UIUtil::SetToggleListener(toggle,
+                                      engine::IfAlive(this, [i](HomeMenuMissionController& s, bool on) {
                                           if (on && i != Index(s.m_MissionState))
                                               s.SetMissionState(static_cast<eMissionState>(i));
                                       }));
@@ -90,7 +89,7 @@ void Self::Open() {
     SetMissionState(eMissionState::Challenging);
 }
 
-void Self::SetMissionState(eMissionState state) {
+void HomeMenuMissionController::SetMissionState(eMissionState state) {
     m_MissionState = state;
     const int index = Index(state);
     if (index < static_cast<int>(m_MissionTabButtonList.size()))
@@ -106,7 +105,7 @@ void Self::SetMissionState(eMissionState state) {
     UpdateList();
 }
 
-void Self::Close() {
+void HomeMenuMissionController::Close() {
     if (m_IsClose) return;
     m_IsClose = true;
     if (UIPopupWindowStacker* stacker = m_Stacker.Get(); stacker && m_SetupWindow) stacker->Pop();
@@ -114,12 +113,12 @@ void Self::Close() {
     engine::Object::Destroy(gameObject());
 }
 
-void Self::UpdateMissionData(HomeMissionData* mission_data) {
+void HomeMenuMissionController::UpdateMissionData(HomeMissionData* mission_data) {
     m_MissionData = mission_data;
     UpdateList();
 }
 
-int Self::GetMissionCount() const {
+int HomeMenuMissionController::GetMissionCount() const {
     if (!m_MissionData) return 0;
     if (m_MissionState == eMissionState::Achieved) {
         const auto& list = m_MissionData->achievedMissionDataList();
@@ -129,16 +128,16 @@ int Self::GetMissionCount() const {
     return list ? static_cast<int>(list->size()) : 0;
 }
 
-int Self::GetPageMax() const {
+int HomeMenuMissionController::GetPageMax() const {
     return std::max((GetMissionCount() - 1) / PAGE_NUM, 0);
 }
 
-engine::GameObject* Self::Layout() const {
+engine::GameObject* HomeMenuMissionController::Layout() const {
     UISetupObject* setup = m_SetupWindow.Get();
     return setup ? setup->UIObject() : nullptr;
 }
 
-engine::GameObject* Self::Content() const {
+engine::GameObject* HomeMenuMissionController::Content() const {
     ListWindowViewController* view = m_Window.Get();
     if (!view) return nullptr;
     if (engine::ScrollRect* scroll = view->scrollRect().Get())
@@ -147,12 +146,12 @@ engine::GameObject* Self::Content() const {
     return layout ? layout->gameObject() : nullptr;
 }
 
-ListWindowTabButtonViewController* Self::TabButton(int index) const {
+ListWindowTabButtonViewController* HomeMenuMissionController::TabButton(int index) const {
     if (index < 0 || index >= static_cast<int>(m_MissionTabButtonList.size())) return nullptr;
     return m_MissionTabButtonList[index].Get();
 }
 
-std::vector<engine::GameObject*> Self::Entries() const {
+std::vector<engine::GameObject*> HomeMenuMissionController::Entries() const {
     std::vector<engine::GameObject*> entries;
     engine::GameObject* content = Content();
     for (int i = 0; content && i < content->transform()->childCount(); ++i) {
@@ -162,7 +161,7 @@ std::vector<engine::GameObject*> Self::Entries() const {
     return entries;
 }
 
-void Self::UpdateList() {
+void HomeMenuMissionController::UpdateList() {
     ListWindowViewController* view = m_Window.Get();
     if (!view) return;
     if (engine::GameObject* content = Content()) Util::RemoveAllChildren(content->transform());
@@ -189,14 +188,14 @@ void Self::UpdateList() {
     }
 }
 
-engine::GameObject* Self::CreateMissionInfoUI(const MissionTargetMasterInfo& target) {
+engine::GameObject* HomeMenuMissionController::CreateMissionInfoUI(const MissionTargetMasterInfo& target) {
     const size_t kind = target.isLimitedTimeMission ? 2 : target.isDailyMission ? 1 : 0;
     engine::GameObject* content = Content();
     if (!content || kind >= prefListItemList.size()) return nullptr;
     return engine::Template::Instantiate(prefListItemList[kind], content->transform());
 }
 
-void Self::InitChallengingMissionInfoUI(const PlayerChallengingMissionData& data) {
+void HomeMenuMissionController::InitChallengingMissionInfoUI(const PlayerChallengingMissionData& data) {
     if (!data.targetMast() || !data.missionMast()) return;
     engine::GameObject* entry = CreateMissionInfoUI(*data.targetMast());
     if (!entry) return;
@@ -209,8 +208,8 @@ void Self::InitChallengingMissionInfoUI(const PlayerChallengingMissionData& data
             collect->SetActive(true);
             const int missionID = data.missionMast()->missionID;
             if (auto* button = collect->GetComponentInChildren<engine::Button>(true))
-                button->onClick.AddListener(
-                    engine::IfAlive(this, [missionID](Self& s) { s.OnClick_ItemList(missionID); }));
+                button->onClick.AddListener(engine::IfAlive(
+                    this, [missionID](HomeMenuMissionController& s) { s.OnClick_ItemList(missionID); }));
         }
         return;
     }
@@ -228,7 +227,7 @@ void Self::InitChallengingMissionInfoUI(const PlayerChallengingMissionData& data
     if (collect) collect->SetActive(false);
 }
 
-void Self::InitAchievedMissionInfoUI(const PlayerAchievedMissionData& data) {
+void HomeMenuMissionController::InitAchievedMissionInfoUI(const PlayerAchievedMissionData& data) {
     if (!data.targetMast() || !data.missionMast()) return;
     engine::GameObject* entry = CreateMissionInfoUI(*data.targetMast());
     if (!entry) return;
@@ -237,8 +236,8 @@ void Self::InitAchievedMissionInfoUI(const PlayerAchievedMissionData& data) {
     HomeWindowUtil::SetActive(entry, "list/btn_01", false);
 }
 
-std::string Self::CreateMissionGuideText(const MissionTargetMasterInfo& target,
-                                         const MissionMasterInfo& mission) {
+std::string HomeMenuMissionController::CreateMissionGuideText(const MissionTargetMasterInfo& target,
+                                                              const MissionMasterInfo& mission) {
     std::string prefix;
     if (target.isLimitedTimeMission && target.isDailyMission)
         prefix = TextManager::GetText("HomeMenuMissionLimitedTimeDailyPrefix");
@@ -249,8 +248,9 @@ std::string Self::CreateMissionGuideText(const MissionTargetMasterInfo& target,
     return engine::Format("{0}{1}", prefix, MissionLogic::CreateMissionGuideText(target, mission));
 }
 
-void Self::InitCommonMissionInfoUI(engine::GameObject* entry, const MissionTargetMasterInfo& target,
-                                   const MissionMasterInfo& mission) {
+void HomeMenuMissionController::InitCommonMissionInfoUI(engine::GameObject* entry,
+                                                        const MissionTargetMasterInfo& target,
+                                                        const MissionMasterInfo& mission) {
     HomeWindowUtil::SetText(entry, "list/Text_01", CreateMissionGuideText(target, mission));
     if (auto data = ObjectDataFactory::Create(mission.rewardType, mission.rewardID, mission.rewardNum))
         HomeWindowUtil::SetText(entry, "list/Text_03", data->objectNumWithUnit().value_or(""));
@@ -265,7 +265,7 @@ void Self::InitCommonMissionInfoUI(engine::GameObject* entry, const MissionTarge
     HomeWindowUtil::SetActive(entry, "list/Text_02", false);
 }
 
-void Self::OnClick(const std::string& value) {
+void HomeMenuMissionController::OnClick(const std::string& value) {
     if (m_IsClose || value.empty()) return;
     if (m_ButtonActions.empty()) {
         auto page = [this](int step) {
@@ -284,6 +284,6 @@ void Self::OnClick(const std::string& value) {
     if (it != m_ButtonActions.end()) it->second();
 }
 
-void Self::OnClick_ItemList(int missionID) {
+void HomeMenuMissionController::OnClick_ItemList(int missionID) {
     if (requestAchieveMission) requestAchieveMission(missionID);
 }

@@ -11,7 +11,6 @@
 
 using view_parts::Show;
 using view_parts::Write;
-using Self = BoxSummonDetailController;
 
 void BoxSummonDetailController::Awake() {
     if (engine::GameObject* go = engine::Template::Instantiate(prefView, transform()))
@@ -19,16 +18,20 @@ void BoxSummonDetailController::Awake() {
     BoxSummonDetailView* v = view.Get();
     if (!v) return;
     auto draw = [this](bool multiple) {
-        return engine::IfAlive(this, [multiple](Self& s) {
+        return engine::IfAlive(this, [multiple](BoxSummonDetailController& s) {
             if (s.onSummon) s.onSummon(multiple);
         });
     };
-    UIUtil::SetButtonClickListener(v->eventDetailButton.Get(), DelegateCall(this, &Self::onShowEventDetail));
+    UIUtil::SetButtonClickListener(v->eventDetailButton.Get(),
+                                   DelegateCall(this, &BoxSummonDetailController::onShowEventDetail));
     UIUtil::SetButtonClickListener(v->singleSummonButtonView.decideButton.Get(), draw(false));
     UIUtil::SetButtonClickListener(v->multipleSummonButtonView.decideButton.Get(), draw(true));
-    UIUtil::SetButtonClickListener(v->resetPrizeButton.Get(), DelegateCall(this, &Self::onResetPrize));
-    UIUtil::SetButtonClickListener(v->showPrizeButton.Get(), DelegateCall(this, &Self::onShowPrize));
-    UIUtil::SetButtonClickListener(v->openInfoWebButton.Get(), DelegateCall(this, &Self::onOpenInfoWeb));
+    UIUtil::SetButtonClickListener(v->resetPrizeButton.Get(),
+                                   DelegateCall(this, &BoxSummonDetailController::onResetPrize));
+    UIUtil::SetButtonClickListener(v->showPrizeButton.Get(),
+                                   DelegateCall(this, &BoxSummonDetailController::onShowPrize));
+    UIUtil::SetButtonClickListener(v->openInfoWebButton.Get(),
+                                   DelegateCall(this, &BoxSummonDetailController::onOpenInfoWeb));
 }
 
 void BoxSummonDetailController::SetBoxSummonInfo(const std::string& url, const engine::DateTime& endTime,

@@ -15,7 +15,6 @@
 
 using view_parts::Show;
 using view_parts::Write;
-using Self = SummonDetailController;
 
 void SummonDetailController::MakeView() {
     if (!view)
@@ -24,14 +23,17 @@ void SummonDetailController::MakeView() {
     SummonDetailView* v = view.Get();
     if (!v) return;
     UIUtil::SetButtonClickListener(
-        v->monsterDetailButton.Get(), engine::IfAlive(this, [](Self& s) {
+        v->monsterDetailButton.Get(), engine::IfAlive(this, [](SummonDetailController& s) {
             if (!s.onMonsterDetail) return;
             if (s.selectPickUpIndex < static_cast<int>(s.uiMonsterDataList.size()))
                 s.onMonsterDetail(s.uiMonsterDataList[s.selectPickUpIndex].monsterID);
         }));
-    UIUtil::SetButtonClickListener(v->prevMonsterButton.Get(), engine::IfAlive(this, &Self::OnPrevButton));
-    UIUtil::SetButtonClickListener(v->nextMonsterButton.Get(), engine::IfAlive(this, &Self::OnNextButton));
-    UIUtil::SetButtonClickListener(v->summonDecideButton.Get(), DelegateCall(this, &Self::onSummon));
+    UIUtil::SetButtonClickListener(v->prevMonsterButton.Get(),
+                                   engine::IfAlive(this, &SummonDetailController::OnPrevButton));
+    UIUtil::SetButtonClickListener(v->nextMonsterButton.Get(),
+                                   engine::IfAlive(this, &SummonDetailController::OnNextButton));
+    UIUtil::SetButtonClickListener(v->summonDecideButton.Get(),
+                                   DelegateCall(this, &SummonDetailController::onSummon));
 }
 
 void SummonDetailController::InitViewSummon() {
@@ -39,8 +41,10 @@ void SummonDetailController::InitViewSummon() {
     mStoreType = EStoreType::GACHA;
     SummonDetailView* v = view.Get();
     if (!v) return;
-    UIUtil::SetButtonClickListener(v->buyRMButton.Get(), DelegateCall(this, &Self::onBuyRM));
-    UIUtil::SetButtonClickListener(v->openInfoWebButton.Get(), DelegateCall(this, &Self::onOpenInfoWeb));
+    UIUtil::SetButtonClickListener(v->buyRMButton.Get(),
+                                   DelegateCall(this, &SummonDetailController::onBuyRM));
+    UIUtil::SetButtonClickListener(v->openInfoWebButton.Get(),
+                                   DelegateCall(this, &SummonDetailController::onOpenInfoWeb));
 }
 
 // Rings are not bought with stones here, and the ring shop has no rules page to open.
@@ -49,7 +53,8 @@ void SummonDetailController::InitViewRing() {
     mStoreType = EStoreType::RING;
     SummonDetailView* v = view.Get();
     if (!v) return;
-    UIUtil::SetButtonClickListener(v->openInfoWebButton.Get(), DelegateCall(this, &Self::onOpenInfoWeb));
+    UIUtil::SetButtonClickListener(v->openInfoWebButton.Get(),
+                                   DelegateCall(this, &SummonDetailController::onOpenInfoWeb));
     Show(v->openInfoWebButton, false);
 }
 

@@ -20,7 +20,6 @@
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
 
-using Self = SummonMenuController;
 using Size = UICommonMessageWindow::Size;
 
 namespace {
@@ -33,8 +32,8 @@ void Fill(BoxSummonDetailController& detail, const BoxSummonData& box) {
 }  // namespace
 
 void SummonMenuController::OnBoxSummonSelect() {
-    if (!IsState<&Self::MainState>()) return;
-    SetStateFunc(State<&Self::BoxSummonDetailState>());
+    if (!IsState<&SummonMenuController::MainState>()) return;
+    SetStateFunc(State<&SummonMenuController::BoxSummonDetailState>());
 }
 
 void SummonMenuController::BoxSummonDetailState(FSM::Case c) {
@@ -47,25 +46,26 @@ void SummonMenuController::BoxSummonDetailState(FSM::Case c) {
 
 void SummonMenuController::OpenBoxSummonDetail() {
     OpenMenuBG(TextManager::GetText(AllText::HomeSummonTitle),
-               engine::IfAlive(this, &Self::OnSummonDetailBackRequest));
+               engine::IfAlive(this, &SummonMenuController::OnSummonDetailBackRequest));
     if (!m_SummonMenuBackFlag) {
         m_SummonMenuBackFlag = true;
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBoxSummonDetailBackRequest));
+        BackBtnMgr::Push(engine::IfAlive(this, &SummonMenuController::OnBoxSummonDetailBackRequest));
     }
     BoxSummonDetailController* detail = MakeScreen<BoxSummonDetailController>(prefBoxDetail);
     boxDetailController = detail;
     boxSummonData = SummonDataManager::Instance()->GetOpenBoxSummonData();
     if (!detail) return;
-    detail->onSummon = engine::IfAlive(this, &Self::OnBoxSummonRequest);
-    detail->onResetPrize = engine::IfAlive(this, &Self::OnBoxSummonResetPrizeRequest);
-    detail->onShowEventDetail = engine::IfAlive(this, &Self::OnBoxSummonShowEventDetailRequest);
-    detail->onShowPrize = engine::IfAlive(this, &Self::OnBoxSummonShowPrizeRequest);
-    detail->onOpenInfoWeb = engine::IfAlive(this, &Self::OnOpenInfoWeb);
+    detail->onSummon = engine::IfAlive(this, &SummonMenuController::OnBoxSummonRequest);
+    detail->onResetPrize = engine::IfAlive(this, &SummonMenuController::OnBoxSummonResetPrizeRequest);
+    detail->onShowEventDetail =
+        engine::IfAlive(this, &SummonMenuController::OnBoxSummonShowEventDetailRequest);
+    detail->onShowPrize = engine::IfAlive(this, &SummonMenuController::OnBoxSummonShowPrizeRequest);
+    detail->onOpenInfoWeb = engine::IfAlive(this, &SummonMenuController::OnOpenInfoWeb);
     if (!boxSummonData) {
         // The box summon ended with the last draw: nothing is left to show.
         boxSummonNoticeRequestQueue.clear();
         ShowOK(AllText::HomeSummonEventDateError, Size::LINE2,
-               engine::IfAlive(this, &Self::OnBoxSummonDetailBackRequest));
+               engine::IfAlive(this, &SummonMenuController::OnBoxSummonDetailBackRequest));
         return;
     }
     Fill(*detail, *boxSummonData);
@@ -84,28 +84,32 @@ void SummonMenuController::ShowNextBoxSummonNoticeDialog() {
     UICommonMessageWindow* win = MsgWindow();
     if (!win) return;
     engine::Ref<UICommonMessageWindow> winRef(win);
-    win->Open_OK(notice.message, notice.windowSize, engine::IfAlive(this, [winRef](Self& s) {
+    win->Open_OK(notice.message, notice.windowSize, engine::IfAlive(this, [winRef](SummonMenuController& s) {
                      if (UICommonMessageWindow* w = winRef.Get()) w->Close();
                      s.ShowNextBoxSummonNoticeDialog();
                  }));
 }
 
 void SummonMenuController::OnBoxSummonRequest(bool multiple) {
-    if (!IsState<&Self::BoxSummonDetailState>() || !boxSummonData) return;
+    if (!IsState<&SummonMenuController::BoxSummonDetailState>() || !boxSummonData) return;
     requestsMultipleSummon = multiple;
     const int price = multiple ? boxSummonData->multipleSummonPrice : boxSummonData->singleSummonPrice;
     engine::GameObject* parent = transform()->parent() ? transform()->parent()->gameObject() : gameObject();
     VCMng::UseStoneGacha(
         parent, "gacha00", price, TextManager::GetText(AllText::HomeSummonConfirmDialogMessageFormat),
-        engine::IfAlive(this, &Self::BoxSummonStart),
-        engine::IfAlive(this, [](Self& s) { s.SetStateFunc(s.State<&Self::BoxSummonEffectState>()); }),
-        engine::IfAlive(this, &Self::OpenVCUse));
+        engine::IfAlive(this, &SummonMenuController::BoxSummonStart),
+        engine::IfAlive(this,
+                        [](SummonMenuController& s) {
+                            s.SetStateFunc(s.State<&SummonMenuController::BoxSummonEffectState>());
+                        }),
+        engine::IfAlive(this, &SummonMenuController::OpenVCUse));
 }
 
 void SummonMenuController::BoxSummonStart() {
     SetBars(false);
-    SummonTransactionManager::Instance().DrawBoxSummon(boxSummonData->boxSummonID, requestsMultipleSummon,
-                                                       engine::IfAlive(this, &Self::OnDrawBoxSummonResponse));
+    SummonTransactionManager::Instance().DrawBoxSummon(
+        boxSummonData->boxSummonID, requestsMultipleSummon,
+        engine::IfAlive(this, &SummonMenuController::OnDrawBoxSummonResponse));
 }
 
 void SummonMenuController::OnDrawBoxSummonResponse(const DrawBoxSummonResponse& r) {
@@ -118,7 +122,7 @@ void SummonMenuController::OnDrawBoxSummonResponse(const DrawBoxSummonResponse& 
     switch (static_cast<DrawBoxSummonResponse::eResult>(r.result)) {
         case DrawBoxSummonResponse::eResult::EventClosed:
             ShowOK(AllText::HomeSummonEventDateError, Size::LINE2,
-                   engine::IfAlive(this, &Self::OnBoxSummonDetailBackRequest));
+                   engine::IfAlive(this, &SummonMenuController::OnBoxSummonDetailBackRequest));
             VCMng::OtherActionEnd(r.result, "");
             return;
         case DrawBoxSummonResponse::eResult::Success:
@@ -139,9 +143,9 @@ void SummonMenuController::OnDrawBoxSummonResponse(const DrawBoxSummonResponse& 
 
 void SummonMenuController::BoxSummonEffectState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
-    StartSummonEffect(eSummonEffectType::TreasureBox, engine::IfAlive(this, [](Self& s) {
+    StartSummonEffect(eSummonEffectType::TreasureBox, engine::IfAlive(this, [](SummonMenuController& s) {
                           s.PlayJingle(eSummonEffectType::TreasureBox);
-                          s.SetStateFunc(s.State<&Self::BoxSummonResultState>());
+                          s.SetStateFunc(s.State<&SummonMenuController::BoxSummonResultState>());
                       }));
 }
 
@@ -149,9 +153,9 @@ void SummonMenuController::BoxSummonResultState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         BackBtnMgr::SetKeyEnable(true);
         OpenResultPrizeList(TextManager::GetText(AllText::BoxSummonResultWindowTitle),
-                            engine::IfAlive(this, [](Self& s) {
-                                if (s.IsState<&Self::BoxSummonResultState>())
-                                    s.SetStateFunc(s.State<&Self::BoxSummonDetailState>());
+                            engine::IfAlive(this, [](SummonMenuController& s) {
+                                if (s.IsState<&SummonMenuController::BoxSummonResultState>())
+                                    s.SetStateFunc(s.State<&SummonMenuController::BoxSummonDetailState>());
                             }));
     } else if (c == FSM::Case::Exit) {
         EndResultDisplay();
@@ -159,24 +163,25 @@ void SummonMenuController::BoxSummonResultState(FSM::Case c) {
 }
 
 void SummonMenuController::OnBoxSummonResetPrizeRequest() {
-    if (!IsState<&Self::BoxSummonDetailState>() || !boxSummonData) return;
+    if (!IsState<&SummonMenuController::BoxSummonDetailState>() || !boxSummonData) return;
     UICommonMessageWindow* win = MsgWindow();
     if (!win) return;
     engine::Ref<UICommonMessageWindow> winRef(win);
     const int boxID = boxSummonData->boxSummonID;
     win->Open_NoYes(
         TextManager::GetText(AllText::BoxSummonResetPrizeConfirmDialogMessage), Size::LINE2,
-        engine::IfAlive(this, [winRef, boxID](Self& s, bool yes) {
+        engine::IfAlive(this, [winRef, boxID](SummonMenuController& s, bool yes) {
             if (UICommonMessageWindow* w = winRef.Get()) w->Close();
             if (!yes) return;
             s.SetBars(false);
             SummonTransactionManager::Instance().ResetBoxSummonPrize(
-                boxID, engine::IfAlive(&s, [](Self& me, const ResetBoxSummonPrizeResponse& r) {
+                boxID,
+                engine::IfAlive(&s, [](SummonMenuController& me, const ResetBoxSummonPrizeResponse& r) {
                     me.SetBars(true);
                     if (r.Error != eNetworkError::Success) return;
                     if (r.result == static_cast<int>(ResetBoxSummonPrizeResponse::eResult::EventClosed)) {
                         me.ShowOK(AllText::HomeSummonEventDateError, Size::LINE2,
-                                  engine::IfAlive(&me, &Self::OnBoxSummonDetailBackRequest));
+                                  engine::IfAlive(&me, &SummonMenuController::OnBoxSummonDetailBackRequest));
                     } else if (r.result == static_cast<int>(ResetBoxSummonPrizeResponse::eResult::Success)) {
                         me.boxSummonData = SummonDataManager::Instance()->GetOpenBoxSummonData();
                         if (BoxSummonDetailController* detail = me.boxDetailController.Get())
@@ -188,12 +193,12 @@ void SummonMenuController::OnBoxSummonResetPrizeRequest() {
 }
 
 void SummonMenuController::OnBoxSummonShowEventDetailRequest() {
-    if (!IsState<&Self::BoxSummonDetailState>() || !boxSummonData) return;
+    if (!IsState<&SummonMenuController::BoxSummonDetailState>() || !boxSummonData) return;
     OpenWebView(boxSummonData->infoURL, nullptr);
 }
 
 void SummonMenuController::OnBoxSummonShowPrizeRequest() {
-    if (!IsState<&Self::BoxSummonDetailState>() || !boxSummonData) return;
+    if (!IsState<&SummonMenuController::BoxSummonDetailState>() || !boxSummonData) return;
     engine::HttpForm form;
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     form.AddField("UserID", std::to_string(player ? player->userID : 0));
@@ -208,10 +213,10 @@ void SummonMenuController::OpenWebView(const std::string& path, const engine::Ht
         if (engine::GameObject* canvas = UIController::GetUICanvas())
             web->transform()->SetParent(canvas->transform(), false);
         m_WebView = web;
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackWebView));
+        BackBtnMgr::Push(engine::IfAlive(this, &SummonMenuController::OnBackWebView));
     }
     m_WebView->Open(NetworkMgr::ConvertFullURL(path), nullptr, form,
-                    engine::IfAlive(this, &Self::CloseWebView));
+                    engine::IfAlive(this, &SummonMenuController::CloseWebView));
 }
 
 void SummonMenuController::CloseWebView() {

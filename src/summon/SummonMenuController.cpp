@@ -44,8 +44,6 @@
 #include "ui/SoundUtil.h"
 #include "ui/UIController.h"
 
-using Self = SummonMenuController;
-
 namespace {
 
 const std::string& Text(std::string_view key) {
@@ -61,7 +59,7 @@ void SummonMenuController::Awake() {
 }
 
 void SummonMenuController::Start() {
-    InitStateMachines(State<&Self::LoadState>());
+    InitStateMachines(State<&SummonMenuController::LoadState>());
     m_Started = true;
     SummonTransactionManager::Instance().PickUpList([](const SummonPickUpResponse& r) {
         if (r.Error == eNetworkError::Success)
@@ -91,7 +89,7 @@ void SummonMenuController::Close(std::function<void()> close) {
         if (call) call();
         return;
     }
-    SetStateFunc(State<&Self::CloseState>());
+    SetStateFunc(State<&SummonMenuController::CloseState>());
 }
 
 // ---- helpers
@@ -151,7 +149,8 @@ int SummonMenuController::WeekIndexOf(int summonID) {
 
 void SummonMenuController::LoadState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        OpenMenuBG(Text(AllText::HomeSummonTitle), engine::IfAlive(this, &Self::OnMainMenuBackRequest));
+        OpenMenuBG(Text(AllText::HomeSummonTitle),
+                   engine::IfAlive(this, &SummonMenuController::OnMainMenuBackRequest));
         if (MapModel* map = ModelFactory::Instance()->MakeMapModel()) {
             map->transform()->SetParent(mapModelRoot ? mapModelRoot.Get() : transform(), false);
             map->LoadHomeMap(eHomeMapModelType::Summon, modelCamera.Get(), false);
@@ -166,7 +165,7 @@ void SummonMenuController::LoadState(FSM::Case c) {
         if (directJump != -1)
             OnSummonShopSelect(directJump);
         else
-            SetStateFunc(State<&Self::MainState>());
+            SetStateFunc(State<&SummonMenuController::MainState>());
     }
 }
 
@@ -185,12 +184,13 @@ void SummonMenuController::MainState(FSM::Case c) {
 }
 
 void SummonMenuController::OpenMainMenu() {
-    OpenMenuBG(Text(AllText::HomeSummonTitle), engine::IfAlive(this, &Self::OnMainMenuBackRequest));
+    OpenMenuBG(Text(AllText::HomeSummonTitle),
+               engine::IfAlive(this, &SummonMenuController::OnMainMenuBackRequest));
     SummonMainMenuController* menu = MakeScreen<SummonMainMenuController>(prefMainMenu);
     mainMenuController = menu;
     if (!menu) return;
-    menu->onSummonSelect = engine::IfAlive(this, &Self::OnSummonShopSelect);
-    menu->onBoxSummon = engine::IfAlive(this, &Self::OnBoxSummonSelect);
+    menu->onSummonSelect = engine::IfAlive(this, &SummonMenuController::OnSummonShopSelect);
+    menu->onBoxSummon = engine::IfAlive(this, &SummonMenuController::OnBoxSummonSelect);
     const auto open = SummonLogic::GetOpenSummonMasterInfoList(GlobalMgr::GetNow());
     std::vector<MasterRef<SummonShopMasterInfo>> shops;
     std::vector<MasterRef<EventMasterInfo>> events;
@@ -211,13 +211,14 @@ void SummonMenuController::OnSummonShopSelect(int summonShopID) {
     if (IsChanging()) return;
     summonMast = SummonLogic::GetOpenSummonMasterInfoOfShop(summonShopID, GlobalMgr::GetNow());
     if (summonMast) {
-        SetStateFunc(State<&Self::SummonDetailState>());
+        SetStateFunc(State<&SummonMenuController::SummonDetailState>());
         return;
     }
     // The shop's summon has closed since the list (or the banner) named it.
     ShowOK(AllText::HomeSummonEventDateError, UICommonMessageWindow::Size::LINE2,
-           engine::IfAlive(this, [](Self& s) {
-               if (!s.IsState<&Self::MainState>()) s.SetStateFunc(s.State<&Self::MainState>());
+           engine::IfAlive(this, [](SummonMenuController& s) {
+               if (!s.IsState<&SummonMenuController::MainState>())
+                   s.SetStateFunc(s.State<&SummonMenuController::MainState>());
            }));
 }
 
@@ -233,19 +234,21 @@ void SummonMenuController::SummonDetailState(FSM::Case c) {
 }
 
 void SummonMenuController::OpenSummonDetail() {
-    OpenMenuBG(Text(AllText::HomeSummonTitle), engine::IfAlive(this, &Self::OnSummonDetailBackRequest));
+    OpenMenuBG(Text(AllText::HomeSummonTitle),
+               engine::IfAlive(this, &SummonMenuController::OnSummonDetailBackRequest));
     if (!m_SummonMenuBackFlag) {
         m_SummonMenuBackFlag = true;
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnSummonDetailBackRequest));
+        BackBtnMgr::Push(engine::IfAlive(this, &SummonMenuController::OnSummonDetailBackRequest));
     }
     SummonDetailController* detail = MakeScreen<SummonDetailController>(prefDetail);
     detailController = detail;
     if (!detail || !summonMast) return;
     detail->InitViewSummon();
-    detail->onMonsterDetail = engine::IfAlive(this, &Self::OnSummonPickUpMonsterDetailRequest);
-    detail->onSummon = engine::IfAlive(this, &Self::OpenSummonTypeSelectDialog);
-    detail->onBuyRM = engine::IfAlive(this, &Self::OnBuyRM);
-    detail->onOpenInfoWeb = engine::IfAlive(this, &Self::OnOpenInfoWeb);
+    detail->onMonsterDetail =
+        engine::IfAlive(this, &SummonMenuController::OnSummonPickUpMonsterDetailRequest);
+    detail->onSummon = engine::IfAlive(this, &SummonMenuController::OpenSummonTypeSelectDialog);
+    detail->onBuyRM = engine::IfAlive(this, &SummonMenuController::OnBuyRM);
+    detail->onOpenInfoWeb = engine::IfAlive(this, &SummonMenuController::OnOpenInfoWeb);
     const int price = SummonLogic::GetSummonPrice(summonMast->summonShopID, 1);
     std::vector<SummonUIPrizeMonsterData> list;
     for (const auto& pickUp : SummonLogic::GetCurrentSummonPickUpPrizeMasterInfoList(summonMast->summonID)) {
@@ -265,21 +268,23 @@ void SummonMenuController::OpenSummonDetail() {
 }
 
 void SummonMenuController::OnSummonDetailBackRequest() {
-    if (!IsState<&Self::SummonDetailState>() && !IsState<&Self::BoxSummonDetailState>()) return;
+    if (!IsState<&SummonMenuController::SummonDetailState>() &&
+        !IsState<&SummonMenuController::BoxSummonDetailState>())
+        return;
     SetBars(true);
     BackBtnMgr::Pop();
     SEManager::Play("COMMON_CANCEL", false);
     m_SummonMenuBackFlag = false;
-    SetStateFunc(State<&Self::MainState>());
+    SetStateFunc(State<&SummonMenuController::MainState>());
 }
 
 // ---- monster information
 
 void SummonMenuController::OnSummonPickUpMonsterDetailRequest(int id) {
-    if (!IsState<&Self::SummonDetailState>()) return;
+    if (!IsState<&SummonMenuController::SummonDetailState>()) return;
     DebugMgr::Log("puick up");
     monsterID = id;
-    SetStateFunc(State<&Self::SummonMonsterDescriptionState>());
+    SetStateFunc(State<&SummonMenuController::SummonMonsterDescriptionState>());
 }
 
 void SummonMenuController::SummonMonsterDescriptionState(FSM::Case c) {
@@ -289,8 +294,8 @@ void SummonMenuController::SummonMonsterDescriptionState(FSM::Case c) {
 void SummonMenuController::OpenSummonMonsterDescription() {
     DebugMgr::Log("OpenSummonMonsterDescription");
     OpenMenuBG(Text(AllText::HomeSummonTitle),
-               engine::IfAlive(this, &Self::OnSummonMonsterDescriptionBackRequest));
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::OnSummonMonsterDescriptionBackRequest));
+               engine::IfAlive(this, &SummonMenuController::OnSummonMonsterDescriptionBackRequest));
+    BackBtnMgr::Push(engine::IfAlive(this, &SummonMenuController::OnSummonMonsterDescriptionBackRequest));
     MonsterDataManager* data = MonsterDataManager::Instance();
     const auto master = data->GetMonsterMasterInfo(monsterID);
     const auto rarity =
@@ -310,8 +315,8 @@ void SummonMenuController::OpenSummonMonsterDescription() {
     const MonsterModelIDMasterInfo modelID = BattleTestParamLoader::DecodeModelName(master->modelName);
     stage->SetModelInfo(
         modelID, data->GetMonsterDescriptionViewMasterInfo(modelID.monsterModelCategory, modelID.generation),
-        eHomeMapModelType::MonsterDescription, engine::IfAlive(this, [shown](Self& s) {
-            if (!s.IsState<&Self::SummonMonsterDescriptionState>()) return;
+        eHomeMapModelType::MonsterDescription, engine::IfAlive(this, [shown](SummonMenuController& s) {
+            if (!s.IsState<&SummonMenuController::SummonMonsterDescriptionState>()) return;
             if (s.requestHideBottomMenu) s.requestHideBottomMenu(true);
             s.SetShopModelVisible(false);
             MonsterDescriptionController* info =
@@ -329,7 +334,7 @@ void SummonMenuController::OpenSummonMonsterDescription() {
 }
 
 void SummonMenuController::CloseSummonMonsterDescription() {
-    auto finish = engine::IfAlive(this, [](Self& s) {
+    auto finish = engine::IfAlive(this, [](SummonMenuController& s) {
         if (MonsterDescriptionModelViewController* stage = s.monsterDescriptionModel.Get())
             engine::Object::Destroy(stage->gameObject());
         s.monsterDescriptionModel = nullptr;
@@ -338,7 +343,7 @@ void SummonMenuController::CloseSummonMonsterDescription() {
         s.monsterDescriptionUI = nullptr;
         s.SetShopModelVisible(true);
         if (s.requestHideBottomMenu) s.requestHideBottomMenu(false);
-        s.SetStateFunc(s.State<&Self::SummonDetailState>());
+        s.SetStateFunc(s.State<&SummonMenuController::SummonDetailState>());
     });
     MonsterDescriptionController* info = monsterDescriptionUI.Get();
     // Back while the model still loads: there is no screen to close, only the stage to drop.
@@ -346,13 +351,13 @@ void SummonMenuController::CloseSummonMonsterDescription() {
         finish();
         return;
     }
-    engine::Ref<Self> self(this);
+    engine::Ref<SummonMenuController> self(this);
     changeStateTask.push_back([self] { return !self || !self->monsterDescriptionUI; });
     info->Close(std::move(finish));
 }
 
 void SummonMenuController::OnSummonMonsterDescriptionBackRequest() {
-    if (!IsState<&Self::SummonMonsterDescriptionState>()) return;
+    if (!IsState<&SummonMenuController::SummonMonsterDescriptionState>()) return;
     CloseSummonMonsterDescription();
     BackBtnMgr::Pop();
     SEManager::Play("COMMON_CANCEL", false);
@@ -361,20 +366,20 @@ void SummonMenuController::OnSummonMonsterDescriptionBackRequest() {
 // ---- count choice and the summon
 
 void SummonMenuController::OpenSummonTypeSelectDialog() {
-    if (!IsState<&Self::SummonDetailState>() || typeSelectController || !summonMast) return;
+    if (!IsState<&SummonMenuController::SummonDetailState>() || typeSelectController || !summonMast) return;
     SummonTypeSelectController* dialog = MakeScreen<SummonTypeSelectController>(prefTypeSelect);
     typeSelectController = dialog;
     if (!dialog) return;
-    dialog->onElevenPackSummon = engine::IfAlive(this, [](Self& s) {
+    dialog->onElevenPackSummon = engine::IfAlive(this, [](SummonMenuController& s) {
         s.CloseSummonTypeSelectDialog();
         s.OnSummonRequest(11);
     });
-    dialog->onNormalSummon = engine::IfAlive(this, [](Self& s) {
+    dialog->onNormalSummon = engine::IfAlive(this, [](SummonMenuController& s) {
         s.CloseSummonTypeSelectDialog();
         s.OnSummonRequest(1);
     });
-    dialog->onClose = engine::IfAlive(this, &Self::CloseSummonTypeSelectDialog);
-    BackBtnMgr::Push(engine::IfAlive(this, &Self::CloseSummonTypeSelectDialog));
+    dialog->onClose = engine::IfAlive(this, &SummonMenuController::CloseSummonTypeSelectDialog);
+    BackBtnMgr::Push(engine::IfAlive(this, &SummonMenuController::CloseSummonTypeSelectDialog));
     dialog->SetSummonInfo(*summonMast);
     dialog->Open(nullptr);
 }
@@ -392,27 +397,31 @@ void SummonMenuController::CloseSummonTypeSelectDialog() {
 }
 
 void SummonMenuController::OnSummonRequest(int count) {
-    if (!IsState<&Self::SummonDetailState>() || !summonMast) return;
+    if (!IsState<&SummonMenuController::SummonDetailState>() || !summonMast) return;
     summonCount = count;
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     if (player && static_cast<int>(player->monsterList.size()) >= player->maxMonsterNum) {
         ShowOK(AllText::HomeSummonOver, UICommonMessageWindow::Size::LINE2,
-               engine::IfAlive(this, &Self::OnSummonDetailBackRequest));
+               engine::IfAlive(this, &SummonMenuController::OnSummonDetailBackRequest));
         return;
     }
     engine::GameObject* parent = transform()->parent() ? transform()->parent()->gameObject() : gameObject();
     VCMng::UseStoneGacha(
         parent, "gacha00", SummonLogic::GetSummonPrice(summonMast->summonShopID, count),
-        Text(AllText::HomeSummonConfirmDialogMessageFormat), engine::IfAlive(this, &Self::SummonStart),
-        engine::IfAlive(this, [](Self& s) { s.SetStateFunc(s.State<&Self::SummonEffectState>()); }),
-        engine::IfAlive(this, &Self::OpenVCUse));
+        Text(AllText::HomeSummonConfirmDialogMessageFormat),
+        engine::IfAlive(this, &SummonMenuController::SummonStart),
+        engine::IfAlive(this,
+                        [](SummonMenuController& s) {
+                            s.SetStateFunc(s.State<&SummonMenuController::SummonEffectState>());
+                        }),
+        engine::IfAlive(this, &SummonMenuController::OpenVCUse));
 }
 
 void SummonMenuController::SummonStart() {
     SetBars(false);
-    SummonTransactionManager::Instance().Summon(summonMast->summonID, summonCount,
-                                                WeekIndexOf(summonMast->summonID),
-                                                engine::IfAlive(this, &Self::OnSummonResponse));
+    SummonTransactionManager::Instance().Summon(
+        summonMast->summonID, summonCount, WeekIndexOf(summonMast->summonID),
+        engine::IfAlive(this, &SummonMenuController::OnSummonResponse));
 }
 
 void SummonMenuController::OnSummonResponse(const SummonResponse& r) {
@@ -422,7 +431,7 @@ void SummonMenuController::OnSummonResponse(const SummonResponse& r) {
         VCMng::OtherActionEnd(static_cast<int>(r.Error), "");
         return;
     }
-    auto detailBack = engine::IfAlive(this, &Self::OnSummonDetailBackRequest);
+    auto detailBack = engine::IfAlive(this, &SummonMenuController::OnSummonDetailBackRequest);
     switch (static_cast<SummonResponse::eResult>(r.result)) {
         case SummonResponse::eResult::Success:
             summonResultPrizeDataList = MakeSummonResultPrizeList(r);
@@ -444,7 +453,7 @@ void SummonMenuController::OnSummonResponse(const SummonResponse& r) {
 
 void SummonMenuController::OpenVCUse() {
     m_VCUsePrevState = stateMachine.Curr();
-    SetStateFunc(State<&Self::VCUseState>());
+    SetStateFunc(State<&SummonMenuController::VCUseState>());
 }
 
 // ---- the effect
@@ -461,10 +470,10 @@ void SummonMenuController::StartNormalSummonEffect() {
     const MonsterMasterInfo* monster = best ? best->monsterMast.get() : nullptr;
     const eSummonEffectType type = monster ? EffectTypeOf(*monster) : eSummonEffectType::SilverEgg;
     if (monster) LoadMonsterModel(*monster);
-    StartSummonEffect(type, engine::IfAlive(this, [type](Self& s) {
+    StartSummonEffect(type, engine::IfAlive(this, [type](SummonMenuController& s) {
                           s.ShowMonsterModel();
                           s.PlayJingle(type);
-                          s.SetStateFunc(s.State<&Self::SummonResultState>());
+                          s.SetStateFunc(s.State<&SummonMenuController::SummonResultState>());
                       }));
 }
 
@@ -584,7 +593,7 @@ void SummonMenuController::SummonResultState(FSM::Case c) {
                 ? nullptr
                 : dynamic_cast<const SummonResultMonsterData*>(summonResultPrizeDataList.front().get());
         if (!result) return;
-        result->decideButtonDelegate = engine::IfAlive(this, &Self::OnSummonResultDecide);
+        result->decideButtonDelegate = engine::IfAlive(this, &SummonMenuController::OnSummonResultDecide);
         if (best) result->Open(*best, nullptr);
     } else if (c == FSM::Case::Exit) {
         EndResultDisplay();
@@ -592,16 +601,16 @@ void SummonMenuController::SummonResultState(FSM::Case c) {
 }
 
 void SummonMenuController::OnSummonResultDecide() {
-    if (!IsState<&Self::SummonResultState>() || resultMonsterWindowController) return;
+    if (!IsState<&SummonMenuController::SummonResultState>() || resultMonsterWindowController) return;
     if (summonResultPrizeDataList.size() <= 1) {
-        SetStateFunc(State<&Self::SummonDetailState>());
+        SetStateFunc(State<&SummonMenuController::SummonDetailState>());
         return;
     }
     CloseScreen(resultController, false);
     OpenResultPrizeList(Text(AllText::HomeSummonElevenPackSummonResultWindowTitle),
-                        engine::IfAlive(this, [](Self& s) {
-                            if (s.IsState<&Self::SummonResultState>())
-                                s.SetStateFunc(s.State<&Self::SummonDetailState>());
+                        engine::IfAlive(this, [](SummonMenuController& s) {
+                            if (s.IsState<&SummonMenuController::SummonResultState>())
+                                s.SetStateFunc(s.State<&SummonMenuController::SummonDetailState>());
                         }));
 }
 
@@ -619,7 +628,7 @@ void SummonMenuController::EndResultDisplay() {
     ClearSummonEffect();
     CloseScreen(resultController, true);
     CloseScreen(resultMonsterWindowController, true);
-    changeStateTask.push_back(engine::IfAlive(this, [](Self& s) {
+    changeStateTask.push_back(engine::IfAlive(this, [](SummonMenuController& s) {
         SoundManager::PlayBGM("HOME01_Home", true);
         s.SetShopModelVisible(true);
         return true;
@@ -631,30 +640,30 @@ void SummonMenuController::EndResultDisplay() {
 void SummonMenuController::OnBuyRM() {
     if (HomeBottomController* bottom = homeBottomController.Get())
         if (!bottom->ButtonEnabled()) return;
-    if (!IsState<&Self::SummonDetailState>()) return;
-    SetStateFunc(State<&Self::RStoreState>());
+    if (!IsState<&SummonMenuController::SummonDetailState>()) return;
+    SetStateFunc(State<&SummonMenuController::RStoreState>());
 }
 
 void SummonMenuController::RStoreState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        OpenMenuBG(Text(AllText::HomeSummonRMTitle), engine::IfAlive(this, [](Self& s) {
-                       if (s.IsState<&Self::RStoreState>())
-                           s.SetStateFunc(s.State<&Self::SummonDetailState>());
+        OpenMenuBG(Text(AllText::HomeSummonRMTitle), engine::IfAlive(this, [](SummonMenuController& s) {
+                       if (s.IsState<&SummonMenuController::RStoreState>())
+                           s.SetStateFunc(s.State<&SummonMenuController::SummonDetailState>());
                    }));
         RStoreMng::On(gameObject(),
                       engine::IfAlive(this,
-                                      [](Self& s, bool on) {
+                                      [](SummonMenuController& s, bool on) {
                                           if (HomeTopController* top = s.homeTopController.Get())
                                               top->SetAllButtonEnabled(!on);
                                           if (HomeBottomController* bottom = s.homeBottomController.Get())
                                               bottom->AllButtonEnabled(!on);
                                       }),
-                      engine::IfAlive(this, [](Self& s, bool pay) {
+                      engine::IfAlive(this, [](SummonMenuController& s, bool pay) {
                           if (MonsterMenuBGController* header = s.menuBGController.Get())
                               header->SetBackButtonEnabled(!pay);
                       }));
     } else if (c == FSM::Case::Exec) {
-        if (RStoreMng::IsEnd()) SetStateFunc(State<&Self::SummonDetailState>());
+        if (RStoreMng::IsEnd()) SetStateFunc(State<&SummonMenuController::SummonDetailState>());
     } else if (c == FSM::Case::Exit) {
         RStoreMng::Close();
     }
@@ -662,8 +671,9 @@ void SummonMenuController::RStoreState(FSM::Case c) {
 
 void SummonMenuController::VCUseState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        OpenMenuBG(Text(AllText::HomeSummonTitle), engine::IfAlive(this, &Self::OnVCBackRequest));
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnVCBackRequest));
+        OpenMenuBG(Text(AllText::HomeSummonTitle),
+                   engine::IfAlive(this, &SummonMenuController::OnVCBackRequest));
+        BackBtnMgr::Push(engine::IfAlive(this, &SummonMenuController::OnVCBackRequest));
     } else if (c == FSM::Case::Exec) {
         if (VCMng::IsEndUseStone()) OnVCBackRequest();
     } else if (c == FSM::Case::Exit) {
@@ -672,11 +682,11 @@ void SummonMenuController::VCUseState(FSM::Case c) {
 }
 
 void SummonMenuController::OnVCBackRequest() {
-    if (!IsState<&Self::VCUseState>()) return;
+    if (!IsState<&SummonMenuController::VCUseState>()) return;
     VCMng::StoneStoreClose();
     BackBtnMgr::Pop();
     SEManager::Play("COMMON_CANCEL", false);
-    SetStateFunc(m_VCUsePrevState ? m_VCUsePrevState : State<&Self::SummonDetailState>());
+    SetStateFunc(m_VCUsePrevState ? m_VCUsePrevState : State<&SummonMenuController::SummonDetailState>());
 }
 
 void SummonMenuController::OnOpenInfoWeb() {

@@ -10,7 +10,6 @@
 
 using view_parts::Show;
 using view_parts::Write;
-using Self = SummonTypeSelectController;
 
 namespace {
 
@@ -46,11 +45,14 @@ void SummonTypeSelectController::InitView() {
         MakeButton(prefButton, RootOr(elevenPackSummonSelectButtonRoot, transform()), true);
     singleSummonSelectView = MakeButton(prefButton, RootOr(singleSummonSelectButtonRoot, transform()), false);
     if (SummonTypeSelectButtonView* v = elevenPackSummonSelectView.Get())
-        UIUtil::SetButtonClickListener(v->selectButton.Get(), DelegateCall(this, &Self::onElevenPackSummon));
+        UIUtil::SetButtonClickListener(v->selectButton.Get(),
+                                       DelegateCall(this, &SummonTypeSelectController::onElevenPackSummon));
     if (SummonTypeSelectButtonView* v = singleSummonSelectView.Get())
-        UIUtil::SetButtonClickListener(v->selectButton.Get(), DelegateCall(this, &Self::onNormalSummon));
+        UIUtil::SetButtonClickListener(v->selectButton.Get(),
+                                       DelegateCall(this, &SummonTypeSelectController::onNormalSummon));
     if (WindowAView* w = windowAView.Get()) {
-        UIUtil::SetButtonClickListener(w->closeButton.Get(), DelegateCall(this, &Self::onClose));
+        UIUtil::SetButtonClickListener(w->closeButton.Get(),
+                                       DelegateCall(this, &SummonTypeSelectController::onClose));
         Show(w->scrollBar, false);
         Show(w->scrollRect, false);
     }

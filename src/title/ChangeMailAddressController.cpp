@@ -9,13 +9,13 @@
 using eContentType = engine::InputField::eContentType;
 
 bool ChangeMailAddressController::IsInChangeMailAddressState() const {
-    auto* self = const_cast<Self*>(this);
-    return ScreenMachine().Curr() == self->S<&Self::ChangeMailAddressState>(self);
+    auto* self = const_cast<ChangeMailAddressController*>(this);
+    return ScreenMachine().Curr() == self->S<&ChangeMailAddressController::ChangeMailAddressState>(self);
 }
 
 bool ChangeMailAddressController::IsInCompleteState() const {
-    auto* self = const_cast<Self*>(this);
-    return ScreenMachine().Curr() == self->S<&Self::CompleteState>(self);
+    auto* self = const_cast<ChangeMailAddressController*>(this);
+    return ScreenMachine().Curr() == self->S<&ChangeMailAddressController::CompleteState>(self);
 }
 
 std::string ChangeMailAddressController::MaskedMailAddress(const std::string& mailAddress) {
@@ -45,38 +45,44 @@ void ChangeMailAddressController::OnOpen() {
                     TextManager::GetText("UserAccount_ChangeMailAddress_OldMailAddressTitle"));
             SetText(v->newMailAddressTitleText.Get(),
                     TextManager::GetText("UserAccount_ChangeMailAddress_NewMailAddressTitle"));
-            SetupInput(
-                v->newMailAddressInputField.Get(), 256, eContentType::EmailAddress,
-                engine::IfAlive(this, [](Self& s, const std::string& text) { s.newMailAddress = text; }));
+            SetupInput(v->newMailAddressInputField.Get(), 256, eContentType::EmailAddress,
+                       engine::IfAlive(this, [](ChangeMailAddressController& s, const std::string& text) {
+                           s.newMailAddress = text;
+                       }));
             SetText(v->newMailAddressConfirmButtonText.Get(),
                     TextManager::GetText("UserAccount_ChangeMailAddress_SendMailButton"));
             UIUtil::SetButtonClickListener(
-                v->newMailAddressConfirmButton.Get(), engine::IfAlive(this, [](Self& s) {
-                    s.SendConfirmationMail(s.S<&Self::ChangeMailAddressState>(&s), s.newMailAddress);
+                v->newMailAddressConfirmButton.Get(),
+                engine::IfAlive(this, [](ChangeMailAddressController& s) {
+                    s.SendConfirmationMail(s.S<&ChangeMailAddressController::ChangeMailAddressState>(&s),
+                                           s.newMailAddress);
                 }));
             SetText(v->newMailAddressConfirmGuideText.Get(),
                     TextManager::GetText("UserAccount_ChangeMailAddress_SendMailGuide"));
             SetText(v->passwordTitleText.Get(),
                     TextManager::GetText("UserAccount_ChangeMailAddress_PasswordTitle"));
             SetupInput(v->passwordInputField.Get(), UserLogic::PasswordLengthMax, eContentType::Password,
-                       engine::IfAlive(this, [](Self& s, const std::string& text) { s.password = text; }));
+                       engine::IfAlive(this, [](ChangeMailAddressController& s, const std::string& text) {
+                           s.password = text;
+                       }));
             SetText(v->passwordGuideText.Get(),
                     TextManager::GetText("UserAccount_ChangeMailAddress_PasswordGuide"));
         }
     }
-    SetStateFunc(S<&Self::ChangeMailAddressState>(this));
+    SetStateFunc(S<&ChangeMailAddressController::ChangeMailAddressState>(this));
 }
 
 void ChangeMailAddressController::ChangeMailAddressState(FSM::Case c) {
-    const FSM::StateFunc page = S<&Self::ChangeMailAddressState>(this);
+    const FSM::StateFunc page = S<&ChangeMailAddressController::ChangeMailAddressState>(this);
     if (c == FSM::Case::Init) {
         password.clear();
-        auto no = engine::IfAlive(this, [page](Self& s) {
+        auto no = engine::IfAlive(this, [page](ChangeMailAddressController& s) {
             if (s.IsIdleIn(page) && s.onCancel) s.onCancel();
         });
         ResetBaseWindow();
         SetTitleText(TextManager::GetText("UserAccount_ChangeMailAddress_Title"));
-        SetupYesNoButton(TextManager::GetText("CommonChange"), engine::IfAlive(this, &Self::OnChange),
+        SetupYesNoButton(TextManager::GetText("CommonChange"),
+                         engine::IfAlive(this, &ChangeMailAddressController::OnChange),
                          TextManager::GetText("CommonPagePrev"), no);
         if (TakeOverDataEX1View* v = changeMailAddressView.Get()) {
             SetText(v->oldMailAddressText.Get(), MaskedMailAddress(oldMailAddress));
@@ -96,19 +102,20 @@ void ChangeMailAddressController::OnMailAddressConfirmed(const std::string& addr
 }
 
 void ChangeMailAddressController::OnChange() {
-    const FSM::StateFunc page = S<&Self::ChangeMailAddressState>(this);
+    const FSM::StateFunc page = S<&ChangeMailAddressController::ChangeMailAddressState>(this);
     if (!IsIdleIn(page)) return;
     if (!isMailAddressConfirmed || confirmedMailAddress != newMailAddress)
         return OnTransactionError(eErrorCode::UnconfirmedMailAddress);
     BeginRequest();
     UserTransactionManager::Instance().ChangeMailAddress(
-        password, newMailAddress, engine::IfAlive(this, [page](Self& s, const ChangeMailAddressResponse& r) {
+        password, newMailAddress,
+        engine::IfAlive(this, [page](ChangeMailAddressController& s, const ChangeMailAddressResponse& r) {
             if (!s.IsWaitingIn(page)) return;
             using R = eChangeMailAddressResult;
             if (r.Error != eNetworkError::Success) return s.OnTransactionError(eErrorCode::Unknown);
             switch (static_cast<R>(r.result)) {
                 case R::Success:
-                    return s.SetStateFunc(s.S<&Self::CompleteState>(&s));
+                    return s.SetStateFunc(s.S<&ChangeMailAddressController::CompleteState>(&s));
                 case R::UncertificatedUser:
                     return s.OnTransactionError(eErrorCode::Certification);
                 case R::RegisteredMailAddress:
@@ -124,7 +131,8 @@ void ChangeMailAddressController::OnChange() {
 
 void ChangeMailAddressController::CompleteState(FSM::Case c) {
     if (c == FSM::Case::Init)
-        ShowCompletePage("UserAccountMenu_ChangeMailAddressButton", engine::IfAlive(this, [](Self& s) {
+        ShowCompletePage("UserAccountMenu_ChangeMailAddressButton",
+                         engine::IfAlive(this, [](ChangeMailAddressController& s) {
                              if (s.IsInCompleteState() && s.onComplete) s.onComplete(s.newMailAddress);
                          }));
 }

@@ -31,7 +31,6 @@ protected:
     void OnOpen() override;
 
 private:
-    using Self = ChangeMailAddressController;
     void OnMailAddressConfirmed(const std::string& address) override;
     void OnChange();
     void ChangeMailAddressState(FSM::Case c);

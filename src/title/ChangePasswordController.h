@@ -26,7 +26,6 @@ protected:
     FSM::StateFunc MainInputState() override;
 
 private:
-    using Self = ChangePasswordController;
     void OnChange();
     void ChangePasswordState(FSM::Case c);
     void ChangePasswordCompleteState(FSM::Case c);

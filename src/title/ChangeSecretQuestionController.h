@@ -28,7 +28,6 @@ protected:
     void OnOpen() override;
 
 private:
-    using Self = ChangeSecretQuestionController;
     void OnChange();
     void ChangeSecretQuestionState(FSM::Case c);
     void CompleteState(FSM::Case c);

@@ -29,7 +29,6 @@
 #include "ui/UIController.h"
 
 using Case = FSM::Case;
-using Self = CharaMakeSceneController;
 
 namespace {
 
@@ -59,48 +58,51 @@ engine::Ref<T> CloneUnder(const std::string& path, engine::GameObject* parent) {
 
 // Look-ups.
 
-const std::vector<Self::PartsData>& Self::GetHairStylePartsDataList(eGender g) const {
+const std::vector<CharaMakeSceneController::PartsData>& CharaMakeSceneController::GetHairStylePartsDataList(
+    eGender g) const {
     return g == eGender::Female ? femaleHairStylePartsDataList : maleHairStylePartsDataList;
 }
-const std::vector<Self::PartsData>& Self::GetFacePartsDataList(eGender g) const {
+const std::vector<CharaMakeSceneController::PartsData>& CharaMakeSceneController::GetFacePartsDataList(
+    eGender g) const {
     return g == eGender::Female ? femaleFacePartsDataList : maleFacePartsDataList;
 }
-Self::PartsData Self::GetHairStylePartsData(eGender g, int index) const {
+CharaMakeSceneController::PartsData CharaMakeSceneController::GetHairStylePartsData(eGender g,
+                                                                                    int index) const {
     return At(GetHairStylePartsDataList(g), index);
 }
-Self::PartsData Self::GetFacePartsData(eGender g, int index) const {
+CharaMakeSceneController::PartsData CharaMakeSceneController::GetFacePartsData(eGender g, int index) const {
     return At(GetFacePartsDataList(g), index);
 }
-Self::PartsData Self::GetHairColorPartsData(int index) const {
+CharaMakeSceneController::PartsData CharaMakeSceneController::GetHairColorPartsData(int index) const {
     return At(hairColorPartsDataList, index);
 }
-Self::PartsData Self::GetSkinColorPartsData(int index) const {
+CharaMakeSceneController::PartsData CharaMakeSceneController::GetSkinColorPartsData(int index) const {
     return At(skinColorPartsDataList, index);
 }
-Self::PartsData Self::GetEyeColorPartsData(int index) const {
+CharaMakeSceneController::PartsData CharaMakeSceneController::GetEyeColorPartsData(int index) const {
     return At(eyeColorPartsDataList, index);
 }
-int Self::IndexOfHairStyle(eGender g, int id) const {
+int CharaMakeSceneController::IndexOfHairStyle(eGender g, int id) const {
     return IndexOf(GetHairStylePartsDataList(g), id);
 }
-int Self::IndexOfFace(eGender g, int id) const {
+int CharaMakeSceneController::IndexOfFace(eGender g, int id) const {
     return IndexOf(GetFacePartsDataList(g), id);
 }
-int Self::IndexOfHairColor(int id) const {
+int CharaMakeSceneController::IndexOfHairColor(int id) const {
     return IndexOf(hairColorPartsDataList, id);
 }
-int Self::IndexOfSkinColor(int id) const {
+int CharaMakeSceneController::IndexOfSkinColor(int id) const {
     return IndexOf(skinColorPartsDataList, id);
 }
-int Self::IndexOfEyeColor(int id) const {
+int CharaMakeSceneController::IndexOfEyeColor(int id) const {
     return IndexOf(eyeColorPartsDataList, id);
 }
 
-int Self::GetTopsID(eGender g) const {
+int CharaMakeSceneController::GetTopsID(eGender g) const {
     return PlayerDataManager::Instance()->GetBaseTopsID(g);
 }
 
-void Self::SetGender(eGender g) {
+void CharaMakeSceneController::SetGender(eGender g) {
     PlayerInfo& p = *tmpPlayerInfo;
     p.gender = g;
     p.tops = GetTopsID(g);
@@ -111,7 +113,7 @@ void Self::SetGender(eGender g) {
     p.eyeColor = FirstID(eyeColorPartsDataList);
 }
 
-void Self::UpdatePlayerViewController() {
+void CharaMakeSceneController::UpdatePlayerViewController() {
     if (PlayerViewController* view = playerViewController.Get())
         view->UpdateAvatar(
             PlayerDataManager::Instance()->CreatePlayerAvatarInfoWithPlayerInfo(*tmpPlayerInfo));
@@ -119,7 +121,7 @@ void Self::UpdatePlayerViewController() {
 
 // Set-up and frames.
 
-void Self::Start() {
+void CharaMakeSceneController::Start() {
     if (engine::GameObject* canvas = UIController::GetUICanvas(); canvas && !gameObject()->GetParent())
         transform()->SetParent(canvas->transform(), false);
     BackBtnMgr::Initialize();
@@ -136,35 +138,35 @@ void Self::Start() {
         if (auto m = pdm->GetPlayerAvatarEyeColorMasterInfo(d.inGameID)) d.iconColor = m->GetColor();
     for (auto& d : skinColorPartsDataList)
         if (auto m = pdm->GetPlayerAvatarSkinColorMasterInfo(d.inGameID)) d.iconColor = m->GetColor();
-    stateMachine.Init(State<&Self::LoadState>());
+    stateMachine.Init(State<&CharaMakeSceneController::LoadState>());
     UpdatePlayerViewController();
 }
 
-void Self::Update() {
+void CharaMakeSceneController::Update() {
     stateMachine.Update();
 }
 
-void Self::OnDestroy() {
+void CharaMakeSceneController::OnDestroy() {
     AssetBundleMgr::UnloadAll(true);
 }
 
-Self::eStep Self::GetStep() const {
-    auto* self = const_cast<Self*>(this);
+CharaMakeSceneController::eStep CharaMakeSceneController::GetStep() const {
+    auto* self = const_cast<CharaMakeSceneController*>(this);
     const FSM::StateFunc& c = stateMachine.Curr();
     const std::pair<FSM::StateFunc, eStep> table[] = {
-        {self->State<&Self::LoadState>(), eStep::Load},
-        {self->State<&Self::InitState>(), eStep::Init},
-        {self->State<&Self::GenderState>(), eStep::Gender},
-        {self->State<&Self::HairStyleState>(), eStep::HairStyle},
-        {self->State<&Self::HairColorState>(), eStep::HairColor},
-        {self->State<&Self::FaceState>(), eStep::Face},
-        {self->State<&Self::SkinColorState>(), eStep::SkinColor},
-        {self->State<&Self::EyeColorState>(), eStep::EyeColor},
-        {self->State<&Self::NameState>(), eStep::Name},
-        {self->State<&Self::ConfirmState>(), eStep::Confirm},
-        {self->State<&Self::RequestState>(), eStep::Request},
-        {self->State<&Self::ChangeSceneState>(), eStep::ChangeScene},
-        {self->State<&Self::End>(), eStep::End},
+        {self->State<&CharaMakeSceneController::LoadState>(), eStep::Load},
+        {self->State<&CharaMakeSceneController::InitState>(), eStep::Init},
+        {self->State<&CharaMakeSceneController::GenderState>(), eStep::Gender},
+        {self->State<&CharaMakeSceneController::HairStyleState>(), eStep::HairStyle},
+        {self->State<&CharaMakeSceneController::HairColorState>(), eStep::HairColor},
+        {self->State<&CharaMakeSceneController::FaceState>(), eStep::Face},
+        {self->State<&CharaMakeSceneController::SkinColorState>(), eStep::SkinColor},
+        {self->State<&CharaMakeSceneController::EyeColorState>(), eStep::EyeColor},
+        {self->State<&CharaMakeSceneController::NameState>(), eStep::Name},
+        {self->State<&CharaMakeSceneController::ConfirmState>(), eStep::Confirm},
+        {self->State<&CharaMakeSceneController::RequestState>(), eStep::Request},
+        {self->State<&CharaMakeSceneController::ChangeSceneState>(), eStep::ChangeScene},
+        {self->State<&CharaMakeSceneController::End>(), eStep::End},
     };
     for (const auto& [state, step] : table)
         if (c == state) return step;
@@ -173,7 +175,7 @@ Self::eStep Self::GetStep() const {
 
 // States.
 
-void Self::LoadState(Case c) {
+void CharaMakeSceneController::LoadState(Case c) {
     if (c == Case::Init) {
         if (QuestFader* f = fader.Get()) f->In(1.0f);
         engine::Transform* parent = bgRoot ? bgRoot.Get()->transform() : nullptr;
@@ -187,28 +189,29 @@ void Self::LoadState(Case c) {
         m_BgMapModel = stage;
     } else if (c == Case::Exec) {
         // A backdrop that cannot download must not keep the player from making a character.
-        if (BackdropReady()) stateMachine.ChangeState(State<&Self::InitState>());
+        if (BackdropReady()) stateMachine.ChangeState(State<&CharaMakeSceneController::InitState>());
     }
 }
 
-bool Self::BackdropReady() const {
+bool CharaMakeSceneController::BackdropReady() const {
     const MapModel* stage = m_BgMapModel.Get();
     return !stage || stage->IsLoaded() || stage->IsLoadFailed();
 }
 
-void Self::InitState(Case c) {
+void CharaMakeSceneController::InitState(Case c) {
     if (c == Case::Init) {
         InitView();
         if (QuestFader* f = fader.Get()) f->In(1.0f);
     } else if (c == Case::Exec) {
         QuestFader* f = fader.Get();
-        if (!f || f->Exec(GlobalMgr::GetDeltaTime())) stateMachine.ChangeState(State<&Self::GenderState>());
+        if (!f || f->Exec(GlobalMgr::GetDeltaTime()))
+            stateMachine.ChangeState(State<&CharaMakeSceneController::GenderState>());
     } else {
         SoundManager::PlayBGM("HOME01_Home", true);
     }
 }
 
-void Self::InitView() {
+void CharaMakeSceneController::InitView() {
     mainController = CloneUnder<CharaMakeController>(prefMain, gameObject());
     CharaMakeController* main = mainController.Get();
     if (!main) return;
@@ -228,28 +231,31 @@ void Self::InitView() {
     if (QuestFader* f = fader.Get()) f->transform()->SetAsLastSibling();
 }
 
-void Self::GenderState(Case c) {
+void CharaMakeSceneController::GenderState(Case c) {
     if (c != Case::Init) return;
     CharaMakeController* main = mainController.Get();
     CharaMakeWindowController* win = windowController.Get();
     if (main) main->SetTitle(TextManager::GetText("CharaMakeGenderTitle"));
     if (!win) return;
     win->SetTitle(TextManager::GetText("CharaMakeGenderMessage"));
-    win->onMaleSelect = engine::IfAlive(this, &Self::OnMaleSelect);
-    win->onFemaleSelect = engine::IfAlive(this, &Self::OnFemaleSelect);
+    win->onMaleSelect = engine::IfAlive(this, &CharaMakeSceneController::OnMaleSelect);
+    win->onFemaleSelect = engine::IfAlive(this, &CharaMakeSceneController::OnFemaleSelect);
     win->ShowGenderUI();
 }
 
-void Self::InitChoiceUI(const std::vector<PartsData>& list, const char* title, const char* message,
-                        void (Self::*select)(int), FSM::StateFunc decide, void (Self::*back)(), bool* flag,
-                        int currentID, bool enteredForward) {
+void CharaMakeSceneController::InitChoiceUI(const std::vector<PartsData>& list, const char* title,
+                                            const char* message,
+                                            void (CharaMakeSceneController::*select)(int),
+                                            FSM::StateFunc decide, void (CharaMakeSceneController::*back)(),
+                                            bool* flag, int currentID, bool enteredForward) {
     if (CharaMakeController* main = mainController.Get()) main->SetTitle(TextManager::GetText(title));
     CharaMakeWindowController* win = windowController.Get();
     if (!win) return;
     win->SetTitle(TextManager::GetText(message));
     win->SetPartsDataList(list);
     win->onPartsSelect = engine::IfAlive(this, select);
-    win->onPartsDecide = engine::IfAlive(this, [decide](Self& s) { s.stateMachine.ChangeState(decide); });
+    win->onPartsDecide =
+        engine::IfAlive(this, [decide](CharaMakeSceneController& s) { s.stateMachine.ChangeState(decide); });
     win->onBack = engine::IfAlive(this, back);
     const bool push = flag ? !*flag : enteredForward;
     if (push) {
@@ -261,43 +267,46 @@ void Self::InitChoiceUI(const std::vector<PartsData>& list, const char* title, c
     (this->*select)(index);
 }
 
-void Self::HairStyleState(Case c) {
+void CharaMakeSceneController::HairStyleState(Case c) {
     if (c != Case::Init) return;
     InitChoiceUI(GetHairStylePartsDataList(tmpPlayerInfo->gender), "CharaMakeHairStyleTitle",
-                 "CharaMakeHairStyleMessage", &Self::OnHairStyleSelect, State<&Self::HairColorState>(),
-                 &Self::OnBackGender, &m_HairStyleFlag, tmpPlayerInfo->hairStyle, true);
+                 "CharaMakeHairStyleMessage", &CharaMakeSceneController::OnHairStyleSelect,
+                 State<&CharaMakeSceneController::HairColorState>(), &CharaMakeSceneController::OnBackGender,
+                 &m_HairStyleFlag, tmpPlayerInfo->hairStyle, true);
 }
 
-void Self::HairColorState(Case c) {
+void CharaMakeSceneController::HairColorState(Case c) {
     if (c != Case::Init) return;
     InitChoiceUI(hairColorPartsDataList, "CharaMakeHairColorTitle", "CharaMakeHairColorMessage",
-                 &Self::OnHairColorSelect, State<&Self::FaceState>(), &Self::OnBackHairStyle,
-                 &m_HairColorFlag, tmpPlayerInfo->hairColor, true);
+                 &CharaMakeSceneController::OnHairColorSelect, State<&CharaMakeSceneController::FaceState>(),
+                 &CharaMakeSceneController::OnBackHairStyle, &m_HairColorFlag, tmpPlayerInfo->hairColor,
+                 true);
 }
 
-void Self::FaceState(Case c) {
+void CharaMakeSceneController::FaceState(Case c) {
     if (c != Case::Init) return;
     InitChoiceUI(GetFacePartsDataList(tmpPlayerInfo->gender), "CharaMakeFaceTitle", "CharaMakeFaceMessage",
-                 &Self::OnFaceSelect, State<&Self::SkinColorState>(), &Self::OnBackHairColor, &m_FaceFlag,
-                 tmpPlayerInfo->face, true);
+                 &CharaMakeSceneController::OnFaceSelect, State<&CharaMakeSceneController::SkinColorState>(),
+                 &CharaMakeSceneController::OnBackHairColor, &m_FaceFlag, tmpPlayerInfo->face, true);
 }
 
-void Self::SkinColorState(Case c) {
+void CharaMakeSceneController::SkinColorState(Case c) {
     if (c != Case::Init) return;
     InitChoiceUI(skinColorPartsDataList, "CharaMakeSkinColorTitle", "CharaMakeSkinColorMessage",
-                 &Self::OnSkinColorSelect, State<&Self::EyeColorState>(), &Self::OnBackFace, &m_SkinColorFlag,
-                 tmpPlayerInfo->skinColor, true);
+                 &CharaMakeSceneController::OnSkinColorSelect,
+                 State<&CharaMakeSceneController::EyeColorState>(), &CharaMakeSceneController::OnBackFace,
+                 &m_SkinColorFlag, tmpPlayerInfo->skinColor, true);
 }
 
-void Self::EyeColorState(Case c) {
+void CharaMakeSceneController::EyeColorState(Case c) {
     if (c != Case::Init) return;
-    const bool forward = stateMachine.Prev() == State<&Self::SkinColorState>();
+    const bool forward = stateMachine.Prev() == State<&CharaMakeSceneController::SkinColorState>();
     InitChoiceUI(eyeColorPartsDataList, "CharaMakeEyeColorTitle", "CharaMakeEyeColorMessage",
-                 &Self::OnEyeColorSelect, State<&Self::NameState>(), &Self::OnBackSkinColor, nullptr,
-                 tmpPlayerInfo->eyeColor, forward);
+                 &CharaMakeSceneController::OnEyeColorSelect, State<&CharaMakeSceneController::NameState>(),
+                 &CharaMakeSceneController::OnBackSkinColor, nullptr, tmpPlayerInfo->eyeColor, forward);
 }
 
-void Self::NameState(Case c) {
+void CharaMakeSceneController::NameState(Case c) {
     if (c != Case::Init) return;
     if (CharaMakeController* main = mainController.Get())
         main->SetTitle(TextManager::GetText("CharaMakeNameTitle"));
@@ -305,17 +314,17 @@ void Self::NameState(Case c) {
     if (!win) return;
     win->SetTitle(engine::Format(TextManager::GetText("CharaMakeNameMessageFormat"), NAME_LENGTH));
     win->SetNameTextLength(NAME_LENGTH);
-    win->onNameDecide = engine::IfAlive(this, &Self::OnNameDecide);
-    win->onBack = engine::IfAlive(this, &Self::OnBackEyeColor);
-    if (stateMachine.Prev() == State<&Self::EyeColorState>())
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackEyeColor));
+    win->onNameDecide = engine::IfAlive(this, &CharaMakeSceneController::OnNameDecide);
+    win->onBack = engine::IfAlive(this, &CharaMakeSceneController::OnBackEyeColor);
+    if (stateMachine.Prev() == State<&CharaMakeSceneController::EyeColorState>())
+        BackBtnMgr::Push(engine::IfAlive(this, &CharaMakeSceneController::OnBackEyeColor));
     win->ShowNameUI();
 }
 
-void Self::ConfirmState(Case c) {
+void CharaMakeSceneController::ConfirmState(Case c) {
     if (c == Case::Init) {
         OpenConfirmDialog();
-        BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackConfirmDialog));
+        BackBtnMgr::Push(engine::IfAlive(this, &CharaMakeSceneController::OnBackConfirmDialog));
         m_ConfirmFlag = true;
     } else if (c == Case::Exit) {
         CloseConfirmDialog();
@@ -326,28 +335,30 @@ void Self::ConfirmState(Case c) {
     }
 }
 
-void Self::RequestState(Case c) {
+void CharaMakeSceneController::RequestState(Case c) {
     if (c != Case::Init) return;
-    PlayerTransactionManager::Instance().MakeCharacter(engine::IfAlive(this, &Self::OnMakeCharacter));
+    PlayerTransactionManager::Instance().MakeCharacter(
+        engine::IfAlive(this, &CharaMakeSceneController::OnMakeCharacter));
 }
 
-void Self::ChangeSceneState(Case c) {
+void CharaMakeSceneController::ChangeSceneState(Case c) {
     if (c == Case::Init) {
         if (QuestFader* f = fader.Get()) f->Out(1.0f);
     } else if (c == Case::Exec) {
         QuestFader* f = fader.Get();
-        if (!f || f->Exec(GlobalMgr::GetDeltaTime())) stateMachine.ChangeState(State<&Self::End>());
+        if (!f || f->Exec(GlobalMgr::GetDeltaTime()))
+            stateMachine.ChangeState(State<&CharaMakeSceneController::End>());
     }
 }
 
-void Self::End(Case c) {
+void CharaMakeSceneController::End(Case c) {
     if (c == Case::Init) StartFirstQuest();
 }
 
 // Choices.
 
-void Self::OnGenderSelect(eGender g) {
-    if (!IsState<&Self::GenderState>()) return;
+void CharaMakeSceneController::OnGenderSelect(eGender g) {
+    if (!IsState<&CharaMakeSceneController::GenderState>()) return;
     CharaMakeTypeController* type = typeController.Get();
     if (type)
         type->SetGender(TextManager::GetText(g == eGender::Male ? "CommonGenderMale" : "CommonGenderFemale"));
@@ -360,10 +371,10 @@ void Self::OnGenderSelect(eGender g) {
         SetGender(g);
         UpdatePlayerViewController();
     }
-    stateMachine.ChangeState(State<&Self::HairStyleState>());
+    stateMachine.ChangeState(State<&CharaMakeSceneController::HairStyleState>());
 }
 
-void Self::OnHairStyleSelect(int i) {
+void CharaMakeSceneController::OnHairStyleSelect(int i) {
     if (CharaMakeTypeController* type = typeController.Get())
         type->SetHairStyle(engine::Format(TextManager::GetText("CommonTypeFormat"), i + 1));
     const int id = GetHairStylePartsData(tmpPlayerInfo->gender, i).inGameID;
@@ -373,7 +384,7 @@ void Self::OnHairStyleSelect(int i) {
     UpdatePlayerViewController();
 }
 
-void Self::OnFaceSelect(int i) {
+void CharaMakeSceneController::OnFaceSelect(int i) {
     if (CharaMakeTypeController* type = typeController.Get())
         type->SetFace(engine::Format(TextManager::GetText("CommonTypeFormat"), i + 1));
     const int id = GetFacePartsData(tmpPlayerInfo->gender, i).inGameID;
@@ -383,7 +394,7 @@ void Self::OnFaceSelect(int i) {
     UpdatePlayerViewController();
 }
 
-void Self::OnHairColorSelect(int i) {
+void CharaMakeSceneController::OnHairColorSelect(int i) {
     auto master =
         PlayerDataManager::Instance()->GetPlayerAvatarHairColorMasterInfo(GetHairColorPartsData(i).inGameID);
     if (!master) return;
@@ -394,7 +405,7 @@ void Self::OnHairColorSelect(int i) {
     UpdatePlayerViewController();
 }
 
-void Self::OnSkinColorSelect(int i) {
+void CharaMakeSceneController::OnSkinColorSelect(int i) {
     auto master =
         PlayerDataManager::Instance()->GetPlayerAvatarSkinColorMasterInfo(GetSkinColorPartsData(i).inGameID);
     if (!master) return;
@@ -405,7 +416,7 @@ void Self::OnSkinColorSelect(int i) {
     UpdatePlayerViewController();
 }
 
-void Self::OnEyeColorSelect(int i) {
+void CharaMakeSceneController::OnEyeColorSelect(int i) {
     auto master =
         PlayerDataManager::Instance()->GetPlayerAvatarEyeColorMasterInfo(GetEyeColorPartsData(i).inGameID);
     if (!master) return;
@@ -418,40 +429,48 @@ void Self::OnEyeColorSelect(int i) {
 
 // Back steps.
 
-void Self::Back(bool* flag, FSM::StateFunc to) {
+void CharaMakeSceneController::Back(bool* flag, FSM::StateFunc to) {
     BackBtnMgr::Pop();
     SoundManager::PlaySE("COMMON_CANCEL", false);
     if (flag) *flag = false;
     stateMachine.ChangeState(to);
 }
 
-void Self::OnBackGender() {
-    if (IsState<&Self::HairStyleState>()) Back(&m_HairStyleFlag, State<&Self::GenderState>());
+void CharaMakeSceneController::OnBackGender() {
+    if (IsState<&CharaMakeSceneController::HairStyleState>())
+        Back(&m_HairStyleFlag, State<&CharaMakeSceneController::GenderState>());
 }
-void Self::OnBackHairStyle() {
-    if (IsState<&Self::HairColorState>()) Back(&m_HairColorFlag, State<&Self::HairStyleState>());
+void CharaMakeSceneController::OnBackHairStyle() {
+    if (IsState<&CharaMakeSceneController::HairColorState>())
+        Back(&m_HairColorFlag, State<&CharaMakeSceneController::HairStyleState>());
 }
-void Self::OnBackHairColor() {
-    if (IsState<&Self::FaceState>()) Back(&m_FaceFlag, State<&Self::HairColorState>());
+void CharaMakeSceneController::OnBackHairColor() {
+    if (IsState<&CharaMakeSceneController::FaceState>())
+        Back(&m_FaceFlag, State<&CharaMakeSceneController::HairColorState>());
 }
-void Self::OnBackFace() {
-    if (IsState<&Self::SkinColorState>()) Back(&m_SkinColorFlag, State<&Self::FaceState>());
+void CharaMakeSceneController::OnBackFace() {
+    if (IsState<&CharaMakeSceneController::SkinColorState>())
+        Back(&m_SkinColorFlag, State<&CharaMakeSceneController::FaceState>());
 }
-void Self::OnBackSkinColor() {
-    if (IsState<&Self::EyeColorState>()) Back(nullptr, State<&Self::SkinColorState>());
+void CharaMakeSceneController::OnBackSkinColor() {
+    if (IsState<&CharaMakeSceneController::EyeColorState>())
+        Back(nullptr, State<&CharaMakeSceneController::SkinColorState>());
 }
-void Self::OnBackEyeColor() {
-    if (IsState<&Self::NameState>()) Back(nullptr, State<&Self::EyeColorState>());
+void CharaMakeSceneController::OnBackEyeColor() {
+    if (IsState<&CharaMakeSceneController::NameState>())
+        Back(nullptr, State<&CharaMakeSceneController::EyeColorState>());
 }
 
-void Self::OnBack() {
+void CharaMakeSceneController::OnBack() {
     const std::pair<FSM::StateFunc, FSM::StateFunc> steps[] = {
-        {State<&Self::HairStyleState>(), State<&Self::GenderState>()},
-        {State<&Self::HairColorState>(), State<&Self::HairStyleState>()},
-        {State<&Self::FaceState>(), State<&Self::HairColorState>()},
-        {State<&Self::SkinColorState>(), State<&Self::FaceState>()},
-        {State<&Self::EyeColorState>(), State<&Self::SkinColorState>()},
-        {State<&Self::NameState>(), State<&Self::EyeColorState>()},
+        {State<&CharaMakeSceneController::HairStyleState>(), State<&CharaMakeSceneController::GenderState>()},
+        {State<&CharaMakeSceneController::HairColorState>(),
+         State<&CharaMakeSceneController::HairStyleState>()},
+        {State<&CharaMakeSceneController::FaceState>(), State<&CharaMakeSceneController::HairColorState>()},
+        {State<&CharaMakeSceneController::SkinColorState>(), State<&CharaMakeSceneController::FaceState>()},
+        {State<&CharaMakeSceneController::EyeColorState>(),
+         State<&CharaMakeSceneController::SkinColorState>()},
+        {State<&CharaMakeSceneController::NameState>(), State<&CharaMakeSceneController::EyeColorState>()},
     };
     for (const auto& [from, to] : steps)
         if (IsState(from)) {
@@ -462,7 +481,7 @@ void Self::OnBack() {
 
 // Name and confirmation.
 
-void Self::ShowMessage(const std::string& text, std::function<void()> onOK) {
+void CharaMakeSceneController::ShowMessage(const std::string& text, std::function<void()> onOK) {
     engine::GameObject* go = UIController::GetMsgWinObject();
     UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
     if (!win) {
@@ -479,8 +498,8 @@ void Self::ShowMessage(const std::string& text, std::function<void()> onOK) {
         "OK", UICommonMessageWindow::BGMode::Normal);
 }
 
-void Self::OnNameDecide(const std::string& name) {
-    if (!IsState<&Self::NameState>()) return;
+void CharaMakeSceneController::OnNameDecide(const std::string& name) {
+    if (!IsState<&CharaMakeSceneController::NameState>()) return;
     const bool blank = std::all_of(name.begin(), name.end(), [](unsigned char ch) {
         return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
     });
@@ -501,10 +520,10 @@ void Self::OnNameDecide(const std::string& name) {
     if (CharaMakeTypeController* type = typeController.Get()) type->SetName(name);
     tmpPlayerInfo->name = name;
     if (CharaMakeWindowController* win = windowController.Get()) win->Close(nullptr);
-    stateMachine.ChangeState(State<&Self::ConfirmState>());
+    stateMachine.ChangeState(State<&CharaMakeSceneController::ConfirmState>());
 }
 
-void Self::OpenConfirmDialog() {
+void CharaMakeSceneController::OpenConfirmDialog() {
     if (dialogController) return;
     CharaMakeController* main = mainController.Get();
     dialogController =
@@ -513,11 +532,12 @@ void Self::OpenConfirmDialog() {
     if (!dialog) return;
     dialog->SetYesButtonCaption(TextManager::GetText("CommonYes"));
     dialog->SetNoButtonCaption(TextManager::GetText("CommonNo"));
-    dialog->Open(TextManager::GetText("CharaMakeConfirmMessage"), engine::IfAlive(this, &Self::OnConfirmYes),
-                 engine::IfAlive(this, &Self::OnConfirmNo), nullptr);
+    dialog->Open(TextManager::GetText("CharaMakeConfirmMessage"),
+                 engine::IfAlive(this, &CharaMakeSceneController::OnConfirmYes),
+                 engine::IfAlive(this, &CharaMakeSceneController::OnConfirmNo), nullptr);
 }
 
-void Self::CloseConfirmDialog() {
+void CharaMakeSceneController::CloseConfirmDialog() {
     MonsterMessageDialogCController* dialog = dialogController.Get();
     dialogController = nullptr;
     if (!dialog) return;
@@ -527,33 +547,33 @@ void Self::CloseConfirmDialog() {
     });
 }
 
-void Self::OnConfirmYes() {
-    if (!IsState<&Self::ConfirmState>()) return;
+void CharaMakeSceneController::OnConfirmYes() {
+    if (!IsState<&CharaMakeSceneController::ConfirmState>()) return;
     PlayerDataManager::Instance()->SetPlayerInfo(tmpPlayerInfo);
-    stateMachine.ChangeState(State<&Self::RequestState>());
+    stateMachine.ChangeState(State<&CharaMakeSceneController::RequestState>());
 }
 
-void Self::OnConfirmNo() {
-    if (!IsState<&Self::ConfirmState>()) return;
+void CharaMakeSceneController::OnConfirmNo() {
+    if (!IsState<&CharaMakeSceneController::ConfirmState>()) return;
     if (CharaMakeWindowController* win = windowController.Get()) win->Open(nullptr);
-    stateMachine.ChangeState(State<&Self::NameState>());
+    stateMachine.ChangeState(State<&CharaMakeSceneController::NameState>());
 }
 
-void Self::OnBackConfirmDialog() {
-    if (!IsState<&Self::ConfirmState>()) return;
+void CharaMakeSceneController::OnBackConfirmDialog() {
+    if (!IsState<&CharaMakeSceneController::ConfirmState>()) return;
     SoundManager::PlaySE("COMMON_CANCEL", false);
     if (CharaMakeWindowController* win = windowController.Get()) win->Open(nullptr);
-    stateMachine.ChangeState(State<&Self::NameState>());
+    stateMachine.ChangeState(State<&CharaMakeSceneController::NameState>());
 }
 
 // The request and the first quest.
 
-void Self::OnMakeCharacter(const MakeCharacterResponse& reply) {
-    if (!IsState<&Self::RequestState>()) return;
-    auto backToName = engine::IfAlive(this, [](Self& s) {
-        if (!s.IsState<&Self::RequestState>()) return;
+void CharaMakeSceneController::OnMakeCharacter(const MakeCharacterResponse& reply) {
+    if (!IsState<&CharaMakeSceneController::RequestState>()) return;
+    auto backToName = engine::IfAlive(this, [](CharaMakeSceneController& s) {
+        if (!s.IsState<&CharaMakeSceneController::RequestState>()) return;
         if (CharaMakeWindowController* win = s.windowController.Get()) win->Open(nullptr);
-        s.stateMachine.ChangeState(s.State<&Self::NameState>());
+        s.stateMachine.ChangeState(s.State<&CharaMakeSceneController::NameState>());
     });
     // An error reply carries no result of its own; it must not read as a made character.
     if (reply.Error != eNetworkError::Success) {
@@ -569,10 +589,10 @@ void Self::OnMakeCharacter(const MakeCharacterResponse& reply) {
     if (const auto& player = PlayerDataManager::Instance()->GetPlayerInfo())
         PlayerDataStoreAccessor::SavePlayerInfo(*player);
     BackBtnMgr::SetKeyEnable(false);
-    stateMachine.ChangeState(State<&Self::ChangeSceneState>());
+    stateMachine.ChangeState(State<&CharaMakeSceneController::ChangeSceneState>());
 }
 
-void Self::StartFirstQuest() {
+void CharaMakeSceneController::StartFirstQuest() {
     const auto first = AreaDataManager::Instance()->GetAreaQuestMasterInfo(FIRST_QUEST_ID);
     // Without a first quest to start the player goes on to Home rather than staying on a dark
     // screen with the back key off.

@@ -111,8 +111,8 @@ void CharaMakeWindowController::Awake() {
     CharaMakeWindowView* v = view.Get();
     if (!v) return;
     // The callbacks are read at the press, so the scene may change them between steps.
-    using Self = CharaMakeWindowController;
-    UIUtil::SetButtonClickListener(v->nameDecideButton.Get(), engine::IfAlive(this, [](Self& s) {
+    UIUtil::SetButtonClickListener(v->nameDecideButton.Get(),
+                                   engine::IfAlive(this, [](CharaMakeWindowController& s) {
                                        if (!s.onNameDecide) return;
                                        CharaMakeWindowView* view = s.view.Get();
                                        std::string typed;
@@ -122,18 +122,21 @@ void CharaMakeWindowController::Awake() {
                                            typed = view->nameText.Get()->text;
                                        s.onNameDecide(typed);
                                    }));
-    UIUtil::SetButtonClickListener(v->partsDecideButton.Get(), DelegateCall(this, &Self::onPartsDecide));
-    UIUtil::SetButtonClickListener(v->maleButton.Get(), DelegateCall(this, &Self::onMaleSelect));
-    UIUtil::SetButtonClickListener(v->femaleButton.Get(), DelegateCall(this, &Self::onFemaleSelect));
+    UIUtil::SetButtonClickListener(v->partsDecideButton.Get(),
+                                   DelegateCall(this, &CharaMakeWindowController::onPartsDecide));
+    UIUtil::SetButtonClickListener(v->maleButton.Get(),
+                                   DelegateCall(this, &CharaMakeWindowController::onMaleSelect));
+    UIUtil::SetButtonClickListener(v->femaleButton.Get(),
+                                   DelegateCall(this, &CharaMakeWindowController::onFemaleSelect));
     for (size_t i = 0; i < v->partsToggleList.size(); ++i) {
         const int index = static_cast<int>(i);
         UIUtil::SetToggleListener(v->partsToggleList[i].Get(),
-                                  engine::IfAlive(this, [index](Self& s, bool on) {
+                                  engine::IfAlive(this, [index](CharaMakeWindowController& s, bool on) {
                                       if (on && s.onPartsSelect) s.onPartsSelect(index);
                                   }));
     }
     for (auto& back : v->backButtonList)
-        UIUtil::SetButtonClickListener(back.Get(), DelegateCall(this, &Self::onBack));
+        UIUtil::SetButtonClickListener(back.Get(), DelegateCall(this, &CharaMakeWindowController::onBack));
 }
 
 void CharaMakeWindowController::Open(std::function<void()> onAnimationEnd) {

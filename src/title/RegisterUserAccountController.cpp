@@ -8,16 +8,18 @@
 
 using eContentType = engine::InputField::eContentType;
 
-bool RegisterUserAccountController::IsPage(void (Self::*page)(FSM::Case)) const {
-    auto* self = const_cast<Self*>(this);
-    if (page == &Self::RecommendState) return ScreenMachine().Curr() == self->S<&Self::RecommendState>(self);
-    if (page == &Self::ConfirmMailAddressState)
-        return ScreenMachine().Curr() == self->S<&Self::ConfirmMailAddressState>(self);
-    if (page == &Self::InputUserInfoState)
-        return ScreenMachine().Curr() == self->S<&Self::InputUserInfoState>(self);
-    if (page == &Self::ConfirmUserInfoState)
-        return ScreenMachine().Curr() == self->S<&Self::ConfirmUserInfoState>(self);
-    return ScreenMachine().Curr() == self->S<&Self::CompleteState>(self);
+bool RegisterUserAccountController::IsPage(void (RegisterUserAccountController::*page)(FSM::Case)) const {
+    auto* self = const_cast<RegisterUserAccountController*>(this);
+    if (page == &RegisterUserAccountController::RecommendState)
+        return ScreenMachine().Curr() == self->S<&RegisterUserAccountController::RecommendState>(self);
+    if (page == &RegisterUserAccountController::ConfirmMailAddressState)
+        return ScreenMachine().Curr() ==
+               self->S<&RegisterUserAccountController::ConfirmMailAddressState>(self);
+    if (page == &RegisterUserAccountController::InputUserInfoState)
+        return ScreenMachine().Curr() == self->S<&RegisterUserAccountController::InputUserInfoState>(self);
+    if (page == &RegisterUserAccountController::ConfirmUserInfoState)
+        return ScreenMachine().Curr() == self->S<&RegisterUserAccountController::ConfirmUserInfoState>(self);
+    return ScreenMachine().Curr() == self->S<&RegisterUserAccountController::CompleteState>(self);
 }
 
 void RegisterUserAccountController::Init(Action cancel,
@@ -40,8 +42,9 @@ void RegisterUserAccountController::OnInputMailAddress(const std::string& text) 
 }
 
 void RegisterUserAccountController::OnOpen() {
-    auto store = [this](void (Self::*input)(const std::string&)) {
-        return engine::IfAlive(this, [input](Self& s, const std::string& text) { (s.*input)(text); });
+    auto store = [this](void (RegisterUserAccountController::*input)(const std::string&)) {
+        return engine::IfAlive(
+            this, [input](RegisterUserAccountController& s, const std::string& text) { (s.*input)(text); });
     };
     if (!confirmMailAddressView)
         confirmMailAddressView = MakePanel<TakeOverData4View>(prefConfirmMailAddress);
@@ -49,13 +52,14 @@ void RegisterUserAccountController::OnOpen() {
         SetText(v->mailAddressTitleText.Get(),
                 TextManager::GetText("UserAccount_Register_ConfirmMailAddress_MailAddressTitle"));
         SetupInput(v->mailAddressInputField.Get(), 256, eContentType::EmailAddress,
-                   store(&Self::OnInputMailAddress));
+                   store(&RegisterUserAccountController::OnInputMailAddress));
         SetText(v->mailAddressConfirmButtonText.Get(),
                 TextManager::GetText("UserAccount_Register_ConfirmMailAddress_SendMailButton"));
-        UIUtil::SetButtonClickListener(v->mailAddressConfirmButton.Get(), engine::IfAlive(this, [](Self& s) {
-                                           s.SendConfirmationMail(s.S<&Self::ConfirmMailAddressState>(&s),
-                                                                  s.mailAddress);
-                                       }));
+        UIUtil::SetButtonClickListener(
+            v->mailAddressConfirmButton.Get(), engine::IfAlive(this, [](RegisterUserAccountController& s) {
+                s.SendConfirmationMail(s.S<&RegisterUserAccountController::ConfirmMailAddressState>(&s),
+                                       s.mailAddress);
+            }));
         SetText(v->guideText.Get(), TextManager::GetText("UserAccount_Register_ConfirmMailAddress_Guide"));
     }
     if (!inputUserInfoView) inputUserInfoView = MakePanel<TakeOverData5View>(prefInputUserInfo);
@@ -71,15 +75,16 @@ void RegisterUserAccountController::OnOpen() {
         SetText(v->secretAnswerTitleText.Get(),
                 TextManager::GetText("UserAccount_Register_InputUserInfo_SecretAnswerTitle"));
         SetupInput(v->mailAddressInputField.Get(), 256, eContentType::EmailAddress,
-                   store(&Self::OnInputMailAddress));
+                   store(&RegisterUserAccountController::OnInputMailAddress));
         SetupInput(v->passwordInputField.Get(), UserLogic::PasswordLengthMax, eContentType::Password,
-                   store(&Self::OnInputPassword));
+                   store(&RegisterUserAccountController::OnInputPassword));
         SetupInput(v->passwordConfirmInputField.Get(), UserLogic::PasswordLengthMax, eContentType::Password,
-                   store(&Self::OnInputPasswordConfirm));
-        SetupQuestionDropdown(v->secretQuestionDropdown.Get(), secretQuestionMastList,
-                              engine::IfAlive(this, [](Self& s, int id) { s.secretQuestionID = id; }));
+                   store(&RegisterUserAccountController::OnInputPasswordConfirm));
+        SetupQuestionDropdown(
+            v->secretQuestionDropdown.Get(), secretQuestionMastList,
+            engine::IfAlive(this, [](RegisterUserAccountController& s, int id) { s.secretQuestionID = id; }));
         SetupInput(v->secretAnswerInputField.Get(), 12, eContentType::Standard,
-                   store(&Self::OnInputSecretAnswer));
+                   store(&RegisterUserAccountController::OnInputSecretAnswer));
     }
     if (!confirmAccountInfoView)
         confirmAccountInfoView = MakePanel<TakeOverData6View>(prefConfirmAccountInfo);
@@ -94,24 +99,26 @@ void RegisterUserAccountController::OnOpen() {
                 TextManager::GetText("UserAccount_Register_ConfirmUserInfo_SecretAnswerTitle"));
         SetText(v->guideText.Get(), TextManager::GetText("UserAccount_Register_ConfirmUserInfo_Guide"));
     }
-    SetStateFunc(S<&Self::RecommendState>(this));
+    SetStateFunc(S<&RegisterUserAccountController::RecommendState>(this));
 }
 
 void RegisterUserAccountController::RecommendState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        auto no = engine::IfAlive(this, [](Self& s) {
+        auto no = engine::IfAlive(this, [](RegisterUserAccountController& s) {
             if (s.IsInRecommendState() && s.onCancel) s.onCancel();
         });
         ResetBaseWindow();
         SetTitleText(TextManager::GetText("UserAccount_Register_Recommend_Title"));
         SetGuideText(TextManager::GetText("UserAccount_Register_Recommend_Guide"));
-        SetupYesNoButton(TextManager::GetText("UserAccount_Register_Recommend_YesButton"),
-                         engine::IfAlive(this,
-                                         [](Self& s) {
-                                             if (s.IsInRecommendState())
-                                                 s.SetStateFunc(s.S<&Self::ConfirmMailAddressState>(&s));
-                                         }),
-                         TextManager::GetText("UserAccount_Register_Recommend_NoButton"), no);
+        SetupYesNoButton(
+            TextManager::GetText("UserAccount_Register_Recommend_YesButton"),
+            engine::IfAlive(this,
+                            [](RegisterUserAccountController& s) {
+                                if (s.IsInRecommendState())
+                                    s.SetStateFunc(
+                                        s.S<&RegisterUserAccountController::ConfirmMailAddressState>(&s));
+                            }),
+            TextManager::GetText("UserAccount_Register_Recommend_NoButton"), no);
         PushBackKey(no);
     } else if (c == FSM::Case::Exit) {
         BackBtnMgr::Pop();
@@ -119,20 +126,22 @@ void RegisterUserAccountController::RecommendState(FSM::Case c) {
 }
 
 void RegisterUserAccountController::ConfirmMailAddressState(FSM::Case c) {
-    const FSM::StateFunc page = S<&Self::ConfirmMailAddressState>(this);
+    const FSM::StateFunc page = S<&RegisterUserAccountController::ConfirmMailAddressState>(this);
     if (c == FSM::Case::Init) {
-        auto prev = engine::IfAlive(this, [page](Self& s) {
-            if (s.IsIdleIn(page)) s.SetStateFunc(s.S<&Self::RecommendState>(&s));
+        auto prev = engine::IfAlive(this, [page](RegisterUserAccountController& s) {
+            if (s.IsIdleIn(page)) s.SetStateFunc(s.S<&RegisterUserAccountController::RecommendState>(&s));
         });
         ResetBaseWindow();
         SetTitleText(TextManager::GetText("UserAccount_Register_ConfirmMailAddress_Title"));
-        SetupYesNoButton(TextManager::GetText("CommonPageNext"),
-                         engine::IfAlive(this,
-                                         [page](Self& s) {
-                                             if (s.IsIdleIn(page))
-                                                 s.SetStateFunc(s.S<&Self::InputUserInfoState>(&s));
-                                         }),
-                         TextManager::GetText("CommonPagePrev"), prev);
+        SetupYesNoButton(
+            TextManager::GetText("CommonPageNext"),
+            engine::IfAlive(this,
+                            [page](RegisterUserAccountController& s) {
+                                if (s.IsIdleIn(page))
+                                    s.SetStateFunc(
+                                        s.S<&RegisterUserAccountController::InputUserInfoState>(&s));
+                            }),
+            TextManager::GetText("CommonPagePrev"), prev);
         if (TakeOverData4View* v = confirmMailAddressView.Get()) {
             SetFieldText(v->mailAddressInputField.Get(), mailAddress);
             SetPanelActive(v, true);
@@ -149,16 +158,18 @@ void RegisterUserAccountController::OnMailAddressConfirmed(const std::string& ad
 }
 
 void RegisterUserAccountController::InputUserInfoState(FSM::Case c) {
-    const FSM::StateFunc page = S<&Self::InputUserInfoState>(this);
+    const FSM::StateFunc page = S<&RegisterUserAccountController::InputUserInfoState>(this);
     if (c == FSM::Case::Init) {
         password.clear();
         passwordConfirm.clear();
-        auto prev = engine::IfAlive(this, [page](Self& s) {
-            if (s.IsIdleIn(page)) s.SetStateFunc(s.S<&Self::ConfirmMailAddressState>(&s));
+        auto prev = engine::IfAlive(this, [page](RegisterUserAccountController& s) {
+            if (s.IsIdleIn(page))
+                s.SetStateFunc(s.S<&RegisterUserAccountController::ConfirmMailAddressState>(&s));
         });
         ResetBaseWindow();
         SetTitleText(TextManager::GetText("UserAccount_Register_InputUserInfo_Title"));
-        SetupYesNoButton(TextManager::GetText("CommonPageNext"), engine::IfAlive(this, &Self::OnInputNext),
+        SetupYesNoButton(TextManager::GetText("CommonPageNext"),
+                         engine::IfAlive(this, &RegisterUserAccountController::OnInputNext),
                          TextManager::GetText("CommonPagePrev"), prev);
         if (TakeOverData5View* v = inputUserInfoView.Get()) {
             SetFieldText(v->mailAddressInputField.Get(), mailAddress);
@@ -175,24 +186,24 @@ void RegisterUserAccountController::InputUserInfoState(FSM::Case c) {
 }
 
 void RegisterUserAccountController::OnInputNext() {
-    if (!IsIdleIn(S<&Self::InputUserInfoState>(this))) return;
+    if (!IsIdleIn(S<&RegisterUserAccountController::InputUserInfoState>(this))) return;
     if (password.empty() || password != passwordConfirm)
         return OnTransactionError(eErrorCode::InvalidPassword);
     if (!IsMailAddressConfirmed()) return OnTransactionError(eErrorCode::UnconfirmedMailAddress);
     if (secretAnswer.empty()) return OnTransactionError(eErrorCode::Unknown);
-    SetStateFunc(S<&Self::ConfirmUserInfoState>(this));
+    SetStateFunc(S<&RegisterUserAccountController::ConfirmUserInfoState>(this));
 }
 
 void RegisterUserAccountController::ConfirmUserInfoState(FSM::Case c) {
-    const FSM::StateFunc page = S<&Self::ConfirmUserInfoState>(this);
+    const FSM::StateFunc page = S<&RegisterUserAccountController::ConfirmUserInfoState>(this);
     if (c == FSM::Case::Init) {
-        auto no = engine::IfAlive(this, [page](Self& s) {
-            if (s.IsIdleIn(page)) s.SetStateFunc(s.S<&Self::InputUserInfoState>(&s));
+        auto no = engine::IfAlive(this, [page](RegisterUserAccountController& s) {
+            if (s.IsIdleIn(page)) s.SetStateFunc(s.S<&RegisterUserAccountController::InputUserInfoState>(&s));
         });
         ResetBaseWindow();
         SetTitleText(TextManager::GetText("UserAccount_Register_ConfirmUserInfo_Title"));
         SetupYesNoButton(TextManager::GetText("UserAccount_Register_ConfirmUserInfo_YesButton"),
-                         engine::IfAlive(this, &Self::OnRegister),
+                         engine::IfAlive(this, &RegisterUserAccountController::OnRegister),
                          TextManager::GetText("UserAccount_Register_ConfirmUserInfo_NoButton"), no);
         if (TakeOverData6View* v = confirmAccountInfoView.Get()) {
             SetText(v->mailAddressText.Get(), mailAddress);
@@ -209,19 +220,19 @@ void RegisterUserAccountController::ConfirmUserInfoState(FSM::Case c) {
 }
 
 void RegisterUserAccountController::OnRegister() {
-    const FSM::StateFunc page = S<&Self::ConfirmUserInfoState>(this);
+    const FSM::StateFunc page = S<&RegisterUserAccountController::ConfirmUserInfoState>(this);
     if (!IsIdleIn(page)) return;
     BeginRequest();
     UserTransactionManager::Instance().RegisterUserAccount(
         mailAddress, password, secretQuestionID, secretAnswer,
-        engine::IfAlive(this, [page](Self& s, const RegisterUserAccountResponse& r) {
+        engine::IfAlive(this, [page](RegisterUserAccountController& s, const RegisterUserAccountResponse& r) {
             if (!s.IsWaitingIn(page)) return;
             using R = eRegisterUserAccountResult;
             if (r.Error != eNetworkError::Success) return s.OnTransactionError(eErrorCode::Unknown);
             switch (static_cast<R>(r.result)) {
                 case R::Success:
                     s.accountInfo = r.accountInfo;
-                    return s.SetStateFunc(s.S<&Self::CompleteState>(&s));
+                    return s.SetStateFunc(s.S<&RegisterUserAccountController::CompleteState>(&s));
                 case R::RegisteredMailAddress:
                     return s.OnTransactionError(eErrorCode::RegisteredMailAddress);
                 case R::InvalidParameter:
@@ -233,7 +244,7 @@ void RegisterUserAccountController::OnRegister() {
 
 void RegisterUserAccountController::CompleteState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        auto ok = engine::IfAlive(this, [](Self& s) {
+        auto ok = engine::IfAlive(this, [](RegisterUserAccountController& s) {
             if (s.IsInCompleteState() && s.onComplete) s.onComplete(s.accountInfo);
         });
         ShowCompletePage("UserAccountMenu_RegisterButton", ok);

@@ -53,8 +53,7 @@ protected:
     void OnOpen() override;
 
 private:
-    using Self = RegisterUserAccountController;
-    bool IsPage(void (Self::*)(FSM::Case)) const;
+    bool IsPage(void (RegisterUserAccountController::*)(FSM::Case)) const;
 
     void RecommendState(FSM::Case c);
     void ConfirmMailAddressState(FSM::Case c);

@@ -87,40 +87,42 @@ void ReissuePasswordHostController::OnReissuePasswordCompleteCloseRequest() {
 }
 
 void ReissuePasswordHostController::OnReissuePasswordTransactionStart() {
-    using Self = ReissuePasswordHostController;
-    const FSM::StateFunc page = State<&Self::ReissuePasswordState>();
+    const FSM::StateFunc page = State<&ReissuePasswordHostController::ReissuePasswordState>();
     ReissuePasswordController* r = reissuePassword.Get();
     if (!r || !IsIdleIn(page)) return;
     BeginRequest();
     UserTransactionManager::Instance().ReissuePassword(
         r->mailAddress(), r->secretQuestionID(), r->secretAnswer(),
-        engine::IfAlive(this, [page](Self& s, const ReissuePasswordResponse& response) {
-            if (!s.IsWaitingIn(page)) return;
-            using R = eReissuePasswordResult;
-            if (response.Error != eNetworkError::Success) return s.OnTransactionError(eErrorCode::Unknown);
-            switch (static_cast<R>(response.result)) {
-                case R::Success:
-                    return s.SetStateFunc(s.State<&Self::ReissuePasswordCompleteState>());
-                case R::UncertificatedUser:
-                    return s.OnTransactionError(eErrorCode::Certification);
-                case R::TooManyRequest:
-                    return s.OnRestrictionError("UserAccount_ReissueFail_Title",
-                                                "UserAccount_ReissueFail_MessageFormat",
-                                                response.restrictionRemoveTime);
-            }
-            s.OnUnknownResult();
-        }));
+        engine::IfAlive(
+            this, [page](ReissuePasswordHostController& s, const ReissuePasswordResponse& response) {
+                if (!s.IsWaitingIn(page)) return;
+                using R = eReissuePasswordResult;
+                if (response.Error != eNetworkError::Success)
+                    return s.OnTransactionError(eErrorCode::Unknown);
+                switch (static_cast<R>(response.result)) {
+                    case R::Success:
+                        return s.SetStateFunc(
+                            s.State<&ReissuePasswordHostController::ReissuePasswordCompleteState>());
+                    case R::UncertificatedUser:
+                        return s.OnTransactionError(eErrorCode::Certification);
+                    case R::TooManyRequest:
+                        return s.OnRestrictionError("UserAccount_ReissueFail_Title",
+                                                    "UserAccount_ReissueFail_MessageFormat",
+                                                    response.restrictionRemoveTime);
+                }
+                s.OnUnknownResult();
+            }));
 }
 
 void ReissuePasswordHostController::ReissuePasswordState(FSM::Case c) {
-    using Self = ReissuePasswordHostController;
     if (c == FSM::Case::Init) {
-        auto back = engine::IfAlive(this, &Self::OnReissuePasswordBackRequest);
+        auto back = engine::IfAlive(this, &ReissuePasswordHostController::OnReissuePasswordBackRequest);
         ResetBaseWindow();
         SetTitleText(TextManager::GetText("UserAccount_Reissue_Title"));
-        SetupYesNoButton(TextManager::GetText("UserAccount_Reissue_ReissueButton"),
-                         engine::IfAlive(this, &Self::OnReissuePasswordTransactionStart),
-                         TextManager::GetText("CommonPagePrev"), back);
+        SetupYesNoButton(
+            TextManager::GetText("UserAccount_Reissue_ReissueButton"),
+            engine::IfAlive(this, &ReissuePasswordHostController::OnReissuePasswordTransactionStart),
+            TextManager::GetText("CommonPagePrev"), back);
         if (ReissuePasswordController* r = reissuePassword.Get()) r->Init();
         PushBackKey(back);
     } else {

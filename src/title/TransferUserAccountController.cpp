@@ -19,17 +19,18 @@ engine::InputField* Row(TakeOverDataEX2View* v, int i) {
 }  // namespace
 
 bool TransferUserAccountController::IsInTransferUserAccountState() const {
-    auto* self = const_cast<Self*>(this);
-    return ScreenMachine().Curr() == self->S<&Self::TransferUserAccountState>(self);
+    auto* self = const_cast<TransferUserAccountController*>(this);
+    return ScreenMachine().Curr() == self->S<&TransferUserAccountController::TransferUserAccountState>(self);
 }
 
 bool TransferUserAccountController::IsInTransferUserAccountCompleteState() const {
-    auto* self = const_cast<Self*>(this);
-    return ScreenMachine().Curr() == self->S<&Self::TransferUserAccountCompleteState>(self);
+    auto* self = const_cast<TransferUserAccountController*>(this);
+    return ScreenMachine().Curr() ==
+           self->S<&TransferUserAccountController::TransferUserAccountCompleteState>(self);
 }
 
 FSM::StateFunc TransferUserAccountController::MainInputState() {
-    return S<&Self::TransferUserAccountState>(this);
+    return S<&TransferUserAccountController::TransferUserAccountState>(this);
 }
 
 void TransferUserAccountController::Init(Action cancel,
@@ -44,7 +45,7 @@ void TransferUserAccountController::Init(Action cancel,
 
 void TransferUserAccountController::OnOpen() {
     CreateAllUI();
-    SetStateFunc(S<&Self::TransferUserAccountState>(this));
+    SetStateFunc(S<&TransferUserAccountController::TransferUserAccountState>(this));
 }
 
 void TransferUserAccountController::CreateAllUI() {
@@ -61,14 +62,15 @@ void TransferUserAccountController::CreateTransferUI() {
         const char* title;
         int limit;
         eContentType type;
-        void (Self::*store)(const std::string&);
+        void (TransferUserAccountController::*store)(const std::string&);
     };
     const RowSpec rows[] = {
         {"UserAccount_Transfer_CertificationCodeTitle", UserLogic::CertificationCodeLength,
-         eContentType::Password, &Self::OnInputCertificationCode},
-        {"UserAccount_Transfer_MailAddressTitle", 256, eContentType::EmailAddress, &Self::OnInputMailAddress},
+         eContentType::Password, &TransferUserAccountController::OnInputCertificationCode},
+        {"UserAccount_Transfer_MailAddressTitle", 256, eContentType::EmailAddress,
+         &TransferUserAccountController::OnInputMailAddress},
         {"UserAccount_Transfer_PasswordTitle", UserLogic::PasswordLengthMax, eContentType::Password,
-         &Self::OnInputPassword},
+         &TransferUserAccountController::OnInputPassword},
     };
     for (size_t i = 0; i < v->textInputUIList.size(); ++i) {
         TakeOverTextInputUI& row = v->textInputUIList[i];
@@ -76,17 +78,18 @@ void TransferUserAccountController::CreateTransferUI() {
         if (row.titleText) row.titleText->gameObject()->GetParent()->SetActive(used);
         if (!used) continue;
         SetText(row.titleText.Get(), TextManager::GetText(rows[i].title));
-        SetupInput(row.inputField.Get(), rows[i].limit, rows[i].type,
-                   engine::IfAlive(this, [store = rows[i].store](Self& s, const std::string& text) {
-                       (s.*store)(text);
-                   }));
+        SetupInput(
+            row.inputField.Get(), rows[i].limit, rows[i].type,
+            engine::IfAlive(this, [store = rows[i].store](TransferUserAccountController& s,
+                                                          const std::string& text) { (s.*store)(text); }));
         SetFieldText(row.inputField.Get(), "");
     }
     SetText(v->guideText.Get(), TextManager::GetText("UserAccount_Transfer_Guide"));
     SetText(v->reissueButtonText.Get(), TextManager::GetText("UserAccount_Transfer_ReissueButton"));
     SetText(v->reissueGuideText.Get(), TextManager::GetText("UserAccount_Transfer_ReissueGuide"));
-    UIUtil::SetButtonClickListener(v->reissueButton.Get(),
-                                   engine::IfAlive(this, &Self::OnReissuePasswordRequest));
+    UIUtil::SetButtonClickListener(
+        v->reissueButton.Get(),
+        engine::IfAlive(this, &TransferUserAccountController::OnReissuePasswordRequest));
 }
 
 void TransferUserAccountController::TransferUserAccountState(FSM::Case c) {
@@ -97,10 +100,10 @@ void TransferUserAccountController::TransferUserAccountState(FSM::Case c) {
         ResetBaseWindow();
         SetTitleText(TextManager::GetText("UserAccount_Transfer_Title"));
         SetupYesNoButton(TextManager::GetText("CommonDecide"),
-                         engine::IfAlive(this, &Self::OnTransferUserAccountRequest),
+                         engine::IfAlive(this, &TransferUserAccountController::OnTransferUserAccountRequest),
                          TextManager::GetText("CommonPagePrev"),
-                         engine::IfAlive(this, &Self::OnTransferUserAccountCancel));
-        PushBackKey(engine::IfAlive(this, &Self::OnTransferUserAccountCancel));
+                         engine::IfAlive(this, &TransferUserAccountController::OnTransferUserAccountCancel));
+        PushBackKey(engine::IfAlive(this, &TransferUserAccountController::OnTransferUserAccountCancel));
         SetPanelActive(transfer.Get(), true);
     } else {
         StepPage(c, transfer.Get());
@@ -108,19 +111,20 @@ void TransferUserAccountController::TransferUserAccountState(FSM::Case c) {
 }
 
 void TransferUserAccountController::OnTransferUserAccountRequest() {
-    const FSM::StateFunc page = S<&Self::TransferUserAccountState>(this);
+    const FSM::StateFunc page = S<&TransferUserAccountController::TransferUserAccountState>(this);
     if (!IsIdleIn(page)) return;
     BeginRequest();
     UserTransactionManager::Instance().TransferUserAccount(
         mailAddress, password, certificationCode,
-        engine::IfAlive(this, [page](Self& s, const TransferUserAccountResponse& r) {
+        engine::IfAlive(this, [page](TransferUserAccountController& s, const TransferUserAccountResponse& r) {
             if (!s.IsWaitingIn(page)) return;
             using R = eTransferUserAccountResult;
             if (r.Error != eNetworkError::Success) return s.OnTransactionError(eErrorCode::Unknown);
             switch (static_cast<R>(r.result)) {
                 case R::Success:
                     s.accountInfo = r.accountInfo;
-                    return s.SetStateFunc(s.S<&Self::TransferUserAccountCompleteState>(&s));
+                    return s.SetStateFunc(
+                        s.S<&TransferUserAccountController::TransferUserAccountCompleteState>(&s));
                 case R::UncertificatedUser:
                     return s.OnTransactionError(eErrorCode::Certification);
                 case R::TooManyRequest:
@@ -133,7 +137,7 @@ void TransferUserAccountController::OnTransferUserAccountRequest() {
 }
 
 void TransferUserAccountController::OnTransferUserAccountCancel() {
-    if (IsIdleIn(S<&Self::TransferUserAccountState>(this))) OnCancel();
+    if (IsIdleIn(S<&TransferUserAccountController::TransferUserAccountState>(this))) OnCancel();
 }
 
 void TransferUserAccountController::OnCancel() {
@@ -149,6 +153,7 @@ void TransferUserAccountController::OnTransferUserAccountCompleteCloseRequest() 
 
 void TransferUserAccountController::TransferUserAccountCompleteState(FSM::Case c) {
     if (c == FSM::Case::Init)
-        ShowCompletePage("UserAccountMenu_TransferButton",
-                         engine::IfAlive(this, &Self::OnTransferUserAccountCompleteCloseRequest));
+        ShowCompletePage(
+            "UserAccountMenu_TransferButton",
+            engine::IfAlive(this, &TransferUserAccountController::OnTransferUserAccountCompleteCloseRequest));
 }

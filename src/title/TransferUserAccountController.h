@@ -35,7 +35,6 @@ protected:
     FSM::StateFunc MainInputState() override;
 
 private:
-    using Self = TransferUserAccountController;
     void CreateTransferUI();
     void OnTransferUserAccountRequest();
     void OnTransferUserAccountCancel();

@@ -513,17 +513,17 @@ void UserAccountMenuController::MainMenuState(FSM::Case c) {
         engine::GameObject* go = engine::GameObject::Create("UserAccountMainMenu", transform());
         auto* menu = go->AddComponent<UserAccountMainMenuController>();
         mainMenu = menu;
-        using Self = UserAccountMenuController;
         auto select = [this](FSM::StateFunc state) {
-            return engine::IfAlive(this, [state](Self& s) {
+            return engine::IfAlive(this, [state](UserAccountMenuController& s) {
                 if (s.IsInMainMenuState()) s.SetStateFunc(state);
             });
         };
-        menu->Init(accountInfo.get(), select(State<&Self::RegisterUserAccountState>()),
-                   select(State<&Self::ChangeMailAddressState>()),
-                   select(State<&Self::ChangePasswordState>()),
-                   select(State<&Self::ChangeSecretQuestionState>()),
-                   select(State<&Self::TransferUserAccountState>()), engine::IfAlive(this, [](Self& s) {
+        menu->Init(accountInfo.get(), select(State<&UserAccountMenuController::RegisterUserAccountState>()),
+                   select(State<&UserAccountMenuController::ChangeMailAddressState>()),
+                   select(State<&UserAccountMenuController::ChangePasswordState>()),
+                   select(State<&UserAccountMenuController::ChangeSecretQuestionState>()),
+                   select(State<&UserAccountMenuController::TransferUserAccountState>()),
+                   engine::IfAlive(this, [](UserAccountMenuController& s) {
                        if (s.IsInMainMenuState() && s.onCloseRequest) s.onCloseRequest();
                    }));
         menu->Open(nullptr);
@@ -570,12 +570,12 @@ void UserAccountMenuController::ToMainMenuIn(FSM::StateFunc state) {
 }
 
 void UserAccountMenuController::RegisterUserAccountState(FSM::Case c) {
-    using Self = UserAccountMenuController;
-    const FSM::StateFunc me = State<&Self::RegisterUserAccountState>();
+    const FSM::StateFunc me = State<&UserAccountMenuController::RegisterUserAccountState>();
     ScreenState(c, prefRegister,
                 Initializer<RegisterUserAccountController>([this, me](RegisterUserAccountController& r) {
-                    r.Init(engine::IfAlive(this, [me](Self& s) { s.ToMainMenuIn(me); }),
-                           engine::IfAlive(this, [me](Self& s, std::shared_ptr<UserAccountInfo> info) {
+                    r.Init(engine::IfAlive(this, [me](UserAccountMenuController& s) { s.ToMainMenuIn(me); }),
+                           engine::IfAlive(this, [me](UserAccountMenuController& s,
+                                                      std::shared_ptr<UserAccountInfo> info) {
                                if (!(s.stateMachine.Curr() == me)) return;
                                s.accountInfo = std::move(info);
                                s.ToMainMenuIn(me);
@@ -584,13 +584,12 @@ void UserAccountMenuController::RegisterUserAccountState(FSM::Case c) {
 }
 
 void UserAccountMenuController::ChangeMailAddressState(FSM::Case c) {
-    using Self = UserAccountMenuController;
-    const FSM::StateFunc me = State<&Self::ChangeMailAddressState>();
+    const FSM::StateFunc me = State<&UserAccountMenuController::ChangeMailAddressState>();
     ScreenState(c, prefChangeMailAddress,
                 Initializer<ChangeMailAddressController>([this, me](ChangeMailAddressController& r) {
                     r.Init(accountInfo ? accountInfo->mailAddress : std::string(),
-                           engine::IfAlive(this, [me](Self& s) { s.ToMainMenuIn(me); }),
-                           engine::IfAlive(this, [me](Self& s, const std::string& mail) {
+                           engine::IfAlive(this, [me](UserAccountMenuController& s) { s.ToMainMenuIn(me); }),
+                           engine::IfAlive(this, [me](UserAccountMenuController& s, const std::string& mail) {
                                if (!(s.stateMachine.Curr() == me)) return;
                                if (s.accountInfo) s.accountInfo->mailAddress = mail;
                                s.ToMainMenuIn(me);
@@ -599,22 +598,20 @@ void UserAccountMenuController::ChangeMailAddressState(FSM::Case c) {
 }
 
 void UserAccountMenuController::ChangePasswordState(FSM::Case c) {
-    using Self = UserAccountMenuController;
-    const FSM::StateFunc me = State<&Self::ChangePasswordState>();
-    ScreenState(c, prefChangePassword,
-                Initializer<ChangePasswordController>([this, me](ChangePasswordController& r) {
-                    auto back = engine::IfAlive(this, [me](Self& s) { s.ToMainMenuIn(me); });
-                    r.Init(back, back);
-                }));
+    const FSM::StateFunc me = State<&UserAccountMenuController::ChangePasswordState>();
+    ScreenState(
+        c, prefChangePassword, Initializer<ChangePasswordController>([this, me](ChangePasswordController& r) {
+            auto back = engine::IfAlive(this, [me](UserAccountMenuController& s) { s.ToMainMenuIn(me); });
+            r.Init(back, back);
+        }));
 }
 
 void UserAccountMenuController::ChangeSecretQuestionState(FSM::Case c) {
-    using Self = UserAccountMenuController;
-    const FSM::StateFunc me = State<&Self::ChangeSecretQuestionState>();
+    const FSM::StateFunc me = State<&UserAccountMenuController::ChangeSecretQuestionState>();
     ScreenState(c, prefChangeSecretQuestion,
                 Initializer<ChangeSecretQuestionController>([this, me](ChangeSecretQuestionController& r) {
-                    r.Init(engine::IfAlive(this, [me](Self& s) { s.ToMainMenuIn(me); }),
-                           engine::IfAlive(this, [me](Self& s, int id) {
+                    r.Init(engine::IfAlive(this, [me](UserAccountMenuController& s) { s.ToMainMenuIn(me); }),
+                           engine::IfAlive(this, [me](UserAccountMenuController& s, int id) {
                                if (!(s.stateMachine.Curr() == me)) return;
                                if (s.accountInfo) s.accountInfo->secretQuestionID = id;
                                s.ToMainMenuIn(me);
@@ -623,12 +620,12 @@ void UserAccountMenuController::ChangeSecretQuestionState(FSM::Case c) {
 }
 
 void UserAccountMenuController::TransferUserAccountState(FSM::Case c) {
-    using Self = UserAccountMenuController;
-    const FSM::StateFunc me = State<&Self::TransferUserAccountState>();
+    const FSM::StateFunc me = State<&UserAccountMenuController::TransferUserAccountState>();
     ScreenState(c, prefTransfer,
                 Initializer<TransferUserAccountController>([this, me](TransferUserAccountController& r) {
-                    r.Init(engine::IfAlive(this, [me](Self& s) { s.ToMainMenuIn(me); }),
-                           engine::IfAlive(this, [me](Self& s, std::shared_ptr<UserAccountInfo> info) {
+                    r.Init(engine::IfAlive(this, [me](UserAccountMenuController& s) { s.ToMainMenuIn(me); }),
+                           engine::IfAlive(this, [me](UserAccountMenuController& s,
+                                                      std::shared_ptr<UserAccountInfo> info) {
                                if (!(s.stateMachine.Curr() == me)) return;
                                s.accountInfo = std::move(info);
                                // The screen stays on its completion page while the owner leaves.
@@ -638,10 +635,10 @@ void UserAccountMenuController::TransferUserAccountState(FSM::Case c) {
 }
 
 void UserAccountMenuController::GetUserAccountInfoErrorState(FSM::Case c) {
-    using Self = UserAccountMenuController;
     if (c != FSM::Case::Init) return;
-    auto close = engine::IfAlive(this, [](Self& s) {
-        if (s.IsState<&Self::GetUserAccountInfoErrorState>() && s.onCloseRequest) s.onCloseRequest();
+    auto close = engine::IfAlive(this, [](UserAccountMenuController& s) {
+        if (s.IsState<&UserAccountMenuController::GetUserAccountInfoErrorState>() && s.onCloseRequest)
+            s.onCloseRequest();
     });
     UICommonMessageWindow* win = nullptr;
     if (engine::GameObject* go = UIController::GetMsgWinObject())

@@ -21,10 +21,12 @@ void SelectListTopViewController::Awake() {
 void SelectListTopViewController::InitView() {
     SelectListTopView* v = view.Get();
     if (!v) return;
-    using Self = SelectListTopViewController;
-    UIUtil::SetButtonClickListener(v->button01.Get(), DelegateCall(this, &Self::button01ClickDelegate));
-    UIUtil::SetButtonClickListener(v->button02.Get(), DelegateCall(this, &Self::button02ClickDelegate));
-    UIUtil::SetButtonClickListener(v->buttonBox.Get(), DelegateCall(this, &Self::buttonBoxClickDelegate));
+    UIUtil::SetButtonClickListener(v->button01.Get(),
+                                   DelegateCall(this, &SelectListTopViewController::button01ClickDelegate));
+    UIUtil::SetButtonClickListener(v->button02.Get(),
+                                   DelegateCall(this, &SelectListTopViewController::button02ClickDelegate));
+    UIUtil::SetButtonClickListener(v->buttonBox.Get(),
+                                   DelegateCall(this, &SelectListTopViewController::buttonBoxClickDelegate));
 }
 
 void SelectListTopViewController::Open(std::function<void()> onAnimationEnd) {

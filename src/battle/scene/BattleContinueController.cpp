@@ -72,7 +72,6 @@ void BattleContinueController::Update() {
 }
 
 void BattleContinueController::EnterState(eState s) {
-    using Self = BattleContinueController;
     switch (s) {
         case eState::Confirm: {
             auto service = PayServiceLogic::GetPayServiceMasterInfo(ePayServiceType::BattleContinue);
@@ -86,13 +85,13 @@ void BattleContinueController::EnterState(eState s) {
                 m_UIRoot.Get(), service->productID, service->price,
                 TextManager::GetText("BattleResultContinueConfirmMessageFormat"),
                 engine::IfAlive(this,
-                                [](Self& c) {
+                                [](BattleContinueController& c) {
                                     if (c.m_State == eState::Confirm && !c.m_ChangeRequested)
                                         c.ChangeState(eState::Request);
                                 }),
                 nullptr,
                 engine::IfAlive(this,
-                                [](Self& c) {
+                                [](BattleContinueController& c) {
                                     if (c.m_ChangeRequested) return;
                                     if (c.m_State == eState::Confirm ||
                                         (c.m_State == eState::Request && c.m_ShortageAsked))
@@ -106,7 +105,7 @@ void BattleContinueController::EnterState(eState s) {
             if (const auto& player = PlayerDataManager::Instance()->GetPlayerInfo())
                 questID = player->questID;
             BattleTransactionManager::Instance().ContinueBattle(
-                questID, engine::IfAlive(this, [](Self& c, const BaseResponse& response) {
+                questID, engine::IfAlive(this, [](BattleContinueController& c, const BaseResponse& response) {
                     c.OnContinueReply(static_cast<int>(response.Error));
                 }));
             break;

@@ -16,8 +16,6 @@
 #include "ui/SoundManager.h"
 #include "ui/UISetupObject.h"
 
-using Self = QuestUIResultMain;
-
 namespace {
 
 bool AnimationDone(const engine::GameObject* go) {
@@ -27,22 +25,22 @@ bool AnimationDone(const engine::GameObject* go) {
 
 }  // namespace
 
-void Self::Awake() {
+void QuestUIResultMain::Awake() {
     RegisterQuestResultComponents();
 }
 
-Self* Self::Create(engine::Transform* parent) {
+QuestUIResultMain* QuestUIResultMain::Create(engine::Transform* parent) {
     RegisterQuestResultComponents();
     engine::GameObject* go = engine::Template::Instantiate(kTemplate, parent);
-    if (Self* result = go ? go->GetComponent<Self>() : nullptr) return result;
+    if (QuestUIResultMain* result = go ? go->GetComponent<QuestUIResultMain>() : nullptr) return result;
     // Without its template the sequence still runs, so the finish request is sent all the same.
     engine::Log::Error(std::string("quest result: no screen in ") + kTemplate);
     if (go) engine::Object::Destroy(go);
-    return engine::GameObject::Create("QuestUIResultMain", parent)->AddComponent<Self>();
+    return engine::GameObject::Create("QuestUIResultMain", parent)->AddComponent<QuestUIResultMain>();
 }
 
 template <class T>
-T* Self::MakeStage(const std::string& path) {
+T* QuestUIResultMain::MakeStage(const std::string& path) {
     engine::GameObject* go = engine::Template::Instantiate(path, transform());
     if (T* stage = go ? go->GetComponent<T>() : nullptr) return stage;
     // A stage whose template is missing still runs, without its look, so the sequence ends.
@@ -51,16 +49,16 @@ T* Self::MakeStage(const std::string& path) {
     return engine::GameObject::Create(T::StaticTypeName(), transform())->template AddComponent<T>();
 }
 
-void Self::Init(const PlayerInfo& player_info) {
+void QuestUIResultMain::Init(const PlayerInfo& player_info) {
     m_PlayerInfo = PlayerDataManager::DuplicatePlayerInfo(player_info);
     if (!m_PlayerInfo) m_PlayerInfo = std::make_shared<PlayerInfo>();
     m_PlayerInfo->ResetMasterInfo();
-    m_FSM.Init(Of<&Self::State_FeedSelect>());
+    m_FSM.Init(Of<&QuestUIResultMain::State_FeedSelect>());
     SoundManager::StopBGM(true, 0.0f);
     SoundManager::PlayBGM(AllBGM::JINGLE03_QuestResultIntro, false);
 }
 
-void Self::Update() {
+void QuestUIResultMain::Update() {
     if (!m_IsBGMLoop && !SoundManager::IsPlayingBGM()) {
         SoundManager::PlayBGM(AllBGM::JINGLE04_QuestResultLoop, true);
         m_IsBGMLoop = true;
@@ -68,19 +66,19 @@ void Self::Update() {
     m_FSM.Update();
 }
 
-void Self::FinishQuest(const FinishQuestResponse& response) {
+void QuestUIResultMain::FinishQuest(const FinishQuestResponse& response) {
     LocalBackup::QuestFile.QuestEnd();
     LocalBackup::Save();
     m_FinishQuestResponse = std::make_shared<FinishQuestResponse>(response);
 }
 
-void Self::OnClick_OK(const std::string&) {
+void QuestUIResultMain::OnClick_OK(const std::string&) {
     if (QuestUIResult_Feed* feed = m_UIResultFeed.Get()) feed->OnClick_OK();
     if (QuestUIResult_Achieve* achieve = m_UIResultAchieve.Get()) achieve->OnClick_OK();
     if (QuestUIResult_Item* item = m_UIResultItem.Get()) item->OnClick_OK();
 }
 
-void Self::Close() {
+void QuestUIResultMain::Close() {
     if (!m_UIBGWindow) return;
     for (engine::Behaviour* stage : {static_cast<engine::Behaviour*>(m_UIResultFeedSelect.Get()),
                                      static_cast<engine::Behaviour*>(m_UIResultFeed.Get()),
@@ -98,27 +96,27 @@ void Self::Close() {
         if (auto* animator = ui->GetComponent<engine::Animator>()) animator->Play("window_out", 0, 0.0f);
 }
 
-void Self::State_FeedSelect(Case c) {
+void QuestUIResultMain::State_FeedSelect(Case c) {
     if (c == Case::Init) {
         m_UIResultFeedSelect = MakeStage<QuestUIResult_FeedSelect>(prefUIResultFeedSelect);
-        m_UIResultFeedSelect->Init(*m_PlayerInfo, engine::IfAlive(this, &Self::FinishQuest));
+        m_UIResultFeedSelect->Init(*m_PlayerInfo, engine::IfAlive(this, &QuestUIResultMain::FinishQuest));
     } else if (c == Case::Exec) {
         if (m_UIResultFeedSelect && m_UIResultFeedSelect->IsEnd())
-            m_FSM.ChangeState(Of<&Self::State_InitUI>());
+            m_FSM.ChangeState(Of<&QuestUIResultMain::State_InitUI>());
     } else if (QuestUIResult_FeedSelect* stage = m_UIResultFeedSelect.Get()) {
         engine::Object::Destroy(stage->gameObject());
         m_UIResultFeedSelect = nullptr;
     }
 }
 
-void Self::State_InitUI(Case c) {
+void QuestUIResultMain::State_InitUI(Case c) {
     if (c == Case::Init) {
         if (engine::GameObject* go = engine::Template::Instantiate(prefBGWindow, transform()))
             m_UIBGWindow = go->GetComponent<UISetupObject>();
         m_UIQuestClear = engine::Template::Instantiate(prefQuestClear, transform());
         m_UIBGEffect = engine::Template::Instantiate(prefBGEffect, transform());
         if (UISetupObject* window = m_UIBGWindow.Get()) {
-            window->SetOnClick_Button(engine::IfAlive(this, &Self::OnClick_OK));
+            window->SetOnClick_Button(engine::IfAlive(this, &QuestUIResultMain::OnClick_OK));
             window->gameObject()->SetActive(false);
         }
         m_WindowShown = false;
@@ -132,43 +130,45 @@ void Self::State_InitUI(Case c) {
             m_WindowShown = true;
         }
     } else if (!window || AnimationDone(window->UIObject())) {
-        m_FSM.ChangeState(Of<&Self::State_Feed>());
+        m_FSM.ChangeState(Of<&QuestUIResultMain::State_Feed>());
     }
 }
 
-void Self::State_Feed(Case c) {
+void QuestUIResultMain::State_Feed(Case c) {
     if (c == Case::Init) {
         m_UIResultFeed = MakeStage<QuestUIResult_Feed>(prefUIResultFeed);
         m_UIResultFeed->Init(*m_PlayerInfo);
     } else if (c == Case::Exec) {
-        if (m_UIResultFeed && m_UIResultFeed->IsEnd()) m_FSM.ChangeState(Of<&Self::State_Achieve>());
+        if (m_UIResultFeed && m_UIResultFeed->IsEnd())
+            m_FSM.ChangeState(Of<&QuestUIResultMain::State_Achieve>());
     } else if (QuestUIResult_Feed* stage = m_UIResultFeed.Get()) {
         engine::Object::Destroy(stage->gameObject());
         m_UIResultFeed = nullptr;
     }
 }
 
-void Self::State_Achieve(Case c) {
+void QuestUIResultMain::State_Achieve(Case c) {
     if (c == Case::Init) {
         m_UIResultAchieve = MakeStage<QuestUIResult_Achieve>(prefUIResultAchieve);
         m_UIResultAchieve->Init(*m_PlayerInfo,
                                 m_FinishQuestResponse ? *m_FinishQuestResponse : FinishQuestResponse{});
     } else if (c == Case::Exec) {
-        if (m_UIResultAchieve && m_UIResultAchieve->IsEnd()) m_FSM.ChangeState(Of<&Self::State_Item>());
+        if (m_UIResultAchieve && m_UIResultAchieve->IsEnd())
+            m_FSM.ChangeState(Of<&QuestUIResultMain::State_Item>());
     } else if (QuestUIResult_Achieve* stage = m_UIResultAchieve.Get()) {
         engine::Object::Destroy(stage->gameObject());
         m_UIResultAchieve = nullptr;
     }
 }
 
-void Self::State_Item(Case c) {
+void QuestUIResultMain::State_Item(Case c) {
     if (c == Case::Init) {
         m_UIResultItem = MakeStage<QuestUIResult_Item>(prefUIResultItem);
         m_UIResultItem->Init(*m_PlayerInfo,
                              m_FinishQuestResponse ? *m_FinishQuestResponse : FinishQuestResponse{});
     } else if (c == Case::Exec) {
-        if (m_UIResultItem && m_UIResultItem->IsEnd()) m_FSM.ChangeState(Of<&Self::State_End>());
+        if (m_UIResultItem && m_UIResultItem->IsEnd()) m_FSM.ChangeState(Of<&QuestUIResultMain::State_End>());
     }
 }
 
-void Self::State_End(Case) {}
+void QuestUIResultMain::State_End(Case) {}

@@ -22,7 +22,6 @@
 #include "ui/UIFactory.h"
 #include "ui/UISetupObject.h"
 
-using Self = QuestUIResult_Achieve;
 using W = HomeWindowUtil;
 
 namespace {
@@ -38,19 +37,19 @@ int FriendLimit(const PlayerInfo& live, int rank) {
 
 }  // namespace
 
-engine::GameObject* Self::GaugeUI() const {
+engine::GameObject* QuestUIResult_Achieve::GaugeUI() const {
     return m_UIPlayerGauge ? m_UIPlayerGauge->UIObject() : nullptr;
 }
 
-std::string Self::MessageText() const {
+std::string QuestUIResult_Achieve::MessageText() const {
     return W::GetText(m_MessageText.Get(), "");
 }
 
-bool Self::IsMessageShown() const {
+bool QuestUIResult_Achieve::IsMessageShown() const {
     return m_MessageText && m_MessageText->activeSelf();
 }
 
-void Self::Init(const PlayerInfo& prev_player_info, const FinishQuestResponse& response) {
+void QuestUIResult_Achieve::Init(const PlayerInfo& prev_player_info, const FinishQuestResponse& response) {
     if (engine::Transform* t = transform()->Find(objUIPlayerGauge))
         m_UIPlayerGauge = t->gameObject()->GetComponent<UISetupObject>();
     if (engine::Transform* t = transform()->Find(objUIMessageText)) m_MessageText = t->gameObject();
@@ -92,25 +91,25 @@ void Self::Init(const PlayerInfo& prev_player_info, const FinishQuestResponse& r
         m_IsFriend = supporter->isFriend;
         m_FriendName = supporter->name;
     }
-    m_FSM.Init(Of<&Self::State_Init>());
+    m_FSM.Init(Of<&QuestUIResult_Achieve::State_Init>());
 }
 
-void Self::Update() {
+void QuestUIResult_Achieve::Update() {
     m_FSM.Update();
 }
 
-void Self::OnClick_OK() {
-    if (Is<&Self::State_Item>()) {
-        m_FSM.ChangeState(Of<&Self::State_End>());
-    } else if (Is<&Self::State_PlayerRankUp>()) {
+void QuestUIResult_Achieve::OnClick_OK() {
+    if (Is<&QuestUIResult_Achieve::State_Item>()) {
+        m_FSM.ChangeState(Of<&QuestUIResult_Achieve::State_End>());
+    } else if (Is<&QuestUIResult_Achieve::State_PlayerRankUp>()) {
         if (m_Sec < 1.0f)
             m_Sec = 1.0f;
         else
-            m_FSM.ChangeState(Of<&Self::State_Item>());
+            m_FSM.ChangeState(Of<&QuestUIResult_Achieve::State_Item>());
     }
 }
 
-void Self::UpdateGauge(float t) {
+void QuestUIResult_Achieve::UpdateGauge(float t) {
     const PlayerUpdateData& d = m_UpdateData;
     engine::GameObject* ui = GaugeUI();
     const double r = d.baseRankExp + (d.nextRankExp - d.baseRankExp) * static_cast<double>(t);
@@ -152,7 +151,7 @@ void Self::UpdateGauge(float t) {
     W::SetText(ui, "Text_J_02", engine::Format(Txt(AllText::QuestResultPlayerGMNum), gm, d.nextGM));
 }
 
-ResultItemListController* Self::MakeRow(const QuestRewardMasterInfo& reward, float y) {
+ResultItemListController* QuestUIResult_Achieve::MakeRow(const QuestRewardMasterInfo& reward, float y) {
     ResultItemListController* row = ResultRowController::Create<ResultItemListController>(
         objQuestClearItem, transform(), engine::Vector3(0.0f, y, 0.0f));
     if (!row) return nullptr;
@@ -191,15 +190,15 @@ ResultItemListController* Self::MakeRow(const QuestRewardMasterInfo& reward, flo
     return row;
 }
 
-void Self::State_Init(Case c) {
+void QuestUIResult_Achieve::State_Init(Case c) {
     if (c != Case::Exec) return;
     engine::GameObject* ui = GaugeUI();
     const auto* animator = ui ? ui->GetComponent<engine::Animator>() : nullptr;
     if (!animator || animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f)
-        m_FSM.ChangeState(Of<&Self::State_PlayerRankUp>());
+        m_FSM.ChangeState(Of<&QuestUIResult_Achieve::State_PlayerRankUp>());
 }
 
-void Self::State_PlayerRankUp(Case c) {
+void QuestUIResult_Achieve::State_PlayerRankUp(Case c) {
     if (c == Case::Init) {
         m_Sec = 0.0f;
         m_GaugeTime = 0.0f;
@@ -212,7 +211,7 @@ void Self::State_PlayerRankUp(Case c) {
     }
 }
 
-void Self::State_Item(Case c) {
+void QuestUIResult_Achieve::State_Item(Case c) {
     if (c != Case::Init) return;
     const auto quest = QuestDataManager::Instance()->GetQuestMasterInfo(m_QuestID);
     if (quest)
@@ -237,4 +236,4 @@ void Self::State_Item(Case c) {
     }
 }
 
-void Self::State_End(Case) {}
+void QuestUIResult_Achieve::State_End(Case) {}

@@ -22,7 +22,6 @@
 #include "ui/UIFactory.h"
 #include "ui/UISetupObject.h"
 
-using Self = QuestUIResult_Feed;
 using W = HomeWindowUtil;
 
 namespace {
@@ -54,11 +53,11 @@ engine::GameObject* UIOf(const engine::Ref<UISetupObject>& window) {
 
 }  // namespace
 
-std::string Self::Text(int place, const std::string& path) const {
+std::string QuestUIResult_Feed::Text(int place, const std::string& path) const {
     return W::GetText(UIOf(m_MonsterFeedWind[static_cast<size_t>(place)]), path);
 }
 
-void Self::Init(const PlayerInfo& player_info) {
+void QuestUIResult_Feed::Init(const PlayerInfo& player_info) {
     engine::Transform* content = transform()->Find("Content");
     if (!content) content = transform();
     const auto live = PlayerDataManager::Instance()->GetPlayerInfo();
@@ -143,22 +142,22 @@ void Self::Init(const PlayerInfo& player_info) {
                 image && mark < static_cast<int>(sprPreferenceIcon.size()))
                 image->sprite = sprPreferenceIcon[static_cast<size_t>(mark)];
     }
-    m_FSM.Init(Of<&Self::State_Feed>());
+    m_FSM.Init(Of<&QuestUIResult_Feed::State_Feed>());
 }
 
-void Self::Update() {
+void QuestUIResult_Feed::Update() {
     m_FSM.Update();
 }
 
-void Self::OnClick_OK() {
-    if (!Is<&Self::State_Feed>()) return;
+void QuestUIResult_Feed::OnClick_OK() {
+    if (!Is<&QuestUIResult_Feed::State_Feed>()) return;
     if (m_Sec < 1.0f)
         m_Sec = 1.0f;
     else
-        m_FSM.ChangeState(Of<&Self::State_Exit>());
+        m_FSM.ChangeState(Of<&QuestUIResult_Feed::State_Exit>());
 }
 
-void Self::UpdateGauge(float t) {
+void QuestUIResult_Feed::UpdateGauge(float t) {
     for (size_t i = 0; i < m_MonsterFeedWindData.size(); ++i) {
         const auto& data = m_MonsterFeedWindData[i];
         if (!data || !data->monsterInfo) continue;
@@ -206,7 +205,7 @@ void Self::UpdateGauge(float t) {
     }
 }
 
-void Self::State_Feed(Case c) {
+void QuestUIResult_Feed::State_Feed(Case c) {
     if (c == Case::Init) {
         m_Sec = 0.0f;
         m_GaugeTime = 0.0f;
@@ -220,7 +219,7 @@ void Self::State_Feed(Case c) {
     }
 }
 
-void Self::State_Exit(Case c) {
+void QuestUIResult_Feed::State_Exit(Case c) {
     if (c == Case::Init) {
         m_MonsterFeedWindAnim = nullptr;
         for (const auto& window : m_MonsterFeedWind)
@@ -235,8 +234,8 @@ void Self::State_Exit(Case c) {
         const bool closing = !animator || !animator->HasState("window_out") ||
                              animator->GetCurrentAnimatorStateInfo(0).IsName("window_out");
         if (!animator || (closing && animator->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f))
-            m_FSM.ChangeState(Of<&Self::State_End>());
+            m_FSM.ChangeState(Of<&QuestUIResult_Feed::State_End>());
     }
 }
 
-void Self::State_End(Case) {}
+void QuestUIResult_Feed::State_End(Case) {}

@@ -35,7 +35,6 @@
 #include "ui/UISetupObject.h"
 #include "ui/UIUtil.h"
 
-using Self = QuestUIResult_FeedSelect;
 using quest_result::kFeedSlotMax;
 
 namespace {
@@ -62,26 +61,27 @@ int HeldCount(const PlayerInfo& player, int itemID) {
 
 }  // namespace
 
-void Self::Awake() {
+void QuestUIResult_FeedSelect::Awake() {
     RegisterQuestResultComponents();
     // The back key does nothing while the monsters are fed.
     BackBtnMgr::Push([] {});
     m_BackPushed = true;
 }
 
-void Self::OnDestroy() {
+void QuestUIResult_FeedSelect::OnDestroy() {
     if (m_BackPushed) BackBtnMgr::Pop();
     m_BackPushed = false;
     RemoveModel();
     if (engine::GameObject* effect = m_OkawariEffect.Get()) engine::Object::Destroy(effect);
 }
 
-engine::Transform* Self::UIRoot(const std::string& name) {
+engine::Transform* QuestUIResult_FeedSelect::UIRoot(const std::string& name) {
     engine::Transform* t = name.empty() ? nullptr : transform()->Find(name);
     return t ? t : transform();
 }
 
-void Self::Init(const PlayerInfo& player_info, FinishQuestResponseDelegate responseDelegate) {
+void QuestUIResult_FeedSelect::Init(const PlayerInfo& player_info,
+                                    FinishQuestResponseDelegate responseDelegate) {
     m_PlayerInfo = PlayerDataManager::DuplicatePlayerInfo(player_info);
     if (!m_PlayerInfo) m_PlayerInfo = std::make_shared<PlayerInfo>();
     m_PlayerInfo->ResetMasterInfo();
@@ -92,17 +92,17 @@ void Self::Init(const PlayerInfo& player_info, FinishQuestResponseDelegate respo
     m_FeedingCountNow = 1;
     m_FeedingCountMax = QuestTemporaryPlayerInfo::CalcFeedingCount();
     m_FeedItemNum = std::min(static_cast<int>(m_MonsterInfo.size()), kFeedSlotMax);
-    m_FSM.Init(Of<&Self::State_LoadModel>());
+    m_FSM.Init(Of<&QuestUIResult_FeedSelect::State_LoadModel>());
 }
 
-void Self::Update() {
+void QuestUIResult_FeedSelect::Update() {
     if (m_NextPopupTime >= 0.0f && GlobalMgr::GetTime() >= m_NextPopupTime) ShowManurePopup();
     m_FSM.Update();
 }
 
-std::string Self::StateName() const {
+std::string QuestUIResult_FeedSelect::StateName() const {
 #define VANDREL_STATE_NAME(name) \
-    if (Is<&Self::State_##name>()) return #name;
+    if (Is<&QuestUIResult_FeedSelect::State_##name>()) return #name;
     VANDREL_STATE_NAME(LoadModel)
     VANDREL_STATE_NAME(InitMotion)
     VANDREL_STATE_NAME(SelectFeed)
@@ -123,14 +123,14 @@ std::string Self::StateName() const {
     return "";
 }
 
-ItemIconController* Self::SlotIcon(int slot) const {
+ItemIconController* QuestUIResult_FeedSelect::SlotIcon(int slot) const {
     if (slot < 0 || slot >= kFeedSlotMax) return nullptr;
     return m_FeedItemIcon[static_cast<size_t>(slot)].Get();
 }
 
 // ---- choices
 
-void Self::SetFeedItemID(int slot, int item_id) {
+void QuestUIResult_FeedSelect::SetFeedItemID(int slot, int item_id) {
     const int prev = QuestTemporaryPlayerInfo::GetFeedItemID(m_FeedingCountNow, slot);
     QuestTemporaryPlayerInfo::SetFeedItemID(m_FeedingCountNow, slot, item_id);
     if (const auto live = Live()) {
@@ -151,18 +151,18 @@ void Self::SetFeedItemID(int slot, int item_id) {
     UpdateDecideLabel();
 }
 
-void Self::UpdateDecideLabel() {
+void QuestUIResult_FeedSelect::UpdateDecideLabel() {
     SetDecideLabel(TextManager::GetText(QuestTemporaryPlayerInfo::IsGoodJob(m_FeedingCountNow)
                                             ? AllText::QuestResultMonsterGoodJob
                                             : AllText::QuestResultDecideFoodButton));
 }
 
-void Self::SetDecideLabel(const std::string& text) {
+void QuestUIResult_FeedSelect::SetDecideLabel(const std::string& text) {
     m_DecideLabel = text;
     if (engine::Text* label = m_DecideButtonText.Get()) label->text = text;
 }
 
-void Self::ApplyRememberedChoices() {
+void QuestUIResult_FeedSelect::ApplyRememberedChoices() {
     m_ManualSelectFeedItemID.fill(-1);
     const auto live = Live();
     const int party = live ? live->partyIndex : 0;
@@ -177,7 +177,7 @@ void Self::ApplyRememberedChoices() {
     }
 }
 
-void Self::FillAtRandom() {
+void QuestUIResult_FeedSelect::FillAtRandom() {
     const std::vector<int> list =
         quest_result::RandomFeedFill(*m_PlayerInfo, m_Reserved, m_MonsterInfo, m_FeedItemNum);
     for (int s = 0; s < m_FeedItemNum; ++s)
@@ -185,7 +185,7 @@ void Self::FillAtRandom() {
             SetFeedItemID(s, list[static_cast<size_t>(s)]);
 }
 
-void Self::GiveBackReserved() {
+void QuestUIResult_FeedSelect::GiveBackReserved() {
     if (const auto live = Live())
         for (const auto& [itemID, pieces] : m_Reserved)
             if (pieces > 0) live->AddItem(itemID, pieces);
@@ -194,8 +194,8 @@ void Self::GiveBackReserved() {
 
 // ---- inputs
 
-void Self::OnClick_FeedItemIcon(int idx) {
-    if (!Is<&Self::State_SelectFeed>() || idx < 0 || idx >= m_FeedItemNum) return;
+void QuestUIResult_FeedSelect::OnClick_FeedItemIcon(int idx) {
+    if (!Is<&QuestUIResult_FeedSelect::State_SelectFeed>() || idx < 0 || idx >= m_FeedItemNum) return;
     if (QuestTemporaryPlayerInfo::GetFeedItemID(m_FeedingCountNow, idx) != -1) {
         m_ManualSelectFeedItemID[static_cast<size_t>(idx)] = -1;
         SetFeedItemID(idx, -1);
@@ -205,53 +205,55 @@ void Self::OnClick_FeedItemIcon(int idx) {
     if (!stack) return;
     engine::GameObject* go = stack->Push(prefUIItemListWindow);
     if (UIItemListWindow* picker = go ? go->GetComponent<UIItemListWindow>() : nullptr)
-        picker->Init(UIItemListWindow::GetItemList_Feed(), engine::IfAlive(this, &Self::OnClick_ItemList),
-                     nullptr, true);
+        picker->Init(UIItemListWindow::GetItemList_Feed(),
+                     engine::IfAlive(this, &QuestUIResult_FeedSelect::OnClick_ItemList), nullptr, true);
     m_FeedItemIdx = idx;
 }
 
-void Self::OnClick_ItemList(int item_id) {
-    if (item_id >= 0 && Is<&Self::State_SelectFeed>()) {
+void QuestUIResult_FeedSelect::OnClick_ItemList(int item_id) {
+    if (item_id >= 0 && Is<&QuestUIResult_FeedSelect::State_SelectFeed>()) {
         m_ManualSelectFeedItemID[static_cast<size_t>(m_FeedItemIdx)] = item_id;
         SetFeedItemID(m_FeedItemIdx, item_id);
     }
     if (UIPopupWindowStacker* stack = m_PopupStacker.Get()) stack->Pop();
 }
 
-void Self::OnClick_Decide() {
-    if (Is<&Self::State_SelectFeed>()) {
+void QuestUIResult_FeedSelect::OnClick_Decide() {
+    if (Is<&QuestUIResult_FeedSelect::State_SelectFeed>()) {
         if (QuestTemporaryPlayerInfo::IsGoodJob(m_FeedingCountNow))
-            m_FSM.ChangeState(Of<&Self::State_Request>());
+            m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_Request>());
         else
-            m_FSM.ChangeState(Of<&Self::State_LoadFeedModel>());
-    } else if (Is<&Self::State_ThrowFeed>() || Is<&Self::State_MixFeed>() || Is<&Self::State_ServeFeed>()) {
+            m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_LoadFeedModel>());
+    } else if (Is<&QuestUIResult_FeedSelect::State_ThrowFeed>() ||
+               Is<&QuestUIResult_FeedSelect::State_MixFeed>() ||
+               Is<&QuestUIResult_FeedSelect::State_ServeFeed>()) {
         SetOriginalFeedModelVisible(false);
         RemoveFeedMixEffect();
         SetMixFeedModelVisible(false);
         StopModelMotion();
         NextFeeding();
-    } else if (Is<&Self::State_Feed>()) {
+    } else if (Is<&QuestUIResult_FeedSelect::State_Feed>()) {
         NextFeeding();
-    } else if (Is<&Self::State_ShowManure>()) {
+    } else if (Is<&QuestUIResult_FeedSelect::State_ShowManure>()) {
         m_DropManureCountNow = quest_result::NextShownPage(m_DropManureInfo, m_DropManureCountNow + 1);
         if (m_DropManureCountNow >= m_DropManureInfo.size())
-            m_FSM.ChangeState(Of<&Self::State_Exit>());
+            m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_Exit>());
         else
             StartManurePage();
     }
 }
 
-void Self::NextFeeding() {
+void QuestUIResult_FeedSelect::NextFeeding() {
     if (m_FeedingCountNow < m_FeedingCountMax) {
         ShowOkawariEffect();
         ++m_FeedingCountNow;
-        m_FSM.ChangeState(Of<&Self::State_SelectFeed>());
+        m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_SelectFeed>());
     } else {
-        m_FSM.ChangeState(Of<&Self::State_Request>());
+        m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_Request>());
     }
 }
 
-void Self::ShowOkawariEffect() {
+void QuestUIResult_FeedSelect::ShowOkawariEffect() {
     if (!m_OkawariEffect) {
         engine::GameObject* canvas = UIController::GetUICanvas();
         m_OkawariEffect =
@@ -263,14 +265,15 @@ void Self::ShowOkawariEffect() {
     SoundManager::PlaySE(AllSE::HOME_COMPOSITION_03_FLASH, false);
 }
 
-void Self::CreateFoodPanel() {
+void QuestUIResult_FeedSelect::CreateFoodPanel() {
     engine::GameObject* go = engine::Template::Instantiate(prefUIFood, UIRoot(m_farUIRoot));
     if (!go) return;
     m_FoodUI = go->GetComponent<UISetupObject>();
     if (UISetupObject* setup = m_FoodUI.Get())
-        setup->SetOnClick_Button(engine::IfAlive(this, [](Self& self, const std::string& value) {
-            if (value == "decide") self.OnClick_Decide();
-        }));
+        setup->SetOnClick_Button(
+            engine::IfAlive(this, [](QuestUIResult_FeedSelect& self, const std::string& value) {
+                if (value == "decide") self.OnClick_Decide();
+            }));
     engine::GameObject* ui = m_FoodUI ? m_FoodUI->UIObject() : nullptr;
     if (!ui) return;
     if (engine::GameObject* label = Util::FindChild(ui, "Text_btn"))
@@ -283,19 +286,22 @@ void Self::CreateFoodPanel() {
         icon->transform()->SetParent(place->GetTransform(), false);
         icon->SetItemNumVisible(false);
         icon->SetSelectButtonEnabled(true);
-        icon->selectDelegate = engine::IfAlive(this, [s](Self& self, int) { self.OnClick_FeedItemIcon(s); });
+        icon->selectDelegate =
+            engine::IfAlive(this, [s](QuestUIResult_FeedSelect& self, int) { self.OnClick_FeedItemIcon(s); });
         m_FeedItemIcon[static_cast<size_t>(s)] = icon;
     }
 }
 
 // ---- the finish request
 
-void Self::SendFinish() {
-    QuestTransactionManager::Instance().FinishQuest(engine::IfAlive(
-        this, [](Self& self, const FinishQuestResponse& response) { self.FinishQuest(response); }));
+void QuestUIResult_FeedSelect::SendFinish() {
+    QuestTransactionManager::Instance().FinishQuest(
+        engine::IfAlive(this, [](QuestUIResult_FeedSelect& self, const FinishQuestResponse& response) {
+            self.FinishQuest(response);
+        }));
 }
 
-void Self::FinishQuest(const FinishQuestResponse& response) {
+void QuestUIResult_FeedSelect::FinishQuest(const FinishQuestResponse& response) {
     using F = LocalBackupQuest::FinishErrorCode;
     const int refusals = m_Refusals.Add(response.Error);
     switch (LocalBackupQuest::CheckFinishNetError(response.Error, refusals)) {
@@ -307,28 +313,28 @@ void Self::FinishQuest(const FinishQuestResponse& response) {
                                                               static_cast<int>(m_MonsterInfo.size()));
             m_DropManureCountNow = quest_result::NextShownPage(m_DropManureInfo, 0);
             if (m_DropManureCountNow >= m_DropManureInfo.size())
-                m_FSM.ChangeState(Of<&Self::State_Exit>());
+                m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_Exit>());
             else
-                m_FSM.ChangeState(Of<&Self::State_ShowManure>());
+                m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_ShowManure>());
             break;
         case F::ERROR:
             // The server kept the foods: the record gets back what this screen took out.
             GiveBackReserved();
             if (m_FinishQuestResponseDelegate) m_FinishQuestResponseDelegate(response);
-            m_FSM.ChangeState(Of<&Self::State_FinishError>());
+            m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_FinishError>());
             break;
         case F::APPQUIT:
-            m_FSM.ChangeState(Of<&Self::State_FinishAppQuit>());
+            m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_FinishAppQuit>());
             break;
         case F::RETRY:
-            m_FSM.ChangeState(Of<&Self::State_FinishRetry>());
+            m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_FinishRetry>());
             break;
     }
 }
 
 // ---- manure pages
 
-void Self::StartManurePage() {
+void QuestUIResult_FeedSelect::StartManurePage() {
     m_DropManureEffectCount = 0;
     for (auto& ref : m_FeedItemIcon)
         if (ItemIconController* icon = ref.Get()) {
@@ -339,9 +345,11 @@ void Self::StartManurePage() {
     ShowManurePopup();
 }
 
-void Self::ShowManurePopup() {
+void QuestUIResult_FeedSelect::ShowManurePopup() {
     m_NextPopupTime = -1.0f;
-    if (!Is<&Self::State_ShowManure>() || (m_FSM.Next() && !(m_FSM.Next() == m_FSM.Curr()))) return;
+    if (!Is<&QuestUIResult_FeedSelect::State_ShowManure>() ||
+        (m_FSM.Next() && !(m_FSM.Next() == m_FSM.Curr())))
+        return;
     if (m_DropManureCountNow >= m_DropManureInfo.size()) return;
     // Left to right on the stage.
     std::vector<int> order(m_MonsterInfo.size());
@@ -394,21 +402,22 @@ void Self::ShowManurePopup() {
 
 // ---- states
 
-void Self::State_LoadModel(Case c) {
+void QuestUIResult_FeedSelect::State_LoadModel(Case c) {
     if (c == Case::Init) InitModel();
-    if (c == Case::Exec && IsModelLoad()) m_FSM.ChangeState(Of<&Self::State_InitMotion>());
+    if (c == Case::Exec && IsModelLoad())
+        m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_InitMotion>());
 }
 
-void Self::State_InitMotion(Case c) {
+void QuestUIResult_FeedSelect::State_InitMotion(Case c) {
     if (c == Case::Init) InitModelMotion();
     if (c == Case::Exec && IsModelMotionInitialize()) {
         ShowModel();
         CreateFoodPanel();
-        m_FSM.ChangeState(Of<&Self::State_SelectFeed>());
+        m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_SelectFeed>());
     }
 }
 
-void Self::State_SelectFeed(Case c) {
+void QuestUIResult_FeedSelect::State_SelectFeed(Case c) {
     if (c == Case::Init) {
         ApplyRememberedChoices();
         FillAtRandom();
@@ -421,40 +430,44 @@ void Self::State_SelectFeed(Case c) {
     }
 }
 
-void Self::State_LoadFeedModel(Case c) {
+void QuestUIResult_FeedSelect::State_LoadFeedModel(Case c) {
     if (c == Case::Init) {
         LoadFeedModel();
         SetOriginalFeedModelVisible(false);
         SetMixFeedModelVisible(false);
     }
-    if (c == Case::Exec && IsFeedModelLoad()) m_FSM.ChangeState(Of<&Self::State_ThrowFeed>());
+    if (c == Case::Exec && IsFeedModelLoad())
+        m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_ThrowFeed>());
 }
 
-void Self::State_ThrowFeed(Case c) {
+void QuestUIResult_FeedSelect::State_ThrowFeed(Case c) {
     if (c == Case::Init) {
         SetOriginalFeedModelVisible(true);
         PlayFeedModelMotion();
     }
-    if (c == Case::Exec && IsFeedModelThrowMotionFinish()) m_FSM.ChangeState(Of<&Self::State_MixFeed>());
+    if (c == Case::Exec && IsFeedModelThrowMotionFinish())
+        m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_MixFeed>());
 }
 
-void Self::State_MixFeed(Case c) {
+void QuestUIResult_FeedSelect::State_MixFeed(Case c) {
     if (c == Case::Init) {
         SetOriginalFeedModelVisible(false);
         PlayFeedMixEffect();
     }
-    if (c == Case::Exec && IsFeedMixEffectFinish()) m_FSM.ChangeState(Of<&Self::State_ServeFeed>());
+    if (c == Case::Exec && IsFeedMixEffectFinish())
+        m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_ServeFeed>());
 }
 
-void Self::State_ServeFeed(Case c) {
+void QuestUIResult_FeedSelect::State_ServeFeed(Case c) {
     if (c == Case::Init) {
         RemoveOriginalFeedModel();
         SetMixFeedModelVisible(true);
     }
-    if (c == Case::Exec && IsFeedModelMotionFinish()) m_FSM.ChangeState(Of<&Self::State_Feed>());
+    if (c == Case::Exec && IsFeedModelMotionFinish())
+        m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_Feed>());
 }
 
-void Self::State_Feed(Case c) {
+void QuestUIResult_FeedSelect::State_Feed(Case c) {
     if (c == Case::Init) {
         SetDecideLabel(TextManager::GetText(AllText::QuestResultNextFoodButton));
         PlayModelEatMotion();
@@ -468,17 +481,17 @@ void Self::State_Feed(Case c) {
     }
 }
 
-void Self::State_Request(Case c) {
+void QuestUIResult_FeedSelect::State_Request(Case c) {
     if (c == Case::Init) SendFinish();
 }
 
-void Self::State_ShowManure(Case c) {
+void QuestUIResult_FeedSelect::State_ShowManure(Case c) {
     if (c != Case::Init) return;
     SetDecideLabel(TextManager::GetText(AllText::QuestResultNextFoodButton));
     StartManurePage();
 }
 
-void Self::State_Exit(Case c) {
+void QuestUIResult_FeedSelect::State_Exit(Case c) {
     if (c == Case::Init) {
         engine::GameObject* ui = m_FoodUI ? m_FoodUI->UIObject() : nullptr;
         if (auto* animator = ui ? ui->GetComponent<engine::Animator>() : nullptr)
@@ -487,37 +500,37 @@ void Self::State_Exit(Case c) {
         engine::GameObject* ui = m_FoodUI ? m_FoodUI->UIObject() : nullptr;
         auto* animator = ui ? ui->GetComponent<engine::Animator>() : nullptr;
         if (!animator || UIUtil::IsAnimationEnd(animator, "result_food_out"))
-            m_FSM.ChangeState(Of<&Self::State_End>());
+            m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_End>());
     } else {
         RemoveModel();
         if (engine::GameObject* effect = m_OkawariEffect.Get()) engine::Object::Destroy(effect);
     }
 }
 
-void Self::State_End(Case) {}
+void QuestUIResult_FeedSelect::State_End(Case) {}
 
-void Self::State_FinishRetry(Case c) {
+void QuestUIResult_FeedSelect::State_FinishRetry(Case c) {
     if (c == Case::Init) {
         retrystate = 0;
         if (UICommonMessageWindow* msg = MessageWindow())
             msg->Open_OK(TextManager::GetText(AllText::NetError_Retry), UICommonMessageWindow::Size::LINE2,
                          engine::IfAlive(this,
-                                         [](Self& self) {
+                                         [](QuestUIResult_FeedSelect& self) {
                                              if (UICommonMessageWindow* m = MessageWindow()) m->Close();
                                              self.retrystate = 1;
                                          }),
                          TextManager::GetText(AllText::NetError_RetryBtn));
     } else if (c == Case::Exec && retrystate == 1) {
         retrystate = 0;
-        m_FSM.ChangeState(Of<&Self::State_FinishRetryNext>());
+        m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_FinishRetryNext>());
     }
 }
 
-void Self::State_FinishRetryNext(Case c) {
+void QuestUIResult_FeedSelect::State_FinishRetryNext(Case c) {
     if (c == Case::Init) SendFinish();
 }
 
-void Self::State_FinishAppQuit(Case c) {
+void QuestUIResult_FeedSelect::State_FinishAppQuit(Case c) {
     if (c != Case::Init) return;
     if (UICommonMessageWindow* msg = MessageWindow())
         msg->Open_OK(TextManager::GetText(AllText::NetError_Maintenance), UICommonMessageWindow::Size::LINE2,
@@ -527,7 +540,7 @@ void Self::State_FinishAppQuit(Case c) {
                      });
 }
 
-void Self::State_FinishError(Case c) {
+void QuestUIResult_FeedSelect::State_FinishError(Case c) {
     if (c != Case::Init) return;
     // A refusal by the quest feature is no failed transfer: the run is over with nothing gained,
     // and the player goes Home after the result.
@@ -535,8 +548,9 @@ void Self::State_FinishError(Case c) {
     if (UICommonMessageWindow* msg = MessageWindow())
         msg->Open_OK(TextManager::GetText(refused ? AllText::NetError_QuestFinishRefused
                                                   : AllText::NetError_QuestFinishError),
-                     UICommonMessageWindow::Size::LINE2, engine::IfAlive(this, [](Self& self) {
+                     UICommonMessageWindow::Size::LINE2,
+                     engine::IfAlive(this, [](QuestUIResult_FeedSelect& self) {
                          if (UICommonMessageWindow* m = MessageWindow()) m->Close();
-                         self.m_FSM.ChangeState(self.Of<&Self::State_Exit>());
+                         self.m_FSM.ChangeState(self.Of<&QuestUIResult_FeedSelect::State_Exit>());
                      }));
 }

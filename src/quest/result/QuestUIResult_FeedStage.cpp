@@ -21,8 +21,6 @@
 #include "ui/MonsterCharaModel.h"
 #include "ui/UIUtil.h"
 
-using Self = QuestUIResult_FeedSelect;
-
 namespace {
 
 constexpr int kIdleSubState = 5;
@@ -52,7 +50,7 @@ engine::Transform* FeedNode(const BattleMonsterMdl& mdl) {
 
 }  // namespace
 
-void Self::InitModel() {
+void QuestUIResult_FeedSelect::InitModel() {
     RemoveModel();
     engine::GameObject* root = engine::GameObject::Create("FeedingModel");
     root->GetTransform()->SetLocalPosition(m_modelPos);
@@ -98,7 +96,7 @@ void Self::InitModel() {
         m_FeedModelRoot = holder->GetComponent<QuestFeedModelRoot>();
 }
 
-bool Self::IsModelLoad() const {
+bool QuestUIResult_FeedSelect::IsModelLoad() const {
     if (!m_MapModel || !m_MapModel->IsLoaded()) return false;
     for (const auto& mdl : m_MonsterModel) {
         // A model whose download failed stands in as a body, so the stage never waits forever.
@@ -108,24 +106,24 @@ bool Self::IsModelLoad() const {
     return true;
 }
 
-void Self::InitModelMotion() {
+void QuestUIResult_FeedSelect::InitModelMotion() {
     for (size_t i = 0; i < m_MonsterModel.size(); ++i) {
         ChangeIdle(*m_MonsterModel[i]);
         m_MonsterMotionState[i] = eMonsterMotionState::Idle;
     }
 }
 
-bool Self::IsModelMotionInitialize() const {
+bool QuestUIResult_FeedSelect::IsModelMotionInitialize() const {
     for (const auto& mdl : m_MonsterModel)
         if (MotionState(*mdl) != 0 || InTransition(*mdl)) return false;
     return true;
 }
 
-void Self::ShowModel() {
+void QuestUIResult_FeedSelect::ShowModel() {
     if (engine::Camera* camera = m_ModelCamera.Get()) camera->SetEnabled(true);
 }
 
-void Self::RemoveModel() {
+void QuestUIResult_FeedSelect::RemoveModel() {
     m_MonsterModel.clear();
     if (engine::Transform* root = m_ModelRoot.Get()) engine::Object::Destroy(root->gameObject());
     m_ModelRoot = nullptr;
@@ -135,7 +133,7 @@ void Self::RemoveModel() {
     m_FeedMixEffect = nullptr;
 }
 
-void Self::LoadFeedModel() {
+void QuestUIResult_FeedSelect::LoadFeedModel() {
     for (auto& ref : m_OriginalFeedModel) ref = nullptr;
     for (auto& ref : m_MixFeedModel) ref = nullptr;
     QuestFeedModelRoot* holder = m_FeedModelRoot.Get();
@@ -162,31 +160,31 @@ void Self::LoadFeedModel() {
     }
 }
 
-bool Self::IsFeedModelLoad() const {
+bool QuestUIResult_FeedSelect::IsFeedModelLoad() const {
     for (const auto* list : {&m_OriginalFeedModel, &m_MixFeedModel})
         for (const auto& ref : *list)
             if (const FeedModel* model = ref.Get(); model && !model->IsLoaded()) return false;
     return true;
 }
 
-void Self::SetOriginalFeedModelVisible(bool visible) {
+void QuestUIResult_FeedSelect::SetOriginalFeedModelVisible(bool visible) {
     for (auto& ref : m_OriginalFeedModel)
         if (FeedModel* model = ref.Get()) model->SetVisible(visible);
 }
 
-void Self::SetMixFeedModelVisible(bool visible) {
+void QuestUIResult_FeedSelect::SetMixFeedModelVisible(bool visible) {
     for (auto& ref : m_MixFeedModel)
         if (FeedModel* model = ref.Get()) model->SetVisible(visible);
 }
 
-void Self::RemoveOriginalFeedModel() {
+void QuestUIResult_FeedSelect::RemoveOriginalFeedModel() {
     for (auto& ref : m_OriginalFeedModel) {
         if (FeedModel* model = ref.Get()) engine::Object::Destroy(model->gameObject());
         ref = nullptr;
     }
 }
 
-void Self::PlayFeedModelMotion() {
+void QuestUIResult_FeedSelect::PlayFeedModelMotion() {
     if (QuestFeedModelRoot* holder = m_FeedModelRoot.Get())
         if (engine::Animator* animator = holder->animator()) {
             animator->SetEnabled(true);
@@ -195,11 +193,11 @@ void Self::PlayFeedModelMotion() {
     m_FeedMotionStartTime = GlobalMgr::GetTime();
 }
 
-bool Self::IsFeedModelThrowMotionFinish() const {
+bool QuestUIResult_FeedSelect::IsFeedModelThrowMotionFinish() const {
     return GlobalMgr::GetTime() - m_FeedMotionStartTime >= m_feedThrowMotionDuration;
 }
 
-void Self::PlayFeedMixEffect() {
+void QuestUIResult_FeedSelect::PlayFeedMixEffect() {
     RemoveFeedMixEffect();
     if (engine::GameObject* effect = engine::Template::Instantiate(prefFeedMixEffect, m_ModelRoot.Get())) {
         effect->GetTransform()->SetLocalPosition(m_feedMixEffectPosition);
@@ -207,23 +205,23 @@ void Self::PlayFeedMixEffect() {
     }
 }
 
-bool Self::IsFeedMixEffectFinish() const {
+bool QuestUIResult_FeedSelect::IsFeedMixEffectFinish() const {
     return GlobalMgr::GetTime() - m_FeedMotionStartTime >=
            m_feedThrowMotionDuration + m_feedMixEffectDuration;
 }
 
-void Self::RemoveFeedMixEffect() {
+void QuestUIResult_FeedSelect::RemoveFeedMixEffect() {
     if (engine::GameObject* effect = m_FeedMixEffect.Get()) engine::Object::Destroy(effect);
     m_FeedMixEffect = nullptr;
 }
 
-bool Self::IsFeedModelMotionFinish() const {
+bool QuestUIResult_FeedSelect::IsFeedModelMotionFinish() const {
     const QuestFeedModelRoot* holder = m_FeedModelRoot.Get();
     const engine::Animator* animator = holder ? holder->animator() : nullptr;
     return !animator || UIUtil::IsAnimationEnd(animator);
 }
 
-void Self::PlayModelEatMotion() {
+void QuestUIResult_FeedSelect::PlayModelEatMotion() {
     m_EffectDuration = 0.0f;
     for (size_t i = 0; i < m_MonsterModel.size(); ++i) {
         m_EffectStartTime[i] = static_cast<float>(i + 1) * m_feedPreferenceMotionInterval;
@@ -231,7 +229,7 @@ void Self::PlayModelEatMotion() {
     }
 }
 
-void Self::UpdateModelMotion() {
+void QuestUIResult_FeedSelect::UpdateModelMotion() {
     const float dt = GlobalMgr::GetDeltaTime();
     for (size_t i = 0; i < m_MonsterModel.size(); ++i) {
         BattleMonsterMdl& mdl = *m_MonsterModel[i];
@@ -272,17 +270,17 @@ void Self::UpdateModelMotion() {
     m_EffectDuration += dt;
 }
 
-bool Self::IsModelMotionFinish() const {
+bool QuestUIResult_FeedSelect::IsModelMotionFinish() const {
     for (size_t i = 0; i < m_MonsterModel.size(); ++i)
         if (m_MonsterMotionState[i] != eMonsterMotionState::Finish) return false;
     return true;
 }
 
-void Self::StopModelMotion() {
+void QuestUIResult_FeedSelect::StopModelMotion() {
     for (const auto& mdl : m_MonsterModel) ChangeIdle(*mdl);
 }
 
-int Self::CalcMonsterLayoutIndex(int monsterIndex) const {
+int QuestUIResult_FeedSelect::CalcMonsterLayoutIndex(int monsterIndex) const {
     if (monsterIndex < 0 || monsterIndex >= static_cast<int>(m_monsterLayoutList.size())) return monsterIndex;
     const float x = m_monsterLayoutList[static_cast<size_t>(monsterIndex)].position.x;
     int rank = 0;

@@ -20,32 +20,32 @@
 #include "ui/UISetupObject.h"
 #include "ui/UIUtil.h"
 
-using Self = QuestUIResult_Friend;
 using W = HomeWindowUtil;
 
-void Self::Awake() {
+void QuestUIResult_Friend::Awake() {
     RegisterQuestResultComponents();
 }
 
-Self* Self::Create(engine::Transform* parent) {
+QuestUIResult_Friend* QuestUIResult_Friend::Create(engine::Transform* parent) {
     RegisterQuestResultComponents();
     engine::GameObject* go = engine::Template::Instantiate(kTemplate, parent);
-    return go ? go->GetComponent<Self>() : nullptr;
+    return go ? go->GetComponent<QuestUIResult_Friend>() : nullptr;
 }
 
-void Self::Init(const PlayerInfo& player_info) {
+void QuestUIResult_Friend::Init(const PlayerInfo& player_info) {
     const auto supporter = player_info.supporterInfo();
     Init(supporter ? *supporter : PlayerQuestSupporterInfo{});
 }
 
-void Self::Init(const PlayerQuestSupporterInfo& supporter_info) {
+void QuestUIResult_Friend::Init(const PlayerQuestSupporterInfo& supporter_info) {
     if (supporter_info.isFriend) {
         m_IsEnd = true;
         return;
     }
     if (engine::GameObject* go = engine::Template::Instantiate(prefFriendWindow, transform()))
         m_Setup = go->GetComponent<UISetupObject>();
-    if (UISetupObject* setup = m_Setup.Get()) setup->SetOnClick_Button(engine::IfAlive(this, &Self::OnClick));
+    if (UISetupObject* setup = m_Setup.Get())
+        setup->SetOnClick_Button(engine::IfAlive(this, &QuestUIResult_Friend::OnClick));
     if (engine::GameObject* go = engine::Template::Instantiate(prefCommonMsg, transform()))
         m_CommonMsg = go->GetComponent<UICommonMessageWindow>();
     m_SupporterInfo = supporter_info;
@@ -79,19 +79,19 @@ void QuestUIResult_FriendView::Show(const PlayerQuestSupporterInfo& info) const 
         }
 }
 
-void Self::OnClick(const std::string& value) {
+void QuestUIResult_Friend::OnClick(const std::string& value) {
     if (value.empty() || m_IsEnd) return;
     if (value == "no") {
         m_IsEnd = true;
         SoundManager::PlaySE(AllSE::COMMON_CANCEL, false);
     } else if (value == "yes") {
         m_Requesting = true;
-        FriendTransactionManager::Instance().RequestFriend(m_SupporterInfo.userID,
-                                                           engine::IfAlive(this, &Self::OnReply));
+        FriendTransactionManager::Instance().RequestFriend(
+            m_SupporterInfo.userID, engine::IfAlive(this, &QuestUIResult_Friend::OnReply));
     }
 }
 
-void Self::OnReply(const RequestFriendTransaction::Response& response) {
+void QuestUIResult_Friend::OnReply(const RequestFriendTransaction::Response& response) {
     m_Requesting = false;
     using R = RequestFriendTransaction::Response::Result;
     std::string_view key = AllText::CommonError_Network;
@@ -122,13 +122,13 @@ void Self::OnReply(const RequestFriendTransaction::Response& response) {
         return;
     }
     msg->Open_OK(TextManager::GetText(key), UICommonMessageWindow::Size::LINE2,
-                 engine::IfAlive(this, [](Self& self) {
+                 engine::IfAlive(this, [](QuestUIResult_Friend& self) {
                      if (UICommonMessageWindow* m = self.m_CommonMsg.Get()) m->Close();
                      self.m_IsEnd = true;
                  }));
 }
 
-void Self::Close() {
+void QuestUIResult_Friend::Close() {
     UISetupObject* setup = m_Setup.Get();
     engine::GameObject* ui = setup ? setup->UIObject() : nullptr;
     if (!ui) return;
@@ -140,7 +140,7 @@ void Self::Close() {
     }
 }
 
-void Self::Update() {
+void QuestUIResult_Friend::Update() {
     if (!m_Closing) return;
     engine::GameObject* ui = m_Setup ? m_Setup->UIObject() : nullptr;
     const auto* animator = ui ? ui->GetComponent<engine::Animator>() : nullptr;
@@ -150,7 +150,7 @@ void Self::Update() {
     }
 }
 
-void Self::OnBackClose() {
+void QuestUIResult_Friend::OnBackClose() {
     m_IsEnd = true;
     BackBtnMgr::Pop();
     SoundManager::PlaySE(AllSE::COMMON_CANCEL, false);

@@ -15,11 +15,11 @@
 #include "ui/SoundManager.h"
 #include "ui/UIFactory.h"
 
-using Self = QuestUIResult_Item;
 using W = HomeWindowUtil;
 
-void Self::ResultRewardIconObject::Init(engine::GameObject* text_top, engine::GameObject* text_bottom,
-                                        engine::GameObject* treasure, eObjectType reward_type) {
+void QuestUIResult_Item::ResultRewardIconObject::Init(engine::GameObject* text_top,
+                                                      engine::GameObject* text_bottom,
+                                                      engine::GameObject* treasure, eObjectType reward_type) {
     textTop = text_top;
     textBottom = text_bottom;
     treasureIconObj = treasure;
@@ -28,12 +28,12 @@ void Self::ResultRewardIconObject::Init(engine::GameObject* text_top, engine::Ga
         if (auto* animator = treasure->GetComponent<engine::Animator>()) animator->SetEnabled(false);
 }
 
-void Self::ResultRewardIconObject::SetActive(bool active) {
+void QuestUIResult_Item::ResultRewardIconObject::SetActive(bool active) {
     for (auto* ref : {&textTop, &textBottom, &treasureIconObj})
         if (engine::GameObject* go = ref->Get()) go->SetActive(active);
 }
 
-void Self::ResultRewardIconObject::OpenTreasure() {
+void QuestUIResult_Item::ResultRewardIconObject::OpenTreasure() {
     if (engine::GameObject* treasure = treasureIconObj.Get()) {
         treasure->SetActive(true);
         if (auto* animator = treasure->GetComponent<engine::Animator>()) animator->SetEnabled(true);
@@ -42,7 +42,7 @@ void Self::ResultRewardIconObject::OpenTreasure() {
     SoundManager::PlaySE(openSound, false);
 }
 
-void Self::Init(const PlayerInfo&, const FinishQuestResponse&) {
+void QuestUIResult_Item::Init(const PlayerInfo&, const FinishQuestResponse&) {
     engine::Transform* parent = transform()->Find("Item/Content");
     m_IconParent = parent ? parent : transform();
     for (const auto& reward : QuestTemporaryPlayerInfo::GetResultRewardInfo()) {
@@ -76,10 +76,10 @@ void Self::Init(const PlayerInfo&, const FinishQuestResponse&) {
         W::SetText(entry, "TextTop", "");
         m_ResultRewardIcon.push_back(std::move(record));
     }
-    m_FSM.Init(Of<&Self::State_Open>());
+    m_FSM.Init(Of<&QuestUIResult_Item::State_Open>());
 }
 
-void Self::Update() {
+void QuestUIResult_Item::Update() {
     // Each opening shows its texts a second after it began, whatever the state.
     const float now = GlobalMgr::GetTime();
     for (ResultRewardIconObject& entry : m_ResultRewardIcon)
@@ -90,20 +90,20 @@ void Self::Update() {
     m_FSM.Update();
 }
 
-void Self::OnClick_OK() {
-    if (Is<&Self::State_Open>())
+void QuestUIResult_Item::OnClick_OK() {
+    if (Is<&QuestUIResult_Item::State_Open>())
         m_Sec = static_cast<float>(m_ResultRewardIcon.size()) * INTERVAL_SEC;
-    else if (Is<&Self::State_Exit>())
-        m_FSM.ChangeState(Of<&Self::State_End>());
+    else if (Is<&QuestUIResult_Item::State_Exit>())
+        m_FSM.ChangeState(Of<&QuestUIResult_Item::State_End>());
 }
 
-void Self::State_Open(Case c) {
+void QuestUIResult_Item::State_Open(Case c) {
     const int count = static_cast<int>(m_ResultRewardIcon.size());
     if (c == Case::Init) {
         if (count == 0) {
             // Nothing was found: the stage ends without waiting for OK.
-            m_FSM.ChangeStateImmediate(Of<&Self::State_Exit>());
-            m_FSM.ChangeState(Of<&Self::State_End>());
+            m_FSM.ChangeStateImmediate(Of<&QuestUIResult_Item::State_Exit>());
+            m_FSM.ChangeState(Of<&QuestUIResult_Item::State_End>());
             return;
         }
         for (ResultRewardIconObject& entry : m_ResultRewardIcon) entry.SetActive(false);
@@ -117,9 +117,9 @@ void Self::State_Open(Case c) {
             entry.OpenTreasure();
             entry.openedAt = GlobalMgr::GetTime();
         }
-        if (n == count) m_FSM.ChangeState(Of<&Self::State_Exit>());
+        if (n == count) m_FSM.ChangeState(Of<&QuestUIResult_Item::State_Exit>());
     }
 }
 
-void Self::State_Exit(Case) {}
-void Self::State_End(Case) {}
+void QuestUIResult_Item::State_Exit(Case) {}
+void QuestUIResult_Item::State_End(Case) {}

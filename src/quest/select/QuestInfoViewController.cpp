@@ -12,7 +12,6 @@
 #include "ui/UIFactory.h"
 #include "ui/UIUtil.h"
 
-using Self = QuestInfoViewController;
 namespace pv = party_view;
 
 QuestInfoView QuestInfoView::Bind(engine::GameObject* root) {
@@ -35,29 +34,30 @@ QuestInfoView QuestInfoView::Bind(engine::GameObject* root) {
     return v;
 }
 
-void Self::Awake() {
+void QuestInfoViewController::Awake() {
     engine::GameObject* go = engine::Template::Instantiate(prefView, transform());
     if (!go) return;
     view = QuestInfoView::Bind(go);
     if (engine::Button* b = view.selectButton.Get())
-        UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [](Self& s) { s.OnSelectButtonClick(); }));
+        UIUtil::SetButtonClickListener(
+            b, engine::IfAlive(this, [](QuestInfoViewController& s) { s.OnSelectButtonClick(); }));
 }
 
-void Self::Open(std::function<void()> onOpenAnimationEnd) {
+void QuestInfoViewController::Open(std::function<void()> onOpenAnimationEnd) {
     pv::PlayAndCall(*this, view.animator, view.openAnimatorStateName, std::move(onOpenAnimationEnd));
 }
 
-void Self::Close(std::function<void()> onCloseAnimationEnd) {
+void QuestInfoViewController::Close(std::function<void()> onCloseAnimationEnd) {
     pv::PlayAndCall(*this, view.animator, view.closeAnimatorStateName, std::move(onCloseAnimationEnd));
 }
 
-void Self::UpdateMarks(bool visible) {
+void QuestInfoViewController::UpdateMarks(bool visible) {
     pv::SetActive(view.newIconImage, visible && isNew);
     pv::SetActive(view.clearIconImage, visible && isClear);
 }
 
-void Self::SetQuestInfo(const QuestMasterInfo& quest, const PlayerQuestInfo* questInfo, int questPlayCost,
-                        bool isRaidBossEncounter) {
+void QuestInfoViewController::SetQuestInfo(const QuestMasterInfo& quest, const PlayerQuestInfo* questInfo,
+                                           int questPlayCost, bool isRaidBossEncounter) {
     questMast = quest;
     isNew = !questInfo || !questInfo->IsCheck();
     isClear = questInfo && questInfo->IsClear();
@@ -91,7 +91,7 @@ void Self::SetQuestInfo(const QuestMasterInfo& quest, const PlayerQuestInfo* que
     pv::SetText(view.startConditionText, StartConditionText(quest, false));
 }
 
-void Self::SetTutorialInfo(const QuestMasterInfo& quest, bool cleared) {
+void QuestInfoViewController::SetTutorialInfo(const QuestMasterInfo& quest, bool cleared) {
     questMast = quest;
     pv::SetText(view.questNameText, quest.questName);
     isClear = cleared;
@@ -100,7 +100,7 @@ void Self::SetTutorialInfo(const QuestMasterInfo& quest, bool cleared) {
     isTutorial = true;
 }
 
-void Self::ChangeQuestInfo(int quest_info_num) {
+void QuestInfoViewController::ChangeQuestInfo(int quest_info_num) {
     m_Page = quest_info_num;
     UpdateMarks(quest_info_num == 0);
     for (int i = 0; i < QuestInfoView::kPageNum; ++i)
@@ -116,19 +116,19 @@ static void PlaceIcon(eObjectType type, int id, engine::Transform* parent) {
     if (icon) icon->transform()->SetParent(parent, false);
 }
 
-void Self::SetPickupIcon(eObjectType type, engine::Transform* item_root, int type_id) {
+void QuestInfoViewController::SetPickupIcon(eObjectType type, engine::Transform* item_root, int type_id) {
     if (static_cast<int>(type) < 0) return;
     PlaceIcon(type, type_id, item_root);
 }
 
-void Self::PlaceRewardIcon(const QuestMasterInfo& quest, engine::Transform* parent) {
+void QuestInfoViewController::PlaceRewardIcon(const QuestMasterInfo& quest, engine::Transform* parent) {
     // A quest without a reward row shows no icon.
     if (auto reward =
             QuestDataManager::Instance()->GetQuestAchievementRewardMasterInfo(quest.achievementRewardID))
         PlaceIcon(reward->objectType, reward->objectID, parent);
 }
 
-std::string Self::StartConditionText(const QuestMasterInfo& q, bool itemOrderEmpty) {
+std::string QuestInfoViewController::StartConditionText(const QuestMasterInfo& q, bool itemOrderEmpty) {
     auto text = [](const char* key) { return TextManager::GetText(key); };
     switch (q.orderType()) {
         case eQuestOrderType::MonsterCategory:
@@ -165,7 +165,7 @@ std::string Self::StartConditionText(const QuestMasterInfo& q, bool itemOrderEmp
     }
 }
 
-void Self::OnSelectButtonClick() {
+void QuestInfoViewController::OnSelectButtonClick() {
     if (isTutorial && isNew) {
         isClear = true;
         isNew = false;

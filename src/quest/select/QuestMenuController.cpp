@@ -26,31 +26,30 @@
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 
-using Self = QuestMenuController;
-
-void Self::Start() {
+void QuestMenuController::Start() {
     RegisterQuestSelectComponents();
     tmpPlayerInfo = PlayerDataManager::Instance()->DuplicatePlayerInfo();
     if (!tmpPlayerInfo) tmpPlayerInfo = std::make_shared<PlayerInfo>();
     areaMast = AreaDataManager::Instance()->GetAreaMasterInfo(tmpPlayerInfo->worldID, tmpPlayerInfo->areaID);
-    InitStateMachines(State<&Self::QuestSelectState>());
+    InitStateMachines(State<&QuestMenuController::QuestSelectState>());
 }
 
-void Self::Update() {
+void QuestMenuController::Update() {
     superStateMachine.Update();
 }
 
-engine::Transform* Self::Root() {
+engine::Transform* QuestMenuController::Root() {
     return uiRootFar ? uiRootFar.Get() : transform();
 }
 
-void Self::Close(std::function<void()> onClose) {
+void QuestMenuController::Close(std::function<void()> onClose) {
     onCloseDelegate = std::move(onClose);
-    SetStateFunc(State<&Self::CloseState>());
+    SetStateFunc(State<&QuestMenuController::CloseState>());
 }
 
-void Self::OpenMenuBG(eMonsterMenuBGIconType, const std::string& title, const char* buttonCaption,
-                      ButtonClickDelegate backButtonDelegate, ButtonClickDelegate sortButtonDelegate) {
+void QuestMenuController::OpenMenuBG(eMonsterMenuBGIconType, const std::string& title,
+                                     const char* buttonCaption, ButtonClickDelegate backButtonDelegate,
+                                     ButtonClickDelegate sortButtonDelegate) {
     MonsterMenuBGController* header = menuBGController.Get();
     if (!header) return;
     // The icon stays as the header had it.
@@ -67,13 +66,13 @@ void Self::OpenMenuBG(eMonsterMenuBGIconType, const std::string& title, const ch
 
 // A screen closes with its own animation; the state change waits until it is gone.
 template <class T>
-void Self::CloseScreen(engine::Ref<T>& screen, std::function<void()> andThen) {
+void QuestMenuController::CloseScreen(engine::Ref<T>& screen, std::function<void()> andThen) {
     T* s = screen.Get();
     if (!s) return;
     engine::Ref<T>* field = &screen;
-    changeStateTask.push_back(engine::IfAlive(this, [field](Self&) { return !*field; }));
+    changeStateTask.push_back(engine::IfAlive(this, [field](QuestMenuController&) { return !*field; }));
     engine::Ref<engine::GameObject> obj(s->gameObject());
-    s->Close(engine::IfAlive(this, [field, obj, andThen](Self&) {
+    s->Close(engine::IfAlive(this, [field, obj, andThen](QuestMenuController&) {
         if (andThen) andThen();
         if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
         *field = nullptr;
@@ -82,22 +81,22 @@ void Self::CloseScreen(engine::Ref<T>& screen, std::function<void()> andThen) {
 
 // ---- the back key
 
-void Self::OnBackKey() {
-    if (IsState<&Self::QuestSelectState>())
+void QuestMenuController::OnBackKey() {
+    if (IsState<&QuestMenuController::QuestSelectState>())
         OnQuestSelectBackButtonClick();
-    else if (IsState<&Self::SupporterSelectState>())
+    else if (IsState<&QuestMenuController::SupporterSelectState>())
         OnSupporterSelectBackButtonClick();
-    else if (IsState<&Self::ConfirmState>())
+    else if (IsState<&QuestMenuController::ConfirmState>())
         OnConfirmBackButtonClick();
 }
 
 // ---- the quest list
 
-void Self::QuestSelectState(FSM::Case c) {
+void QuestMenuController::QuestSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         if (!m_BackPushed) {
             m_BackPushed = true;
-            BackBtnMgr::Push(engine::IfAlive(this, &Self::OnBackKey));
+            BackBtnMgr::Push(engine::IfAlive(this, &QuestMenuController::OnBackKey));
         }
         if (questSelectController) return;
         PlayerInfo& player = *tmpPlayerInfo;
@@ -112,14 +111,17 @@ void Self::QuestSelectState(FSM::Case c) {
         QuestSelectController* list = go ? go->GetComponent<QuestSelectController>() : nullptr;
         if (!list) return;
         questSelectController = list;
-        list->backButtonClickDelegate = engine::IfAlive(this, &Self::OnQuestSelectBackButtonClick);
-        list->infoChangeButtonClickDelegate = engine::IfAlive(this, &Self::OnQuestSelectChangeButton);
-        list->questSelectButtonClickDelegate = engine::IfAlive(this, &Self::OnQuestSelectButtonClick);
+        list->backButtonClickDelegate =
+            engine::IfAlive(this, &QuestMenuController::OnQuestSelectBackButtonClick);
+        list->infoChangeButtonClickDelegate =
+            engine::IfAlive(this, &QuestMenuController::OnQuestSelectChangeButton);
+        list->questSelectButtonClickDelegate =
+            engine::IfAlive(this, &QuestMenuController::OnQuestSelectButtonClick);
         list->SetQuestMasterInfoList(questMastList, player, GlobalMgr::GetNow());
         OpenMenuBG(eMonsterMenuBGIconType::Party, areaMast ? areaMast->areaName : "",
                    AllText::HomeQuestSelectInfoButton,
-                   engine::IfAlive(this, &Self::OnQuestSelectBackButtonClick),
-                   engine::IfAlive(this, &Self::OnQuestSelectChangeButton));
+                   engine::IfAlive(this, &QuestMenuController::OnQuestSelectBackButtonClick),
+                   engine::IfAlive(this, &QuestMenuController::OnQuestSelectChangeButton));
         // The mark tells which difficulty the list is of, once there is more than one.
         if (MonsterMenuBGController* header = menuBGController.Get()) {
             if (PlayerLogic::GetPlayerUnlockedHighestDifficulty(player) != eQuestDifficulty::Normal)
@@ -135,46 +137,48 @@ void Self::QuestSelectState(FSM::Case c) {
     }
 }
 
-void Self::OnQuestSelectBackButtonClick() {
-    if (!IsState<&Self::QuestSelectState>()) return;
+void QuestMenuController::OnQuestSelectBackButtonClick() {
+    if (!IsState<&QuestMenuController::QuestSelectState>()) return;
     if (requestClose) requestClose();
     SEManager::Play("COMMON_CANCEL", false);
 }
 
-void Self::OnQuestSelectChangeButton() {
-    if (!IsState<&Self::QuestSelectState>()) return;
+void QuestMenuController::OnQuestSelectChangeButton() {
+    if (!IsState<&QuestMenuController::QuestSelectState>()) return;
     if (QuestSelectController* list = questSelectController.Get()) list->ChangeQuestInfoPlate(3);
 }
 
-void Self::RecalcPlayCost() {
+void QuestMenuController::RecalcPlayCost() {
     questPlayCost = questMast ? QuestLogic::CalcQuestPlayCost(*questMast, *tmpPlayerInfo,
                                                               tmpPlayerInfo->GetPartyMonsterInfoList(-1))
                               : 0;
 }
 
-void Self::OnQuestSelectButtonClick(int questID) {
-    if (!IsState<&Self::QuestSelectState>()) return;
+void QuestMenuController::OnQuestSelectButtonClick(int questID) {
+    if (!IsState<&QuestMenuController::QuestSelectState>()) return;
     questMast = QuestDataManager::Instance()->GetQuestMasterInfo(questID);
     if (!questMast) return;
     RecalcPlayCost();
-    SetStateFunc(State<&Self::SupporterSelectState>());
+    SetStateFunc(State<&QuestMenuController::SupporterSelectState>());
 }
 
 // ---- the supporter choice
 
-void Self::SupporterSelectState(FSM::Case c) {
+void QuestMenuController::SupporterSelectState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         QuestTransactionManager::Instance().GetSupporterInfo(
             tmpPlayerInfo->worldID, static_cast<int>(tmpPlayerInfo->difficulty),
-            engine::IfAlive(this, [](Self& s, const GetSupporterInfoResponse& r) { s.OnSupporterInfo(r); }));
+            engine::IfAlive(this, [](QuestMenuController& s, const GetSupporterInfoResponse& r) {
+                s.OnSupporterInfo(r);
+            }));
     } else if (c == FSM::Case::Exit) {
         CloseScreen(supporterMenuController);
     }
 }
 
-void Self::OnSupporterInfo(const GetSupporterInfoResponse& response) {
+void QuestMenuController::OnSupporterInfo(const GetSupporterInfoResponse& response) {
     // A reply that comes after the player has left the supporter step changes nothing.
-    if (!IsState<&Self::SupporterSelectState>()) return;
+    if (!IsState<&QuestMenuController::SupporterSelectState>()) return;
     if (response.Error != eNetworkError::Success) {
         OnSupporterErrorBack();
         return;
@@ -190,48 +194,49 @@ void Self::OnSupporterInfo(const GetSupporterInfoResponse& response) {
     supporterMenuController = menu;
     menu->SetSupporterInfoList(
         {response.supporterPlayerInfoList.begin(), response.supporterPlayerInfoList.end()});
-    menu->onSelectDelegate = engine::IfAlive(this, &Self::OnSupporterSelect);
-    menu->requestClose = engine::IfAlive(this, [](Self& s) {
-        if (s.IsState<&Self::SupporterSelectState>()) s.SetStateFunc(s.State<&Self::QuestSelectState>());
+    menu->onSelectDelegate = engine::IfAlive(this, &QuestMenuController::OnSupporterSelect);
+    menu->requestClose = engine::IfAlive(this, [](QuestMenuController& s) {
+        if (s.IsState<&QuestMenuController::SupporterSelectState>())
+            s.SetStateFunc(s.State<&QuestMenuController::QuestSelectState>());
     });
     menu->Open();
     OpenMenuBG(eMonsterMenuBGIconType::Party, areaMast ? areaMast->areaName : "", nullptr,
-               engine::IfAlive(this, &Self::OnSupporterSelectBackButtonClick), nullptr);
+               engine::IfAlive(this, &QuestMenuController::OnSupporterSelectBackButtonClick), nullptr);
 }
 
-void Self::OnSupporterErrorBack() {
+void QuestMenuController::OnSupporterErrorBack() {
     engine::GameObject* go = UIController::GetMsgWinObject();
     UICommonMessageWindow* win = go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
     if (!win) {
-        SetStateFunc(State<&Self::QuestSelectState>());
+        SetStateFunc(State<&QuestMenuController::QuestSelectState>());
         return;
     }
     engine::Ref<UICommonMessageWindow> ref(win);
     win->Open_OK(TextManager::GetText(AllText::HomeQuestSupportMonsterErrorBack),
-                 UICommonMessageWindow::Size::LINE2, engine::IfAlive(this, [ref](Self& s) {
+                 UICommonMessageWindow::Size::LINE2, engine::IfAlive(this, [ref](QuestMenuController& s) {
                      if (UICommonMessageWindow* w = ref.Get()) w->Close();
-                     s.SetStateFunc(s.State<&Self::QuestSelectState>());
+                     s.SetStateFunc(s.State<&QuestMenuController::QuestSelectState>());
                  }));
 }
 
-void Self::OnSupporterSelectBackButtonClick() {
+void QuestMenuController::OnSupporterSelectBackButtonClick() {
     SupporterMenuController* menu = supporterMenuController.Get();
-    if (!IsState<&Self::SupporterSelectState>() || !menu) return;
+    if (!IsState<&QuestMenuController::SupporterSelectState>() || !menu) return;
     // From a supporter's details the menu pops its own handler (and sounds); from the list it
     // asks to close.
     if (!menu->InfoView()) SEManager::Play("COMMON_CANCEL", false);
     menu->Back();
 }
 
-void Self::OnSupporterSelect(const std::shared_ptr<PlayerQuestSupporterInfo>& supporter) {
-    if (!IsState<&Self::SupporterSelectState>()) return;
+void QuestMenuController::OnSupporterSelect(const std::shared_ptr<PlayerQuestSupporterInfo>& supporter) {
+    if (!IsState<&QuestMenuController::SupporterSelectState>()) return;
     supporterInfo = supporter;
-    SetStateFunc(State<&Self::ConfirmState>());
+    SetStateFunc(State<&QuestMenuController::ConfirmState>());
 }
 
 // ---- the confirmation
 
-void Self::ConfirmState(FSM::Case c) {
+void QuestMenuController::ConfirmState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         BackBtnMgr::SetKeyEnable(true);
         if (confirmPrefab.empty() || confirmController || !questMast) return;
@@ -239,40 +244,42 @@ void Self::ConfirmState(FSM::Case c) {
         QuestMessageDController* confirm = go ? go->GetComponent<QuestMessageDController>() : nullptr;
         if (!confirm) return;
         confirmController = confirm;
-        confirm->onDecide = engine::IfAlive(this, &Self::OnConfirmDecideButtonClick);
-        confirm->onPrevPartySelect = engine::IfAlive(this, &Self::OnConfirmPrevPartySelectButtonClick);
-        confirm->onNextPartySelect = engine::IfAlive(this, &Self::OnConfirmNextPartySelectButtonClick);
+        confirm->onDecide = engine::IfAlive(this, &QuestMenuController::OnConfirmDecideButtonClick);
+        confirm->onPrevPartySelect =
+            engine::IfAlive(this, &QuestMenuController::OnConfirmPrevPartySelectButtonClick);
+        confirm->onNextPartySelect =
+            engine::IfAlive(this, &QuestMenuController::OnConfirmNextPartySelectButtonClick);
         confirm->Open(*questMast, *tmpPlayerInfo, supporterInfo);
         OpenMenuBG(eMonsterMenuBGIconType::Party, areaMast ? areaMast->areaName : "", nullptr,
-                   engine::IfAlive(this, &Self::OnConfirmBackButtonClick), nullptr);
+                   engine::IfAlive(this, &QuestMenuController::OnConfirmBackButtonClick), nullptr);
     } else if (c == FSM::Case::Exit) {
         CloseScreen(confirmController);
     }
 }
 
-void Self::OnConfirmBackButtonClick() {
-    if (!IsState<&Self::ConfirmState>() || messageWindow) return;
-    SetStateFunc(State<&Self::SupporterSelectState>());
+void QuestMenuController::OnConfirmBackButtonClick() {
+    if (!IsState<&QuestMenuController::ConfirmState>() || messageWindow) return;
+    SetStateFunc(State<&QuestMenuController::SupporterSelectState>());
     SEManager::Play("COMMON_CANCEL", false);
 }
 
-void Self::OnConfirmPrevPartySelectButtonClick() {
-    if (!IsState<&Self::ConfirmState>()) return;
+void QuestMenuController::OnConfirmPrevPartySelectButtonClick() {
+    if (!IsState<&QuestMenuController::ConfirmState>()) return;
     tmpPlayerInfo->SelectPrevParty();
     RecalcPlayCost();
     if (QuestMessageDController* confirm = confirmController.Get()) confirm->UpdatePartyInfo(*tmpPlayerInfo);
 }
 
-void Self::OnConfirmNextPartySelectButtonClick() {
-    if (!IsState<&Self::ConfirmState>()) return;
+void QuestMenuController::OnConfirmNextPartySelectButtonClick() {
+    if (!IsState<&QuestMenuController::ConfirmState>()) return;
     tmpPlayerInfo->SelectNextParty();
     RecalcPlayCost();
     if (QuestMessageDController* confirm = confirmController.Get()) confirm->UpdatePartyInfo(*tmpPlayerInfo);
 }
 
-void Self::OnConfirmDecideButtonClick() {
+void QuestMenuController::OnConfirmDecideButtonClick() {
     // One dialog at a time; a second tap while one is open does nothing.
-    if (!IsState<&Self::ConfirmState>() || !questMast || messageWindow) return;
+    if (!IsState<&QuestMenuController::ConfirmState>() || !questMast || messageWindow) return;
     if (questPlayCost < 1) {
         OnStart();
         return;
@@ -293,7 +300,7 @@ void Self::OnConfirmDecideButtonClick() {
     win->Open_OK(
         engine::Format(TextManager::GetText(AllText::HomeQuestCostOverWarningDialogMessageFormat),
                        partyCost - tmpPlayerInfo->maxPartyCost, questPlayCost - questMast->questPlayCost),
-        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [](Self& s) {
+        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [](QuestMenuController& s) {
             if (UICommonMessageWindow* w = s.messageWindow.Get()) {
                 w->Close();
                 engine::Object::Destroy(w->gameObject());
@@ -303,7 +310,7 @@ void Self::OnConfirmDecideButtonClick() {
         }));
 }
 
-void Self::OpenBPDialog() {
+void QuestMenuController::OpenBPDialog() {
     const auto& stored = PlayerDataManager::Instance()->GetPlayerInfo();
     const int bp = stored ? stored->bp : 0;
     UICommonMessageWindow* win = quest_select::MakeCanvasWindow();
@@ -312,21 +319,21 @@ void Self::OpenBPDialog() {
     win->Open_NoYes(
         engine::Format(TextManager::GetText(AllText::HomeQuestBPConsumeConfirmDialogMessageFormat),
                        questPlayCost, bp),
-        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [bp](Self& s, bool yes) {
+        UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [bp](QuestMenuController& s, bool yes) {
             if (UICommonMessageWindow* w = s.messageWindow.Get()) {
                 w->Close();
                 engine::Object::Destroy(w->gameObject());
             }
             s.messageWindow = nullptr;
-            if (!yes || !s.IsState<&Self::ConfirmState>()) return;
+            if (!yes || !s.IsState<&QuestMenuController::ConfirmState>()) return;
             if (bp >= s.questPlayCost)
                 s.OnStart();
             else
-                s.SetStateFunc(s.State<&Self::BPRecoverState>());
+                s.SetStateFunc(s.State<&QuestMenuController::BPRecoverState>());
         }));
 }
 
-void Self::OnStart() {
+void QuestMenuController::OnStart() {
     if (!onSelectDelegate || !questMast) return;
     BackBtnMgr::SetKeyEnable(false);
     onSelectDelegate(questMast->questID, tmpPlayerInfo->partyIndex, supporterInfo);
@@ -334,7 +341,7 @@ void Self::OnStart() {
 
 // ---- BP recovery
 
-void Self::BPRecoverState(FSM::Case c) {
+void QuestMenuController::BPRecoverState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         if (!bpRecoverController) {
             engine::GameObject* go = engine::GameObject::Create("BPRecover", Root());
@@ -343,9 +350,10 @@ void Self::BPRecoverState(FSM::Case c) {
         }
         if (BPRecoverController* bp = bpRecoverController.Get())
             bp->Show(menuBGController.Get(), homeTopController.Get(), homeBottonController.Get(),
-                     Root()->gameObject(), engine::IfAlive(this, [](Self& s, BPRecoverController::eResult) {
-                         if (s.IsState<&Self::BPRecoverState>())
-                             s.SetStateFunc(s.State<&Self::ConfirmState>());
+                     Root()->gameObject(),
+                     engine::IfAlive(this, [](QuestMenuController& s, BPRecoverController::eResult) {
+                         if (s.IsState<&QuestMenuController::BPRecoverState>())
+                             s.SetStateFunc(s.State<&QuestMenuController::ConfirmState>());
                      }));
     } else if (c == FSM::Case::Exit) {
         if (BPRecoverController* bp = bpRecoverController.Get()) engine::Object::Destroy(bp->gameObject());
@@ -355,7 +363,7 @@ void Self::BPRecoverState(FSM::Case c) {
 
 // ---- closing
 
-void Self::CloseState(FSM::Case c) {
+void QuestMenuController::CloseState(FSM::Case c) {
     if (c != FSM::Case::Exec || !onCloseDelegate) return;
     auto done = std::move(onCloseDelegate);
     onCloseDelegate = nullptr;

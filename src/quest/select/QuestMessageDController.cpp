@@ -9,7 +9,6 @@
 #include "quest/select/QuestInfoViewController.h"
 #include "ui/UIUtil.h"
 
-using Self = QuestMessageDController;
 namespace pv = party_view;
 
 QuestPartySelectView QuestPartySelectView::Bind(engine::GameObject* root) {
@@ -43,22 +42,22 @@ QuestMessageDView QuestMessageDView::Bind(engine::GameObject* root) {
     return v;
 }
 
-void Self::Awake() {
+void QuestMessageDController::Awake() {
     view = QuestMessageDView::Bind(engine::Template::Instantiate(viewTemplate, transform()));
     if (engine::GameObject* go = engine::Template::Instantiate(partyPlateTemplate, view.partyPlateRoot.Get()))
         partyPlate = go->GetComponent<DoravazUzuroPlateController>();
     partySelect = QuestPartySelectView::Bind(
         engine::Template::Instantiate(partySelectTemplate, view.partySelectRoot.Get()));
     if (engine::Button* b = view.decideButton.Get())
-        UIUtil::SetButtonClickListener(b, DelegateCall(this, &Self::onDecide));
+        UIUtil::SetButtonClickListener(b, DelegateCall(this, &QuestMessageDController::onDecide));
     if (engine::Button* b = partySelect.prevPartyButton.Get())
-        UIUtil::SetButtonClickListener(b, DelegateCall(this, &Self::onPrevPartySelect));
+        UIUtil::SetButtonClickListener(b, DelegateCall(this, &QuestMessageDController::onPrevPartySelect));
     if (engine::Button* b = partySelect.nextPartyButton.Get())
-        UIUtil::SetButtonClickListener(b, DelegateCall(this, &Self::onNextPartySelect));
+        UIUtil::SetButtonClickListener(b, DelegateCall(this, &QuestMessageDController::onNextPartySelect));
 }
 
-void Self::Open(const QuestMasterInfo& quest, const PlayerInfo& playerInfo,
-                std::shared_ptr<PlayerQuestSupporterInfo> supporter) {
+void QuestMessageDController::Open(const QuestMasterInfo& quest, const PlayerInfo& playerInfo,
+                                   std::shared_ptr<PlayerQuestSupporterInfo> supporter) {
     questMast = quest;
     supporterInfo = std::move(supporter);
     pv::SetText(view.questNameText, quest.questName);
@@ -69,20 +68,20 @@ void Self::Open(const QuestMasterInfo& quest, const PlayerInfo& playerInfo,
     UpdatePartyInfo(playerInfo);
 }
 
-void Self::Open(std::function<void()> onOpenAnimationEnd) {
+void QuestMessageDController::Open(std::function<void()> onOpenAnimationEnd) {
     pv::PlayAndCall(*this, view.animator, view.openAnimatorStateName, std::move(onOpenAnimationEnd));
 }
 
-void Self::Close(std::function<void()> onCloseAnimationEnd) {
+void QuestMessageDController::Close(std::function<void()> onCloseAnimationEnd) {
     pv::PlayAndCall(*this, view.animator, view.closeAnimatorStateName, std::move(onCloseAnimationEnd));
 }
 
-std::string Self::MoveCountText(int questCost, int playCost) {
+std::string QuestMessageDController::MoveCountText(int questCost, int playCost) {
     if (questCost >= playCost) return std::to_string(questCost);
     return std::to_string(questCost) + " + " + std::to_string(playCost - questCost);
 }
 
-void Self::UpdatePartyInfo(const PlayerInfo& playerInfo) {
+void QuestMessageDController::UpdatePartyInfo(const PlayerInfo& playerInfo) {
     if (DoravazUzuroPlateController* plate = partyPlate.Get())
         plate->UpdateView(playerInfo, supporterInfo.get());
     partySelect.SetPartyIndex(playerInfo.partyIndex);

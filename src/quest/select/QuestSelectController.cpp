@@ -20,9 +20,8 @@
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIUtil.h"
 
-using Self = QuestSelectController;
-
-int Self::QuestMasterInfoComparer::Compare(const QuestMasterInfo& x, const QuestMasterInfo& y) const {
+int QuestSelectController::QuestMasterInfoComparer::Compare(const QuestMasterInfo& x,
+                                                            const QuestMasterInfo& y) const {
     auto xInfo = playerInfo->GetQuestInfo(x.questID);
     auto yInfo = playerInfo->GetQuestInfo(y.questID);
     const bool xSel = PlayerLogic::IsQuestSelectable(*xInfo, x);
@@ -35,17 +34,18 @@ int Self::QuestMasterInfoComparer::Compare(const QuestMasterInfo& x, const Quest
     return x.questID - y.questID;
 }
 
-void Self::Awake() {
+void QuestSelectController::Awake() {
     engine::GameObject* go = engine::Template::Instantiate(prefView, transform());
     view = quest_select::QuestSelectView::Bind(go);
     if (engine::Button* b = view.leftButton.Get())
-        UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [](Self& s) { s.OnBackButtonClick(); }));
+        UIUtil::SetButtonClickListener(
+            b, engine::IfAlive(this, [](QuestSelectController& s) { s.OnBackButtonClick(); }));
     if (engine::Button* b = view.rightButton.Get())
-        UIUtil::SetButtonClickListener(b,
-                                       engine::IfAlive(this, [](Self& s) { s.OnInfoChangeButtonClick(); }));
+        UIUtil::SetButtonClickListener(
+            b, engine::IfAlive(this, [](QuestSelectController& s) { s.OnInfoChangeButtonClick(); }));
 }
 
-QuestInfoViewController* Self::AddPlate(const std::string& prefab, int row) {
+QuestInfoViewController* QuestSelectController::AddPlate(const std::string& prefab, int row) {
     ScrollRectSeparator* grid = view.scrollRect.Get();
     engine::GameObject* go = engine::Template::Instantiate(prefab, grid ? grid->content() : transform());
     QuestInfoViewController* plate = go ? go->GetComponent<QuestInfoViewController>() : nullptr;
@@ -54,8 +54,8 @@ QuestInfoViewController* Self::AddPlate(const std::string& prefab, int row) {
     return plate;
 }
 
-void Self::SetQuestMasterInfoList(const std::vector<MasterRef<QuestMasterInfo>>& list, PlayerInfo& playerInfo,
-                                  engine::DateTime nowTime) {
+void QuestSelectController::SetQuestMasterInfoList(const std::vector<MasterRef<QuestMasterInfo>>& list,
+                                                   PlayerInfo& playerInfo, engine::DateTime nowTime) {
     (void)nowTime;  // the raid boss encounter test comes with the raid boss's quest records
     questMastList = list;
     std::stable_sort(questMastList.begin(), questMastList.end(), QuestMasterInfoComparer{&playerInfo});
@@ -83,7 +83,8 @@ void Self::SetQuestMasterInfoList(const std::vector<MasterRef<QuestMasterInfo>>&
                 if (QuestInfoViewController* plate = AddPlate(tutorialPlate, row + t)) {
                     plate->SetTutorialInfo(record, stored && stored->CheckTutorialPlayed(tut->ID));
                     plate->selectButtonClickDelegate = engine::IfAlive(
-                        this, [](Self& s, int id) { s.OnQuestSelectButtonClick_Tutorial(id); });
+                        this,
+                        [](QuestSelectController& s, int id) { s.OnQuestSelectButtonClick_Tutorial(id); });
                     plate->Open(nullptr);
                 }
                 ++t;
@@ -111,15 +112,15 @@ void Self::SetQuestMasterInfoList(const std::vector<MasterRef<QuestMasterInfo>>&
         if (QuestInfoViewController* plate = AddPlate(*prefab, row + t)) {
             plate->SetQuestInfo(*quest, questInfo.get(), cost, false);
             plate->ChangeQuestInfo(m_InfoCount);
-            plate->selectButtonClickDelegate =
-                engine::IfAlive(this, [](Self& s, int id) { s.OnQuestSelectButtonClick(id); });
+            plate->selectButtonClickDelegate = engine::IfAlive(
+                this, [](QuestSelectController& s, int id) { s.OnQuestSelectButtonClick(id); });
             plate->Open(nullptr);
         }
         row += t + 1;
     }
 }
 
-std::vector<QuestInfoViewController*> Self::Plates() const {
+std::vector<QuestInfoViewController*> QuestSelectController::Plates() const {
     std::vector<QuestInfoViewController*> plates;
     ScrollRectSeparator* grid = view.scrollRect.Get();
     engine::RectTransform* content = grid ? grid->content() : nullptr;
@@ -130,31 +131,31 @@ std::vector<QuestInfoViewController*> Self::Plates() const {
     return plates;
 }
 
-void Self::ChangeQuestInfoPlate(int max) {
+void QuestSelectController::ChangeQuestInfoPlate(int max) {
     m_InfoCount = (max + m_InfoCount + 1) % max;
     for (QuestInfoViewController* plate : Plates()) plate->ChangeQuestInfo(m_InfoCount);
 }
 
-void Self::Open(std::function<void()> onAnimationEnd) {
+void QuestSelectController::Open(std::function<void()> onAnimationEnd) {
     if (onAnimationEnd) onAnimationEnd();
 }
 
-void Self::Close(std::function<void()> onAnimationEnd) {
+void QuestSelectController::Close(std::function<void()> onAnimationEnd) {
     for (QuestInfoViewController* plate : Plates()) plate->Close(nullptr);
     if (onAnimationEnd) onAnimationEnd();
 }
 
-void Self::OnQuestSelectButtonClick(int questID) {
+void QuestSelectController::OnQuestSelectButtonClick(int questID) {
     if (questSelectButtonClickDelegate) questSelectButtonClickDelegate(questID);
 }
-void Self::OnBackButtonClick() {
+void QuestSelectController::OnBackButtonClick() {
     OnButtonClick(backButtonClickDelegate);
 }
-void Self::OnInfoChangeButtonClick() {
+void QuestSelectController::OnInfoChangeButtonClick() {
     OnButtonClick(infoChangeButtonClickDelegate);
 }
 
-void Self::OnQuestSelectButtonClick_Tutorial(int tutorialId) {
+void QuestSelectController::OnQuestSelectButtonClick_Tutorial(int tutorialId) {
     TutorialDataManager* tutorials = TutorialDataManager::Instance();
     auto tut = tutorials ? tutorials->GetMasterInfoFromID(tutorialId) : nullptr;
     if (!tut) return;

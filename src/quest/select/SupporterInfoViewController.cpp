@@ -11,7 +11,6 @@
 #include "monster/MonsterThumbnailController.h"
 #include "ui/UIUtil.h"
 
-using Self = SupporterInfoViewController;
 namespace pv = party_view;
 
 SupporterInfoView SupporterInfoView::Bind(engine::GameObject* root) {
@@ -32,7 +31,7 @@ SupporterInfoView SupporterInfoView::Bind(engine::GameObject* root) {
     return v;
 }
 
-std::string Self::LastLoginText(engine::TimeSpan elapsed) {
+std::string SupporterInfoViewController::LastLoginText(engine::TimeSpan elapsed) {
     if (elapsed.Days() < 1) {
         if (elapsed.Hours() < 1)
             return engine::Format(TextManager::GetText(AllText::FriendLoginTimeMinutes),
@@ -65,33 +64,35 @@ void SupporterInfoView::Fill(const PlayerQuestSupporterInfo& info, engine::DateT
     }
 }
 
-void Self::Awake() {
+void SupporterInfoViewController::Awake() {
     view = SupporterInfoView::Bind(engine::Template::Instantiate(viewTemplate, transform()));
     if (engine::Button* b = view.selectButton.Get())
-        UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [](Self& s) { s.OnSelectButtonClick(); }));
+        UIUtil::SetButtonClickListener(
+            b, engine::IfAlive(this, [](SupporterInfoViewController& s) { s.OnSelectButtonClick(); }));
     if (engine::Button* b = view.infoButton.Get())
-        UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [](Self& s) { s.OnInfoButtonClick(); }));
+        UIUtil::SetButtonClickListener(
+            b, engine::IfAlive(this, [](SupporterInfoViewController& s) { s.OnInfoButtonClick(); }));
     VerminMarkActive(false);
 }
 
-void Self::SetSupporterInfo(std::shared_ptr<PlayerQuestSupporterInfo> info) {
+void SupporterInfoViewController::SetSupporterInfo(std::shared_ptr<PlayerQuestSupporterInfo> info) {
     supporterInfo = std::move(info);
     if (supporterInfo) view.Fill(*supporterInfo, GlobalMgr::GetNow());
 }
 
-void Self::VerminMarkActive(bool active) {
+void SupporterInfoViewController::VerminMarkActive(bool active) {
     pv::SetActive(view.friendBug, active);
 }
 
-void Self::Open(std::function<void()> onEnd) {
+void SupporterInfoViewController::Open(std::function<void()> onEnd) {
     pv::PlayAndCall(*this, view.animator, view.openAnimatorStateName, std::move(onEnd));
 }
-void Self::Close(std::function<void()> onEnd) {
+void SupporterInfoViewController::Close(std::function<void()> onEnd) {
     pv::PlayAndCall(*this, view.animator, view.closeAnimatorStateName, std::move(onEnd));
 }
-void Self::OnSelectButtonClick() {
+void SupporterInfoViewController::OnSelectButtonClick() {
     if (selectButtonClickDelegate) selectButtonClickDelegate(supporterInfo);
 }
-void Self::OnInfoButtonClick() {
+void SupporterInfoViewController::OnInfoButtonClick() {
     if (infoButtonClickDelegate) infoButtonClickDelegate(supporterInfo);
 }

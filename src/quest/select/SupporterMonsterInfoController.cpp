@@ -12,7 +12,6 @@
 #include "ui/UIFactory.h"
 #include "ui/UIUtil.h"
 
-using Self = SupporterMonsterInfoController;
 namespace pv = party_view;
 
 SupporterMonsterInfoView SupporterMonsterInfoView::Bind(engine::GameObject* root) {
@@ -58,26 +57,30 @@ SupporterMonsterInfoView SupporterMonsterInfoView::Bind(engine::GameObject* root
     return v;
 }
 
-void Self::Awake() {
+void SupporterMonsterInfoController::Awake() {
     engine::GameObject* go = engine::Template::Instantiate(viewTemplate, transform());
     view = SupporterMonsterInfoView::Bind(go);
     m_FriendBug = pv::FindDeep(go, "friend_bug");
     VerminMarkActive(false);
     if (engine::Button* b = view.activeSkillInfoButton.Get())
-        UIUtil::SetButtonClickListener(
-            b, engine::IfAlive(this, [](Self& s) { s.OnActiveSkillInfoButtonClick(); }));
+        UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [](SupporterMonsterInfoController& s) {
+                                           s.OnActiveSkillInfoButtonClick();
+                                       }));
     if (engine::Button* b = view.passiveSkillInfoButton.Get())
-        UIUtil::SetButtonClickListener(
-            b, engine::IfAlive(this, [](Self& s) { s.OnPassiveSkillInfoButtonClick(); }));
+        UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [](SupporterMonsterInfoController& s) {
+                                           s.OnPassiveSkillInfoButtonClick();
+                                       }));
     if (engine::Button* b = view.supporterInfoView.infoButton.Get())
-        UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [](Self& s) { s.OnInfoButtonClick(); }));
+        UIUtil::SetButtonClickListener(
+            b, engine::IfAlive(this, [](SupporterMonsterInfoController& s) { s.OnInfoButtonClick(); }));
 }
 
 static std::string Lv(int level) {
     return engine::Format("Lv.{0}", level);
 }
 
-void Self::Open(std::shared_ptr<PlayerQuestSupporterInfo> info, std::function<void()> onAnimationEnd) {
+void SupporterMonsterInfoController::Open(std::shared_ptr<PlayerQuestSupporterInfo> info,
+                                          std::function<void()> onAnimationEnd) {
     supporterInfo = std::move(info);
     if (supporterInfo) {
         view.supporterInfoView.Fill(*supporterInfo, GlobalMgr::GetNow());
@@ -140,15 +143,15 @@ void Self::Open(std::shared_ptr<PlayerQuestSupporterInfo> info, std::function<vo
     pv::PlayAndCall(*this, view.animator, view.openAnimatorStateName, std::move(onAnimationEnd));
 }
 
-void Self::Close(std::function<void()> onAnimationEnd) {
+void SupporterMonsterInfoController::Close(std::function<void()> onAnimationEnd) {
     pv::PlayAndCall(*this, view.animator, view.closeAnimatorStateName, std::move(onAnimationEnd));
 }
 
-void Self::VerminMarkActive(bool active) {
+void SupporterMonsterInfoController::VerminMarkActive(bool active) {
     pv::SetActive(m_FriendBug, active);
 }
 
-void Self::SetActiveSkillInfoMode(eMonsterSkillInfoMode mode) {
+void SupporterMonsterInfoController::SetActiveSkillInfoMode(eMonsterSkillInfoMode mode) {
     activeSkillInfoMode = mode;
     pv::SetText(view.activeSkillTitleText, monster_ui_util::CreateMonsterSkillInfoTitle(
                                                TextManager::GetText(AllText::CommonActiveSkill), mode));
@@ -163,7 +166,7 @@ void Self::SetActiveSkillInfoMode(eMonsterSkillInfoMode mode) {
     }
 }
 
-void Self::SetPassiveSkillInfoMode(eMonsterSkillInfoMode mode) {
+void SupporterMonsterInfoController::SetPassiveSkillInfoMode(eMonsterSkillInfoMode mode) {
     passiveSkillInfoMode = mode;
     pv::SetText(view.passiveSkillTitleText, monster_ui_util::CreateMonsterSkillInfoTitle(
                                                 TextManager::GetText(AllText::CommonPassiveSkill), mode));
@@ -176,12 +179,12 @@ void Self::SetPassiveSkillInfoMode(eMonsterSkillInfoMode mode) {
     }
 }
 
-void Self::OnActiveSkillInfoButtonClick() {
+void SupporterMonsterInfoController::OnActiveSkillInfoButtonClick() {
     SetActiveSkillInfoMode(MonsterUIUtil::GetNextMonsterSkillInfoMode(activeSkillInfoMode));
 }
-void Self::OnPassiveSkillInfoButtonClick() {
+void SupporterMonsterInfoController::OnPassiveSkillInfoButtonClick() {
     SetPassiveSkillInfoMode(MonsterUIUtil::GetNextMonsterSkillInfoMode(passiveSkillInfoMode));
 }
-void Self::OnInfoButtonClick() {
+void SupporterMonsterInfoController::OnInfoButtonClick() {
     OnButtonClick(closeButtonClickDelegate);
 }

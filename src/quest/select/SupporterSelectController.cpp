@@ -3,13 +3,12 @@
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
 
-using Self = SupporterSelectController;
-
-void Self::Awake() {
+void SupporterSelectController::Awake() {
     view = quest_select::QuestSelectView::Bind(engine::Template::Instantiate(viewTemplate, transform()));
 }
 
-void Self::SetSupporterInfoList(const std::vector<std::shared_ptr<PlayerQuestSupporterInfo>>& list) {
+void SupporterSelectController::SetSupporterInfoList(
+    const std::vector<std::shared_ptr<PlayerQuestSupporterInfo>>& list) {
     ScrollRectSeparator* grid = view.scrollRect.Get();
     if (!grid) return;
     grid->Init(int(list.size()), 1, {0.0f, float(view.infoPlateInterval)},
@@ -20,17 +19,19 @@ void Self::SetSupporterInfoList(const std::vector<std::shared_ptr<PlayerQuestSup
         if (!plate) continue;
         if (auto* rect = go->GetComponent<engine::RectTransform>()) grid->Add(i, 0, rect);
         plate->SetSupporterInfo(list[i]);
-        plate->selectButtonClickDelegate = engine::IfAlive(this, [](Self& s, const auto& info) {
-            if (s.supporterSelectButtonClickDelegate) s.supporterSelectButtonClickDelegate(info);
-        });
-        plate->infoButtonClickDelegate = engine::IfAlive(this, [](Self& s, const auto& info) {
-            if (s.supporterInfoButtonClickDelegate) s.supporterInfoButtonClickDelegate(info);
-        });
+        plate->selectButtonClickDelegate =
+            engine::IfAlive(this, [](SupporterSelectController& s, const auto& info) {
+                if (s.supporterSelectButtonClickDelegate) s.supporterSelectButtonClickDelegate(info);
+            });
+        plate->infoButtonClickDelegate =
+            engine::IfAlive(this, [](SupporterSelectController& s, const auto& info) {
+                if (s.supporterInfoButtonClickDelegate) s.supporterInfoButtonClickDelegate(info);
+            });
         plate->Open(nullptr);
     }
 }
 
-std::vector<SupporterInfoViewController*> Self::Plates() const {
+std::vector<SupporterInfoViewController*> SupporterSelectController::Plates() const {
     std::vector<SupporterInfoViewController*> plates;
     ScrollRectSeparator* grid = view.scrollRect.Get();
     engine::RectTransform* content = grid ? grid->content() : nullptr;
@@ -41,15 +42,15 @@ std::vector<SupporterInfoViewController*> Self::Plates() const {
     return plates;
 }
 
-void Self::Open(std::function<void()> onAnimationEnd) {
+void SupporterSelectController::Open(std::function<void()> onAnimationEnd) {
     if (onAnimationEnd) onAnimationEnd();
 }
 
-void Self::Close(std::function<void()> onAnimationEnd) {
+void SupporterSelectController::Close(std::function<void()> onAnimationEnd) {
     for (SupporterInfoViewController* plate : Plates()) plate->Close(nullptr);
     if (onAnimationEnd) onAnimationEnd();
 }
 
-void Self::OnBackButtonClick() {
+void SupporterSelectController::OnBackButtonClick() {
     OnButtonClick(backButtonClickDelegate);
 }

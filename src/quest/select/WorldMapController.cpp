@@ -12,7 +12,6 @@
 #include "ui/SEManager.h"
 #include "ui/UIUtil.h"
 
-using Self = WorldMapController;
 namespace pv = party_view;
 
 namespace {
@@ -55,7 +54,8 @@ WorldMapView WorldMapView::Bind(engine::GameObject* root) {
     return v;
 }
 
-bool Self::IsNewWorldOfDifficulty(PlayerInfo& player, int world_id, eQuestDifficulty difficulty) {
+bool WorldMapController::IsNewWorldOfDifficulty(PlayerInfo& player, int world_id,
+                                                eQuestDifficulty difficulty) {
     bool anyQuest = false;
     for (const auto& area : AreaDataManager::Instance()->GetAreaMasterInfoList(world_id)) {
         for (const auto& quest :
@@ -69,11 +69,11 @@ bool Self::IsNewWorldOfDifficulty(PlayerInfo& player, int world_id, eQuestDiffic
 
 static bool IsNewAndUnplayed(PlayerInfo& player, int worldID, eQuestDifficulty d) {
     return PlayerLogic::IsPlayerUnlockWorld(player, worldID, d) &&
-           Self::IsNewWorldOfDifficulty(player, worldID, d) &&
+           WorldMapController::IsNewWorldOfDifficulty(player, worldID, d) &&
            !PlayerDataStoreAccessor::IsWorldOpenEffectPlayed(worldID, d);
 }
 
-bool Self::IsNewWorldOpen() {
+bool WorldMapController::IsNewWorldOpen() {
     PlayerInfo* player = Player();
     if (!player) return false;
     for (eQuestDifficulty d : kDifficulties)
@@ -82,24 +82,26 @@ bool Self::IsNewWorldOpen() {
     return false;
 }
 
-eQuestDifficulty Self::CalcDefaultDifficulty(PlayerInfo& player) {
+eQuestDifficulty WorldMapController::CalcDefaultDifficulty(PlayerInfo& player) {
     for (int i = 2; i >= 0; --i)
         for (int worldID : WorldIDs())
             if (IsNewAndUnplayed(player, worldID, kDifficulties[i])) return kDifficulties[i];
     return player.difficulty;
 }
 
-void Self::Awake() {
+void WorldMapController::Awake() {
     engine::GameObject* go = engine::Template::Instantiate(prefWorldMap, transform());
     m_View = WorldMapView::Bind(go);
     m_Animator = go ? go->GetComponent<engine::Animator>() : nullptr;
     const std::vector<int> worlds = WorldIDs();
     for (size_t k = 0; k < m_View.worldViewList.size() && k < worlds.size(); ++k)
         if (engine::Button* b = m_View.worldViewList[k].button.Get())
-            UIUtil::SetButtonClickListener(
-                b, engine::IfAlive(this, [id = worlds[k]](Self& s) { s.OnClick(std::to_string(id)); }));
+            UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [id = worlds[k]](WorldMapController& s) {
+                                               s.OnClick(std::to_string(id));
+                                           }));
     if (engine::Button* b = m_View.closeButton.Get())
-        UIUtil::SetButtonClickListener(b, engine::IfAlive(this, [](Self& s) { s.OnClick("close"); }));
+        UIUtil::SetButtonClickListener(
+            b, engine::IfAlive(this, [](WorldMapController& s) { s.OnClick("close"); }));
 
     PlayerInfo* player = Player();
     if (!player) return;
@@ -110,14 +112,15 @@ void Self::Awake() {
     for (int i = 0; i < 3; ++i)
         if (engine::Toggle* t = m_View.modeToggleList[i].Get()) {
             t->onValueChanged.RemoveAllListeners();
-            t->onValueChanged.AddListener(engine::IfAlive(this, [d = kDifficulties[i]](Self& s, bool on) {
-                if (on) s.OnChangeDifficulty(d);
-            }));
+            t->onValueChanged.AddListener(
+                engine::IfAlive(this, [d = kDifficulties[i]](WorldMapController& s, bool on) {
+                    if (on) s.OnChangeDifficulty(d);
+                }));
         }
     UpdateDifficultyUI(m_Difficulty);
 }
 
-void Self::UpdateWorldUI(eQuestDifficulty d) {
+void WorldMapController::UpdateWorldUI(eQuestDifficulty d) {
     PlayerInfo* player = Player();
     if (!player) return;
     const std::vector<int> worlds = WorldIDs();
@@ -148,7 +151,7 @@ void Self::UpdateWorldUI(eQuestDifficulty d) {
     if (played) SEManager::Play("HOME_NEW_WORLD_OPEN", false);
 }
 
-void Self::UpdateDifficultyUI(eQuestDifficulty selected) {
+void WorldMapController::UpdateDifficultyUI(eQuestDifficulty selected) {
     PlayerInfo* player = Player();
     if (!player) return;
     const int highest = static_cast<int>(PlayerLogic::GetPlayerUnlockedHighestDifficulty(*player));
@@ -161,14 +164,14 @@ void Self::UpdateDifficultyUI(eQuestDifficulty selected) {
         }
 }
 
-void Self::OnChangeDifficulty(eQuestDifficulty d) {
+void WorldMapController::OnChangeDifficulty(eQuestDifficulty d) {
     if (d == m_Difficulty) return;
     m_Difficulty = d;
     UpdateWorldUI(d);
     SEManager::Play("COMMON_CHECK", false);
 }
 
-void Self::OnClick(const std::string& value) {
+void WorldMapController::OnClick(const std::string& value) {
     if (value != "close") {
         int worldID = 0;
         try {
@@ -189,11 +192,11 @@ void Self::OnClick(const std::string& value) {
     if (requestClose) requestClose();
 }
 
-bool Self::IsNewWorldSelect() const {
+bool WorldMapController::IsNewWorldSelect() const {
     PlayerInfo* player = Player();
     return player && (player->difficulty != m_PrevDifficulty || player->worldID != m_PrevWorldID);
 }
 
-void Self::Close(std::function<void()> onClose) {
+void WorldMapController::Close(std::function<void()> onClose) {
     pv::PlayAndCall(*this, m_Animator, "window_out", std::move(onClose));
 }
