@@ -2,6 +2,7 @@
 
 class ServiceRegistry;
 
-// Lists every run-long service of the game with the registry, once, when the registry is first
-// used: the objects it makes on first use and owns, and the reset steps of state it does not own.
-void RegisterServices(ServiceRegistry& registry);
+// Lists the services the screens hold for the run with the registry: the loading tips, the talk
+// windows' shared state, the home menu's badges, the store's and the device plug-ins' state. A run
+// that shows screens registers it beside the rules' table.
+void RegisterScreenServices(ServiceRegistry& registry);

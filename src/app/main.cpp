@@ -9,6 +9,7 @@
 #include "app/QuestDevStart.h"
 #include "app/SceneTable.h"
 #include "app/ScriptProbe.h"
+#include "app/ServiceTable.h"
 #include "data/PlayerDataManager.h"
 #include "device/DeviceDialogs.h"
 #include "engine/core/Application.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Presentation.h"
 #include "frame/GlobalMgr.h"
 #include "frame/JsonWrapper.h"
+#include "frame/ServiceRegistry.h"
 #if VANDREL_DEBUG_GUI
 #include "engine/debug/DebugOverlay.h"
 #endif
@@ -55,6 +57,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    ServiceRegistry::AddTable(&RegisterScreenServices);
     engine::Result<Flags> flags = Flags::Parse(argc, argv);
     if (!flags) {
         std::fprintf(stderr, "vandrel: %s\n%s", flags.Error().c_str(), Flags::Usage());

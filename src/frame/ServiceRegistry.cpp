@@ -3,17 +3,26 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/ServiceTable.h"
+#include "frame/RulesServices.h"
 
 ServiceRegistry& ServiceRegistry::Self() {
     // Never destroyed, as the services were before: their destructors would otherwise run after
     // the stores and loaders they refer to at the end of the process.
     static ServiceRegistry* self = [] {
         auto* registry = new ServiceRegistry();
-        RegisterServices(*registry);
+        registry->m_Tables.push_back(&RegisterRulesServices);
+        RegisterRulesServices(*registry);
         return registry;
     }();
     return *self;
+}
+
+void ServiceRegistry::AddTable(void (*table)(ServiceRegistry&)) {
+    ServiceRegistry& self = Self();
+    std::lock_guard lock(self.m_Mutex);
+    if (std::find(self.m_Tables.begin(), self.m_Tables.end(), table) != self.m_Tables.end()) return;
+    self.m_Tables.push_back(table);
+    table(self);
 }
 
 void ServiceRegistry::AddReset(std::string name, void (*reset)()) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 // The application's run-long services: the data managers, the request facades and the process-wide
-// state of the scene owners. The application lists each of them once (app/ServiceTable.cpp).
+// state of the scene owners. Each library lists its own once: the rules' table
+// (frame/RulesServices.cpp) is there from the start, a run that shows screens adds the screens'
+// table (app/ServiceTable.cpp) before anything is asked for.
 //
 // Objects are made on first use through Get<T>() and owned here in the order they were made; a
 // service's own Instance() is a thin forward to it. State the registry does not own (the statics
@@ -39,6 +41,9 @@ public:
     }
 
     static void ResetAllForTesting();
+
+    // Adds a library's table (once, however often it is added).
+    static void AddTable(void (*table)(ServiceRegistry&));
 
     // The table's entries. `Own` lists an object made on first use; `AddReset` a step that puts
     // state outside the registry back to the start of a run.
@@ -97,6 +102,7 @@ private:
 
     // Recursive: a service's constructor or destructor may ask for another one.
     std::recursive_mutex m_Mutex;
+    std::vector<void (*)(ServiceRegistry&)> m_Tables;
     std::vector<Listed> m_Listed;
     std::vector<Step> m_Steps;
     std::vector<Made> m_Made;

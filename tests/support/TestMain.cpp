@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "app/ServiceTable.h"
+#include "frame/ServiceRegistry.h"
 #include "support/TextAudit.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The tests run the screens: their services are listed beside the rules' own.
+    ServiceRegistry::AddTable(&RegisterScreenServices);
     ::testing::InitGoogleTest(&argc, argv);
     TextAudit audit;
     int rc = RUN_ALL_TESTS();

@@ -1,0 +1,14 @@
+// The benchmarks run the screens: their services are listed beside the rules' own.
+#include <benchmark/benchmark.h>
+
+#include "app/ServiceTable.h"
+#include "frame/ServiceRegistry.h"
+
+int main(int argc, char** argv) {
+    ServiceRegistry::AddTable(&RegisterScreenServices);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
