@@ -27,26 +27,12 @@
 #include "ui/MonsterModelIDMasterInfo.h"
 #include "ui/UIBehaviour.h"
 
-class DoravazUzuroMemberSelectController;
-class MonsterCompositionController;
-class MonsterCompositionPlayerController;
 class MonsterDescriptionController;
-class MonsterDescriptionFeedController;
 class MonsterDescriptionModelViewController;
-class MonsterEvolutionConfirmController;
-class MonsterEvolutionInfoController;
-class MonsterEvolutionMonsterSelectController;
-class MonsterEvolutionSkillSelectController;
-class MonsterEvolvePlayer;
-enum class eMonsterEvolutionSkillSelectMode : int;
 class MonsterListMenuController;
 class MonsterMainMenuController;
-class MonsterMessageDialogCController;
-class MonsterMessageDialogGController;
-class MonsterSkillRearrangeController;
 class PlayerInfo;
 struct PlayerMonsterInfo;
-class QuestPartyMenuController;
 class UICommonMessageWindow;
 
 // The monster menu over the home screen: the main menu and every monster sub-screen (party
