@@ -84,7 +84,8 @@ void BM_MonsterDescriptionOverItsModelFrame(benchmark::State& state) {
         if (!h.StepUntil([&] { return (hub = Home::Instance()->GetMonsterMenu()) && hub->MainMenu(); }))
             return false;
         hub->OnInfoMenuOpenRequest();
-        if (!h.StepUntil([&] { return hub->IsState<&Hub::DescribeMonsterSelectState>(); })) return false;
+        if (!h.StepUntil([&] { return hub->IsState<&MonsterMenuInfoFlow::DescribeMonsterSelectState>(); }))
+            return false;
         hub->OnDescribeMonsterSelect(hub->TmpPlayerInfo()->monsterList.front()->playerMonsterID);
         return h.StepUntil([&] {
             MonsterDescriptionModelViewController* model = hub->DescriptionModel();

@@ -9,7 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
-#include "monster/DoravazUzuroMemberConfirmDialogs.h"
+#include "monster/DoravazUzuroMemberSelectConfirmController.h"
+#include "monster/DoravazUzuroMemberSwapConfirmController.h"
 #include "monster/MonsterListMenuController.h"
 #include "monster/MonsterPartyComponents.h"
 #include "monster/MonsterThumbnailController.h"
@@ -158,15 +159,7 @@ void DoravazUzuroMemberSelectController::ShowCostText() {
 }
 
 void DoravazUzuroMemberSelectController::CloseList() {
-    MonsterListMenuController* list = listMenuController.Get();
-    if (!list) return;
-    engine::Ref<DoravazUzuroMemberSelectController> self(this);
-    changeStateTask.push_back([self] { return !self || !self->listMenuController; });
-    list->Close(engine::IfAlive(this, [](DoravazUzuroMemberSelectController& s) {
-        if (MonsterListMenuController* l = s.listMenuController.Get())
-            engine::Object::Destroy(l->gameObject());
-        s.listMenuController = nullptr;
-    }));
+    CloseAndWait(&DoravazUzuroMemberSelectController::listMenuController);
 }
 
 void DoravazUzuroMemberSelectController::MarkCostOver(MonsterThumbnailController& panel) {

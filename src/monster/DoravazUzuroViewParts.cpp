@@ -1,5 +1,6 @@
 #include "monster/DoravazUzuroViewParts.h"
 
+#include "engine/core/Object.h"
 #include "monster/MonsterThumbnailController.h"
 #include "ui/UIFactory.h"
 #include "ui/UIUtil.h"
@@ -22,6 +23,15 @@ void PlayAndCall(engine::Behaviour& owner, const engine::Ref<engine::Animator>& 
         return;
     }
     owner.StartRoutine(UIUtil::PlayAnimationAndWaitEnd(animator, state, std::move(done)));
+}
+
+void CloseAndDestroy(engine::Behaviour& dialog, const engine::Ref<engine::Animator>& animator,
+                     const std::string& state, std::function<void()> onAnimationEnd) {
+    engine::GameObject* go = dialog.gameObject();
+    PlayAndCall(dialog, animator, state, [go, done = std::move(onAnimationEnd)] {
+        if (done) done();
+        engine::Object::Destroy(go);
+    });
 }
 
 }  // namespace party_view

@@ -42,5 +42,8 @@ MonsterThumbnailController* MakeThumbnail(engine::Transform* parent);
 // Plays a state of `animator` on `owner` and calls `done` at its end (at once without an animator).
 void PlayAndCall(engine::Behaviour& owner, const engine::Ref<engine::Animator>& animator,
                  const std::string& state, std::function<void()> done);
+// Plays the close state `state` and destroys the dialog's object at its end.
+void CloseAndDestroy(engine::Behaviour& dialog, const engine::Ref<engine::Animator>& animator,
+                     const std::string& state, std::function<void()> onAnimationEnd);
 
 }  // namespace party_view

@@ -1,10 +1,13 @@
 // The frame of the monster menu: the machines, the main menu, the close of the whole menu, the
-// working copy and the list helpers. The flows live in MonsterMenuParty.cpp, MonsterMenuLeave.cpp,
-// MonsterMenuInfo.cpp, MonsterMenuComposition.cpp and MonsterMenuEvolution.cpp.
+// working copy, the list helpers, the description and its model. The flows are objects of their
+// own (MonsterMenuPartyFlow, MonsterMenuLeaveFlow, MonsterMenuInfoFlow, MonsterMenuCompositionFlow,
+// MonsterMenuEvolutionFlow).
 #include "monster/MonsterMenuController.h"
 
 #include <algorithm>
 
+#include "battle/engine/BattleTestParamLoader.h"
+#include "data/MonsterDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerDataStoreAccessor.h"
 #include "data/PlayerInfo.h"
@@ -14,6 +17,7 @@
 #include "frame/TextManager.h"
 #include "monster/MonsterCompositionController.h"
 #include "monster/MonsterCompositionPlayerController.h"
+#include "monster/MonsterDescriptionController.h"
 #include "monster/MonsterEvolutionConfirmController.h"
 #include "monster/MonsterEvolutionInfoController.h"
 #include "monster/MonsterEvolutionMonsterSelectController.h"
@@ -30,6 +34,12 @@
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
+
+namespace {
+std::string T(const char* key) {
+    return TextManager::GetText(key);
+}
+}  // namespace
 
 template <class T>
 T* MonsterMenuController::Create(const std::string& prefab, engine::Transform* parent) {
@@ -330,7 +340,7 @@ void MonsterMenuController::CloseMainMenu() {
 
 void MonsterMenuController::OnPartyMenuOpenRequest() {
     if (!IsState<&MonsterMenuController::MainState>()) return;
-    SetStateFunc(State<&MonsterMenuController::PartyState>());
+    SetStateFunc(State<&MonsterMenuPartyFlow::PartyState>());
 }
 
 void MonsterMenuController::OnCompositionMenuOpenRequest() {
@@ -338,19 +348,147 @@ void MonsterMenuController::OnCompositionMenuOpenRequest() {
     targetMemberIndex = -1;
     targetPlayerMonsterID = -1;
     targetPlayerMonsterIDList.assign(5, 0);
-    SetStateFunc(State<&MonsterMenuController::CompositionBaseMonsterSelectState>());
+    SetStateFunc(State<&MonsterMenuCompositionFlow::CompositionBaseMonsterSelectState>());
 }
 
 void MonsterMenuController::OnLeaveMenuOpenRequest() {
     if (!IsState<&MonsterMenuController::MainState>()) return;
-    SetStateFunc(State<&MonsterMenuController::MonsterLeaveState>());
+    SetStateFunc(State<&MonsterMenuLeaveFlow::MonsterLeaveState>());
 }
 
 void MonsterMenuController::OnInfoMenuOpenRequest() {
     if (!IsState<&MonsterMenuController::MainState>()) return;
-    SetStateFunc(State<&MonsterMenuController::DescribeMonsterSelectState>());
+    SetStateFunc(State<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
 }
 
 void MonsterMenuController::OnMainMenuBackRequest() {
     if (IsState<&MonsterMenuController::MainState>() && onClose) onClose();
+}
+
+// ---- description helpers
+
+void MonsterMenuController::OpenDescription(const PlayerMonsterInfo& monsterInfo, ButtonClickDelegate feed,
+                                            ButtonClickDelegate lock, ButtonClickDelegate prev,
+                                            ButtonClickDelegate next, ButtonClickDelegate skillRearrange) {
+    if (!descriptionController) {
+        engine::GameObject* go = engine::Template::Instantiate(monsterDescriptionPrefab, FarRoot());
+        descriptionController = go ? go->GetComponent<MonsterDescriptionController>() : nullptr;
+    }
+    MonsterDescriptionController* d = descriptionController.Get();
+    if (!d) return;
+    d->SetFeedButtonEnabled(static_cast<bool>(feed));
+    d->SetLockButtonEnabled(static_cast<bool>(lock));
+    d->SetPrevMonsterButtonEnabled(static_cast<bool>(prev));
+    d->SetNextMonsterButtonEnabled(static_cast<bool>(next));
+    d->SetSkillRearrangeButtonEnabled(static_cast<bool>(skillRearrange));
+    d->feedButtonDelegate = std::move(feed);
+    d->lockButtonDelegate = std::move(lock);
+    d->prevMonsterButtonDelegate = std::move(prev);
+    d->nextMonsterButtonDelegate = std::move(next);
+    d->skillRearrangeButtonDelegate = std::move(skillRearrange);
+    d->Open(monsterInfo, nullptr);
+}
+
+void MonsterMenuController::CloseDescription() {
+    CloseAndWait(&MonsterMenuController::descriptionController);
+}
+
+void MonsterMenuController::UpdateMonsterLockButtonCaption(const PlayerMonsterInfo& monsterInfo) {
+    if (MonsterDescriptionController* d = descriptionController.Get())
+        d->SetLockButtonCaption(monsterInfo.isFavorite ? T(AllText::HomeMonsterDescriptionUnlockButton)
+                                                       : T(AllText::HomeMonsterDescriptionLockButton));
+}
+
+// ---- the description model
+
+void MonsterMenuController::LoadMonsterDescriptionModel(const MonsterModelIDMasterInfo& modelIDMast,
+                                                        MasterRef<MonsterDescriptionViewMasterInfo> viewMast,
+                                                        eHomeMapModelType mapModelType,
+                                                        std::function<void()> onModelLoad) {
+    if (!descriptionModelController) {
+        descriptionModelController =
+            Create<MonsterDescriptionModelViewController>(descriptionModelPrefab, modelRoot.Get());
+        if (MonsterDescriptionModelViewController* view = descriptionModelController.Get())
+            monsterEffectRoot = view->EffectRoot;
+    }
+    MonsterDescriptionModelViewController* view = descriptionModelController.Get();
+    if (!view) {
+        // Nothing to wait for: the screens open without a model.
+        if (onModelLoad) onModelLoad();
+        return;
+    }
+    view->SetModelInfo(modelIDMast, std::move(viewMast), mapModelType, std::move(onModelLoad));
+    view->LoadModel();
+    RetainMonsterDescriptionModel();
+}
+
+void MonsterMenuController::RetainMonsterDescriptionModel() {
+    if (descriptionModelController) ++monsterDescriptionModelRetainCount;
+}
+
+void MonsterMenuController::ReleaseMonsterDescriptionModel() {
+    if (descriptionModelController) --monsterDescriptionModelRetainCount;
+}
+
+bool MonsterMenuController::IsMonsterDescriptionModelExist() const {
+    const MonsterDescriptionModelViewController* view = descriptionModelController.Get();
+    return view && view->IsModelExist() && monsterDescriptionModelRetainCount > 0;
+}
+
+void MonsterMenuController::UnloadMonsterDescriptionModel() {
+    if (MonsterDescriptionModelViewController* view = descriptionModelController.Get())
+        engine::Object::Destroy(view->gameObject());
+    descriptionModelController = nullptr;
+    monsterEffectRoot = nullptr;
+    monsterDescriptionModelRetainCount = 0;
+}
+
+void MonsterMenuController::OnStateMachineUpdated() {
+    if (monsterDescriptionModelRetainCount < 1 && descriptionModelController) UnloadMonsterDescriptionModel();
+}
+
+bool MonsterMenuController::LoadMonsterModelOf(const PlayerMonsterInfo& monster,
+                                               MasterRef<MonsterDescriptionViewMasterInfo> viewMast,
+                                               eHomeMapModelType mapModelType,
+                                               std::function<void()> onModelLoad) {
+    const auto master = monster.monsterMaster();
+    if (!master) return false;
+    LoadMonsterDescriptionModel(BattleTestParamLoader::DecodeModelName(master->modelName),
+                                std::move(viewMast), mapModelType, std::move(onModelLoad));
+    return true;
+}
+
+namespace {
+MasterRef<MonsterDescriptionViewMasterInfo> DescriptionViewOf(const PlayerMonsterInfo& monster) {
+    const auto master = monster.monsterMaster();
+    if (!master) return nullptr;
+    const MonsterModelIDMasterInfo id = BattleTestParamLoader::DecodeModelName(master->modelName);
+    return MonsterDataManager::Instance()->GetMonsterDescriptionViewMasterInfo(id.monsterModelCategory,
+                                                                               id.generation);
+}
+}  // namespace
+
+bool MonsterMenuController::LoadModelAndOpenDescription(int playerMonsterID, const std::string& title,
+                                                        ButtonClickDelegate back) {
+    auto monster = tmpPlayerInfo ? tmpPlayerInfo->GetMonsterInfoByPlayerMonsterID(playerMonsterID) : nullptr;
+    if (!monster) return false;
+    auto open = [monster, title, back](MonsterMenuController& s) {
+        s.RequestFullScreen(true);
+        s.OpenMenuBG(eMonsterMenuBGIconType::Party, title, back, nullptr);
+        s.PushBack(back);
+        s.OpenDescription(*monster, nullptr, nullptr, nullptr, nullptr, nullptr);
+    };
+    // Only the state that asked opens the screen, however late the model comes.
+    const FSM::StateFunc state = stateMachine.Curr();
+    auto onLoad = engine::IfAlive(this, [open, state](MonsterMenuController& s) {
+        if (s.IsState(state)) open(s);
+    });
+    if (!LoadDescriptionModelOf(*monster, onLoad)) open(*this);
+    return true;
+}
+
+bool MonsterMenuController::LoadDescriptionModelOf(const PlayerMonsterInfo& monster,
+                                                   std::function<void()> onModelLoad) {
+    return LoadMonsterModelOf(monster, DescriptionViewOf(monster), eHomeMapModelType::MonsterDescription,
+                              std::move(onModelLoad));
 }

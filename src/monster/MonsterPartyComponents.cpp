@@ -1,8 +1,9 @@
 #include "monster/MonsterPartyComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "monster/DoravazUzuroMemberConfirmDialogs.h"
+#include "monster/DoravazUzuroMemberSelectConfirmController.h"
 #include "monster/DoravazUzuroMemberSelectController.h"
+#include "monster/DoravazUzuroMemberSwapConfirmController.h"
 #include "monster/DoravazUzuroMenuController.h"
 #include "monster/DoravazUzuroPlateController.h"
 #include "monster/MonsterListMenuController.h"

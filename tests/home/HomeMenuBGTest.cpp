@@ -107,14 +107,14 @@ TEST_F(HomeMenuBGTest, TheBackgroundStaysAcrossADirectSwitchAndHidesUnderFullScr
     EXPECT_TRUE(bg->IsVisible());
 
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     EXPECT_TRUE(bg->IsVisible()) << "behind the list";
     ASSERT_TRUE(TapPanel(hub->TmpPlayerInfo()->monsterList.front()->playerMonsterID));
-    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::MonsterDescriptionState>());
     EXPECT_FALSE(bg->IsVisible()) << "the description stands over the model";
     EXPECT_TRUE(bg) << "hidden, not closed";
     BackBtnMgr::Peek()();
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     EXPECT_TRUE(bg->IsVisible());
 }
 

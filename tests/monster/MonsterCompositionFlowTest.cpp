@@ -39,7 +39,7 @@ protected:
         return ids;
     }
     MonsterMessageDialogCController* Dialog() {
-        MonsterCompositionController* c = hub->Composition();
+        MonsterCompositionController* c = hub->CompositionFlow().Composition();
         return c ? c->messageC.Get() : nullptr;
     }
     bool DecideEnabled() {
@@ -53,22 +53,22 @@ protected:
     // From the main menu to the base select.
     void OpenBaseSelect() {
         ASSERT_TRUE(Taps().Tap(hub->MainMenu()->compositionMenuButton()));
-        ASSERT_TRUE(Reach<&Hub::CompositionBaseMonsterSelectState>());
+        ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionBaseMonsterSelectState>());
     }
     // From the base select to the composition screen of `base`.
     void OpenCompositionOf(int base) {
         ASSERT_TRUE(TapPanel(base));
-        ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
-        ASSERT_TRUE(hub->Composition() && hub->Composition()->windowB);
+        ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionMainState>());
+        ASSERT_TRUE(hub->CompositionFlow().Composition() && hub->CompositionFlow().Composition()->windowB);
     }
     // Taps feed slot `slot` on the composition screen, then `feed` in the list.
     void FillSlot(int slot, int feed) {
-        MonsterThumbnailController* thumb = hub->Composition()->windowB->GetThumbnail(slot);
+        MonsterThumbnailController* thumb = hub->CompositionFlow().Composition()->windowB->GetThumbnail(slot);
         ASSERT_TRUE(thumb && thumb->view);
         ASSERT_TRUE(Taps().Tap(thumb->view->selectButton.Get()));
-        ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
+        ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionFeedSelectState>());
         ASSERT_TRUE(TapPanel(feed));
-        ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+        ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionMainState>());
     }
 };
 
@@ -102,8 +102,8 @@ TEST_F(MonsterCompositionFlowTest, TwoFeedsComposedFromHomeAreKeptByTheServer) {
     ASSERT_TRUE(DecideEnabled());
 
     ASSERT_TRUE(Taps().Tap(Dialog()->view->decideButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::CompositionPlayerState>());
-    ASSERT_TRUE(hub->CompositionPlayer());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionPlayerState>());
+    ASSERT_TRUE(hub->CompositionFlow().CompositionPlayer());
     // The player stages the result over the base's model, held by it alone.
     ASSERT_TRUE(hub->DescriptionModel());
     EXPECT_EQ(hub->DescriptionModel()->modelIDMast.serialNumber,
@@ -112,8 +112,8 @@ TEST_F(MonsterCompositionFlowTest, TwoFeedsComposedFromHomeAreKeptByTheServer) {
     // Taps on the player go on until its sheet with the three buttons is up.
     MonsterCompositionPlayer* sheet = nullptr;
     ASSERT_TRUE(RunUntil([&] {
-        if (!hub->CompositionPlayer()) return false;
-        sheet = hub->CompositionPlayer()->GetStateView();
+        if (!hub->CompositionFlow().CompositionPlayer()) return false;
+        sheet = hub->CompositionFlow().CompositionPlayer()->GetStateView();
         if (sheet) return true;
         Taps().TapAt({270, 480});
         return false;
@@ -148,7 +148,7 @@ TEST_F(MonsterCompositionFlowTest, ARefusedCompositionIsShownAndTheScreenWorksAg
     ASSERT_TRUE(Taps().Tap(Dialog()->view->decideButton.Get()));
     ASSERT_TRUE(RunUntil([&] { return hub->CommonWindow() != nullptr; }));
     Frames(5);
-    EXPECT_TRUE(hub->IsState<&Hub::CompositionMainState>());
+    EXPECT_TRUE(hub->IsState<&MonsterMenuCompositionFlow::CompositionMainState>());
     ASSERT_TRUE(message_taps::TapOK(Taps(), hub->CommonWindow()));
     ASSERT_TRUE(RunUntil([&] { return hub->CommonWindow() == nullptr; }));
     Frames(5);
@@ -158,11 +158,11 @@ TEST_F(MonsterCompositionFlowTest, ARefusedCompositionIsShownAndTheScreenWorksAg
     EXPECT_TRUE(DecideEnabled());
 
     // The slot still answers: removing the feed empties it in place.
-    MonsterCompositionWindowBView* b = hub->Composition()->windowB->view.Get();
+    MonsterCompositionWindowBView* b = hub->CompositionFlow().Composition()->windowB->view.Get();
     ASSERT_TRUE(b);
     ASSERT_TRUE(Taps().Tap(b->monsterViewList[0].dropButton.Get()));
     EXPECT_EQ(hub->TargetPlayerMonsterIDList()[0], 0);
-    EXPECT_TRUE(hub->IsState<&Hub::CompositionMainState>());
+    EXPECT_TRUE(hub->IsState<&MonsterMenuCompositionFlow::CompositionMainState>());
     EXPECT_FALSE(DecideEnabled());
 
     BackBtnMgr::Peek()();

@@ -68,11 +68,11 @@ protected:
 
     void OpenBaseSelect() {
         ASSERT_TRUE(Taps().Tap(hub->MainMenu()->evolutionMenuButton()));
-        ASSERT_TRUE(Reach<&Hub::EvolutionBaseMonsterSelectState>());
+        ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionBaseMonsterSelectState>());
     }
     // In the tree, the first form after the base's own (ホムラガロウ for カガリウルフ).
     void TapTheNextForm() {
-        MonsterEvolutionMonsterSelectController* tree = hub->EvolutionTree();
+        MonsterEvolutionMonsterSelectController* tree = hub->EvolutionFlow().EvolutionTree();
         ASSERT_TRUE(tree && tree->panelList.size() >= 2u);
         Frames(20);  // the thumbnails' opening and the grid settle
         ASSERT_TRUE(tree->panelList[1] && tree->panelList[1]->view);
@@ -82,44 +82,45 @@ protected:
     // confirmation.
     void DecideUpToTheConfirmation() {
         TapTheNextForm();
-        ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
-        ASSERT_TRUE(hub->EvolutionMast());
-        ASSERT_EQ(hub->EvolutionMast()->monsterEvolutionID, kEvolution);
-        ASSERT_TRUE(hub->IsSubState<&Hub::EvolutionInfoDefaultState>());
+        ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionInfoState>());
+        ASSERT_TRUE(hub->EvolutionFlow().EvolutionMast());
+        ASSERT_EQ(hub->EvolutionFlow().EvolutionMast()->monsterEvolutionID, kEvolution);
+        ASSERT_TRUE(hub->IsSubState<&MonsterMenuEvolutionFlow::EvolutionInfoDefaultState>());
         ASSERT_TRUE(hub->Description());
         EXPECT_FALSE(hub->Description()->view->prevMonsterButton->gameObject()->activeSelf())
             << "one candidate: no paging";
-        MonsterEvolutionInfoController* info = hub->EvolutionInfo();
+        MonsterEvolutionInfoController* info = hub->EvolutionFlow().EvolutionInfo();
         ASSERT_TRUE(info);
         ASSERT_TRUE(info->IsDecideEnabled());
         ASSERT_TRUE(Taps().Tap(info->view->decideButton.Get()));
-        ASSERT_TRUE(Reach<&Hub::EvolutionActiveSkillSelectState>());
-        Select* skills = hub->EvolutionSkillSelect();
+        ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionActiveSkillSelectState>());
+        Select* skills = hub->EvolutionFlow().EvolutionSkillSelect();
         ASSERT_TRUE(skills && skills->view);
         ASSERT_TRUE(TapToggle(Select::eWindow::Before, 0));
         ASSERT_TRUE(Taps().Tap(skills->view->decideButton.Get()));
-        ASSERT_TRUE(Reach<&Hub::EvolutionPassiveSkillSelectState>());
-        ASSERT_TRUE(Taps().Tap(hub->EvolutionSkillSelect()->view->decideButton.Get()));
-        ASSERT_TRUE(Reach<&Hub::EvolutionConfirmState>());
-        ASSERT_TRUE(hub->EvolutionConfirm() && hub->EvolutionConfirm()->view);
+        ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionPassiveSkillSelectState>());
+        ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionSkillSelect()->view->decideButton.Get()));
+        ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionConfirmState>());
+        ASSERT_TRUE(hub->EvolutionFlow().EvolutionConfirm() && hub->EvolutionFlow().EvolutionConfirm()->view);
     }
     // From Home to the active skill select of the given ready monster's first evolution.
     void OpenActiveSkillSelect(int playerMonsterID) {
         OpenMenuFromHome();
         OpenBaseSelect();
         ASSERT_TRUE(TapPanel(playerMonsterID));
-        ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+        ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionAfterMonsterSelectState>());
         TapTheNextForm();
-        ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
-        ASSERT_TRUE(hub->EvolutionInfo());
-        ASSERT_TRUE(Taps().Tap(hub->EvolutionInfo()->view->decideButton.Get()));
-        ASSERT_TRUE(Reach<&Hub::EvolutionActiveSkillSelectState>());
-        ASSERT_TRUE(hub->EvolutionSkillSelect() && hub->EvolutionSkillSelect()->view);
+        ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionInfoState>());
+        ASSERT_TRUE(hub->EvolutionFlow().EvolutionInfo());
+        ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionInfo()->view->decideButton.Get()));
+        ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionActiveSkillSelectState>());
+        ASSERT_TRUE(hub->EvolutionFlow().EvolutionSkillSelect() &&
+                    hub->EvolutionFlow().EvolutionSkillSelect()->view);
         Frames(5);  // the windows' opening
     }
     // A tap on a skill row's toggle in the before or after window of the skill select.
     ::testing::AssertionResult TapToggle(Select::eWindow window, int row) {
-        Select* skills = hub->EvolutionSkillSelect();
+        Select* skills = hub->EvolutionFlow().EvolutionSkillSelect();
         MonsterCompositionWindowAController* w = skills ? skills->Window(window) : nullptr;
         if (!w || !w->view) return ::testing::AssertionFailure() << "no skill window";
         const bool was = skills->IsTicked(window, row);
@@ -132,8 +133,8 @@ protected:
     }
     // Taps through the evolution player until the main menu shows.
     void WatchThePlayer() {
-        ASSERT_TRUE(Reach<&Hub::EvolutionPlayerState>());
-        ASSERT_TRUE(hub->EvolutionPlayer());
+        ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionPlayerState>());
+        ASSERT_TRUE(hub->EvolutionFlow().EvolutionPlayer());
         ASSERT_TRUE(RunUntil([&] {
             if (hub->IsState<&Hub::MainState>()) return true;
             Taps().TapAt({270, 480});
@@ -204,10 +205,10 @@ TEST_F(MonsterMenuEvolutionTest, PreviousAndNextWalkTheCandidatesAndWrap) {
     OpenMenuFromHome();
     OpenBaseSelect();
     ASSERT_TRUE(TapPanel(kForked));
-    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionAfterMonsterSelectState>());
     TapTheNextForm();
-    ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
-    ASSERT_TRUE(hub->Description() && hub->EvolutionInfo());
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionInfoState>());
+    ASSERT_TRUE(hub->Description() && hub->EvolutionFlow().EvolutionInfo());
     MonsterDescriptionView* v = hub->Description()->view.Get();
     ASSERT_TRUE(v->nextMonsterButton->gameObject()->activeSelf());
     const struct {
@@ -217,15 +218,15 @@ TEST_F(MonsterMenuEvolutionTest, PreviousAndNextWalkTheCandidatesAndWrap) {
                  {v->nextMonsterButton.Get(), 8},
                  {v->prevMonsterButton.Get(), 9},
                  {v->prevMonsterButton.Get(), 8}};
-    EXPECT_EQ(hub->AfterMonsterInfo().monsterID, 8);
+    EXPECT_EQ(hub->EvolutionFlow().AfterMonsterInfo().monsterID, 8);
     for (const auto& step : steps) {
         ASSERT_TRUE(Taps().Tap(step.button));
         ASSERT_TRUE(WaitForModel());
         Frames(2);
-        EXPECT_EQ(hub->AfterMonsterInfo().monsterID, step.after);
+        EXPECT_EQ(hub->EvolutionFlow().AfterMonsterInfo().monsterID, step.after);
         EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1) << "one share across the reload";
-        EXPECT_TRUE(hub->IsSubState<&Hub::EvolutionInfoDefaultState>());
-        EXPECT_TRUE(hub->EvolutionInfo());
+        EXPECT_TRUE(hub->IsSubState<&MonsterMenuEvolutionFlow::EvolutionInfoDefaultState>());
+        EXPECT_TRUE(hub->EvolutionFlow().EvolutionInfo());
     }
 }
 
@@ -237,14 +238,14 @@ TEST_F(MonsterMenuEvolutionTest, AnEvolutionFromHomeIsKeptByTheServer) {
     const int gm = Player()->gm;
     OpenBaseSelect();
     ASSERT_TRUE(TapPanel(kReady));
-    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionAfterMonsterSelectState>());
     ASSERT_NO_FATAL_FAILURE(DecideUpToTheConfirmation());
 
-    const PlayerMonsterInfo& after = hub->AfterMonsterInfo();
+    const PlayerMonsterInfo& after = hub->EvolutionFlow().AfterMonsterInfo();
     EXPECT_EQ(after.monsterID, 2);
     EXPECT_EQ(after.activeSkillIDList, (std::vector<int>{201, 101, 0, 0, 0, 0}));
-    EXPECT_EQ(hub->EvolutionConfirm()->view->monsterNameText->text, "ホムラガロウ");
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionConfirm()->view->okButton.Get()));
+    EXPECT_EQ(hub->EvolutionFlow().EvolutionConfirm()->view->monsterNameText->text, "ホムラガロウ");
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionConfirm()->view->okButton.Get()));
     ASSERT_NO_FATAL_FAILURE(WatchThePlayer());
     EXPECT_EQ(BackDepth(), menuDepth) << "none of the flow's handlers is left";
     ASSERT_NO_FATAL_FAILURE(ExpectEvolvedOnTheServer(gm));
@@ -257,7 +258,7 @@ TEST_F(MonsterMenuEvolutionTest, TheModelIsHeldThroughTheChoicesAndTurnsIntoTheE
     OpenMenuFromHome();
     OpenBaseSelect();
     ASSERT_TRUE(TapPanel(kReady));
-    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionAfterMonsterSelectState>());
     EXPECT_FALSE(hub->DescriptionModel()) << "the tree shows no model";
     const auto serialOf = [](int monsterID) {
         return BattleTestParamLoader::DecodeModelName(
@@ -265,33 +266,33 @@ TEST_F(MonsterMenuEvolutionTest, TheModelIsHeldThroughTheChoicesAndTurnsIntoTheE
             .serialNumber;
     };
     TapTheNextForm();
-    ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionInfoState>());
     engine::Ref<MonsterDescriptionModelViewController> model(hub->DescriptionModel());
     ASSERT_TRUE(model);
     EXPECT_EQ(model->modelIDMast.serialNumber, serialOf(2)) << "the evolved form's model";
     EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
 
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionInfo()->view->decideButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::EvolutionActiveSkillSelectState>());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionInfo()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionActiveSkillSelectState>());
     EXPECT_EQ(hub->DescriptionModel(), model.Get());
     EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
     // Back to the information and on again: still the one model, held once.
     BackBtnMgr::Peek()();
-    ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionInfoState>());
     EXPECT_EQ(hub->DescriptionModel(), model.Get());
     EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionInfo()->view->decideButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::EvolutionActiveSkillSelectState>());
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionSkillSelect()->view->decideButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::EvolutionPassiveSkillSelectState>());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionInfo()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionActiveSkillSelectState>());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionSkillSelect()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionPassiveSkillSelectState>());
     EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionSkillSelect()->view->decideButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::EvolutionConfirmState>());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionSkillSelect()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionConfirmState>());
     EXPECT_EQ(hub->DescriptionModel(), model.Get());
     EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
 
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionConfirm()->view->okButton.Get()));
-    ASSERT_TRUE(RunUntil([&] { return hub->EvolutionPlayer() != nullptr; }))
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionConfirm()->view->okButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return hub->EvolutionFlow().EvolutionPlayer() != nullptr; }))
         << "the player opens over the loaded model";
     ASSERT_TRUE(hub->DescriptionModel());
     EXPECT_TRUE(hub->DescriptionModel()->IsModelLoaded());
@@ -299,7 +300,7 @@ TEST_F(MonsterMenuEvolutionTest, TheModelIsHeldThroughTheChoicesAndTurnsIntoTheE
     EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
     // Counted from the frame the player opened.
     int frames = 0, switches = 0, lastSerial = serialOf(1);
-    while (hub->IsState<&Hub::EvolutionPlayerState>() && frames < 8 * 30) {
+    while (hub->IsState<&MonsterMenuEvolutionFlow::EvolutionPlayerState>() && frames < 8 * 30) {
         Frames(1);
         ++frames;
         MonsterDescriptionModelViewController* m = hub->DescriptionModel();
@@ -320,10 +321,10 @@ TEST_F(MonsterMenuEvolutionTest, TheModelIsHeldThroughTheChoicesAndTurnsIntoTheE
 // choice stays open; without it the select moves on to the passive skills.
 TEST_F(MonsterMenuEvolutionTest, ASkillTheEvolvedFormCannotLearnIsRefusedAndTheChoiceStays) {
     ASSERT_NO_FATAL_FAILURE(OpenActiveSkillSelect(kHorned));
-    Select* skills = hub->EvolutionSkillSelect();
+    Select* skills = hub->EvolutionFlow().EvolutionSkillSelect();
     ASSERT_EQ(skills->List(Select::eWindow::Before)[0]->name, "角突き");
     ASSERT_TRUE(TapToggle(Select::eWindow::Before, 0));
-    const std::vector<int> unchosen = hub->AfterMonsterInfo().activeSkillIDList;
+    const std::vector<int> unchosen = hub->EvolutionFlow().AfterMonsterInfo().activeSkillIDList;
     ASSERT_TRUE(Taps().Tap(skills->view->decideButton.Get()));
     ASSERT_TRUE(RunUntil([] { return MessageWindow() && MessageWindow()->IsOpen(); }));
     EXPECT_EQ(MessageWindow()->Windows().back().text,
@@ -331,17 +332,18 @@ TEST_F(MonsterMenuEvolutionTest, ASkillTheEvolvedFormCannotLearnIsRefusedAndTheC
     ASSERT_TRUE(message_taps::TapOK(Taps()));
     ASSERT_TRUE(RunUntil([] { return !MessageWindow()->IsOpen(); }));
     Frames(2);
-    EXPECT_TRUE(hub->IsState<&Hub::EvolutionActiveSkillSelectState>());
-    EXPECT_EQ(hub->EvolutionSkillSelect(), skills) << "the same choice, ticks kept";
+    EXPECT_TRUE(hub->IsState<&MonsterMenuEvolutionFlow::EvolutionActiveSkillSelectState>());
+    EXPECT_EQ(hub->EvolutionFlow().EvolutionSkillSelect(), skills) << "the same choice, ticks kept";
     EXPECT_TRUE(skills->IsTicked(Select::eWindow::Before, 0));
-    EXPECT_EQ(hub->AfterMonsterInfo().activeSkillIDList, unchosen)
+    EXPECT_EQ(hub->EvolutionFlow().AfterMonsterInfo().activeSkillIDList, unchosen)
         << "nothing written into the evolved monster";
 
     // Unticked, only the evolved form's locked 噛み砕き is left, which it can learn.
     ASSERT_TRUE(TapToggle(Select::eWindow::Before, 0));
     ASSERT_TRUE(Taps().Tap(skills->view->decideButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::EvolutionPassiveSkillSelectState>());
-    EXPECT_EQ(hub->AfterMonsterInfo().activeSkillIDList, (std::vector<int>{101, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionPassiveSkillSelectState>());
+    EXPECT_EQ(hub->EvolutionFlow().AfterMonsterInfo().activeSkillIDList,
+              (std::vector<int>{101, 0, 0, 0, 0, 0}));
 }
 
 // From the information screen: its evolution button opens the tree; a refused request shows the
@@ -351,21 +353,22 @@ TEST_F(MonsterMenuEvolutionTest, ARefusedEvolutionIsShownAndTheConfirmationWorks
     OpenMenuFromHome();
     const int gm = Player()->gm;
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     ASSERT_TRUE(TapPanel(kReady));
-    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
-    ASSERT_TRUE(RunUntil([&] { return hub->IsSubState<&Hub::MonsterDescriptionDefaultState>(); }));
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::MonsterDescriptionState>());
+    ASSERT_TRUE(
+        RunUntil([&] { return hub->IsSubState<&MonsterMenuInfoFlow::MonsterDescriptionDefaultState>(); }));
     Frames(2);
     ASSERT_TRUE(Taps().Tap(hub->menuBGController->view->sortButton.Get())) << "the evolution button";
-    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionAfterMonsterSelectState>());
     ASSERT_NO_FATAL_FAILURE(DecideUpToTheConfirmation());
 
     s_Server->SetFaults({{"Game/Monster/EvolveMonster.php", "error=10001"}});
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionConfirm()->view->okButton.Get()));
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionConfirm()->view->okButton.Get()));
     ASSERT_TRUE(RunUntil([&] { return hub->CommonWindow() != nullptr; }));
     Frames(5);
     s_Server->ClearFaults();
-    EXPECT_TRUE(hub->IsState<&Hub::EvolutionConfirmState>());
+    EXPECT_TRUE(hub->IsState<&MonsterMenuEvolutionFlow::EvolutionConfirmState>());
     ASSERT_TRUE(message_taps::TapOK(Taps(), hub->CommonWindow()));
     ASSERT_TRUE(RunUntil([&] { return hub->CommonWindow() == nullptr; }));
     Frames(5);
@@ -374,7 +377,7 @@ TEST_F(MonsterMenuEvolutionTest, ARefusedEvolutionIsShownAndTheConfirmationWorks
     ASSERT_TRUE(server);
     EXPECT_EQ(server->GetMonsterInfoByPlayerMonsterID(kReady)->monsterID, 1) << "nothing evolved";
 
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionConfirm()->view->okButton.Get()));
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionConfirm()->view->okButton.Get()));
     ASSERT_NO_FATAL_FAILURE(WatchThePlayer());
     EXPECT_EQ(BackDepth(), menuDepth);
     ASSERT_NO_FATAL_FAILURE(ExpectEvolvedOnTheServer(gm));
@@ -415,18 +418,18 @@ TEST_F(MonsterMenuEvolutionGoldenTest, TheHubTheSkillChoiceAndTheConfirmation) {
     // warning whole (the golden's text audit finds cut lines).
     EXPECT_TRUE(Golden("evolution_base_select"));
     ASSERT_TRUE(TapPanel(kReady));
-    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionAfterMonsterSelectState>());
     TapTheNextForm();
-    ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionInfo()->view->decideButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::EvolutionActiveSkillSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionInfoState>());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionInfo()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionActiveSkillSelectState>());
     // 焔牙 ticked from the base; the evolved form's locked 噛み砕き follows it, its twin closed.
     ASSERT_TRUE(TapToggle(Select::eWindow::Before, 0));
     EXPECT_TRUE(Golden("evolution_skill_select"));
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionSkillSelect()->view->decideButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::EvolutionPassiveSkillSelectState>());
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionSkillSelect()->view->decideButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::EvolutionConfirmState>());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionSkillSelect()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionPassiveSkillSelectState>());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionSkillSelect()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionConfirmState>());
     EXPECT_TRUE(Golden("evolution_confirm"));
 }
 
@@ -435,38 +438,39 @@ TEST_F(MonsterMenuEvolutionGoldenTest, TheHubTheSkillChoiceAndTheConfirmation) {
 TEST_F(MonsterMenuEvolutionGoldenTest, TheDescriptionTheCompositionAndTheEvolutionOverTheirModels) {
     OpenMenuFromHome();
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     ASSERT_TRUE(TapPanel(kReady));
-    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::MonsterDescriptionState>());
     ASSERT_TRUE(hub->DescriptionModel() && hub->Description());
     EXPECT_TRUE(Golden("description_model"));
     BackBtnMgr::Peek()();
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     BackBtnMgr::Peek()();
     ASSERT_TRUE(Reach<&Hub::MainState>());
 
     // A composition of the first free monster with the next one.
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->compositionMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::CompositionBaseMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionBaseMonsterSelectState>());
     std::vector<int> free;
     for (const auto& m : hub->TmpPlayerInfo()->monsterList)
         if (m && !m->isFavorite && !hub->IsMonsterJoinAnyParty(m->playerMonsterID) && free.size() < 2)
             free.push_back(m->playerMonsterID);
     ASSERT_EQ(free.size(), 2u);
     ASSERT_TRUE(TapPanel(free[0]));
-    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
-    ASSERT_TRUE(Taps().Tap(hub->Composition()->windowB->GetThumbnail(0)->view->selectButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionMainState>());
+    ASSERT_TRUE(
+        Taps().Tap(hub->CompositionFlow().Composition()->windowB->GetThumbnail(0)->view->selectButton.Get()));
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionFeedSelectState>());
     ASSERT_TRUE(TapPanel(free[1]));
-    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
-    ASSERT_TRUE(Taps().Tap(hub->Composition()->messageC->view->decideButton.Get()));
-    ASSERT_TRUE(RunUntil([&] { return hub->CompositionPlayer() != nullptr; }));
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionMainState>());
+    ASSERT_TRUE(Taps().Tap(hub->CompositionFlow().Composition()->messageC->view->decideButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return hub->CompositionFlow().CompositionPlayer() != nullptr; }));
     ASSERT_TRUE(hub->DescriptionModel());
     EXPECT_TRUE(Golden("composition_player_model"));
     MonsterCompositionPlayer* sheet = nullptr;
     ASSERT_TRUE(RunUntil([&] {
-        if (!hub->CompositionPlayer()) return false;
-        sheet = hub->CompositionPlayer()->GetStateView();
+        if (!hub->CompositionFlow().CompositionPlayer()) return false;
+        sheet = hub->CompositionFlow().CompositionPlayer()->GetStateView();
         if (sheet) return true;
         Taps().TapAt({270, 480});
         return false;
@@ -477,10 +481,10 @@ TEST_F(MonsterMenuEvolutionGoldenTest, TheDescriptionTheCompositionAndTheEvoluti
 
     OpenBaseSelect();
     ASSERT_TRUE(TapPanel(kReady));
-    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionAfterMonsterSelectState>());
     ASSERT_NO_FATAL_FAILURE(DecideUpToTheConfirmation());
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionConfirm()->view->okButton.Get()));
-    ASSERT_TRUE(RunUntil([&] { return hub->EvolutionPlayer() != nullptr; }));
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionConfirm()->view->okButton.Get()));
+    ASSERT_TRUE(RunUntil([&] { return hub->EvolutionFlow().EvolutionPlayer() != nullptr; }));
     Frames(60);  // the materials drawn in, the opening glow over the model
     EXPECT_TRUE(Golden("evolution_player_model"));
 }

@@ -10,8 +10,9 @@
 #include "frame/TextManager.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeTestSupport.h"
-#include "monster/DoravazUzuroMemberConfirmDialogs.h"
+#include "monster/DoravazUzuroMemberSelectConfirmController.h"
 #include "monster/DoravazUzuroMemberSelectController.h"
+#include "monster/DoravazUzuroMemberSwapConfirmController.h"
 #include "monster/DoravazUzuroPlateController.h"
 #include "monster/MonsterCompositionController.h"
 #include "monster/MonsterCompositionPlayerController.h"
@@ -65,13 +66,13 @@ TEST_F(MonsterMenuPlaythroughTest, SellThreeAndSaveAPartyFromHomeThenRestart) {
 
     // Sale.
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->leaveMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::MonsterLeaveState>());
+    ASSERT_TRUE(Reach<&MonsterMenuLeaveFlow::MonsterLeaveState>());
     const int gm = PlayerDataManager::Instance()->GetPlayerInfo()->gm;
     const int sold[] = {mmt::kFirstExtra + 1, mmt::kFirstExtra + 2, mmt::kFirstExtra + 3};
     for (int id : sold) hub->ListMenu()->GetPanel(id)->OnSelectButtonClick();
-    ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->yesButton.Get()));
+    ASSERT_TRUE(Taps().Tap(hub->LeaveFlow().MessageDialogC()->view->yesButton.Get()));
     Frames(2);
-    ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->yesButton.Get()));
+    ASSERT_TRUE(Taps().Tap(hub->LeaveFlow().MessageDialogC()->view->yesButton.Get()));
     ASSERT_TRUE(RunUntil([&] { return !hub->ListMenu()->GetPanel(sold[0]); }));
     EXPECT_EQ(PlayerDataManager::Instance()->GetPlayerInfo()->gm, gm + 100 + 300 + 100);
     BackBtnMgr::Peek()();
@@ -80,12 +81,12 @@ TEST_F(MonsterMenuPlaythroughTest, SellThreeAndSaveAPartyFromHomeThenRestart) {
     // Party: a new support monster, saved.
     const int support = mmt::kFirstExtra + 4;
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->partyMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::PartyState>());
+    ASSERT_TRUE(Reach<&MonsterMenuPartyFlow::PartyState>());
     hub->OnSupportMonsterSelectRequest();
-    ASSERT_TRUE(Reach<&Hub::SupportMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuPartyFlow::SupportMonsterSelectState>());
     hub->OnSupportMonsterSelect({support, 0, 0, 0});
     BackBtnMgr::Pop();  // as the select screen does on a confirmed choice
-    ASSERT_TRUE(Reach<&Hub::PartyState>());
+    ASSERT_TRUE(Reach<&MonsterMenuPartyFlow::PartyState>());
     hub->OnPartyEditFinish(true);
     ASSERT_TRUE(Reach<&Hub::MainState>());
     EXPECT_EQ(PlayerDataManager::Instance()->GetPlayerInfo()->supportPlayerMonsterID, support);
@@ -127,14 +128,14 @@ protected:
             player["itemList"].push_back({{"playerID", 0}, {"itemID", 400001}, {"num", 5}});
         });
     }
-    template <void (Hub::*S)(FSM::Case)>
+    template <auto S>
     ::testing::AssertionResult ReachSub() {
         if (!RunUntil([&] { return hub->template IsSubState<S>(); }))
             return ::testing::AssertionFailure() << "the sub-state never came";
         Frames(2);
         return ::testing::AssertionSuccess();
     }
-    MonsterDescriptionFeedController* Feed() { return hub->DescriptionFeed(); }
+    MonsterDescriptionFeedController* Feed() { return hub->InfoFlow().DescriptionFeed(); }
     // The item's row in the open item list.
     ::testing::AssertionResult TapItem(int itemID) {
         UIPopupWindowStacker* stacker = Feed()->PopupStacker();
@@ -164,14 +165,14 @@ TEST_F(MonsterRaisingPlaythroughTest, ASkillItemARearrangementAndAnEvolutionAreK
     OpenMenuFromHome();
     const int gm = Player()->gm;
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     ASSERT_TRUE(TapPanel(kMonster));
-    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
-    ASSERT_TRUE(ReachSub<&Hub::MonsterDescriptionDefaultState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::MonsterDescriptionState>());
+    ASSERT_TRUE(ReachSub<&MonsterMenuInfoFlow::MonsterDescriptionDefaultState>());
 
     // Feed: the seed into the free third slot through the slot picker.
     ASSERT_TRUE(Taps().Tap(hub->Description()->view->feedButton.Get()));
-    ASSERT_TRUE(ReachSub<&Hub::MonsterDescriptionFeedState>());
+    ASSERT_TRUE(ReachSub<&MonsterMenuInfoFlow::MonsterDescriptionFeedState>());
     ASSERT_TRUE(RunUntil([&] { return Feed() && Feed()->PopupStacker(); }));
     ASSERT_TRUE(TapBound(Feed()->SelectList(), "ActiveSkill"));
     Frames(3);
@@ -191,14 +192,14 @@ TEST_F(MonsterRaisingPlaythroughTest, ASkillItemARearrangementAndAnEvolutionAreK
         return !Feed()->ResultPopup() && Feed()->GetMode() == MonsterDescriptionFeedController::Mode::Default;
     }));
     ASSERT_TRUE(Taps().Tap(hub->menuBGController->view->backButton.Get()));
-    ASSERT_TRUE(ReachSub<&Hub::MonsterDescriptionDefaultState>());
+    ASSERT_TRUE(ReachSub<&MonsterMenuInfoFlow::MonsterDescriptionDefaultState>());
     EXPECT_EQ(Player()->GetMonsterInfoByPlayerMonsterID(kMonster)->activeSkillIDList,
               (std::vector<int>{201, 101, 151, 0, 0, 0}));
 
     // Rearrangement: 火花はじき first, then 焔牙 and 噛み砕き.
     ASSERT_TRUE(Taps().Tap(hub->Description()->view->skillRearrangeButton.Get()));
-    ASSERT_TRUE(ReachSub<&Hub::MonsterDescriptionSkillRearrangeState>());
-    MonsterSkillRearrangeController* rearrange = hub->SkillRearrange();
+    ASSERT_TRUE(ReachSub<&MonsterMenuInfoFlow::MonsterDescriptionSkillRearrangeState>());
+    MonsterSkillRearrangeController* rearrange = hub->InfoFlow().SkillRearrange();
     ASSERT_TRUE(rearrange && rearrange->view && rearrange->view->beforeSkillWindow);
     Frames(15);
     for (int skill : {2, 0, 1})
@@ -206,23 +207,23 @@ TEST_F(MonsterRaisingPlaythroughTest, ASkillItemARearrangementAndAnEvolutionAreK
             rearrange->view->beforeSkillWindow->view->activeSkillViewList[static_cast<size_t>(skill)]
                 .checkToggle.Get()));
     ASSERT_TRUE(Taps().Tap(rearrange->view->DecideButton()));
-    ASSERT_TRUE(ReachSub<&Hub::MonsterDescriptionDefaultState>());
+    ASSERT_TRUE(ReachSub<&MonsterMenuInfoFlow::MonsterDescriptionDefaultState>());
     EXPECT_EQ(Player()->GetMonsterInfoByPlayerMonsterID(kMonster)->activeSkillIDList,
               (std::vector<int>{151, 201, 101, 0, 0, 0}));
 
     // Evolution from the information screen's evolution button, keeping 火花はじき and 焔牙 (ticked
     // in that order) besides the form's locked 噛み砕き.
     ASSERT_TRUE(Taps().Tap(hub->menuBGController->view->sortButton.Get())) << "the evolution button";
-    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
-    MonsterEvolutionMonsterSelectController* tree = hub->EvolutionTree();
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionAfterMonsterSelectState>());
+    MonsterEvolutionMonsterSelectController* tree = hub->EvolutionFlow().EvolutionTree();
     ASSERT_TRUE(tree && tree->panelList.size() >= 2u);
     Frames(20);
     ASSERT_TRUE(Taps().Tap(tree->panelList[1]->view->selectButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::EvolutionInfoState>());
-    ASSERT_TRUE(hub->EvolutionInfo());
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionInfo()->view->decideButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::EvolutionActiveSkillSelectState>());
-    MonsterEvolutionSkillSelectController* skills = hub->EvolutionSkillSelect();
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionInfoState>());
+    ASSERT_TRUE(hub->EvolutionFlow().EvolutionInfo());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionInfo()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionActiveSkillSelectState>());
+    MonsterEvolutionSkillSelectController* skills = hub->EvolutionFlow().EvolutionSkillSelect();
     ASSERT_TRUE(skills && skills->view);
     Frames(5);
     for (int row : {0, 1}) {
@@ -232,11 +233,11 @@ TEST_F(MonsterRaisingPlaythroughTest, ASkillItemARearrangementAndAnEvolutionAreK
         Frames(2);
     }
     ASSERT_TRUE(Taps().Tap(skills->view->decideButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::EvolutionPassiveSkillSelectState>());
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionSkillSelect()->view->decideButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::EvolutionConfirmState>());
-    ASSERT_TRUE(Taps().Tap(hub->EvolutionConfirm()->view->okButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::EvolutionPlayerState>());
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionPassiveSkillSelectState>());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionSkillSelect()->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionConfirmState>());
+    ASSERT_TRUE(Taps().Tap(hub->EvolutionFlow().EvolutionConfirm()->view->okButton.Get()));
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionPlayerState>());
     ASSERT_TRUE(RunUntil([&] {
         if (hub->IsState<&Hub::MainState>()) return true;
         Taps().TapAt({270, 480});
@@ -279,17 +280,18 @@ protected:
 TEST_F(MonsterScreenTapsTest, AMonsterThatMayBeSoldIsMarkedAndSoldByTaps) {
     OpenMenuFromHome();
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->leaveMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::MonsterLeaveState>());
+    ASSERT_TRUE(Reach<&MonsterMenuLeaveFlow::MonsterLeaveState>());
     const std::vector<int> ids = FreeMonsters(1);
     ASSERT_EQ(ids.size(), 1u);
     const int gm = Player()->gm;
     ASSERT_TRUE(TapPanel(ids[0]));
     Frames(2);
     EXPECT_EQ(hub->TargetPlayerMonsterIDList().front(), ids[0]) << "the tap marked nothing";
-    ASSERT_TRUE(hub->MessageDialogC() && hub->MessageDialogC()->view->yesButton->interactable);
-    ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->yesButton.Get()));
+    ASSERT_TRUE(hub->LeaveFlow().MessageDialogC() &&
+                hub->LeaveFlow().MessageDialogC()->view->yesButton->interactable);
+    ASSERT_TRUE(Taps().Tap(hub->LeaveFlow().MessageDialogC()->view->yesButton.Get()));
     Frames(2);
-    ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->yesButton.Get()));
+    ASSERT_TRUE(Taps().Tap(hub->LeaveFlow().MessageDialogC()->view->yesButton.Get()));
     ASSERT_TRUE(RunUntil([&] { return !hub->ListMenu()->GetPanel(ids[0]); }));
     EXPECT_GT(Player()->gm, gm);
     auto server = ServerRecord();
@@ -300,15 +302,17 @@ TEST_F(MonsterScreenTapsTest, AMonsterThatMayBeSoldIsMarkedAndSoldByTaps) {
 TEST_F(MonsterScreenTapsTest, APartySlotIsChangedByATapInTheList) {
     OpenMenuFromHome();
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->partyMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::PartyState>());
-    ASSERT_TRUE(RunUntil([&] { return hub->PartyMenu() && hub->PartyMenu()->partyPlate; }));
+    ASSERT_TRUE(Reach<&MonsterMenuPartyFlow::PartyState>());
+    ASSERT_TRUE(
+        RunUntil([&] { return hub->PartyFlow().PartyMenu() && hub->PartyFlow().PartyMenu()->partyPlate; }));
     Frames(10);
     const int slot = 1;
-    ASSERT_TRUE(Taps().Tap(hub->PartyMenu()
+    ASSERT_TRUE(Taps().Tap(hub->PartyFlow()
+                               .PartyMenu()
                                ->partyPlate->partyMemberControllerList[slot]
                                ->monsterPanelController->view->selectButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::MemberSelectState>());
-    DoravazUzuroMemberSelectController* select = hub->MemberSelect();
+    ASSERT_TRUE(Reach<&MonsterMenuPartyFlow::MemberSelectState>());
+    DoravazUzuroMemberSelectController* select = hub->PartyFlow().MemberSelect();
     ASSERT_TRUE(RunUntil([&] { return select->listMenuController && select->IsMemberSelectState(); }));
     Frames(10);
     const std::vector<int> ids = FreeMonsters(1);
@@ -325,7 +329,7 @@ TEST_F(MonsterScreenTapsTest, APartySlotIsChangedByATapInTheList) {
         ASSERT_TRUE(Taps().Tap(swap->YesButton()));
     else
         ASSERT_TRUE(Taps().Tap(select->partyMemberSelectController->YesButton()));
-    ASSERT_TRUE(Reach<&Hub::PartyState>());
+    ASSERT_TRUE(Reach<&MonsterMenuPartyFlow::PartyState>());
     auto party = hub->TmpPlayerInfo()->GetPartyInfo(hub->TmpPlayerInfo()->partyIndex);
     ASSERT_TRUE(party);
     EXPECT_EQ(party->playerMonsterIDList[slot], ids[0]);
@@ -334,11 +338,11 @@ TEST_F(MonsterScreenTapsTest, APartySlotIsChangedByATapInTheList) {
 TEST_F(MonsterScreenTapsTest, TheInformationScreensButtonsCarryTheirCaptions) {
     OpenMenuFromHome();
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     const std::vector<int> ids = FreeMonsters(1);
     ASSERT_EQ(ids.size(), 1u);
     ASSERT_TRUE(TapPanel(ids[0]));
-    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::MonsterDescriptionState>());
     ASSERT_TRUE(RunUntil([&] { return hub->Description() && hub->Description()->view; }));
     Frames(20);
     MonsterDescriptionView* view = hub->Description()->view.Get();
@@ -359,27 +363,27 @@ TEST_F(MonsterScreenTapsTest, TheInformationScreensButtonsCarryTheirCaptions) {
 TEST_F(MonsterScreenTapsTest, ACompositionEndsOnASheetThatShowsItsResult) {
     OpenMenuFromHome();
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->compositionMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::CompositionBaseMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionBaseMonsterSelectState>());
     const std::vector<int> ids = FreeMonsters(2);
     ASSERT_EQ(ids.size(), 2u);
     ASSERT_TRUE(TapPanel(ids[0]));
-    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
-    MonsterThumbnailController* slot = hub->Composition()->windowB->GetThumbnail(0);
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionMainState>());
+    MonsterThumbnailController* slot = hub->CompositionFlow().Composition()->windowB->GetThumbnail(0);
     ASSERT_TRUE(slot && slot->view);
     ASSERT_TRUE(Taps().Tap(slot->view->selectButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionFeedSelectState>());
     ASSERT_TRUE(TapPanel(ids[1]));
-    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionMainState>());
     const PlayerMonsterInfo base = *hub->TmpPlayerInfo()->GetMonsterInfoByPlayerMonsterID(ids[0]);
     const std::string name = MonsterLogic::MasterOf(base)->name;
-    MonsterMessageDialogCController* decide = hub->Composition()->messageC.Get();
+    MonsterMessageDialogCController* decide = hub->CompositionFlow().Composition()->messageC.Get();
     ASSERT_TRUE(decide && decide->view && decide->view->decideButton);
     ASSERT_TRUE(Taps().Tap(decide->view->decideButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::CompositionPlayerState>());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionPlayerState>());
     MonsterCompositionPlayer* sheet = nullptr;
     ASSERT_TRUE(RunUntil([&] {
-        if (!hub->CompositionPlayer()) return false;
-        sheet = hub->CompositionPlayer()->GetStateView();
+        if (!hub->CompositionFlow().CompositionPlayer()) return false;
+        sheet = hub->CompositionFlow().CompositionPlayer()->GetStateView();
         if (sheet) return true;
         Taps().TapAt({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
         return false;

@@ -76,8 +76,8 @@ protected:
     // The sale list, with the selection dialog up.
     void OpenSale() {
         ASSERT_TRUE(Taps().Tap(hub->MainMenu()->leaveMenuButton()));
-        ASSERT_TRUE(Reach<&Hub::MonsterLeaveState>());
-        ASSERT_TRUE(hub->ListMenu() && hub->MessageDialogC());
+        ASSERT_TRUE(Reach<&MonsterMenuLeaveFlow::MonsterLeaveState>());
+        ASSERT_TRUE(hub->ListMenu() && hub->LeaveFlow().MessageDialogC());
     }
     // The panel's click handler: the sale dialog's shade covers the list, so a tap cannot reach it.
     void ClickPanel(int id) {
@@ -86,11 +86,11 @@ protected:
         p->OnSelectButtonClick();
     }
     std::string DialogText() {
-        MonsterMessageDialogCController* d = hub->MessageDialogC();
+        MonsterMessageDialogCController* d = hub->LeaveFlow().MessageDialogC();
         return d && d->view && d->view->messageText ? d->view->messageText->text : "<none>";
     }
     bool YesEnabled() {
-        MonsterMessageDialogCController* d = hub->MessageDialogC();
+        MonsterMessageDialogCController* d = hub->LeaveFlow().MessageDialogC();
         return d && d->view && d->view->yesButton && d->view->yesButton->interactable;
     }
     std::vector<int> Marked() {
@@ -126,7 +126,7 @@ protected:
     // Composition: the base select, its top free monsters (on screen), and the decide dialog.
     void OpenCompositionBaseSelect() {
         ASSERT_TRUE(Taps().Tap(hub->MainMenu()->compositionMenuButton()));
-        ASSERT_TRUE(Reach<&Hub::CompositionBaseMonsterSelectState>());
+        ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionBaseMonsterSelectState>());
     }
     std::vector<int> FreeMonstersOnTop(size_t n) {
         std::vector<int> ids;
@@ -136,15 +136,15 @@ protected:
         return ids;
     }
     void FillSlot(int slot, int feed) {
-        MonsterThumbnailController* thumb = hub->Composition()->windowB->GetThumbnail(slot);
+        MonsterThumbnailController* thumb = hub->CompositionFlow().Composition()->windowB->GetThumbnail(slot);
         ASSERT_TRUE(thumb);
         ASSERT_TRUE(Taps().Tap(thumb->view->selectButton.Get()));
-        ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
+        ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionFeedSelectState>());
         ASSERT_TRUE(TapPanel(feed));
-        ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+        ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionMainState>());
     }
     MonsterMessageDialogCController* Decide() {
-        MonsterCompositionController* c = hub->Composition();
+        MonsterCompositionController* c = hub->CompositionFlow().Composition();
         return c ? c->messageC.Get() : nullptr;
     }
     bool DecideEnabled() { return Decide() && Decide()->view->decideButton->interactable; }
@@ -186,7 +186,7 @@ TEST_F(MonsterMenuTest, TheLastOfTwoQuickPressesWinsAndPressesDuringAChangeAreIg
     hub->OnInfoMenuOpenRequest();
     Frames(1);
     hub->OnPartyMenuOpenRequest();
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     EXPECT_FALSE(hub->MainMenu()) << "the main menu closed before the list opened";
 }
 
@@ -237,7 +237,7 @@ TEST_F(MonsterMenuTest, SaleMarksFollowTheRulesAndThePriceShowsGoldAndRings) {
     EXPECT_EQ(Marked().size(), 30u);
 
     // Clear.
-    ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->noButton.Get()));
+    ASSERT_TRUE(Taps().Tap(hub->LeaveFlow().MessageDialogC()->view->noButton.Get()));
     EXPECT_TRUE(Marked().empty());
     EXPECT_FALSE(YesEnabled());
 }
@@ -253,7 +253,7 @@ TEST_F(MonsterMenuTest, SellingThreeRemovesThemPaysTheShownPriceAndTheServerAgre
     for (int id : sold) ClickPanel(id);
     ASSERT_EQ(DialogText(), Price(500, 1));
 
-    ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->yesButton.Get()));
+    ASSERT_TRUE(Taps().Tap(hub->LeaveFlow().MessageDialogC()->view->yesButton.Get()));
     Frames(2);
     EXPECT_EQ(BackDepth(), depth + 1);
     BackBtnMgr::Peek()();  // the back key answers no
@@ -261,15 +261,15 @@ TEST_F(MonsterMenuTest, SellingThreeRemovesThemPaysTheShownPriceAndTheServerAgre
     EXPECT_EQ(BackDepth(), depth);
     EXPECT_EQ(Marked().size(), 3u);
 
-    ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->yesButton.Get()));
+    ASSERT_TRUE(Taps().Tap(hub->LeaveFlow().MessageDialogC()->view->yesButton.Get()));
     Frames(2);
-    ASSERT_TRUE(Taps().Tap(hub->MessageDialogC()->view->yesButton.Get()));
+    ASSERT_TRUE(Taps().Tap(hub->LeaveFlow().MessageDialogC()->view->yesButton.Get()));
     ASSERT_TRUE(RunUntil([&] { return !Player()->GetMonsterInfoByPlayerMonsterID(sold[0]); }));
     Frames(3);
     EXPECT_EQ(Player()->gm, gm + 500);
     EXPECT_EQ(Player()->ring, ring + 1);
     EXPECT_EQ(BackDepth(), depth);
-    ASSERT_TRUE(hub->IsSubState<&Hub::MonsterLeaveMultiSelectState>());
+    ASSERT_TRUE(hub->IsSubState<&MonsterMenuLeaveFlow::MonsterLeaveMultiSelectState>());
     for (int id : sold) EXPECT_FALSE(Panel(id)) << id;
     EXPECT_TRUE(Marked().empty());
     EXPECT_EQ(hub->ListMenu()->MonsterNumText()->text,
@@ -294,7 +294,8 @@ TEST_F(MonsterMenuTest, AFailedSaleKeepsTheRecordAndTheMarks) {
     s_Server->SetFaults({{"Game/Monster/LeaveMonster.php", "error=10001"}});
     hub->OnLeaveMultiSelectDecide();
     hub->OnLeaveMultiSelectConfirmOK();
-    ASSERT_TRUE(RunUntil([&] { return hub->IsSubState<&Hub::MonsterLeaveMultiSelectState>(); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return hub->IsSubState<&MonsterMenuLeaveFlow::MonsterLeaveMultiSelectState>(); }));
     Frames(2);
     EXPECT_EQ(Player()->monsterList.size(), owned);
     EXPECT_EQ(Marked().size(), 2u);
@@ -315,20 +316,20 @@ TEST_F(MonsterMenuTest, OfflineASaleWorksTheSame) {
     Frames(2);
     EXPECT_EQ(Player()->gm, gm + 300);
     for (int id : ids) EXPECT_FALSE(Panel(id));
-    EXPECT_TRUE(hub->IsSubState<&Hub::MonsterLeaveMultiSelectState>());
+    EXPECT_TRUE(hub->IsSubState<&MonsterMenuLeaveFlow::MonsterLeaveMultiSelectState>());
     MonsterTransactionManager::ResetForTesting();
 }
 
 // Previous and next step through the list's order and wrap at both ends.
 TEST_F(MonsterMenuTest, PreviousAndNextWrapAroundTheSortedList) {
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     const auto& list = hub->TmpPlayerInfo()->monsterList;
     ASSERT_GE(list.size(), 3u);
     const int first = list.front()->playerMonsterID, second = list[1]->playerMonsterID;
     const int last = list.back()->playerMonsterID;
     ClickPanel(first);
-    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::MonsterDescriptionState>());
     ASSERT_TRUE(hub->Description());
     EXPECT_TRUE(fullScreen);
     struct Step {
@@ -349,7 +350,7 @@ TEST_F(MonsterMenuTest, PreviousAndNextWrapAroundTheSortedList) {
         EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
     }
     BackBtnMgr::Peek()();
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     EXPECT_FALSE(hub->Description());
 }
 
@@ -357,9 +358,9 @@ TEST_F(MonsterMenuTest, PreviousAndNextWrapAroundTheSortedList) {
 TEST_F(MonsterMenuTest, LockingTurnsTheCaptionAndTheRecordAndBarsTheSale) {
     const int id = Extras(1, 1).front();
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     ClickPanel(id);
-    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::MonsterDescriptionState>());
     auto caption = [&] { return hub->Description()->view->lockButtonText->text; };
     EXPECT_EQ(caption(), TextManager::GetText(AllText::HomeMonsterDescriptionLockButton));
 
@@ -370,7 +371,7 @@ TEST_F(MonsterMenuTest, LockingTurnsTheCaptionAndTheRecordAndBarsTheSale) {
     // No keeps everything.
     ASSERT_TRUE(message_taps::TapNo(Taps(), hub->CommonWindow()));
     Frames(2);
-    EXPECT_TRUE(hub->IsSubState<&Hub::MonsterDescriptionDefaultState>());
+    EXPECT_TRUE(hub->IsSubState<&MonsterMenuInfoFlow::MonsterDescriptionDefaultState>());
     EXPECT_FALSE(Player()->GetMonsterInfoByPlayerMonsterID(id)->isFavorite);
 
     hub->OnDescriptionLockRequest();
@@ -381,7 +382,7 @@ TEST_F(MonsterMenuTest, LockingTurnsTheCaptionAndTheRecordAndBarsTheSale) {
     EXPECT_EQ(caption(), TextManager::GetText(AllText::HomeMonsterDescriptionUnlockButton));
 
     BackBtnMgr::Peek()();
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     BackBtnMgr::Peek()();
     ASSERT_TRUE(Reach<&Hub::MainState>());
     OpenSale();
@@ -392,14 +393,14 @@ TEST_F(MonsterMenuTest, LockingTurnsTheCaptionAndTheRecordAndBarsTheSale) {
 TEST_F(MonsterMenuTest, APartySaveIsStoredAndARefusedOneIsShownThenForgotten) {
     auto editAndSave = [&](int supportID) {
         ASSERT_TRUE(Taps().Tap(hub->MainMenu()->partyMenuButton()));
-        ASSERT_TRUE(Reach<&Hub::PartyState>());
+        ASSERT_TRUE(Reach<&MonsterMenuPartyFlow::PartyState>());
         hub->OnSupportMonsterSelectRequest();
-        ASSERT_TRUE(Reach<&Hub::SupportMonsterSelectState>());
-        ASSERT_TRUE(hub->MemberSelect());
+        ASSERT_TRUE(Reach<&MonsterMenuPartyFlow::SupportMonsterSelectState>());
+        ASSERT_TRUE(hub->PartyFlow().MemberSelect());
         hub->OnSupportMonsterSelect({supportID, 0, 0, 0});
         // The select screen takes its owner's back handler off on a confirmed choice.
         BackBtnMgr::Pop();
-        ASSERT_TRUE(Reach<&Hub::PartyState>());
+        ASSERT_TRUE(Reach<&MonsterMenuPartyFlow::PartyState>());
         EXPECT_EQ(hub->TmpPlayerInfo()->supportPlayerMonsterID, supportID);
         hub->OnPartyEditFinish(true);
     };
@@ -413,7 +414,8 @@ TEST_F(MonsterMenuTest, APartySaveIsStoredAndARefusedOneIsShownThenForgotten) {
     editAndSave(Extras(3, 1).front());
     ASSERT_TRUE(RunUntil([&] { return hub->CommonWindow() != nullptr; }));
     Frames(2);
-    EXPECT_TRUE(hub->IsState<&Hub::PartyState>()) << "the error shows before the flow leaves";
+    EXPECT_TRUE(hub->IsState<&MonsterMenuPartyFlow::PartyState>())
+        << "the error shows before the flow leaves";
     ASSERT_TRUE(message_taps::TapOK(Taps(), hub->CommonWindow()));
     ASSERT_TRUE(Reach<&Hub::MainState>());
     EXPECT_EQ(Player()->supportPlayerMonsterID, support);
@@ -463,7 +465,7 @@ TEST_F(MonsterMenuTest, TheCompositionDecideDialogFollowsLevelGoldAndExperience)
         const int price = CompositionPrice(ids[0], feeds);
         tmp->gm = price + c.goldOffset;
         ASSERT_TRUE(TapPanel(ids[0]));
-        ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+        ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionMainState>());
         for (size_t i = 0; i < feeds.size(); ++i) FillSlot(static_cast<int>(i), feeds[i]);
         EXPECT_EQ(DecideText(), PriceLine(price) + (c.appended ? TextManager::GetText(c.appended) : ""));
         EXPECT_EQ(DecideEnabled(), c.enabled);
@@ -485,28 +487,29 @@ TEST_F(MonsterMenuTest, TheFeedSelectBlocksWhatCannotBeFedAndRemovingAFeedRefres
               TextManager::GetText(AllText::HomeMonsterListPanelGuideQuestParty));
     EXPECT_TRUE(Panel(1)->view->selectButton->interactable);
     ASSERT_TRUE(TapPanel(ids[0]));
-    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionMainState>());
     FillSlot(0, ids[1]);
 
-    ASSERT_TRUE(Taps().Tap(hub->Composition()->windowB->GetThumbnail(1)->view->selectButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
+    ASSERT_TRUE(
+        Taps().Tap(hub->CompositionFlow().Composition()->windowB->GetThumbnail(1)->view->selectButton.Get()));
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionFeedSelectState>());
     for (int blocked : {ids[0], ids[1], mmt::kFirstExtra, 1}) {
         SCOPED_TRACE(blocked);
         EXPECT_TRUE(Panel(blocked)->view->disableRoot->activeSelf());
         EXPECT_FALSE(TapPanel(blocked));
     }
-    EXPECT_TRUE(hub->IsState<&Hub::CompositionFeedSelectState>());
+    EXPECT_TRUE(hub->IsState<&MonsterMenuCompositionFlow::CompositionFeedSelectState>());
     EXPECT_FALSE(Panel(ids[2])->view->disableRoot->activeSelf());
     // The back key keeps the slots.
     BackBtnMgr::Peek()();
-    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionMainState>());
     EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{ids[1], 0, 0, 0, 0}));
     FillSlot(1, ids[2]);
 
     hub->TmpPlayerInfo()->gm = CompositionPrice(ids[0], {ids[2]}) - 1;
-    MonsterCompositionController* screen = hub->Composition();
+    MonsterCompositionController* screen = hub->CompositionFlow().Composition();
     ASSERT_TRUE(Taps().Tap(screen->windowB->view->monsterViewList[0].dropButton.Get()));
-    EXPECT_EQ(hub->Composition(), screen) << "refreshed, not reopened";
+    EXPECT_EQ(hub->CompositionFlow().Composition(), screen) << "refreshed, not reopened";
     EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{0, ids[2], 0, 0, 0}));
     EXPECT_EQ(DecideText(), PriceLine(CompositionPrice(ids[0], {ids[2]}))) << "no appended text";
     EXPECT_FALSE(DecideEnabled()) << "one gold short";
@@ -523,27 +526,28 @@ TEST_F(MonsterMenuTest, ALongPressOnACandidateOpensItsDescriptionAndBackReturns)
     ASSERT_EQ(ids.size(), 2u);
     const size_t depth = BackDepth();
     (void)Taps().Hold(Panel(ids[1])->view->selectButton.Get(), 20);
-    ASSERT_TRUE(Reach<&Hub::CompositionBaseDescriptionState>());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionBaseDescriptionState>());
     ASSERT_TRUE(hub->Description());
     EXPECT_EQ(hub->TargetPlayerMonsterID(), ids[1]);
     EXPECT_EQ(BackDepth(), depth + 1);
     ASSERT_TRUE(hub->DescriptionModel()) << "the candidate stands on its stage";
     EXPECT_EQ(hub->DescriptionModel()->modelIDMast.serialNumber, ModelOf(ids[1]).serialNumber);
     BackBtnMgr::Peek()();
-    ASSERT_TRUE(Reach<&Hub::CompositionBaseMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionBaseMonsterSelectState>());
     EXPECT_EQ(BackDepth(), depth);
     EXPECT_FALSE(hub->DescriptionModel()) << "no one holds it on the list";
 
     ASSERT_TRUE(TapPanel(ids[0]));
-    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
-    ASSERT_TRUE(Taps().Tap(hub->Composition()->windowB->GetThumbnail(0)->view->selectButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionMainState>());
+    ASSERT_TRUE(
+        Taps().Tap(hub->CompositionFlow().Composition()->windowB->GetThumbnail(0)->view->selectButton.Get()));
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionFeedSelectState>());
     const size_t feedDepth = BackDepth();
     (void)Taps().Hold(Panel(ids[1])->view->selectButton.Get(), 20);
-    ASSERT_TRUE(Reach<&Hub::CompositionFeedDescriptionState>());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionFeedDescriptionState>());
     EXPECT_TRUE(hub->Description());
     BackBtnMgr::Peek()();
-    ASSERT_TRUE(Reach<&Hub::CompositionFeedSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionFeedSelectState>());
     EXPECT_EQ(BackDepth(), feedDepth);
     EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{0, 0, 0, 0, 0})) << "a hold fills no slot";
 }
@@ -555,11 +559,11 @@ TEST_F(MonsterMenuTest, TheAllFeedSelectFillsSlotsInTapOrderAndNoClearsThem) {
     const std::vector<int> ids = FreeMonstersOnTop(8);
     ASSERT_EQ(ids.size(), 8u);
     ASSERT_TRUE(TapPanel(ids[0]));
-    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionMainState>());
     const size_t depth = BackDepth();
-    ASSERT_TRUE(Taps().Tap(hub->Composition()->windowB->view->decideButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::CompositionAllFeedSelectState>());
-    MonsterMessageDialogGController* dialog = hub->MessageDialogG();
+    ASSERT_TRUE(Taps().Tap(hub->CompositionFlow().Composition()->windowB->view->decideButton.Get()));
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionAllFeedSelectState>());
+    MonsterMessageDialogGController* dialog = hub->CompositionFlow().MessageDialogG();
     ASSERT_TRUE(dialog && dialog->view);
     EXPECT_EQ(BackDepth(), depth + 1);
     auto badge = [&](int id) {
@@ -595,12 +599,12 @@ TEST_F(MonsterMenuTest, TheAllFeedSelectFillsSlotsInTapOrderAndNoClearsThem) {
     EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(badge(ids[1]), "-");
     EXPECT_EQ(dialog->view->priceMessageText->text, PriceLine(CompositionPrice(ids[0], {})));
-    EXPECT_TRUE(hub->IsState<&Hub::CompositionAllFeedSelectState>());
+    EXPECT_TRUE(hub->IsState<&MonsterMenuCompositionFlow::CompositionAllFeedSelectState>());
 
     for (int i : {1, 2}) ASSERT_TRUE(TapPanel(ids[i]));
     ASSERT_TRUE(Taps().Tap(dialog->view->yesButton.Get()));
-    ASSERT_TRUE(Reach<&Hub::CompositionMainState>());
-    EXPECT_FALSE(hub->MessageDialogG());
+    ASSERT_TRUE(Reach<&MonsterMenuCompositionFlow::CompositionMainState>());
+    EXPECT_FALSE(hub->CompositionFlow().MessageDialogG());
     EXPECT_EQ(hub->TargetPlayerMonsterIDList(), (std::vector<int>{ids[1], ids[2], 0, 0, 0}));
     EXPECT_EQ(BackDepth(), depth);
     EXPECT_TRUE(DecideEnabled());
@@ -611,10 +615,10 @@ TEST_F(MonsterMenuTest, TheAllFeedSelectFillsSlotsInTapOrderAndNoClearsThem) {
 TEST_F(MonsterMenuTest, TheDescriptionModelIsHeldOnceAndGoesWhenNoScreenShowsIt) {
     const int id = Extras(1, 1).front();  // カガリウルフ, which has an evolution
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     EXPECT_FALSE(hub->DescriptionModel());
     ClickPanel(id);
-    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::MonsterDescriptionState>());
     MonsterDescriptionModelViewController* model = hub->DescriptionModel();
     ASSERT_TRUE(model);
     EXPECT_TRUE(model->IsModelLoaded());
@@ -626,11 +630,11 @@ TEST_F(MonsterMenuTest, TheDescriptionModelIsHeldOnceAndGoesWhenNoScreenShowsIt)
     // Feeding plays its eating and touching motions on the model shown.
     hub->OnDescriptionFeedRequest();
     Frames(2);
-    ASSERT_TRUE(hub->DescriptionFeed());
-    EXPECT_EQ(hub->DescriptionFeed()->ModelView(), model);
+    ASSERT_TRUE(hub->InfoFlow().DescriptionFeed());
+    EXPECT_EQ(hub->InfoFlow().DescriptionFeed()->ModelView(), model);
     BackBtnMgr::Peek()();
     Frames(2);
-    EXPECT_TRUE(hub->IsSubState<&Hub::MonsterDescriptionDefaultState>());
+    EXPECT_TRUE(hub->IsSubState<&MonsterMenuInfoFlow::MonsterDescriptionDefaultState>());
     hub->OnDescriptionSkillRearrangeRequest();
     Frames(2);
     BackBtnMgr::Peek()();
@@ -640,17 +644,17 @@ TEST_F(MonsterMenuTest, TheDescriptionModelIsHeldOnceAndGoesWhenNoScreenShowsIt)
 
     // The tree holds no share: the model goes while it shows.
     ASSERT_TRUE(Taps().Tap(header->view->sortButton.Get())) << "the evolution button";
-    ASSERT_TRUE(Reach<&Hub::EvolutionAfterMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuEvolutionFlow::EvolutionAfterMonsterSelectState>());
     EXPECT_FALSE(hub->DescriptionModel());
     EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 0);
     EXPECT_FALSE(hub->IsMonsterDescriptionModelExist());
     BackBtnMgr::Peek()();
-    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::MonsterDescriptionState>());
     ASSERT_TRUE(hub->DescriptionModel()) << "back on the description it loads again";
     EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 1);
 
     BackBtnMgr::Peek()();
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     EXPECT_FALSE(hub->DescriptionModel()) << "the list holds none";
     EXPECT_EQ(hub->MonsterDescriptionModelRetainCount(), 0);
 }
@@ -658,9 +662,9 @@ TEST_F(MonsterMenuTest, TheDescriptionModelIsHeldOnceAndGoesWhenNoScreenShowsIt)
 // Closing the whole menu over a description waits for its screens and leaves no model behind.
 TEST_F(MonsterMenuTest, ClosingTheMenuOverADescriptionLeavesNoModel) {
     ASSERT_TRUE(Taps().Tap(hub->MainMenu()->infoMenuButton()));
-    ASSERT_TRUE(Reach<&Hub::DescribeMonsterSelectState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::DescribeMonsterSelectState>());
     ClickPanel(hub->TmpPlayerInfo()->monsterList.front()->playerMonsterID);
-    ASSERT_TRUE(Reach<&Hub::MonsterDescriptionState>());
+    ASSERT_TRUE(Reach<&MonsterMenuInfoFlow::MonsterDescriptionState>());
     engine::Ref<MonsterDescriptionModelViewController> model(hub->DescriptionModel());
     ASSERT_TRUE(model);
     int ended = 0;

@@ -117,7 +117,7 @@ protected:
 
     // The state, and its screens: a state that loads the description model opens them once the
     // model stands.
-    template <void (Hub::*S)(FSM::Case)>
+    template <auto S>
     ::testing::AssertionResult Reach() {
         if (!this->RunUntil([&] { return hub->template IsState<S>(); }))
             return ::testing::AssertionFailure() << "the state never came";
