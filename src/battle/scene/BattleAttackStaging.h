@@ -32,7 +32,6 @@ public:
     int m_DemoMove_AttackHitFrame = 0;
     std::array<bool, BattleRules::kUnitNum> m_DemoMove_DamageMotionFlagBuf{};
 
-
     void DemoMove_Init();
     void DemoMove_ActionStart(int monster_idx);
     void DemoMove_ActionCancelStart(int monster_idx);
@@ -51,7 +50,6 @@ public:
                                                    bool isAttackSkill);
     void DemoCamera_MultiTarget(bool isMonsterEnemy, bool isTargetEnemy);
     void DemoCamera_SingleTarget(int monster_idx, int tgt_idx);
-
 
 private:
     BattleMain& m_Main;

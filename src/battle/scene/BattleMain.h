@@ -40,7 +40,7 @@ public:
     const BattleRules& Rules() const { return m_Rules; }
     BattleAttackStaging& Staging() const { return *m_Staging; }
 
-    // ===== The rules' calls hosts make on the battle root =====
+    // ===== Forwards: the calls other code makes on the battle root, handed to its rules or staging =====
     void SetMonsterData(std::vector<std::unique_ptr<BattleMonsterInfo>> p_player_monster_buf,
                         std::vector<std::unique_ptr<BattleMonsterInfo>> p_enemy_monster_buf) {
         m_Rules.SetMonsterData(std::move(p_player_monster_buf), std::move(p_enemy_monster_buf));
@@ -48,8 +48,10 @@ public:
     void SetItemData(int index, int num) { m_Rules.SetItemData(index, num); }
     BattleItemData* GetBattleItemData(int index) { return m_Rules.GetBattleItemData(index); }
     int GetBattleItemDataCount() const { return m_Rules.GetBattleItemDataCount(); }
-    bool IsWin() const { return m_Rules.IsWin(); }
     bool IsLose() const { return m_Rules.IsLose(); }
+    // The staging's reset of every model's pose (a test sets the pose up through it).
+    void DemoMove_Init();
+    // ===== end of the forwards =====
 
     // ===== Director =====
     enum class eMode : int {
@@ -156,9 +158,6 @@ public:
     bool PlayActionDisp_IsEffectFinished() const;
     void PlayAction_UpdateMonsterFollowUIPosition();
     void PlayAction_CreateHitEffect(int tgt_idx, eBattleEffect effect);
-
-    // Staging (a test sets the pose up through it).
-    void DemoMove_Init();
 
     // Command selection.
     void UpdateMonsterSelectSkillInfoUI(int monster_idx, bool is_update_animation_play);

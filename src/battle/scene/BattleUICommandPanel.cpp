@@ -41,7 +41,8 @@ void BattleUICommandPanel::ConstructTargetWindow(GameObject* panelCommand, GameO
 }
 
 void BattleUICommandPanel::ConstructSkillButtons(GameObject* panelSkillCommand, float longPressTime) {
-    m_SkillPanelCanvasGroup = panelSkillCommand ? panelSkillCommand->GetComponent<engine::CanvasGroup>() : nullptr;
+    m_SkillPanelCanvasGroup =
+        panelSkillCommand ? panelSkillCommand->GetComponent<engine::CanvasGroup>() : nullptr;
     static constexpr std::array<const char*, 6> kSkillBtnNames = {
         "btn_command01", "btn_command02", "btn_command03", "btn_command04", "btn_command05", "btn_command06"};
     for (size_t i = 0; i < kSkillBtnNames.size(); ++i) {

@@ -17,9 +17,9 @@
 #include "battle/scene/BattleUIParts.h"
 #include "battle/scene/BattleUIPassiveSkillGuide.h"
 #include "battle/scene/BattleUIPlayerInfo.h"
-#include "battle/scene/BattleUIUnitPanels.h"
 #include "battle/scene/BattleUISkillBoostEffect.h"
 #include "battle/scene/BattleUISkillGuide.h"
+#include "battle/scene/BattleUIUnitPanels.h"
 #include "data/MonsterDataManager.h"
 #include "data/MonsterLogic.h"
 #include "engine/anim/Animator.h"
@@ -214,9 +214,9 @@ void BattleUIDisplays::QueueDamage(int slot, BattleUIDamage* damage, int attack_
 }
 
 void BattleUIDisplays::DispChangeHP(int disp_id, int add_value, BattleActionInfo::eChangeHPType type,
-                                         BattleActionInfo::eChangeHPAdditionalInfo additional_info_0,
-                                         BattleActionInfo::eChangeHPAdditionalInfo additional_info_1,
-                                         int attack_count) {
+                                    BattleActionInfo::eChangeHPAdditionalInfo additional_info_0,
+                                    BattleActionInfo::eChangeHPAdditionalInfo additional_info_1,
+                                    int attack_count) {
     if (!ValidSlot(disp_id)) return;
     if (auto* n = MakePopup<BattleUIDamageNumber>(m_Hud.m_UIDamagePref)) {
         n->SetDamage(add_value);
@@ -226,7 +226,7 @@ void BattleUIDisplays::DispChangeHP(int disp_id, int add_value, BattleActionInfo
     auto addMark = [&](A a) {
         if (a == A::Critical) {
             QueueDamage(disp_id, MakePopup<BattleUIDamageCritical>(m_Hud.m_UIDamageCriticalPref),
-                          attack_count);
+                        attack_count);
             return;
         }
         if (auto* m = MakePopup<BattleUIDamageAilment>(m_Hud.m_UIDamageAilmentPref)) {
@@ -275,12 +275,11 @@ void BattleUIDisplays::DispChangeHP(int disp_id, int add_value, BattleActionInfo
 
 void BattleUIDisplays::DispMiss(int disp_id, int attack_count) {
     if (!ValidSlot(disp_id)) return;
-    QueueDamage(disp_id, MakePopup<BattleUIDamageMiss>(m_Hud.m_UIDamageMissPref),
-                         attack_count);
+    QueueDamage(disp_id, MakePopup<BattleUIDamageMiss>(m_Hud.m_UIDamageMissPref), attack_count);
 }
 
 void BattleUIDisplays::DispInflictBuffUI(int disp_id, eBuffType buff_type, int param_a, int param_b,
-                                              int param_c, int attack_count) {
+                                         int param_c, int attack_count) {
     if (!ValidSlot(disp_id)) return;
     if (auto* m = MakePopup<BattleUIDamageAilment>(m_Hud.m_UIDamageAilmentPref)) {
         m->SetInflictBuff(buff_type, param_a, param_b, param_c);
@@ -317,9 +316,8 @@ size_t BattleUIDisplays::GetQueuedDamageCount(int slot) const {
 // ---------------------------------------------------------------------------------------------
 // Guides and effects
 
-void BattleUIDisplays::DispSkillGuide(int monster_idx, const std::string& title,
-                                           const std::string& subject,
-                                           std::shared_ptr<engine::Sprite> iconSprite) {
+void BattleUIDisplays::DispSkillGuide(int monster_idx, const std::string& title, const std::string& subject,
+                                      std::shared_ptr<engine::Sprite> iconSprite) {
     if (!ValidSlot(monster_idx)) return;
     BattleUISkillGuide* g = m_UISkillGuideBuf[monster_idx < 5 ? 0 : 1].Get();
     if (!g) return;
@@ -327,10 +325,9 @@ void BattleUIDisplays::DispSkillGuide(int monster_idx, const std::string& title,
     g->Show(title, subject, std::move(iconSprite), [] {});
 }
 
-void BattleUIDisplays::DispSkillGuides(int monster_idx, const std::string& title,
-                                            const std::string& subject,
-                                            std::shared_ptr<engine::Sprite> iconSprite,
-                                            const BattleSkillInfo* skill_info) {
+void BattleUIDisplays::DispSkillGuides(int monster_idx, const std::string& title, const std::string& subject,
+                                       std::shared_ptr<engine::Sprite> iconSprite,
+                                       const BattleSkillInfo* skill_info) {
     DispSkillGuide(monster_idx, title, subject, std::move(iconSprite));
     // The skill is kept by id: the unit it belongs to is replaced at every turn end.
     if (skill_info) {
@@ -361,12 +358,14 @@ void BattleUIDisplays::DispSkillBoostEffect(bool isFirst) {
     engine::Ref<BattleUISkillBoostEffect> ref = effect;
     effect->Show(engine::Format("battle_boost{0}_in", n), engine::Format("battle_boost{0}_out", n), [ref] {
         if (ref) ref->gameObject()->SetActive(false);
-        if (BattleUICommandSelect* hud = BattleUICommandSelect::Instantiate()) hud->Displays().HideBoostAddText();
+        if (BattleUICommandSelect* hud = BattleUICommandSelect::Instantiate())
+            hud->Displays().HideBoostAddText();
     });
 }
 
 void BattleUIDisplays::DispPassiveSkillGuide(
-    const std::vector<BattleUICommandSelect::PassiveSkillEffectGuideRequest>& requestList, std::function<void()> onHide) {
+    const std::vector<BattleUICommandSelect::PassiveSkillEffectGuideRequest>& requestList,
+    std::function<void()> onHide) {
     // Shared by the banners: the counters decide which banner reports the end.
     struct Counters {
         int p = 0, e = 0;
@@ -389,7 +388,8 @@ void BattleUIDisplays::DispPassiveSkillGuide(
         else
             banner->SetPassiveSkillEffectInfo(req.p_monster, req.p_skill);
         engine::Ref<BattleUIPassiveSkillGuide> ref = banner;
-        banner->Show(BattleUICommandSelect::PASSIVESKILL_GUIDE_DURATION, static_cast<float>(position) * BattleUICommandSelect::PASSIVESKILL_GUIDE_INTERVAL,
+        banner->Show(BattleUICommandSelect::PASSIVESKILL_GUIDE_DURATION,
+                     static_cast<float>(position) * BattleUICommandSelect::PASSIVESKILL_GUIDE_INTERVAL,
                      [counters, position, side, ref] {
                          const int longest = std::max(counters->p, counters->e);
                          if (counters->onHide && position + 1 == longest &&
@@ -423,11 +423,10 @@ void BattleUIDisplays::ShowResultEffect(bool isWin) {
     BattleUIResultEffect* effect = m_UIResultEffectBuf[index].Get();
     if (effect) {
         effect->gameObject()->SetActive(true);
-        effect->StartRoutine(UIUtil::PlayAnimationAndWaitEnd(effect->GetAnimator(),
-                                                             BattleUICommandSelect::RESULT_EFFECT_SHOW_STATE_NAME_BUF[index], {}));
+        effect->StartRoutine(UIUtil::PlayAnimationAndWaitEnd(
+            effect->GetAnimator(), BattleUICommandSelect::RESULT_EFFECT_SHOW_STATE_NAME_BUF[index], {}));
     }
-    if (BattleMgr::IsFinishWithSkillBoost() && m_UIBoostFinishText)
-        m_UIBoostFinishText->SetActive(true);
+    if (BattleMgr::IsFinishWithSkillBoost() && m_UIBoostFinishText) m_UIBoostFinishText->SetActive(true);
 }
 
 void BattleUIDisplays::HideResultEffect(bool isWin) {
@@ -437,14 +436,15 @@ void BattleUIDisplays::HideResultEffect(bool isWin) {
     if (!effect) return;
     effect->gameObject()->SetActive(true);
     engine::Ref<BattleUIResultEffect> ref = effect;
-    effect->StartRoutine(UIUtil::PlayAnimationAndWaitEnd(effect->GetAnimator(),
-                                                         BattleUICommandSelect::RESULT_EFFECT_HIDE_STATE_NAME_BUF[index], [ref] {
-                                                             if (ref) ref->gameObject()->SetActive(false);
-                                                         }));
+    effect->StartRoutine(UIUtil::PlayAnimationAndWaitEnd(
+        effect->GetAnimator(), BattleUICommandSelect::RESULT_EFFECT_HIDE_STATE_NAME_BUF[index], [ref] {
+            if (ref) ref->gameObject()->SetActive(false);
+        }));
 }
 
-void BattleUIDisplays::SetMonsterFollowUIViewportPoint(const engine::RectTransform* canvas, int monster_idx, engine::Vector3 head_point,
-                                                            engine::Vector3 effect_point) {
+void BattleUIDisplays::SetMonsterFollowUIViewportPoint(const engine::RectTransform* canvas, int monster_idx,
+                                                       engine::Vector3 head_point,
+                                                       engine::Vector3 effect_point) {
     if (!ValidSlot(monster_idx)) return;
     BattleUIMonsterFollow* f = m_UIMonsterFollowBuf[static_cast<size_t>(monster_idx)].Get();
     if (!f) return;
@@ -464,13 +464,13 @@ BattleUIMonsterFollow* BattleUIDisplays::GetMonsterFollow(int slot) const {
     return ValidSlot(slot) ? m_UIMonsterFollowBuf[static_cast<size_t>(slot)].Get() : nullptr;
 }
 BattleUIPassiveSkillGuide* BattleUIDisplays::GetPassiveSkillGuide(int side, int pos) const {
-    if (side < 0 || side > 1 || pos < 0 || pos >= BattleUICommandSelect::PASSIVESKILL_GUIDE_NUM) return nullptr;
+    if (side < 0 || side > 1 || pos < 0 || pos >= BattleUICommandSelect::PASSIVESKILL_GUIDE_NUM)
+        return nullptr;
     return m_UIPassiveSkillGuideBuf[static_cast<size_t>(side)][static_cast<size_t>(pos)].Get();
 }
 BattleUISkillGuide* BattleUIDisplays::GetSkillGuide(int side) const {
     return side >= 0 && side < 2 ? m_UISkillGuideBuf[static_cast<size_t>(side)].Get() : nullptr;
 }
-
 
 void BattleUIDisplays::BindBoostTexts(GameObject* root) {
     m_UIBoostFinishText = FindIn(root, "battle_boost_fin_bonus");

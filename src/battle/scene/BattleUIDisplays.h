@@ -37,8 +37,9 @@ public:
                          std::shared_ptr<engine::Sprite> iconSprite, const BattleSkillInfo* skill_info);
     void DispSkillBoostEffect(bool isFirst);
     void HideBoostAddText();
-    void DispPassiveSkillGuide(const std::vector<BattleUICommandSelect::PassiveSkillEffectGuideRequest>& requestList,
-                               std::function<void()> onHide);
+    void DispPassiveSkillGuide(
+        const std::vector<BattleUICommandSelect::PassiveSkillEffectGuideRequest>& requestList,
+        std::function<void()> onHide);
     void DispEncounterEffect();
     void ShowResultEffect(bool isWin);
     void HideResultEffect(bool isWin);
@@ -68,7 +69,8 @@ private:
     std::array<std::vector<engine::Ref<BattleUIDamageEffect>>, 10> m_UIDamageEffectBuf;
     std::array<engine::Ref<BattleUISkillGuide>, 2> m_UISkillGuideBuf;
     std::array<engine::Ref<BattleUISkillBoostEffect>, 2> m_UISkillBoostEffectBuf;
-    std::array<std::array<engine::Ref<BattleUIPassiveSkillGuide>, BattleUICommandSelect::PASSIVESKILL_GUIDE_NUM>, 2>
+    std::array<
+        std::array<engine::Ref<BattleUIPassiveSkillGuide>, BattleUICommandSelect::PASSIVESKILL_GUIDE_NUM>, 2>
         m_UIPassiveSkillGuideBuf;
     std::array<engine::Ref<BattleUIResultEffect>, 2> m_UIResultEffectBuf;
     engine::Ref<engine::GameObject> m_UIContinue;

@@ -93,8 +93,8 @@ BattleUICommandButton* BattleUIUnitPanels::MakeCommandBtn() {
 
 void BattleUIUnitPanels::SetEnemyPartyInfo(GameObject* top, int enemy_num, bool is_raidboss) {
     m_EnemyNum = is_raidboss || enemy_num < 2 ? 1 : std::min(enemy_num, 5);
-    GameObject* prefab = engine::Template::Load(is_raidboss ? m_Hud.m_UIRaidBossEnemyInfoPref
-                                                            : m_Hud.m_UIEnemyInfoPref);
+    GameObject* prefab =
+        engine::Template::Load(is_raidboss ? m_Hud.m_UIRaidBossEnemyInfoPref : m_Hud.m_UIEnemyInfoPref);
     // A second call replaces the widgets of the first.
     for (auto& e : m_UIEnemyInfoBuf)
         if (e && e->GetObject()) engine::Object::Destroy(e->GetObject());
@@ -123,8 +123,8 @@ void BattleUIUnitPanels::SetEnemyPartyInfo(GameObject* top, int enemy_num, bool 
         GameObject* anchor = FindIn(top, "link_battle_raidboss_gauge_heat");
         GameObject* gaugePrefab = engine::Template::Load(m_Hud.m_UIRaidBossHeatGaugePref);
         if (anchor && gaugePrefab)
-            m_UIHeatGauge =
-                std::make_unique<BattleUIHeatGauge>(Util::InstantiateChild(anchor->transform(), *gaugePrefab));
+            m_UIHeatGauge = std::make_unique<BattleUIHeatGauge>(
+                Util::InstantiateChild(anchor->transform(), *gaugePrefab));
     }
 }
 
@@ -157,7 +157,8 @@ void BattleUIUnitPanels::SetMonsterFocus(int monster_idx) {
 
 void BattleUIUnitPanels::SetMonsterActionTurn(int monster_idx, bool action_flag) {
     if (IsPlayerSlot(monster_idx)) {
-        if (auto* p = m_UIPlayerInfoBuf[static_cast<size_t>(monster_idx)].get()) p->SetActionTurn(action_flag);
+        if (auto* p = m_UIPlayerInfoBuf[static_cast<size_t>(monster_idx)].get())
+            p->SetActionTurn(action_flag);
     } else if (IsEnemySlot(monster_idx)) {
         if (auto* e = m_UIEnemyInfoBuf[static_cast<size_t>(monster_idx - 5)].get())
             e->SetActionTurn(action_flag);
@@ -209,8 +210,9 @@ void BattleUIUnitPanels::UpdateHeatPoint(int heat_point) {
 }
 
 void BattleUIUnitPanels::SetMonsterSkillInfo(int monster_idx, const BattleMonsterInfo* p_monster_info,
-                                             const BattleSkillInfo* p_skill, const BattleMonsterInfo* p_target_info,
-                                             int target_monster_idx, bool is_update_animation_play) {
+                                             const BattleSkillInfo* p_skill,
+                                             const BattleMonsterInfo* p_target_info, int target_monster_idx,
+                                             bool is_update_animation_play) {
     if (!IsPlayerSlot(monster_idx)) return;
     if (auto* p = m_UIPlayerInfoBuf[static_cast<size_t>(monster_idx)].get())
         p->UpdateCommand(p_monster_info, p_skill, p_target_info,
@@ -218,9 +220,11 @@ void BattleUIUnitPanels::SetMonsterSkillInfo(int monster_idx, const BattleMonste
                          is_update_animation_play);
 }
 
-void BattleUIUnitPanels::UpdateMonsterSkillBoostInfo(int monster_idx, const BattleMonsterInfo* p_monster_info) {
+void BattleUIUnitPanels::UpdateMonsterSkillBoostInfo(int monster_idx,
+                                                     const BattleMonsterInfo* p_monster_info) {
     if (!IsPlayerSlot(monster_idx)) return;
-    if (auto* p = m_UIPlayerInfoBuf[static_cast<size_t>(monster_idx)].get()) p->UpdateSkillBoostInfo(p_monster_info);
+    if (auto* p = m_UIPlayerInfoBuf[static_cast<size_t>(monster_idx)].get())
+        p->UpdateSkillBoostInfo(p_monster_info);
 }
 
 void BattleUIUnitPanels::ShowMonsterInfo(int monster_idx, const BattleMonsterInfo* p_monster_info) {
@@ -248,7 +252,8 @@ void BattleUIUnitPanels::BuildFollowHPBar(int slot, int hp, int hp_max) {
     GameObject* bar = Util::InstantiateChild(root, *prefab);
     auto rect = [bar](std::string_view name) { return RectOf(FindIn(bar, name)); };
     m_UIMonsterFollowHPBarBuf[k] = std::make_unique<BattleUIBar>();
-    m_UIMonsterFollowHPBarBuf[k]->InitRect(nullptr, rect("HPbar_damage"), rect("HPbar_kaifuku"), rect("HPbar"));
+    m_UIMonsterFollowHPBarBuf[k]->InitRect(nullptr, rect("HPbar_damage"), rect("HPbar_kaifuku"),
+                                           rect("HPbar"));
     if (GameObject* icon = FindIn(bar, "icon_enemy")) icon->SetActive(slot >= 5);
     m_UIMonsterFollowHPBarBuf[k]->Init(hp, hp_max);
 }

@@ -29,4 +29,3 @@ void ResultGoldController::SetRewardName(const std::string& name) {
 void ResultGoldController::SetRewardGold(int gold) {
     if (m_View) SetText(m_View->TextOf("rewardGold"), std::to_string(gold));
 }
-
