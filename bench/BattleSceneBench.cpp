@@ -11,7 +11,7 @@
 #include "OffscreenWorld.h"
 #include "ServedWorld.h"
 #include "app/SceneTable.h"
-#include "battle/engine/BattleMain.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleUICommandSelect.h"
 #include "engine/core/Application.h"

@@ -14,7 +14,7 @@
 #include "BenchData.h"
 #include "OffscreenWorld.h"
 #include "ServedWorld.h"
-#include "battle/engine/BattleMain.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleUICommandSelect.h"
 #include "data/CommonTransactionManager.h"

@@ -107,8 +107,8 @@ void ArenaBattle::CreateBattleMgr() {
     }
     m_BattleMgrObject = mgr;
     if (BattleMain* main = BattleMgr::GetBattleMain()) {
-        main->memberNumDamageOnusParamA = memberNumDamageOnusParamA;
-        main->memberNumDamageOnusParamB = memberNumDamageOnusParamB;
+        main->Rules().memberNumDamageOnusParamA = memberNumDamageOnusParamA;
+        main->Rules().memberNumDamageOnusParamB = memberNumDamageOnusParamB;
     }
     m_PrevBattleMainMode = BattleMain::eMode(0);
 }
@@ -144,7 +144,7 @@ void ArenaBattle::Result_UpdatePlayerInfo() {
     int u = 0;
     for (const auto& monster : p_player_arena_party_monster_info_buf) {
         if (!monster) continue;
-        if (const BattleMonsterInfo* unit = main->m_MonsterInfoBuf[u]) {
+        if (const BattleMonsterInfo* unit = main->Rules().m_MonsterInfoBuf[u]) {
             monster->hp = unit->m_CurrentStatus.m_HP;
             monster->ap = unit->m_CurrentStatus.m_AP;
             monster->skillBoostPoint = unit->m_SkillBoostPoint;

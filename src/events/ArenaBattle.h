@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/engine/BattleMain.h"
+#include "battle/scene/BattleMain.h"
 #include "data/MasterList.h"
 #include "data/PlayerMonsterInfo.h"
 #include "data/RecordList.h"

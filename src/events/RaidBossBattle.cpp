@@ -137,7 +137,7 @@ float RaidBossBattle::GetPlayerMonsterEnemyDamageBonusRate(int eventID, int raid
 
 BattleMonsterInfo* RaidBossBattle::Battle_GetRaidBossMonsterInfo() const {
     BattleMain* main = BattleMgr::GetBattleMain();
-    return main ? main->m_MonsterInfoBuf[kRaidBossUnit] : nullptr;
+    return main ? main->Rules().m_MonsterInfoBuf[kRaidBossUnit] : nullptr;
 }
 
 int RaidBossBattle::Battle_CalcRaidBossHPWithoutBuff() const {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleMonsterInfo.h"
+#include "battle/scene/BattleMain.h"
 #include "data/PlayerMonsterInfo.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,7 @@
 #include "events/RaidBossBattleResultController.h"
 
-#include "battle/scene/ResultListControllers.h"
+#include "battle/scene/ResultGoldController.h"
+#include "battle/scene/ResultItemListController.h"
 #include "battle/scene/ResultWindowOpening.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"

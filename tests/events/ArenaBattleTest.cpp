@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/CommonServices.h"
-#include "battle/engine/BattleMain.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleScene.h"
 #include "data/MonsterDataManager.h"
@@ -121,9 +121,9 @@ TEST_F(ArenaBattleHostTest, BuildsThePackedPartyTheOpponentAndTheEventsRates) {
     EXPECT_TRUE(BattleMgr::GetContinueEnabled());
     BattleMain* main = BattleMgr::GetBattleMain();
     ASSERT_TRUE(main);
-    EXPECT_FLOAT_EQ(main->memberNumDamageOnusParamA, 0.3f);
-    EXPECT_FLOAT_EQ(main->memberNumDamageOnusParamB, 0.4f);
-    const auto& units = main->m_MonsterInfoBuf;
+    EXPECT_FLOAT_EQ(main->Rules().memberNumDamageOnusParamA, 0.3f);
+    EXPECT_FLOAT_EQ(main->Rules().memberNumDamageOnusParamB, 0.4f);
+    const auto& units = main->Rules().m_MonsterInfoBuf;
     ASSERT_TRUE(units[0] && units[1]);
     EXPECT_FALSE(units[2]);
     EXPECT_EQ(units[1]->m_BaseStatus.m_HPMax, m_Player->monsterList[1]->maxHP);

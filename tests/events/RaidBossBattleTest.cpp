@@ -7,10 +7,11 @@
 #include <optional>
 
 #include "app/CommonServices.h"
-#include "battle/engine/BattleMain.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleUICommandSelect.h"
-#include "battle/scene/ResultListControllers.h"
+#include "battle/scene/ResultGoldController.h"
+#include "battle/scene/ResultItemListController.h"
 #include "data/CommonTransactionManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"

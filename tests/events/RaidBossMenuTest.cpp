@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "battle/engine/BattleMain.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleUICommandSelect.h"
 #include "data/VCMng.h"

@@ -11,9 +11,9 @@
 
 #include "backup/LocalBackup.h"
 #include "backup/LocalBackupQuestMap.h"
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleRules.h"
 #include "battle/scene/BattleBG.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleResultController.h"
 #include "battle/scene/BattleUICommandSelect.h"
@@ -167,7 +167,8 @@ protected:
     static void WearDownTheEnemies() {
         BattleMain* battle = BattleMgr::GetBattleMain();
         for (int i = BattleRules::kSideNum; i < BattleRules::kUnitNum; ++i)
-            for (BattleMonsterInfoList* table : {&battle->m_MonsterInfoBuf, &battle->m_CalcMonsterInfoBuf})
+            for (BattleMonsterInfoList* table :
+                 {&battle->Rules().m_MonsterInfoBuf, &battle->Rules().m_CalcMonsterInfoBuf})
                 if (BattleMonsterInfo* u = (*table)[i]) u->AddHP(1 - u->m_CurrentStatus.m_HP);
     }
 
@@ -290,7 +291,8 @@ TEST_F(RoadPlaythroughTest, AWipeOutAtTheFirstGoalDeclinedFailsTheQuestToHome) {
     QuestMain* quest = engine::FindObjectOfType<QuestMain>();
     BattleMain* battle = BattleMgr::GetBattleMain();
     for (int i = 0; i < BattleRules::kSideNum; ++i)
-        for (BattleMonsterInfoList* table : {&battle->m_MonsterInfoBuf, &battle->m_CalcMonsterInfoBuf})
+        for (BattleMonsterInfoList* table :
+             {&battle->Rules().m_MonsterInfoBuf, &battle->Rules().m_CalcMonsterInfoBuf})
             if (BattleMonsterInfo* u = (*table)[i]) u->AddHP(1 - u->m_CurrentStatus.m_HP);
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -422,7 +424,8 @@ TEST_F(FarmRoadPlaythroughTest, ANewPlayerOpensTheFarmByPlayAndPlants) {
         WearDownTheEnemies();
         BattleMain* battle = BattleMgr::GetBattleMain();
         for (int i = BattleRules::kSideNum; i < BattleRules::kUnitNum; ++i)
-            for (BattleMonsterInfoList* table : {&battle->m_MonsterInfoBuf, &battle->m_CalcMonsterInfoBuf})
+            for (BattleMonsterInfoList* table :
+                 {&battle->Rules().m_MonsterInfoBuf, &battle->Rules().m_CalcMonsterInfoBuf})
                 if (BattleMonsterInfo* u = (*table)[i]) u->m_CurrentStatus.m_Atk = u->m_BaseStatus.m_Atk = 0;
         WinGoalBattle();
         FinishResult();

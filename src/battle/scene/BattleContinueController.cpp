@@ -190,23 +190,3 @@ void BattleContinueController::UpdateHeaderClose() {
     if (m_MenuBG) engine::Object::Destroy(m_MenuBG.Get());
     m_MenuBG = nullptr;
 }
-
-// The HUD's opening of the offer: the screen is made under the HUD, shown with the UI canvas as
-// the header's parent and the battle's canvas as the dialogs' parent, and removed once it has
-// completed.
-void BattleUICommandSelect::DispContinueUI(std::function<void(int)> onComplete) {
-    if (!s_pInst) return;
-    engine::GameObject* obj = nullptr;
-    if (engine::GameObject* prefab = engine::Template::Load(s_pInst->m_UIContinuePref))
-        obj = engine::GameObject::Instantiate(*prefab, s_pInst->transform());
-    if (!obj) obj = engine::GameObject::Create("Continue", s_pInst->transform());
-    s_pInst->m_UIContinue = obj;
-    auto* screen = obj->GetComponent<BattleContinueController>();
-    if (!screen) screen = obj->AddComponent<BattleContinueController>();
-    engine::Ref<engine::GameObject> ref(obj);
-    screen->Show(UIController::GetUICanvas(), BattleMgr::GetTopCanvasObject(),
-                 [ref, done = std::move(onComplete)](BattleContinueController::eResult result) {
-                     if (done) done(static_cast<int>(result));
-                     if (ref) engine::Object::Destroy(ref.Get());
-                 });
-}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/engine/BattleMasterInfo.h"
+#include "battle/scene/BattleEffectViewController.h"
 #include "data/BuffEnums.h"
 #include "data/MonsterEnums.h"
 #include "data/eBattleEffect.h"
@@ -17,32 +18,6 @@ namespace engine {
 class ParticleSystem;
 class MeshRenderer;
 }  // namespace engine
-
-// Added to every battle effect: plays and stops its particle systems, plays its sound, and
-// destroys the effect once no particle system has anything left to show.
-class BattleEffectViewController : public engine::Behaviour {
-    ENGINE_COMPONENT_NOCOPY(BattleEffectViewController)
-public:
-    std::vector<engine::Ref<engine::ParticleSystem>> particleList;
-    BattleEffectMasterInfo effectMast;
-
-    void Init(const BattleEffectMasterInfo& mast) { effectMast = mast; }
-    void Play();
-    void Stop();
-    void Stop(float time);
-    void SetVisible(bool visible);
-
-protected:
-    void Awake() override;
-    void Update() override;
-
-private:
-    void UpdateFlash();
-    std::vector<engine::Ref<engine::MeshRenderer>> m_Flashes;
-    float m_StopTimer = -1.0f;
-    float m_Age = 0.0f;
-    bool m_Visible = true;
-};
 
 // Makes the battle's effects from one template per effect id. Its operations are class-level and
 // make nothing while no instance is registered.

@@ -1,7 +1,8 @@
 // The director's command modes: the hub, one unit's command, and inspecting a unit.
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleMgrInfo.h"
+#include "battle/scene/BattleAttackStaging.h"
 #include "battle/scene/BattleCamera.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleMonsterMdl.h"
 #include "battle/scene/BattleUICommandSelect.h"
@@ -18,53 +19,53 @@ bool IsPlayerSlot(int i) {
 
 void BattleMain::RestoreSelectedCommands() {
     const BattleMgrInfo* info = BattleMgr::GetBattleMgrInfo();
-    m_SelectedItemFlagBuf.fill(false);
+    m_Rules.m_SelectedItemFlagBuf.fill(false);
     for (int s = kEnemyStart; s < kUnitNum; ++s) {
-        m_SelectedSkillIdxBuf[static_cast<size_t>(s)] = -1;
-        m_SelectedTargetIdxBuf[static_cast<size_t>(s)] = -1;
+        m_Rules.m_SelectedSkillIdxBuf[static_cast<size_t>(s)] = -1;
+        m_Rules.m_SelectedTargetIdxBuf[static_cast<size_t>(s)] = -1;
     }
     for (int s = 0; s < kSideNum; ++s) {
-        m_SelectedSkillIdxBuf[static_cast<size_t>(s)] = info->GetPlayerMonsterSelectedSkillIndex(s);
+        m_Rules.m_SelectedSkillIdxBuf[static_cast<size_t>(s)] = info->GetPlayerMonsterSelectedSkillIndex(s);
         int t = info->GetPlayerMonsterSelectedTargetIndex(s);
-        if (t >= kEnemyStart || (t >= 0 && !m_MonsterInfoBuf[t])) t = -1;
-        m_SelectedTargetIdxBuf[static_cast<size_t>(s)] = t;
+        if (t >= kEnemyStart || (t >= 0 && !m_Rules.m_MonsterInfoBuf[t])) t = -1;
+        m_Rules.m_SelectedTargetIdxBuf[static_cast<size_t>(s)] = t;
     }
-    m_SelectMonsterIdx = 0;
+    m_Rules.m_SelectMonsterIdx = 0;
     CommandSelect_InitActionButton(0);
 }
 
 bool BattleMain::CommandPanelSelectable(int slot) const {
-    const BattleMonsterInfo* u = IsPlayerSlot(slot) ? m_MonsterInfoBuf[slot] : nullptr;
+    const BattleMonsterInfo* u = IsPlayerSlot(slot) ? m_Rules.m_MonsterInfoBuf[slot] : nullptr;
     return u && u->m_CurrentStatus.m_HP >= 1 && !u->CheckBuff(eBuffType::Sleep);
 }
 
 void BattleMain::UpdateMonsterSelectSkillInfoUI(int monster_idx, bool is_update_animation_play) {
-    const BattleMonsterInfo* u = m_MonsterInfoBuf[monster_idx];
+    const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[monster_idx];
     if (!u) return;
-    const BattleSkillInfo* skill = GetSelectedSkillInfo(monster_idx, m_MonsterInfoBuf);
-    const int t = m_SelectedTargetIdxBuf[static_cast<size_t>(monster_idx)];
+    const BattleSkillInfo* skill = m_Rules.GetSelectedSkillInfo(monster_idx, m_Rules.m_MonsterInfoBuf);
+    const int t = m_Rules.m_SelectedTargetIdxBuf[static_cast<size_t>(monster_idx)];
     const BattleMonsterInfo* target = nullptr;
-    if (skill && !skill->IsFirstEffectTargetTypeGroup() && t >= 0) target = m_MonsterInfoBuf[t];
+    if (skill && !skill->IsFirstEffectTargetTypeGroup() && t >= 0) target = m_Rules.m_MonsterInfoBuf[t];
     BattleUICommandSelect::SetMonsterSkillInfo(monster_idx, u, skill, target, t, is_update_animation_play);
 }
 
 void BattleMain::CommandSelect_InitActionButton(int player_idx) {
-    const BattleMonsterInfo* u = m_MonsterInfoBuf[player_idx];
+    const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[player_idx];
     if (!u) {
         BattleUICommandSelect::SetSkillButtonNum(0);
         BattleUICommandSelect::SetSkillBoostGuideVisible(false);
         return;
     }
-    if (m_SelectItemFlag) {
-        for (int k = 0; k < GetBattleItemDataCount(); ++k) {
-            const BattleItemData& item = m_ItemDataBuf[static_cast<size_t>(k)];
+    if (m_Rules.m_SelectItemFlag) {
+        for (int k = 0; k < m_Rules.GetBattleItemDataCount(); ++k) {
+            const BattleItemData& item = m_Rules.m_ItemDataBuf[static_cast<size_t>(k)];
             BattleUICommandSelect::SetItemInfo(k, item.m_ItemSkillInfo.get(), item.GetSelectableItemNum());
         }
-        BattleUICommandSelect::SetSkillButtonNum(GetBattleItemDataCount());
+        BattleUICommandSelect::SetSkillButtonNum(m_Rules.GetBattleItemDataCount());
         BattleUICommandSelect::SetSkillBoostGuideVisible(false);
     } else {
         int n = 0;
-        const int selected = m_SelectedSkillIdxBuf[static_cast<size_t>(player_idx)];
+        const int selected = m_Rules.m_SelectedSkillIdxBuf[static_cast<size_t>(player_idx)];
         for (int k = 0; k < BattleMonsterInfo::kSkillNum; ++k) {
             const BattleSkillInfo* skill = u->GetSkillInfo(k);
             if (!skill) continue;
@@ -78,16 +79,16 @@ void BattleMain::CommandSelect_InitActionButton(int player_idx) {
 }
 
 void BattleMain::SetUIMode_SkillSelect() {
-    const BattleMonsterInfo* u = m_MonsterInfoBuf[m_SelectMonsterIdx];
-    if (m_SelectItemFlag) {
-        BattleUICommandSelect::SetMode_ItemSelect(m_SelectMonsterIdx);
-        for (int k = 0; k < GetBattleItemDataCount(); ++k) {
-            const BattleItemData& item = m_ItemDataBuf[static_cast<size_t>(k)];
+    const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[m_Rules.m_SelectMonsterIdx];
+    if (m_Rules.m_SelectItemFlag) {
+        BattleUICommandSelect::SetMode_ItemSelect(m_Rules.m_SelectMonsterIdx);
+        for (int k = 0; k < m_Rules.GetBattleItemDataCount(); ++k) {
+            const BattleItemData& item = m_Rules.m_ItemDataBuf[static_cast<size_t>(k)];
             BattleUICommandSelect::EnableItemSelect(k, item.m_SelectItemNum < item.m_ItemNum);
         }
         return;
     }
-    BattleUICommandSelect::SetMode_SkillSelect(m_SelectMonsterIdx);
+    BattleUICommandSelect::SetMode_SkillSelect(m_Rules.m_SelectMonsterIdx);
     if (!u) return;
     const bool sealed = u->CheckBuff(eBuffType::Seal);
     int n = 0;
@@ -102,20 +103,20 @@ void BattleMain::SetUIMode_SkillSelect() {
 }
 
 void BattleMain::SetUIMode_EnemySelect() {
-    const int t = m_SelectedTargetIdxBuf[static_cast<size_t>(m_SelectMonsterIdx)];
+    const int t = m_Rules.m_SelectedTargetIdxBuf[static_cast<size_t>(m_Rules.m_SelectMonsterIdx)];
     BattleUICommandSelect::SetMode_EnemySelect(t >= kEnemyStart && t < kUnitNum ? t : kEnemyStart);
     for (int k = 0; k < kSideNum; ++k) {
-        const BattleMonsterInfo* e = m_MonsterInfoBuf[k + kEnemyStart];
+        const BattleMonsterInfo* e = m_Rules.m_MonsterInfoBuf[k + kEnemyStart];
         BattleUICommandSelect::EnableEnemySelect(k, e, e && e->m_CurrentStatus.m_HP > 0);
     }
 }
 
 void BattleMain::SetUIMode_PlayerSelect() {
-    const int t = m_SelectedTargetIdxBuf[static_cast<size_t>(m_SelectMonsterIdx)];
+    const int t = m_Rules.m_SelectedTargetIdxBuf[static_cast<size_t>(m_Rules.m_SelectMonsterIdx)];
     BattleUICommandSelect::SetMode_PlayerSelect(IsPlayerSlot(t) ? t : 0);
-    const BattleSkillInfo* skill = GetSelectSkillInfo();
+    const BattleSkillInfo* skill = m_Rules.GetSelectSkillInfo();
     for (int k = 0; k < kSideNum; ++k) {
-        const BattleMonsterInfo* p = m_MonsterInfoBuf[k];
+        const BattleMonsterInfo* p = m_Rules.m_MonsterInfoBuf[k];
         BattleUICommandSelect::EnablePlayerSelect(k, p, p && p->IsSkillTargetEnable(skill));
     }
 }
@@ -127,37 +128,37 @@ void BattleMain::SetUIMode_CommandConfirm() {
 
 void BattleMain::CommandConfirm_ResetPlayerCommand() {
     for (int s = 0; s < kSideNum; ++s) {
-        m_SelectedSkillIdxBuf[static_cast<size_t>(s)] = -1;
-        m_SelectedTargetIdxBuf[static_cast<size_t>(s)] = -1;
-        m_SelectedItemFlagBuf[static_cast<size_t>(s)] = false;
-        if (BattleMonsterInfo* u = m_MonsterInfoBuf[s]) u->m_IsSkillBoost = false;
+        m_Rules.m_SelectedSkillIdxBuf[static_cast<size_t>(s)] = -1;
+        m_Rules.m_SelectedTargetIdxBuf[static_cast<size_t>(s)] = -1;
+        m_Rules.m_SelectedItemFlagBuf[static_cast<size_t>(s)] = false;
+        if (BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[s]) u->m_IsSkillBoost = false;
     }
-    TurnStart_InitSelectedSkill();
+    m_Rules.TurnStart_InitSelectedSkill();
     for (int s = 0; s < kSideNum; ++s) UpdateMonsterSelectSkillInfoUI(s, false);
 }
 
 bool BattleMain::MonsterInfo_IsIndexAvailable(int index) const {
-    return index >= 0 && index < kUnitNum && m_MonsterInfoBuf[index] != nullptr;
+    return index >= 0 && index < kUnitNum && m_Rules.m_MonsterInfoBuf[index] != nullptr;
 }
 
 void BattleMain::MonsterInfo_SelectPrevMonster() {
     for (int n = 0; n < kUnitNum; ++n) {
-        m_SelectMonsterIdx = (m_SelectMonsterIdx + kUnitNum - 1) % kUnitNum;
-        if (MonsterInfo_IsIndexAvailable(m_SelectMonsterIdx)) return;
+        m_Rules.m_SelectMonsterIdx = (m_Rules.m_SelectMonsterIdx + kUnitNum - 1) % kUnitNum;
+        if (MonsterInfo_IsIndexAvailable(m_Rules.m_SelectMonsterIdx)) return;
     }
 }
 
 void BattleMain::MonsterInfo_SelectNextMonster() {
     for (int n = 0; n < kUnitNum; ++n) {
-        m_SelectMonsterIdx = (m_SelectMonsterIdx + 1) % kUnitNum;
-        if (MonsterInfo_IsIndexAvailable(m_SelectMonsterIdx)) return;
+        m_Rules.m_SelectMonsterIdx = (m_Rules.m_SelectMonsterIdx + 1) % kUnitNum;
+        if (MonsterInfo_IsIndexAvailable(m_Rules.m_SelectMonsterIdx)) return;
     }
 }
 
 void BattleMain::MonsterInfo_OnChangeTarget() {
-    const int slot = m_SelectMonsterIdx;
+    const int slot = m_Rules.m_SelectMonsterIdx;
     BattleMonsterMdl* mdl = GetMonsterMdl(slot);
-    const BattleMonsterInfo* u = m_MonsterInfoBuf[slot];
+    const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[slot];
     if (!mdl || !u) return;
     const bool enemy = slot >= kEnemyStart;
     if (BattleCamera* cam = BattleMgr::GetBattleCamera()) {
@@ -189,12 +190,12 @@ void BattleMain::Mode_CommandConfirm(eActID act) {
                 CommandConfirm_ResetPlayerCommand();
             const int cmd = BattleUICommandSelect::GetInpCommandBtnIdx();
             if (CommandPanelSelectable(cmd)) {
-                m_SelectMonsterIdx = cmd;
+                m_Rules.m_SelectMonsterIdx = cmd;
                 m_ActMode.ChangeReq(eMode::CommandSelect);
             }
             const int mon = BattleUICommandSelect::GetInpMonsterBtnIdx();
             if (MonsterInfo_IsIndexAvailable(mon)) {
-                m_SelectMonsterIdx = mon;
+                m_Rules.m_SelectMonsterIdx = mon;
                 m_ActMode.ChangeReq(eMode::MonsterInfo);
             }
             break;
@@ -205,16 +206,19 @@ void BattleMain::Mode_CommandConfirm(eActID act) {
 }
 
 void BattleMain::CommandSelect_Commit() {
-    const auto slot = static_cast<size_t>(m_SelectMonsterIdx);
-    if (m_SelectedItemFlagBuf[slot])
-        if (BattleItemData* prev = GetBattleItemData(m_SelectedSkillIdxBuf[slot])) --prev->m_SelectItemNum;
-    m_SelectedSkillIdxBuf[slot] = m_SelectSkillIdx;
-    m_SelectedTargetIdxBuf[slot] = m_SelectTargetIdx;
-    m_SelectedItemFlagBuf[slot] = m_SelectItemFlag;
-    if (BattleMonsterInfo* u = m_MonsterInfoBuf[m_SelectMonsterIdx]) u->m_IsSkillBoost = m_SkillBoostFlag;
-    if (m_SelectItemFlag)
-        if (BattleItemData* item = GetBattleItemData(m_SelectSkillIdx)) ++item->m_SelectItemNum;
-    UpdateMonsterSelectSkillInfoUI(m_SelectMonsterIdx, true);
+    const auto slot = static_cast<size_t>(m_Rules.m_SelectMonsterIdx);
+    if (m_Rules.m_SelectedItemFlagBuf[slot])
+        if (BattleItemData* prev = m_Rules.GetBattleItemData(m_Rules.m_SelectedSkillIdxBuf[slot]))
+            --prev->m_SelectItemNum;
+    m_Rules.m_SelectedSkillIdxBuf[slot] = m_Rules.m_SelectSkillIdx;
+    m_Rules.m_SelectedTargetIdxBuf[slot] = m_SelectTargetIdx;
+    m_Rules.m_SelectedItemFlagBuf[slot] = m_Rules.m_SelectItemFlag;
+    if (BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[m_Rules.m_SelectMonsterIdx])
+        u->m_IsSkillBoost = m_SkillBoostFlag;
+    if (m_Rules.m_SelectItemFlag)
+        if (BattleItemData* item = m_Rules.GetBattleItemData(m_Rules.m_SelectSkillIdx))
+            ++item->m_SelectItemNum;
+    UpdateMonsterSelectSkillInfoUI(m_Rules.m_SelectMonsterIdx, true);
 }
 
 void BattleMain::Mode_CommandSelect(eActID act) {
@@ -228,15 +232,15 @@ void BattleMain::Mode_CommandSelect(eActID act) {
         case eActID::Exec: {
             // Steps 0 and 1 run on into the next step in the same frame.
             if (m_SubMode == 0) {
-                m_SelectSkillIdx = -1;
+                m_Rules.m_SelectSkillIdx = -1;
                 m_SelectTargetIdx = 0;
-                m_SelectItemFlag = false;
+                m_Rules.m_SelectItemFlag = false;
                 m_SkillBoostFlag = false;
-                BattleUICommandSelect::SetMonsterFocus(m_SelectMonsterIdx);
+                BattleUICommandSelect::SetMonsterFocus(m_Rules.m_SelectMonsterIdx);
                 m_SubMode = 1;
             }
             if (m_SubMode == 1) {
-                CommandSelect_InitActionButton(m_SelectMonsterIdx);
+                CommandSelect_InitActionButton(m_Rules.m_SelectMonsterIdx);
                 SetUIMode_SkillSelect();
                 m_SubMode = 2;
                 break;
@@ -244,15 +248,15 @@ void BattleMain::Mode_CommandSelect(eActID act) {
             if (m_SubMode == 2) {
                 if (BattleUICommandSelect::CheckInpTrig(eBattleButton::Help)) break;
                 if (BattleUICommandSelect::CheckInpTrig(eBattleButton::Item)) {
-                    m_SelectItemFlag = !m_SelectItemFlag;
-                    m_SelectSkillIdx = -1;
+                    m_Rules.m_SelectItemFlag = !m_Rules.m_SelectItemFlag;
+                    m_Rules.m_SelectSkillIdx = -1;
                     m_SubMode = 1;
                     break;
                 }
-                const BattleMonsterInfo* u = m_MonsterInfoBuf[m_SelectMonsterIdx];
+                const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[m_Rules.m_SelectMonsterIdx];
                 int idx = BattleUICommandSelect::GetInpSkillBtnIdx();
                 bool boost = false;
-                if (idx < 0 && !m_SelectItemFlag && u && u->m_SkillBoostPoint == 100) {
+                if (idx < 0 && !m_Rules.m_SelectItemFlag && u && u->m_SkillBoostPoint == 100) {
                     idx = BattleUICommandSelect::GetInpSkillBoostBtnIdx();
                     if (idx >= 0) {
                         SoundManager::PlaySE(AllSE::BATTLE_SKILLBOOST_OK, false);
@@ -260,14 +264,14 @@ void BattleMain::Mode_CommandSelect(eActID act) {
                     }
                 }
                 if (idx >= 0) {
-                    m_SelectSkillIdx = idx;
+                    m_Rules.m_SelectSkillIdx = idx;
                     m_SkillBoostFlag = boost;
-                    const BattleSkillInfo* skill = GetSelectSkillInfo();
+                    const BattleSkillInfo* skill = m_Rules.GetSelectSkillInfo();
                     const auto type = skill ? skill->m_FirstEffectTargetType() : eActiveSkillTarget::AllEnemy;
                     switch (skill ? type : eActiveSkillTarget::AllEnemy) {
                         case eActiveSkillTarget::Enemy: {
                             int enemy = kEnemyStart;
-                            if (m_MonsterInfoBuf.GetTargetEnemyNum(enemy) == 1) {
+                            if (m_Rules.m_MonsterInfoBuf.GetTargetEnemyNum(enemy) == 1) {
                                 m_SelectTargetIdx = enemy;
                                 m_SubMode = 5;
                             } else {
@@ -277,11 +281,12 @@ void BattleMain::Mode_CommandSelect(eActID act) {
                             break;
                         }
                         case eActiveSkillTarget::RandomEnemy:
-                            m_SelectTargetIdx = m_MonsterInfoBuf.GetRandomTargetOther(m_SelectMonsterIdx);
+                            m_SelectTargetIdx =
+                                m_Rules.m_MonsterInfoBuf.GetRandomTargetOther(m_Rules.m_SelectMonsterIdx);
                             m_SubMode = 5;
                             break;
                         case eActiveSkillTarget::Self:
-                            m_SelectTargetIdx = m_SelectMonsterIdx;
+                            m_SelectTargetIdx = m_Rules.m_SelectMonsterIdx;
                             m_SubMode = 5;
                             break;
                         case eActiveSkillTarget::Member:
@@ -289,7 +294,8 @@ void BattleMain::Mode_CommandSelect(eActID act) {
                             m_SubMode = 4;
                             break;
                         case eActiveSkillTarget::RandomMember:
-                            m_SelectTargetIdx = m_MonsterInfoBuf.GetRandomTargetMember(m_SelectMonsterIdx);
+                            m_SelectTargetIdx =
+                                m_Rules.m_MonsterInfoBuf.GetRandomTargetMember(m_Rules.m_SelectMonsterIdx);
                             m_SubMode = 5;
                             break;
                         default:
@@ -299,7 +305,7 @@ void BattleMain::Mode_CommandSelect(eActID act) {
                 }
                 const int cmd = BattleUICommandSelect::GetInpCommandBtnIdx();
                 if (CommandPanelSelectable(cmd)) {
-                    m_SelectMonsterIdx = cmd;
+                    m_Rules.m_SelectMonsterIdx = cmd;
                     m_SubMode = 0;
                 }
             } else if (m_SubMode == 3 || m_SubMode == 4) {
@@ -336,7 +342,7 @@ void BattleMain::Mode_CommandSelect(eActID act) {
             }
             const int mon = BattleUICommandSelect::GetInpMonsterBtnIdx();
             if (MonsterInfo_IsIndexAvailable(mon)) {
-                m_SelectMonsterIdx = mon;
+                m_Rules.m_SelectMonsterIdx = mon;
                 m_ActMode.ChangeReq(eMode::MonsterInfo);
             }
             break;
@@ -352,14 +358,15 @@ void BattleMain::Mode_MonsterInfo(eActID act) {
             SoundManager::PlaySE(AllSE::COMMON_OK, false);
             break;
         case eActID::Exec: {
-            const int before = m_SelectMonsterIdx;
+            const int before = m_Rules.m_SelectMonsterIdx;
             if (BattleUICommandSelect::CheckInpTrig(eBattleButton::PrevMonsterInfo))
                 MonsterInfo_SelectPrevMonster();
             if (BattleUICommandSelect::CheckInpTrig(eBattleButton::NextMonsterInfo))
                 MonsterInfo_SelectNextMonster();
             const int mon = BattleUICommandSelect::GetInpMonsterBtnIdx();
-            if (mon != m_SelectMonsterIdx && MonsterInfo_IsIndexAvailable(mon)) m_SelectMonsterIdx = mon;
-            if (m_SelectMonsterIdx != before) MonsterInfo_OnChangeTarget();
+            if (mon != m_Rules.m_SelectMonsterIdx && MonsterInfo_IsIndexAvailable(mon))
+                m_Rules.m_SelectMonsterIdx = mon;
+            if (m_Rules.m_SelectMonsterIdx != before) MonsterInfo_OnChangeTarget();
             break;
         }
         case eActID::Check:

@@ -1,8 +1,9 @@
 // Playback of a computed turn: the action records walked in time and shown on units and HUD.
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleUtil.h"
+#include "battle/scene/BattleAttackStaging.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/scene/BattleEffectMgr.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleMonsterMdl.h"
 #include "battle/scene/BattleUICommandSelect.h"
@@ -29,7 +30,7 @@ bool IsCancelType(eType t) {
 }  // namespace
 
 void BattleMain::PlayAction_Exec() {
-    const int count = static_cast<int>(m_ActionResultList.size());
+    const int count = static_cast<int>(m_Rules.m_ActionResultList.size());
     switch (m_SubMode) {
         case 0:
         case 2:
@@ -37,14 +38,14 @@ void BattleMain::PlayAction_Exec() {
             // attack staging in the same frame, and the staging back to the records.
             for (;;) {
                 if (m_SubMode == 2) {
-                    if (!DemoMove_AttackFwd()) break;
+                    if (!m_Staging->DemoMove_AttackFwd()) break;
                     m_SubMode = 0;
                 }
                 if (m_Cnt00 >= count) {
                     m_SubMode = 8;
                     break;
                 }
-                const BattleActionInfo& a = m_ActionResultList[static_cast<size_t>(m_Cnt00)];
+                const BattleActionInfo& a = m_Rules.m_ActionResultList[static_cast<size_t>(m_Cnt00)];
                 if (IsPausingType(a.m_ActionType)) {
                     if (m_PlayAction_MessageFlag) {
                         m_PlayAction_MessageFlag = false;
@@ -56,8 +57,8 @@ void BattleMain::PlayAction_Exec() {
                 }
                 ++m_Cnt00;
                 if (IsCancelType(a.m_ActionType)) {
-                    DemoMove_ActionStart(a.m_OwnerMonsterIdx);
-                    DemoMove_ActionCancelStart(a.m_OwnerMonsterIdx);
+                    m_Staging->DemoMove_ActionStart(a.m_OwnerMonsterIdx);
+                    m_Staging->DemoMove_ActionCancelStart(a.m_OwnerMonsterIdx);
                     m_SubMode = 7;
                 } else if (a.m_ActionType == eType::EndAction) {
                     ++m_PlayAction_ActionIndex;
@@ -65,8 +66,8 @@ void BattleMain::PlayAction_Exec() {
                     m_SubMode = 4;
                 } else if (a.m_ActionType == eType::StartSingleAction ||
                            a.m_ActionType == eType::StartGroupAction) {
-                    DemoMove_ActionStart(a.m_OwnerMonsterIdx);
-                    DemoMove_AttackStart(a);
+                    m_Staging->DemoMove_ActionStart(a.m_OwnerMonsterIdx);
+                    m_Staging->DemoMove_AttackStart(a);
                     PlayActionDisp_DispPassiveSkillEffectGuide(m_PlayAction_ActionIndex, nullptr);
                     m_PlayAction_MessageFlag = false;
                     m_SubMode = 2;
@@ -82,18 +83,18 @@ void BattleMain::PlayAction_Exec() {
             if (WaitCountedFrames(30.0f)) m_SubMode = 5;
             break;
         case 5:
-            if (DemoMove_AttackWait() && PlayActionDisp_IsEffectFinished()) {
+            if (m_Staging->DemoMove_AttackWait() && PlayActionDisp_IsEffectFinished()) {
                 m_CntFlt00 = 0.0f;
                 m_SubMode = 6;
             }
             break;
         case 6:
             if (WaitCountedFrames(ActionIntervalFrame)) {
-                DemoMove_ActionEnd();
-                UpdateAliveMonsterNum();
-                if (m_AlivePlayerNum >= 1 && m_AliveEnemyNum >= 1) {
+                m_Staging->DemoMove_ActionEnd();
+                m_Rules.UpdateAliveMonsterNum();
+                if (m_Rules.m_AlivePlayerNum >= 1 && m_Rules.m_AliveEnemyNum >= 1) {
                     m_SubMode = 0;
-                    DemoMove_AttackBack();
+                    m_Staging->DemoMove_AttackBack();
                     PlayAction_Exec();
                     return;
                 }
@@ -101,9 +102,9 @@ void BattleMain::PlayAction_Exec() {
             }
             break;
         case 7:
-            m_DemoMove_Flt00 -= 0.1f;
-            if (m_DemoMove_Flt00 <= 0.0f) {
-                m_DemoMove_Flt00 = 0.0f;
+            m_Staging->m_DemoMove_Flt00 -= 0.1f;
+            if (m_Staging->m_DemoMove_Flt00 <= 0.0f) {
+                m_Staging->m_DemoMove_Flt00 = 0.0f;
                 m_CntFlt00 = 0.0f;
                 m_SubMode = 6;
             }
@@ -158,12 +159,12 @@ void BattleMain::PlayAction_All(const BattleActionInfo& a) {
 }
 
 void BattleMain::PlayAction_Miss(const BattleActionInfo& a) {
-    if (!m_MonsterInfoBuf[a.m_TargetMonsterIdx]) return;
+    if (!m_Rules.m_MonsterInfoBuf[a.m_TargetMonsterIdx]) return;
     BattleUICommandSelect::DispMiss(a.m_TargetMonsterIdx, m_PlayAction_SkillAttackCount);
 }
 
 void BattleMain::PlayAction_Cancel(const BattleActionInfo& a) {
-    const BattleMonsterInfo* u = m_MonsterInfoBuf[a.m_OwnerMonsterIdx];
+    const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[a.m_OwnerMonsterIdx];
     if (!u) return;
     const char* key = "BattleSkillMessage_Sleep";
     switch (a.m_ActionType) {
@@ -186,7 +187,7 @@ void BattleMain::PlayAction_Cancel(const BattleActionInfo& a) {
 }
 
 void BattleMain::PlayAction_StartAction(const BattleActionInfo& a) {
-    BattleMonsterInfo* u = m_MonsterInfoBuf[a.m_OwnerMonsterIdx];
+    BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[a.m_OwnerMonsterIdx];
     if (!u) return;
     auto skill = BattleSkillInfo::Create(a.m_ActionValue1, a.m_ActionValue2);
     if (!skill) return;
@@ -206,12 +207,12 @@ void BattleMain::PlayAction_StartAction(const BattleActionInfo& a) {
 }
 
 void BattleMain::PlayAction_EndAction(const BattleActionInfo& a) {
-    if (BattleMonsterInfo* u = m_MonsterInfoBuf[a.m_OwnerMonsterIdx]; u && a.m_ActionValue0 == 0)
+    if (BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[a.m_OwnerMonsterIdx]; u && a.m_ActionValue0 == 0)
         u->m_IsSkillBoost = false;
 }
 
 void BattleMain::PlayAction_APConsume(const BattleActionInfo& a) {
-    BattleMonsterInfo* u = m_MonsterInfoBuf[a.m_TargetMonsterIdx];
+    BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[a.m_TargetMonsterIdx];
     if (!u) return;
     u->AddAP(-a.m_ActionValue0);
     PlayActionDisp_UpdateStatus(a.m_TargetMonsterIdx);
@@ -219,7 +220,7 @@ void BattleMain::PlayAction_APConsume(const BattleActionInfo& a) {
 
 void BattleMain::PlayAction_ChangeHP(const BattleActionInfo& a) {
     const int slot = a.m_OwnerMonsterIdx;
-    BattleMonsterInfo* u = m_MonsterInfoBuf[slot];
+    BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[slot];
     if (!u) return;
     const int before = u->m_CurrentStatus.m_HP;
     u->AddHP(a.m_ActionValue0);
@@ -236,33 +237,33 @@ void BattleMain::PlayAction_ChangeHP(const BattleActionInfo& a) {
         PlayAction_CreateHitEffect(slot, eBattleEffect::Barrier);
     if (i0 == eChangeHPAdditionalInfo::BarrierBroke || i1 == eChangeHPAdditionalInfo::BarrierBroke)
         PlayAction_CreateHitEffect(slot, eBattleEffect::BarrierBroke);
-    DemoMove_AttackHit(slot);
+    m_Staging->DemoMove_AttackHit(slot);
 }
 
 void BattleMain::PlayAction_ChangeAP(const BattleActionInfo& a) {
     const int slot = a.m_OwnerMonsterIdx;
-    BattleMonsterInfo* u = m_MonsterInfoBuf[slot];
+    BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[slot];
     if (!u) return;
     u->AddAP(a.m_ActionValue0);
     PlayActionDisp_UpdateStatus(slot);
     PlayActionDisp_ChangeAP(slot, a.m_ActionValue0);
     if (a.m_ActionValue0 < 0) PlayActionDisp_Damage(slot, u, false);
-    DemoMove_AttackHit(slot);
+    m_Staging->DemoMove_AttackHit(slot);
 }
 
 void BattleMain::PlayAction_ChangeSkillBoostPoint(const BattleActionInfo& a) {
-    BattleMonsterInfo* u = m_MonsterInfoBuf[a.m_OwnerMonsterIdx];
+    BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[a.m_OwnerMonsterIdx];
     if (!u) return;
     u->m_SkillBoostPoint = a.m_ActionValue0;
     BattleUICommandSelect::UpdateMonsterSkillBoostInfo(a.m_OwnerMonsterIdx, u);
 }
 
 void BattleMain::PlayAction_Attack(const BattleActionInfo& a) {
-    if (!m_MonsterInfoBuf[a.m_TargetMonsterIdx]) return;
+    if (!m_Rules.m_MonsterInfoBuf[a.m_TargetMonsterIdx]) return;
     eBattleEffect element = eBattleEffect::VoidHit;
     eBattleEffect first = eBattleEffect::PunchAttack;
     eBattleEffect second = eBattleEffect::None;
-    if (a.m_OwnerMonsterIdx == m_DemoMove_MonsterIdx)
+    if (a.m_OwnerMonsterIdx == m_Staging->m_DemoMove_MonsterIdx)
         if (auto effect = MonsterDataManager::Instance()->GetActiveSkillEffectMasterInfo(a.m_ActionValue2)) {
             first = effect->hitVFX_1;
             second = effect->hitVFX_2;
@@ -276,17 +277,19 @@ void BattleMain::PlayAction_Attack(const BattleActionInfo& a) {
 }
 
 void BattleMain::PlayAction_Heal(const BattleActionInfo& a) {
-    if (!m_MonsterInfoBuf[a.m_TargetMonsterIdx] || a.m_OwnerMonsterIdx != m_DemoMove_MonsterIdx) return;
+    if (!m_Rules.m_MonsterInfoBuf[a.m_TargetMonsterIdx] ||
+        a.m_OwnerMonsterIdx != m_Staging->m_DemoMove_MonsterIdx)
+        return;
     auto effect = MonsterDataManager::Instance()->GetActiveSkillEffectMasterInfo(a.m_ActionValue1);
     if (!effect) return;
     PlayAction_CreateHitEffect(a.m_TargetMonsterIdx, effect->hitVFX_1);
     PlayAction_CreateHitEffect(a.m_TargetMonsterIdx, effect->hitVFX_2);
-    DemoMove_AttackHit(a.m_TargetMonsterIdx);
+    m_Staging->DemoMove_AttackHit(a.m_TargetMonsterIdx);
 }
 
 void BattleMain::PlayAction_Buff(const BattleActionInfo& a) {
     const int slot = a.m_TargetMonsterIdx;
-    BattleMonsterInfo* u = m_MonsterInfoBuf[slot];
+    BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[slot];
     if (!u || u->m_CurrentStatus.m_HP < 1) return;
     const auto type = static_cast<eBuffType>(a.m_ActionValue0);
     u->InflictBuff(type, a.m_ActionValue1, a.m_ActionValue2, a.m_ActionValue3, a.m_ActionValue4);
@@ -294,17 +297,17 @@ void BattleMain::PlayAction_Buff(const BattleActionInfo& a) {
     BattleUICommandSelect::DispInflictBuffUI(slot, type, a.m_ActionValue2, a.m_ActionValue3, a.m_ActionValue4,
                                              m_PlayAction_SkillAttackCount);
     UpdateMonsterBuffView(slot, type, a.m_ActionValue1, a.m_ActionValue2, a.m_ActionValue3, a.m_ActionValue4);
-    if (a.m_OwnerMonsterIdx == m_DemoMove_MonsterIdx)
+    if (a.m_OwnerMonsterIdx == m_Staging->m_DemoMove_MonsterIdx)
         if (auto effect = MonsterDataManager::Instance()->GetActiveSkillEffectMasterInfo(a.m_ActionValue5)) {
             PlayAction_CreateHitEffect(slot, effect->hitVFX_1);
             PlayAction_CreateHitEffect(slot, effect->hitVFX_2);
-            DemoMove_AttackHit(slot);
+            m_Staging->DemoMove_AttackHit(slot);
         }
 }
 
 void BattleMain::PlayAction_EraseBuff(const BattleActionInfo& a) {
     const int slot = a.m_TargetMonsterIdx;
-    BattleMonsterInfo* u = m_MonsterInfoBuf[slot];
+    BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[slot];
     if (!u) return;
     const auto type = static_cast<eBuffType>(a.m_ActionValue0);
     u->EraseBuff(type);
@@ -315,7 +318,7 @@ void BattleMain::PlayAction_EraseBuff(const BattleActionInfo& a) {
 }
 
 void BattleMain::PlayAction_ChangeHPMax(const BattleActionInfo& a) {
-    BattleMonsterInfo* u = m_MonsterInfoBuf[a.m_OwnerMonsterIdx];
+    BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[a.m_OwnerMonsterIdx];
     if (!u) return;
     u->m_CurrentStatus.m_HP = a.m_ActionValue0;
     u->m_CurrentStatus.m_HPMax = a.m_ActionValue1;
@@ -323,7 +326,7 @@ void BattleMain::PlayAction_ChangeHPMax(const BattleActionInfo& a) {
 }
 
 void BattleMain::PlayAction_ChangeAPMax(const BattleActionInfo& a) {
-    BattleMonsterInfo* u = m_MonsterInfoBuf[a.m_OwnerMonsterIdx];
+    BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[a.m_OwnerMonsterIdx];
     if (!u) return;
     u->m_CurrentStatus.m_AP = a.m_ActionValue0;
     u->m_CurrentStatus.m_APMax = a.m_ActionValue1;
@@ -331,7 +334,7 @@ void BattleMain::PlayAction_ChangeAPMax(const BattleActionInfo& a) {
 }
 
 void BattleMain::PlayAction_Dead(const BattleActionInfo& a) {
-    BattleMonsterInfo* u = m_MonsterInfoBuf[a.m_OwnerMonsterIdx];
+    BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[a.m_OwnerMonsterIdx];
     if (!u) return;
     u->m_IsSkillBoost = false;
     u->m_SkillBoostPoint = 0;
@@ -356,12 +359,12 @@ void BattleMain::PlayActionDisp_ChangeAP(int tgt_idx, int add_value) {
 }
 
 void BattleMain::PlayActionDisp_UpdateStatus(int tgt_idx) {
-    if (const BattleMonsterInfo* u = m_MonsterInfoBuf[tgt_idx])
+    if (const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[tgt_idx])
         BattleUICommandSelect::UpdateMonsterStatus(tgt_idx, u->m_CurrentStatus.m_HP, u->m_CurrentStatus.m_AP);
 }
 
 void BattleMain::PlayActionDisp_UpdateStatusMax(int tgt_idx) {
-    if (const BattleMonsterInfo* u = m_MonsterInfoBuf[tgt_idx])
+    if (const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[tgt_idx])
         BattleUICommandSelect::UpdateMonsterStatus(tgt_idx, u->m_CurrentStatus.m_HP,
                                                    u->m_CurrentStatus.m_HPMax, u->m_CurrentStatus.m_AP,
                                                    u->m_CurrentStatus.m_APMax);
@@ -378,7 +381,7 @@ void BattleMain::PlayActionDisp_Damage(int tgt_idx, const BattleMonsterInfo* p_t
             SetMonsterModelVisible(tgt_idx, false);
         return;
     }
-    auto& played = m_DemoMove_DamageMotionFlagBuf[static_cast<size_t>(tgt_idx)];
+    auto& played = m_Staging->m_DemoMove_DamageMotionFlagBuf[static_cast<size_t>(tgt_idx)];
     if (is_reaction || played) return;
     if (mdl) mdl->ChangeMotion(eMtnID::Damage, true);
     played = true;
@@ -390,9 +393,9 @@ void BattleMain::PlayActionDisp_ChangeMotion(int tgt_idx, int mtn_idx) {
 
 void BattleMain::PlayActionDisp_DispPassiveSkillEffectGuide(int action_index, std::function<void()> onHide) {
     std::vector<BattleUICommandSelect::PassiveSkillEffectGuideRequest> requests;
-    if (action_index >= 0 && action_index < static_cast<int>(m_PassiveSkillEffectRecordList.size()))
-        for (const auto& r : m_PassiveSkillEffectRecordList[static_cast<size_t>(action_index)]) {
-            const BattleMonsterInfo* u = m_MonsterInfoBuf[r.monsterIdx];
+    if (action_index >= 0 && action_index < static_cast<int>(m_Rules.m_PassiveSkillEffectRecordList.size()))
+        for (const auto& r : m_Rules.m_PassiveSkillEffectRecordList[static_cast<size_t>(action_index)]) {
+            const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[r.monsterIdx];
             if (!u) continue;
             for (int k = 0; k < BattleMonsterInfo::kSkillNum; ++k) {
                 const PassiveSkillData* p = u->GetPassiveSkillData(k);

@@ -3,7 +3,8 @@
 #include <iterator>
 #include <utility>
 
-#include "battle/engine/BattleMain.h"
+#include "battle/scene/BattleAttackStaging.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleMonsterMdl.h"
 #include "engine/math/Mathf.h"
@@ -69,7 +70,7 @@ void BattleMain::InitMonsterModel() {
     int count[2] = {0, 0};
     float tallest[2] = {0.0f, 0.0f};
     for (int i = 0; i < kUnitNum; ++i) {
-        const BattleMonsterInfo* u = m_MonsterInfoBuf[i];
+        const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[i];
         if (!u) continue;
         auto mdl =
             BattleMonsterMdl::Create(u->m_MonsterCategory, u->m_MdlIdx, top ? top->transform() : transform());

@@ -1,10 +1,10 @@
 #include "battle/scene/BattleMgr.h"
 
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleMgrInfo.h"
 #include "battle/engine/BattleTestParamMgr.h"
 #include "battle/scene/BattleBG.h"
 #include "battle/scene/BattleCamera.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleUICommandSelect.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"

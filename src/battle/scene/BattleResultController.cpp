@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/scene/ResultListControllers.h"
+#include "battle/scene/ResultItemListController.h"
+#include "battle/scene/ResultMonsterListController.h"
+#include "battle/scene/ResultSkillBoostExpBonusController.h"
 #include "battle/scene/ResultWindowOpening.h"
 #include "data/ItemIconController.h"
 #include "data/MonsterLogic.h"
@@ -274,12 +276,5 @@ void BattleResultController::RemoveMonsterRows() {
             if (self) std::erase(self->monsterListList, ref);
         });
     }
-    if (skillBoostExpBonusController) {
-        changeStateTask.push_back([self] { return !self || !self->skillBoostExpBonusController; });
-        engine::Ref<ResultSkillBoostExpBonusController> bonus = skillBoostExpBonusController;
-        bonus->Close([self, bonus] {
-            if (bonus) engine::Object::Destroy(bonus->gameObject());
-            if (self) self->skillBoostExpBonusController = nullptr;
-        });
-    }
+    CloseAndWait(&BattleResultController::skillBoostExpBonusController);
 }

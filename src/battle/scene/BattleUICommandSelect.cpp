@@ -9,12 +9,15 @@
 #include "battle/scene/BattleContinueController.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleUIBar.h"
+#include "battle/scene/BattleUICommandPanel.h"
+#include "battle/scene/BattleUIDisplays.h"
 #include "battle/scene/BattleUIEnemyInfo.h"
 #include "battle/scene/BattleUIFactory.h"
 #include "battle/scene/BattleUIHeatGauge.h"
 #include "battle/scene/BattleUIPlayerInfo.h"
 #include "battle/scene/BattleUISkillInfo.h"
 #include "battle/scene/BattleUITargetSelect.h"
+#include "battle/scene/BattleUIUnitPanels.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
@@ -38,7 +41,10 @@ using battle_ui_parts::FindIn;
 using battle_ui_parts::FindPath;
 using battle_ui_parts::FirstIn;
 
-BattleUICommandSelect::BattleUICommandSelect() = default;
+BattleUICommandSelect::BattleUICommandSelect()
+    : m_CommandPanel(std::make_unique<BattleUICommandPanel>(*this)),
+      m_Units(std::make_unique<BattleUIUnitPanels>(*this)),
+      m_Displays(std::make_unique<BattleUIDisplays>(*this)) {}
 
 BattleUICommandSelect::BattleUICommandSelect(const BattleUICommandSelect& other)
     : Behaviour(other),
@@ -58,7 +64,10 @@ BattleUICommandSelect::BattleUICommandSelect(const BattleUICommandSelect& other)
       m_UIFollowHPBarPref(other.m_UIFollowHPBarPref),
       m_UIEnemyPassiveSkillEffectPref(other.m_UIEnemyPassiveSkillEffectPref),
       m_UIPlayerPassiveSkillEffectPref(other.m_UIPlayerPassiveSkillEffectPref),
-      m_UIContinuePref(other.m_UIContinuePref) {}
+      m_UIContinuePref(other.m_UIContinuePref),
+      m_CommandPanel(std::make_unique<BattleUICommandPanel>(*this)),
+      m_Units(std::make_unique<BattleUIUnitPanels>(*this)),
+      m_Displays(std::make_unique<BattleUIDisplays>(*this)) {}
 
 BattleUICommandSelect::~BattleUICommandSelect() {
     if (s_pInst == this) s_pInst = nullptr;
@@ -69,7 +78,6 @@ BattleUICommandSelect::~BattleUICommandSelect() {
 
 void BattleUICommandSelect::Awake() {
     if (!s_pInst) s_pInst = this;
-    m_InitSkipFlag = false;
     m_BtnHold = m_BtnTrig = m_BtnPrevHold = 0;
 }
 
@@ -83,16 +91,10 @@ void BattleUICommandSelect::OnDestroy() {
 }
 
 void BattleUICommandSelect::Update() {
-    if (IsTrig(eBattleButton::Help)) {
-        if (m_SelectItemFlg)
-            m_SkillInfoMode = m_SkillInfoMode == eMonsterSkillInfoMode::Summary
-                                  ? eMonsterSkillInfoMode::Detail
-                                  : eMonsterSkillInfoMode::Summary;
-        else
-            m_SkillInfoMode = MonsterUIUtil::GetNextMonsterSkillInfoMode(m_SkillInfoMode);
-        RefreshSkillInfoMode();
-    }
-    UpdateDisplays();
+    if (IsTrig(eBattleButton::Help)) m_CommandPanel->StepSkillInfoMode();
+    m_Units->UpdateGauges();
+    m_Displays->UpdateDamageQueues();
+    m_Units->UpdateHeatGauge();
 }
 
 void BattleUICommandSelect::LateUpdate() {
@@ -109,12 +111,12 @@ void BattleUICommandSelect::LatchInput() {
     m_BtnPrevHold = m_BtnHold;
     m_BtnHold = 0;
     // Sources that stay on are raised again after the copy, so they are held through the next frame.
-    if (m_TargetSelectMode != eTargetSelectMode::None && m_UITargetSelect && m_UITargetSelect->IsDecided()) {
-        int idx = m_UITargetSelect->GetButtonIdx();
+    if (m_TargetSelectMode != eTargetSelectMode::None) {
+        int idx = m_CommandPanel->DecidedTargetIdx();
         if (idx >= 0 && idx < static_cast<int>(SkillTargetButtonList.size()))
             OnButton(SkillTargetButtonList[static_cast<size_t>(idx)]);
     }
-    if (m_SkipToggle && m_SkipToggle->isOn) OnButton(eBattleButton::Skip);
+    if (m_CommandPanel->IsSkipOn()) OnButton(eBattleButton::Skip);
 }
 
 bool BattleUICommandSelect::CheckInpTrig(eBattleButton button) {
@@ -148,9 +150,7 @@ int BattleUICommandSelect::GetInpSkillTargetBtnIdx() {
 }
 
 void BattleUICommandSelect::InitSkipMode(bool flg) {
-    if (!s_pInst) return;
-    s_pInst->m_InitSkipFlag = flg;
-    if (s_pInst->m_SkipToggle) s_pInst->m_SkipToggle->SetIsOnWithoutNotify(flg);
+    if (s_pInst) s_pInst->m_CommandPanel->InitSkipMode(flg);
 }
 
 void BattleUICommandSelect::OnBGPointerUp() {
@@ -161,7 +161,7 @@ void BattleUICommandSelect::OnBGPointerUp() {
 void BattleUICommandSelect::OnBackKey() {
     switch (m_UIMode) {
         case eUIMode::Battle:
-            if (m_SkipToggle) m_SkipToggle->SetIsOn(!m_SkipToggle->isOn);
+            m_CommandPanel->ToggleSkip();
             break;
         case eUIMode::MonsterInfo:
             OnButton(eBattleButton::BG);
@@ -200,68 +200,33 @@ void BattleUICommandSelect::Construct() {
     m_TopUICanvasGroup = m_PanelTop ? m_PanelTop->GetComponent<engine::CanvasGroup>() : nullptr;
     m_BattleUICanvasGroup =
         m_PanelBattleRoot ? m_PanelBattleRoot->GetComponent<engine::CanvasGroup>() : nullptr;
-    m_SkillPanelCanvasGroup =
-        m_PanelSkillCommand ? m_PanelSkillCommand->GetComponent<engine::CanvasGroup>() : nullptr;
-    m_UIBoostFinishText = FindIn(root, "battle_boost_fin_bonus");
-    m_UIBoostAddText = FindIn(root, "battle_boost_percentage");
-    if (m_UIBoostFinishText) m_UIBoostFinishText->SetActive(false);
-    if (m_UIBoostAddText) m_UIBoostAddText->SetActive(false);
+    m_Displays->BindBoostTexts(root);
     m_PanelDecideUIAnimator = FirstIn<engine::Animator>(m_PanelDecide.Get());
     m_PanelSelectUIAnimatorBuf[0] = FirstIn<engine::Animator>(m_PanelPlayerStatus.Get());
     m_PanelSelectUIAnimatorBuf[1] = FirstIn<engine::Animator>(m_PanelSkillCommand.Get());
     m_PanelSelectUIAnimatorBuf[2] = FirstIn<engine::Animator>(m_PanelMenuCommand.Get());
 
-    // Target window.
-    if (GameObject* anchor = FindIn(m_PanelCommand.Get(), "link_battle_monsterselect_win2")) {
-        if (GameObject* prefab = engine::Template::Load(m_UITargetSelectPref)) {
-            m_PanelTargetSelect = Util::InstantiateChild(anchor->transform(), *prefab);
-            m_UITargetSelect = m_PanelTargetSelect->AddComponent<BattleUITargetSelect>();
-        }
-    }
+    m_CommandPanel->ConstructTargetWindow(m_PanelCommand.Get(), m_PanelPlayerStatus.Get());
     m_TargetSelectMode = eTargetSelectMode::None;
-    if (GameObject* guide = FindPath(m_PanelPlayerStatus.Get(), "battle2_anim/boost_guide"))
-        m_SkillBoostGuideRoot = guide->transform();
-
     Wire(FirstIn<engine::Button>(m_PanelDecide.Get()), eBattleButton::Go);
-    Wire(FirstIn<engine::Button>(FindIn(m_PanelTargetSelect.Get(), "btn_back2")), eBattleButton::Close);
     Wire(FirstIn<engine::Button>(FindIn(m_PanelPlayerStatus.Get(), "btn_back2")), eBattleButton::Close);
 
-    ConstructSkillButtons();
-
-    // Menu buttons.
-    static constexpr std::array<const char*, 3> kFuncBtnNames = {"btn_skill", "btn_back", "item"};
-    static constexpr std::array<eBattleButton, 3> kFuncBtnValues = {eBattleButton::Help, eBattleButton::Close,
-                                                                    eBattleButton::Item};
-    for (size_t i = 0; i < kFuncBtnNames.size(); ++i) {
-        m_FuncBtnBuf[i] = FirstIn<engine::Button>(FindIn(m_PanelMenuCommand.Get(), kFuncBtnNames[i]));
-        Wire(m_FuncBtnBuf[i].Get(), kFuncBtnValues[i]);
-    }
-    m_ItemBtn = m_FuncBtnBuf[FUNC_BTN_IDX_Item];
-    if (auto* help = m_FuncBtnBuf[FUNC_BTN_IDX_Help].Get())
-        m_HelpBtnText = FirstIn<engine::Text>(FindIn(help->gameObject(), "Text_00"));
-
-    ConstructPlayerPanels();
-    m_EnemyNum = 0;
-
-    ConstructDisplays();
-    ConstructMonsterDescription();
-    ConstructResultEffects();
-
-    if (GameObject* skip = FindPath(m_PanelPlayerStatus.Get(), "battle2_anim/btn_02")) {
-        skip->SetActive(true);
-        m_SkipToggle = FirstIn<engine::Toggle>(skip);
-        if (m_SkipToggle) m_SkipToggle->SetIsOnWithoutNotify(m_InitSkipFlag);
-    }
-    if (GameObject* reset = FindPath(m_PanelPlayerStatus.Get(), "battle2_anim/btn_reset")) {
-        reset->SetActive(true);
-        m_ResetBtn = FirstIn<engine::Button>(reset);
-        Wire(m_ResetBtn.Get(), eBattleButton::Reset);
-    }
+    m_CommandPanel->ConstructSkillButtons(m_PanelSkillCommand.Get(), m_BtnLongPressTime);
+    m_CommandPanel->ConstructMenuButtons(m_PanelMenuCommand.Get());
+    m_Units->ConstructPlayerPanels(m_PanelPlayerStatus.Get());
+    m_Displays->Construct(root, m_PanelMonsterFollow.Get(), m_PanelEneEx.Get());
+    m_Units->ConstructMonsterDescription(m_PanelMonsterInfo.Get());
+    m_Displays->ConstructResultEffects(root);
+    m_CommandPanel->ConstructSkipAndReset(m_PanelPlayerStatus.Get());
 
     BackBtnMgr::Clear();
     BackBtnMgr::Push([this] { OnBackKey(); });
     SetUIMode(eUIMode::Loading);
-    RefreshSkillInfoMode();
+    m_CommandPanel->RefreshSkillInfoMode();
+}
+
+void BattleUICommandSelect::Wire(engine::Button* b, eBattleButton value) {
+    if (b) UIUtil::SetButtonClickListener(b, [this, value] { OnButton(value); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -322,29 +287,7 @@ void BattleUICommandSelect::SetUIMode(eUIMode mode) {
 
 void BattleUICommandSelect::SetTargetMode(eTargetSelectMode mode, bool in) {
     m_TargetSelectMode = mode;
-    if (!m_UITargetSelect) return;
-    if (in)
-        m_UITargetSelect->In();
-    else
-        m_UITargetSelect->Out();
-}
-
-// Each argument: -1 leaves the control as it is, 0 turns it off, 1 on.
-void BattleUICommandSelect::ApplyControls(int reset, int skill, int help, int item, int back) {
-    auto set = [](engine::Button* b, int v) {
-        if (b && v >= 0) b->interactable = v != 0;
-    };
-    set(m_ResetBtn.Get(), reset);
-    if (m_SkillPanelCanvasGroup && skill >= 0) m_SkillPanelCanvasGroup->interactable = skill != 0;
-    set(m_FuncBtnBuf[FUNC_BTN_IDX_Help].Get(), help);
-    set(m_FuncBtnBuf[FUNC_BTN_IDX_Back].Get(), back);
-    if (item >= 0 && m_ItemBtn) {
-        // A battle without items hides the button for good.
-        if (BattleMgr::GetItemEnabled())
-            m_ItemBtn->interactable = item != 0;
-        else
-            m_ItemBtn->gameObject()->SetActive(false);
-    }
+    m_CommandPanel->MoveTargetWindow(in);
 }
 
 void BattleUICommandSelect::SetMode_Start() {
@@ -355,44 +298,44 @@ void BattleUICommandSelect::SetMode_SkillWarning() {
     if (!s_pInst) return;
     s_pInst->SetTargetMode(eTargetSelectMode::None, false);
     s_pInst->SetUIMode(eUIMode::SkillWarning);
-    s_pInst->ApplyControls(0, 0, 0, 0, 0);
+    s_pInst->m_CommandPanel->ApplyControls(0, 0, 0, 0, 0);
 }
 
 void BattleUICommandSelect::SetMode_CommandConfirm() {
     if (!s_pInst) return;
     s_pInst->SetTargetMode(eTargetSelectMode::None, false);
     s_pInst->SetUIMode(eUIMode::Confirm);
-    s_pInst->ApplyControls(1, 0, 0, 0, 0);
+    s_pInst->m_CommandPanel->ApplyControls(1, 0, 0, 0, 0);
 }
 
 void BattleUICommandSelect::SetMode_SkillSelect(int /*player_idx*/) {
     if (!s_pInst) return;
     s_pInst->SetTargetMode(eTargetSelectMode::None, false);
     s_pInst->SetUIMode(eUIMode::Select);
-    s_pInst->ApplyControls(1, 1, 1, 1, 1);
-    s_pInst->SetSelectItemFlag(false);
+    s_pInst->m_CommandPanel->ApplyControls(1, 1, 1, 1, 1);
+    s_pInst->m_CommandPanel->SetSelectItemFlag(false);
 }
 
 void BattleUICommandSelect::SetMode_ItemSelect(int /*player_idx*/) {
     if (!s_pInst) return;
     s_pInst->SetTargetMode(eTargetSelectMode::None, false);
     s_pInst->SetUIMode(eUIMode::Select);
-    s_pInst->ApplyControls(1, 1, 1, 1, 1);
-    s_pInst->SetSelectItemFlag(true);
+    s_pInst->m_CommandPanel->ApplyControls(1, 1, 1, 1, 1);
+    s_pInst->m_CommandPanel->SetSelectItemFlag(true);
 }
 
 void BattleUICommandSelect::SetMode_EnemySelect(int /*start_idx*/) {
     if (!s_pInst) return;
     s_pInst->SetTargetMode(eTargetSelectMode::Enemy, true);
     s_pInst->SetUIMode(eUIMode::Select);
-    s_pInst->ApplyControls(0, 0, 0, 0, 1);
+    s_pInst->m_CommandPanel->ApplyControls(0, 0, 0, 0, 1);
 }
 
 void BattleUICommandSelect::SetMode_PlayerSelect(int /*start_idx*/) {
     if (!s_pInst) return;
     s_pInst->SetTargetMode(eTargetSelectMode::Player, true);
     s_pInst->SetUIMode(eUIMode::Select);
-    s_pInst->ApplyControls(0, 0, 0, 0, 1);
+    s_pInst->m_CommandPanel->ApplyControls(0, 0, 0, 0, 1);
 }
 
 void BattleUICommandSelect::SetMode_MonsterInfo() {
@@ -405,7 +348,7 @@ void BattleUICommandSelect::SetMode_Battle() {
     if (!s_pInst) return;
     s_pInst->SetTargetMode(eTargetSelectMode::None, false);
     s_pInst->SetUIMode(eUIMode::Battle);
-    s_pInst->ApplyControls(0, 0, 0, 0, 0);
+    s_pInst->m_CommandPanel->ApplyControls(0, 0, 0, 0, 0);
 }
 
 bool BattleUICommandSelect::IsCommandUIClosed() {
@@ -417,87 +360,213 @@ bool BattleUICommandSelect::IsCommandUIClosed() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Command panel
-
-void BattleUICommandSelect::SetSelectItemFlag(bool flg) {
-    m_SelectItemFlg = flg;
-    if (m_ItemBtn && m_ItemBtn->gameObject()->activeInHierarchy()) {
-        if (auto* label = FirstIn<engine::Text>(m_ItemBtn->gameObject()))
-            label->text = TextManager::GetText(flg ? "CommonActiveSkill" : "CommonItem");
-    }
-    RefreshSkillInfoMode();
-}
-
-void BattleUICommandSelect::RefreshSkillInfoMode() {
-    ApplySkillInfoMode();
-    if (!m_HelpBtnText) return;
-    eMonsterSkillInfoMode next;
-    if (m_SelectItemFlg)
-        next = m_SkillInfoMode == eMonsterSkillInfoMode::Summary ? eMonsterSkillInfoMode::Detail
-                                                                 : eMonsterSkillInfoMode::Summary;
-    else
-        next = MonsterUIUtil::GetNextMonsterSkillInfoMode(m_SkillInfoMode);
-    std::string key =
-        engine::Format(TextManager::GetText("CommonMonsterSkillInfoModeFormat"), static_cast<int>(next));
-    m_HelpBtnText->text = TextManager::GetText(key);
-}
+// Class-level calls handed to the parts
 
 void BattleUICommandSelect::SetSkillButtonNum(int num) {
-    if (!s_pInst) return;
-    const int n = std::clamp(num, 1, 6);
-    for (int i = 0; i < 6; ++i)
-        if (auto* b = s_pInst->m_SkillBtnBuf[static_cast<size_t>(i)].Get()) b->gameObject()->SetActive(i < n);
+    if (s_pInst) s_pInst->m_CommandPanel->SetSkillButtonNum(num);
 }
-
+void BattleUICommandSelect::SetSkillInfo(int idx, const BattleSkillInfo* p_skill, bool isSkillBoost) {
+    if (s_pInst) s_pInst->m_CommandPanel->SetSkillInfo(idx, p_skill, isSkillBoost);
+}
+void BattleUICommandSelect::SetItemInfo(int idx, const BattleSkillInfo* p_skill, int num) {
+    if (s_pInst) s_pInst->m_CommandPanel->SetItemInfo(idx, p_skill, num);
+}
 void BattleUICommandSelect::SetSkillInfoMode(eMonsterSkillInfoMode info_mode) {
-    if (!s_pInst) return;
-    s_pInst->m_SkillInfoMode = info_mode;
-    s_pInst->RefreshSkillInfoMode();
+    if (s_pInst) s_pInst->m_CommandPanel->SetSkillInfoMode(info_mode);
 }
-
 void BattleUICommandSelect::SetSkillBoostGuideVisible(bool visible) {
-    if (!s_pInst || !s_pInst->m_SkillBoostGuideRoot) return;
-    engine::Transform* root = s_pInst->m_SkillBoostGuideRoot.Get();
-    for (int i = 0; i < root->childCount(); ++i) root->GetChild(i)->gameObject()->SetActive(visible);
+    if (s_pInst) s_pInst->m_CommandPanel->SetSkillBoostGuideVisible(visible);
 }
-
 void BattleUICommandSelect::EnableSkillSelect(int idx, bool flg) {
-    engine::Button* b = s_pInst ? s_pInst->GetSkillButton(idx) : nullptr;
-    if (!b) return;
-    b->interactable = flg;
-    if (flg)
-        if (auto* a = b->gameObject()->GetComponent<engine::Animator>()) a->Play("Normal", 0, 0.0f);
+    if (s_pInst) s_pInst->m_CommandPanel->EnableSkillSelect(idx, flg);
 }
-
+void BattleUICommandSelect::EnableItemSelect(int idx, bool flg) {
+    EnableSkillSelect(idx, flg);
+}
 void BattleUICommandSelect::EnablePlayerSelect(int player_idx, const BattleMonsterInfo* p_monster, bool flg) {
-    if (!s_pInst || !s_pInst->m_UITargetSelect || player_idx < 0 || player_idx > 4) return;
-    s_pInst->m_UITargetSelect->SetBattleMonsterInfo(player_idx, p_monster, true);
-    s_pInst->m_UITargetSelect->SetEnable(player_idx, flg);
+    if (s_pInst) s_pInst->m_CommandPanel->EnableTargetEntry(player_idx, p_monster, true, flg);
+}
+void BattleUICommandSelect::EnableEnemySelect(int enemy_idx, const BattleMonsterInfo* p_monster, bool flg) {
+    if (s_pInst) s_pInst->m_CommandPanel->EnableTargetEntry(enemy_idx, p_monster, false, flg);
 }
 
-void BattleUICommandSelect::EnableEnemySelect(int enemy_idx, const BattleMonsterInfo* p_monster, bool flg) {
-    if (!s_pInst || !s_pInst->m_UITargetSelect || enemy_idx < 0 || enemy_idx > 4) return;
-    s_pInst->m_UITargetSelect->SetBattleMonsterInfo(enemy_idx, p_monster, false);
-    s_pInst->m_UITargetSelect->SetEnable(enemy_idx, flg);
+void BattleUICommandSelect::SetEnemyPartyInfo(int enemy_num, bool is_raidboss) {
+    if (s_pInst) s_pInst->m_Units->SetEnemyPartyInfo(s_pInst->m_PanelEneEx.Get(), enemy_num, is_raidboss);
+}
+void BattleUICommandSelect::InitMonsterInfo(int monster_idx, const BattleMonsterInfo* p_monster) {
+    if (s_pInst) s_pInst->m_Units->InitMonsterInfo(monster_idx, p_monster);
+}
+void BattleUICommandSelect::SetMonsterActive(int monster_idx, bool active_flag) {
+    if (s_pInst) s_pInst->m_Units->SetMonsterActive(monster_idx, active_flag);
+}
+void BattleUICommandSelect::SetMonsterFocus(int monster_idx) {
+    if (s_pInst) s_pInst->m_Units->SetMonsterFocus(monster_idx);
+}
+void BattleUICommandSelect::SetMonsterActionTurn(int monster_idx, bool action_flag) {
+    if (s_pInst) s_pInst->m_Units->SetMonsterActionTurn(monster_idx, action_flag);
+}
+void BattleUICommandSelect::UpdateMonsterStatus(int monster_idx, int hp, int hp_max, int ap, int ap_max) {
+    if (s_pInst) s_pInst->m_Units->UpdateMonsterStatus(monster_idx, hp, hp_max, ap, ap_max);
+}
+void BattleUICommandSelect::UpdateMonsterStatus(int monster_idx, int hp, int ap) {
+    if (s_pInst) s_pInst->m_Units->UpdateMonsterStatus(monster_idx, hp, ap);
+}
+void BattleUICommandSelect::UpdateMonsterBuff(int monster_idx, eBuffType buff_type, int turn_cnt, int param_a,
+                                              int param_b, int param_c) {
+    if (s_pInst)
+        s_pInst->m_Units->UpdateMonsterBuff(monster_idx, buff_type, turn_cnt, param_a, param_b, param_c);
+}
+void BattleUICommandSelect::UpdateMonsterBuff(int monster_idx, const BattleMonsterInfo* p_monster) {
+    if (s_pInst) s_pInst->m_Units->UpdateMonsterBuff(monster_idx, p_monster);
+}
+void BattleUICommandSelect::UpdateHeatPoint(int heat_point) {
+    if (s_pInst) s_pInst->m_Units->UpdateHeatPoint(heat_point);
+}
+void BattleUICommandSelect::SetMonsterSkillInfo(int monster_idx, const BattleMonsterInfo* p_monster_info,
+                                                const BattleSkillInfo* p_skill,
+                                                const BattleMonsterInfo* p_target_info,
+                                                int target_monster_idx, bool is_update_animation_play) {
+    if (s_pInst)
+        s_pInst->m_Units->SetMonsterSkillInfo(monster_idx, p_monster_info, p_skill, p_target_info,
+                                              target_monster_idx, is_update_animation_play);
+}
+void BattleUICommandSelect::UpdateMonsterSkillBoostInfo(int monster_idx,
+                                                        const BattleMonsterInfo* p_monster_info) {
+    if (s_pInst) s_pInst->m_Units->UpdateMonsterSkillBoostInfo(monster_idx, p_monster_info);
+}
+void BattleUICommandSelect::ShowMonsterInfo(int monster_idx, const BattleMonsterInfo* p_monster_info) {
+    if (s_pInst) s_pInst->m_Units->ShowMonsterInfo(monster_idx, p_monster_info);
+}
+BattleUICommandButton* BattleUICommandSelect::MakeCommandBtn() {
+    return s_pInst ? s_pInst->m_Units->MakeCommandBtn() : nullptr;
+}
+
+void BattleUICommandSelect::DispChangeHP(int disp_id, int add_value, BattleActionInfo::eChangeHPType type,
+                                         BattleActionInfo::eChangeHPAdditionalInfo additional_info_0,
+                                         BattleActionInfo::eChangeHPAdditionalInfo additional_info_1,
+                                         int attack_count) {
+    if (s_pInst)
+        s_pInst->m_Displays->DispChangeHP(disp_id, add_value, type, additional_info_0, additional_info_1,
+                                          attack_count);
+}
+void BattleUICommandSelect::DispMiss(int disp_id, int attack_count) {
+    if (s_pInst) s_pInst->m_Displays->DispMiss(disp_id, attack_count);
+}
+void BattleUICommandSelect::DispInflictBuffUI(int disp_id, eBuffType buff_type, int param_a, int param_b,
+                                              int param_c, int attack_count) {
+    if (s_pInst)
+        s_pInst->m_Displays->DispInflictBuffUI(disp_id, buff_type, param_a, param_b, param_c, attack_count);
+}
+void BattleUICommandSelect::DispEraseBuffUI(int disp_id, eBuffType buff_type, int attack_count) {
+    if (s_pInst) s_pInst->m_Displays->DispEraseBuffUI(disp_id, buff_type, attack_count);
+}
+bool BattleUICommandSelect::IsDamageEffectFinished() {
+    return !s_pInst || s_pInst->m_Displays->IsDamageEffectFinished();
+}
+void BattleUICommandSelect::DispSkillGuide(int monster_idx, const std::string& title,
+                                           const std::string& subject,
+                                           std::shared_ptr<engine::Sprite> iconSprite) {
+    if (s_pInst) s_pInst->m_Displays->DispSkillGuide(monster_idx, title, subject, std::move(iconSprite));
+}
+void BattleUICommandSelect::DispSkillGuides(int monster_idx, const std::string& title,
+                                            const std::string& subject,
+                                            std::shared_ptr<engine::Sprite> iconSprite,
+                                            const BattleSkillInfo* skill_info) {
+    if (s_pInst)
+        s_pInst->m_Displays->DispSkillGuides(monster_idx, title, subject, std::move(iconSprite), skill_info);
+}
+void BattleUICommandSelect::DispSkillBoostEffect(bool isFirst) {
+    if (s_pInst) s_pInst->m_Displays->DispSkillBoostEffect(isFirst);
+}
+// Without a HUD there is no banner to wait for.
+void BattleUICommandSelect::DispPassiveSkillGuide(
+    const std::vector<PassiveSkillEffectGuideRequest>& requestList, std::function<void()> onHide) {
+    if (s_pInst)
+        s_pInst->m_Displays->DispPassiveSkillGuide(requestList, std::move(onHide));
+    else if (onHide)
+        onHide();
+}
+void BattleUICommandSelect::DispEncounterEffect() {
+    if (s_pInst) s_pInst->m_Displays->DispEncounterEffect();
+}
+void BattleUICommandSelect::ShowResultEffect(bool isWin) {
+    if (s_pInst) s_pInst->m_Displays->ShowResultEffect(isWin);
+}
+void BattleUICommandSelect::HideResultEffect(bool isWin) {
+    if (s_pInst) s_pInst->m_Displays->HideResultEffect(isWin);
+}
+void BattleUICommandSelect::DispContinueUI(std::function<void(int)> onComplete) {
+    if (s_pInst) s_pInst->m_Displays->DispContinueUI(std::move(onComplete));
+}
+void BattleUICommandSelect::SetMonsterFollowUIViewportPoint(int monster_idx, engine::Vector3 head_point,
+                                                            engine::Vector3 effect_point) {
+    if (s_pInst)
+        s_pInst->m_Displays->SetMonsterFollowUIViewportPoint(s_pInst->m_CanvasTransform.Get(), monster_idx,
+                                                             head_point, effect_point);
+}
+void BattleUICommandSelect::SetMonsterFollowUIVisible(int monster_idx, bool visible) {
+    if (s_pInst) s_pInst->m_Displays->SetMonsterFollowUIVisible(monster_idx, visible);
+}
+std::string BattleUICommandSelect::GetTestResultMessagePref() {
+    return s_pInst ? s_pInst->m_TestResultMessagePref : std::string();
+}
+std::string BattleUICommandSelect::GetTestEnemyNamePref() {
+    return s_pInst ? s_pInst->m_TestEnemyNamePref : std::string();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Accessors
 
+eMonsterSkillInfoMode BattleUICommandSelect::GetSkillInfoMode() const {
+    return m_CommandPanel->GetSkillInfoMode();
+}
+bool BattleUICommandSelect::IsSelectItem() const {
+    return m_CommandPanel->IsSelectItem();
+}
+int BattleUICommandSelect::GetEnemyNum() const {
+    return m_Units->GetEnemyNum();
+}
 BattleUIPlayerInfo* BattleUICommandSelect::GetPlayerInfo(int idx) const {
-    return idx >= 0 && idx < 5 ? m_UIPlayerInfoBuf[static_cast<size_t>(idx)].get() : nullptr;
+    return m_Units->GetPlayerInfo(idx);
 }
 BattleUIEnemyInfo* BattleUICommandSelect::GetEnemyInfo(int idx) const {
-    return idx >= 0 && idx < 5 ? m_UIEnemyInfoBuf[static_cast<size_t>(idx)].get() : nullptr;
+    return m_Units->GetEnemyInfo(idx);
+}
+BattleUITargetSelect* BattleUICommandSelect::GetTargetSelect() const {
+    return m_CommandPanel->GetTargetSelect();
 }
 BattleUISkillInfo* BattleUICommandSelect::GetSkillInfoWidget(int idx) const {
-    return idx >= 0 && idx < 6 ? m_UISkillInfoBuf[static_cast<size_t>(idx)].get() : nullptr;
+    return m_CommandPanel->GetSkillInfoWidget(idx);
+}
+BattleUIHeatGauge* BattleUICommandSelect::GetHeatGauge() const {
+    return m_Units->GetHeatGauge();
 }
 engine::Button* BattleUICommandSelect::GetSkillButton(int idx) const {
-    return idx >= 0 && idx < 6 ? m_SkillBtnBuf[static_cast<size_t>(idx)].Get() : nullptr;
+    return m_CommandPanel->GetSkillButton(idx);
 }
 engine::Button* BattleUICommandSelect::GetFuncButton(int idx) const {
-    return idx >= 0 && idx < 3 ? m_FuncBtnBuf[static_cast<size_t>(idx)].Get() : nullptr;
+    return m_CommandPanel->GetFuncButton(idx);
+}
+engine::Toggle* BattleUICommandSelect::GetSkipToggle() const {
+    return m_CommandPanel->GetSkipToggle();
+}
+BattleUIMonsterDescription* BattleUICommandSelect::GetMonsterDescription() const {
+    return m_Units->GetMonsterDescription();
+}
+size_t BattleUICommandSelect::GetQueuedDamageCount(int slot) const {
+    return m_Displays->GetQueuedDamageCount(slot);
+}
+BattleUIMonsterFollow* BattleUICommandSelect::GetMonsterFollow(int slot) const {
+    return m_Displays->GetMonsterFollow(slot);
+}
+BattleUIPassiveSkillGuide* BattleUICommandSelect::GetPassiveSkillGuide(int side, int pos) const {
+    return m_Displays->GetPassiveSkillGuide(side, pos);
+}
+BattleUISkillGuide* BattleUICommandSelect::GetSkillGuide(int side) const {
+    return m_Displays->GetSkillGuide(side);
+}
+engine::GameObject* BattleUICommandSelect::GetBoostFinishText() const {
+    return m_Displays->GetBoostFinishText();
 }
 
 // ---------------------------------------------------------------------------------------------

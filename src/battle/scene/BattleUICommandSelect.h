@@ -46,6 +46,9 @@ class BattleUISkillBoostEffect;
 class BattleUISkillGuide;
 class BattleUISkillInfo;
 class BattleUITargetSelect;
+class BattleUICommandPanel;
+class BattleUIDisplays;
+class BattleUIUnitPanels;
 
 // The battle's head-up display. Taps on its controls only raise bits of a 64-bit mask; the mask is
 // latched once per frame after all updates, so the director and BattleMgr, which poll in their
@@ -139,6 +142,9 @@ public:
            m_UIDamageEffectPref, m_UIFollowHPBarPref, m_UIEnemyPassiveSkillEffectPref,
            m_UIPlayerPassiveSkillEffectPref, m_UIContinuePref)
 
+    // Class-level calls act on the registered HUD; without one they do nothing and answer the
+    // default.
+
     // ---- Input ----
     static bool CheckInpTrig(eBattleButton button);
     static bool CheckInpHold(eBattleButton button);
@@ -162,6 +168,11 @@ public:
     static void SetMode_MonsterInfo();
     static void SetMode_Battle();
     static bool IsCommandUIClosed();
+    static std::string GetTestResultMessagePref();
+    static std::string GetTestEnemyNamePref();
+
+    // ===== Class-level calls handed to the parts =====
+    // Each forwards to the registered HUD's command panel, unit panels or displays.
 
     // ---- Command panel ----
     static void SetSkillButtonNum(int num);
@@ -170,7 +181,7 @@ public:
     static void SetSkillInfoMode(eMonsterSkillInfoMode info_mode);
     static void SetSkillBoostGuideVisible(bool visible);
     static void EnableSkillSelect(int idx, bool flg);
-    static void EnableItemSelect(int idx, bool flg) { EnableSkillSelect(idx, flg); }
+    static void EnableItemSelect(int idx, bool flg);
     static void EnablePlayerSelect(int player_idx, const BattleMonsterInfo* p_monster, bool flg);
     static void EnableEnemySelect(int enemy_idx, const BattleMonsterInfo* p_monster, bool flg);
 
@@ -218,8 +229,7 @@ public:
     static void SetMonsterFollowUIViewportPoint(int monster_idx, engine::Vector3 head_point,
                                                 engine::Vector3 effect_point);
     static void SetMonsterFollowUIVisible(int monster_idx, bool visible);
-    static std::string GetTestResultMessagePref();
-    static std::string GetTestEnemyNamePref();
+    // ===== end of the forwards =====
 
     // The registered HUD, or none.
     static BattleUICommandSelect* Instantiate() { return s_pInst; }
@@ -234,26 +244,32 @@ public:
     void OnBGPointerUp();
     void OnBackKey();
 
+    // Buttons raise their value in the mask through it.
+    void Wire(engine::Button* b, eBattleButton value);
+    BattleUICommandPanel& CommandPanel() const { return *m_CommandPanel; }
+    BattleUIUnitPanels& Units() const { return *m_Units; }
+    BattleUIDisplays& Displays() const { return *m_Displays; }
+
     // Read access for tests and tools.
     eUIMode GetUIMode() const { return m_UIMode; }
     eTargetSelectMode GetTargetSelectMode() const { return m_TargetSelectMode; }
-    eMonsterSkillInfoMode GetSkillInfoMode() const { return m_SkillInfoMode; }
-    bool IsSelectItem() const { return m_SelectItemFlg; }
-    int GetEnemyNum() const { return m_EnemyNum; }
+    eMonsterSkillInfoMode GetSkillInfoMode() const;
+    bool IsSelectItem() const;
+    int GetEnemyNum() const;
     BattleUIPlayerInfo* GetPlayerInfo(int idx) const;
     BattleUIEnemyInfo* GetEnemyInfo(int idx) const;
-    BattleUITargetSelect* GetTargetSelect() const { return m_UITargetSelect.Get(); }
+    BattleUITargetSelect* GetTargetSelect() const;
     BattleUISkillInfo* GetSkillInfoWidget(int idx) const;
-    BattleUIHeatGauge* GetHeatGauge() const { return m_UIHeatGauge.get(); }
+    BattleUIHeatGauge* GetHeatGauge() const;
     engine::Button* GetSkillButton(int idx) const;
     engine::Button* GetFuncButton(int idx) const;
-    engine::Toggle* GetSkipToggle() const { return m_SkipToggle.Get(); }
-    BattleUIMonsterDescription* GetMonsterDescription() const { return m_UIMonsterDescription.Get(); }
+    engine::Toggle* GetSkipToggle() const;
+    BattleUIMonsterDescription* GetMonsterDescription() const;
     size_t GetQueuedDamageCount(int slot) const;
     BattleUIMonsterFollow* GetMonsterFollow(int slot) const;
     BattleUIPassiveSkillGuide* GetPassiveSkillGuide(int side, int pos) const;
     BattleUISkillGuide* GetSkillGuide(int side) const;
-    engine::GameObject* GetBoostFinishText() const { return m_UIBoostFinishText.Get(); }
+    engine::GameObject* GetBoostFinishText() const;
 
 protected:
     void Awake() override;
@@ -273,29 +289,9 @@ private:
     }
 
     void Construct();
-    void ConstructSkillButtons();
-    void ConstructPlayerPanels();
-    void ConstructMonsterDescription();
-    void ApplySkillInfoMode();
-    void Wire(engine::Button* b, eBattleButton value);
-    void WireSkillButton(int idx, engine::Button* btn);
-    void RemoveFollowHPBar(int slot);
-    void ConstructDisplays();
-    void ConstructResultEffects();
     void SetUIMode(eUIMode mode);
     void SetSelectAnimatorTrigger(const char* trigger);
-    void ApplyControls(int reset, int skill, int help, int item, int back);
     void SetTargetMode(eTargetSelectMode mode, bool in);
-    void SetSelectItemFlag(bool flg);
-    void RefreshSkillInfoMode();
-    void UpdateDisplays();
-    void ShowDamageQueue(int slot);
-    void RemoveDamageQueue(int slot);
-    void QueueDamage(int slot, BattleUIDamage* damage, int attack_count);
-    template <class T>
-    T* MakePopup(const std::string& pref);
-    void UpdateHeatGauge();
-    void BuildFollowHPBar(int slot, int hp, int hp_max);
 
     static inline BattleUICommandSelect* s_pInst = nullptr;
 
@@ -321,50 +317,14 @@ private:
     engine::Ref<engine::GameObject> m_PanelMonsterFollow;
     engine::Ref<engine::CanvasGroup> m_TopUICanvasGroup;
     engine::Ref<engine::CanvasGroup> m_BattleUICanvasGroup;
-    engine::Ref<engine::CanvasGroup> m_SkillPanelCanvasGroup;
     engine::Ref<engine::Animator> m_PanelDecideUIAnimator;
     std::array<engine::Ref<engine::Animator>, 3> m_PanelSelectUIAnimatorBuf;
-    engine::Ref<engine::GameObject> m_PanelTargetSelect;
-    engine::Ref<BattleUITargetSelect> m_UITargetSelect;
-    std::array<engine::Ref<engine::Button>, 5> m_CommandPlayerBtnBuf;
-    std::array<engine::Ref<engine::Button>, 5> m_CommandEnemyBtnBuf;
-    engine::Ref<engine::Transform> m_SkillBoostGuideRoot;
-    std::array<engine::Ref<engine::Button>, 6> m_SkillBtnBuf;
-    std::array<std::unique_ptr<BattleUISkillInfo>, 6> m_UISkillInfoBuf;
-    eMonsterSkillInfoMode m_SkillInfoMode = eMonsterSkillInfoMode::Summary;
-    bool m_SelectItemFlg = false;
-    std::array<engine::Ref<engine::Button>, 3> m_FuncBtnBuf;
-    engine::Ref<engine::Text> m_HelpBtnText;
-    engine::Ref<engine::Button> m_ItemBtn;
-    engine::Ref<engine::Toggle> m_SkipToggle;
-    engine::Ref<engine::Button> m_ResetBtn;
-    bool m_InitSkipFlag = false;
-    std::array<engine::Ref<engine::Button>, 5> m_PlayerMonsterBtnBuf;
-    std::array<std::unique_ptr<BattleUIPlayerInfo>, 5> m_UIPlayerInfoBuf;
-    int m_EnemyNum = 0;
-    std::array<engine::Ref<engine::Button>, 5> m_EnemyMonsterBtnBuf;
-    std::array<std::unique_ptr<BattleUIEnemyInfo>, 5> m_UIEnemyInfoBuf;
-    std::unique_ptr<BattleUIHeatGauge> m_UIHeatGauge;
-    engine::Ref<BattleUIMonsterDescription> m_UIMonsterDescription;
     eTargetSelectMode m_TargetSelectMode = eTargetSelectMode::None;
 
-    // Display half.
-    engine::Ref<BattleUIEncounterEffect> m_UIEncounterEffect;
-    std::array<engine::Ref<BattleUIMonsterFollow>, 10> m_UIMonsterFollowBuf;
-    std::array<engine::Ref<engine::RectTransform>, 10> m_UIDamageRootBuf;
-    std::array<std::vector<engine::Ref<BattleUIDamage>>, 10> m_UIDamageBuf;
-    std::array<std::vector<engine::Ref<BattleUIDamageEffect>>, 10> m_UIDamageEffectBuf;
-    std::array<std::unique_ptr<BattleUIBar>, 10> m_UIMonsterFollowHPBarBuf;
-    std::array<engine::Ref<BattleUISkillGuide>, 2> m_UISkillGuideBuf;
-    std::array<engine::Ref<BattleUISkillBoostEffect>, 2> m_UISkillBoostEffectBuf;
-    std::array<std::array<engine::Ref<BattleUIPassiveSkillGuide>, PASSIVESKILL_GUIDE_NUM>, 2>
-        m_UIPassiveSkillGuideBuf;
-    std::array<engine::Ref<BattleUIResultEffect>, 2> m_UIResultEffectBuf;
-    engine::Ref<engine::GameObject> m_UIContinue;
-    engine::Ref<engine::GameObject> m_UIBoostFinishText;
-    engine::Ref<engine::GameObject> m_UIBoostAddText;
-    int m_BattleSkillID = 0;  // active skill id of the last action-start guide; 0 until the first
-    bool m_HaveBattleSkill = false;
+    // The parts, each owning its fields.
+    std::unique_ptr<BattleUICommandPanel> m_CommandPanel;
+    std::unique_ptr<BattleUIUnitPanels> m_Units;
+    std::unique_ptr<BattleUIDisplays> m_Displays;
 };
 
 // The battle background: a pointer released on it reaches the HUD. It takes the press too, since

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/scene/ResultListControllers.h"
+#include "battle/scene/ResultItemListController.h"
 #include "data/ItemLogic.h"
 #include "data/MonsterLogic.h"
 #include "data/PlayerDataManager.h"

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "battle/engine/BattleLogic.h"
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleMgrInfo.h"
 #include "battle/engine/BattleTestData.h"
 #include "battle/engine/PassiveSkillEffectData.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleResultController.h"
 #include "battle/scene/BattleScene.h"
@@ -228,7 +228,7 @@ void QuestBattle::Result_CalcReward_Exp() {
     const int n = BattleMgr::IsFinishWithSkillBoost() ? info->m_SkillBoostFinishBattleCount + 1 : 0;
     resultInfo.skillBoostExpBonus = BattleLogic::CalcBattleExpSkillBoostCountBonus(n);
 
-    BattleMonsterInfoList& units = main->m_MonsterInfoBuf;
+    BattleMonsterInfoList& units = main->Rules().m_MonsterInfoBuf;
     const auto members = PartyMembers();
     for (size_t k = 0; k < members.size() && k < static_cast<size_t>(kSupporterSlot); ++k) {
         const int slot = static_cast<int>(k);
@@ -285,7 +285,7 @@ void QuestBattle::Result_CalcReward_Exp() {
 void QuestBattle::Result_UpdatePlayerInfo() {
     BattleMain* main = BattleMgr::GetBattleMain();
     if (!main) return;
-    const BattleMonsterInfoList& units = main->m_MonsterInfoBuf;
+    const BattleMonsterInfoList& units = main->Rules().m_MonsterInfoBuf;
     const auto members = PartyMembers();
     for (size_t k = 0; k < members.size() && k < static_cast<size_t>(kSupporterSlot); ++k)
         if (const BattleMonsterInfo* unit = units[static_cast<int>(k)]) {

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "battle/scene/BattleResultController.h"
-#include "battle/scene/ResultListControllers.h"
+#include "battle/scene/ResultItemListController.h"
+#include "battle/scene/ResultMonsterListController.h"
+#include "battle/scene/ResultSkillBoostExpBonusController.h"
 #include "data/MonsterLogic.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/Template.h"

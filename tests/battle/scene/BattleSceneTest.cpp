@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "app/SceneTable.h"
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleMgrInfo.h"
 #include "battle/engine/BattleSkillInfo.h"
 #include "battle/engine/HeadlessBattle.h"
+#include "battle/scene/BattleAttackStaging.h"
 #include "battle/scene/BattleBG.h"
 #include "battle/scene/BattleCamera.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleMonsterMdl.h"
 #include "battle/scene/BattleScene.h"
@@ -121,13 +122,13 @@ protected:
 
     static TurnStartState Take(const BattleMain& m) {
         TurnStartState s;
-        s.units.Init(m.m_MonsterInfoBuf);
-        s.skill = m.m_SelectedSkillIdxBuf;
-        s.target = m.m_SelectedTargetIdxBuf;
-        s.item = m.m_SelectedItemFlagBuf;
-        s.request = m.m_RequestSkillIdxBuf;
-        s.requestTarget = m.m_RequestTargetIdxBuf;
-        for (const auto& it : m.m_ItemDataBuf)
+        s.units.Init(m.Rules().m_MonsterInfoBuf);
+        s.skill = m.Rules().m_SelectedSkillIdxBuf;
+        s.target = m.Rules().m_SelectedTargetIdxBuf;
+        s.item = m.Rules().m_SelectedItemFlagBuf;
+        s.request = m.Rules().m_RequestSkillIdxBuf;
+        s.requestTarget = m.Rules().m_RequestTargetIdxBuf;
+        for (const auto& it : m.Rules().m_ItemDataBuf)
             s.items.push_back({it.m_ItemNumOrig, it.m_ItemNum, it.m_SelectItemNum});
         s.random = engine::Random::GetState();
         return s;
@@ -204,9 +205,10 @@ TEST_F(BattleSceneUndrawnTest, PlaysATestBattleToItsEndWithTheEngineRecordsShown
         << "the battle never asked for commands";
     BattleMain* m = Main();
     ASSERT_TRUE(m->m_TestModeFlag);
-    EXPECT_GT(m->m_MonsterInfoBuf.GetPlayerNum(), 0);
-    EXPECT_GT(m->m_MonsterInfoBuf.GetEnemyNum(), 0);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(m->GetMonsterMdl(i) != nullptr, m->m_MonsterInfoBuf[i] != nullptr);
+    EXPECT_GT(m->Rules().m_MonsterInfoBuf.GetPlayerNum(), 0);
+    EXPECT_GT(m->Rules().m_MonsterInfoBuf.GetEnemyNum(), 0);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(m->GetMonsterMdl(i) != nullptr, m->Rules().m_MonsterInfoBuf[i] != nullptr);
     // Every unit shows the downloaded model of its own model id, not the stand-in.
     for (int i = 0; i < 10; ++i)
         if (const BattleMonsterMdl* mdl = m->GetMonsterMdl(i)) {
@@ -226,19 +228,23 @@ TEST_F(BattleSceneUndrawnTest, PlaysATestBattleToItsEndWithTheEngineRecordsShown
         if (BattleMgr::IsEnd()) break;
         m = Main();
         const TurnStartState start = Take(*m);
-        const int turn = m->m_TurnNum;
+        const int turn = m->Rules().m_TurnNum;
         Press(eBattleButton::Go);
         ASSERT_TRUE(RunUntil([] { return InMode(eMode::PlayAction); }));
         ++turns;
         const auto expected = Resolve(start);
-        ASSERT_EQ(Describe(m->m_ActionResultList), Describe(expected)) << "turn " << turn;
+        ASSERT_EQ(Describe(m->Rules().m_ActionResultList), Describe(expected)) << "turn " << turn;
         // Played back record by record, the shown units end where the computation ended them.
         ASSERT_TRUE(RunUntil([m] { return m->GetActMode() == eMode::PlayAction && m->m_SubMode == 8; }));
-        if (m->m_AlivePlayerNum > 0 && m->m_AliveEnemyNum > 0)
+        if (m->Rules().m_AlivePlayerNum > 0 && m->Rules().m_AliveEnemyNum > 0)
             for (int i = 0; i < 10; ++i)
-                if (const BattleMonsterInfo* u = m->m_MonsterInfoBuf[i]) {
-                    EXPECT_EQ(u->m_CurrentStatus.m_HP, m->m_CalcMonsterInfoBuf[i]->m_CurrentStatus.m_HP) << i;
-                    EXPECT_EQ(u->m_CurrentStatus.m_AP, m->m_CalcMonsterInfoBuf[i]->m_CurrentStatus.m_AP) << i;
+                if (const BattleMonsterInfo* u = m->Rules().m_MonsterInfoBuf[i]) {
+                    EXPECT_EQ(u->m_CurrentStatus.m_HP,
+                              m->Rules().m_CalcMonsterInfoBuf[i]->m_CurrentStatus.m_HP)
+                        << i;
+                    EXPECT_EQ(u->m_CurrentStatus.m_AP,
+                              m->Rules().m_CalcMonsterInfoBuf[i]->m_CurrentStatus.m_AP)
+                        << i;
                 }
         if (turns == 1) {
             EXPECT_TRUE(AVoiceWasPlayed(*m)) << "attacks and hits are voiced";
@@ -248,13 +254,13 @@ TEST_F(BattleSceneUndrawnTest, PlaysATestBattleToItsEndWithTheEngineRecordsShown
     }
     ASSERT_TRUE(InMode(eMode::Result));
     m = Main();
-    const bool win = m->m_AlivePlayerNum > 0;
+    const bool win = m->Rules().m_AlivePlayerNum > 0;
     ASSERT_TRUE(RunUntil([] { return BattleMgr::IsEnd(); }));
     EXPECT_EQ(BattleMgr::IsWin(), win);
     const BattleMgrInfo* info = BattleMgr::GetBattleMgrInfo();
     EXPECT_EQ(info->m_TestBattleCount, 1);
     for (int i = 0; i < 5; ++i)
-        if (const BattleMonsterInfo* u = m->m_MonsterInfoBuf[i]) {
+        if (const BattleMonsterInfo* u = m->Rules().m_MonsterInfoBuf[i]) {
             EXPECT_EQ(info->m_TestMonsterInfoBuf[static_cast<size_t>(i)].m_HP, u->m_CurrentStatus.m_HP);
             EXPECT_EQ(info->m_TestMonsterInfoBuf[static_cast<size_t>(i)].m_Level, u->m_Level);
         }
@@ -267,12 +273,12 @@ TEST_F(BattleSceneUndrawnTest, PlaysATestBattleToItsEndWithTheEngineRecordsShown
 TEST_F(BattleSceneTest, TheOpeningJudgesTheBattleStartPassivesAsTheHeadlessStartDoes) {
     ASSERT_TRUE(RunUntil([] { return InMode(eMode::Start); })) << "the battle never began";
     BattleMain* m = Main();
-    const auto onScreen = JudgedPassives(m->m_MonsterInfoBuf);
+    const auto onScreen = JudgedPassives(m->Rules().m_MonsterInfoBuf);
 
     // The same units, as they stood when the battle began, started without a screen.
     std::vector<std::unique_ptr<BattleMonsterInfo>> players, enemies;
     for (int s = 0; s < BattleRules::kUnitNum; ++s) {
-        const BattleMonsterInfo* u = m->m_MonsterInfoBuf[s];
+        const BattleMonsterInfo* u = m->Rules().m_MonsterInfoBuf[s];
         (s < BattleRules::kSideNum ? players : enemies).push_back(u ? u->Copy() : nullptr);
     }
     HeadlessBattle headless;
@@ -316,7 +322,7 @@ TEST_F(BattleSceneTest, SkipOnTheGuideOnABrightStageAndTheContinueOfferOverTheLo
     // Every player unit falls before the turn is played: the battle is lost.
     BattleMain* m = Main();
     for (int i = 0; i < BattleRules::kSideNum; ++i)
-        for (BattleMonsterInfoList* table : {&m->m_MonsterInfoBuf, &m->m_CalcMonsterInfoBuf})
+        for (BattleMonsterInfoList* table : {&m->Rules().m_MonsterInfoBuf, &m->Rules().m_CalcMonsterInfoBuf})
             if (BattleMonsterInfo* u = (*table)[i]) u->AddHP(-u->m_CurrentStatus.m_HP);
     Press(eBattleButton::Go);
     auto window = [] { return UIController::GetMsgWinObject()->GetComponent<UICommonMessageWindow>(); };
@@ -336,16 +342,17 @@ TEST_F(BattleSceneTest, SkipOnTheGuideOnABrightStageAndTheContinueOfferOverTheLo
 TEST_F(BattleSceneTest, EscapeClosesTheSkillListTheTargetWindowAndTheStatusSheet) {
     ASSERT_TRUE(RunUntil([] { return InMode(eMode::CommandConfirm); }, 60.0));
     BattleMain* m = Main();
-    ASSERT_GE(m->m_MonsterInfoBuf.GetAliveEnemyNum(), 2) << "the target window opens for two enemies or more";
+    ASSERT_GE(m->Rules().m_MonsterInfoBuf.GetAliveEnemyNum(), 2)
+        << "the target window opens for two enemies or more";
     auto hud = [] { return BattleUICommandSelect::Instantiate(); };
     using UIMode = BattleUICommandSelect::eUIMode;
     using Target = BattleUICommandSelect::eTargetSelectMode;
     // Slot 0's first skill aimed at one enemy opens the target window.
     int enemySkill = -1;
     for (int i = 0; i < 6 && enemySkill < 0; ++i)
-        if (const BattleSkillInfo* s = m->m_MonsterInfoBuf[0]->GetSkillInfo(i);
+        if (const BattleSkillInfo* s = m->Rules().m_MonsterInfoBuf[0]->GetSkillInfo(i);
             s && s->m_FirstEffectTargetType() == eActiveSkillTarget::Enemy &&
-            s->m_Cost() <= m->m_MonsterInfoBuf[0]->m_CurrentStatus.m_AP)
+            s->m_Cost() <= m->Rules().m_MonsterInfoBuf[0]->m_CurrentStatus.m_AP)
             enemySkill = i;
     ASSERT_GE(enemySkill, 0);
     auto skillList = [] {
@@ -455,7 +462,7 @@ TEST_F(BattleSceneTest, GoldenFrames) {
     ASSERT_TRUE(RunUntil([] { return InMode(eMode::PlayAction); }));
     BattleMain* m = Main();
     // The first hit of the turn.
-    ASSERT_TRUE(RunUntil([m] { return m->m_DemoMove_State == -1; }));
+    ASSERT_TRUE(RunUntil([m] { return m->Staging().m_DemoMove_State == -1; }));
     for (int i = 0; i < 3; ++i) app->Step();
     EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, "attack"));
     for (int turn = 0; turn < 60 && !InMode(eMode::Result); ++turn) {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/HeadlessBattle.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/scene/BattleEffectMgr.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleModelBody.h"
 #include "battle/scene/BattleMonsterMdl.h"
 #include "engine/anim/AnimationSystem.h"
@@ -220,12 +220,12 @@ protected:
         enemies.m_MonsterList[0].m_MonsterID = 1001;
         m = std::make_unique<BattleMain>();
         m->SetMonsterData(HeadlessBattle::MakePlayerParty(players), HeadlessBattle::MakeEnemyParty(enemies));
-        ASSERT_TRUE(m->m_MonsterInfoBuf[0] && m->m_MonsterInfoBuf[5]);
+        ASSERT_TRUE(m->Rules().m_MonsterInfoBuf[0] && m->Rules().m_MonsterInfoBuf[5]);
         m->m_doravazUzuroInfoList = BattleMain::DefaultDoravazUzuroInfoList();
         m->InitMonsterModel();
         for (const auto& mdl : m->m_MonsterMdlBuf)
             if (mdl) mdl->FallBackIfLoadFailed();
-        m->UpdateAliveMonsterNum();
+        m->Rules().UpdateAliveMonsterNum();
     }
     void TearDown() override {
         m.reset();
@@ -235,7 +235,7 @@ protected:
                                HPInfo i1 = HPInfo::None) {
         return BattleActionInfo::CreateChangeHP(slot, change, type, i0, i1);
     }
-    BattleMonsterInfo& Unit(int slot) { return *m->m_MonsterInfoBuf[slot]; }
+    BattleMonsterInfo& Unit(int slot) { return *m->Rules().m_MonsterInfoBuf[slot]; }
     eMtnID Motion(int slot) { return m->GetMonsterMdl(slot)->GetCurrentMotionID(); }
     std::unique_ptr<BattleMain> m;
 };
@@ -280,8 +280,8 @@ TEST_F(BattlePlaybackTest, BuffsReachOnlyLivingTargetsAndRecordsOfEmptySlotsShow
 
 TEST_F(BattlePlaybackTest, PausingRecordsAreShownTenCountedFramesApart) {
     // An attack, a non-pausing change, then another attack: the second waits.
-    m->m_ActionResultList = {BattleActionInfo::CreateAttack(6, 5, 0, 1, false), HP(5, -1),
-                             BattleActionInfo::CreateAttack(6, 5, 0, 1, false), HP(5, -1)};
+    m->Rules().m_ActionResultList = {BattleActionInfo::CreateAttack(6, 5, 0, 1, false), HP(5, -1),
+                                     BattleActionInfo::CreateAttack(6, 5, 0, 1, false), HP(5, -1)};
     m->m_SubMode = 0;
     m->m_Cnt00 = 0;
     m->PlayAction_Exec();

@@ -8,8 +8,8 @@
 #include "app/CommonServices.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/engine/BattleLogic.h"
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleMgrInfo.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleResultController.h"
 #include "battle/scene/BattleUICommandSelect.h"
@@ -183,7 +183,7 @@ TEST_F(QuestBattleHostTest, BuildsThePackedPartyTheEnemiesAndTheQuestsItemStock)
     // The stage of the quest's motif (Forest without a quest scene), no option.
     EXPECT_EQ(BattleMgr::GetMapID(), static_cast<int>(eQuestMotifID::Forest) + 1);
     EXPECT_EQ(BattleMgr::GetMapOptionID(), -1);
-    const auto& units = main->m_MonsterInfoBuf;
+    const auto& units = main->Rules().m_MonsterInfoBuf;
     ASSERT_TRUE(units[0] && units[1]);
     EXPECT_FALSE(units[2] || units[3] || units[4]);
     EXPECT_EQ(units[0]->m_Level, members[0]->level);
@@ -202,7 +202,7 @@ TEST_F(QuestBattleHostTest, ALostBattleWritesHitPointsAndItemsBackButGivesNoExpe
     Frames(2);
     BattleMain* main = BattleMgr::GetBattleMain();
     ASSERT_TRUE(main);
-    auto& units = main->m_MonsterInfoBuf;
+    auto& units = main->Rules().m_MonsterInfoBuf;
     units[0]->m_CurrentStatus.m_HP = 0;
     units[0]->m_CurrentStatus.m_AP = 7;
     units[0]->m_SkillBoostPoint = 40;
@@ -338,7 +338,7 @@ TEST_F(QuestBattlePlayTest, AWonBattleGrantsExperienceShowsTheResultAndEnds) {
     EXPECT_EQ(row.afterExp, members[2]->exp);
     EXPECT_EQ(row.afterLevel, members[2]->level);
     EXPECT_EQ(row.afterMaxHP, members[2]->maxHP);
-    const BattleMonsterInfo* unit1 = BattleMgr::GetBattleMain()->m_MonsterInfoBuf[1];
+    const BattleMonsterInfo* unit1 = BattleMgr::GetBattleMain()->Rules().m_MonsterInfoBuf[1];
     EXPECT_EQ(unit1->m_Exp, members[2]->exp);
     EXPECT_EQ(unit1->m_BaseStatus.m_Atk, members[2]->atk);
 

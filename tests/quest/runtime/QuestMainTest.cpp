@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "backup/LocalBackup.h"
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleRules.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleUICommandSelect.h"
 #include "data/CommonTransactionManager.h"
@@ -290,7 +290,8 @@ TEST_F(QuestMainTest, AWipedOutPartyThatDeclinesTheContinueFailsTheQuestToHome) 
     ASSERT_TRUE(RunUntil([&] { return inMode(BattleMain::eMode::CommandConfirm); }));
     BattleMain* battle = BattleMgr::GetBattleMain();
     for (int i = 0; i < BattleRules::kSideNum; ++i)
-        for (BattleMonsterInfoList* table : {&battle->m_MonsterInfoBuf, &battle->m_CalcMonsterInfoBuf})
+        for (BattleMonsterInfoList* table :
+             {&battle->Rules().m_MonsterInfoBuf, &battle->Rules().m_CalcMonsterInfoBuf})
             if (BattleMonsterInfo* u = (*table)[i]) u->AddHP(-u->m_CurrentStatus.m_HP);
     BattleUICommandSelect::Instantiate()->OnButton(eBattleButton::Go);
     ASSERT_TRUE(RunUntil([&] { return MessageWindow() && MessageWindow()->IsOpen(); }, 60.0))

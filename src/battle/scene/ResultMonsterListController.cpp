@@ -1,4 +1,4 @@
-#include "battle/scene/ResultListControllers.h"
+#include "battle/scene/ResultMonsterListController.h"
 
 #include "battle/scene/BattleResultInfo.h"
 #include "battle/scene/BattleUIThumbnail.h"
@@ -15,79 +15,10 @@
 #include "ui/UIFactory.h"
 #include "ui/UIUtil.h"
 
-namespace {
-
-void SetShown(engine::GameObject* obj, bool shown) {
-    if (obj) obj->SetActive(shown);
-}
-
-void SetText(engine::Text* t, const std::string& text) {
-    if (t) t->text = text;
-}
-
-std::string TextOrEmpty(engine::Text* t) {
-    return t ? t->text : std::string();
-}
-
-void SetFill(engine::Image* img, float fill) {
-    if (img) img->transform()->SetLocalScale(engine::Vector3(fill, 1.0f, 1.0f));
-}
-
-}  // namespace
-
-// ---- View ----
-
-engine::Animator* ResultRowView::animator() const {
-    return gameObject()->GetComponentInChildren<engine::Animator>(true);
-}
-
-engine::GameObject* ResultRowView::Find(std::string_view name) const {
-    return Util::FindChild(gameObject(), name);
-}
-
-engine::Text* ResultRowView::TextOf(std::string_view name) const {
-    engine::GameObject* o = Find(name);
-    return o ? o->GetComponent<engine::Text>() : nullptr;
-}
-
-engine::Image* ResultRowView::ImageOf(std::string_view name) const {
-    engine::GameObject* o = Find(name);
-    return o ? o->GetComponent<engine::Image>() : nullptr;
-}
-
-engine::GameObject* MakeResultRowObject(const std::string& viewTemplate, engine::Transform* parent,
-                                        engine::Vector3 localPos, engine::Ref<ResultRowView>& view) {
-    engine::GameObject* obj = engine::GameObject::Create("ResultRow", parent);
-    obj->AddComponent<engine::RectTransform>()->sizeDelta = {0, 0};
-    obj->transform()->SetLocalPosition(localPos);
-    if (engine::GameObject* v = engine::Template::Instantiate(viewTemplate, obj->transform(), false))
-        view = v->AddComponent<ResultRowView>();
-    return obj;
-}
-
-// ---- Row base ----
-
-void ResultRowController::Open(std::function<void()> onAnimationEnd) {
-    ResultRowView* v = m_View.Get();
-    if (!v || !v->animator()) {
-        if (onAnimationEnd) onAnimationEnd();
-        return;
-    }
-    StartRoutine(
-        UIUtil::PlayAnimationAndWaitEnd(v->animator(), v->openAnimatorStateName, std::move(onAnimationEnd)));
-}
-
-void ResultRowController::Close(std::function<void()> onAnimationEnd) {
-    ResultRowView* v = m_View.Get();
-    if (!v || !v->animator()) {
-        if (onAnimationEnd) onAnimationEnd();
-        return;
-    }
-    StartRoutine(
-        UIUtil::PlayAnimationAndWaitEnd(v->animator(), v->closeAnimatorStateName, std::move(onAnimationEnd)));
-}
-
-// ---- Monster row ----
+using result_row::SetFill;
+using result_row::SetShown;
+using result_row::SetText;
+using result_row::TextOrEmpty;
 
 void ResultMonsterListController::SetInfoType(eResultMonsterListInfoType type) {
     static constexpr std::array<const char*, 4> kRoots = {"questFeedInfo", "questRewardSelect",
@@ -194,73 +125,4 @@ std::string ResultMonsterListController::GetStatusBefore(int index) const {
 }
 std::string ResultMonsterListController::GetStatusAfter(int index) const {
     return StatusText(m_View.Get(), index, "afterStatus");
-}
-
-// ---- Item row ----
-
-void ResultItemListController::SetBGType(eResultItemListBGType type) {
-    static constexpr std::array<const char*, 4> kBGs = {"bgQuest", "bgSupport", "bgManure", "bgRareManure"};
-    if (!m_View) return;
-    for (size_t i = 0; i < kBGs.size(); ++i)
-        SetShown(m_View->Find(kBGs[i]), static_cast<int>(i) == static_cast<int>(type));
-}
-void ResultItemListController::SetItemName(const std::string& text) {
-    if (m_View) SetText(m_View->TextOf("itemName"), text);
-}
-void ResultItemListController::SetItemCategoryName(const std::string& text) {
-    if (m_View) SetText(m_View->TextOf("itemCategory"), text);
-}
-void ResultItemListController::SetItemNumText(const std::string& text) {
-    if (m_View) SetText(m_View->TextOf("itemNum"), text);
-}
-void ResultItemListController::SetItemGetMessage(const std::string& text) {
-    if (m_View) SetText(m_View->TextOf("itemGetMessage"), text);
-}
-void ResultItemListController::SetTitle(const std::string& text) {
-    if (m_View) SetText(m_View->TextOf("titleText"), text);
-}
-void ResultItemListController::SetTitleVisible(bool visible) {
-    if (!m_View) return;
-    SetShown(m_View->Find("titleBase"), visible);
-    SetShown(m_View->Find("titleText"), visible);
-}
-void ResultItemListController::SetHousakuMessage(const std::string& text) {
-    if (m_View) SetText(m_View->TextOf("housakuText"), text);
-}
-void ResultItemListController::SetHousakuMessageVisible(bool visible) {
-    if (m_View) SetShown(m_View->Find("housakuText"), visible);
-}
-void ResultItemListController::SetGpsVisible(int gps_level, bool visible) {
-    if (!m_View) return;
-    if (gps_level == 3) SetShown(m_View->Find("gpsVeryNear"), visible);
-    if (gps_level == 2) SetShown(m_View->Find("gpsNear"), visible);
-}
-engine::Transform* ResultItemListController::itemIconRoot() const {
-    engine::GameObject* o = m_View ? m_View->Find("itemIcon") : nullptr;
-    return o ? o->transform() : nullptr;
-}
-std::string ResultItemListController::GetItemName() const {
-    return m_View ? TextOrEmpty(m_View->TextOf("itemName")) : std::string();
-}
-std::string ResultItemListController::GetItemNumText() const {
-    return m_View ? TextOrEmpty(m_View->TextOf("itemNum")) : std::string();
-}
-
-// ---- Gold and bonus ----
-
-void ResultGoldController::SetRewardIconVisible(bool visible) {
-    if (m_View) SetShown(m_View->Find("rewardIcon"), visible);
-}
-void ResultGoldController::SetRewardName(const std::string& name) {
-    if (m_View) SetText(m_View->TextOf("rewardName"), name);
-}
-void ResultGoldController::SetRewardGold(int gold) {
-    if (m_View) SetText(m_View->TextOf("rewardGold"), std::to_string(gold));
-}
-
-void ResultSkillBoostExpBonusController::SetSkillBoostExpBonus(int bonus) {
-    if (m_View) SetText(m_View->TextOf("rewardGold"), engine::Format("+{0}%", bonus));
-}
-std::string ResultSkillBoostExpBonusController::GetText() const {
-    return m_View ? TextOrEmpty(m_View->TextOf("rewardGold")) : std::string();
 }

@@ -1,13 +1,14 @@
-// Staging of one action: the call-out, the move to the attack position, the attack motion, the
+// The staging of one action: the call-out, the move to the attack position, the attack motion, the
 // skill's effects in flight, and the camera framing attacker and targets.
 #include <algorithm>
 #include <cmath>
 
 #include "battle/engine/BattleDataManager.h"
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleTestModelMgr.h"
+#include "battle/scene/BattleAttackStaging.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/scene/BattleEffectMgr.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleMonsterMdl.h"
 #include "battle/scene/BattleUICommandSelect.h"
@@ -39,57 +40,57 @@ MasterRef<MonsterModelMasterInfo> ModelMaster(const BattleMonsterMdl* mdl) {
 
 }  // namespace
 
-void BattleMain::DemoMove_Init() {
-    for (int i = 0; i < kUnitNum; ++i) {
-        BattleMonsterMdl* mdl = GetMonsterMdl(i);
+void BattleAttackStaging::DemoMove_Init() {
+    for (int i = 0; i < BattleRules::kUnitNum; ++i) {
+        BattleMonsterMdl* mdl = m_Main.GetMonsterMdl(i);
         m_DemoMove_DamageMotionFlagBuf[static_cast<size_t>(i)] = false;
         if (!mdl) continue;
         mdl->SetSelectPos();
-        const BattleMonsterInfo* u = m_MonsterInfoBuf[i];
+        const BattleMonsterInfo* u = m_Main.Rules().m_MonsterInfoBuf[i];
         if (u && u->IsAlive()) {
-            mdl->SetAngY(i < kSideNum ? 0.0f : 180.0f);
-            SetMonsterModelVisible(i, true);
+            mdl->SetAngY(i < BattleRules::kSideNum ? 0.0f : 180.0f);
+            m_Main.SetMonsterModelVisible(i, true);
             if (mdl->GetCurrentMotionID() != eMtnID::Idle) mdl->ChangeMotion(eMtnID::Idle, false);
         }
     }
 }
 
-void BattleMain::DemoMove_ActionStart(int monster_idx) {
+void BattleAttackStaging::DemoMove_ActionStart(int monster_idx) {
     DemoMove_Init();
     BattleUICommandSelect::SetMonsterActionTurn(monster_idx, true);
 }
 
-void BattleMain::DemoMove_ActionCancelStart(int monster_idx) {
-    BattleMonsterMdl* mdl = GetMonsterMdl(monster_idx);
+void BattleAttackStaging::DemoMove_ActionCancelStart(int monster_idx) {
+    BattleMonsterMdl* mdl = m_Main.GetMonsterMdl(monster_idx);
     if (mdl) mdl->ChangeMotion(eMtnID::IdleBad, false);
     m_DemoMove_MonsterIdx = monster_idx;
     m_DemoMove_Flt00 = 2.0f;
     if (BattleCamera* cam = BattleMgr::GetBattleCamera(); cam && mdl) {
-        cam->SetCameraOffset(mdl->GetPos(), {0, 0, 0}, monster_idx >= kEnemyStart);
+        cam->SetCameraOffset(mdl->GetPos(), {0, 0, 0}, monster_idx >= BattleRules::kEnemyStart);
         cam->UpdatePosition_BattleDemo_Skill(mdl);
     }
-    for (int i = 0; i < kUnitNum; ++i) SetMonsterModelVisible(i, i == monster_idx);
+    for (int i = 0; i < BattleRules::kUnitNum; ++i) m_Main.SetMonsterModelVisible(i, i == monster_idx);
 }
 
-void BattleMain::DemoMove_AttackStart(const BattleActionInfo& a) {
+void BattleAttackStaging::DemoMove_AttackStart(const BattleActionInfo& a) {
     DemoMove_AttackStartCore(a.m_OwnerMonsterIdx, a.m_TargetMonsterIdx,
                              static_cast<eActiveSkillTarget>(a.m_ActionValue0), a.m_ActionValue1,
                              a.m_ActionValue2, a.m_ActionValue3 != 0);
 }
 
-void BattleMain::DemoMove_AttackStartCore(int monster_idx, int tgt_idx, eActiveSkillTarget tgt_type,
-                                          int skill_id, int skill_level, bool is_chase) {
+void BattleAttackStaging::DemoMove_AttackStartCore(int monster_idx, int tgt_idx, eActiveSkillTarget tgt_type,
+                                                   int skill_id, int skill_level, bool is_chase) {
     m_DemoMove_MonsterIdx = monster_idx;
     m_DemoMove_TargetIdx = tgt_idx;
     m_DemoMove_TargetType = tgt_type;
     m_DemoMove_SkillID = skill_id;
     auto skill = BattleSkillInfo::Create(skill_id, skill_level);
-    m_PlayAction_SkillAttackCount = skill ? skill->m_AttackCount() : 0;
-    const BattleMonsterInfo* u = m_MonsterInfoBuf[monster_idx];
+    m_Main.m_PlayAction_SkillAttackCount = skill ? skill->m_AttackCount() : 0;
+    const BattleMonsterInfo* u = m_Main.Rules().m_MonsterInfoBuf[monster_idx];
     m_DemoMove_IsBoostedCallOut = u && u->m_IsSkillBoost && !is_chase;
 
-    BattleMonsterMdl* mdl = GetMonsterMdl(monster_idx);
-    BattleMonsterMdl* tgt = GetMonsterMdl(tgt_idx);
+    BattleMonsterMdl* mdl = m_Main.GetMonsterMdl(monster_idx);
+    BattleMonsterMdl* tgt = m_Main.GetMonsterMdl(tgt_idx);
     engine::Vector3 pos = mdl ? mdl->GetPos() : engine::Vector3();
     float ang = mdl ? mdl->GetAngY() : 0.0f;
     const bool attack = skill && skill->m_ActionType() == eActiveSkillActionType::Attack;
@@ -99,9 +100,9 @@ void BattleMain::DemoMove_AttackStartCore(int monster_idx, int tgt_idx, eActiveS
               tgt->GetFwdVec() * (tgt->m_Size.x + BattleTestModelMgr::GetModelShortAttackZ(mdl->m_MdlID) *
                                                       mdl->m_InitScale.z);
     } else if (tgt_type == eActiveSkillTarget::AllEnemy && attack) {
-        pos = GetDoravazUzuroOrigin(monster_idx >= kEnemyStart);
+        pos = m_Main.GetDoravazUzuroOrigin(monster_idx >= BattleRules::kEnemyStart);
     } else if (mdl) {
-        pos = mdl->GetPos() + mdl->GetFwdVec() * m_monsterAttackOffsetZ;
+        pos = mdl->GetPos() + mdl->GetFwdVec() * m_Main.m_monsterAttackOffsetZ;
         if (tgt && tgt_idx != monster_idx && !IsGroupTarget(tgt_type)) ang = AngleToward(pos, tgt->GetPos());
     }
     m_DemoMove_ActionType = skill ? skill->m_ActionType() : eActiveSkillActionType::Attack;
@@ -115,20 +116,21 @@ void BattleMain::DemoMove_AttackStartCore(int monster_idx, int tgt_idx, eActiveS
         if (!m_DemoMove_IsBoostedCallOut) SoundManager::PlaySE(AllSE::BATTLE_SKILLWINDOW, false);
         if (mdl) mdl->ChangeMotion(eMtnID::Attack01, true);
         if (BattleCamera* cam = BattleMgr::GetBattleCamera(); cam && mdl) {
-            cam->SetCameraOffset(mdl->GetPos(), {0, 0, 0}, monster_idx >= kEnemyStart);
+            cam->SetCameraOffset(mdl->GetPos(), {0, 0, 0}, monster_idx >= BattleRules::kEnemyStart);
             cam->UpdatePosition_BattleDemo_Skill(mdl);
         }
-        SetMonsterModelVisible(monster_idx < kSideNum, monster_idx >= kEnemyStart);
+        m_Main.SetMonsterModelVisible(monster_idx < BattleRules::kSideNum,
+                                      monster_idx >= BattleRules::kEnemyStart);
     } else {
         m_DemoMove_Flt00 = 1.0f;
-        SetMonsterModelVisible(true, true);
+        m_Main.SetMonsterModelVisible(true, true);
     }
 }
 
-bool BattleMain::DemoMove_AttackFwd() {
-    BattleMonsterMdl* mdl = GetMonsterMdl(m_DemoMove_MonsterIdx);
+bool BattleAttackStaging::DemoMove_AttackFwd() {
+    BattleMonsterMdl* mdl = m_Main.GetMonsterMdl(m_DemoMove_MonsterIdx);
     const int actor = m_DemoMove_MonsterIdx;
-    const bool actorEnemy = actor >= kEnemyStart;
+    const bool actorEnemy = actor >= BattleRules::kEnemyStart;
     if (m_DemoMove_State == 0) {
         m_DemoMove_Flt00 += engine::Time::deltaTime() * 60.0f * 0.015f;
         if (m_DemoMove_Flt00 < 1.0f || (mdl && !mdl->IsAnimationEnd())) return false;
@@ -139,7 +141,7 @@ bool BattleMain::DemoMove_AttackFwd() {
         }
         const eActiveSkillTarget type = m_DemoMove_TargetType;
         const int tgt = m_DemoMove_TargetIdx;
-        const bool targetEnemy = tgt >= kEnemyStart;
+        const bool targetEnemy = tgt >= BattleRules::kEnemyStart;
         const bool attack = m_DemoMove_ActionType == eActiveSkillActionType::Attack;
         if (IsGroupTarget(type)) {
             const bool onEnemy = (type == eActiveSkillTarget::AllEnemy && !actorEnemy) ||
@@ -161,12 +163,12 @@ bool BattleMain::DemoMove_AttackFwd() {
                                                                         : eMtnID::Attack01,
                               true);
         // Effect timing.
-        BattleMonsterMdl* tmdl = GetMonsterMdl(tgt);
+        BattleMonsterMdl* tmdl = m_Main.GetMonsterMdl(tgt);
         if (IsGroupTarget(type)) {
             const bool onEnemy = type == eActiveSkillTarget::AllEnemy    ? !actorEnemy
                                  : type == eActiveSkillTarget::AllMember ? actorEnemy
                                                                          : false;
-            m_DemoMove_AttackTgtPos = GetDoravazUzuroOrigin(onEnemy);
+            m_DemoMove_AttackTgtPos = m_Main.GetDoravazUzuroOrigin(onEnemy);
         } else {
             m_DemoMove_AttackTgtPos = tmdl ? tmdl->GetEffectPos() : engine::Vector3();
         }
@@ -236,34 +238,34 @@ bool BattleMain::DemoMove_AttackFwd() {
     return true;
 }
 
-void BattleMain::DemoMove_AttackHit(int tgt_idx) {
+void BattleAttackStaging::DemoMove_AttackHit(int tgt_idx) {
     if (m_DemoMove_TargetType != eActiveSkillTarget::AllMonster || m_DemoMove_State != -1) return;
-    const bool actorEnemy = m_DemoMove_MonsterIdx >= kEnemyStart;
-    const bool targetEnemy = tgt_idx >= kEnemyStart;
+    const bool actorEnemy = m_DemoMove_MonsterIdx >= BattleRules::kEnemyStart;
+    const bool targetEnemy = tgt_idx >= BattleRules::kEnemyStart;
     DemoCamera_MultiTarget(actorEnemy, targetEnemy);
     DemoMove_Attack_UpdateMonsterModelVisible(!actorEnemy, targetEnemy,
                                               m_DemoMove_ActionType == eActiveSkillActionType::Attack);
 }
 
-bool BattleMain::DemoMove_AttackWait() {
+bool BattleAttackStaging::DemoMove_AttackWait() {
     m_DemoMove_Flt00 -= 0.1f;
     if (m_DemoMove_Flt00 > 0.0f) return false;
-    for (const auto& mdl : m_MonsterMdlBuf)
+    for (const auto& mdl : m_Main.m_MonsterMdlBuf)
         if (mdl && !mdl->IsAnimationEnd()) return false;
     return true;
 }
 
-void BattleMain::DemoMove_ActionEnd() {
+void BattleAttackStaging::DemoMove_ActionEnd() {
     BattleUICommandSelect::SetMonsterActionTurn(m_DemoMove_MonsterIdx, false);
 }
 
-void BattleMain::DemoMove_AttackBack() {
+void BattleAttackStaging::DemoMove_AttackBack() {
     m_DemoMove_Flt00 = 0.0f;
 }
 
-void BattleMain::DemoMove_WarningStart(int monster_idx) {
+void BattleAttackStaging::DemoMove_WarningStart(int monster_idx) {
     m_DemoMove_MonsterIdx = monster_idx;
-    BattleMonsterMdl* mdl = GetMonsterMdl(monster_idx);
+    BattleMonsterMdl* mdl = m_Main.GetMonsterMdl(monster_idx);
     if (mdl) {
         mdl->ChangeMotion(eMtnID::Attack01, true);
         BattleEffectMgr::CreateHitEffect(eBattleEffect::EnemySkillWarning, mdl->GetEffectPos());
@@ -272,69 +274,72 @@ void BattleMain::DemoMove_WarningStart(int monster_idx) {
             cam->UpdatePosition_BattleDemo_Skill(mdl);
         }
     }
-    for (int i = 0; i < kUnitNum; ++i) SetMonsterModelVisible(i, i == monster_idx);
+    for (int i = 0; i < BattleRules::kUnitNum; ++i) m_Main.SetMonsterModelVisible(i, i == monster_idx);
     BattleUICommandSelect::SetMonsterActionTurn(monster_idx, true);
-    const int target = m_RequestTargetIdxBuf[static_cast<size_t>(monster_idx)];
-    for (int p = 0; p < kSideNum; ++p)
-        if (const BattleMonsterInfo* u = m_MonsterInfoBuf[p]; u && u->IsAlive())
+    const int target = m_Main.Rules().m_RequestTargetIdxBuf[static_cast<size_t>(monster_idx)];
+    for (int p = 0; p < BattleRules::kSideNum; ++p)
+        if (const BattleMonsterInfo* u = m_Main.Rules().m_MonsterInfoBuf[p]; u && u->IsAlive())
             BattleUICommandSelect::SetMonsterActionTurn(p, target == p || target == -1);
 }
 
-bool BattleMain::DemoMove_WarningkWait() {
-    BattleMonsterMdl* mdl = GetMonsterMdl(m_DemoMove_MonsterIdx);
+bool BattleAttackStaging::DemoMove_WarningkWait() {
+    BattleMonsterMdl* mdl = m_Main.GetMonsterMdl(m_DemoMove_MonsterIdx);
     return !mdl || mdl->IsAnimationEnd();
 }
 
-void BattleMain::DemoMove_WarningkEnd() {
-    for (int i = 0; i < kUnitNum; ++i)
-        if (m_MonsterInfoBuf[i]) BattleUICommandSelect::SetMonsterActionTurn(i, false);
+void BattleAttackStaging::DemoMove_WarningkEnd() {
+    for (int i = 0; i < BattleRules::kUnitNum; ++i)
+        if (m_Main.Rules().m_MonsterInfoBuf[i]) BattleUICommandSelect::SetMonsterActionTurn(i, false);
 }
 
-void BattleMain::DemoMove_Attack_UpdateMonsterModelVisible(bool isMonsterPlayer, bool isTargetEnemy,
-                                                           bool isAttackSkill) {
+void BattleAttackStaging::DemoMove_Attack_UpdateMonsterModelVisible(bool isMonsterPlayer, bool isTargetEnemy,
+                                                                    bool isAttackSkill) {
     if (m_DemoMove_TargetType == eActiveSkillTarget::AllMonster) {
-        SetMonsterModelVisible(true, true);
+        m_Main.SetMonsterModelVisible(true, true);
         return;
     }
     const bool actorEnemy = !isMonsterPlayer;
-    for (int i = 0; i < kUnitNum; ++i) {
-        const bool enemy = i >= kEnemyStart;
-        SetMonsterModelVisible(i, enemy == actorEnemy || enemy == isTargetEnemy);
+    for (int i = 0; i < BattleRules::kUnitNum; ++i) {
+        const bool enemy = i >= BattleRules::kEnemyStart;
+        m_Main.SetMonsterModelVisible(i, enemy == actorEnemy || enemy == isTargetEnemy);
     }
     const bool opposite = actorEnemy != isTargetEnemy;
     if (IsGroupTarget(m_DemoMove_TargetType) && isAttackSkill && opposite) {
-        for (int i = actorEnemy ? kEnemyStart : 0; i < (actorEnemy ? kUnitNum : kSideNum); ++i)
-            SetMonsterModelVisible(i, i == m_DemoMove_MonsterIdx);
+        for (int i = actorEnemy ? BattleRules::kEnemyStart : 0;
+             i < (actorEnemy ? BattleRules::kUnitNum : BattleRules::kSideNum); ++i)
+            m_Main.SetMonsterModelVisible(i, i == m_DemoMove_MonsterIdx);
     } else if (!IsGroupTarget(m_DemoMove_TargetType) && opposite) {
-        for (int i = 0; i < kUnitNum; ++i)
-            SetMonsterModelVisible(i, i == m_DemoMove_MonsterIdx || i == m_DemoMove_TargetIdx);
+        for (int i = 0; i < BattleRules::kUnitNum; ++i)
+            m_Main.SetMonsterModelVisible(i, i == m_DemoMove_MonsterIdx || i == m_DemoMove_TargetIdx);
     }
 }
 
-void BattleMain::DemoCamera_MultiTarget(bool isMonsterEnemy, bool isTargetEnemy) {
+void BattleAttackStaging::DemoCamera_MultiTarget(bool isMonsterEnemy, bool isTargetEnemy) {
     BattleCamera* cam = BattleMgr::GetBattleCamera();
     if (!cam) return;
     cam->SetCameraOffset({0, 0, 0}, {0, 0, 0}, true);
     int num = 0;
     float height = 0.0f;
-    for (int i = isTargetEnemy ? kEnemyStart : 0; i < (isTargetEnemy ? kUnitNum : kSideNum); ++i)
-        if (m_MonsterInfoBuf[i]) {
+    for (int i = isTargetEnemy ? BattleRules::kEnemyStart : 0;
+         i < (isTargetEnemy ? BattleRules::kUnitNum : BattleRules::kSideNum); ++i)
+        if (m_Main.Rules().m_MonsterInfoBuf[i]) {
             ++num;
-            if (const BattleMonsterMdl* mdl = GetMonsterMdl(i)) height = std::max(height, mdl->m_Size.y);
+            if (const BattleMonsterMdl* mdl = m_Main.GetMonsterMdl(i))
+                height = std::max(height, mdl->m_Size.y);
         }
     cam->UpdatePosition_BattleDemo_MultiTarget(num, height, isMonsterEnemy, isTargetEnemy);
 }
 
-void BattleMain::DemoCamera_SingleTarget(int monster_idx, int tgt_idx) {
+void BattleAttackStaging::DemoCamera_SingleTarget(int monster_idx, int tgt_idx) {
     BattleCamera* cam = BattleMgr::GetBattleCamera();
     if (!cam) return;
-    const int playerSide = monster_idx < kSideNum ? monster_idx : tgt_idx;
-    const int enemySide = monster_idx < kSideNum ? tgt_idx : monster_idx;
-    BattleMonsterMdl* p = GetMonsterMdl(playerSide);
-    BattleMonsterMdl* e = GetMonsterMdl(enemySide);
+    const int playerSide = monster_idx < BattleRules::kSideNum ? monster_idx : tgt_idx;
+    const int enemySide = monster_idx < BattleRules::kSideNum ? tgt_idx : monster_idx;
+    BattleMonsterMdl* p = m_Main.GetMonsterMdl(playerSide);
+    BattleMonsterMdl* e = m_Main.GetMonsterMdl(enemySide);
     cam->SetCameraOffset(p ? p->GetPos() : engine::Vector3(), {0, 0, 0}, true);
     float range = 0.0f;
     if (monster_idx != tgt_idx)
-        if (auto mm = ModelMaster(GetMonsterMdl(monster_idx))) range = mm->shortAttackRange;
+        if (auto mm = ModelMaster(m_Main.GetMonsterMdl(monster_idx))) range = mm->shortAttackRange;
     cam->UpdatePosition_BattleDemo_SingleTarget(e ? e->m_Size.y : 0.0f, p ? p->m_Size.y : 0.0f, range);
 }

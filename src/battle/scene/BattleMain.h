@@ -14,15 +14,44 @@
 
 class BattleMonsterMdl;
 
-// The battle root component: the director that owns the battle's rules. The rules (its
-// BattleRules half) hold the unit tables and compute each turn as action records; the director
-// (defined under battle/scene) runs the battle's modes on screen, takes the commands and plays those
-// records back. Its rules tell the running BattleMgr when a turn finished the battle in skill boost.
-class BattleMain : public engine::Behaviour, public BattleRules {
+class BattleAttackStaging;
+
+// The battle root component: the director that owns the battle's rules. The rules hold the unit
+// tables and compute each turn as action records; the director runs the battle's modes on screen,
+// takes the commands and plays those records back. Its rules tell the running BattleMgr when a
+// turn finished the battle in skill boost.
+class BattleMain : public engine::Behaviour {
     ENGINE_COMPONENT_NOCOPY(BattleMain)
+    // Made first and gone last: every other part of the director reads the unit tables.
+    BattleRules m_Rules;
+
 public:
+    using eChangeHPType = BattleRules::eChangeHPType;
+    using eChangeHPAdditionalInfo = BattleRules::eChangeHPAdditionalInfo;
+    static constexpr int kUnitNum = BattleRules::kUnitNum;
+    static constexpr int kSideNum = BattleRules::kSideNum;
+    static constexpr int kEnemyStart = BattleRules::kEnemyStart;
+
     BattleMain();
     ~BattleMain() override;
+
+    // The rules of this battle: unit tables, commands, turn resolution.
+    BattleRules& Rules() { return m_Rules; }
+    const BattleRules& Rules() const { return m_Rules; }
+    BattleAttackStaging& Staging() const { return *m_Staging; }
+
+    // ===== Forwards: the calls other code makes on the battle root, handed to its rules or staging =====
+    void SetMonsterData(std::vector<std::unique_ptr<BattleMonsterInfo>> p_player_monster_buf,
+                        std::vector<std::unique_ptr<BattleMonsterInfo>> p_enemy_monster_buf) {
+        m_Rules.SetMonsterData(std::move(p_player_monster_buf), std::move(p_enemy_monster_buf));
+    }
+    void SetItemData(int index, int num) { m_Rules.SetItemData(index, num); }
+    BattleItemData* GetBattleItemData(int index) { return m_Rules.GetBattleItemData(index); }
+    int GetBattleItemDataCount() const { return m_Rules.GetBattleItemDataCount(); }
+    bool IsLose() const { return m_Rules.IsLose(); }
+    // The staging's reset of every model's pose (a test sets the pose up through it).
+    void DemoMove_Init();
+    // ===== end of the forwards =====
 
     // ===== Director =====
     enum class eMode : int {
@@ -70,21 +99,6 @@ public:
     int m_SubMode = 0;
     int m_Cnt00 = 0;
     float m_CntFlt00 = 0.0f;
-
-    // Staging of the action being played.
-    int m_DemoMove_MonsterIdx = -1;
-    int m_DemoMove_TargetIdx = -1;
-    engine::Vector3 m_DemoMove_TgtPos;
-    float m_DemoMove_TgtAngY = 0.0f;
-    int m_DemoMove_State = 0;
-    float m_DemoMove_Flt00 = 0.0f;
-    eActiveSkillTarget m_DemoMove_TargetType = eActiveSkillTarget::Enemy;
-    eActiveSkillActionType m_DemoMove_ActionType = eActiveSkillActionType::Attack;
-    int m_DemoMove_SkillID = 0;
-    engine::Vector3 m_DemoMove_AttackTgtPos;
-    int m_DemoMove_AttackStartFrame = 0;
-    int m_DemoMove_AttackHitFrame = 0;
-    std::array<bool, kUnitNum> m_DemoMove_DamageMotionFlagBuf{};
 
     eMode GetActMode() const { return m_ActMode.GetMode(); }
     void PauseActExec() { m_IsActPause = true; }
@@ -145,26 +159,6 @@ public:
     void PlayAction_UpdateMonsterFollowUIPosition();
     void PlayAction_CreateHitEffect(int tgt_idx, eBattleEffect effect);
 
-    // Staging.
-    void DemoMove_Init();
-    void DemoMove_ActionStart(int monster_idx);
-    void DemoMove_ActionCancelStart(int monster_idx);
-    void DemoMove_AttackStart(const BattleActionInfo& a);
-    void DemoMove_AttackStartCore(int monster_idx, int tgt_idx, eActiveSkillTarget tgt_type, int skill_id,
-                                  int skill_level, bool is_chase);
-    bool DemoMove_AttackFwd();
-    void DemoMove_AttackHit(int tgt_idx);
-    bool DemoMove_AttackWait();
-    void DemoMove_ActionEnd();
-    void DemoMove_AttackBack();
-    void DemoMove_WarningStart(int monster_idx);
-    bool DemoMove_WarningkWait();
-    void DemoMove_WarningkEnd();
-    void DemoMove_Attack_UpdateMonsterModelVisible(bool isMonsterPlayer, bool isTargetEnemy,
-                                                   bool isAttackSkill);
-    void DemoCamera_MultiTarget(bool isMonsterEnemy, bool isTargetEnemy);
-    void DemoCamera_SingleTarget(int monster_idx, int tgt_idx);
-
     // Command selection.
     void UpdateMonsterSelectSkillInfoUI(int monster_idx, bool is_update_animation_play);
     void CommandSelect_InitActionButton(int player_idx);
@@ -202,6 +196,5 @@ private:
     // Adds this frame's counted frames to m_CntFlt00 and tells whether `frames` are reached.
     bool WaitCountedFrames(float frames);
     bool m_DirectorStarted = false;
-    int m_DemoMove_PrevMotionFrame = 0;
-    bool m_DemoMove_IsBoostedCallOut = false;
+    std::unique_ptr<BattleAttackStaging> m_Staging;
 };

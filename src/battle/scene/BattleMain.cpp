@@ -2,12 +2,13 @@
 #include <algorithm>
 
 #include "battle/engine/BattleDefine.h"
-#include "battle/engine/BattleMain.h"
 #include "battle/engine/BattleMgrInfo.h"
 #include "battle/engine/BattleUtil.h"
+#include "battle/scene/BattleAttackStaging.h"
 #include "battle/scene/BattleBG.h"
 #include "battle/scene/BattleCamera.h"
 #include "battle/scene/BattleContinueController.h"
+#include "battle/scene/BattleMain.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleMonsterMdl.h"
 #include "battle/scene/BattleUICommandSelect.h"
@@ -18,26 +19,30 @@
 
 using eActID = ActModeBase::eActID;
 
-BattleMain::BattleMain() {
+BattleMain::BattleMain() : m_Staging(std::make_unique<BattleAttackStaging>(*this)) {
     // The host polls the running manager for how the battle ended.
-    Context().onSkillBoostFinish = [](bool finish) { BattleMgr::SetSkillBoostFinishFlag(finish); };
+    m_Rules.Context().onSkillBoostFinish = [](bool finish) { BattleMgr::SetSkillBoostFinishFlag(finish); };
 }
 
 BattleMain::~BattleMain() = default;
 
+void BattleMain::DemoMove_Init() {
+    m_Staging->DemoMove_Init();
+}
+
 void BattleMain::Start() {
-    m_SelectMonsterIdx = 0;
-    m_SelectSkillIdx = -1;
+    m_Rules.m_SelectMonsterIdx = 0;
+    m_Rules.m_SelectSkillIdx = -1;
     m_SelectTargetIdx = 0;
-    m_SelectItemFlag = false;
+    m_Rules.m_SelectItemFlag = false;
     m_SkillBoostFlag = false;
     m_TestModeFlag = BattleMgr::IsTestMode();
     if (m_TestModeFlag) {
-        CreateTestMonsterData();
-        CreateTestItemData();
+        m_Rules.CreateTestMonsterData();
+        m_Rules.CreateTestItemData();
     }
-    RefillItems();
-    UpdateAliveMonsterNum();
+    m_Rules.RefillItems();
+    m_Rules.UpdateAliveMonsterNum();
     if (m_doravazUzuroInfoList.empty()) m_doravazUzuroInfoList = DefaultDoravazUzuroInfoList();
     m_ActMode = ActMode<eMode>([this](eMode mode, eActID act) { ActExec(mode, act); });
     m_ActMode.Init(eMode::Init);
@@ -85,10 +90,10 @@ void BattleMain::ActExec(eMode mode, eActID act) {
 // ---------------------------------------------------------------------------------------------
 
 void BattleMain::InitUI() {
-    const BattleMonsterInfo* boss = m_MonsterInfoBuf[BattleDefine::MONSTER_INFO_RAIDBOSS];
-    BattleUICommandSelect::SetEnemyPartyInfo(m_AliveEnemyNum, boss && boss->m_IsRaidBoss());
+    const BattleMonsterInfo* boss = m_Rules.m_MonsterInfoBuf[BattleDefine::MONSTER_INFO_RAIDBOSS];
+    BattleUICommandSelect::SetEnemyPartyInfo(m_Rules.m_AliveEnemyNum, boss && boss->m_IsRaidBoss());
     for (int i = 0; i < kUnitNum; ++i) {
-        if (const BattleMonsterInfo* u = m_MonsterInfoBuf[i]) {
+        if (const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[i]) {
             BattleUICommandSelect::SetMonsterActive(i, true);
             BattleUICommandSelect::InitMonsterInfo(i, u);
         } else {
@@ -117,7 +122,7 @@ void BattleMain::Mode_Init(eActID act) {
                 if (!loaded) return;
                 if (BattleBG* bg = BattleMgr::GetBattleBG(); bg && !bg->IsLoaded()) return;
                 for (int i = 0; i < kUnitNum; ++i)
-                    if (const BattleMonsterInfo* u = m_MonsterInfoBuf[i])
+                    if (const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[i])
                         if (BattleMonsterMdl* mdl = GetMonsterMdl(i))
                             mdl->ChangeMotion(u->m_CurrentStatus.m_HP < 1 ? BattleMonsterMdl::eMtnID::Dead
                                                                           : BattleMonsterMdl::eMtnID::Idle,
@@ -143,7 +148,7 @@ void BattleMain::Mode_Init(eActID act) {
 void BattleMain::Mode_Start(eActID act) {
     switch (act) {
         case eActID::Init:
-            BeginBattle();
+            m_Rules.BeginBattle();
             BattleUICommandSelect::SetMode_Start();
             BattleUICommandSelect::DispEncounterEffect();
             if (BattleCamera* cam = BattleMgr::GetBattleCamera()) cam->PlayStartAnimation();
@@ -164,11 +169,11 @@ void BattleMain::Mode_Start(eActID act) {
 void BattleMain::Mode_TurnStart(eActID act) {
     switch (act) {
         case eActID::Init:
-            ++m_TurnNum;
+            ++m_Rules.m_TurnNum;
             for (int i = 0; i < kUnitNum; ++i)
-                if (BattleMonsterInfo* u = m_MonsterInfoBuf[i]) u->OnChangeTurn(m_TurnNum);
-            TurnStart_InitRequestSkill();
-            TurnStart_InitSelectedSkill();
+                if (BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[i]) u->OnChangeTurn(m_Rules.m_TurnNum);
+            m_Rules.TurnStart_InitRequestSkill();
+            m_Rules.TurnStart_InitSelectedSkill();
             BattleMgr::GetBattleMgrInfo()->OnTurnStart();
             break;
         case eActID::Check:
@@ -184,9 +189,10 @@ void BattleMain::Mode_EnemySkillWarning(eActID act) {
         case eActID::Init: {
             m_WarningIdxList.clear();
             for (int s = kEnemyStart; s < kUnitNum; ++s) {
-                const BattleMonsterInfo* u = m_MonsterInfoBuf[s];
+                const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[s];
                 if (!u || !u->m_IsBoss()) continue;
-                const BattleSkillInfo* req = u->GetSkillInfo(m_RequestSkillIdxBuf[static_cast<size_t>(s)]);
+                const BattleSkillInfo* req =
+                    u->GetSkillInfo(m_Rules.m_RequestSkillIdxBuf[static_cast<size_t>(s)]);
                 if (!req || req->m_ActionType() != eActiveSkillActionType::Attack) continue;
                 int lo = 0, hi = 0;
                 bool any = false;
@@ -213,20 +219,20 @@ void BattleMain::Mode_EnemySkillWarning(eActID act) {
             if (m_SubMode == 0) {
                 if (m_Cnt00 < static_cast<int>(m_WarningIdxList.size())) {
                     const int slot = m_WarningIdxList[static_cast<size_t>(m_Cnt00++)];
-                    DemoMove_Init();
-                    DemoMove_WarningStart(slot);
+                    m_Staging->DemoMove_Init();
+                    m_Staging->DemoMove_WarningStart(slot);
                     m_SubMode = 1;
                 } else {
-                    DemoMove_WarningkEnd();
+                    m_Staging->DemoMove_WarningkEnd();
                     m_SubMode = 2;
                 }
             } else if (m_SubMode == 1) {
-                if (DemoMove_WarningkWait()) m_SubMode = 0;
+                if (m_Staging->DemoMove_WarningkWait()) m_SubMode = 0;
             }
             break;
         case eActID::Check:
             if (m_SubMode == 2) {
-                DemoMove_Init();
+                m_Staging->DemoMove_Init();
                 m_ActMode.ChangeReq(eMode::CommandConfirm);
             }
             break;
@@ -239,17 +245,17 @@ void BattleMain::Mode_CalcAction(eActID act) {
     switch (act) {
         case eActID::Init:
             BattleUICommandSelect::SetMode_Battle();
-            m_CalcActionIndex = 0;
-            m_ActionResultList.clear();
-            CalcAction_ClearPassiveSkillEffectRecord();
-            CalcAction_SavePlayerMonsterSelectedSkillIndex();
+            m_Rules.m_CalcActionIndex = 0;
+            m_Rules.m_ActionResultList.clear();
+            m_Rules.CalcAction_ClearPassiveSkillEffectRecord();
+            m_Rules.CalcAction_SavePlayerMonsterSelectedSkillIndex();
             m_SubMode = 0;
             break;
         case eActID::Exec:
             if (m_SubMode == 0) {
-                CalcActionResult();
+                m_Rules.CalcActionResult();
                 m_SubMode = 1;
-                for (const auto& a : m_ActionResultList) Debug::Log(a.ToString());
+                for (const auto& a : m_Rules.m_ActionResultList) Debug::Log(a.ToString());
             }
             break;
         case eActID::Check:
@@ -265,7 +271,7 @@ void BattleMain::Mode_PlayAction(eActID act) {
     switch (act) {
         case eActID::Init:
             BattleUICommandSelect::SetMode_Battle();
-            DemoMove_Init();
+            m_Staging->DemoMove_Init();
             m_SubMode = 0;
             m_Cnt00 = 0;
             m_CntFlt00 = 0.0f;
@@ -288,9 +294,9 @@ void BattleMain::Mode_TurnEnd(eActID act) {
     switch (act) {
         case eActID::Init:
             BattleMgr::GetBattleMgrInfo()->OnTurnEnd();
-            m_MonsterInfoBuf.Init(m_CalcMonsterInfoBuf);
+            m_Rules.m_MonsterInfoBuf.Init(m_Rules.m_CalcMonsterInfoBuf);
             for (int i = 0; i < kUnitNum; ++i) {
-                BattleMonsterInfo* u = m_MonsterInfoBuf[i];
+                BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[i];
                 if (!u) continue;
                 u->m_IsSkillBoost = false;
                 u->UpdateBuffCount();
@@ -305,12 +311,13 @@ void BattleMain::Mode_TurnEnd(eActID act) {
                 PlayActionDisp_UpdateStatusMax(i);
                 UpdateMonsterBuffView(i);
             }
-            UpdateAliveMonsterNum();
+            m_Rules.UpdateAliveMonsterNum();
             break;
         case eActID::Check:
-            UpdateAliveMonsterNum();
-            m_ActMode.ChangeReq(m_AlivePlayerNum >= 1 && m_AliveEnemyNum >= 1 ? eMode::TurnStart
-                                                                              : eMode::Result);
+            m_Rules.UpdateAliveMonsterNum();
+            m_ActMode.ChangeReq(m_Rules.m_AlivePlayerNum >= 1 && m_Rules.m_AliveEnemyNum >= 1
+                                    ? eMode::TurnStart
+                                    : eMode::Result);
             break;
         default:
             break;
@@ -320,10 +327,10 @@ void BattleMain::Mode_TurnEnd(eActID act) {
 void BattleMain::Mode_Result(eActID act) {
     switch (act) {
         case eActID::Init: {
-            const bool win = m_AlivePlayerNum > 0;
+            const bool win = m_Rules.m_AlivePlayerNum > 0;
             BattleMgrInfo* info = BattleMgr::GetBattleMgrInfo();
             if (win) {
-                Result_UpdateMonsterInfo();
+                m_Rules.Result_UpdateMonsterInfo();
                 m_Result_BGMVolume = SoundManager::GetBGMVolume();
                 SoundManager::SetBGMVolume(m_Result_BGMVolume * 0.5f);
                 SoundManager::PlaySE(AllSE::BATTLE_WIN, false);
@@ -336,7 +343,7 @@ void BattleMain::Mode_Result(eActID act) {
             if (m_TestModeFlag) {
                 ++info->m_TestBattleCount;
                 for (int i = 0; i < kSideNum; ++i)
-                    if (const BattleMonsterInfo* u = m_MonsterInfoBuf[i]) {
+                    if (const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[i]) {
                         auto& t = info->m_TestMonsterInfoBuf[static_cast<size_t>(i)];
                         t.m_HP = u->m_CurrentStatus.m_HP;
                         t.m_AP = u->m_CurrentStatus.m_AP;
@@ -349,7 +356,7 @@ void BattleMain::Mode_Result(eActID act) {
         }
         case eActID::Exec:
             if (m_SubMode != 0 || !WaitCountedFrames(60.0f)) break;
-            if (m_AlivePlayerNum < 1) {
+            if (m_Rules.m_AlivePlayerNum < 1) {
                 // Without a HUD there is nobody to offer the continue.
                 if (BattleMgr::GetContinueEnabled() && BattleUICommandSelect::Instantiate()) {
                     m_SubMode = 2;
@@ -373,17 +380,17 @@ void BattleMain::Mode_Result(eActID act) {
                                                                if (m.m_SubMode == 1) m.m_SubMode = 4;
                                                            }));
                 for (int i = 0; i < kSideNum; ++i)
-                    if (const BattleMonsterInfo* u = m_MonsterInfoBuf[i]; u && u->IsAlive())
+                    if (const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[i]; u && u->IsAlive())
                         PlayActionDisp_UpdateStatus(i);
             }
             break;
         case eActID::Check:
             if (m_SubMode == 3) {
                 BattleUICommandSelect::HideResultEffect(false);
-                Result_RevivePlayerMonster();
+                m_Rules.Result_RevivePlayerMonster();
                 m_ActMode.ChangeReq(eMode::TurnEnd);
             } else if (m_SubMode == 4) {
-                BattleMgr::SetBattleEnd(m_AlivePlayerNum > 0);
+                BattleMgr::SetBattleEnd(m_Rules.m_AlivePlayerNum > 0);
             }
             break;
         default:
@@ -411,14 +418,14 @@ void BattleMain::UpdateMonsterBuffView(int monster_idx, eBuffType buff_type, int
 }
 
 void BattleMain::UpdateMonsterBuffView(int monster_idx) {
-    const BattleMonsterInfo* u = m_MonsterInfoBuf[monster_idx];
+    const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[monster_idx];
     if (!u) return;
     BattleUICommandSelect::UpdateMonsterBuff(monster_idx, u);
     UpdateMonsterBuffEffect(monster_idx);
 }
 
 void BattleMain::UpdateMonsterBuffEffect(int monster_idx, eBuffType buff_type) {
-    const BattleMonsterInfo* u = m_MonsterInfoBuf[monster_idx];
+    const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[monster_idx];
     BattleMonsterMdl* mdl = GetMonsterMdl(monster_idx);
     if (!u || !mdl) return;
     if (u->m_CurrentStatus.m_HP < 1) {
@@ -430,7 +437,7 @@ void BattleMain::UpdateMonsterBuffEffect(int monster_idx, eBuffType buff_type) {
 }
 
 void BattleMain::UpdateMonsterBuffEffect(int monster_idx) {
-    const BattleMonsterInfo* u = m_MonsterInfoBuf[monster_idx];
+    const BattleMonsterInfo* u = m_Rules.m_MonsterInfoBuf[monster_idx];
     BattleMonsterMdl* mdl = GetMonsterMdl(monster_idx);
     if (!u || !mdl) return;
     bool good = false, bad = false;

@@ -1,12 +1,14 @@
+#include "battle/scene/BattleUIDisplays.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "battle/engine/BattleMonsterInfo.h"
 #include "battle/engine/BattleSkillInfo.h"
 #include "battle/engine/PassiveSkillData.h"
+#include "battle/scene/BattleContinueController.h"
 #include "battle/scene/BattleMgr.h"
 #include "battle/scene/BattleUIBar.h"
-#include "battle/scene/BattleUICommandSelect.h"
 #include "battle/scene/BattleUIDamage.h"
 #include "battle/scene/BattleUIEffects.h"
 #include "battle/scene/BattleUIEnemyInfo.h"
@@ -17,6 +19,7 @@
 #include "battle/scene/BattleUIPlayerInfo.h"
 #include "battle/scene/BattleUISkillBoostEffect.h"
 #include "battle/scene/BattleUISkillGuide.h"
+#include "battle/scene/BattleUIUnitPanels.h"
 #include "data/MonsterDataManager.h"
 #include "data/MonsterLogic.h"
 #include "engine/anim/Animator.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/Util.h"
+#include "ui/UIController.h"
 #include "ui/UIUtil.h"
 
 using engine::GameObject;
@@ -51,24 +55,22 @@ float DisplayTimeFor(int attack_count) {
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-void BattleUICommandSelect::ConstructDisplays() {
-    GameObject* root = gameObject();
+void BattleUIDisplays::Construct(GameObject* root, GameObject* panelMonsterFollow, GameObject* panelEneEx) {
     if (GameObject* enc = FindIn(root, "encount_out")) {
         m_UIEncounterEffect = enc->AddComponent<BattleUIEncounterEffect>();
         enc->SetActive(false);
     }
     for (int slot = 0; slot < 10; ++slot) {
         const size_t k = static_cast<size_t>(slot);
-        if (GameObject* f = FindIn(m_PanelMonsterFollow.Get(), engine::Format("monster{0:D2}", slot + 1))) {
+        if (GameObject* f = FindIn(panelMonsterFollow, engine::Format("monster{0:D2}", slot + 1))) {
             m_UIMonsterFollowBuf[k] = f->AddComponent<BattleUIMonsterFollow>();
             m_UIMonsterFollowBuf[k]->Bind();
         }
-        m_UIMonsterFollowHPBarBuf[k].reset();
         if (slot < 5) {
-            if (auto* p = m_UIPlayerInfoBuf[k].get()) m_UIDamageRootBuf[k] = p->GetDamageUIRoot();
+            if (auto* p = m_Hud.Units().GetPlayerInfo(slot)) m_UIDamageRootBuf[k] = p->GetDamageUIRoot();
         } else {
             m_UIDamageRootBuf[k] =
-                RectOf(FindIn(m_PanelEneEx.Get(), engine::Format("link_battle_damage{0:D2}", slot - 4)));
+                RectOf(FindIn(panelEneEx, engine::Format("link_battle_damage{0:D2}", slot - 4)));
         }
         m_UIDamageBuf[k].clear();
         m_UIDamageEffectBuf[k].clear();
@@ -86,9 +88,9 @@ void BattleUICommandSelect::ConstructDisplays() {
     }
     for (int side = 0; side < 2; ++side) {
         const std::string& pref =
-            side == 0 ? m_UIPlayerPassiveSkillEffectPref : m_UIEnemyPassiveSkillEffectPref;
+            side == 0 ? m_Hud.m_UIPlayerPassiveSkillEffectPref : m_Hud.m_UIEnemyPassiveSkillEffectPref;
         GameObject* prefab = engine::Template::Load(pref);
-        for (int pos = 1; pos <= PASSIVESKILL_GUIDE_NUM; ++pos) {
+        for (int pos = 1; pos <= BattleUICommandSelect::PASSIVESKILL_GUIDE_NUM; ++pos) {
             GameObject* anchor =
                 FindIn(root, engine::Format("link_battle_special{0}{1:D2}", side == 0 ? "P" : "E", pos));
             if (!anchor) continue;
@@ -100,9 +102,9 @@ void BattleUICommandSelect::ConstructDisplays() {
     }
 }
 
-void BattleUICommandSelect::ConstructResultEffects() {
-    for (size_t i = 0; i < RESULT_EFFECT_NUM; ++i) {
-        if (GameObject* e = FindIn(gameObject(), RESULT_EFFECT_NAME_BUF[i])) {
+void BattleUIDisplays::ConstructResultEffects(GameObject* root) {
+    for (size_t i = 0; i < BattleUICommandSelect::RESULT_EFFECT_NUM; ++i) {
+        if (GameObject* e = FindIn(root, BattleUICommandSelect::RESULT_EFFECT_NAME_BUF[i])) {
             m_UIResultEffectBuf[i] = e->AddComponent<BattleUIResultEffect>();
             e->SetActive(false);
         }
@@ -112,13 +114,7 @@ void BattleUICommandSelect::ConstructResultEffects() {
 // ---------------------------------------------------------------------------------------------
 // Per frame
 
-void BattleUICommandSelect::UpdateDisplays() {
-    for (auto& bar : m_UIMonsterFollowHPBarBuf)
-        if (bar) bar->Update();
-    for (auto& p : m_UIPlayerInfoBuf)
-        if (p) p->Update();
-    for (int i = 0; i < m_EnemyNum && i < 5; ++i)
-        if (auto* e = m_UIEnemyInfoBuf[static_cast<size_t>(i)].get()) e->Update();
+void BattleUIDisplays::UpdateDamageQueues() {
     for (int slot = 0; slot < 10; ++slot) {
         BattleUIMonsterFollow* f = m_UIMonsterFollowBuf[static_cast<size_t>(slot)].Get();
         if (f && f->gameObject()->activeInHierarchy())
@@ -126,10 +122,9 @@ void BattleUICommandSelect::UpdateDisplays() {
         else
             RemoveDamageQueue(slot);
     }
-    UpdateHeatGauge();
 }
 
-void BattleUICommandSelect::ShowDamageQueue(int slot) {
+void BattleUIDisplays::ShowDamageQueue(int slot) {
     const size_t k = static_cast<size_t>(slot);
     auto& queue = m_UIDamageBuf[k];
     std::erase_if(queue, [](const engine::Ref<BattleUIDamage>& d) { return !d; });
@@ -187,7 +182,7 @@ void BattleUICommandSelect::ShowDamageQueue(int slot) {
     flashes.clear();
 }
 
-void BattleUICommandSelect::RemoveDamageQueue(int slot) {
+void BattleUIDisplays::RemoveDamageQueue(int slot) {
     const size_t k = static_cast<size_t>(slot);
     for (auto& d : m_UIDamageBuf[k])
         if (d) engine::Object::Destroy(d->gameObject());
@@ -201,10 +196,10 @@ void BattleUICommandSelect::RemoveDamageQueue(int slot) {
 // Pop-ups
 
 template <class T>
-T* BattleUICommandSelect::MakePopup(const std::string& pref) {
+T* BattleUIDisplays::MakePopup(const std::string& pref) {
     GameObject* prefab = engine::Template::Load(pref);
     if (!prefab) return nullptr;
-    GameObject* obj = engine::GameObject::Instantiate(*prefab, transform(), false);
+    GameObject* obj = engine::GameObject::Instantiate(*prefab, m_Hud.transform(), false);
     T* popup = obj->AddComponent<T>();  // while active, so it wakes and finds its parts
     // Queued pop-ups wait hidden and unparented until the slot shows them.
     obj->SetActive(false);
@@ -212,32 +207,31 @@ T* BattleUICommandSelect::MakePopup(const std::string& pref) {
     return popup;
 }
 
-void BattleUICommandSelect::QueueDamage(int slot, BattleUIDamage* damage, int attack_count) {
+void BattleUIDisplays::QueueDamage(int slot, BattleUIDamage* damage, int attack_count) {
     if (!damage) return;
     damage->displayTime = DisplayTimeFor(attack_count);
     m_UIDamageBuf[static_cast<size_t>(slot)].push_back(damage);
 }
 
-void BattleUICommandSelect::DispChangeHP(int disp_id, int add_value, BattleActionInfo::eChangeHPType type,
-                                         BattleActionInfo::eChangeHPAdditionalInfo additional_info_0,
-                                         BattleActionInfo::eChangeHPAdditionalInfo additional_info_1,
-                                         int attack_count) {
-    if (!s_pInst || !ValidSlot(disp_id)) return;
-    BattleUICommandSelect& h = *s_pInst;
-    if (auto* n = h.MakePopup<BattleUIDamageNumber>(h.m_UIDamagePref)) {
+void BattleUIDisplays::DispChangeHP(int disp_id, int add_value, BattleActionInfo::eChangeHPType type,
+                                    BattleActionInfo::eChangeHPAdditionalInfo additional_info_0,
+                                    BattleActionInfo::eChangeHPAdditionalInfo additional_info_1,
+                                    int attack_count) {
+    if (!ValidSlot(disp_id)) return;
+    if (auto* n = MakePopup<BattleUIDamageNumber>(m_Hud.m_UIDamagePref)) {
         n->SetDamage(add_value);
-        h.QueueDamage(disp_id, n, attack_count);
+        QueueDamage(disp_id, n, attack_count);
     }
     using A = BattleUIDamageAilment::eAilment;
     auto addMark = [&](A a) {
         if (a == A::Critical) {
-            h.QueueDamage(disp_id, h.MakePopup<BattleUIDamageCritical>(h.m_UIDamageCriticalPref),
-                          attack_count);
+            QueueDamage(disp_id, MakePopup<BattleUIDamageCritical>(m_Hud.m_UIDamageCriticalPref),
+                        attack_count);
             return;
         }
-        if (auto* m = h.MakePopup<BattleUIDamageAilment>(h.m_UIDamageAilmentPref)) {
+        if (auto* m = MakePopup<BattleUIDamageAilment>(m_Hud.m_UIDamageAilmentPref)) {
             m->SetAilment(a);
-            h.QueueDamage(disp_id, m, attack_count);
+            QueueDamage(disp_id, m, attack_count);
         }
     };
     using T = BattleActionInfo::eChangeHPType;
@@ -273,42 +267,40 @@ void BattleUICommandSelect::DispChangeHP(int disp_id, int add_value, BattleActio
                 break;
         }
     }
-    if (auto* e = h.MakePopup<BattleUIDamageEffect>(h.m_UIDamageEffectPref)) {
+    if (auto* e = MakePopup<BattleUIDamageEffect>(m_Hud.m_UIDamageEffectPref)) {
         e->SetDamage(add_value);
-        h.m_UIDamageEffectBuf[static_cast<size_t>(disp_id)].push_back(e);
+        m_UIDamageEffectBuf[static_cast<size_t>(disp_id)].push_back(e);
     }
 }
 
-void BattleUICommandSelect::DispMiss(int disp_id, int attack_count) {
-    if (!s_pInst || !ValidSlot(disp_id)) return;
-    s_pInst->QueueDamage(disp_id, s_pInst->MakePopup<BattleUIDamageMiss>(s_pInst->m_UIDamageMissPref),
-                         attack_count);
+void BattleUIDisplays::DispMiss(int disp_id, int attack_count) {
+    if (!ValidSlot(disp_id)) return;
+    QueueDamage(disp_id, MakePopup<BattleUIDamageMiss>(m_Hud.m_UIDamageMissPref), attack_count);
 }
 
-void BattleUICommandSelect::DispInflictBuffUI(int disp_id, eBuffType buff_type, int param_a, int param_b,
-                                              int param_c, int attack_count) {
-    if (!s_pInst || !ValidSlot(disp_id)) return;
-    if (auto* m = s_pInst->MakePopup<BattleUIDamageAilment>(s_pInst->m_UIDamageAilmentPref)) {
+void BattleUIDisplays::DispInflictBuffUI(int disp_id, eBuffType buff_type, int param_a, int param_b,
+                                         int param_c, int attack_count) {
+    if (!ValidSlot(disp_id)) return;
+    if (auto* m = MakePopup<BattleUIDamageAilment>(m_Hud.m_UIDamageAilmentPref)) {
         m->SetInflictBuff(buff_type, param_a, param_b, param_c);
-        s_pInst->QueueDamage(disp_id, m, attack_count);
+        QueueDamage(disp_id, m, attack_count);
     }
 }
 
-void BattleUICommandSelect::DispEraseBuffUI(int disp_id, eBuffType buff_type, int attack_count) {
-    if (!s_pInst || !ValidSlot(disp_id)) return;
-    if (auto* m = s_pInst->MakePopup<BattleUIDamageAilment>(s_pInst->m_UIDamageAilmentPref)) {
+void BattleUIDisplays::DispEraseBuffUI(int disp_id, eBuffType buff_type, int attack_count) {
+    if (!ValidSlot(disp_id)) return;
+    if (auto* m = MakePopup<BattleUIDamageAilment>(m_Hud.m_UIDamageAilmentPref)) {
         m->SetEraseBuff(buff_type);
-        s_pInst->QueueDamage(disp_id, m, attack_count);
+        QueueDamage(disp_id, m, attack_count);
     }
 }
 
-bool BattleUICommandSelect::IsDamageEffectFinished() {
-    if (!s_pInst) return true;
+bool BattleUIDisplays::IsDamageEffectFinished() const {
     for (int slot = 0; slot < 10; ++slot) {
         const size_t k = static_cast<size_t>(slot);
-        for (auto& d : s_pInst->m_UIDamageBuf[k])
+        for (auto& d : m_UIDamageBuf[k])
             if (d) return false;
-        BattleUIMonsterFollow* f = s_pInst->m_UIMonsterFollowBuf[k].Get();
+        BattleUIMonsterFollow* f = m_UIMonsterFollowBuf[k].Get();
         engine::RectTransform* root = f ? f->GetDamageUIRoot() : nullptr;
         if (!root) continue;
         for (int c = 0; c < root->childCount(); ++c)
@@ -317,51 +309,47 @@ bool BattleUICommandSelect::IsDamageEffectFinished() {
     return true;
 }
 
-size_t BattleUICommandSelect::GetQueuedDamageCount(int slot) const {
+size_t BattleUIDisplays::GetQueuedDamageCount(int slot) const {
     return ValidSlot(slot) ? m_UIDamageBuf[static_cast<size_t>(slot)].size() : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Guides and effects
 
-void BattleUICommandSelect::DispSkillGuide(int monster_idx, const std::string& title,
-                                           const std::string& subject,
-                                           std::shared_ptr<engine::Sprite> iconSprite) {
-    if (!s_pInst || !ValidSlot(monster_idx)) return;
-    BattleUISkillGuide* g = s_pInst->m_UISkillGuideBuf[monster_idx < 5 ? 0 : 1].Get();
+void BattleUIDisplays::DispSkillGuide(int monster_idx, const std::string& title, const std::string& subject,
+                                      std::shared_ptr<engine::Sprite> iconSprite) {
+    if (!ValidSlot(monster_idx)) return;
+    BattleUISkillGuide* g = m_UISkillGuideBuf[monster_idx < 5 ? 0 : 1].Get();
     if (!g) return;
     g->gameObject()->SetActive(true);
     g->Show(title, subject, std::move(iconSprite), [] {});
 }
 
-void BattleUICommandSelect::DispSkillGuides(int monster_idx, const std::string& title,
-                                            const std::string& subject,
-                                            std::shared_ptr<engine::Sprite> iconSprite,
-                                            const BattleSkillInfo* skill_info) {
+void BattleUIDisplays::DispSkillGuides(int monster_idx, const std::string& title, const std::string& subject,
+                                       std::shared_ptr<engine::Sprite> iconSprite,
+                                       const BattleSkillInfo* skill_info) {
     DispSkillGuide(monster_idx, title, subject, std::move(iconSprite));
     // The skill is kept by id: the unit it belongs to is replaced at every turn end.
-    if (s_pInst && skill_info) {
-        s_pInst->m_BattleSkillID = skill_info->m_CurrentSkillID();
-        s_pInst->m_HaveBattleSkill = true;
+    if (skill_info) {
+        m_BattleSkillID = skill_info->m_CurrentSkillID();
+        m_HaveBattleSkill = true;
     }
 }
 
-void BattleUICommandSelect::DispSkillBoostEffect(bool isFirst) {
-    if (!s_pInst) return;
-    BattleUICommandSelect& h = *s_pInst;
+void BattleUIDisplays::DispSkillBoostEffect(bool isFirst) {
     const size_t index = isFirst ? 0 : 1;
-    if (auto* other = h.m_UISkillBoostEffectBuf[1 - index].Get()) other->gameObject()->SetActive(false);
-    BattleUISkillBoostEffect* effect = h.m_UISkillBoostEffectBuf[index].Get();
+    if (auto* other = m_UISkillBoostEffectBuf[1 - index].Get()) other->gameObject()->SetActive(false);
+    BattleUISkillBoostEffect* effect = m_UISkillBoostEffectBuf[index].Get();
     if (!effect) return;
     effect->gameObject()->SetActive(true);
-    if (h.m_UIBoostAddText) h.m_UIBoostAddText->SetActive(true);
-    if (h.m_HaveBattleSkill && h.m_UIBoostAddText) {
-        if (auto master = MonsterDataManager::Instance()->GetActiveSkillMasterInfo(h.m_BattleSkillID)) {
+    if (m_UIBoostAddText) m_UIBoostAddText->SetActive(true);
+    if (m_HaveBattleSkill && m_UIBoostAddText) {
+        if (auto master = MonsterDataManager::Instance()->GetActiveSkillMasterInfo(m_BattleSkillID)) {
             std::string text = MonsterLogic::CreateActiveSkillGrowthValueText(*master, 10);
-            if (auto* t = h.m_UIBoostAddText->GetComponentInChildren<engine::Text>(true)) t->text = text;
+            if (auto* t = m_UIBoostAddText->GetComponentInChildren<engine::Text>(true)) t->text = text;
             const int line = text.empty() ? 1 : MonsterLogic::ActiveSkillLine(*master);
             const float hgt = line == 3 ? 190.0f : line == 2 ? 140.0f : 90.0f;
-            if (auto* img = h.m_UIBoostAddText->GetComponentInChildren<engine::Image>(true))
+            if (auto* img = m_UIBoostAddText->GetComponentInChildren<engine::Image>(true))
                 if (auto* r = dynamic_cast<engine::RectTransform*>(img->transform()))
                     r->sizeDelta = {900.0f, hgt};
         }
@@ -370,17 +358,14 @@ void BattleUICommandSelect::DispSkillBoostEffect(bool isFirst) {
     engine::Ref<BattleUISkillBoostEffect> ref = effect;
     effect->Show(engine::Format("battle_boost{0}_in", n), engine::Format("battle_boost{0}_out", n), [ref] {
         if (ref) ref->gameObject()->SetActive(false);
-        if (s_pInst && s_pInst->m_UIBoostAddText) s_pInst->m_UIBoostAddText->SetActive(false);
+        if (BattleUICommandSelect* hud = BattleUICommandSelect::Instantiate())
+            hud->Displays().HideBoostAddText();
     });
 }
 
-void BattleUICommandSelect::DispPassiveSkillGuide(
-    const std::vector<PassiveSkillEffectGuideRequest>& requestList, std::function<void()> onHide) {
-    if (!s_pInst) {
-        if (onHide) onHide();
-        return;
-    }
-    BattleUICommandSelect& h = *s_pInst;
+void BattleUIDisplays::DispPassiveSkillGuide(
+    const std::vector<BattleUICommandSelect::PassiveSkillEffectGuideRequest>& requestList,
+    std::function<void()> onHide) {
     // Shared by the banners: the counters decide which banner reports the end.
     struct Counters {
         int p = 0, e = 0;
@@ -392,18 +377,19 @@ void BattleUICommandSelect::DispPassiveSkillGuide(
         const int side = req.p_monster && req.p_monster->m_IsEnemy() ? 1 : 0;
         int& cnt = side == 1 ? counters->e : counters->p;
         const int position = cnt;
-        if (position >= PASSIVESKILL_GUIDE_NUM) continue;
+        if (position >= BattleUICommandSelect::PASSIVESKILL_GUIDE_NUM) continue;
         ++cnt;
         BattleUIPassiveSkillGuide* banner =
-            h.m_UIPassiveSkillGuideBuf[static_cast<size_t>(side)][static_cast<size_t>(position)].Get();
+            m_UIPassiveSkillGuideBuf[static_cast<size_t>(side)][static_cast<size_t>(position)].Get();
         if (!banner) continue;
         banner->gameObject()->SetActive(true);
-        if (position == PASSIVESKILL_GUIDE_NUM - 1)
+        if (position == BattleUICommandSelect::PASSIVESKILL_GUIDE_NUM - 1)
             banner->SetAsEtc(side == 1);
         else
             banner->SetPassiveSkillEffectInfo(req.p_monster, req.p_skill);
         engine::Ref<BattleUIPassiveSkillGuide> ref = banner;
-        banner->Show(PASSIVESKILL_GUIDE_DURATION, static_cast<float>(position) * PASSIVESKILL_GUIDE_INTERVAL,
+        banner->Show(BattleUICommandSelect::PASSIVESKILL_GUIDE_DURATION,
+                     static_cast<float>(position) * BattleUICommandSelect::PASSIVESKILL_GUIDE_INTERVAL,
                      [counters, position, side, ref] {
                          const int longest = std::max(counters->p, counters->e);
                          if (counters->onHide && position + 1 == longest &&
@@ -422,117 +408,96 @@ void BattleUICommandSelect::DispPassiveSkillGuide(
     }
 }
 
-void BattleUICommandSelect::DispEncounterEffect() {
-    if (!s_pInst || !s_pInst->m_UIEncounterEffect) return;
-    engine::Ref<BattleUIEncounterEffect> ref = s_pInst->m_UIEncounterEffect;
+void BattleUIDisplays::DispEncounterEffect() {
+    if (!m_UIEncounterEffect) return;
+    engine::Ref<BattleUIEncounterEffect> ref = m_UIEncounterEffect;
     ref->gameObject()->SetActive(true);
     ref->Play("encount_out", [ref] {
         if (ref) ref->gameObject()->SetActive(false);
     });
 }
 
-void BattleUICommandSelect::ShowResultEffect(bool isWin) {
-    if (!s_pInst) return;
+void BattleUIDisplays::ShowResultEffect(bool isWin) {
     const size_t index = isWin ? 0 : 1;
-    if (auto* other = s_pInst->m_UIResultEffectBuf[1 - index].Get()) other->gameObject()->SetActive(false);
-    BattleUIResultEffect* effect = s_pInst->m_UIResultEffectBuf[index].Get();
+    if (auto* other = m_UIResultEffectBuf[1 - index].Get()) other->gameObject()->SetActive(false);
+    BattleUIResultEffect* effect = m_UIResultEffectBuf[index].Get();
     if (effect) {
         effect->gameObject()->SetActive(true);
-        effect->StartRoutine(UIUtil::PlayAnimationAndWaitEnd(effect->GetAnimator(),
-                                                             RESULT_EFFECT_SHOW_STATE_NAME_BUF[index], {}));
+        effect->StartRoutine(UIUtil::PlayAnimationAndWaitEnd(
+            effect->GetAnimator(), BattleUICommandSelect::RESULT_EFFECT_SHOW_STATE_NAME_BUF[index], {}));
     }
-    if (BattleMgr::IsFinishWithSkillBoost() && s_pInst->m_UIBoostFinishText)
-        s_pInst->m_UIBoostFinishText->SetActive(true);
+    if (BattleMgr::IsFinishWithSkillBoost() && m_UIBoostFinishText) m_UIBoostFinishText->SetActive(true);
 }
 
-void BattleUICommandSelect::HideResultEffect(bool isWin) {
-    if (!s_pInst) return;
+void BattleUIDisplays::HideResultEffect(bool isWin) {
     const size_t index = isWin ? 0 : 1;
-    if (auto* other = s_pInst->m_UIResultEffectBuf[1 - index].Get()) other->gameObject()->SetActive(false);
-    BattleUIResultEffect* effect = s_pInst->m_UIResultEffectBuf[index].Get();
+    if (auto* other = m_UIResultEffectBuf[1 - index].Get()) other->gameObject()->SetActive(false);
+    BattleUIResultEffect* effect = m_UIResultEffectBuf[index].Get();
     if (!effect) return;
     effect->gameObject()->SetActive(true);
     engine::Ref<BattleUIResultEffect> ref = effect;
-    effect->StartRoutine(UIUtil::PlayAnimationAndWaitEnd(effect->GetAnimator(),
-                                                         RESULT_EFFECT_HIDE_STATE_NAME_BUF[index], [ref] {
-                                                             if (ref) ref->gameObject()->SetActive(false);
-                                                         }));
+    effect->StartRoutine(UIUtil::PlayAnimationAndWaitEnd(
+        effect->GetAnimator(), BattleUICommandSelect::RESULT_EFFECT_HIDE_STATE_NAME_BUF[index], [ref] {
+            if (ref) ref->gameObject()->SetActive(false);
+        }));
 }
 
-void BattleUICommandSelect::SetMonsterFollowUIViewportPoint(int monster_idx, engine::Vector3 head_point,
-                                                            engine::Vector3 effect_point) {
-    if (!s_pInst || !ValidSlot(monster_idx)) return;
-    BattleUIMonsterFollow* f = s_pInst->m_UIMonsterFollowBuf[static_cast<size_t>(monster_idx)].Get();
+void BattleUIDisplays::SetMonsterFollowUIViewportPoint(const engine::RectTransform* canvas, int monster_idx,
+                                                       engine::Vector3 head_point,
+                                                       engine::Vector3 effect_point) {
+    if (!ValidSlot(monster_idx)) return;
+    BattleUIMonsterFollow* f = m_UIMonsterFollowBuf[static_cast<size_t>(monster_idx)].Get();
     if (!f) return;
-    const engine::RectTransform* canvas = s_pInst->m_CanvasTransform.Get();
     if (auto* r = f->GetHPBarUIRoot())
         r->SetLocalPosition(UIUtil::CanvasPositionFromViewportPoint(canvas, head_point));
     if (auto* r = f->GetDamageUIRoot())
         r->SetLocalPosition(UIUtil::CanvasPositionFromViewportPoint(canvas, effect_point));
 }
 
-void BattleUICommandSelect::SetMonsterFollowUIVisible(int monster_idx, bool visible) {
-    if (!s_pInst || !ValidSlot(monster_idx)) return;
-    if (auto* f = s_pInst->m_UIMonsterFollowBuf[static_cast<size_t>(monster_idx)].Get())
+void BattleUIDisplays::SetMonsterFollowUIVisible(int monster_idx, bool visible) {
+    if (!ValidSlot(monster_idx)) return;
+    if (auto* f = m_UIMonsterFollowBuf[static_cast<size_t>(monster_idx)].Get())
         f->gameObject()->SetActive(visible);
 }
 
-std::string BattleUICommandSelect::GetTestResultMessagePref() {
-    return s_pInst ? s_pInst->m_TestResultMessagePref : std::string();
-}
-std::string BattleUICommandSelect::GetTestEnemyNamePref() {
-    return s_pInst ? s_pInst->m_TestEnemyNamePref : std::string();
-}
-
-BattleUIMonsterFollow* BattleUICommandSelect::GetMonsterFollow(int slot) const {
+BattleUIMonsterFollow* BattleUIDisplays::GetMonsterFollow(int slot) const {
     return ValidSlot(slot) ? m_UIMonsterFollowBuf[static_cast<size_t>(slot)].Get() : nullptr;
 }
-BattleUIPassiveSkillGuide* BattleUICommandSelect::GetPassiveSkillGuide(int side, int pos) const {
-    if (side < 0 || side > 1 || pos < 0 || pos >= PASSIVESKILL_GUIDE_NUM) return nullptr;
+BattleUIPassiveSkillGuide* BattleUIDisplays::GetPassiveSkillGuide(int side, int pos) const {
+    if (side < 0 || side > 1 || pos < 0 || pos >= BattleUICommandSelect::PASSIVESKILL_GUIDE_NUM)
+        return nullptr;
     return m_UIPassiveSkillGuideBuf[static_cast<size_t>(side)][static_cast<size_t>(pos)].Get();
 }
-BattleUISkillGuide* BattleUICommandSelect::GetSkillGuide(int side) const {
+BattleUISkillGuide* BattleUIDisplays::GetSkillGuide(int side) const {
     return side >= 0 && side < 2 ? m_UISkillGuideBuf[static_cast<size_t>(side)].Get() : nullptr;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Follow HP bars
-
-void BattleUICommandSelect::BuildFollowHPBar(int slot, int hp, int hp_max) {
-    const size_t k = static_cast<size_t>(slot);
-    BattleUIMonsterFollow* f = m_UIMonsterFollowBuf[k].Get();
-    if (f) f->Bind();
-    engine::RectTransform* root = f ? f->GetHPBarUIRoot() : nullptr;
-    GameObject* prefab = engine::Template::Load(m_UIFollowHPBarPref);
-    if (!root || !prefab) return;
-    GameObject* bar = Util::InstantiateChild(root, *prefab);
-    auto rect = [bar](std::string_view name) { return RectOf(FindIn(bar, name)); };
-    m_UIMonsterFollowHPBarBuf[k] = std::make_unique<BattleUIBar>();
-    m_UIMonsterFollowHPBarBuf[k]->InitRect(nullptr, rect("HPbar_damage"), rect("HPbar_kaifuku"),
-                                           rect("HPbar"));
-    if (GameObject* icon = FindIn(bar, "icon_enemy")) icon->SetActive(slot >= 5);
-    m_UIMonsterFollowHPBarBuf[k]->Init(hp, hp_max);
+void BattleUIDisplays::BindBoostTexts(GameObject* root) {
+    m_UIBoostFinishText = FindIn(root, "battle_boost_fin_bonus");
+    m_UIBoostAddText = FindIn(root, "battle_boost_percentage");
+    if (m_UIBoostFinishText) m_UIBoostFinishText->SetActive(false);
+    if (m_UIBoostAddText) m_UIBoostAddText->SetActive(false);
 }
 
-void BattleUICommandSelect::RemoveFollowHPBar(int slot) {
-    const size_t k = static_cast<size_t>(slot);
-    m_UIMonsterFollowHPBarBuf[k].reset();
-    BattleUIMonsterFollow* f = m_UIMonsterFollowBuf[k].Get();
-    if (engine::RectTransform* root = f ? f->GetHPBarUIRoot() : nullptr) Util::RemoveAllChildren(root);
+void BattleUIDisplays::HideBoostAddText() {
+    if (m_UIBoostAddText) m_UIBoostAddText->SetActive(false);
 }
 
-void BattleUIMonsterFollow::Awake() {
-    Bind();
-}
-
-void BattleUIMonsterFollow::Bind() {
-    if (m_Bound) return;
-    m_Bound = true;
-    std::vector<engine::RectTransform*> rects;
-    gameObject()->GetComponentsInChildren(rects, true);
-    for (engine::RectTransform* r : rects) {
-        const std::string& name = r->GetName();
-        if (!m_DamageUIRoot && name.starts_with("link_battle_damage")) m_DamageUIRoot = r;
-        if (!m_HPBarUIRoot && name.starts_with("link_battle_HPbar")) m_HPBarUIRoot = r;
-    }
+// The offer to continue: the screen is made under the HUD, shown with the UI canvas as the
+// header's parent and the battle's canvas as the dialogs' parent, and removed once it has
+// completed.
+void BattleUIDisplays::DispContinueUI(std::function<void(int)> onComplete) {
+    GameObject* obj = nullptr;
+    if (GameObject* prefab = engine::Template::Load(m_Hud.m_UIContinuePref))
+        obj = engine::GameObject::Instantiate(*prefab, m_Hud.transform());
+    if (!obj) obj = engine::GameObject::Create("Continue", m_Hud.transform());
+    m_UIContinue = obj;
+    auto* screen = obj->GetComponent<BattleContinueController>();
+    if (!screen) screen = obj->AddComponent<BattleContinueController>();
+    engine::Ref<GameObject> ref(obj);
+    screen->Show(UIController::GetUICanvas(), BattleMgr::GetTopCanvasObject(),
+                 [ref, done = std::move(onComplete)](BattleContinueController::eResult result) {
+                     if (done) done(static_cast<int>(result));
+                     if (ref) engine::Object::Destroy(ref.Get());
+                 });
 }
