@@ -1,6 +1,5 @@
-// The hub's side of the missions: collecting a reward asked for in the mission window, the rebuilt
-// mission view and the dialog that tells of new missions.
 #include "home/HomeMissionFlow.h"
+
 #include "data/PlayerDataManager.h"
 #include "data/PlayerDataStoreAccessor.h"
 #include "data/PlayerInfo.h"

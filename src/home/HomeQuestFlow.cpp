@@ -1,3 +1,5 @@
+#include "home/HomeQuestFlow.h"
+
 #include <memory>
 
 #include "data/PlayerDataManager.h"
@@ -9,7 +11,6 @@
 #include "frame/TextManager.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeMenuFrame.h"
-#include "home/HomeQuestFlow.h"
 #include "home/HomeTopController.h"
 #include "monster/MonsterMenuBGController.h"
 #include "quest/runtime/QuestLogic.h"

@@ -1,4 +1,5 @@
 #include "home/HomeWorldMapFlow.h"
+
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
 #include "home/HomeMenuFrame.h"
