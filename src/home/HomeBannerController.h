@@ -10,17 +10,8 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "home/HomeBannerView.h"
 #include "ui/UIBehaviour.h"
-
-// The parts of the banner strip's layout.
-struct HomeBannerView {
-    engine::Ref<engine::Button> Btn_Img;
-    engine::Ref<engine::Button> Btn_R;
-    engine::Ref<engine::Button> Btn_L;
-    engine::Ref<engine::Image> BannerImg;
-
-    static HomeBannerView Bind(engine::GameObject* root);
-};
 
 // The rotating banner strip of the home screen: loads each picture the first time its banner comes
 // up, shows each banner for dispSec seconds, steps with two arrows, and opens a banner's target

@@ -7,16 +7,6 @@
 
 using home_view::Part;
 
-HomeBottomView HomeBottomView::Bind(engine::GameObject* root) {
-    HomeBottomView v;
-    v.questButton = Part<engine::Button>(root, "questButton");
-    v.monsterButton = Part<engine::Button>(root, "monsterButton");
-    v.shopButton = Part<engine::Button>(root, "shopButton");
-    v.farmButton = Part<engine::Button>(root, "farmButton");
-    v.gachaButton = Part<engine::Button>(root, "gachaButton");
-    return v;
-}
-
 void HomeBottomController::Awake() {
     engine::GameObject* obj = engine::Template::Instantiate(prefView, transform());
     m_View = HomeBottomView::Bind(obj);

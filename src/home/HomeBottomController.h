@@ -4,13 +4,8 @@
 
 #include "engine/data/Fields.h"
 #include "engine/ui/Selectable.h"
+#include "home/HomeBottomView.h"
 #include "ui/UIBehaviour.h"
-
-struct HomeBottomView {
-    engine::Ref<engine::Button> questButton, monsterButton, shopButton, farmButton, gachaButton;
-
-    static HomeBottomView Bind(engine::GameObject* root);
-};
 
 // The five feature buttons at the bottom of the home screen. A button is usable only when its
 // own flag and the bar's flag are both set; the farm button carries the count of ready farms.

@@ -5,7 +5,7 @@
 #include "data/PlayerLogic.h"
 #include "device/QZ3LocalNotification.h"
 #include "engine/core/IfAlive.h"
-#include "events/ArenaLogic.h"
+#include "home/HomeArenaFlow.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeMainController.h"
 #include "home/HomeTopController.h"
@@ -94,18 +94,12 @@ void HomeMainController::UpdateBottomSummonButtonEnable(PlayerInfo& player) {
         bottom->SetSummonButtonEnabled(PlayerLogic::IsPlayerUnlockFunction(player, eFunction::Summon));
 }
 
-void HomeMainController::UpdateArenaEventInfo() {
-    const engine::DateTime now = GlobalMgr::GetNow();
-    openArenaEventMast = ArenaLogic::GetOpenArenaEventMasterInfo(now);
-    nextArenaEventMast = ArenaLogic::GetNextArenaEventMasterInfo(now);
-}
-
 // Shown with the function unlocked and an arena event open now or coming.
 void HomeMainController::UpdateTopArenaButtonEnable(PlayerInfo& player) {
     UpdateArenaEventInfo();
     if (HomeTopController* top = topController.Get())
         top->SetArenaButtonVisible(PlayerLogic::IsPlayerUnlockFunction(player, eFunction::Arena) &&
-                                   (openArenaEventMast || nextArenaEventMast));
+                                   m_Arena->HasArenaEvent());
 }
 
 void HomeMainController::SetUpTopBar() {

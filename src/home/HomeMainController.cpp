@@ -14,12 +14,25 @@
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
+#include "home/HomeAccountFlow.h"
+#include "home/HomeArenaFlow.h"
 #include "home/HomeBannerController.h"
 #include "home/HomeBottomController.h"
+#include "home/HomeFarmFlow.h"
+#include "home/HomeItemMenuFlow.h"
+#include "home/HomeMenuFlow.h"
+#include "home/HomeMenuFrame.h"
+#include "home/HomeMissionFlow.h"
+#include "home/HomeMonsterFlow.h"
+#include "home/HomeNoticeFlow.h"
+#include "home/HomeQuestFlow.h"
+#include "home/HomeRaidBossFlow.h"
+#include "home/HomeShopFlow.h"
+#include "home/HomeSummonFlow.h"
 #include "home/HomeTopController.h"
 #include "home/HomeTransactionManager.h"
+#include "home/HomeWorldMapFlow.h"
 #include "home/UpdateLocationController.h"
-#include "monster/MonsterMenuBGController.h"
 #include "quest/runtime/QuestFader.h"
 #include "shop/RStoreMng.h"
 #include "ui/BackBtnMgr.h"
@@ -28,6 +41,24 @@
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
+
+HomeMainController::HomeMainController()
+    : m_MenuFrame(std::make_unique<HomeMenuFrame>(*this)),
+      m_Notices(std::make_unique<HomeNoticeFlow>(*this)),
+      m_HomeMenu(std::make_unique<HomeMenuFlow>(*this)),
+      m_Missions(std::make_unique<HomeMissionFlow>(*this)),
+      m_ItemMenu(std::make_unique<HomeItemMenuFlow>(*this)),
+      m_Account(std::make_unique<HomeAccountFlow>(*this)),
+      m_Monster(std::make_unique<HomeMonsterFlow>(*this)),
+      m_Quest(std::make_unique<HomeQuestFlow>(*this)),
+      m_WorldMap(std::make_unique<HomeWorldMapFlow>(*this)),
+      m_Shop(std::make_unique<HomeShopFlow>(*this)),
+      m_Summon(std::make_unique<HomeSummonFlow>(*this)),
+      m_Farm(std::make_unique<HomeFarmFlow>(*this)),
+      m_RaidBoss(std::make_unique<HomeRaidBossFlow>(*this)),
+      m_Arena(std::make_unique<HomeArenaFlow>(*this)) {}
+
+HomeMainController::~HomeMainController() = default;
 
 void HomeMainController::Awake() {
     if (!s_Instance) s_Instance = this;
@@ -77,11 +108,6 @@ void HomeMainController::OnApplicationPause(bool pause) {
     if (!pause) AutoRecoverPlayerBP();
 }
 
-void HomeMainController::AddCloseTask(engine::GameObject* closing) {
-    engine::Ref<engine::GameObject> ref(closing);
-    changeStateTask.emplace_back([ref] { return !ref; });
-}
-
 void HomeMainController::ChangeScene(GlobalMgr::eSceneID id) {
     sceneID = id;
     SetStateFunc(State<&HomeMainController::ChangeSceneState>());
@@ -105,17 +131,9 @@ bool HomeMainController::UpdateFade() {
 void HomeMainController::SetAllMenuVisible(bool visible) {
     SetTopMenuVisible(visible);
     SetBottomMenuVisible(visible);
-    SetMenuBGVisible(visible);
+    m_MenuFrame->SetMenuBGVisible(visible);
     SetMapViewVisible(visible);
     SetMenuHeaderVisible(visible);
-}
-
-MonsterMenuBGController* HomeMainController::GetMenuHeader() const {
-    return menuBGController.Get();
-}
-
-void HomeMainController::SetMenuHeaderVisible(bool visible) {
-    if (MonsterMenuBGController* header = menuBGController.Get()) header->gameObject()->SetActive(visible);
 }
 
 void HomeMainController::SetTopMenuVisible(bool visible) {
@@ -138,11 +156,6 @@ HomeBannerController* HomeMainController::GetBannerController() const {
     return homeBannerController.Get();
 }
 
-UICommonMessageWindow* HomeMainController::PersistentMessageWindow() const {
-    engine::GameObject* go = UIController::GetMsgWinObject();
-    return go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
-}
-
 // ---- the transaction-wait state
 
 void HomeMainController::RequestHomeMainInfo() {
@@ -161,15 +174,16 @@ void HomeMainController::OnHomeMainInfo(const GetHomeMainInfoTransaction::Respon
     homeMainInfo = response.homeMainInfo ? response.homeMainInfo : std::make_shared<HomeMainInfo>();
     if (response.homeMainInfo)
         playerBPRecoverySec = static_cast<float>(response.homeMainInfo->playerBPRecoverySec);
-    m_ReviewInfo = response.reviewInfo ? *response.reviewInfo : PlayerReviewInfo{};
-    m_ReviewReq = response.reviewInfo && response.reviewInfo->CheckReq() && GlobalMgr::CheckValid_ReviewUrl();
-    m_UserAccountMenuReq = response.recommendsUserAccountRegistration;
+    m_Notices->SetReviewInfo(response.reviewInfo ? *response.reviewInfo : PlayerReviewInfo{});
+    m_Notices->SetRequests(
+        response.reviewInfo && response.reviewInfo->CheckReq() && GlobalMgr::CheckValid_ReviewUrl(),
+        response.recommendsUserAccountRegistration);
 }
 
 // A refused home main information shows its code and lets the player try again or go back to
 // the title, rather than waiting for a reply that will not come.
 void HomeMainController::ShowHomeMainInfoError(int error) {
-    UICommonMessageWindow* win = PersistentMessageWindow();
+    UICommonMessageWindow* win = HomeFlow::PersistentMessageWindow();
     if (!win) return;
     // The window is closed even when the hub has gone meanwhile.
     auto answer = engine::IfAlive(this, [](HomeMainController& s, bool retry) {
@@ -246,7 +260,7 @@ void HomeMainController::DefaultState(FSM::Case c) {
     switch (c) {
         case FSM::Case::Init: {
             BackBtnMgr::Clear();
-            CloseMenuBG();
+            m_MenuFrame->CloseMenuBG();
             SetMapCloudVisible(true);
             SetTopMenuButtonVisible(true);
             SetTopItemMenuButtonVisible(true);
@@ -325,4 +339,195 @@ void HomeMainController::ApplicationCloseWindowState(FSM::Case c) {
                                         s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
                                     }),
                     TextManager::GetText(AllText::CommonYes), TextManager::GetText(AllText::CommonNo));
+}
+
+// ---- one-line forwards
+
+void HomeMainController::SetMenuHeaderVisible(bool visible) {
+    m_MenuFrame->SetMenuHeaderVisible(visible);
+}
+MonsterMenuBGController* HomeMainController::GetMenuHeader() const {
+    return m_MenuFrame->Header();
+}
+HomeMenuBGController* HomeMainController::GetMenuBG() const {
+    return m_MenuFrame->Background();
+}
+
+void HomeMainController::InitInformationState() {
+    m_Notices->InitInformationState();
+}
+FSM::StateFunc HomeMainController::GetNextInformationState() {
+    return m_Notices->GetNextInformationState();
+}
+size_t HomeMainController::InformationQueueCount() const {
+    return m_Notices->InformationQueueCount();
+}
+void HomeMainController::SetNoticeRequestsForTesting(bool review, bool accountRegistration) {
+    m_Notices->SetRequests(review, accountRegistration);
+}
+void HomeMainController::LoginBonusState(FSM::Case c) {
+    m_Notices->LoginBonusState(c);
+}
+void HomeMainController::HomeNewsState(FSM::Case c) {
+    m_Notices->HomeNewsState(c);
+}
+void HomeMainController::ReviewRequestState(FSM::Case c) {
+    m_Notices->ReviewRequestState(c);
+}
+void HomeMainController::QuestVerifyErrorState(FSM::Case c) {
+    m_Notices->QuestVerifyErrorState(c);
+}
+LoginBonusController* HomeMainController::GetLoginBonusController() const {
+    return m_Notices->GetLoginBonusController();
+}
+WebViewController* HomeMainController::GetNewsPage() const {
+    return m_Notices->GetNewsPage();
+}
+
+void HomeMainController::HomeMenuState(FSM::Case c) {
+    m_HomeMenu->HomeMenuState(c);
+}
+void HomeMainController::HomeMenuDefaultState(FSM::Case c) {
+    m_HomeMenu->HomeMenuDefaultState(c);
+}
+HomeMenuController* HomeMainController::GetHomeMenu() const {
+    return m_HomeMenu->GetHomeMenu();
+}
+void HomeMainController::HomeMenuAchieveMissionState(FSM::Case c) {
+    m_Missions->HomeMenuAchieveMissionState(c);
+}
+void HomeMainController::OnRequestAchieveMission(int missionID) {
+    m_Missions->OnRequestAchieveMission(missionID);
+}
+void HomeMainController::UpdateHomeMissionData() {
+    m_Missions->UpdateHomeMissionData();
+}
+bool HomeMainController::IsNewMissionOpen() const {
+    return m_Missions->IsNewMissionOpen();
+}
+void HomeMainController::ShowNewMissionDialog() {
+    m_Missions->ShowNewMissionDialog();
+}
+UICommonMessageWindow* HomeMainController::NewMissionDialog() const {
+    return m_Missions->NewMissionDialog();
+}
+UICommonMessageWindow* HomeMainController::MissionRewardDialog() const {
+    return m_Missions->MissionRewardDialog();
+}
+
+void HomeMainController::MenuItemState(FSM::Case c) {
+    m_ItemMenu->MenuItemState(c);
+}
+HomeMenuItemController* HomeMainController::GetMenuItem() const {
+    return m_ItemMenu->GetMenuItem();
+}
+void HomeMainController::AccountMenuState(FSM::Case c) {
+    m_Account->AccountMenuState(c);
+}
+UserAccountMenuController* HomeMainController::GetAccountMenu() const {
+    return m_Account->GetAccountMenu();
+}
+
+void HomeMainController::MonsterMenuState(FSM::Case c) {
+    m_Monster->MonsterMenuState(c);
+}
+MonsterMenuController* HomeMainController::GetMonsterMenu() const {
+    return m_Monster->GetMonsterMenu();
+}
+bool HomeMainController::IsMonsterMenuOpen() const {
+    return m_Monster->IsMonsterMenuOpen();
+}
+
+void HomeMainController::QuestMenuState(FSM::Case c) {
+    m_Quest->QuestMenuState(c);
+}
+void HomeMainController::QuestMenuQuestStartState(FSM::Case c) {
+    m_Quest->QuestMenuQuestStartState(c);
+}
+QuestMenuController* HomeMainController::GetQuestMenu() const {
+    return m_Quest->GetQuestMenu();
+}
+bool HomeMainController::IsQuestMenuOpen() const {
+    return m_Quest->IsQuestMenuOpen();
+}
+void HomeMainController::OnQuestSelect(int questID, int partyIndex,
+                                       std::shared_ptr<PlayerQuestSupporterInfo> supporterInfo) {
+    m_Quest->OnQuestSelect(questID, partyIndex, std::move(supporterInfo));
+}
+void HomeMainController::delegateQuestStart(const StartQuestResponse& response) {
+    m_Quest->delegateQuestStart(response);
+}
+
+void HomeMainController::WorldMapState(FSM::Case c) {
+    m_WorldMap->WorldMapState(c);
+}
+WorldMapController* HomeMainController::GetWorldMap() const {
+    return m_WorldMap->GetWorldMap();
+}
+void HomeMainController::WorldMapBack() {
+    m_WorldMap->WorldMapBack();
+}
+
+void HomeMainController::ShopMenuState(FSM::Case c) {
+    m_Shop->ShopMenuState(c);
+}
+void HomeMainController::PurchaseShopState(FSM::Case c) {
+    m_Shop->PurchaseShopState(c);
+}
+void HomeMainController::OpenShopMenu(bool directPurchase) {
+    m_Shop->OpenShopMenu(directPurchase);
+}
+void HomeMainController::CloseShopMenu() {
+    m_Shop->CloseShopMenu();
+}
+ShopMenuController* HomeMainController::GetShopMenu() const {
+    return m_Shop->GetShopMenu();
+}
+
+void HomeMainController::SummonMenuState(FSM::Case c) {
+    m_Summon->SummonMenuState(c);
+}
+void HomeMainController::OnSummonMastResponse(bool accepted, bool directJumpOpen, int summonShopID) {
+    m_Summon->OnSummonMastResponse(accepted, directJumpOpen, summonShopID);
+}
+SummonMenuController* HomeMainController::GetSummonMenu() const {
+    return m_Summon->GetSummonMenu();
+}
+
+void HomeMainController::FarmMenuState(FSM::Case c) {
+    m_Farm->FarmMenuState(c);
+}
+FarmSelectController* HomeMainController::GetFarmSelect() const {
+    return m_Farm->GetFarmSelect();
+}
+void HomeMainController::OnFarmSelectButtonClick(int farmID) {
+    m_Farm->OnFarmSelectButtonClick(farmID);
+}
+
+void HomeMainController::RaidBossMenuState(FSM::Case c) {
+    m_RaidBoss->RaidBossMenuState(c);
+}
+RaidBossMenuController* HomeMainController::GetRaidBossMenu() const {
+    return m_RaidBoss->GetRaidBossMenu();
+}
+void HomeMainController::OnRaidBossSortie(
+    int encounter_list_idx, std::shared_ptr<PlayerQuestSupporterInfo> supporter_info,
+    const GetRaidBossBattleInfoTransaction::Response& raidboss_response) {
+    m_RaidBoss->OnRaidBossSortie(encounter_list_idx, std::move(supporter_info), raidboss_response);
+}
+
+void HomeMainController::ArenaMenuState(FSM::Case c) {
+    m_Arena->ArenaMenuState(c);
+}
+void HomeMainController::ArenaMenuFadeInState(FSM::Case c) {
+    m_Arena->ArenaMenuFadeInState(c);
+}
+ArenaMenuController* HomeMainController::GetArenaMenu() const {
+    return m_Arena->GetArenaMenu();
+}
+bool HomeMainController::IsArenaMenuOpen() const {
+    return m_Arena->IsArenaMenuOpen();
+}
+void HomeMainController::UpdateArenaEventInfo() {
+    m_Arena->UpdateArenaEventInfo();
 }

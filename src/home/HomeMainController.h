@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,6 @@ class HomeTopController;
 class HomeBottomController;
 class HomeBannerController;
 class LoginBonusController;
-class ReviewReqController;
-class UpdateLocationController;
 class QuestFader;
 class UICommonMessageWindow;
 class WebViewController;
@@ -44,19 +41,40 @@ struct StartQuestResponse;
 class ShopMenuController;
 class ArenaMenuController;
 class RaidBossMenuController;
-struct ArenaEventMasterInfo;
 class SummonMenuController;
+class UpdateLocationController;
+class HomeFlow;
+class HomeMenuFrame;
+class HomeNoticeFlow;
+class HomeMissionFlow;
+class HomeMenuFlow;
+class HomeItemMenuFlow;
+class HomeAccountFlow;
+class HomeQuestFlow;
+class HomeWorldMapFlow;
+class HomeMonsterFlow;
+class HomeShopFlow;
+class HomeSummonFlow;
+class HomeFarmFlow;
+class HomeRaidBossFlow;
+class HomeArenaFlow;
 
 // The controller of the Home scene, the hub of the game. A super machine performs state changes
 // (closing the screens of the old state before the new one opens), the main machine holds the
 // hub's idle state, its notices and the feature menus, and a sub machine serves inside menus.
+// Each feature menu is a flow object the hub owns (HomeQuestFlow and the others); its states run
+// on the hub's machines through the forwards at the end.
 class HomeMainController : public UIBehaviour, public StateOwner<HomeMainController> {
     ENGINE_COMPONENT_NOCOPY(HomeMainController)
     friend class StateOwner<HomeMainController>;
+    friend class HomeFlow;
 
 public:
     enum class eSceneParam : int { NONE = 0, FARM = 1, ARENA = 2 };
     static constexpr float BP_RECOVERY_SEC = HomeLogic::BP_RECOVERY_SEC;
+
+    HomeMainController();
+    ~HomeMainController() override;
 
     // Templates cloned when a screen opens.
     std::string loginBonusPrefab = "Templates/Home/LoginBonus";
@@ -70,7 +88,6 @@ public:
     engine::Ref<HomeMapViewController> mapViewController;
     // The ripe-farm counter behind the farm button's badge.
     engine::Ref<FarmHomeMain> farmHome;
-    engine::Ref<FarmSelectController> farmSelect;
 
     // The live controller, or none.
     static HomeMainController* Instance() { return s_Instance.Get(); }
@@ -97,20 +114,7 @@ public:
     void SetTopMenuVisible(bool visible);
     void SetBottomMenuVisible(bool visible);
     void SetMapViewVisible(bool visible);
-    // The shared menu header, when one is open.
-    void SetMenuHeaderVisible(bool visible);
-    MonsterMenuBGController* GetMenuHeader() const;
     void SetBannerVisible(bool visible);
-
-    // The notices after entering.
-    void InitInformationState();
-    FSM::StateFunc GetNextInformationState();
-    size_t InformationQueueCount() const { return informationStateFuncQueue.size(); }
-    // Tests stand in for the server's review request and registration offer.
-    void SetNoticeRequestsForTesting(bool review, bool accountRegistration) {
-        m_ReviewReq = review;
-        m_UserAccountMenuReq = accountRegistration;
-    }
 
     // Badges, bars and BP.
     void UpdateMenuBadgeCount_Present();
@@ -122,17 +126,6 @@ public:
     void UpdateBottomFarmButtonEnable(PlayerInfo& player);
     void UpdateBottomSummonButtonEnable(PlayerInfo& player);
     void UpdateTopArenaButtonEnable(PlayerInfo& player);
-    // The top bar's buttons and counts, forwarded.
-    void SetTopMenuButtonVisible(bool visible);
-    void SetTopItemMenuButtonVisible(bool visible);
-    void SetTopPurchaseMenuButtonVisible(bool visible);
-    void SetTopMenuWorldButtonVisible(bool visible);
-    void SetTopMenuRaidBossButtonVisible(bool visible);
-    void SetTopMenuArenaButtonVisible(bool visible);
-    void SetTopMenuItemChangeButtonVisible(bool visible);
-    void SetTopMenuBonusTicketUIVisible(bool visible);
-    void SetTopMenuOngoingRaidBossBattleCount(int count);
-    void SetTopMenuOnGoingItemChangeCount(int count);
     float PlayerBPRecoverySec() const { return playerBPRecoverySec; }
     void SetPlayerBPRecoverySec(float sec) { playerBPRecoverySec = sec; }
     // One frame of the BP count-down on `player` (HomeLogic::CountDownBP).
@@ -153,85 +146,20 @@ public:
     void SummonShopDirectJump(int summonID);
     void OnOnApplicationCloseWinow();
 
-    // Main states.
+    // The hub's own main states.
     void TransactionWaitState(FSM::Case c);
     void EnterState(FSM::Case c);
     void DefaultState(FSM::Case c);
     void ChangeSceneState(FSM::Case c);
     void ApplicationCloseWindowState(FSM::Case c);
-    void LoginBonusState(FSM::Case c);
-    void HomeNewsState(FSM::Case c);
-    void ReviewRequestState(FSM::Case c);
-    void QuestVerifyErrorState(FSM::Case c);
-    void HomeMenuState(FSM::Case c);
-    void MenuItemState(FSM::Case c);
-    // The account menu opened by the registration recommendation (HomeAccountMenu.cpp).
-    void AccountMenuState(FSM::Case c);
-    void HomeMenuDefaultState(FSM::Case c);
-    // Collecting a mission's reward from the home menu's mission window (HomeMainMission.cpp).
-    void HomeMenuAchieveMissionState(FSM::Case c);
-    void OnRequestAchieveMission(int missionID);
-    // Rebuilds the mission view, shows the new-mission dialog when a mission is new, recounts the badge.
-    void UpdateHomeMissionData();
-    bool IsNewMissionOpen() const;
-    void ShowNewMissionDialog();
-    UICommonMessageWindow* NewMissionDialog() const { return m_NewMissionDialog.Get(); }
-    UICommonMessageWindow* MissionRewardDialog() const { return m_MissionRewardDialog.Get(); }
-    void MonsterMenuState(FSM::Case c);
-    // The quest menu, its quest start and the world map (HomeQuestMenu.cpp).
-    void QuestMenuState(FSM::Case c);
-    void QuestMenuQuestStartState(FSM::Case c);
-    void WorldMapState(FSM::Case c);
-    // The shop menu (HomeShopMenu.cpp).
-    void ShopMenuState(FSM::Case c);
-    void PurchaseShopState(FSM::Case c);
-    void OpenShopMenu(bool directPurchase);
-    void CloseShopMenu();
-    ShopMenuController* GetShopMenu() const;
-    // The summon menu (HomeSummonMenu.cpp).
-    void SummonMenuState(FSM::Case c);
-    // summonShopID is the shop of the banner's summon, -1 for the shop list.
-    void OnSummonMastResponse(bool accepted, bool directJumpOpen, int summonShopID);
-    SummonMenuController* GetSummonMenu() const;
-    // The farm selection; a chosen farm leaves for the farm scene.
-    void FarmMenuState(FSM::Case c);
-    FarmSelectController* GetFarmSelect() const;
-    void OnFarmSelectButtonClick(int farmID);
-    // The raid boss menu (HomeRaidBossMenu.cpp); its sortie is started here.
-    void RaidBossMenuState(FSM::Case c);
-    RaidBossMenuController* GetRaidBossMenu() const;
-    void OnRaidBossSortie(int encounter_list_idx, std::shared_ptr<PlayerQuestSupporterInfo> supporter_info,
-                          const GetRaidBossBattleInfoTransaction::Response& raidboss_response);
-    // The arena menu (HomeArenaMenu.cpp); a battle started there leaves for the arena battle scene.
-    void ArenaMenuState(FSM::Case c);
-    void ArenaMenuFadeInState(FSM::Case c);
-    ArenaMenuController* GetArenaMenu() const;
-    bool IsArenaMenuOpen() const;
-    // The arena events open now and next, by the clock; the top bar's arena button follows them.
-    void UpdateArenaEventInfo();
 
     bool IsCurrentState(const FSM::StateFunc& s) const { return IsState(s); }
     bool IsChanging() const { return stateMachine.Curr() == FSM::StateFunc(&FSM::State_Default); }
     bool IsIdle() const { return IsState<&HomeMainController::DefaultState>(); }
     const FSM& MainMachine() const { return stateMachine; }
-    const std::shared_ptr<HomeMainInfo>& GetHomeMainInfo() const { return homeMainInfo; }
-    LoginBonusController* GetLoginBonusController() const;
-    WebViewController* GetNewsPage() const;
-    UserAccountMenuController* GetAccountMenu() const { return m_AccountMenu.Get(); }
-    HomeBannerController* GetBannerController() const;
-    HomeMenuController* GetHomeMenu() const;
-    HomeMenuItemController* GetMenuItem() const;
-    MonsterMenuController* GetMonsterMenu() const;
-    bool IsMonsterMenuOpen() const;
-    // The background behind the menus, while one is open.
-    HomeMenuBGController* GetMenuBG() const;
-    QuestMenuController* GetQuestMenu() const;
-    bool IsQuestMenuOpen() const;
-    WorldMapController* GetWorldMap() const;
     const FSM& SubMachine() const { return subStateMachine; }
-    void OnQuestSelect(int questID, int partyIndex, std::shared_ptr<PlayerQuestSupporterInfo> supporterInfo);
-    void delegateQuestStart(const StartQuestResponse& response);
-    void WorldMapBack();
+    const std::shared_ptr<HomeMainInfo>& GetHomeMainInfo() const { return homeMainInfo; }
+    HomeBannerController* GetBannerController() const;
 
     // The home map of the current selection.
     void InitMapViewController();
@@ -243,6 +171,96 @@ public:
 
     // The state that opens a feature's menu.
     FSM::StateFunc FeatureState(eHomeFeature feature);
+
+    // ---- One-line forwards: the top bar's and the feature flows' operations under the names
+    // other code calls them by on the hub.
+    // The top bar's buttons and counts.
+    void SetTopMenuButtonVisible(bool visible);
+    void SetTopItemMenuButtonVisible(bool visible);
+    void SetTopPurchaseMenuButtonVisible(bool visible);
+    void SetTopMenuWorldButtonVisible(bool visible);
+    void SetTopMenuRaidBossButtonVisible(bool visible);
+    void SetTopMenuArenaButtonVisible(bool visible);
+    void SetTopMenuItemChangeButtonVisible(bool visible);
+    void SetTopMenuBonusTicketUIVisible(bool visible);
+    void SetTopMenuOngoingRaidBossBattleCount(int count);
+    void SetTopMenuOnGoingItemChangeCount(int count);
+    // The shared menu header and background (HomeMenuFrame).
+    void SetMenuHeaderVisible(bool visible);
+    MonsterMenuBGController* GetMenuHeader() const;
+    HomeMenuBGController* GetMenuBG() const;
+    // The notices after entering (HomeNoticeFlow).
+    void InitInformationState();
+    FSM::StateFunc GetNextInformationState();
+    size_t InformationQueueCount() const;
+    // Tests stand in for the server's review request and registration offer.
+    void SetNoticeRequestsForTesting(bool review, bool accountRegistration);
+    void LoginBonusState(FSM::Case c);
+    void HomeNewsState(FSM::Case c);
+    void ReviewRequestState(FSM::Case c);
+    void QuestVerifyErrorState(FSM::Case c);
+    LoginBonusController* GetLoginBonusController() const;
+    WebViewController* GetNewsPage() const;
+    // The home menu (HomeMenuFlow) and its missions (HomeMissionFlow).
+    void HomeMenuState(FSM::Case c);
+    void HomeMenuDefaultState(FSM::Case c);
+    HomeMenuController* GetHomeMenu() const;
+    void HomeMenuAchieveMissionState(FSM::Case c);
+    void OnRequestAchieveMission(int missionID);
+    // Rebuilds the mission view, shows the new-mission dialog when a mission is new, recounts the badge.
+    void UpdateHomeMissionData();
+    bool IsNewMissionOpen() const;
+    void ShowNewMissionDialog();
+    UICommonMessageWindow* NewMissionDialog() const;
+    UICommonMessageWindow* MissionRewardDialog() const;
+    // The item menu (HomeItemMenuFlow).
+    void MenuItemState(FSM::Case c);
+    HomeMenuItemController* GetMenuItem() const;
+    // The account menu opened by the registration recommendation (HomeAccountFlow).
+    void AccountMenuState(FSM::Case c);
+    UserAccountMenuController* GetAccountMenu() const;
+    // The monster menu (HomeMonsterFlow).
+    void MonsterMenuState(FSM::Case c);
+    MonsterMenuController* GetMonsterMenu() const;
+    bool IsMonsterMenuOpen() const;
+    // The quest menu and its quest start (HomeQuestFlow).
+    void QuestMenuState(FSM::Case c);
+    void QuestMenuQuestStartState(FSM::Case c);
+    QuestMenuController* GetQuestMenu() const;
+    bool IsQuestMenuOpen() const;
+    void OnQuestSelect(int questID, int partyIndex, std::shared_ptr<PlayerQuestSupporterInfo> supporterInfo);
+    void delegateQuestStart(const StartQuestResponse& response);
+    // The world map (HomeWorldMapFlow).
+    void WorldMapState(FSM::Case c);
+    WorldMapController* GetWorldMap() const;
+    void WorldMapBack();
+    // The shop menu (HomeShopFlow).
+    void ShopMenuState(FSM::Case c);
+    void PurchaseShopState(FSM::Case c);
+    void OpenShopMenu(bool directPurchase);
+    void CloseShopMenu();
+    ShopMenuController* GetShopMenu() const;
+    // The summon menu (HomeSummonFlow); summonShopID is the shop of the banner's summon, -1 for
+    // the shop list.
+    void SummonMenuState(FSM::Case c);
+    void OnSummonMastResponse(bool accepted, bool directJumpOpen, int summonShopID);
+    SummonMenuController* GetSummonMenu() const;
+    // The farm selection; a chosen farm leaves for the farm scene (HomeFarmFlow).
+    void FarmMenuState(FSM::Case c);
+    FarmSelectController* GetFarmSelect() const;
+    void OnFarmSelectButtonClick(int farmID);
+    // The raid boss menu; its sortie is started here (HomeRaidBossFlow).
+    void RaidBossMenuState(FSM::Case c);
+    RaidBossMenuController* GetRaidBossMenu() const;
+    void OnRaidBossSortie(int encounter_list_idx, std::shared_ptr<PlayerQuestSupporterInfo> supporter_info,
+                          const GetRaidBossBattleInfoTransaction::Response& raidboss_response);
+    // The arena menu; a battle started there leaves for the arena battle scene (HomeArenaFlow).
+    void ArenaMenuState(FSM::Case c);
+    void ArenaMenuFadeInState(FSM::Case c);
+    ArenaMenuController* GetArenaMenu() const;
+    bool IsArenaMenuOpen() const;
+    // The arena events open now and next, by the clock; the top bar's arena button follows them.
+    void UpdateArenaEventInfo();
 
 protected:
     void Awake() override;
@@ -257,32 +275,6 @@ private:
     void RequestHomeMainInfo();
     void OnHomeMainInfo(const GetHomeMainInfoTransaction::Response& response);
     void ShowHomeMainInfoError(int error);
-    void OpenNewsPage(const std::string& url);
-    void CloseNewsPage();
-    void AddCloseTask(engine::GameObject* closing);
-    // The close request a menu is given: back to the idle hub, one back-key handler off.
-    void MenuCloseRequest();
-    void OpenHomeMenu();
-    void CloseHomeMenu();
-    void OpenMenuItem();
-    void CloseMenuItem();
-    void OpenMonsterMenu();
-    void CloseMonsterMenu();
-    void BackCloseMonsterMenu();
-    void OpenMenuHeader();
-    void CloseMenuHeader();
-    void OpenMenuBG();
-    void CloseMenuBG();
-    void SetMenuBGVisible(bool visible);
-    void OpenQuestMenu();
-    void CloseQuestMenu();
-    void OpenWorldMap();
-    void CloseWorldMap();
-    UICommonMessageWindow* PersistentMessageWindow() const;
-    void OpenArenaMenu();
-    void CloseArenaMenu();
-    void CloseRaidBossMenu();
-    void ArenaMenuCloseRequest();
 
     static inline engine::Ref<HomeMainController> s_Instance;
     static inline int m_MenuBadgeCount_Total = 0;
@@ -291,48 +283,31 @@ private:
     static inline int m_MenuBadgeCount_Mission = 0;
 
     std::shared_ptr<HomeMainInfo> homeMainInfo;
-    int targetMissionID = 0;
-    engine::Ref<UICommonMessageWindow> m_NewMissionDialog, m_MissionRewardDialog;
     float playerBPRecoverySec = 0.0f;
     GlobalMgr::eSceneID sceneID = GlobalMgr::eSceneID::Title;
     FSM superStateMachine, stateMachine, subStateMachine;
     FSM::StateFunc nextState;
     std::vector<std::function<bool()>> changeStateTask;
-    std::queue<FSM::StateFunc> informationStateFuncQueue;
-    bool m_ReviewReq = false;
-    PlayerReviewInfo m_ReviewInfo;
-    bool m_UserAccountMenuReq = false;
-    int summonDirectJump = -1;
     bool m_InfoApplied = false;
-    std::shared_ptr<const ArenaEventMasterInfo> openArenaEventMast, nextArenaEventMast;
-    int openArenaEventState = 2;
-    bool isCurrentEventDetailRequested = false;
-    engine::Ref<ArenaMenuController> arenaMenuController;
-    engine::Ref<RaidBossMenuController> raidBossMenuController;
-    bool m_RaidBossStarting = false;
 
-    engine::Ref<LoginBonusController> loginBonusController;
-    engine::Ref<ReviewReqController> reviewReqController;
     engine::Ref<HomeBannerController> homeBannerController;
     engine::Ref<UpdateLocationController> updateLocationController;
-    engine::Ref<WebViewController> m_NewsPage;
     engine::Ref<UICommonMessageWindow> m_MsgWindow;
-    engine::Ref<HomeMenuController> homeMenuController;
     engine::Ref<engine::GameObject> mapCloud;
-    engine::Ref<HomeMenuItemController> homeMenuItemController;
-    engine::Ref<MonsterMenuController> monsterMenuController;
-    engine::Ref<MonsterMenuBGController> menuBGController;
-    // The menu background (the header above is named after its class).
-    engine::Ref<HomeMenuBGController> homeMenuBGController;
-    // Where the monster menu stands its 3D model, away from the home map.
-    engine::Ref<engine::GameObject> monsterModelRoot;
-    engine::Ref<UserAccountMenuController> m_AccountMenu;
-    engine::Ref<QuestMenuController> questMenuController;
-    engine::Ref<WorldMapController> worldMapController;
-    int selectedQuestID = 0;
-    int selectedPartyIndex = 0;
-    std::shared_ptr<PlayerQuestSupporterInfo> selectedSupporterInfo;
-    bool m_WorldMapBackFlag = false;
-    engine::Ref<ShopMenuController> shopMenuController;
-    engine::Ref<SummonMenuController> summonMenuController;
+
+    // The feature flows; they live as long as the hub.
+    std::unique_ptr<HomeMenuFrame> m_MenuFrame;
+    std::unique_ptr<HomeNoticeFlow> m_Notices;
+    std::unique_ptr<HomeMenuFlow> m_HomeMenu;
+    std::unique_ptr<HomeMissionFlow> m_Missions;
+    std::unique_ptr<HomeItemMenuFlow> m_ItemMenu;
+    std::unique_ptr<HomeAccountFlow> m_Account;
+    std::unique_ptr<HomeMonsterFlow> m_Monster;
+    std::unique_ptr<HomeQuestFlow> m_Quest;
+    std::unique_ptr<HomeWorldMapFlow> m_WorldMap;
+    std::unique_ptr<HomeShopFlow> m_Shop;
+    std::unique_ptr<HomeSummonFlow> m_Summon;
+    std::unique_ptr<HomeFarmFlow> m_Farm;
+    std::unique_ptr<HomeRaidBossFlow> m_RaidBoss;
+    std::unique_ptr<HomeArenaFlow> m_Arena;
 };

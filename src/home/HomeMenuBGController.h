@@ -7,21 +7,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Graphic.h"
+#include "home/HomeMenuBGView.h"
 #include "ui/UIBehaviour.h"
-
-// The parts of the home menu background: its animator and the names of its two states.
-class HomeMenuBGView : public engine::Behaviour {
-    ENGINE_COMPONENT(HomeMenuBGView)
-public:
-    HomeMenuBGView() = default;
-    HomeMenuBGView(const HomeMenuBGView&) = default;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openStateName = "window_in";
-    std::string closeStateName = "window_out";
-
-    FIELDS(animator, openStateName, closeStateName)
-};
 
 // The animated background that Home shows behind its quest, monster, shop and raid boss menus,
 // over its own map; the shop screens hide and show it.

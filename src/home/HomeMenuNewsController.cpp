@@ -1,6 +1,5 @@
 #include "home/HomeMenuNewsController.h"
 
-#include "device/OpenSourceSoftwareLicenseUtil.h"
 #include "device/WebView.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
@@ -10,7 +9,6 @@
 #include "frame/TextManager.h"
 #include "home/HomeWindowComponents.h"
 #include "home/HomeWindowUtil.h"
-#include "net/FileCacheMgr.h"
 #include "net/NetworkMgr.h"
 #include "ui/BackBtnMgr.h"
 #include "ui/SoundManager.h"
@@ -117,29 +115,4 @@ void HomeMenuNewsController::OnClose() {
     BackBtnMgr::Pop();
     SoundManager::PlaySE("COMMON_CANCEL", false);
     m_State = eState::Out;
-}
-
-void HomeMenuLicenseController::Open() {
-    SaveLicenseInfoToFile();
-    OpenLicenseInfoFileByWebView();
-}
-
-void HomeMenuLicenseController::SaveLicenseInfoToFile() {
-    const std::string text = OpenSourceSoftwareLicenseUtil::GetOpenSourceSoftwareLicenseInfo().value_or("");
-    FileCacheMgr::Save(
-        LicenseInfoFileName, 0,
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-}
-
-void HomeMenuLicenseController::OpenLicenseInfoFileByWebView() {
-    RegisterHomeWindowComponents();
-    engine::GameObject* go = engine::Template::Instantiate(prefWebView, transform());
-    HomeMenuNewsController* page = go ? go->GetComponent<HomeMenuNewsController>() : nullptr;
-    if (!page) {
-        Debug::LogWarning("HomeMenuLicenseController: no page window at " + prefWebView);
-        return;
-    }
-    webView = page;
-    page->Init("file://" + FileCacheMgr::GetPath(LicenseInfoFileName, 0),
-               TextManager::GetText("OptionCategory_License"), nullptr);
 }

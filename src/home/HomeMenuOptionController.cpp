@@ -11,6 +11,7 @@
 #include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
 #include "home/HomeItemList.h"
+#include "home/HomeMenuLicenseController.h"
 #include "home/HomeMenuNewsController.h"
 #include "home/HomeWindowComponents.h"
 #include "home/HomeWindowUtil.h"

@@ -11,6 +11,7 @@
 #include "home/HomeMapView.h"
 #include "home/HomeMapViewController.h"
 #include "home/HomeMenuBGController.h"
+#include "home/HomeMenuBGView.h"
 #include "home/HomeTopController.h"
 #include "home/HomeViewParts.h"
 #include "home/LoginBonusController.h"

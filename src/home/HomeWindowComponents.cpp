@@ -1,6 +1,7 @@
 #include "home/HomeWindowComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "home/HomeMenuLicenseController.h"
 #include "home/HomeMenuNewsController.h"
 #include "title/UserAccountMenuController.h"
 #include "ui/UISetupObject.h"

@@ -1,3 +1,4 @@
+#include "home/HomeMenuLicenseController.h"
 #include "home/HomeMenuNewsController.h"
 
 #include <filesystem>

@@ -1,12 +1,12 @@
-// The summon menu that Home lays over its scene from the bottom bar's summon button and from the
-// banners; the summon masters are asked for first.
+#include "home/HomeSummonFlow.h"
+
 #include "data/PlayerDataManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
 #include "frame/AllText.h"
 #include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
-#include "home/HomeMainController.h"
+#include "home/HomeMenuFrame.h"
 #include "monster/MonsterMenuBGController.h"
 #include "monster/MonsterMenuComponents.h"
 #include "summon/SummonComponents.h"
@@ -19,15 +19,11 @@
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 
-SummonMenuController* HomeMainController::GetSummonMenu() const {
-    return summonMenuController.Get();
-}
-
 // The banner names a summon; the menu opens on the shop that offers it when it is open now.
-void HomeMainController::SummonMenuState(FSM::Case c) {
+void HomeSummonFlow::SummonMenuState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         SummonTransactionManager::Instance().GetSummonMast(
-            engine::IfAlive(this, [](HomeMainController& s, const SummonMastResponse& r) {
+            IfAlive(this, [](HomeSummonFlow& s, const SummonMastResponse& r) {
                 if (!s.IsState<&HomeMainController::SummonMenuState>()) return;
                 int shopID = -1;
                 bool open = true;
@@ -40,24 +36,16 @@ void HomeMainController::SummonMenuState(FSM::Case c) {
                 s.OnSummonMastResponse(r.Error == eNetworkError::Success, open, shopID);
             }));
     } else if (c == FSM::Case::Exit) {
-        if (SummonMenuController* menu = summonMenuController.Get()) {
-            engine::Ref<engine::GameObject> obj(menu->gameObject());
-            summonMenuController = nullptr;
-            menu->Close([obj] {
-                if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
-            });
-            AddCloseTask(obj.Get());
-        }
-        CloseMenuHeader();
-        SetAllMenuVisible(true);
+        CloseAndForget(m_Menu);
+        Frame().CloseMenuHeader();
+        Home().SetAllMenuVisible(true);
     }
 }
 
-void HomeMainController::OnSummonMastResponse(bool accepted, bool directJumpOpen, int summonShopID) {
+void HomeSummonFlow::OnSummonMastResponse(bool accepted, bool directJumpOpen, int summonShopID) {
     summonDirectJump = -1;
-    auto backToIdle = engine::IfAlive(this, [](HomeMainController& s) {
-        if (s.IsState<&HomeMainController::SummonMenuState>())
-            s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
+    auto backToIdle = IfAlive(this, [](HomeSummonFlow& f) {
+        if (f.IsState<&HomeMainController::SummonMenuState>()) f.ToIdle();
     });
     if (!accepted) {
         // Without the summon masters there is nothing to offer: the player is told, then the hub.
@@ -80,34 +68,37 @@ void HomeMainController::OnSummonMastResponse(bool accepted, bool directJumpOpen
                      });
         return;
     }
+    OpenSummonMenu(summonShopID);
+}
+
+void HomeSummonFlow::OpenSummonMenu(int summonShopID) {
     RegisterMonsterMenuComponents();
     RegisterSummonComponents();
-    OpenMenuHeader();
+    Frame().OpenMenuHeader();
     // Its screens have no backdrop of their own: without the background the map shows through.
-    OpenMenuBG();
-    engine::Transform* parent = uiRootFar ? uiRootFar->transform() : transform();
-    engine::GameObject* go = engine::Template::Instantiate("Templates/Summon/SummonMenu", parent);
+    Frame().OpenMenuBG();
+    engine::GameObject* go = engine::Template::Instantiate("Templates/Summon/SummonMenu", FarRoot());
     SummonMenuController* menu = go ? go->GetComponent<SummonMenuController>() : nullptr;
     if (!menu) {
-        backToIdle();
+        if (IsState<&HomeMainController::SummonMenuState>()) ToIdle();
         return;
     }
-    summonMenuController = menu;
-    menu->menuBGController = menuBGController;
-    menu->homeTopController = topController;
-    menu->homeBottomController = bottomController;
+    HomeMainController& home = Home();
+    m_Menu = menu;
+    menu->menuBGController = Frame().Header();
+    menu->homeTopController = home.topController;
+    menu->homeBottomController = home.bottomController;
     menu->requestHideBottomMenu =
-        engine::IfAlive(this, [](HomeMainController& s, bool hide) { s.SetBottomMenuVisible(!hide); });
-    menu->requestHideAll = engine::IfAlive(this, [](HomeMainController& s, bool hide) {
-        s.SetAllMenuVisible(!hide);
-        if (MonsterMenuBGController* header = s.menuBGController.Get())
-            header->gameObject()->SetActive(!hide);
+        engine::IfAlive(&home, [](HomeMainController& s, bool hide) { s.SetBottomMenuVisible(!hide); });
+    menu->requestHideAll = IfAlive(this, [](HomeSummonFlow& f, bool hide) {
+        f.Home().SetAllMenuVisible(!hide);
+        f.Frame().SetMenuHeaderVisible(!hide);
     });
-    menu->requestClose = engine::IfAlive(this, [](HomeMainController& s) {
-        if (!s.IsState<&HomeMainController::SummonMenuState>() || s.IsChanging()) return;
+    menu->requestClose = IfAlive(this, [](HomeSummonFlow& f) {
+        if (!f.IsState<&HomeMainController::SummonMenuState>() || f.Home().IsChanging()) return;
         BackBtnMgr::Pop();
         SEManager::Play("COMMON_CANCEL", false);
-        s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
+        f.ToIdle();
     });
     menu->DirectJump(summonShopID);
     BackBtnMgr::Push(menu->requestClose);

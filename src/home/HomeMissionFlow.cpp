@@ -1,12 +1,11 @@
-// The hub's side of the missions: collecting a reward asked for in the mission window, the rebuilt
-// mission view and the dialog that tells of new missions.
+#include "home/HomeMissionFlow.h"
+
 #include "data/PlayerDataManager.h"
 #include "data/PlayerDataStoreAccessor.h"
 #include "data/PlayerInfo.h"
 #include "engine/core/IfAlive.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
-#include "home/HomeMainController.h"
 #include "home/HomeMenuController.h"
 #include "quest/select/QuestSelectParts.h"
 #include "social/HomeMissionData.h"
@@ -27,45 +26,45 @@ void CloseDialog(const engine::Ref<UICommonMessageWindow>& dialog) {
 
 }  // namespace
 
-void HomeMainController::OnRequestAchieveMission(int missionID) {
+void HomeMissionFlow::OnRequestAchieveMission(int missionID) {
     // A second tap while a request runs finds the sub machine busy.
-    if (!(subStateMachine.Curr() == State<&HomeMainController::HomeMenuDefaultState>())) return;
+    if (!(SubMachine().Curr() == State<&HomeMainController::HomeMenuDefaultState>())) return;
     targetMissionID = missionID;
-    subStateMachine.ChangeState(State<&HomeMainController::HomeMenuAchieveMissionState>());
+    SubMachine().ChangeState(State<&HomeMainController::HomeMenuAchieveMissionState>());
 }
 
-void HomeMainController::HomeMenuAchieveMissionState(FSM::Case c) {
+void HomeMissionFlow::HomeMenuAchieveMissionState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
     MissionTransactionManager::Instance().AchieveMission(
         targetMissionID,
-        engine::IfAlive(this, [](HomeMainController& s, const AchieveMissionTransaction::Response& response) {
+        IfAlive(this, [](HomeMissionFlow& f, const AchieveMissionTransaction::Response& response) {
             if (response.Error == eNetworkError::Success)
                 if (UICommonMessageWindow* win = quest_select::MakeCanvasWindow()) {
-                    s.m_MissionRewardDialog = win;
+                    f.m_MissionRewardDialog = win;
                     win->Open_OK(TextManager::GetText(AllText::HomeMenuMissionReceiveRewardDialogMessage),
-                                 Size::LINE4, engine::IfAlive(&s, [](HomeMainController& t) {
+                                 Size::LINE4, f.IfAlive(&f, [](HomeMissionFlow& t) {
                                      t.UpdateHomeMissionData();
-                                     if (HomeMenuController* menu = t.homeMenuController.Get())
+                                     if (HomeMenuController* menu = t.Home().GetHomeMenu())
                                          menu->UpdateMissionData(&HomeMissionData::Home());
-                                     t.UpdateMenuBadgeCount_Present();
+                                     t.Home().UpdateMenuBadgeCount_Present();
                                      CloseDialog(t.m_MissionRewardDialog);
                                      t.m_MissionRewardDialog = nullptr;
                                  }));
                 }
             // The home menu may have closed meanwhile; its exit has reset the sub machine then.
-            if (s.subStateMachine.Curr() == s.State<&HomeMainController::HomeMenuAchieveMissionState>())
-                s.subStateMachine.ChangeState(s.State<&HomeMainController::HomeMenuDefaultState>());
+            if (f.SubMachine().Curr() == f.State<&HomeMainController::HomeMenuAchieveMissionState>())
+                f.SubMachine().ChangeState(f.State<&HomeMainController::HomeMenuDefaultState>());
         }));
 }
 
-void HomeMainController::UpdateHomeMissionData() {
+void HomeMissionFlow::UpdateHomeMissionData() {
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     if (player) HomeMissionData::Home().Init(*player);
     if (IsNewMissionOpen()) ShowNewMissionDialog();
-    SetMenuBadgeCount_Mission(HomeMissionData::Home().achievableMissionCount());
+    HomeMainController::SetMenuBadgeCount_Mission(HomeMissionData::Home().achievableMissionCount());
 }
 
-bool HomeMainController::IsNewMissionOpen() const {
+bool HomeMissionFlow::IsNewMissionOpen() const {
     const auto& list = HomeMissionData::Home().challengingMissionDataList();
     if (!list) return false;
     for (const auto& entry : *list)
@@ -75,7 +74,7 @@ bool HomeMainController::IsNewMissionOpen() const {
     return false;
 }
 
-void HomeMainController::ShowNewMissionDialog() {
+void HomeMissionFlow::ShowNewMissionDialog() {
     // One dialog at a time: a second rebuild while it shows changes nothing it would say.
     if (m_NewMissionDialog) return;
     UICommonMessageWindow* win = quest_select::MakeCanvasWindow();
@@ -83,7 +82,7 @@ void HomeMainController::ShowNewMissionDialog() {
     m_NewMissionDialog = win;
     win->Open_OK(
         TextManager::GetText(AllText::HomeMenuMissionOpenDialogMessage), Size::LINE2,
-        engine::IfAlive(this, [](HomeMainController& s) {
+        IfAlive(this, [](HomeMissionFlow& s) {
             if (const auto& list = HomeMissionData::Home().challengingMissionDataList())
                 for (const auto& entry : *list)
                     if (entry.missionMast())

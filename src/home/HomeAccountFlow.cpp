@@ -1,22 +1,22 @@
-// The account menu that Home opens when the server recommends registering an account.
+#include "home/HomeAccountFlow.h"
+
 #include "engine/core/IfAlive.h"
 #include "frame/GlobalMgr.h"
-#include "home/HomeMainController.h"
+#include "home/HomeMenuFrame.h"
 #include "title/UserAccountMenuController.h"
 #include "ui/UIController.h"
 
-void HomeMainController::AccountMenuState(FSM::Case c) {
+void HomeAccountFlow::AccountMenuState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        CloseMenuBG();
+        Frame().CloseMenuBG();
         engine::GameObject* canvas = UIController::GetUICanvas();
         UserAccountMenuController* menu = UserAccountMenuController::Create(
-            "Templates/Title/UserAccountMenu", canvas ? canvas->transform() : transform());
+            "Templates/Title/UserAccountMenu", canvas ? canvas->transform() : Home().transform());
         m_AccountMenu = menu;
-        menu->Init(engine::IfAlive(this,
-                                   [](HomeMainController& s) {
-                                       if (s.IsState<&HomeMainController::AccountMenuState>())
-                                           s.SetStateFunc(s.State<&HomeMainController::DefaultState>());
-                                   }),
+        menu->Init(IfAlive(this,
+                           [](HomeAccountFlow& f) {
+                               if (f.IsState<&HomeMainController::AccountMenuState>()) f.ToIdle();
+                           }),
                    [] {
                        // As the other take-over roads do: the previous account's backups must
                        // not be resumed by the account that comes in.
