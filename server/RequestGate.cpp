@@ -262,7 +262,13 @@ void RequestGate::WorkLoop() {
         bool keep = false;
         try {
             keep = m_Serve(c);
+        } catch (const std::exception& e) {
+            ServerLog::Error(
+                std::string("connections: serving a request failed, the connection is closed: ") + e.what());
+            keep = false;
         } catch (...) {
+            ServerLog::Error(
+                "connections: serving a request failed (unknown failure), the connection is closed");
             keep = false;
         }
         c.in.erase(0, std::min(c.consumed, c.in.size()));

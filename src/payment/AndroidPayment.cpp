@@ -1,9 +1,11 @@
 #include "payment/AndroidPayment.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "frame/Debug.h"
 #include "payment/PaymentForms.h"
 
@@ -92,7 +94,8 @@ float AndroidPayment::PriceValue(const std::string& price) {
     if (digits.empty()) return 0.0f;
     try {
         return std::stof(digits);
-    } catch (...) {
+    } catch (const std::logic_error&) {  // "." alone, or out of range
+        engine::Log::Warning("payment: a price that is not a number: " + price);
         return 0.0f;
     }
 }

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -196,6 +198,7 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
 }
 
 std::shared_ptr<const AssetBundle::Asset> AssetBundle::LoadAsset(std::string_view name) const {
+    ENGINE_GUARD(!m_Unloaded, return nullptr);
     auto it = m_Assets.find(name);
     return it == m_Assets.end() ? nullptr : it->second;
 }

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 Texture::Texture(int width, int height)
@@ -67,7 +69,7 @@ std::string Texture::EncodeToPNG() const {
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot) {
-    if (!texture) return nullptr;
+    ENGINE_GUARD(texture != nullptr, return nullptr);
     auto sprite = std::make_shared<Sprite>();
     sprite->texture = std::move(texture);
     sprite->rect = rect;

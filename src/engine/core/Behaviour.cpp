@@ -61,7 +61,7 @@ void Behaviour::Teardown() {
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     Application* app = Application::Current();
-    if (!routine.IsValid() || !app) return {};
+    ENGINE_GUARD(routine.IsValid() && app != nullptr, return {});
     if (!gameObject() || !gameObject()->activeInHierarchy()) {
         Log::Warning("routine not started: " + GetName() + " is inactive");
         return {};

@@ -193,7 +193,7 @@ void GameObject::Reparent(GameObject* parent, Scene* scene) {
 
 void GameObject::DontDestroyOnLoad(GameObject* obj) {
     Application* app = Application::Current();
-    if (!obj || !app) return;
+    ENGINE_GUARD(obj != nullptr && app != nullptr, return );
     if (obj->m_Parent) {
         Log::Warning("DontDestroyOnLoad only works for root objects: " + obj->m_Name);
         return;

@@ -70,7 +70,7 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* self = gameObject();
-    if (!self) return;
+    ENGINE_GUARD(self != nullptr, return );
     if (newParent == parent()) return;
     if (newParent && newParent->IsChildOf(this)) {
         Log::Error("SetParent refused: " + self->GetName() + " cannot move under " + newParent->GetName() +
@@ -102,7 +102,7 @@ int Transform::childCount() const {
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (!gameObject() || index < 0 || index >= childCount()) return nullptr;
+    ENGINE_GUARD(gameObject() != nullptr && index >= 0 && index < childCount(), return nullptr);
     return gameObject()->Children()[static_cast<size_t>(index)]->transform();
 }
 
@@ -125,14 +125,14 @@ void MoveTo(List& list, int from, int to) {
 
 int Transform::GetSiblingIndex() const {
     GameObject* self = gameObject();
-    if (!self) return 0;
+    ENGINE_GUARD(self != nullptr, return 0);
     if (GameObject* p = self->GetParent()) return IndexIn(p->Children(), self);
     return self->GetScene() ? IndexIn(self->GetScene()->GetRootGameObjects(), self) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
     GameObject* self = gameObject();
-    if (!self) return;
+    ENGINE_GUARD(self != nullptr, return );
     if (GameObject* p = self->GetParent())
         MoveTo(p->m_Children, IndexIn(p->m_Children, self), index);
     else if (Scene* s = self->GetScene())

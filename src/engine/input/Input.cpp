@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -64,7 +66,7 @@ void Input::BeginFrame() {
 }
 
 void Input::PointerDown(int id, Vector2 screen) {
-    if (id < 0 || id >= kMaxPointers) return;
+    ENGINE_GUARD(id >= 0 && id < kMaxPointers, return );
     Pointer& p = s_Pointers[id];
     if (!p.down) p.previous = screen;
     p.down = true;
@@ -73,12 +75,12 @@ void Input::PointerDown(int id, Vector2 screen) {
 }
 
 void Input::PointerMove(int id, Vector2 screen) {
-    if (id < 0 || id >= kMaxPointers) return;
+    ENGINE_GUARD(id >= 0 && id < kMaxPointers, return );
     s_Pointers[id].position = screen;
 }
 
 void Input::PointerUp(int id, Vector2 screen) {
-    if (id < 0 || id >= kMaxPointers) return;
+    ENGINE_GUARD(id >= 0 && id < kMaxPointers, return );
     Pointer& p = s_Pointers[id];
     if (!p.down) return;
     p.down = false;

@@ -193,6 +193,290 @@ struct DrawKey {
 int64_t s_ReusedDraws = 0;
 bool s_Reuse = true;
 
+// What a draw's vertices are made from besides the mesh and the view.
+struct DrawSetting {
+    Color tint;
+    Vector2 offset, scale;
+    SDL_Texture* tex;
+    Color fogColor;
+    bool perspective;
+    float nearPlane, farPlane;
+    Matrix4x4 m;  // mesh to camera space
+    SDL_Rect clip;
+    bool clipped;
+};
+
+DrawSetting ReadSetting(const RenderView& view, const Material* material, const Matrix4x4& localToWorld) {
+    DrawSetting s;
+    s.tint = material ? material->color : Color::white;
+    s.offset = material ? material->mainTextureOffset : Vector2();
+    s.scale = material ? material->mainTextureScale : Vector2(1, 1);
+    s.tex = material && material->mainTexture ? view.graphics->Upload(material->mainTexture) : nullptr;
+    s.fogColor = RenderSettings::fogColor;
+    s.perspective = !view.camera->orthographic;
+    s.nearPlane = view.camera->nearClipPlane;
+    s.farPlane = view.camera->farClipPlane;
+    s.m = view.worldToCamera * localToWorld;
+    s.clip = SDL_Rect{0, 0, 0, 0};
+    s.clipped = view.renderer && SDL_RenderIsClipEnabled(view.renderer);
+    if (s.clipped) SDL_RenderGetClipRect(view.renderer, &s.clip);
+    return s;
+}
+
+DrawKey MakeKey(const DrawSetting& s, const RenderView& view) {
+    DrawKey key;
+    for (float f : s.m.m) key.Add(f);
+    key.Add(s.tint);
+    key.Add(s.offset.x);
+    key.Add(s.offset.y);
+    key.Add(s.scale.x);
+    key.Add(s.scale.y);
+    key.Add(static_cast<int32_t>(s.perspective));
+    key.Add(s.nearPlane);
+    key.Add(s.farPlane);
+    key.Add(view.camera->orthographicSize);
+    key.Add(view.tanHalfFov);
+    key.Add(view.aspect);
+    key.Add(view.pixelRect.x);
+    key.Add(view.pixelRect.y);
+    key.Add(view.pixelRect.width);
+    key.Add(view.pixelRect.height);
+    key.Add(view.targetHeight);
+    key.Add(static_cast<int32_t>(RenderSettings::fog));
+    key.Add(static_cast<int32_t>(RenderSettings::fogMode));
+    key.Add(RenderSettings::fogStartDistance);
+    key.Add(RenderSettings::fogEndDistance);
+    key.Add(RenderSettings::fogDensity);
+    key.Add(s.fogColor);
+    key.Add(static_cast<int32_t>(s.clipped));
+    key.Add(s.clip.x);
+    key.Add(s.clip.y);
+    key.Add(s.clip.w);
+    key.Add(s.clip.h);
+    return key;
+}
+
+// Makes a draw's triangles from the mesh's corners in camera space: cut at the near plane, left out
+// where wholly off the clip, placed and shaded.
+class TriangleMaker {
+public:
+    TriangleMaker(const RenderView& view, const DrawSetting& s, const std::vector<Color>& colors,
+                  const std::vector<Vector2>& uv, const std::vector<Vector3>& cam,
+                  std::vector<SDL_Vertex>& projected, std::vector<uint8_t>& made,
+                  std::vector<SDL_Vertex>& verts, std::vector<Tri>& tris)
+        : m_View(view),
+          m_S(s),
+          m_Colors(colors),
+          m_Uv(uv),
+          m_Cam(cam),
+          m_Projected(projected),
+          m_Made(made),
+          m_Verts(verts),
+          m_Tris(tris),
+          m_Reach(s.clip),
+          m_Textured(s.tex != nullptr) {}
+
+    // Fills the vertex and triangle lists; true when a depth is not a number.
+    bool Make(const std::vector<std::array<uint32_t, 3>>& live, bool noStray) {
+        // A mesh's corners are shared by several triangles: each is placed once, and shaded once
+        // where a triangle of it is drawn.
+        m_Projected.resize(m_Cam.size());
+        m_Made.assign(m_Cam.size(), 0);
+        m_NoStray = noStray;
+        m_Verts.reserve(live.size() * 3);
+        m_Tris.reserve(live.size());
+        MakeAll(live, m_S.clipped);
+        // A draw with nothing left on the screen is still made, with all its triangles.
+        if (m_Tris.empty() && m_Culled) {
+            m_StrayKept = false;
+            MakeAll(live, false);
+        }
+        if (m_StrayKept) m_Verts.push_back(m_Stray);
+        return m_NanDepth;
+    }
+
+private:
+    static constexpr uint8_t kPlaced = 1, kShaded = 2;
+
+    ClipVertex Clip(uint32_t i) const {
+        return ClipVertex{m_Cam[i], m_S.tint * (i < m_Colors.size() ? m_Colors[i] : Color::white),
+                          i < m_Uv.size() ? m_Uv[i] : Vector2()};
+    }
+
+    SDL_FPoint Place(const Vector3& c) const {
+        float nx, ny;
+        if (m_S.perspective) {
+            nx = c.x / (c.z * m_View.tanHalfFov * m_View.aspect);
+            ny = c.y / (c.z * m_View.tanHalfFov);
+        } else {
+            const float h = m_View.camera->orthographicSize;
+            nx = c.x / (h * m_View.aspect);
+            ny = c.y / h;
+        }
+        return SDL_FPoint{
+            m_View.pixelRect.x + (nx * 0.5f + 0.5f) * m_View.pixelRect.width,
+            m_View.targetHeight - (m_View.pixelRect.y + (ny * 0.5f + 0.5f) * m_View.pixelRect.height)};
+    }
+
+    SDL_FPoint TexCoordOf(const Vector2& uv) const { return TexCoord(uv, m_S.scale, m_S.offset); }
+
+    void Shade(const ClipVertex& v, SDL_Vertex& out) const {
+        const float keep = FogKeep(std::fabs(v.c.z));
+        const Color fogged = keep < 1.0f ? Color::LerpUnclamped(m_S.fogColor, v.color, keep) : v.color;
+        Color32 c32(Color(fogged.r, fogged.g, fogged.b, v.color.a));
+        out.color = SDL_Color{c32.r, c32.g, c32.b, c32.a};
+        out.tex_coord = TexCoordOf(v.uv);
+    }
+
+    SDL_Vertex Project(const ClipVertex& v) const {
+        SDL_Vertex out;
+        out.position = Place(v.c);
+        Shade(v, out);
+        return out;
+    }
+
+    const SDL_FPoint& Placed(uint32_t i) {
+        if (!(m_Made[i] & kPlaced)) {
+            m_Projected[i].position = Place(m_Cam[i]);
+            m_Made[i] |= kPlaced;
+        }
+        return m_Projected[i].position;
+    }
+
+    const SDL_Vertex& Corner(uint32_t i) {
+        if (!(m_Made[i] & kShaded)) {
+            Placed(i);
+            Shade(Clip(i), m_Projected[i]);
+            m_Made[i] |= kShaded;
+        }
+        return m_Projected[i];
+    }
+
+    // Triangles wholly outside the clip draw nothing, and most of a moving camera's ground is off
+    // the screen: they are left out before their corners are shaded. But a corner outside the
+    // texture refuses the whole textured draw wherever it is, so the first such corner of a left-out
+    // triangle stays in the list, drawn by no triangle.
+    void KeepStray(const SDL_Vertex& v) {
+        if (m_Textured && !m_StrayKept && OutsideTexture(v.tex_coord)) {
+            m_Stray = v;
+            m_StrayKept = true;
+        }
+    }
+
+    void KeepStrayCorner(uint32_t i) {
+        if (m_Textured && !m_StrayKept && OutsideTexture(TexCoordOf(i < m_Uv.size() ? m_Uv[i] : Vector2())))
+            KeepStray(Corner(i));
+    }
+
+    void Record(float depth) {
+        m_NanDepth = m_NanDepth || std::isnan(depth);
+        m_Tris.push_back({m_Verts.size(), depth});
+    }
+
+    // A triangle of the mesh's own corners.
+    void Emit(const std::array<uint32_t, 3>& t, bool cull) {
+        if (cull && m_Reach.Outside(Placed(t[0]), Placed(t[1]), Placed(t[2]))) {
+            m_Culled = true;
+            if (m_Textured && !m_NoStray)
+                for (const uint32_t i : t) KeepStrayCorner(i);
+            return;
+        }
+        Record(m_Cam[t[0]].z + m_Cam[t[1]].z + m_Cam[t[2]].z);
+        m_Verts.push_back(Corner(t[0]));
+        m_Verts.push_back(Corner(t[1]));
+        m_Verts.push_back(Corner(t[2]));
+    }
+
+    // A triangle with corners made by the near plane's cut.
+    void EmitCut(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, bool cull) {
+        const SDL_Vertex pa = Project(a), pb = Project(b), pc = Project(c);
+        if (cull && m_Reach.Outside(pa.position, pb.position, pc.position)) {
+            m_Culled = true;
+            for (const SDL_Vertex* p : {&pa, &pb, &pc}) KeepStray(*p);
+            return;
+        }
+        Record(a.c.z + b.c.z + c.c.z);
+        m_Verts.push_back(pa);
+        m_Verts.push_back(pb);
+        m_Verts.push_back(pc);
+    }
+
+    // Cut at the near plane: the part in front is a triangle or a quad.
+    void EmitNearCut(const std::array<uint32_t, 3>& t, bool cull) {
+        const float nearPlane = m_S.nearPlane;
+        const ClipVertex corners[3] = {Clip(t[0]), Clip(t[1]), Clip(t[2])};
+        ClipVertex poly[4];
+        int count = 0;
+        for (int i = 0; i < 3; ++i) {
+            const ClipVertex& a = corners[i];
+            const ClipVertex& b = corners[(i + 1) % 3];
+            const bool aIn = a.c.z >= nearPlane, bIn = b.c.z >= nearPlane;
+            if (aIn) poly[count++] = a;
+            if (aIn != bIn) poly[count++] = Lerp(a, b, (nearPlane - a.c.z) / (b.c.z - a.c.z));
+        }
+        for (int i = 1; i + 1 < count; ++i) EmitCut(poly[0], poly[i], poly[i + 1], cull);
+    }
+
+    void MakeAll(const std::vector<std::array<uint32_t, 3>>& live, bool cull) {
+        m_Verts.clear();
+        m_Tris.clear();
+        const float nearPlane = m_S.nearPlane, farPlane = m_S.farPlane;
+        for (const std::array<uint32_t, 3>& t : live) {
+            const Vector3* v[3] = {&m_Cam[t[0]], &m_Cam[t[1]], &m_Cam[t[2]]};
+            if (!m_S.perspective) {
+                bool inside = true;
+                for (const Vector3* p : v) inside = inside && p->z <= farPlane && p->z >= -farPlane;
+                if (inside) Emit(t, cull);
+                continue;
+            }
+            int front = 0;
+            bool beyond = true;
+            for (const Vector3* p : v) {
+                front += p->z >= nearPlane ? 1 : 0;
+                beyond = beyond && p->z > farPlane;
+            }
+            if (front == 0 || beyond) continue;
+            if (front == 3)
+                Emit(t, cull);
+            else
+                EmitNearCut(t, cull);
+        }
+    }
+
+    const RenderView& m_View;
+    const DrawSetting& m_S;
+    const std::vector<Color>& m_Colors;
+    const std::vector<Vector2>& m_Uv;
+    const std::vector<Vector3>& m_Cam;
+    std::vector<SDL_Vertex>& m_Projected;
+    std::vector<uint8_t>& m_Made;
+    std::vector<SDL_Vertex>& m_Verts;
+    std::vector<Tri>& m_Tris;
+    const Reach m_Reach;
+    const bool m_Textured;
+    bool m_NoStray = false;
+    bool m_StrayKept = false;
+    SDL_Vertex m_Stray{};
+    bool m_NanDepth = false;
+    bool m_Culled = false;
+};
+
+// The draw's index list, farther triangles first, equal depths in the mesh's order. Depths that
+// are not numbers do not order at all; those keep the stable sort's own result.
+void ListFartherFirst(std::vector<Tri>& tris, bool nanDepth, std::vector<int>& indices) {
+    if (nanDepth)
+        std::stable_sort(tris.begin(), tris.end(),
+                         [](const Tri& x, const Tri& y) { return x.depth > y.depth; });
+    else
+        SortFartherFirst(tris);
+    indices.clear();
+    indices.reserve(tris.size() * 3);
+    for (auto& t : tris) {
+        const int f = static_cast<int>(t.first);
+        indices.insert(indices.end(), {f, f + 1, f + 2});
+    }
+}
+
 }  // namespace
 
 struct MeshRenderer::Kept {
@@ -231,6 +515,32 @@ struct MeshRenderer::Kept {
     // A map is filmed by its own camera and an inset view; a third camera reuses the oldest entry.
     std::array<Entry, 3> entries;
     uint64_t uses = 0;
+
+    // The entry made from this key for the mesh as it is now, marked as used; none when there is none.
+    const Entry* Reusable(const DrawKey& key) {
+        for (Entry& e : entries) {
+            if (!e.made || e.revision != revision || !(e.key == key)) continue;
+            e.lastUse = ++uses;
+            return &e;
+        }
+        return nullptr;
+    }
+
+    // The entry a draw is made into: this camera's last entry, else the one unused longest.
+    Entry& EntryFor(const Camera* camera) {
+        Entry* entry = &entries[0];
+        for (Entry& e : entries) {
+            if (e.camera == camera) {
+                entry = &e;
+                break;
+            }
+            if (e.lastUse < entry->lastUse) entry = &e;
+        }
+        entry->camera = camera;
+        entry->made = false;
+        entry->lastUse = ++uses;
+        return *entry;
+    }
 
     // Meshes change between frames, not while one is drawn: a drawing pass compares once.
     void Check(const Mesh& mesh, uint64_t pass) {
@@ -351,75 +661,21 @@ void MeshRenderer::Draw(const RenderView& view) {
     const size_t n = mesh.vertices.size();
     if (n == 0 || mesh.triangles.size() < 3) return;
 
-    Color tint = material ? material->color : Color::white;
-    Vector2 offset = material ? material->mainTextureOffset : Vector2();
-    Vector2 scale = material ? material->mainTextureScale : Vector2(1, 1);
-    SDL_Texture* tex =
-        material && material->mainTexture ? view.graphics->Upload(material->mainTexture) : nullptr;
-    const Color fogColor = RenderSettings::fogColor;
-    const bool perspective = !view.camera->orthographic;
-    const float nearPlane = view.camera->nearClipPlane, farPlane = view.camera->farClipPlane;
-
-    const Matrix4x4 m = view.worldToCamera * transform()->localToWorldMatrix();
-    SDL_Rect clip{0, 0, 0, 0};
-    const bool clipped = view.renderer && SDL_RenderIsClipEnabled(view.renderer);
-    if (clipped) SDL_RenderGetClipRect(view.renderer, &clip);
-
-    DrawKey key;
-    for (float f : m.m) key.Add(f);
-    key.Add(tint);
-    key.Add(offset.x);
-    key.Add(offset.y);
-    key.Add(scale.x);
-    key.Add(scale.y);
-    key.Add(static_cast<int32_t>(perspective));
-    key.Add(nearPlane);
-    key.Add(farPlane);
-    key.Add(view.camera->orthographicSize);
-    key.Add(view.tanHalfFov);
-    key.Add(view.aspect);
-    key.Add(view.pixelRect.x);
-    key.Add(view.pixelRect.y);
-    key.Add(view.pixelRect.width);
-    key.Add(view.pixelRect.height);
-    key.Add(view.targetHeight);
-    key.Add(static_cast<int32_t>(RenderSettings::fog));
-    key.Add(static_cast<int32_t>(RenderSettings::fogMode));
-    key.Add(RenderSettings::fogStartDistance);
-    key.Add(RenderSettings::fogEndDistance);
-    key.Add(RenderSettings::fogDensity);
-    key.Add(fogColor);
-    key.Add(static_cast<int32_t>(clipped));
-    key.Add(clip.x);
-    key.Add(clip.y);
-    key.Add(clip.w);
-    key.Add(clip.h);
+    const DrawSetting s = ReadSetting(view, material.get(), transform()->localToWorldMatrix());
+    const DrawKey key = MakeKey(s, view);
 
     if (!m_Kept || !s_Reuse) m_Kept = std::make_unique<Kept>();
     Kept& kept = *m_Kept;
     kept.Check(mesh, view.pass);
-    for (Kept::Entry& e : kept.entries) {
-        if (!e.made || e.revision != kept.revision || !(e.key == key)) continue;
-        e.lastUse = ++kept.uses;
+    if (const Kept::Entry* e = kept.Reusable(key)) {
         ++s_ReusedDraws;
-        if (!e.indices.empty())
-            view.graphics->DrawGeometry(tex, e.verts.data(), static_cast<int>(e.verts.size()),
-                                        e.indices.data(), static_cast<int>(e.indices.size()));
+        if (!e->indices.empty())
+            view.graphics->DrawGeometry(s.tex, e->verts.data(), static_cast<int>(e->verts.size()),
+                                        e->indices.data(), static_cast<int>(e->indices.size()));
         return;
     }
-    kept.FindLive(tint.a);
-    // This camera's last entry, else the one unused longest.
-    Kept::Entry* entry = &kept.entries[0];
-    for (Kept::Entry& e : kept.entries) {
-        if (e.camera == view.camera) {
-            entry = &e;
-            break;
-        }
-        if (e.lastUse < entry->lastUse) entry = &e;
-    }
-    entry->camera = view.camera;
-    entry->made = false;
-    entry->lastUse = ++kept.uses;
+    kept.FindLive(s.tint.a);
+    Kept::Entry& entry = kept.EntryFor(view.camera);
 
     // Kept from draw to draw: a frame draws many meshes, and allocating these was a visible part of it.
     static thread_local std::vector<Vector3> t_Corners;  // camera space
@@ -428,179 +684,18 @@ void MeshRenderer::Draw(const RenderView& view) {
     std::vector<Vector3>& cam = t_Corners;
     cam.resize(n);
     // Only the corners of triangles that can show are placed.
-    for (const uint32_t i : kept.liveCorners) cam[i] = m.MultiplyPoint3x4(kept.vertices[i]);
-    auto clipVertex = [&](uint32_t i) {
-        return ClipVertex{cam[i], tint * (i < kept.colors.size() ? kept.colors[i] : Color::white),
-                          i < kept.uv.size() ? kept.uv[i] : Vector2()};
-    };
-    auto place = [&](const Vector3& c) {
-        float nx, ny;
-        if (perspective) {
-            nx = c.x / (c.z * view.tanHalfFov * view.aspect);
-            ny = c.y / (c.z * view.tanHalfFov);
-        } else {
-            const float h = view.camera->orthographicSize;
-            nx = c.x / (h * view.aspect);
-            ny = c.y / h;
-        }
-        return SDL_FPoint{
-            view.pixelRect.x + (nx * 0.5f + 0.5f) * view.pixelRect.width,
-            view.targetHeight - (view.pixelRect.y + (ny * 0.5f + 0.5f) * view.pixelRect.height)};
-    };
-    auto texCoord = [&](const Vector2& uv) { return TexCoord(uv, scale, offset); };
-    auto shade = [&](const ClipVertex& v, SDL_Vertex& out) {
-        const float keep = FogKeep(std::fabs(v.c.z));
-        const Color fogged = keep < 1.0f ? Color::LerpUnclamped(fogColor, v.color, keep) : v.color;
-        Color32 c32(Color(fogged.r, fogged.g, fogged.b, v.color.a));
-        out.color = SDL_Color{c32.r, c32.g, c32.b, c32.a};
-        out.tex_coord = texCoord(v.uv);
-    };
-    auto project = [&](const ClipVertex& v) {
-        SDL_Vertex out;
-        out.position = place(v.c);
-        shade(v, out);
-        return out;
-    };
+    for (const uint32_t i : kept.liveCorners) cam[i] = s.m.MultiplyPoint3x4(kept.vertices[i]);
 
-    std::vector<SDL_Vertex>& verts = entry->verts;
-    std::vector<Tri>& tris = entry->tris;
-    // A mesh's corners are shared by several triangles: each is placed once, and shaded once where
-    // a triangle of it is drawn.
-    std::vector<SDL_Vertex>& projected = t_Projected;
-    std::vector<uint8_t>& made = t_Made;
-    projected.resize(n);
-    made.assign(n, 0);
-    constexpr uint8_t kPlaced = 1, kShaded = 2;
-    auto placed = [&](uint32_t i) -> const SDL_FPoint& {
-        if (!(made[i] & kPlaced)) {
-            projected[i].position = place(cam[i]);
-            made[i] |= kPlaced;
-        }
-        return projected[i].position;
-    };
-    auto corner = [&](uint32_t i) -> const SDL_Vertex& {
-        if (!(made[i] & kShaded)) {
-            placed(i);
-            shade(clipVertex(i), projected[i]);
-            made[i] |= kShaded;
-        }
-        return projected[i];
-    };
-    // Triangles wholly outside the clip draw nothing, and most of a moving camera's ground is off
-    // the screen: they are left out before their corners are shaded. But a corner outside the
-    // texture refuses the whole textured draw wherever it is, so the first such corner of a left-out
-    // triangle stays in the list, drawn by no triangle.
-    const Reach reach(clip);
-    const bool textured = tex != nullptr;
-    bool noStray = false, strayKept = false;
-    SDL_Vertex stray{};
-    auto keepStray = [&](const SDL_Vertex& v) {
-        if (textured && !strayKept && OutsideTexture(v.tex_coord)) {
-            stray = v;
-            strayKept = true;
-        }
-    };
-    auto keepStrayCorner = [&](uint32_t i) {
-        if (textured && !strayKept && OutsideTexture(texCoord(i < kept.uv.size() ? kept.uv[i] : Vector2())))
-            keepStray(corner(i));
-    };
-    if (textured) noStray = !kept.AnyOutsideTexture(scale, offset);
-    bool nanDepth = false, culled = false;
-    auto record = [&](float depth) {
-        nanDepth = nanDepth || std::isnan(depth);
-        tris.push_back({verts.size(), depth});
-    };
-    // A triangle of the mesh's own corners.
-    auto emit = [&](const std::array<uint32_t, 3>& t, bool cull) {
-        if (cull && reach.Outside(placed(t[0]), placed(t[1]), placed(t[2]))) {
-            culled = true;
-            if (textured && !noStray)
-                for (const uint32_t i : t) keepStrayCorner(i);
-            return;
-        }
-        record(cam[t[0]].z + cam[t[1]].z + cam[t[2]].z);
-        verts.push_back(corner(t[0]));
-        verts.push_back(corner(t[1]));
-        verts.push_back(corner(t[2]));
-    };
-    // A triangle with corners made by the near plane's cut.
-    auto emitCut = [&](const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, bool cull) {
-        const SDL_Vertex pa = project(a), pb = project(b), pc = project(c);
-        if (cull && reach.Outside(pa.position, pb.position, pc.position)) {
-            culled = true;
-            for (const SDL_Vertex* p : {&pa, &pb, &pc}) keepStray(*p);
-            return;
-        }
-        record(a.c.z + b.c.z + c.c.z);
-        verts.push_back(pa);
-        verts.push_back(pb);
-        verts.push_back(pc);
-    };
-    auto emitAll = [&](bool cull) {
-        verts.clear();
-        tris.clear();
-        for (const std::array<uint32_t, 3>& t : kept.live) {
-            const Vector3* v[3] = {&cam[t[0]], &cam[t[1]], &cam[t[2]]};
-            if (!perspective) {
-                bool inside = true;
-                for (const Vector3* p : v) inside = inside && p->z <= farPlane && p->z >= -farPlane;
-                if (inside) emit(t, cull);
-                continue;
-            }
-            int front = 0;
-            bool beyond = true;
-            for (const Vector3* p : v) {
-                front += p->z >= nearPlane ? 1 : 0;
-                beyond = beyond && p->z > farPlane;
-            }
-            if (front == 0 || beyond) continue;
-            if (front == 3) {
-                emit(t, cull);
-                continue;
-            }
-            // Cut at the near plane: the part in front is a triangle or a quad.
-            const ClipVertex corners[3] = {clipVertex(t[0]), clipVertex(t[1]), clipVertex(t[2])};
-            ClipVertex poly[4];
-            int count = 0;
-            for (int i = 0; i < 3; ++i) {
-                const ClipVertex& a = corners[i];
-                const ClipVertex& b = corners[(i + 1) % 3];
-                const bool aIn = a.c.z >= nearPlane, bIn = b.c.z >= nearPlane;
-                if (aIn) poly[count++] = a;
-                if (aIn != bIn) poly[count++] = Lerp(a, b, (nearPlane - a.c.z) / (b.c.z - a.c.z));
-            }
-            for (int i = 1; i + 1 < count; ++i) emitCut(poly[0], poly[i], poly[i + 1], cull);
-        }
-    };
-    verts.reserve(kept.live.size() * 3);
-    tris.reserve(kept.live.size());
-    emitAll(clipped);
-    // A draw with nothing left on the screen is still made, with all its triangles.
-    if (tris.empty() && culled) {
-        strayKept = false;
-        emitAll(false);
-    }
-    if (strayKept) verts.push_back(stray);
-    // Farther first, equal depths in the mesh's order. Depths that are not numbers do not order at
-    // all; those keep the stable sort's own result.
-    if (nanDepth)
-        std::stable_sort(tris.begin(), tris.end(),
-                         [](const Tri& x, const Tri& y) { return x.depth > y.depth; });
-    else
-        SortFartherFirst(tris);
-    std::vector<int>& indices = entry->indices;
-    indices.clear();
-    indices.reserve(tris.size() * 3);
-    for (auto& t : tris) {
-        const int f = static_cast<int>(t.first);
-        indices.insert(indices.end(), {f, f + 1, f + 2});
-    }
-    entry->made = true;
-    entry->revision = kept.revision;
-    entry->key = key;
-    if (!indices.empty())
-        view.graphics->DrawGeometry(tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                                    static_cast<int>(indices.size()));
+    const bool noStray = s.tex != nullptr && !kept.AnyOutsideTexture(s.scale, s.offset);
+    TriangleMaker maker(view, s, kept.colors, kept.uv, cam, t_Projected, t_Made, entry.verts, entry.tris);
+    const bool nanDepth = maker.Make(kept.live, noStray);
+    ListFartherFirst(entry.tris, nanDepth, entry.indices);
+    entry.made = true;
+    entry.revision = kept.revision;
+    entry.key = key;
+    if (!entry.indices.empty())
+        view.graphics->DrawGeometry(s.tex, entry.verts.data(), static_cast<int>(entry.verts.size()),
+                                    entry.indices.data(), static_cast<int>(entry.indices.size()));
 }
 
 }  // namespace engine

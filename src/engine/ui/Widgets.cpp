@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/IfAlive.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -422,11 +423,14 @@ void Dropdown::RefreshShownValue() {
 void Dropdown::Show() {
     RectTransform* t = templateRect.Get();
     Text* itemLabel = itemText.Get();
-    if (IsExpanded() || !t || !itemLabel) return;
+    if (IsExpanded()) return;
+    ENGINE_GUARD(t != nullptr && itemLabel != nullptr, return );
+    // A list opened by a dropdown that is not shown would never be closed with it.
+    ENGINE_GUARD(IsActiveAndEnabled(), return );
     // The item is the object under the template that holds the item text's toggle.
     GameObject* item = itemLabel->gameObject();
     while (item && !item->GetComponent<Toggle>() && item != t->gameObject()) item = item->GetParent();
-    if (!item || item == t->gameObject()) return;
+    ENGINE_GUARD(item != nullptr && item != t->gameObject(), return );
     GameObject* list = GameObject::Instantiate(*t->gameObject(), t->parent(), false);
     list->SetName("Dropdown List");
     list->SetActive(true);
@@ -435,7 +439,8 @@ void Dropdown::Show() {
     for (GameObject* g = item; g != t->gameObject(); g = g->GetParent())
         path = g->GetName() + (path.empty() ? "" : "/") + path;
     Transform* proto = list->transform()->Find(path);
-    if (!proto) return;
+    // Not found again when a name on the way holds a '/': the copy goes, or it would stay open.
+    ENGINE_GUARD(proto != nullptr, Object::Destroy(list); return );
     proto->gameObject()->SetActive(false);
     for (size_t i = 0; i < options.size(); ++i) {
         GameObject* row = GameObject::Instantiate(*proto->gameObject(), proto->parent(), false);

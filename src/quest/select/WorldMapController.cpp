@@ -1,5 +1,7 @@
 #include "quest/select/WorldMapController.h"
 
+#include <stdexcept>
+
 #include "backup/LocalBackup.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerDataStoreAccessor.h"
@@ -7,6 +9,7 @@
 #include "data/PlayerLogic.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
+#include "engine/core/Log.h"
 #include "monster/DoravazUzuroViewParts.h"
 #include "quest/runtime/AreaDataManager.h"
 #include "ui/SEManager.h"
@@ -176,7 +179,8 @@ void WorldMapController::OnClick(const std::string& value) {
         int worldID = 0;
         try {
             worldID = std::stoi(value);
-        } catch (...) {
+        } catch (const std::logic_error&) {  // not a number, or out of range
+            engine::Log::Warning("world map: a button without a world number was clicked: " + value);
             return;
         }
         if (PlayerInfo* player = Player()) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/Widgets.h"
+#include "support/LogCapture.h"
 #include "support/PresentationTest.h"
 
 using namespace engine;
@@ -26,6 +27,23 @@ protected:
         t->graphic = check->AddComponent<Image>();
         t->group = group;
         return t;
+    }
+
+    // A dropdown with a one-row template whose row object has the given name.
+    Dropdown* MakeDropdown(GameObject* parent, const char* itemName) {
+        auto* go = GameObject::Create("dropdown", parent->transform());
+        Place(go, 0, 150, 100, 30);
+        go->AddComponent<Image>();
+        auto* dd = go->AddComponent<Dropdown>();
+        auto* tmpl = GameObject::Create("Template", go->transform());
+        Place(tmpl, 0, -120, 100, 120);
+        auto* item = GameObject::Create(itemName, tmpl->transform());
+        Place(item, 0, 0, 100, 30);
+        item->AddComponent<Toggle>();
+        dd->itemText = GameObject::Create("Item Label", item->transform())->AddComponent<Text>();
+        dd->templateRect = dynamic_cast<RectTransform*>(tmpl->transform());
+        dd->options = {{"いち"}, {"に"}};
+        return dd;
     }
 };
 }  // namespace
@@ -105,6 +123,44 @@ TEST_F(WidgetsTest, DropdownOpensItsListAndChooses) {
     go->SetActive(false);
     Frames(1);
     EXPECT_FALSE(list);
+}
+
+TEST_F(WidgetsTest, DropdownThatCannotOpenLeavesNothingBehind) {
+    GameObject* canvas = MakeCanvas();
+    struct Case {
+        const char* what;
+        const char* itemName;
+        bool hidden;
+    };
+    for (const Case& c :
+         {Case{"row name holding a slash", "Item/1", false}, Case{"hidden dropdown", "Item", true}}) {
+        SCOPED_TRACE(c.what);
+        Dropdown* dd = MakeDropdown(canvas, c.itemName);
+        Frames(1);
+        if (c.hidden) dd->gameObject()->SetActive(false);
+        const size_t before = ObjectRegistry::LiveCount();
+        LogCapture log;
+        dd->Show();
+        Frames(1);
+        EXPECT_FALSE(dd->IsExpanded());
+        EXPECT_EQ(ObjectRegistry::LiveCount(), before);
+        EXPECT_TRUE(log.Contains("Widgets.cpp")) << "the refusal is logged";
+        Object::Destroy(dd->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(WidgetsTest, DestroyedDropdownTakesItsOpenListAlong) {
+    GameObject* canvas = MakeCanvas();
+    Frames(1);
+    const size_t before = ObjectRegistry::LiveCount();
+    Dropdown* dd = MakeDropdown(canvas, "Item");
+    Frames(1);
+    dd->Show();
+    ASSERT_TRUE(dd->IsExpanded());
+    Object::Destroy(dd->gameObject());
+    Frames(1);
+    EXPECT_EQ(ObjectRegistry::LiveCount(), before);
 }
 
 TEST_F(WidgetsTest, LayoutGroupsAndFitters) {
