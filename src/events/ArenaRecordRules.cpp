@@ -12,16 +12,15 @@ void ApplyOpponent(PlayerInfo& player, const ArenaOpponentReply& response) {
         response.opponentMonsterInfoList.value_or(RecordList<ArenaEventOpponentMonsterInfo>{});
 }
 
-void ApplyBattleState(PlayerInfo& player, int arenaEventID,
-                                               eArenaBattlePlayerState state, int chainBattleCount) {
+void ApplyBattleState(PlayerInfo& player, int arenaEventID, eArenaBattlePlayerState state,
+                      int chainBattleCount) {
     if (auto info = PlayerLogic::GetPlayerArenaEventInfo(player, arenaEventID)) {
         info->arenaBattleState = state;
         info->chainBattleCount = chainBattleCount;
     }
 }
 
-void ApplyStart(PlayerInfo& player, int arenaEventID,
-                                         const ArenaBattleStartReply& response) {
+void ApplyStart(PlayerInfo& player, int arenaEventID, const ArenaBattleStartReply& response) {
     player.bp = response.bp;
     ApplyBattleState(player, arenaEventID, response.arenaBattleState, response.chainBattleCount);
 }

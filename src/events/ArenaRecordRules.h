@@ -10,7 +10,8 @@ namespace arena_record {
 // The event's record and the opponent are replaced as received, none included.
 void ApplyOpponent(PlayerInfo& player, const ArenaOpponentReply& response);
 // The battle state goes into the event's record only when the player has one.
-void ApplyBattleState(PlayerInfo& player, int arenaEventID, eArenaBattlePlayerState state, int chainBattleCount);
+void ApplyBattleState(PlayerInfo& player, int arenaEventID, eArenaBattlePlayerState state,
+                      int chainBattleCount);
 // Applied whatever the result: a refused start still tells the BP the server holds.
 void ApplyStart(PlayerInfo& player, int arenaEventID, const ArenaBattleStartReply& response);
 

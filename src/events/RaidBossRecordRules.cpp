@@ -4,17 +4,16 @@
 
 namespace raid_record {
 
-void ApplyStartRaidBossBattle(PlayerInfo& player, int encounterUserID,
-                                                          int playerRaidBossID,
-                                                          const StartRaidBossBattleTransaction::Response& response) {
+void ApplyStartRaidBossBattle(PlayerInfo& player, int encounterUserID, int playerRaidBossID,
+                              const StartRaidBossBattleTransaction::Response& response) {
     player.bp = response.bp;
     if (response.result != StartRaidBossBattleTransaction::Response::eResult::Success) return;
     player.raidBossBattleUserID = encounterUserID;
     player.raidBossBattlePlayerRaidBossID = playerRaidBossID;
 }
 
-void ApplyResumeRaidBossBattle(
-    PlayerInfo& player, const ResumeRaidBossBattleTransaction::Response& response) {
+void ApplyResumeRaidBossBattle(PlayerInfo& player,
+                               const ResumeRaidBossBattleTransaction::Response& response) {
     if (response.result == ResumeRaidBossBattleTransaction::Response::eResult::Success) return;
     player.raidBossBattleUserID = 0;
     player.raidBossBattlePlayerRaidBossID = 0;

@@ -5,14 +5,12 @@
 
 namespace home_record {
 
-void ApplyRecoverPlayerBP(PlayerInfo& player,
-                                                  const RecoverPlayerBPTransaction::Response& response) {
+void ApplyRecoverPlayerBP(PlayerInfo& player, const RecoverPlayerBPTransaction::Response& response) {
     player.bp = response.bp;
     player.rm = response.rm;
 }
 
-void ApplyReceivePresent(PlayerInfo& player,
-                                                       const ReceivePresentTransaction::Response& response) {
+void ApplyReceivePresent(PlayerInfo& player, const ReceivePresentTransaction::Response& response) {
     player.gm = response.gm;
     player.rm = response.rm;
     player.ring = response.ring;

@@ -7,7 +7,7 @@
 namespace mission_record {
 
 void ApplyAchieveMission(PlayerInfo& player, int missionID,
-                                                    const AchieveMissionTransaction::Response& response) {
+                         const AchieveMissionTransaction::Response& response) {
     auto record = MissionLogic::CreatePlayerMissionInfo(player.userID, missionID);
     record->isRewardReceived = true;
     MissionLogic::SetPlayerMissionInfo(player, record);

@@ -9,6 +9,7 @@ class PlayerInfo;
 namespace mission_record {
 
 // A collected reward: the mission is marked received and the answer's progress taken.
-void ApplyAchieveMission(PlayerInfo& player, int missionID, const AchieveMissionTransaction::Response& response);
+void ApplyAchieveMission(PlayerInfo& player, int missionID,
+                         const AchieveMissionTransaction::Response& response);
 
 }  // namespace mission_record

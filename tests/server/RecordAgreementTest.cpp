@@ -10,14 +10,18 @@
 
 #include "ServerClient.h"
 #include "data/MonsterRequestRules.h"
+#include "data/MonsterTransactionResponses.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
 #include "data/PlayerRecordRules.h"
+#include "events/ArenaRecordRules.h"
+#include "events/ArenaTransactionRecords.h"
+#include "events/RaidBossRecordRules.h"
+#include "events/RaidBossTransactionRecords.h"
 #include "farm/FarmLogic.h"
 #include "farm/FarmTransactionRecords.h"
 #include "frame/JsonWrapper.h"
 #include "home/HomeRecordRules.h"
-#include "summon/SummonRecordRules.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestRecordRules.h"
 #include "quest/runtime/QuestTransactionRecords.h"
@@ -27,6 +31,10 @@
 #include "server/MonsterHandlers.h"
 #include "server/PlayerHandlers.h"
 #include "server/Router.h"
+#include "social/MissionLogic.h"
+#include "social/MissionRecordRules.h"
+#include "social/MissionTransactionRecords.h"
+#include "summon/SummonRecordRules.h"
 #include "support/DevData.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +82,9 @@ protected:
         RegisterSummonHandlers(m_Router, DevDataDir());
         RegisterFarmHandlers(m_Router, DevDataDir());
         RegisterPlayerHandlers(m_Router, Json::parse(ReadDevData("player/NewPlayer.json")));
+        RegisterArenaHandlers(m_Router, DevDataDir());
+        RegisterMissionHandlers(m_Router, DevDataDir());
+        RegisterRaidBossHandlers(m_Router, DevDataDir());
         engine::DateTime::SetNowSource([this] { return m_Now; });
         m_User = *m_Db->RenewNonce(m_Db->CreateUser().userID);
     }
@@ -188,12 +199,13 @@ TEST_F(RecordAgreementTest, AQuestStartLeavesBothRecordsAlikeWhateverItsResult) 
         StartQuestRequest start = QuestStart();
         start.questID = c.questID;
         StartQuestResponse::eResult result{};
-        EXPECT_EQ(ExpectSameRecord([&] { return PostRequest("Game/Quest/StartQuest.php", JsonWrapper::ToJson(start)); },
-                                   [&](PlayerInfo& player, const std::string& text) {
-                                       auto reply = Read<StartQuestResponse>(text);
-                                       result = reply.result;
-                                       quest_record::ApplyQuestStart(player, start, reply);
-                                   }),
+        EXPECT_EQ(ExpectSameRecord(
+                      [&] { return PostRequest("Game/Quest/StartQuest.php", JsonWrapper::ToJson(start)); },
+                      [&](PlayerInfo& player, const std::string& text) {
+                          auto reply = Read<StartQuestResponse>(text);
+                          result = reply.result;
+                          quest_record::ApplyQuestStart(player, start, reply);
+                      }),
                   0);
         EXPECT_EQ(result, c.result);
     }
@@ -214,7 +226,8 @@ TEST_F(RecordAgreementTest, AQuestFinishLeavesBothRecordsAlikeAndARankRiseRefill
         SCOPED_TRACE(c.name);
         m_User = *m_Db->RenewNonce(m_Db->CreateUser().userID);
         Edit([](PlayerInfo& player) { player.bp = player.maxBP; });
-        ASSERT_EQ(Read<StartQuestResponse>(PostRequest("Game/Quest/StartQuest.php", JsonWrapper::ToJson(QuestStart())))
+        ASSERT_EQ(Read<StartQuestResponse>(
+                      PostRequest("Game/Quest/StartQuest.php", JsonWrapper::ToJson(QuestStart())))
                       .result,
                   StartQuestResponse::eResult::Success);
         // Without a rise the record starts where the quest's rank experience stays in its rank.
@@ -231,14 +244,15 @@ TEST_F(RecordAgreementTest, AQuestFinishLeavesBothRecordsAlikeAndARankRiseRefill
             }
         });
         bool rose = false;
-        EXPECT_EQ(ExpectSameRecord(
-                      [&] { return PostRequest("Game/Quest/FinishQuest.php", JsonWrapper::ToJson(c.finish)); },
-                      [&](PlayerInfo& player, const std::string& text) {
-                          rose = quest_record::ApplyQuestFinish(player, c.finish, Read<FinishQuestResponse>(text));
-                      },
-                      // Mission progress comes with the home information after the quest.
-                      {"missionProgressInfoList"}),
-                  0);
+        EXPECT_EQ(
+            ExpectSameRecord(
+                [&] { return PostRequest("Game/Quest/FinishQuest.php", JsonWrapper::ToJson(c.finish)); },
+                [&](PlayerInfo& player, const std::string& text) {
+                    rose = quest_record::ApplyQuestFinish(player, c.finish, Read<FinishQuestResponse>(text));
+                },
+                // Mission progress comes with the home information after the quest.
+                {"missionProgressInfoList"}),
+            0);
         EXPECT_EQ(rose, c.rankRises);
         const PlayerInfo stored = Stored();
         EXPECT_EQ(stored.questID, 0);
@@ -250,34 +264,44 @@ TEST_F(RecordAgreementTest, AQuestFinishLeavesBothRecordsAlikeAndARankRiseRefill
 TEST_F(RecordAgreementTest, MonsterChangesLeaveBothRecordsAlike) {
     const int monster = FirstMonsterID();
     ASSERT_NE(monster, 0);
-    int second = 0;
+    int second = 0, third = 0;
     Edit([&](PlayerInfo& player) {
         auto lock = game_rules::LockGenerator();
         auto added = game_rules::AddNewMonster(player, player.monsterList.front()->monsterID);
         second = added ? added->playerMonsterID : 0;
+        added = game_rules::AddNewMonster(player, player.monsterList.front()->monsterID);
+        third = added ? added->playerMonsterID : 0;
     });
     ASSERT_NE(second, 0);
+    ASSERT_NE(third, 0);
     struct Case {
         const char* name;
         const char* path;
         Json request;
-        std::function<void(PlayerInfo&)> apply;
+        std::function<void(PlayerInfo&, const std::string&)> apply;
     } cases[] = {
+        {"composition", "Game/Monster/ComposeMonster.php",
+         Json{{"basePlayerMonsterID", monster}, {"feedPlayerMonsterIDList", {third}}},
+         [&](PlayerInfo& p, const std::string& t) {
+             auto reply = Read<ComposeMonsterResponse>(t);
+             monster_request::ComposeMonster(p, monster, {third}, reply.resultType);
+             monster_request::ApplyMissionProgress(p, reply.updatedMissionProgressDataList);
+         }},
         {"lock", "Game/Monster/ToggleMonsterLock.php", Json{{"playerMonsterID", monster}},
-         [&](PlayerInfo& p) { monster_request::ToggleMonsterLock(p, monster); }},
+         [&](PlayerInfo& p, const std::string&) { monster_request::ToggleMonsterLock(p, monster); }},
         {"unlock", "Game/Monster/ToggleMonsterLock.php", Json{{"playerMonsterID", monster}},
-         [&](PlayerInfo& p) { monster_request::ToggleMonsterLock(p, monster); }},
+         [&](PlayerInfo& p, const std::string&) { monster_request::ToggleMonsterLock(p, monster); }},
         {"rearrange", "Game/Monster/RearrangeMonsterActiveSkill.php",
          Json{{"playerMonsterID", monster}, {"skillIndexList", {1, 0, -1, -1}}},
-         [&](PlayerInfo& p) { monster_request::RearrangeMonsterActiveSkill(p, monster, {1, 0, -1, -1}); }},
+         [&](PlayerInfo& p, const std::string&) {
+             monster_request::RearrangeMonsterActiveSkill(p, monster, {1, 0, -1, -1});
+         }},
         {"leave", "Game/Monster/LeaveMonster.php", Json{{"leavePlayerMonsterIDList", {second}}},
-         [&](PlayerInfo& p) { monster_request::LeaveMonster(p, {second}); }},
+         [&](PlayerInfo& p, const std::string&) { monster_request::LeaveMonster(p, {second}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ExpectSameRecord([&] { return PostRequest(c.path, c.request.dump()); },
-                                   [&](PlayerInfo& player, const std::string&) { c.apply(player); }),
-                  0);
+        EXPECT_EQ(ExpectSameRecord([&] { return PostRequest(c.path, c.request.dump()); }, c.apply), 0);
     }
 }
 
@@ -302,6 +326,8 @@ TEST(BattleExpGainTest, LargeFiguresAreHeldWithinRangeAndSmallOnesRoundAsBefore)
 TEST_F(RecordAgreementTest, EveryOtherChangeLeavesBothRecordsAlike) {
     constexpr int kFeed = 200001;
     constexpr int kFarm = 2;
+    constexpr int kTicket = 110001;
+    constexpr int kMission = 101, kMissionTarget = 1;  // a day of login
     struct Case {
         const char* name;
         std::function<void(PlayerInfo&)> prepare;
@@ -322,26 +348,32 @@ TEST_F(RecordAgreementTest, EveryOtherChangeLeavesBothRecordsAlike) {
              p.bp = 20;
              p.rm = 100;
          },
-         "Game/Home/RecoverPlayerBP.php", [](const PlayerInfo&) { return ServerClient::Fields{}; },
+         "Game/Home/RecoverPlayerBP.php",
+         [](const PlayerInfo&) { return ServerClient::Fields{}; },
          [&](PlayerInfo& p, const std::string& t) {
              home_record::ApplyRecoverPlayerBP(p, Read<RecoverPlayerBPTransaction::Response>(t));
          },
          {}},
-        {"summon", [](PlayerInfo& p) { p.rm = 10; }, "Game/Summon/Summon.php",
+        {"summon",
+         [](PlayerInfo& p) { p.rm = 10; },
+         "Game/Summon/Summon.php",
          [](const PlayerInfo&) {
              return ServerClient::Fields{{"Request", R"({"summonID":1,"summonCount":1,"weekIndex":-1})"}};
          },
          [&](PlayerInfo& p, const std::string& t) { summon_record::ApplySummon(p, Read<SummonResponse>(t)); },
          {"rm"}},
-        {"party", nullptr, "Game/Player/SetPlayerPartyInfo.php",
+        {"party",
+         nullptr,
+         "Game/Player/SetPlayerPartyInfo.php",
          [](const PlayerInfo& p) {
              RecordList<PlayerPartyInfo> parties;
              auto party = std::make_shared<PlayerPartyInfo>();
              party->playerMonsterIDList[0] = p.monsterList.back()->playerMonsterID;
              parties.push_back(party);
-             return ServerClient::Fields{{"PartyIndex", "1"},
-                                         {"SupportPlayerMonsterID", std::to_string(p.monsterList[0]->playerMonsterID)},
-                                         {"PartyInfoList", JsonWrapper::ToJson(parties)}};
+             return ServerClient::Fields{
+                 {"PartyIndex", "1"},
+                 {"SupportPlayerMonsterID", std::to_string(p.monsterList[0]->playerMonsterID)},
+                 {"PartyInfoList", JsonWrapper::ToJson(parties)}};
          },
          [&](PlayerInfo& p, const std::string&) {
              RecordList<PlayerPartyInfo> parties;
@@ -351,11 +383,38 @@ TEST_F(RecordAgreementTest, EveryOtherChangeLeavesBothRecordsAlike) {
              player_record::ApplySetPartyInfo(p, 1, parties, p.monsterList[0]->playerMonsterID);
          },
          {}},
-        {"item sale", [](PlayerInfo& p) { p.AddItem(kFeed, 5); }, "Game/Player/SellItem.php",
+        {"item sale",
+         [](PlayerInfo& p) { p.AddItem(kFeed, 5); },
+         "Game/Player/SellItem.php",
          [](const PlayerInfo&) {
              return ServerClient::Fields{{"ItemID", std::to_string(kFeed)}, {"ItemNum", "2"}};
          },
-         [&](PlayerInfo& p, const std::string&) { player_record::ApplySellItem(p, kFeed, 2); }, {}},
+         [&](PlayerInfo& p, const std::string&) { player_record::ApplySellItem(p, kFeed, 2); },
+         {}},
+        {"bonus ticket",
+         [](PlayerInfo& p) { p.AddItem(kTicket, 2); },
+         "Game/Player/UseBonusTicket.php",
+         [](const PlayerInfo&) {
+             return ServerClient::Fields{{"ItemID", std::to_string(kTicket)}};
+         },
+         [&](PlayerInfo& p, const std::string& t) {
+             player_record::ApplyUseBonusTicket(p, kTicket, Read<UseBonusTicketResponse>(t));
+         },
+         {}},
+        {"mission reward",
+         [](PlayerInfo& p) {
+             auto progress = MissionLogic::CreatePlayerMissionProgressInfo(p.userID, kMissionTarget);
+             progress->progress = 1;
+             MissionLogic::SetPlayerMissionTargetInfo(p, progress);
+         },
+         "Game/Mission/AchieveMission.php",
+         [](const PlayerInfo&) {
+             return ServerClient::Fields{{"MissionID", std::to_string(kMission)}};
+         },
+         [&](PlayerInfo& p, const std::string& t) {
+             mission_record::ApplyAchieveMission(p, kMission, Read<AchieveMissionTransaction::Response>(t));
+         },
+         {}},
         {"planting",
          [](PlayerInfo& p) {
              auto farm = std::make_shared<PlayerFarmInfo>();
@@ -363,12 +422,14 @@ TEST_F(RecordAgreementTest, EveryOtherChangeLeavesBothRecordsAlike) {
              p.AddFarmInfo(farm);
              p.AddItem(kFeed, 5);
          },
-         "Game/Farm/UpdateFarmPlant.php", [&](const PlayerInfo&) { return plant; },
+         "Game/Farm/UpdateFarmPlant.php",
+         [&](const PlayerInfo&) { return plant; },
          [&](PlayerInfo& p, const std::string& t) {
              auto reply = Read<UpdateFarmPlantResponse>(t);
              ASSERT_TRUE(reply.verminData);
              ASSERT_TRUE(FarmLogic::UpdatePlayerFarmPlantInfo(
-                 p, kFarm, kFeed, 2, *engine::DateTime::ParseExact(plant.back().second, "yyyy-MM-dd HH:mm:ss"),
+                 p, kFarm, kFeed, 2,
+                 *engine::DateTime::ParseExact(plant.back().second, "yyyy-MM-dd HH:mm:ss"),
                  reply.verminData->hasVermin, reply.verminData->verminAppearTime));
          },
          {"serverPlantTime"}},
@@ -380,16 +441,105 @@ TEST_F(RecordAgreementTest, EveryOtherChangeLeavesBothRecordsAlike) {
              p.gm = 1000000;
          },
          "Game/Farm/ExpandFarmSize.php",
-         [](const PlayerInfo&) { return ServerClient::Fields{{"FarmID", std::to_string(kFarm)}}; },
-         [&](PlayerInfo& p, const std::string&) { FarmLogic::ExpandFarmSize(p, kFarm); }, {}},
+         [](const PlayerInfo&) {
+             return ServerClient::Fields{{"FarmID", std::to_string(kFarm)}};
+         },
+         [&](PlayerInfo& p, const std::string&) { FarmLogic::ExpandFarmSize(p, kFarm); },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_User = *m_Db->RenewNonce(m_Db->CreateUser().userID);
         if (c.prepare) Edit(c.prepare);
         const PlayerInfo before = Stored();
-        EXPECT_EQ(ExpectSameRecord([&] { return Post(c.path, c.fields(before)); }, c.apply, c.unknownToTheClient), 0);
+        EXPECT_EQ(
+            ExpectSameRecord([&] { return Post(c.path, c.fields(before)); }, c.apply, c.unknownToTheClient),
+            0);
     }
+}
+
+// An arena round from the event's record to the end of a chain, each answer applied in turn.
+TEST_F(RecordAgreementTest, AnArenaRoundLeavesBothRecordsAlikeAtEveryStep) {
+    constexpr int kArenaEvent = 101;
+    Edit([](PlayerInfo& player) { player.bp = player.maxBP; });
+    const std::string event = std::to_string(kArenaEvent);
+    ReportArenaBattleTransaction::Request won{kArenaEvent, true, false};
+    FinishArenaBattleTransaction::Request finish;
+    finish.arenaEventID = kArenaEvent;
+    struct Step {
+        const char* name;
+        std::function<std::string()> send;
+        std::function<void(PlayerInfo&, const std::string&)> apply;
+    } steps[] = {
+        {"the event's record", [&] { return Post("Game/Arena/GetPlayerArenaEventInfo.php", {}); },
+         [&](PlayerInfo& p, const std::string& t) {
+             arena_record::ApplyOpponent(p, Read<GetPlayerArenaEventInfoTransaction::Response>(t));
+         }},
+        {"start",
+         [&] {
+             return Post("Game/Arena/StartArenaBattle.php", {{"ArenaEventID", event}});
+         },
+         [&](PlayerInfo& p, const std::string& t) {
+             arena_record::ApplyStart(p, kArenaEvent, Read<StartArenaBattleTransaction::Response>(t));
+         }},
+        {"won report",
+         [&] { return PostRequest("Game/Arena/ReportArenaBattleResult.php", JsonWrapper::ToJson(won)); },
+         [&](PlayerInfo& p, const std::string& t) {
+             arena_record::ApplyOpponent(p, Read<ReportArenaBattleTransaction::Response>(t));
+         }},
+        {"chain start",
+         [&] {
+             return Post("Game/Arena/StartArenaChainBattle.php", {{"ArenaEventID", event}});
+         },
+         [&](PlayerInfo& p, const std::string& t) {
+             arena_record::ApplyStart(p, kArenaEvent, Read<StartArenaChainBattleTransaction::Response>(t));
+         }},
+        {"finish",
+         [&] { return PostRequest("Game/Arena/FinishArenaBattle.php", JsonWrapper::ToJson(finish)); },
+         [&](PlayerInfo& p, const std::string& t) {
+             auto reply = Read<FinishArenaBattleTransaction::Response>(t);
+             arena_record::ApplyBattleState(p, kArenaEvent, reply.arenaBattleState, reply.chainBattleCount);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(ExpectSameRecord(step.send, step.apply), 0);
+    }
+}
+
+// A raid boss met, a sortie against it, and its resumption once the boss has escaped.
+TEST_F(RecordAgreementTest, ARaidSortieLeavesBothRecordsAlike) {
+    constexpr int kRaidQuest = 2012;  // the demo boss's quest
+    Edit([](PlayerInfo& player) { player.bp = player.maxBP; });
+    const Json met = Json::parse(Post("Test/MeetRaidBoss.php", {{"QuestID", std::to_string(kRaidQuest)}}));
+    ASSERT_EQ(met.value("Error", -1), 0);
+    StartRaidBossBattleTransaction::Request start;
+    start.userID = m_User.userID;
+    start.playerRaidBossID = met["playerRaidBossID"];
+    StartRaidBossBattleTransaction::Response::eResult result{};
+    EXPECT_EQ(
+        ExpectSameRecord(
+            [&] { return PostRequest("Game/RaidBoss/StartRaidBossBattle.php", JsonWrapper::ToJson(start)); },
+            [&](PlayerInfo& p, const std::string& t) {
+                auto reply = Read<StartRaidBossBattleTransaction::Response>(t);
+                result = reply.result;
+                raid_record::ApplyStartRaidBossBattle(p, start.userID, start.playerRaidBossID, reply);
+            }),
+        0);
+    EXPECT_EQ(result, StartRaidBossBattleTransaction::Response::eResult::Success);
+    EXPECT_EQ(Stored().raidBossBattlePlayerRaidBossID, start.playerRaidBossID);
+
+    // A week later the boss has escaped: the resumed sortie is over on both sides.
+    m_Now = m_Now.AddDays(7);
+    EXPECT_EQ(ExpectSameRecord([&] { return Post("Game/RaidBoss/ResumeRaidBossBattle.php", {}); },
+                               [&](PlayerInfo& p, const std::string& t) {
+                                   raid_record::ApplyResumeRaidBossBattle(
+                                       p, Read<ResumeRaidBossBattleTransaction::Response>(t));
+                               },
+                               // BP comes back over the week.
+                               {"bp"}),
+              0);
+    EXPECT_EQ(Stored().raidBossBattleUserID, 0);
 }
 
 // Presents received from the box the server fills for a new player.
@@ -402,7 +552,8 @@ TEST_F(RecordAgreementTest, ReceivedPresentsLeaveBothRecordsAlike) {
     ASSERT_FALSE(ids.empty());
     EXPECT_EQ(ExpectSameRecord([&] { return Post("Game/PresentBox/ReceivePresent.php", ids); },
                                [&](PlayerInfo& p, const std::string& t) {
-                                   home_record::ApplyReceivePresent(p, Read<ReceivePresentTransaction::Response>(t));
+                                   home_record::ApplyReceivePresent(
+                                       p, Read<ReceivePresentTransaction::Response>(t));
                                },
                                // The server's stamp on the item entries it answers.
                                {"playerID"}),

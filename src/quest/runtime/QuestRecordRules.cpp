@@ -12,7 +12,8 @@ namespace quest_record {
 
 int CalcExpGain(int battleExp, int skillBoostExpBonus, int rate, float questMonsterExpRate) {
     const std::int64_t g = std::clamp<std::int64_t>(
-        ((std::int64_t{battleExp} * (std::int64_t{skillBoostExpBonus} + 100)) / 100) * rate / 100, 1, INT_MAX);
+        ((std::int64_t{battleExp} * (std::int64_t{skillBoostExpBonus} + 100)) / 100) * rate / 100, 1,
+        INT_MAX);
     // Rounded as the game rounds, once the product is known to fit.
     const float scaled = static_cast<float>(g) * questMonsterExpRate;
     if (!(scaled < 2147483520.0f)) return scaled > 0.0f ? INT_MAX : 0;
@@ -20,7 +21,8 @@ int CalcExpGain(int battleExp, int skillBoostExpBonus, int rate, float questMons
     return CommonLogic::RoundToInt(scaled);
 }
 
-void ApplyQuestStart(PlayerInfo& player, const StartQuestRequest& request, const StartQuestResponse& response) {
+void ApplyQuestStart(PlayerInfo& player, const StartQuestRequest& request,
+                     const StartQuestResponse& response) {
     player.bp = response.bp;
     if (response.result != StartQuestResponse::eResult::Success) return;
     player.questID = request.questID;

@@ -17,11 +17,13 @@ int CalcExpGain(int battleExp, int skillBoostExpBonus, int rate, float questMons
 
 // BP whatever the result; a Success also sets the run up in the record. The supporter and the
 // random lists are the device's record of the run (the devserver keeps its own).
-void ApplyQuestStart(PlayerInfo& player, const StartQuestRequest& request, const StartQuestResponse& response);
+void ApplyQuestStart(PlayerInfo& player, const StartQuestRequest& request,
+                     const StartQuestResponse& response);
 
 // Ends the run and takes the answer's figures, items, monsters, quest counts and farm. A rank
 // that rises refills BP; answers whether it did.
-bool ApplyQuestFinish(PlayerInfo& player, const FinishQuestRequest& request, const FinishQuestResponse& response);
+bool ApplyQuestFinish(PlayerInfo& player, const FinishQuestRequest& request,
+                      const FinishQuestResponse& response);
 
 // The raid boss met during a quest becomes the player's own battle. Answers the player's entry in
 // it: the quest's battle was the first sortie, with no damage yet.
