@@ -36,7 +36,7 @@ std::string ContinueBattle(const ApiRequest& request, Session& session) {
     const int price = ContinueBattleTransaction::Price();
     return reply::Error(ChangePlayer(session, [&](PlayerInfo& player) {
         if (player.rm < price) return ContinueBattleTransaction::StoneNotEnoughCode;
-        player.AddRM(-price);
+        ContinueBattleTransaction::Pay(player);
         return 0;
     }));
 }

@@ -22,6 +22,7 @@
 #include "farm/FarmTransactionRecords.h"
 #include "frame/JsonWrapper.h"
 #include "home/HomeRecordRules.h"
+#include "net/ContinueBattleTransaction.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestRecordRules.h"
 #include "quest/runtime/QuestTransactionRecords.h"
@@ -353,6 +354,14 @@ TEST_F(RecordAgreementTest, EveryOtherChangeLeavesBothRecordsAlike) {
          [&](PlayerInfo& p, const std::string& t) {
              home_record::ApplyRecoverPlayerBP(p, Read<RecoverPlayerBPTransaction::Response>(t));
          },
+         {}},
+        {"battle continue",
+         [](PlayerInfo& p) { p.rm = 100; },
+         "Game/Battle/ContinueBattle.php",
+         [](const PlayerInfo&) {
+             return ServerClient::Fields{{"QuestID", std::to_string(kQuest)}};
+         },
+         [&](PlayerInfo& p, const std::string&) { ContinueBattleTransaction::Pay(p); },
          {}},
         {"summon",
          [](PlayerInfo& p) { p.rm = 10; },
