@@ -5,6 +5,7 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
 #include "events/ArenaLogic.h"
+#include "events/ArenaRecordRules.h"
 #include "events/ArenaTransactionRecords.h"
 #include "server/ArenaDemo.h"
 #include "server/DevServerState.h"
@@ -183,11 +184,14 @@ void DrawOpponent(PlayerInfo& player, PlayerArenaEventInfo& record, const Others
         player.opponentMonsterList.push_back(std::make_shared<ArenaEventOpponentMonsterInfo>(*m));
 }
 
+// The answer names the event's record and the opponent as they stand; the record takes them as
+// the client does.
 template <class TResponse>
-void FillOpponent(TResponse& answer, const PlayerInfo& player, const PlayerArenaEventInfo& record) {
+void FillOpponent(TResponse& answer, PlayerInfo& player, const PlayerArenaEventInfo& record) {
     answer.playerArenaEventInfo = std::make_shared<PlayerArenaEventInfo>(record);
     answer.opponentInfo = player.opponentInfo();
     answer.opponentMonsterInfoList = player.opponentMonsterList;
+    arena_record::ApplyOpponent(player, answer);
 }
 
 std::string GetArenaEventState(const ApiRequest& request, Session&) {
@@ -243,13 +247,11 @@ std::string Start(const ApiRequest& request, Session& session, bool chain) {
             return 0;
         }
         const int bpBefore = player.bp;
-        player.bp -= cost;
-        record->arenaBattleState = eArenaBattlePlayerState::Battle;
-        record->chainBattleCount = chain ? record->chainBattleCount + 1 : 0;
-        answer.bp = player.bp;
+        answer.bp = player.bp - cost;
+        answer.arenaBattleState = eArenaBattlePlayerState::Battle;
+        answer.chainBattleCount = chain ? record->chainBattleCount + 1 : 0;
+        arena_record::ApplyStart(player, *eventID, answer);
         answer.bpRecvSec = SecondsUntilFullBPAfterChange(player, state, bpBefore);
-        answer.arenaBattleState = record->arenaBattleState;
-        answer.chainBattleCount = record->chainBattleCount;
         return 0;
     });
     if (code != 0) return reply::Error(code);
@@ -341,10 +343,9 @@ std::string Finish(const ApiRequest& request, Session& session) {
         const bool open = IsOpen(*eventID);
         if (!open) answer.result = FinishArenaBattleTransaction::Response::eResult::ArenaEventClosed;
         if (!record) return open ? feature::c_notAllowed : 0;
-        record->arenaBattleState = eArenaBattlePlayerState::Idle;
-        record->chainBattleCount = 0;
-        answer.arenaBattleState = record->arenaBattleState;
-        answer.chainBattleCount = record->chainBattleCount;
+        answer.arenaBattleState = eArenaBattlePlayerState::Idle;
+        answer.chainBattleCount = 0;
+        arena_record::ApplyBattleState(player, *eventID, answer.arenaBattleState, answer.chainBattleCount);
         return 0;
     });
     if (code != 0) return reply::Error(code);

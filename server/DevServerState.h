@@ -7,6 +7,7 @@
 
 #include "data/RecordList.h"
 #include "engine/data/Fields.h"
+#include "events/PlayerRaidBossBattleInfo.h"
 #include "home/PresentBoxInfo.h"
 #include "shop/PlayerShopInfo.h"
 
@@ -66,14 +67,11 @@ struct BoxSummonState {
     FIELDS(boxSummonID, winCounts)
 };
 
-// One participant of a stored raid boss.
-struct RaidEntryState {
-    int userID = 0;
+// One participant of a stored raid boss: the game's entry record with the name the entry lists
+// show.
+struct RaidEntryState : PlayerRaidBossBattleEntryInfo {
     std::string name;
-    int battleCount = 0;
-    int totalDamage = 0;
-    int winPoint = 0;
-    FIELDS(userID, name, battleCount, totalDamage, winPoint)
+    FIELDS_BASE(PlayerRaidBossBattleEntryInfo, name)
 };
 
 // A raid boss the player met, kept in the finder's record; every participant's damage lands here,

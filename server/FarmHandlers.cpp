@@ -68,33 +68,27 @@ std::string UpdateFarmPlant(const ApiRequest& request, Session& session) {
         auto feed = ItemDataManager::Instance()->GetFeedMasterInfo(*itemID);
         auto sizeMast = FarmLogic::GetFarmSizeMasterInfo(farm.size);
         if (!feed || !sizeMast || !farm.plantList.empty() || farm.farmRank < feed->farmRank ||
-            *num > FarmLogic::CalcFarmPlantNum(*sizeMast) || !TakeItem(player, *itemID, *num))
+            *num > FarmLogic::CalcFarmPlantNum(*sizeMast) ||
+            PlayerLogic::GetObjectNum(player, eObjectType::Item, *itemID) < *num)
             return false;
         const engine::DateTime now = Now();
-        farm.plantList.clear();
-        for (int i = 0; i < *num; ++i) {
-            auto plant = std::make_shared<PlayerFarmPlantInfo>();
-            plant->userID = player.userID;
-            plant->farmID = farm.farmID;
-            plant->itemID = *itemID;
-            plant->serverPlantTime = now;
-            plant->localPlantTime = *localTime;
-            plant->condition = eFarmPlantCondition::Normal;
-            farm.plantList.push_back(std::move(plant));
-        }
         // Half the plantings get vermin, somewhere in the middle of their growth.
         const int growth = FarmLogic::GrowthSeconds(*itemID, *num);
         {
             auto lock = LockGenerator();
-            farm.hasVermin = engine::Random::Range(0, 2) == 1;
-            farm.verminAppearTime =
-                farm.hasVermin
-                    ? now.AddSeconds(growth * static_cast<double>(engine::Random::Range(0.2f, 0.8f)))
-                    : now;
+            vermin->hasVermin = engine::Random::Range(0, 2) == 1;
+            vermin->verminAppearTime =
+                (vermin->hasVermin
+                     ? now.AddSeconds(growth * static_cast<double>(engine::Random::Range(0.2f, 0.8f)))
+                     : now)
+                    .ToString(kTimeFormat);
         }
-        farm.plantCondition = eFarmPlantCondition::Normal;
-        vermin->hasVermin = farm.hasVermin;
-        vermin->verminAppearTime = farm.verminAppearTime.ToString(kTimeFormat);
+        // Planted as the client plants on this answer; only the server knows its own clock's
+        // planting time, which ripeness counts from.
+        if (!FarmLogic::UpdatePlayerFarmPlantInfo(player, farm.farmID, *itemID, *num, *localTime,
+                                                  vermin->hasVermin, vermin->verminAppearTime))
+            return false;
+        for (const auto& plant : farm.plantList) plant->serverPlantTime = now;
         return true;
     });
     if (code != 0) return reply::Error(code);
@@ -150,8 +144,7 @@ std::string HarvestFarmPlant(const ApiRequest& request, Session& session) {
 bool Expand(PlayerInfo& player, PlayerFarmInfo& farm) {
     auto next = FarmLogic::GetFarmSizeMasterInfo(farm.size + 1);
     if (farm.size >= FarmLogic::kMaxSize || !next || player.gm < next->expandPrice) return false;
-    ++farm.size;
-    player.AddGM(-next->expandPrice);
+    FarmLogic::ExpandFarmSize(player, farm.farmID);
     return true;
 }
 
@@ -215,25 +208,25 @@ void RegisterFarmHandlers(Router& router, const std::filesystem::path& /*devData
     // Vermin can be removed only once they have come; the harvest then goes well.
     router.Register("Game/Farm/ExterminateVermin.php", Router::eFields::Common,
                     [](const ApiRequest& r, Session& s) {
-                        return FarmReply(r, s, [](PlayerInfo&, PlayerFarmInfo& farm) {
+                        return FarmReply(r, s, [](PlayerInfo& player, PlayerFarmInfo& farm) {
                             if (!VerminCame(farm) || farm.plantList.empty()) return false;
-                            farm.plantCondition = eFarmPlantCondition::Good;
+                            FarmLogic::ExterminateVermin(player, farm.farmID);
                             return true;
                         });
                     });
     // The vermin of the farm have come out.
     router.Register("Game/Farm/ThrowVermin.php", Router::eFields::Common,
                     [](const ApiRequest& r, Session& s) {
-                        return FarmReply(r, s, [](PlayerInfo&, PlayerFarmInfo& farm) {
+                        return FarmReply(r, s, [](PlayerInfo& player, PlayerFarmInfo& farm) {
                             if (!VerminCame(farm)) return false;
-                            farm.plantCondition = eFarmPlantCondition::Bad;
+                            FarmLogic::ThrowVermin(player, farm.farmID);
                             return true;
                         });
                     });
     router.Register("Game/Farm/ClrFriendVermin.php", Router::eFields::Common,
                     [](const ApiRequest& r, Session& s) {
-                        return FarmReply(r, s, [](PlayerInfo&, PlayerFarmInfo& farm) {
-                            farm.friendVermin = 0;
+                        return FarmReply(r, s, [](PlayerInfo& player, PlayerFarmInfo& farm) {
+                            FarmLogic::ClrFriendVermin(player, farm.farmID);
                             return true;
                         });
                     });

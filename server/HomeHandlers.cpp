@@ -8,6 +8,7 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
 #include "data/VCMng.h"
+#include "home/HomeRecordRules.h"
 #include "home/HomeTransactionRecords.h"
 #include "home/LoginBonusInfo.h"
 #include "home/PresentBoxTransactionRecords.h"
@@ -160,9 +161,9 @@ std::string RecoverPlayerBP(const ApiRequest&, Session& session) {
     int code = ChangePlayer(session, [&](PlayerInfo& player) {
         if (player.rm < price) return VCMng::StoneNotEnoughCode;
         if (player.bp < player.maxBP) player.AddRM(-price);
-        player.bp = player.maxBP;
-        answer.bp = player.bp;
+        answer.bp = player.maxBP;
         answer.rm = player.rm;
+        home_record::ApplyRecoverPlayerBP(player, answer);
         return 0;
     });
     return code != 0 ? reply::Error(code) : feature::TypedReply(answer);
@@ -309,6 +310,7 @@ std::string ReceivePresent(const ApiRequest& request, Session& session,
         answer.gm = player.gm;
         answer.rm = player.rm;
         answer.ring = player.ring;
+        home_record::ApplyReceivePresent(player, answer);
         return 0;
     });
     return code != 0 ? reply::Error(code) : feature::TypedReply(answer);

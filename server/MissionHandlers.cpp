@@ -10,6 +10,7 @@
 #include "server/GameRules.h"
 #include "server/MissionProgress.h"
 #include "social/MissionLogic.h"
+#include "social/MissionRecordRules.h"
 #include "social/MissionTransactionRecords.h"
 
 namespace mission_progress {
@@ -68,13 +69,11 @@ std::string AchieveMission(const ApiRequest& request, Session& session,
         if (record && record->isRewardReceived) return feature::c_notAllowed;
         auto progress = MissionLogic::GetPlayerMissionProgressInfo(player, mission->missionTargetID);
         if (!progress || !MissionLogic::IsMissionComplete(*mission, *progress)) return c_refused;
-        record = MissionLogic::CreatePlayerMissionInfo(player.userID, *missionID);
-        record->isRewardReceived = true;
-        MissionLogic::SetPlayerMissionInfo(player, record);
         AddPresent(PresentBox(player, state, devData), player.userID, "ミッション達成報酬",
                    mission->rewardType, mission->rewardID, mission->rewardNum, c_missionRewardHours);
         answer.updatedMissionProgressDataList =
             mission_progress::Count(player, eMissionTargetValue::MissionClearCount, 1);
+        mission_record::ApplyAchieveMission(player, *missionID, answer);
         return 0;
     });
     if (code != 0) return reply::Error(code);

@@ -5,6 +5,7 @@
 #include "data/ItemLogic.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerLogic.h"
+#include "data/PlayerRecordRules.h"
 #include "data/PlayerTransactionResponses.h"
 #include "engine/text/Utf8.h"
 #include "frame/ConstData.h"
@@ -113,9 +114,7 @@ std::string SetParty(const ApiRequest& request, Session& session) {
         for (const auto& party : *parties)
             if (!party || !MembersOwned(player, *party, ConstData::PlayerPartyMemberNum)) return c_invalid;
         if (*support != 0 && !PlayerLogic::GetPlayerMonsterInfo(player, *support)) return c_invalid;
-        player.partyIndex = *index;
-        player.partyList = *parties;
-        player.supportPlayerMonsterID = *support;
+        player_record::ApplySetPartyInfo(player, *index, *parties, *support);
         return 0;
     });
     return Answer(code, json::object());
@@ -139,8 +138,7 @@ std::string SetArenaParty(const ApiRequest& request, Session& session) {
             result = 1;  // ArenaEventClosed: nothing is stored
             return 0;
         }
-        player.arenaPartyIndex = *index;
-        player.arenaPartyList = *parties;
+        player_record::ApplySetArenaPartyInfo(player, *index, *parties, SetArenaPartyInfoResponse{});
         return 0;
     });
     return Answer(code, {{"result", result}});
@@ -154,7 +152,7 @@ std::string SellItem(const ApiRequest& request, Session& session) {
     int code = ChangePlayer(session, [&](PlayerInfo& player) {
         auto item = PlayerLogic::GetPlayerItemInfo(player, *itemID);
         if (!item || item->num < 1 || !ItemLogic::GetItemMasterInfo(*itemID)) return c_invalid;
-        PlayerLogic::SellItem(player, *itemID, *num);
+        player_record::ApplySellItem(player, *itemID, *num);
         return 0;
     });
     return Answer(code, json::object());
@@ -181,12 +179,13 @@ std::string UseBonusTicket(const ApiRequest& request, Session& session) {
                 return 0;
             }
         }
-        item->num -= 1;
         auto ticket = std::make_shared<PlayerBonusTicketInfo>();
         ticket->userID = player.userID;
         ticket->itemID = *itemID;
         ticket->endTime = now.AddHours(ticketMast->durationHour);
-        PlayerLogic::SetPlayerBonusTicketInfo(player, ticket);
+        UseBonusTicketResponse used;
+        used.playerBonusTicketInfoInEffect = ticket;
+        player_record::ApplyUseBonusTicket(player, *itemID, used);
         inEffect = ticket;
         return 0;
     });

@@ -12,6 +12,7 @@
 #include "data/PlayerLogic.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestLogic.h"
+#include "quest/runtime/QuestRecordRules.h"
 
 namespace quest_grants {
 
@@ -122,9 +123,8 @@ int BattleExpGain(int memberLevel, int enemyPartyID, bool skillBoost, int skillB
                   float questExpRate) {
     const int e = BattleLogic::CalcBattleExp(memberLevel, Enemies(enemyPartyID));
     const int bonus = BattleLogic::CalcBattleExpSkillBoostCountBonus(skillBoost ? skillBoostCount + 1 : 0);
-    constexpr std::int64_t rate = 100;  // battle-win passive bonuses need the battle's own units
-    const std::int64_t g = std::max<std::int64_t>(1, ((std::int64_t{e} * (bonus + 100)) / 100) * rate / 100);
-    return CommonLogic::RoundToInt(static_cast<float>(g) * questExpRate);
+    constexpr int rate = 100;  // battle-win passive bonuses need the battle's own units
+    return quest_record::CalcExpGain(e, bonus, rate, questExpRate);
 }
 
 void GrantBattleExp(const std::vector<std::shared_ptr<PlayerMonsterInfo>>& members,

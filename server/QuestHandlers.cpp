@@ -10,6 +10,7 @@
 #include "quest/runtime/AreaDataManager.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestLogic.h"
+#include "quest/runtime/QuestRecordRules.h"
 #include "quest/runtime/QuestTransactionRecords.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
@@ -35,7 +36,7 @@ std::string ContinueBattle(const ApiRequest& request, Session& session) {
     const int price = ContinueBattleTransaction::Price();
     return reply::Error(ChangePlayer(session, [&](PlayerInfo& player) {
         if (player.rm < price) return ContinueBattleTransaction::StoneNotEnoughCode;
-        player.AddRM(-price);
+        ContinueBattleTransaction::Pay(player);
         return 0;
     }));
 }
@@ -309,12 +310,15 @@ std::string StartQuest(const ApiRequest& request, Session& session, const std::f
         answer.questBuddyExpRate = run->buddyExpRate;
         answer.bp = player.bp;
 
-        player.questID = form->questID;
-        player.partyIndex = form->partyIndex;
-        player.questAchievementRewardID = answer.achievementRewardID;
-        player.questFriendRewardID = answer.friendRewardID;
-        player.questAdditionalFeedingRandomNumber = answer.additionalFeedingRandomNumber;
-        ++player.GetQuestInfo(form->questID)->playCount;
+        StartQuestRequest started;
+        started.worldID = form->worldID;
+        started.areaID = form->areaID;
+        started.questID = form->questID;
+        started.difficulty = form->difficulty;
+        started.partyIndex = form->partyIndex;
+        started.supporterUserID = form->supporterUserID;
+        started.supporterPlayerMonsterID = form->supporterPlayerMonsterID;
+        quest_record::ApplyQuestStart(player, started, answer);
         state.lastFinishReply.clear();
         answer.bpRecvSec = SecondsUntilFullBPAfterChange(player, state, bpBefore);
         run->startKey = startKey;
@@ -448,6 +452,8 @@ FinishQuestResponse GrantFinish(PlayerInfo& player, DevServerState& state, const
 
     auto quest = quests->GetQuestMasterInfo(run.questID);
     auto questInfo = player.GetQuestInfo(run.questID);
+    int rankExp = player.rankExp;
+    bool recountRank = false;
     RecordList<PlayerMonsterInfo> addedMonsters;
     std::vector<std::shared_ptr<PlayerMonsterInfo>> members;
     std::vector<std::string> membersBefore;
@@ -514,10 +520,8 @@ FinishQuestResponse GrantFinish(PlayerInfo& player, DevServerState& state, const
                 grant(row->objectType, row->objectID, row->objectNum);
 
         player.gm += quest->rewardGM;
-        const int rankBefore = player.rank;
-        player.rankExp += quest->rewardRankExp;
-        PlayerLogic::UpdatePlayerRank(player);
-        if (player.rank > rankBefore) player.bp = std::max(player.bp, player.maxBP);
+        rankExp += quest->rewardRankExp;
+        recountRank = true;
         ++questInfo->clearCount;
         questInfo->clearTime = Now();
         std::shared_ptr<PlayerQuestSupporterInfo> supporter;
@@ -531,13 +535,21 @@ FinishQuestResponse GrantFinish(PlayerInfo& player, DevServerState& state, const
             for (const auto& drop : drops) grant(eObjectType::Item, drop.itemID, drop.itemNum);
     }
     answer.updatedPlayerQuestInfo = std::make_shared<PlayerQuestInfo>(*questInfo);
+    // The rank the experience reaches, worked out beside the record: the record takes it, and the
+    // BP refill of a rise, through the client's own finish step below.
+    PlayerInfo ranked;
+    ranked.rank = player.rank;
+    ranked.rankExp = rankExp;
+    ranked.maxPartyCost = player.maxPartyCost;
+    ranked.expandPartyCost = player.expandPartyCost;
+    if (recountRank) PlayerLogic::UpdatePlayerRank(ranked);
     auto updated = std::make_shared<FinishQuestResponse::PlayerUpdatedInfo>();
-    updated->rank = player.rank;
-    updated->rankExp = player.rankExp;
+    updated->rank = ranked.rank;
+    updated->rankExp = ranked.rankExp;
     updated->gm = player.gm;
     updated->rm = player.rm;
     updated->ring = player.ring;
-    updated->maxPartyCost = player.maxPartyCost;
+    updated->maxPartyCost = ranked.maxPartyCost;
     answer.playerUpdatedInfo = std::move(updated);
     for (int id : touchedItems) {
         auto item = PlayerLogic::GetPlayerItemInfo(player, id);
@@ -550,16 +562,13 @@ FinishQuestResponse GrantFinish(PlayerInfo& player, DevServerState& state, const
         if (JsonWrapper::ToJson(*members[i]) != membersBefore[i])
             answer.updatedPlayerMonsterInfoList.push_back(members[i]);
     for (auto& monster : addedMonsters) answer.updatedPlayerMonsterInfoList.push_back(std::move(monster));
-    // Stored as the client applies the list (a listed monster moves to the end), so both keep
-    // the same order.
-    PlayerLogic::SetUpdatedPlayerMonsterInfoList(player, answer.updatedPlayerMonsterInfoList);
     answer.isSupporterFriendCandidate =
         finish.isClear && run.supporterUserID > 0 &&
         std::find(state.friends.begin(), state.friends.end(), run.supporterUserID) == state.friends.end();
 
-    player.questID = 0;
-    player.questAchievementRewardID = 0;
-    player.questFriendRewardID = 0;
+    // Stored as the client applies the answer (a listed monster moves to the end, the run ends, a
+    // rank rise refills BP), so both hold the same record.
+    quest_record::ApplyQuestFinish(player, finish, answer);
     return answer;
 }
 

@@ -4,8 +4,10 @@
 #include "data/PlayerInfo.h"
 #include "events/RaidBossDataManager.h"
 #include "events/RaidBossLogic.h"
+#include "events/RaidBossRecordRules.h"
 #include "events/RaidBossTransactionRecords.h"
 #include "frame/JsonWrapper.h"
+#include "quest/runtime/QuestRecordRules.h"
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
@@ -64,6 +66,18 @@ RaidEntryState* FindEntry(RaidBossState& boss, int userID) {
     for (auto& e : boss.entries)
         if (e.userID == userID) return &e;
     return nullptr;
+}
+
+// A participant's entry in a boss, made on its first sortie.
+RaidEntryState& EntryOf(RaidBossState& boss, int encounterUserID, int userID, const std::string& name) {
+    if (RaidEntryState* e = FindEntry(boss, userID)) return *e;
+    RaidEntryState entry;
+    entry.userID = userID;
+    entry.encounterUserID = encounterUserID;
+    entry.playerRaidBossID = boss.playerRaidBossID;
+    entry.name = name;
+    boss.entries.push_back(std::move(entry));
+    return boss.entries.back();
 }
 
 bool Takes(const RaidBossState& boss, int encounterUserID, int userID) {
@@ -220,11 +234,9 @@ std::string StartRaidBossBattle(const ApiRequest& request, Session& session,
             return 0;
         }
         const int bpBefore = player.bp;
-        player.bp -= cost;
-        player.raidBossBattleUserID = form->userID;
-        player.raidBossBattlePlayerRaidBossID = form->playerRaidBossID;
+        answer.bp = player.bp - cost;
+        raid_record::ApplyStartRaidBossBattle(player, form->userID, form->playerRaidBossID, answer);
         state.raidSupporterJson = supporter ? JsonWrapper::ToJson(*supporter) : std::string();
-        answer.bp = player.bp;
         answer.bpRecvSec = SecondsUntilFullBPAfterChange(player, state, bpBefore);
         return 0;
     });
@@ -232,12 +244,7 @@ std::string StartRaidBossBattle(const ApiRequest& request, Session& session,
     if (answer.result == eResult::Success)
         ChangeBoss(session, form->userID, form->playerRaidBossID,
                    [&](RaidBossState& b, PlayerInfo&, DevServerState&) {
-                       RaidEntryState* e = FindEntry(b, self);
-                       if (!e) {
-                           b.entries.push_back({self, name, 0, 0, 0});
-                           e = &b.entries.back();
-                       }
-                       ++e->battleCount;
+                       ++EntryOf(b, form->userID, self, name).battleCount;
                    });
     return feature::TypedReply(answer);
 }
@@ -262,7 +269,8 @@ std::string ResumeRaidBossBattle(Session& session) {
     if (!boss || boss->status != kStatusBattle) {
         answer.result = boss && boss->status == kStatusFailure ? eResult::Lose : eResult::BattleFinished;
         int code = ChangePlayer(session, [&](PlayerInfo& player, DevServerState& state) {
-            ClearBattle(player, state);
+            raid_record::ApplyResumeRaidBossBattle(player, answer);
+            state.raidSupporterJson.clear();
             return 0;
         });
         if (code != 0) return reply::Error(code);
@@ -283,13 +291,10 @@ std::string ResumeRaidBossBattle(Session& session) {
     answer.battleInfo = info;
     answer.maxHP = boss->maxHP;
     for (const auto& e : boss->entries) {
-        auto entry = std::make_shared<PlayerRaidBossBattleEntryInfo>();
-        entry->userID = e.userID;
+        auto entry = std::make_shared<PlayerRaidBossBattleEntryInfo>(e);
+        // Entries stored before they carried their boss are given it here.
         entry->encounterUserID = finder;
         entry->playerRaidBossID = boss->playerRaidBossID;
-        entry->battleCount = e.battleCount;
-        entry->totalDamage = e.totalDamage;
-        entry->winPoint = e.winPoint;
         answer.entryInfoList.push_back(std::move(entry));
     }
     if (!supporterJson.empty())
@@ -358,8 +363,8 @@ std::string ReportRaidBossBattleProgress(const ApiRequest& request, Session& ses
             }
             RaidEntryState* entry = FindEntry(boss, self);
             if (!entry) {
-                boss.entries.push_back({self, std::string(), 1, 0, 0});
-                entry = &boss.entries.back();
+                entry = &EntryOf(boss, finder, self, std::string());
+                entry->battleCount = 1;
             }
             if (boss.status == kStatusBattle) {
                 entry->totalDamage += std::clamp(form->damage, 0, HP(boss));
@@ -484,8 +489,8 @@ std::string MeetRaidBoss(const ApiRequest& request, Session& session) {
 
 namespace raid_boss {
 
-std::shared_ptr<StartQuestResponse::RaidBossInfo> DrawEncounter(const PlayerInfo& player,
-                                                                DevServerState& state, int questID) {
+std::shared_ptr<StartQuestResponse::RaidBossInfo> DrawEncounter(const PlayerInfo&, DevServerState& state,
+                                                                int questID) {
     state.raidMet = nullptr;
     auto event = RaidBossLogic::GetOpenRaidBossEventMasterInfo(Now());
     if (!event) return nullptr;
@@ -510,7 +515,6 @@ std::shared_ptr<StartQuestResponse::RaidBossInfo> DrawEncounter(const PlayerInfo
             monster->minHP, monster->maxHP,
             RaidBossLogic::CalcRaidBossMonsterGrowthRate(monster->raidBossMonsterID, met->level));
         met->escapeAt = ToSeconds(Now()) + static_cast<std::int64_t>(master->timeLimitMinute) * 60;
-        met->entries.push_back({player.userID, player.name, 1, 0, 0});
         state.raidMet = met;
         auto info = std::make_shared<StartQuestResponse::RaidBossInfo>();
         info->playerRaidBossID = met->playerRaidBossID;
@@ -538,10 +542,16 @@ void RecordEncounter(PlayerInfo& player, DevServerState& state) {
     // The escape time runs from the encounter, at the quest's end.
     met.escapeAt = NowSeconds() + static_cast<std::int64_t>(master ? master->timeLimitMinute : 0) * 60;
     state.raidBossCount = std::max(state.raidBossCount, met.playerRaidBossID);
+    // The finder's entry: the quest's battle is its first sortie. A boss met before entries were
+    // made at the finish already holds it.
+    const auto finderEntry = quest_record::ApplyRaidBossEncounter(player, met.playerRaidBossID);
+    if (!FindEntry(met, player.userID)) {
+        RaidEntryState entry;
+        static_cast<PlayerRaidBossBattleEntryInfo&>(entry) = finderEntry;
+        entry.name = player.name;
+        met.entries.push_back(std::move(entry));
+    }
     state.raidBosses.push_back(met);
-    player.raidBossBattleUserID = player.userID;
-    player.raidBossBattlePlayerRaidBossID = met.playerRaidBossID;
-    ++player.raidBossEncounterCount;
     state.raidSupporterJson = state.questRun ? state.questRun->supporterJson : std::string();
 }
 

@@ -14,6 +14,7 @@
 #include "server/SummonDraw.h"
 #include "summon/SummonDataManager.h"
 #include "summon/SummonLogic.h"
+#include "summon/SummonRecordRules.h"
 #include "summon/SummonTransactionRecords.h"
 
 int summon_draw::DrawWeighted(const std::vector<int>& weights) {
@@ -181,6 +182,7 @@ std::string Summon(const ApiRequest& request, Session& session, const std::files
             answer.addPlayerMonsterInfoList.push_back(monster);
             answer.winPrizeInfoList->push_back(SummonResponse::PrizeInfo{monsterID, 0, false});
         }
+        summon_record::ApplySummon(player, answer);
         return 0;
     });
     return code != 0 ? reply::Error(code) : feature::TypedReply(answer);
@@ -247,6 +249,7 @@ std::string DrawBoxSummon(const ApiRequest& request, Session& session, const std
             answer.isPrizeReset = true;
         }
         answer.openBoxSummonData = BoxView(*settings, &drawn);
+        summon_record::ApplyDrawBoxSummon(player, answer);
         return 0;
     });
     return code != 0 ? reply::Error(code) : feature::TypedReply(answer);

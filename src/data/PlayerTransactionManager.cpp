@@ -4,6 +4,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerDataStoreAccessor.h"
 #include "data/PlayerLogic.h"
+#include "data/PlayerRecordRules.h"
 #include "net/LocalPlayerTransaction.h"
 #include "net/ServerPlayerTransaction.h"
 
@@ -48,9 +49,8 @@ void PlayerTransactionManager::SetPartyInfo(int partyIndex, RecordList<PlayerPar
                                   [=](BaseResponse&) {
                                       const auto& player = CurrentPlayer();
                                       if (!player) return;
-                                      player->partyIndex = partyIndex;
-                                      player->partyList = *sent;
-                                      player->supportPlayerMonsterID = supportPlayerMonsterID;
+                                      player_record::ApplySetPartyInfo(*player, partyIndex, *sent,
+                                                                       supportPlayerMonsterID);
                                       offline_record::StoreIfOffline();
                                   },
                                   std::move(responseDelegate)));
@@ -65,14 +65,12 @@ void PlayerTransactionManager::SetArenaPartyInfo(int arenaEventID, int arenaPart
                                    transaction::Reply<SetArenaPartyInfoResponse>(
                                        "SetArenaPartyInfo",
                                        [=](SetArenaPartyInfoResponse& response) {
-                                           // A party the server refused (the event has closed) is not the
-                                           // player's party.
                                            if (response.result != SetArenaPartyInfoResponse::eResult::Success)
                                                return;
                                            const auto& player = CurrentPlayer();
                                            if (!player) return;
-                                           player->arenaPartyIndex = arenaPartyIndex;
-                                           player->arenaPartyList = *sent;
+                                           player_record::ApplySetArenaPartyInfo(*player, arenaPartyIndex,
+                                                                                 *sent, response);
                                            offline_record::StoreIfOffline();
                                        },
                                        std::move(responseDelegate)));
@@ -86,7 +84,7 @@ void PlayerTransactionManager::SellItem(int itemID, int num, BaseResponseDelegat
                               [=](BaseResponse&) {
                                   const auto& player = CurrentPlayer();
                                   if (!player) return;
-                                  PlayerLogic::SellItem(*player, itemID, num);
+                                  player_record::ApplySellItem(*player, itemID, num);
                                   offline_record::StoreIfOffline();
                               },
                               std::move(responseDelegate)));
@@ -102,11 +100,7 @@ void PlayerTransactionManager::UseBonusTicket(int itemID, UseBonusTicketResponse
                                             return;
                                         const auto& player = CurrentPlayer();
                                         if (!player) return;
-                                        if (auto item = PlayerLogic::GetPlayerItemInfo(*player, itemID))
-                                            item->num = std::max(item->num - 1, 0);
-                                        if (response.playerBonusTicketInfoInEffect)
-                                            PlayerLogic::SetPlayerBonusTicketInfo(
-                                                *player, response.playerBonusTicketInfoInEffect);
+                                        player_record::ApplyUseBonusTicket(*player, itemID, response);
                                         offline_record::StoreIfOffline();
                                     },
                                     std::move(responseDelegate)));

@@ -3,6 +3,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerLogic.h"
 #include "device/QZ3LocalNotification.h"
+#include "events/ArenaRecordRules.h"
 #include "net/ServerArenaTransaction.h"
 
 namespace {
@@ -11,33 +12,20 @@ std::shared_ptr<PlayerInfo> Player() {
     return PlayerDataManager::Instance()->GetPlayerInfo();
 }
 
-// The player's event record and the opponent; the opponent is replaced as received, none included.
-void ApplyOpponent(const ArenaOpponentReply& response) {
-    auto player = Player();
-    if (!player) return;
-    PlayerLogic::SetPlayerArenaEventInfo(*player, response.playerArenaEventInfo);
-    player->opponentInfo(response.opponentInfo);
-    player->opponentMonsterList =
-        response.opponentMonsterInfoList.value_or(RecordList<ArenaEventOpponentMonsterInfo>{});
+void OnOpponent(const ArenaOpponentReply& response) {
+    if (auto player = Player()) arena_record::ApplyOpponent(*player, response);
 }
 
-// The battle state goes into the event's record only when the player has one.
-void ApplyBattleState(int arenaEventID, eArenaBattlePlayerState state, int chainBattleCount) {
-    auto player = Player();
-    if (!player) return;
-    if (auto info = PlayerLogic::GetPlayerArenaEventInfo(*player, arenaEventID)) {
-        info->arenaBattleState = state;
-        info->chainBattleCount = chainBattleCount;
-    }
+void OnBattleState(int arenaEventID, eArenaBattlePlayerState state, int chainBattleCount) {
+    if (auto player = Player())
+        arena_record::ApplyBattleState(*player, arenaEventID, state, chainBattleCount);
 }
 
-// Applied whatever the result: a refused start still tells the BP the server holds.
-void ApplyStart(int arenaEventID, const ArenaBattleStartReply& response) {
+void OnStart(int arenaEventID, const ArenaBattleStartReply& response) {
     auto player = Player();
     if (!player) return;
-    player->bp = response.bp;
+    arena_record::ApplyStart(*player, arenaEventID, response);
     QZ3LocalNotification::ReqBP(response.bpRecvSec);
-    ApplyBattleState(arenaEventID, response.arenaBattleState, response.chainBattleCount);
 }
 
 }  // namespace
@@ -63,7 +51,7 @@ void ArenaTransactionManager::GetPlayerArenaEventInfo(
     GetPlayerArenaEventInfoTransaction::ResponseDelegate responseDelegate) {
     LogCall("GetPlayerArenaEventInfo");
     transaction->GetPlayerArenaEventInfo(transaction::Reply<GetPlayerArenaEventInfoTransaction::Response>(
-        "GetPlayerArenaEventInfo", [](auto& r) { ApplyOpponent(r); }, std::move(responseDelegate)));
+        "GetPlayerArenaEventInfo", [](auto& r) { OnOpponent(r); }, std::move(responseDelegate)));
 }
 
 void ArenaTransactionManager::StartArenaBattle(
@@ -71,7 +59,7 @@ void ArenaTransactionManager::StartArenaBattle(
     LogCall("StartArenaBattle");
     transaction->StartArenaBattle(
         arenaEventID, transaction::Reply<StartArenaBattleTransaction::Response>(
-                          "StartArenaBattle", [arenaEventID](auto& r) { ApplyStart(arenaEventID, r); },
+                          "StartArenaBattle", [arenaEventID](auto& r) { OnStart(arenaEventID, r); },
                           std::move(responseDelegate)));
 }
 
@@ -80,9 +68,8 @@ void ArenaTransactionManager::ReportArenaBattleResult(
     ReportArenaBattleTransaction::ResponseDelegate responseDelegate) {
     LogCall("ReportArenaBattleResult");
     transaction->ReportArenaBattleResult(
-        request,
-        transaction::Reply<ReportArenaBattleTransaction::Response>(
-            "ReportArenaBattleResult", [](auto& r) { ApplyOpponent(r); }, std::move(responseDelegate)));
+        request, transaction::Reply<ReportArenaBattleTransaction::Response>(
+                     "ReportArenaBattleResult", [](auto& r) { OnOpponent(r); }, std::move(responseDelegate)));
 }
 
 void ArenaTransactionManager::StartArenaChainBattle(
@@ -90,7 +77,7 @@ void ArenaTransactionManager::StartArenaChainBattle(
     LogCall("StartArenaChainBattle");
     transaction->StartArenaChainBattle(
         arenaEventID, transaction::Reply<StartArenaChainBattleTransaction::Response>(
-                          "StartArenaChainBattle", [arenaEventID](auto& r) { ApplyStart(arenaEventID, r); },
+                          "StartArenaChainBattle", [arenaEventID](auto& r) { OnStart(arenaEventID, r); },
                           std::move(responseDelegate)));
 }
 
@@ -101,8 +88,7 @@ void ArenaTransactionManager::FinishArenaBattle(
     transaction->FinishArenaBattle(request, transaction::Reply<FinishArenaBattleTransaction::Response>(
                                                 "FinishArenaBattle",
                                                 [id = request.arenaEventID](auto& r) {
-                                                    ApplyBattleState(id, r.arenaBattleState,
-                                                                     r.chainBattleCount);
+                                                    OnBattleState(id, r.arenaBattleState, r.chainBattleCount);
                                                 },
                                                 std::move(responseDelegate)));
 }
@@ -112,5 +98,5 @@ void ArenaTransactionManager::GradeDown(int arenaEventID,
     LogCall("GradeDown");
     transaction->GradeDown(arenaEventID,
                            transaction::Reply<GradeDownTransaction::Response>(
-                               "GradeDown", [](auto& r) { ApplyOpponent(r); }, std::move(responseDelegate)));
+                               "GradeDown", [](auto& r) { OnOpponent(r); }, std::move(responseDelegate)));
 }

@@ -5,6 +5,7 @@
 #include "device/QZ3LocalNotification.h"
 #include "events/RaidBossDataManager.h"
 #include "events/RaidBossLogic.h"
+#include "events/RaidBossRecordRules.h"
 #include "net/LocalRaidBossTransaction.h"
 #include "net/ServerRaidBossTransaction.h"
 
@@ -45,22 +46,17 @@ void ApplyStart(int encounterUserID, int playerRaidBossID,
                 const StartRaidBossBattleTransaction::Response& response) {
     auto player = Player();
     if (!player) return;
-    player->bp = response.bp;
+    raid_record::ApplyStartRaidBossBattle(*player, encounterUserID, playerRaidBossID, response);
     QZ3LocalNotification::ReqBP(response.bpRecvSec);
     if (response.result != StartRaidBossBattleTransaction::Response::eResult::Success) return;
-    player->raidBossBattleUserID = encounterUserID;
-    player->raidBossBattlePlayerRaidBossID = playerRaidBossID;
     player->supporterInfo(supporter);
 }
 
 void ApplyResume(const ResumeRaidBossBattleTransaction::Response& response) {
     auto player = Player();
+    if (player) raid_record::ApplyResumeRaidBossBattle(*player, response);
     if (response.result != ResumeRaidBossBattleTransaction::Response::eResult::Success) {
-        if (player) {
-            player->raidBossBattleUserID = 0;
-            player->raidBossBattlePlayerRaidBossID = 0;
-            player->supporterInfo(nullptr);
-        }
+        if (player) player->supporterInfo(nullptr);
         return;
     }
     auto* raid = RaidBossDataManager::Instance();

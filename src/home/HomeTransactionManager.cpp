@@ -4,6 +4,7 @@
 #include "data/PlayerInfo.h"
 #include "device/QZ3LocalNotification.h"
 #include "home/HomeMainInfoApply.h"
+#include "home/HomeRecordRules.h"
 #include "net/LocalHomeTransaction.h"
 #include "net/ServerHomeTransaction.h"
 
@@ -33,10 +34,8 @@ void HomeTransactionManager::RecoverPlayerBP(RecoverPlayerBPTransaction::Respons
     transaction->RecoverPlayerBP(transaction::Reply<RecoverPlayerBPTransaction::Response>(
         "RecoverPlayerBP",
         [](auto& response) {
-            if (const auto& player = PlayerDataManager::Instance()->GetPlayerInfo()) {
-                player->bp = response.bp;
-                player->rm = response.rm;
-            }
+            if (const auto& player = PlayerDataManager::Instance()->GetPlayerInfo())
+                home_record::ApplyRecoverPlayerBP(*player, response);
             QZ3LocalNotification::CancelBP();
         },
         std::move(responseDelegate)));

@@ -3,21 +3,18 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
+#include "home/HomeRecordRules.h"
 #include "home/PresentBoxDataManager.h"
 #include "net/LocalPresentBoxTransaction.h"
 #include "net/ServerPresentBoxTransaction.h"
 
 namespace {
 
-void ApplyReceivePresent(const ReceivePresentTransaction::Response& response) {
+void ReceiveIntoRecord(const ReceivePresentTransaction::Response& response) {
     PresentBoxDataManager::Instance()->SetPresentBoxInfoList(response.presentBoxInfoList);
     std::shared_ptr<PlayerInfo> player = PlayerDataManager::Instance()->GetPlayerInfo();
     if (!player) return;
-    player->gm = response.gm;
-    player->rm = response.rm;
-    player->ring = response.ring;
-    PlayerLogic::SetUpdatedPlayerItemInfoList(*player, response.updatedPlayerItemInfoList);
-    PlayerLogic::SetUpdatedPlayerMonsterInfoList(*player, response.updatedPlayerMonsterInfoList);
+    home_record::ApplyReceivePresent(*player, response);
     // Stored again so the new monsters get their masters.
     PlayerDataManager::Instance()->SetPlayerInfo(player);
 }
@@ -48,6 +45,6 @@ void PresentBoxTransactionManager::ReceivePresent(
     LogCall("ReceivePresent");
     transaction->ReceivePresent(presentIDList,
                                 transaction::Reply<ReceivePresentTransaction::Response>(
-                                    "ReceivePresent", [](auto& response) { ApplyReceivePresent(response); },
+                                    "ReceivePresent", [](auto& response) { ReceiveIntoRecord(response); },
                                     std::move(responseDelegate)));
 }

@@ -9,6 +9,11 @@ int ContinueBattleTransaction::Price() {
     return price > 0 ? price : 0;
 }
 
+void ContinueBattleTransaction::Pay(PlayerInfo& player) {
+    const int price = Price();
+    if (price > 0) player.AddRM(-price);
+}
+
 void ContinueBattleTransaction::Start(const BaseResponseDelegate& responseDelegate) {
     std::shared_ptr<PlayerInfo> player = PlayerDataStoreAccessor::LoadPlayerInfo();
     if (!player) {
@@ -20,7 +25,7 @@ void ContinueBattleTransaction::Start(const BaseResponseDelegate& responseDelega
         if (responseDelegate) responseDelegate(BaseResponse(static_cast<eNetworkError>(StoneNotEnoughCode)));
         return;
     }
-    player->AddRM(-price);
+    Pay(*player);
     PlayerDataStoreAccessor::SavePlayerInfo(*player);
     if (responseDelegate) responseDelegate(BaseResponse{});
 }

@@ -8,6 +8,7 @@
 #include "net/NetworkMgr.h"
 #include "net/ServerMissionTransaction.h"
 #include "social/MissionLogic.h"
+#include "social/MissionRecordRules.h"
 
 std::unique_ptr<IMissionTransactable> MissionTransactionManager::MakeServer() {
     return std::make_unique<ServerMissionTransaction>();
@@ -20,22 +21,18 @@ std::unique_ptr<IMissionTransactable> MissionTransactionManager::MakeLocal() {
 void MissionTransactionManager::AchieveMission(int missionID,
                                                AchieveMissionTransaction::ResponseDelegate responseDelegate) {
     LogCall("AchieveMission");
-    transaction->AchieveMission(
-        missionID, transaction::Reply<AchieveMissionTransaction::Response>(
-                       "AchieveMission",
-                       [missionID](auto& response) {
-                           // Offline too the mission is marked received; the offline answer
-                           // carries no progress, so none changes.
-                           auto player = PlayerDataManager::Instance()->GetPlayerInfo();
-                           if (!player) return;
-                           auto record = MissionLogic::CreatePlayerMissionInfo(player->userID, missionID);
-                           record->isRewardReceived = true;
-                           MissionLogic::SetPlayerMissionInfo(*player, record);
-                           monster_request::ApplyMissionProgress(*player,
-                                                                 response.updatedMissionProgressDataList);
-                           offline_record::StoreIfOffline();
-                       },
-                       std::move(responseDelegate)));
+    transaction->AchieveMission(missionID,
+                                transaction::Reply<AchieveMissionTransaction::Response>(
+                                    "AchieveMission",
+                                    [missionID](auto& response) {
+                                        // Offline too the mission is marked received; the offline answer
+                                        // carries no progress, so none changes.
+                                        auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+                                        if (!player) return;
+                                        mission_record::ApplyAchieveMission(*player, missionID, response);
+                                        offline_record::StoreIfOffline();
+                                    },
+                                    std::move(responseDelegate)));
 }
 
 void MissionTransactionManager::TestMission(BaseResponseDelegate responseDelegate) {

@@ -8,21 +8,7 @@
 #include "net/LocalSummonTransaction.h"
 #include "net/ServerSummonTransaction.h"
 #include "summon/SummonDataManager.h"
-
-namespace {
-
-// New monsters, linked to their masters, into the player record (an owned id is kept as it is).
-void AddMonsters(const RecordList<PlayerMonsterInfo>& monsters) {
-    auto player = PlayerDataManager::Instance()->GetPlayerInfo();
-    if (!player) return;
-    for (const auto& monster : monsters) {
-        if (!monster) continue;
-        monster->ResetMasterInfo();
-        player->AddMonsterInfo(monster);
-    }
-}
-
-}  // namespace
+#include "summon/SummonRecordRules.h"
 
 std::unique_ptr<ISummonTransactable> SummonTransactionManager::MakeServer() {
     return std::make_unique<ServerSummonTransaction>();
@@ -41,7 +27,8 @@ void SummonTransactionManager::Summon(int summonID, int summonCount, int weekInd
                             "Summon",
                             [](SummonResponse& r) {
                                 if (r.result != static_cast<int>(SummonResponse::eResult::Success)) return;
-                                AddMonsters(r.addPlayerMonsterInfoList);
+                                if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
+                                    summon_record::ApplySummon(*player, r);
                                 VCMng::ReqStone();
                             },
                             std::move(responseDelegate)));
@@ -77,9 +64,8 @@ void SummonTransactionManager::DrawBoxSummon(int boxSummonID, bool requestsMulti
             [](DrawBoxSummonResponse& r) {
                 SummonDataManager::Instance()->SetOpenBoxSummonData(r.openBoxSummonData);
                 if (r.result != static_cast<int>(DrawBoxSummonResponse::eResult::Success)) return;
-                AddMonsters(r.addPlayerMonsterInfoList);
                 if (auto player = PlayerDataManager::Instance()->GetPlayerInfo())
-                    PlayerLogic::SetUpdatedPlayerItemInfoList(*player, r.updatedPlayerItemInfoList);
+                    summon_record::ApplyDrawBoxSummon(*player, r);
                 VCMng::ReqStone();
             },
             std::move(responseDelegate)));

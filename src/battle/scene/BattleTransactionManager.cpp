@@ -22,10 +22,8 @@ void BattleTransactionManager::ContinueBattle(int questID, BaseResponseDelegate 
                      "ContinueBattle",
                      [](BaseResponse&) {
                          // The local copy of the balance pays what the offer showed.
-                         const int price = ContinueBattleTransaction::Price();
-                         if (price <= 0) return;
                          if (const auto& player = PlayerDataManager::Instance()->GetPlayerInfo())
-                             player->AddRM(-price);
+                             ContinueBattleTransaction::Pay(*player);
                      },
                      std::move(responseDelegate)));
 }

@@ -21,6 +21,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Application.h"
 #include "frame/GlobalMgr.h"
+#include "quest/runtime/QuestRecordRules.h"
 #include "quest/runtime/QuestTemporaryPlayerInfo.h"
 
 using eActID = ActModeBase::eActID;
@@ -204,8 +205,7 @@ int QuestBattle::CalcExpRate(const BattleMonsterInfoList& units, int slot) {
 }
 
 int QuestBattle::CalcExpGain(int battleExp, int skillBoostExpBonus, int rate, float questMonsterExpRate) {
-    const int g = std::max(1, ((battleExp * (skillBoostExpBonus + 100)) / 100) * rate / 100);
-    return CommonLogic::RoundToInt(static_cast<float>(g) * questMonsterExpRate);
+    return quest_record::CalcExpGain(battleExp, skillBoostExpBonus, rate, questMonsterExpRate);
 }
 
 void QuestBattle::Result_CalcReward() {

@@ -1,11 +1,9 @@
 #include "quest/runtime/QuestTransactionManager.h"
 
-#include <algorithm>
 #include <string>
 
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
-#include "data/PlayerLogic.h"
 #include "device/QZ3LocalNotification.h"
 #include "events/RaidBossDataManager.h"
 #include "events/RaidBossLogic.h"
@@ -14,6 +12,7 @@
 #include "frame/JsonWrapper.h"
 #include "net/LocalQuestTransaction.h"
 #include "net/ServerQuestTransaction.h"
+#include "quest/runtime/QuestRecordRules.h"
 #include "quest/runtime/QuestTemporaryPlayerInfo.h"
 
 namespace {
@@ -78,19 +77,10 @@ void RecordRaidBossMet(PlayerInfo& player) {
     battles.push_back(std::move(battle));
     raid->SetPlayerRaidBossBattleInfoList(std::move(battles));
 
-    auto entry = std::make_shared<PlayerRaidBossBattleEntryInfo>();
-    entry->userID = player.userID;
-    entry->encounterUserID = player.userID;
-    entry->playerRaidBossID = boss->playerRaidBossID;
-    entry->battleCount = 1;
-    entry->totalDamage = 0;
     auto entries = raid->GetPlayerRaidBossBattleEntryInfoList();
-    entries.push_back(std::move(entry));
+    entries.push_back(std::make_shared<PlayerRaidBossBattleEntryInfo>(
+        quest_record::ApplyRaidBossEncounter(player, boss->playerRaidBossID)));
     raid->SetPlayerRaidBossBattleEntryInfoList(std::move(entries));
-
-    player.raidBossBattleUserID = player.userID;
-    player.raidBossBattlePlayerRaidBossID = boss->playerRaidBossID;
-    ++player.raidBossEncounterCount;
 }
 
 }  // namespace
@@ -150,19 +140,12 @@ void QuestTransactionManager::ApplyStart(const StartQuestRequest& request, int p
                                          const StartQuestResponse& response) {
     auto player = Player();
     if (!player) return;
-    player->bp = response.bp;
+    StartQuestRequest applied = request;
+    applied.partyIndex = partyIndex;
+    quest_record::ApplyQuestStart(*player, applied, response);
     QZ3LocalNotification::ReqBP(response.bpRecvSec);
     if (response.result != StartQuestResponse::eResult::Success) return;
-
-    player->questID = request.questID;
-    player->questAchievementRewardID = response.achievementRewardID;
-    player->questFriendRewardID = response.friendRewardID;
-    player->partyIndex = partyIndex;
     player->supporterInfo(supporterInfo);
-    player->questAdditionalFeedingRandomNumber = response.additionalFeedingRandomNumber;
-    player->questMonsterExpRate = response.questMonsterExpRate;
-    player->questBuddyExpRate = response.questBuddyExpRate;
-    ++player->GetQuestInfo(request.questID)->playCount;
     SetRandomLists(*player, response);
     ResetRunningRecord(*player, response.raidBossInfo);
 }
@@ -200,26 +183,7 @@ void QuestTransactionManager::ApplyFinish(const FinishQuestRequest& request,
                                           const FinishQuestResponse& response) {
     auto player = Player();
     if (!player) return;
-    player->questID = 0;
-    player->questAchievementRewardID = 0;
-    player->questFriendRewardID = 0;
-    if (const auto& updated = response.playerUpdatedInfo) {
-        if (updated->rank > player->rank) {
-            player->bp = std::max(player->bp, player->maxBP);
-            QZ3LocalNotification::CancelBP();
-        }
-        player->gm = updated->gm;
-        player->rm = updated->rm;
-        player->ring = updated->ring;
-        player->rank = updated->rank;
-        player->rankExp = updated->rankExp;
-        player->maxPartyCost = updated->maxPartyCost;
-    }
-    PlayerLogic::SetUpdatedPlayerItemInfoList(*player, response.updatedPlayerItemInfoList);
-    PlayerLogic::SetUpdatedPlayerMonsterInfoList(*player, response.updatedPlayerMonsterInfoList);
-    PlayerLogic::SetPlayerQuestInfo(*player, response.updatedPlayerQuestInfo);
-    if (response.addedPlayerFarmInfo && !player->GetFarmInfo(response.addedPlayerFarmInfo->farmID))
-        player->AddFarmInfo(response.addedPlayerFarmInfo);
+    if (quest_record::ApplyQuestFinish(*player, request, response)) QZ3LocalNotification::CancelBP();
     if (request.isEncounterRaidBoss) RecordRaidBossMet(*player);
     PlayerDataManager::Instance()->SetPlayerInfo(player);
 }
