@@ -1,5 +1,4 @@
-// The box summon part of the summon menu: its detail with the queued notices, the draws paid in
-// stones, the reset, the event and prize pages, and the treasure-box effect with its result window.
+#include "summon/SummonBoxFlow.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
 #include "data/VCMng.h"
@@ -31,181 +30,187 @@ void Fill(BoxSummonDetailController& detail, const BoxSummonData& box) {
 
 }  // namespace
 
-void SummonMenuController::OnBoxSummonSelect() {
-    if (!IsState<&SummonMenuController::MainState>()) return;
-    SetStateFunc(State<&SummonMenuController::BoxSummonDetailState>());
+void SummonBoxFlow::OnSelect() {
+    if (!m_Owner.IsState<&SummonMenuController::MainState>()) return;
+    m_Owner.SetStateFunc(m_Owner.State<&SummonMenuController::BoxSummonDetailState>());
 }
 
-void SummonMenuController::BoxSummonDetailState(FSM::Case c) {
+void SummonBoxFlow::DetailState(FSM::Case c) {
     if (c == FSM::Case::Init) {
-        OpenBoxSummonDetail();
+        OpenDetail();
     } else if (c == FSM::Case::Exit) {
-        CloseScreen(boxDetailController, true);
+        m_Owner.CloseScreen(m_Detail, true);
     }
 }
 
-void SummonMenuController::OpenBoxSummonDetail() {
-    OpenMenuBG(TextManager::GetText(AllText::HomeSummonTitle),
-               engine::IfAlive(this, &SummonMenuController::OnSummonDetailBackRequest));
-    if (!m_SummonMenuBackFlag) {
-        m_SummonMenuBackFlag = true;
-        BackBtnMgr::Push(engine::IfAlive(this, &SummonMenuController::OnBoxSummonDetailBackRequest));
+void SummonBoxFlow::OpenDetail() {
+    SummonMenuController& menu = m_Owner;
+    menu.OpenMenuBG(TextManager::GetText(AllText::HomeSummonTitle),
+                    engine::IfAlive(&menu, &SummonMenuController::OnSummonDetailBackRequest));
+    if (!menu.m_SummonMenuBackFlag) {
+        menu.m_SummonMenuBackFlag = true;
+        BackBtnMgr::Push(engine::IfAlive(&menu, &SummonMenuController::OnBoxSummonDetailBackRequest));
     }
-    BoxSummonDetailController* detail = MakeScreen<BoxSummonDetailController>(prefBoxDetail);
-    boxDetailController = detail;
-    boxSummonData = SummonDataManager::Instance()->GetOpenBoxSummonData();
+    BoxSummonDetailController* detail = menu.MakeScreen<BoxSummonDetailController>(menu.prefBoxDetail);
+    m_Detail = detail;
+    m_Data = SummonDataManager::Instance()->GetOpenBoxSummonData();
     if (!detail) return;
-    detail->onSummon = engine::IfAlive(this, &SummonMenuController::OnBoxSummonRequest);
-    detail->onResetPrize = engine::IfAlive(this, &SummonMenuController::OnBoxSummonResetPrizeRequest);
+    detail->onSummon = engine::IfAlive(&menu, &SummonMenuController::OnBoxSummonRequest);
+    detail->onResetPrize = engine::IfAlive(&menu, &SummonMenuController::OnBoxSummonResetPrizeRequest);
     detail->onShowEventDetail =
-        engine::IfAlive(this, &SummonMenuController::OnBoxSummonShowEventDetailRequest);
-    detail->onShowPrize = engine::IfAlive(this, &SummonMenuController::OnBoxSummonShowPrizeRequest);
-    detail->onOpenInfoWeb = engine::IfAlive(this, &SummonMenuController::OnOpenInfoWeb);
-    if (!boxSummonData) {
+        engine::IfAlive(&menu, &SummonMenuController::OnBoxSummonShowEventDetailRequest);
+    detail->onShowPrize = engine::IfAlive(&menu, &SummonMenuController::OnBoxSummonShowPrizeRequest);
+    detail->onOpenInfoWeb = engine::IfAlive(&menu, &SummonMenuController::OnOpenInfoWeb);
+    if (!m_Data) {
         // The box summon ended with the last draw: nothing is left to show.
-        boxSummonNoticeRequestQueue.clear();
-        ShowOK(AllText::HomeSummonEventDateError, Size::LINE2,
-               engine::IfAlive(this, &SummonMenuController::OnBoxSummonDetailBackRequest));
+        m_NoticeQueue.clear();
+        menu.ShowOK(AllText::HomeSummonEventDateError, Size::LINE2,
+                    engine::IfAlive(&menu, &SummonMenuController::OnBoxSummonDetailBackRequest));
         return;
     }
-    Fill(*detail, *boxSummonData);
+    Fill(*detail, *m_Data);
     detail->Open(nullptr);
-    ShowNextBoxSummonNoticeDialog();
+    ShowNextNoticeDialog();
 }
 
-void SummonMenuController::OnBoxSummonDetailBackRequest() {
-    OnSummonDetailBackRequest();
+void SummonBoxFlow::OnDetailBackRequest() {
+    m_Owner.OnSummonDetailBackRequest();
 }
 
-void SummonMenuController::ShowNextBoxSummonNoticeDialog() {
-    if (boxSummonNoticeRequestQueue.empty()) return;
-    BoxSummonNoticeRequest notice = std::move(boxSummonNoticeRequestQueue.front());
-    boxSummonNoticeRequestQueue.pop_front();
-    UICommonMessageWindow* win = MsgWindow();
+void SummonBoxFlow::ShowNextNoticeDialog() {
+    if (m_NoticeQueue.empty()) return;
+    BoxSummonNoticeRequest notice = std::move(m_NoticeQueue.front());
+    m_NoticeQueue.pop_front();
+    UICommonMessageWindow* win = SummonMenuController::MsgWindow();
     if (!win) return;
     engine::Ref<UICommonMessageWindow> winRef(win);
-    win->Open_OK(notice.message, notice.windowSize, engine::IfAlive(this, [winRef](SummonMenuController& s) {
+    win->Open_OK(notice.message, notice.windowSize,
+                 engine::IfAlive(&m_Owner, [this, winRef](SummonMenuController&) {
                      if (UICommonMessageWindow* w = winRef.Get()) w->Close();
-                     s.ShowNextBoxSummonNoticeDialog();
+                     ShowNextNoticeDialog();
                  }));
 }
 
-void SummonMenuController::OnBoxSummonRequest(bool multiple) {
-    if (!IsState<&SummonMenuController::BoxSummonDetailState>() || !boxSummonData) return;
-    requestsMultipleSummon = multiple;
-    const int price = multiple ? boxSummonData->multipleSummonPrice : boxSummonData->singleSummonPrice;
-    engine::GameObject* parent = transform()->parent() ? transform()->parent()->gameObject() : gameObject();
+void SummonBoxFlow::OnRequest(bool multiple) {
+    SummonMenuController& menu = m_Owner;
+    if (!menu.IsState<&SummonMenuController::BoxSummonDetailState>() || !m_Data) return;
+    m_RequestsMultiple = multiple;
+    const int price = multiple ? m_Data->multipleSummonPrice : m_Data->singleSummonPrice;
+    engine::Transform* t = menu.transform();
+    engine::GameObject* parent = t->parent() ? t->parent()->gameObject() : menu.gameObject();
     VCMng::UseStoneGacha(
         parent, "gacha00", price, TextManager::GetText(AllText::HomeSummonConfirmDialogMessageFormat),
-        engine::IfAlive(this, &SummonMenuController::BoxSummonStart),
-        engine::IfAlive(this,
+        Later<&SummonBoxFlow::Start>(),
+        engine::IfAlive(&menu,
                         [](SummonMenuController& s) {
                             s.SetStateFunc(s.State<&SummonMenuController::BoxSummonEffectState>());
                         }),
-        engine::IfAlive(this, &SummonMenuController::OpenVCUse));
+        engine::IfAlive(&menu, &SummonMenuController::OpenVCUse));
 }
 
-void SummonMenuController::BoxSummonStart() {
-    SetBars(false);
-    SummonTransactionManager::Instance().DrawBoxSummon(
-        boxSummonData->boxSummonID, requestsMultipleSummon,
-        engine::IfAlive(this, &SummonMenuController::OnDrawBoxSummonResponse));
+void SummonBoxFlow::Start() {
+    m_Owner.SetBars(false);
+    SummonTransactionManager::Instance().DrawBoxSummon(m_Data->boxSummonID, m_RequestsMultiple,
+                                                       Later<&SummonBoxFlow::OnDrawResponse>());
 }
 
-void SummonMenuController::OnDrawBoxSummonResponse(const DrawBoxSummonResponse& r) {
+void SummonBoxFlow::OnDrawResponse(const DrawBoxSummonResponse& r) {
+    SummonMenuController& menu = m_Owner;
     if (r.Error != eNetworkError::Success) {
         // Nothing was drawn: the box detail stays usable.
-        SetBars(true);
+        menu.SetBars(true);
         VCMng::OtherActionEnd(static_cast<int>(r.Error), "");
         return;
     }
     switch (static_cast<DrawBoxSummonResponse::eResult>(r.result)) {
         case DrawBoxSummonResponse::eResult::EventClosed:
-            ShowOK(AllText::HomeSummonEventDateError, Size::LINE2,
-                   engine::IfAlive(this, &SummonMenuController::OnBoxSummonDetailBackRequest));
+            menu.ShowOK(AllText::HomeSummonEventDateError, Size::LINE2,
+                        engine::IfAlive(&menu, &SummonMenuController::OnBoxSummonDetailBackRequest));
             VCMng::OtherActionEnd(r.result, "");
             return;
         case DrawBoxSummonResponse::eResult::Success:
-            summonResultPrizeDataList = MakeBoxSummonResultPrizeList(r);
+            menu.summonResultPrizeDataList = MakeBoxSummonResultPrizeList(r);
             if (r.isAnyPrizeSendToPresentBox)
-                boxSummonNoticeRequestQueue.push_back(
+                m_NoticeQueue.push_back(
                     {TextManager::GetText(AllText::BoxSummonResultPrizeSendToPresentBoxDialogMessage),
                      Size::LINE4});
             if (r.isPrizeReset)
-                boxSummonNoticeRequestQueue.push_back(
+                m_NoticeQueue.push_back(
                     {TextManager::GetText(AllText::BoxSummonResultResetPrizeDialogMessage), Size::LINE2});
             VCMng::OtherActionEnd(0, "");
             return;
     }
-    SetBars(true);
+    menu.SetBars(true);
     VCMng::OtherActionEnd(r.result, "");
 }
 
-void SummonMenuController::BoxSummonEffectState(FSM::Case c) {
+void SummonBoxFlow::EffectState(FSM::Case c) {
     if (c != FSM::Case::Init) return;
-    StartSummonEffect(eSummonEffectType::TreasureBox, engine::IfAlive(this, [](SummonMenuController& s) {
-                          s.PlayJingle(eSummonEffectType::TreasureBox);
-                          s.SetStateFunc(s.State<&SummonMenuController::BoxSummonResultState>());
-                      }));
+    m_Owner.m_Effect.Start(eSummonEffectType::TreasureBox,
+                           engine::IfAlive(&m_Owner, [](SummonMenuController& s) {
+                               s.m_Effect.PlayJingle(eSummonEffectType::TreasureBox);
+                               s.SetStateFunc(s.State<&SummonMenuController::BoxSummonResultState>());
+                           }));
 }
 
-void SummonMenuController::BoxSummonResultState(FSM::Case c) {
+void SummonBoxFlow::ResultState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         BackBtnMgr::SetKeyEnable(true);
-        OpenResultPrizeList(TextManager::GetText(AllText::BoxSummonResultWindowTitle),
-                            engine::IfAlive(this, [](SummonMenuController& s) {
-                                if (s.IsState<&SummonMenuController::BoxSummonResultState>())
-                                    s.SetStateFunc(s.State<&SummonMenuController::BoxSummonDetailState>());
-                            }));
+        m_Owner.OpenResultPrizeList(
+            TextManager::GetText(AllText::BoxSummonResultWindowTitle),
+            engine::IfAlive(&m_Owner, [](SummonMenuController& s) {
+                if (s.IsState<&SummonMenuController::BoxSummonResultState>())
+                    s.SetStateFunc(s.State<&SummonMenuController::BoxSummonDetailState>());
+            }));
     } else if (c == FSM::Case::Exit) {
-        EndResultDisplay();
+        m_Owner.EndResultDisplay();
     }
 }
 
-void SummonMenuController::OnBoxSummonResetPrizeRequest() {
-    if (!IsState<&SummonMenuController::BoxSummonDetailState>() || !boxSummonData) return;
-    UICommonMessageWindow* win = MsgWindow();
+void SummonBoxFlow::OnResetPrizeRequest() {
+    if (!m_Owner.IsState<&SummonMenuController::BoxSummonDetailState>() || !m_Data) return;
+    UICommonMessageWindow* win = SummonMenuController::MsgWindow();
     if (!win) return;
     engine::Ref<UICommonMessageWindow> winRef(win);
-    const int boxID = boxSummonData->boxSummonID;
+    const int boxID = m_Data->boxSummonID;
     win->Open_NoYes(
         TextManager::GetText(AllText::BoxSummonResetPrizeConfirmDialogMessage), Size::LINE2,
-        engine::IfAlive(this, [winRef, boxID](SummonMenuController& s, bool yes) {
+        engine::IfAlive(&m_Owner, [this, winRef, boxID](SummonMenuController& s, bool yes) {
             if (UICommonMessageWindow* w = winRef.Get()) w->Close();
             if (!yes) return;
             s.SetBars(false);
             SummonTransactionManager::Instance().ResetBoxSummonPrize(
                 boxID,
-                engine::IfAlive(&s, [](SummonMenuController& me, const ResetBoxSummonPrizeResponse& r) {
+                engine::IfAlive(&s, [this](SummonMenuController& me, const ResetBoxSummonPrizeResponse& r) {
                     me.SetBars(true);
                     if (r.Error != eNetworkError::Success) return;
                     if (r.result == static_cast<int>(ResetBoxSummonPrizeResponse::eResult::EventClosed)) {
                         me.ShowOK(AllText::HomeSummonEventDateError, Size::LINE2,
                                   engine::IfAlive(&me, &SummonMenuController::OnBoxSummonDetailBackRequest));
                     } else if (r.result == static_cast<int>(ResetBoxSummonPrizeResponse::eResult::Success)) {
-                        me.boxSummonData = SummonDataManager::Instance()->GetOpenBoxSummonData();
-                        if (BoxSummonDetailController* detail = me.boxDetailController.Get())
-                            if (me.boxSummonData) Fill(*detail, *me.boxSummonData);
+                        m_Data = SummonDataManager::Instance()->GetOpenBoxSummonData();
+                        if (BoxSummonDetailController* detail = m_Detail.Get())
+                            if (m_Data) Fill(*detail, *m_Data);
                         me.ShowOK(AllText::BoxSummonResetPrizeDialogMessage, Size::LINE2, nullptr);
                     }
                 }));
         }));
 }
 
-void SummonMenuController::OnBoxSummonShowEventDetailRequest() {
-    if (!IsState<&SummonMenuController::BoxSummonDetailState>() || !boxSummonData) return;
-    OpenWebView(boxSummonData->infoURL, nullptr);
+void SummonBoxFlow::OnShowEventDetailRequest() {
+    if (!m_Owner.IsState<&SummonMenuController::BoxSummonDetailState>() || !m_Data) return;
+    OpenWebView(m_Data->infoURL, nullptr);
 }
 
-void SummonMenuController::OnBoxSummonShowPrizeRequest() {
-    if (!IsState<&SummonMenuController::BoxSummonDetailState>() || !boxSummonData) return;
+void SummonBoxFlow::OnShowPrizeRequest() {
+    if (!m_Owner.IsState<&SummonMenuController::BoxSummonDetailState>() || !m_Data) return;
     engine::HttpForm form;
     auto player = PlayerDataManager::Instance()->GetPlayerInfo();
     form.AddField("UserID", std::to_string(player ? player->userID : 0));
-    OpenWebView(boxSummonData->prizeURL, &form);
+    OpenWebView(m_Data->prizeURL, &form);
 }
 
-void SummonMenuController::OpenWebView(const std::string& path, const engine::HttpForm* form) {
+void SummonBoxFlow::OpenWebView(const std::string& path, const engine::HttpForm* form) {
     if (!m_WebView) {
         UIFactory* factory = UIFactory::Instance();
         WebViewController* web = factory ? factory->MakeWebView() : nullptr;
@@ -213,13 +218,12 @@ void SummonMenuController::OpenWebView(const std::string& path, const engine::Ht
         if (engine::GameObject* canvas = UIController::GetUICanvas())
             web->transform()->SetParent(canvas->transform(), false);
         m_WebView = web;
-        BackBtnMgr::Push(engine::IfAlive(this, &SummonMenuController::OnBackWebView));
+        BackBtnMgr::Push(Later<&SummonBoxFlow::OnBackWebView>());
     }
-    m_WebView->Open(NetworkMgr::ConvertFullURL(path), nullptr, form,
-                    engine::IfAlive(this, &SummonMenuController::CloseWebView));
+    m_WebView->Open(NetworkMgr::ConvertFullURL(path), nullptr, form, Later<&SummonBoxFlow::CloseWebView>());
 }
 
-void SummonMenuController::CloseWebView() {
+void SummonBoxFlow::CloseWebView() {
     WebViewController* web = m_WebView.Get();
     if (!web) return;
     BackBtnMgr::Pop();
@@ -227,7 +231,7 @@ void SummonMenuController::CloseWebView() {
     m_WebView = nullptr;
 }
 
-void SummonMenuController::OnBackWebView() {
+void SummonBoxFlow::OnBackWebView() {
     SEManager::Play("COMMON_CANCEL", false);
     CloseWebView();
 }
