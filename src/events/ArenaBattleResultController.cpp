@@ -5,7 +5,8 @@
 #include "data/PlayerLogic.h"
 #include "engine/assets/Template.h"
 #include "engine/core/IfAlive.h"
-#include "events/ArenaBattleResultDialogs.h"
+#include "events/ArenaBattleResultNextRewardDialogController.h"
+#include "events/ArenaBattleResultPointDialogController.h"
 #include "events/ArenaDetailController.h"
 #include "events/ArenaLogic.h"
 #include "ui/TouchPanel.h"
@@ -66,18 +67,6 @@ void ArenaBattleResultController::CloseTouchPanel() {
     touchPanel = nullptr;
 }
 
-template <class T>
-void ArenaBattleResultController::CloseDialog(engine::Ref<T> ArenaBattleResultController::*field) {
-    T* dialog = (this->*field).Get();
-    if (!dialog) return;
-    engine::Ref<ArenaBattleResultController> self(this);
-    changeStateTask.push_back([self, field] { return !self || !((*self.Get()).*field); });
-    dialog->Close(engine::IfAlive(this, [field](ArenaBattleResultController& s) {
-        if (T* d = (s.*field).Get()) engine::Object::Destroy(d->gameObject());
-        s.*field = nullptr;
-    }));
-}
-
 void ArenaBattleResultController::PointState(FSM::Case c) {
     if (c == FSM::Case::Init) {
         OpenPointDialog();
@@ -89,7 +78,7 @@ void ArenaBattleResultController::PointState(FSM::Case c) {
         }));
     } else if (c == FSM::Case::Exit) {
         CloseTouchPanel();
-        CloseDialog(&ArenaBattleResultController::pointDialog);
+        CloseAndWait(&ArenaBattleResultController::pointDialog);
     }
 }
 
@@ -101,7 +90,7 @@ void ArenaBattleResultController::NextRewardState(FSM::Case c) {
         }));
     } else if (c == FSM::Case::Exit) {
         CloseTouchPanel();
-        CloseDialog(&ArenaBattleResultController::nextRewardDialog);
+        CloseAndWait(&ArenaBattleResultController::nextRewardDialog);
     }
 }
 
@@ -110,7 +99,7 @@ void ArenaBattleResultController::ConfirmChainBattleState(FSM::Case c) {
     if (c == FSM::Case::Init)
         OpenChainBattleConfirmDialog();
     else if (c == FSM::Case::Exit)
-        CloseDialog(&ArenaBattleResultController::arenaDetail);
+        CloseAndWait(&ArenaBattleResultController::arenaDetail);
 }
 
 void ArenaBattleResultController::CloseState(FSM::Case c) {

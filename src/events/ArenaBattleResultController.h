@@ -13,7 +13,8 @@
 #include "social/EventPointRewardMasterInfo.h"
 #include "ui/UIBehaviour.h"
 
-#include "events/ArenaBattleResultDialogs.h"
+#include "events/ArenaBattleResultNextRewardDialogController.h"
+#include "events/ArenaBattleResultPointDialogController.h"
 #include "events/ArenaDetailController.h"
 #include "ui/TouchPanel.h"
 
@@ -71,8 +72,6 @@ private:
     void OpenNextRewardDialog();
     void OpenChainBattleConfirmDialog();
     int TotalPoint() const;
-    template <class T>
-    void CloseDialog(engine::Ref<T> ArenaBattleResultController::*field);
 
     engine::Ref<ArenaBattleResultPointDialogController> pointDialog;
     engine::Ref<ArenaBattleResultNextRewardDialogController> nextRewardDialog;

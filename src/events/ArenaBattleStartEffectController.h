@@ -6,19 +6,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/data/Fields.h"
+#include "events/ArenaBattleStartEffectView.h"
 #include "ui/UIBehaviour.h"
-
-// The banner's parts: its animator and the state that plays it.
-class ArenaBattleStartEffectView : public engine::Behaviour {
-    ENGINE_COMPONENT(ArenaBattleStartEffectView)
-public:
-    ArenaBattleStartEffectView() = default;
-    ArenaBattleStartEffectView(const ArenaBattleStartEffectView&) = default;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName = "battle_start";
-    FIELDS(animator, openAnimatorStateName)
-};
 
 // The banner over the start of each arena battle; its owner destroys it once it has played.
 class ArenaBattleStartEffectController : public UIBehaviour {

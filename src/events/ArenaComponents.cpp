@@ -2,7 +2,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "events/ArenaBattleResultController.h"
-#include "events/ArenaBattleResultDialogs.h"
+#include "events/ArenaBattleResultNextRewardDialogController.h"
+#include "events/ArenaBattleResultPointDialogController.h"
 #include "events/ArenaBattleStartEffectController.h"
 #include "events/ArenaDetailController.h"
 #include "events/ArenaMenuController.h"

@@ -96,15 +96,13 @@ void ArenaMenuController::SetSortCaptionWithSortType() {
 // ---- loading
 
 void ArenaMenuController::LoadState(FSM::Case c) {
-    if (c == FSM::Case::Init) {
-        SetHeader(T(AllText::HomeArenaTitle),
-                  engine::IfAlive(this, &ArenaMenuController::OnTopMenuBackRequest), nullptr);
-        subStateMachine.ChangeStateImmediate(State<&ArenaMenuController::LoadMapModelState>());
-    } else if (c == FSM::Case::Exec) {
-        subStateMachine.Update();
-    } else {
-        subStateMachine.ChangeStateImmediate(FSM::State_Default);
-    }
+    HostSubStates(
+        c, State<&ArenaMenuController::LoadMapModelState>(),
+        [this] {
+            SetHeader(T(AllText::HomeArenaTitle),
+                      engine::IfAlive(this, &ArenaMenuController::OnTopMenuBackRequest), nullptr);
+        },
+        [] {});
 }
 
 void ArenaMenuController::LoadMapModelState(FSM::Case c) {
@@ -179,30 +177,30 @@ void ArenaMenuController::ShowError(Action onOK) {
 // ---- top screen
 
 void ArenaMenuController::TopState(FSM::Case c) {
-    if (c == FSM::Case::Init) {
-        SetHeader(T(AllText::HomeArenaTitle),
-                  engine::IfAlive(this, &ArenaMenuController::OnTopMenuBackRequest), nullptr);
-        engine::GameObject* go = engine::Template::Instantiate(arenaTopTemplate, transform());
-        ArenaTopController* top = go ? go->GetComponent<ArenaTopController>() : nullptr;
-        arenaTop = top;
-        if (top) {
-            top->onCurrentEventDetailRequest =
-                engine::IfAlive(this, &ArenaMenuController::OnCurrentEventDetailRequest);
-            top->onCurrentEventRuleRequest =
-                engine::IfAlive(this, &ArenaMenuController::OnCurrentEventRuleRequest);
-            top->onNextEventInfoRequest = engine::IfAlive(this, &ArenaMenuController::OnNextEventInfoRequest);
-            top->onEventRecordRequest = engine::IfAlive(this, &ArenaMenuController::OnArenaRecordRequest);
-            top->SetArenaInfo(openArenaEventMast, openArenaEventState, nextArenaEventMast, openArenaMast);
-            top->Open(nullptr);
-        }
-        subStateMachine.ChangeStateImmediate(FSM::State_Default);
-    } else if (c == FSM::Case::Exec) {
-        subStateMachine.Update();
-    } else {
-        subStateMachine.ChangeStateImmediate(FSM::State_Default);
-        CloseWebView();
-        CloseAndWait(&ArenaMenuController::arenaTop);
-    }
+    HostSubStates(
+        c, FSM::State_Default,
+        [this] {
+            SetHeader(T(AllText::HomeArenaTitle),
+                      engine::IfAlive(this, &ArenaMenuController::OnTopMenuBackRequest), nullptr);
+            engine::GameObject* go = engine::Template::Instantiate(arenaTopTemplate, transform());
+            ArenaTopController* top = go ? go->GetComponent<ArenaTopController>() : nullptr;
+            arenaTop = top;
+            if (top) {
+                top->onCurrentEventDetailRequest =
+                    engine::IfAlive(this, &ArenaMenuController::OnCurrentEventDetailRequest);
+                top->onCurrentEventRuleRequest =
+                    engine::IfAlive(this, &ArenaMenuController::OnCurrentEventRuleRequest);
+                top->onNextEventInfoRequest =
+                    engine::IfAlive(this, &ArenaMenuController::OnNextEventInfoRequest);
+                top->onEventRecordRequest = engine::IfAlive(this, &ArenaMenuController::OnArenaRecordRequest);
+                top->SetArenaInfo(openArenaEventMast, openArenaEventState, nextArenaEventMast, openArenaMast);
+                top->Open(nullptr);
+            }
+        },
+        [this] {
+            CloseWebView();
+            CloseAndWait(&ArenaMenuController::arenaTop);
+        });
 }
 
 void ArenaMenuController::OnTopMenuBackRequest() {
@@ -281,36 +279,34 @@ void ArenaMenuController::CloseWebView() {
 // ---- detail screen
 
 void ArenaMenuController::CurrentEventDetailState(FSM::Case c) {
-    if (c == FSM::Case::Init) {
-        SetHeader(T(AllText::HomeArenaTitle),
-                  engine::IfAlive(this, &ArenaMenuController::OnCurrentEventDetailMenuBack), nullptr);
-        if (!m_CurrentEventDetailFlag) {
-            BackBtnMgr::Push(engine::IfAlive(this, &ArenaMenuController::OnCurrentEventDetailMenuBack));
-            m_CurrentEventDetailFlag = true;
-        }
-        engine::GameObject* go = engine::Template::Instantiate(arenaDetailTemplate, transform());
-        ArenaDetailController* detail = go ? go->GetComponent<ArenaDetailController>() : nullptr;
-        arenaDetail = detail;
-        if (detail) {
-            detail->onCurrentEventRankingRequest =
-                engine::IfAlive(this, &ArenaMenuController::OnCurrentEventRankingRequest);
-            detail->onArenaPartyEditRequest =
-                engine::IfAlive(this, &ArenaMenuController::OnArenaPartyEditRequest);
-            detail->onBattleStartRequest = engine::IfAlive(this, &ArenaMenuController::OnBattleStartRequest);
-            auto player = PlayerDataManager::Instance()->GetPlayerInfo();
-            detail->SetInfo(
-                openArenaMast, openArenaEventMast, player ? player->opponentInfo() : nullptr,
-                player ? player->opponentMonsterList : RecordList<ArenaEventOpponentMonsterInfo>{});
-            detail->SetIsChainBattleConfirm(false);
-            detail->Open(nullptr);
-        }
-        subStateMachine.ChangeStateImmediate(FSM::State_Default);
-    } else if (c == FSM::Case::Exec) {
-        subStateMachine.Update();
-    } else {
-        subStateMachine.ChangeStateImmediate(FSM::State_Default);
-        CloseAndWait(&ArenaMenuController::arenaDetail);
-    }
+    HostSubStates(
+        c, FSM::State_Default,
+        [this] {
+            SetHeader(T(AllText::HomeArenaTitle),
+                      engine::IfAlive(this, &ArenaMenuController::OnCurrentEventDetailMenuBack), nullptr);
+            if (!m_CurrentEventDetailFlag) {
+                BackBtnMgr::Push(engine::IfAlive(this, &ArenaMenuController::OnCurrentEventDetailMenuBack));
+                m_CurrentEventDetailFlag = true;
+            }
+            engine::GameObject* go = engine::Template::Instantiate(arenaDetailTemplate, transform());
+            ArenaDetailController* detail = go ? go->GetComponent<ArenaDetailController>() : nullptr;
+            arenaDetail = detail;
+            if (detail) {
+                detail->onCurrentEventRankingRequest =
+                    engine::IfAlive(this, &ArenaMenuController::OnCurrentEventRankingRequest);
+                detail->onArenaPartyEditRequest =
+                    engine::IfAlive(this, &ArenaMenuController::OnArenaPartyEditRequest);
+                detail->onBattleStartRequest =
+                    engine::IfAlive(this, &ArenaMenuController::OnBattleStartRequest);
+                auto player = PlayerDataManager::Instance()->GetPlayerInfo();
+                detail->SetInfo(
+                    openArenaMast, openArenaEventMast, player ? player->opponentInfo() : nullptr,
+                    player ? player->opponentMonsterList : RecordList<ArenaEventOpponentMonsterInfo>{});
+                detail->SetIsChainBattleConfirm(false);
+                detail->Open(nullptr);
+            }
+        },
+        [this] { CloseAndWait(&ArenaMenuController::arenaDetail); });
 }
 
 void ArenaMenuController::OnCurrentEventDetailMenuBack() {
@@ -369,34 +365,34 @@ void ArenaMenuController::OnRankingMenuCloseRequest() {
 // ---- party editor
 
 void ArenaMenuController::ArenaPartyState(FSM::Case c) {
-    if (c == FSM::Case::Init) {
-        SetHeader(T(AllText::HomeDoravazUzuroTitle),
-                  engine::IfAlive(this, &ArenaMenuController::OnPartyBackRequest),
-                  engine::IfAlive(this, &ArenaMenuController::OnPartyAllMemberSelectRequest));
-        if (MonsterMenuBGController* header = menuBGController.Get())
-            header->SetSortButtonCaption(T(AllText::HomeDoravazUzuroAllMemberSelectButton), "");
-        if (!m_ArenaPartyFlag) {
-            BackBtnMgr::Push(engine::IfAlive(this, &ArenaMenuController::OnPartyBackRequest));
-            m_ArenaPartyFlag = true;
-        }
-        engine::GameObject* go = engine::Template::Instantiate(partyMenuTemplate, transform());
-        ArenaPartyMenuController* menu = go ? go->GetComponent<ArenaPartyMenuController>() : nullptr;
-        partyMenu = menu;
-        if (menu) {
-            menu->onMemberSelect = engine::IfAlive(this, &ArenaMenuController::OnPartyMemberSelectRequest);
-            menu->onPartyEditFinish = engine::IfAlive(this, &ArenaMenuController::OnPartyEditFinish);
-            menu->onPartyEditCancel = engine::IfAlive(this, &ArenaMenuController::OnPartyEditCancel);
-            menu->Open(openArenaEventMast, tmpPlayerInfo,
-                       openArenaEventMast ? openArenaEventMast->maxPartyCost : 0);
-        }
-        subStateMachine.ChangeStateImmediate(FSM::State_Default);
-    } else if (c == FSM::Case::Exec) {
-        subStateMachine.Update();
-    } else {
-        subStateMachine.ChangeStateImmediate(FSM::State_Default);
-        PopIf(m_ConfirmBackFlag);
-        CloseAndWait(&ArenaMenuController::partyMenu);
-    }
+    HostSubStates(
+        c, FSM::State_Default,
+        [this] {
+            SetHeader(T(AllText::HomeDoravazUzuroTitle),
+                      engine::IfAlive(this, &ArenaMenuController::OnPartyBackRequest),
+                      engine::IfAlive(this, &ArenaMenuController::OnPartyAllMemberSelectRequest));
+            if (MonsterMenuBGController* header = menuBGController.Get())
+                header->SetSortButtonCaption(T(AllText::HomeDoravazUzuroAllMemberSelectButton), "");
+            if (!m_ArenaPartyFlag) {
+                BackBtnMgr::Push(engine::IfAlive(this, &ArenaMenuController::OnPartyBackRequest));
+                m_ArenaPartyFlag = true;
+            }
+            engine::GameObject* go = engine::Template::Instantiate(partyMenuTemplate, transform());
+            ArenaPartyMenuController* menu = go ? go->GetComponent<ArenaPartyMenuController>() : nullptr;
+            partyMenu = menu;
+            if (menu) {
+                menu->onMemberSelect =
+                    engine::IfAlive(this, &ArenaMenuController::OnPartyMemberSelectRequest);
+                menu->onPartyEditFinish = engine::IfAlive(this, &ArenaMenuController::OnPartyEditFinish);
+                menu->onPartyEditCancel = engine::IfAlive(this, &ArenaMenuController::OnPartyEditCancel);
+                menu->Open(openArenaEventMast, tmpPlayerInfo,
+                           openArenaEventMast ? openArenaEventMast->maxPartyCost : 0);
+            }
+        },
+        [this] {
+            PopIf(m_ConfirmBackFlag);
+            CloseAndWait(&ArenaMenuController::partyMenu);
+        });
 }
 
 void ArenaMenuController::OnPartyBackRequest() {

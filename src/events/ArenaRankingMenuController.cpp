@@ -68,14 +68,7 @@ void ArenaRankingMenuController::TopState(FSM::Case c) {
         }));
         top->Open(nullptr);
     } else if (c == FSM::Case::Exit) {
-        ArenaRankingTopController* top = rankingTopUI.Get();
-        if (!top) return;
-        engine::Ref<ArenaRankingMenuController> self(this);
-        changeStateTask.push_back([self] { return !self || !self->rankingTopUI; });
-        top->Close(engine::IfAlive(this, [](ArenaRankingMenuController& s) {
-            if (ArenaRankingTopController* t = s.rankingTopUI.Get()) engine::Object::Destroy(t->gameObject());
-            s.rankingTopUI = nullptr;
-        }));
+        CloseAndWait(&ArenaRankingMenuController::rankingTopUI);
     }
 }
 
@@ -196,14 +189,7 @@ void ArenaRankingMenuController::RecordState(FSM::Case c) {
         record->Open(menuBGController.Get(), eEventType::Arena,
                      engine::IfAlive(this, &ArenaRankingMenuController::OnRecordMenuBackRequest));
     } else if (c == FSM::Case::Exit) {
-        EventRecordController* record = recordUI.Get();
-        if (!record) return;
-        engine::Ref<ArenaRankingMenuController> self(this);
-        changeStateTask.push_back([self] { return !self || !self->recordUI; });
-        record->Close(engine::IfAlive(this, [](ArenaRankingMenuController& s) {
-            if (EventRecordController* r = s.recordUI.Get()) engine::Object::Destroy(r->gameObject());
-            s.recordUI = nullptr;
-        }));
+        CloseAndWait(&ArenaRankingMenuController::recordUI);
     }
 }
 

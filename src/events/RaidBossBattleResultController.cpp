@@ -10,7 +10,10 @@
 #include "ui/CommonUIController.h"
 #include "ui/TouchPanel.h"
 #include "ui/UIFactory.h"
-#include "ui/WindowViews.h"
+#include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
+#include "ui/WindowCView.h"
 
 void RaidBossBattleResultController::SetRewardInfo(int point, std::shared_ptr<ObjectInfo> encounterReward,
                                                    std::shared_ptr<ObjectInfo> winReward) {

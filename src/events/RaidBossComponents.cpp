@@ -2,9 +2,14 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "events/ArenaComponents.h"
+#include "events/RaidBossBattleNewsController.h"
+#include "events/RaidBossBattleNewsView.h"
+#include "events/RaidBossBattleRescueCandidateDialogController.h"
 #include "events/RaidBossBattleResultController.h"
-#include "events/RaidBossBattleViews.h"
+#include "events/RaidBossBattleTimeOverController.h"
+#include "events/RaidBossBattleTimeOverView.h"
 #include "events/RaidBossMenuController.h"
+#include "events/RaidBossSortieFriendListView.h"
 #include "quest/select/QuestSelectComponents.h"
 #include "social/SocialComponents.h"
 

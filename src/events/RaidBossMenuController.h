@@ -8,6 +8,9 @@
 #include "device/WebViewController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "events/RaidBossSelectController.h"
+#include "events/RaidBossSelectListItemController.h"
+#include "events/RaidBossSortieController.h"
 #include "events/RaidBossTransactionRecords.h"
 #include "frame/FSM.h"
 #include "frame/StateOwner.h"
@@ -21,76 +24,6 @@
 
 class BattleUIBar;
 class ScrollRectRingBuffer;
-
-// One boss row of the list, also the boss plate of the sortie screen: its countdown while the
-// boss is in battle, its outcome once not.
-class RaidBossSelectListItemController : public engine::Behaviour {
-    ENGINE_COMPONENT_NOCOPY(RaidBossSelectListItemController)
-public:
-    GetRaidBossBattleInfoTransaction::RaidBossEncounterInfo m_EncounterInfo;
-
-    void SetRaidBossInfo(const GetRaidBossBattleInfoTransaction::RaidBossEncounterInfo& info);
-    void UpdateBattleStatus();
-    void SetBlocksRaycasts(bool blocks);
-
-protected:
-    void Update() override { UpdateBattleStatus(); }
-};
-
-// The list of the player's bosses, a ring-buffer scroll list; nothing at all without bosses.
-class RaidBossSelectController : public engine::Behaviour {
-    ENGINE_COMPONENT_NOCOPY(RaidBossSelectController)
-public:
-    std::string prefQuestSelect = "Templates/RaidBoss/RaidBossSelectList";
-    std::string prefListItemPC = "Templates/RaidBoss/RaidBossSelectListItem";
-
-    void Init(const GetRaidBossBattleInfoTransaction::Response& response, std::function<void(int)> on_click);
-    void OnUpdateListItem(int idx, engine::GameObject* row);
-    engine::GameObject* GetSelectList() const { return m_SelectList.Get(); }
-
-private:
-    engine::Ref<engine::GameObject> m_SelectList;
-    GetRaidBossBattleInfoTransaction::Response m_Response;
-    std::function<void(int)> m_OnClick;
-};
-
-// The chosen boss: its HP left, the participants, the BP of a sortie and the sortie button.
-class RaidBossSortieController : public engine::Behaviour {
-    ENGINE_COMPONENT_NOCOPY(RaidBossSortieController)
-public:
-    std::string prefRaidBossSortieWind = "Templates/RaidBoss/RaidBossSortieWindow";
-    std::string prefRaidBossSortieList = "Templates/RaidBoss/RaidBossSortieListRow";
-    std::string prefRaidBossWinPoint = "Templates/RaidBoss/RaidBossWinPointPanel";
-    std::string prefRaidBossHPGauge = "Templates/RaidBoss/RaidBossHPGauge";
-    std::string prefListItemPC = "Templates/RaidBoss/RaidBossSelectListItem";
-
-    void Init(int user_id, const GetRaidBossBattleInfoTransaction::RaidBossEncounterInfo& encounter_info,
-              const std::vector<GetRaidBossBattleEntryInfoTransaction::RaidBossEntryPlayerInfo>&
-                  entryPlayerInfoList,
-              int baseBPCost, std::function<void()> on_click);
-    void InitBattleStatus();
-    void UpdateBattleStatus();
-    engine::GameObject* GetWindow() const { return m_SortieWind.Get(); }
-    int GetRemainingHP() const;
-
-protected:
-    void Update() override { UpdateBattleStatus(); }
-
-private:
-    const GetRaidBossBattleEntryInfoTransaction::RaidBossEntryPlayerInfo* OwnEntry() const;
-    void ShowOngoing(bool ongoing);
-
-    engine::Ref<engine::GameObject> m_SortieWind;
-    engine::Ref<engine::GameObject> m_HPGauge;
-    engine::Ref<engine::GameObject> m_WinPoint;
-    std::unique_ptr<BattleUIBar> m_HPBar;
-    std::function<void()> m_OnClick;
-    int m_UserID = 0;
-    GetRaidBossBattleInfoTransaction::RaidBossEncounterInfo m_EncounterInfo;
-    std::vector<GetRaidBossBattleEntryInfoTransaction::RaidBossEntryPlayerInfo> m_EntryPlayerInfoList;
-    int m_BaseBPCost = 0;
-    bool m_Ended = false;
-};
 
 // The raid boss menu of the home: the player's bosses, the chosen boss's sortie with its cost
 // and BP checks, the supporter, and the event's ranking, its web pages and the closed events.

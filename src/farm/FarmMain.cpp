@@ -21,9 +21,15 @@
 #include "engine/ui/Text.h"
 #include "farm/FarmDataManager.h"
 #include "farm/FarmLogic.h"
-#include "farm/FarmScreens.h"
+#include "farm/FarmSelectExpansionController.h"
 #include "farm/FarmTransactionManager.h"
+#include "farm/FarmUIHarvest.h"
+#include "farm/FarmUIHarvest_LevelDownNormal.h"
 #include "farm/FarmUIMainMenu.h"
+#include "farm/FarmUIManure.h"
+#include "farm/FarmUIManure_Normal.h"
+#include "farm/FarmUIPlant.h"
+#include "farm/FarmUIPlant_NumSelect.h"
 #include "frame/AllText.h"
 #include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
@@ -509,26 +515,113 @@ void FarmMain::StartEraseVermin() {
 
 // ---- modes
 
+void FarmMain::ModeLoad(eActID act) {
+    if (act == eActID::Init) {
+        if (QuestFader* f = m_Fader.Get()) f->In(1.0f);
+    } else if (act == eActID::Check) {
+        // A map whose pictures cannot come is left out; the farm works without it.
+        TiledMapRenderer* map = m_MapGen.Get();
+        if (map && map->IsLoadTexture()) {
+            map->UpdateMap(m_Tiled, 16, 16);
+            map->transform()->SetPosition(map->transform()->position() +
+                                          engine::Vector3{-FARM_CENTER_X, 0.0f, -FARM_CENTER_Y});
+            m_ActMode.ChangeReq(eMode::Init);
+        } else if (!map || map->IsLoadError()) {
+            if (map) engine::Log::Error("Farm: a tile picture of the map did not load");
+            m_ActMode.ChangeReq(eMode::Init);
+        }
+    }
+}
+
+void FarmMain::ModeMain(eActID act) {
+    PlayerFarmInfo& farm = *m_FarmInfo;
+    FarmUIMainMenu& menu = *m_UIMainMenu;
+    if (act == eActID::Init) {
+        menu.UpdateButton(farm);
+        menu.ResetIndex();
+        menu.ResetChage();
+        menu.ArrawEnable();
+        m_BackRequested = false;
+    } else if (act == eActID::Check) {
+        if (m_EraseVermin != 0) {
+            m_ActMode.ChangeReq(eMode::EraseVermin);
+        } else if (menu.ChangeAdd() != 0) {
+            m_ActMode.ChangeReq(eMode::ChangeFarm);
+        } else if (menu.GetIndex() >= 0) {
+            menu.ArrawDisable();
+            const int choice = menu.GetIndex();
+            if (choice == static_cast<int>(eMode::Harvest)) {
+                m_ServerWaitNextState = eMode::None;
+                FarmTransactionManager::Instance().HarvestFarmPlant(
+                    m_FarmID, engine::IfAlive(this, &FarmMain::ServerWait_Harvest));
+                m_ActMode.ChangeReq(eMode::ServerWait);
+            } else if (choice >= 0 && choice <= static_cast<int>(eMode::Exit)) {
+                m_ActMode.ChangeReq(static_cast<eMode>(choice));
+            } else {
+                menu.ResetIndex();
+                menu.ArrawEnable();
+            }
+        } else if (m_BackRequested) {
+            m_BackRequested = false;
+            m_ActMode.ChangeReq(eMode::Exit);
+        }
+    } else if (act == eActID::Exec) {
+        menu.UpdateButton(farm);
+    } else {
+        menu.SetButtonEnable(false);
+    }
+}
+
+void FarmMain::ModeHarvest(eActID act) {
+    if (act == eActID::Init) {
+        HarvestPlant();
+    } else if (act == eActID::Check) {
+        if (is_harvest_anim_end) {
+            is_harvest_anim_end = false;
+            if (engine::GameObject* go = engine::GameObject::Create("FarmUIHarvest", WindowRoot())) {
+                m_UIHarvest = go->AddComponent<FarmUIHarvest>();
+                m_UIHarvest->Init(this, m_HarvestData ? *m_HarvestData : HarvestFarmPlantData{});
+            }
+        }
+        if (FarmUIHarvest* harvest = m_UIHarvest.Get(); harvest && harvest->IsEnd()) {
+            engine::Object::Destroy(harvest->gameObject());
+            m_UIHarvest = nullptr;
+            m_PrevCondition = eFarmPlantCondition::None;
+            m_ActMode.ChangeReq(eMode::Main);
+        }
+    }
+}
+
+void FarmMain::ModeExpansion(eActID act) {
+    PlayerFarmInfo& farm = *m_FarmInfo;
+    if (act == eActID::Init) {
+        if (FarmSelectExpansionController* expansion = m_FarmSelectExpansion.Get()) {
+            expansion->gameObject()->SetActive(true);
+            expansion->Reset(farm.size, *m_PlayerInfo);
+        }
+    } else if (act == eActID::Check) {
+        FarmSelectExpansionController* expansion = m_FarmSelectExpansion.Get();
+        if (!expansion || expansion->IsBack()) {
+            m_ActMode.ChangeReq(eMode::Main);
+        } else if (expansion->GetClickIdx() >= 0 && expansion->IsOK()) {
+            m_ServerWaitNextState = eMode::None;
+            FarmTransactionManager::Instance().ExpandFarmSize(
+                m_FarmID, engine::IfAlive(this, &FarmMain::ServerWait_Expand));
+            m_ActMode.ChangeReq(eMode::ServerWait);
+            expansion->RemoveBackKey();
+        }
+    } else if (act == eActID::Exit) {
+        if (FarmSelectExpansionController* expansion = m_FarmSelectExpansion.Get())
+            expansion->gameObject()->SetActive(false);
+    }
+}
+
 void FarmMain::Mode(eMode mode, eActID act) {
     PlayerFarmInfo& farm = *m_FarmInfo;
     FarmUIMainMenu& menu = *m_UIMainMenu;
     switch (mode) {
         case eMode::Load:
-            if (act == eActID::Init) {
-                if (QuestFader* f = m_Fader.Get()) f->In(1.0f);
-            } else if (act == eActID::Check) {
-                // A map whose pictures cannot come is left out; the farm works without it.
-                TiledMapRenderer* map = m_MapGen.Get();
-                if (map && map->IsLoadTexture()) {
-                    map->UpdateMap(m_Tiled, 16, 16);
-                    map->transform()->SetPosition(map->transform()->position() +
-                                                  engine::Vector3{-FARM_CENTER_X, 0.0f, -FARM_CENTER_Y});
-                    m_ActMode.ChangeReq(eMode::Init);
-                } else if (!map || map->IsLoadError()) {
-                    if (map) engine::Log::Error("Farm: a tile picture of the map did not load");
-                    m_ActMode.ChangeReq(eMode::Init);
-                }
-            }
+            ModeLoad(act);
             break;
         case eMode::Init:
             if (act == eActID::Init) {
@@ -539,40 +632,7 @@ void FarmMain::Mode(eMode mode, eActID act) {
             }
             break;
         case eMode::Main:
-            if (act == eActID::Init) {
-                menu.UpdateButton(farm);
-                menu.ResetIndex();
-                menu.ResetChage();
-                menu.ArrawEnable();
-                m_BackRequested = false;
-            } else if (act == eActID::Check) {
-                if (m_EraseVermin != 0) {
-                    m_ActMode.ChangeReq(eMode::EraseVermin);
-                } else if (menu.ChangeAdd() != 0) {
-                    m_ActMode.ChangeReq(eMode::ChangeFarm);
-                } else if (menu.GetIndex() >= 0) {
-                    menu.ArrawDisable();
-                    const int choice = menu.GetIndex();
-                    if (choice == static_cast<int>(eMode::Harvest)) {
-                        m_ServerWaitNextState = eMode::None;
-                        FarmTransactionManager::Instance().HarvestFarmPlant(
-                            m_FarmID, engine::IfAlive(this, &FarmMain::ServerWait_Harvest));
-                        m_ActMode.ChangeReq(eMode::ServerWait);
-                    } else if (choice >= 0 && choice <= static_cast<int>(eMode::Exit)) {
-                        m_ActMode.ChangeReq(static_cast<eMode>(choice));
-                    } else {
-                        menu.ResetIndex();
-                        menu.ArrawEnable();
-                    }
-                } else if (m_BackRequested) {
-                    m_BackRequested = false;
-                    m_ActMode.ChangeReq(eMode::Exit);
-                }
-            } else if (act == eActID::Exec) {
-                menu.UpdateButton(farm);
-            } else {
-                menu.SetButtonEnable(false);
-            }
+            ModeMain(act);
             break;
         case eMode::ServerWait:
             // Cleared when the request goes out: an answer given within the call (offline) counts.
@@ -590,45 +650,10 @@ void FarmMain::Mode(eMode mode, eActID act) {
             }
             break;
         case eMode::Harvest:
-            if (act == eActID::Init) {
-                HarvestPlant();
-            } else if (act == eActID::Check) {
-                if (is_harvest_anim_end) {
-                    is_harvest_anim_end = false;
-                    if (engine::GameObject* go = engine::GameObject::Create("FarmUIHarvest", WindowRoot())) {
-                        m_UIHarvest = go->AddComponent<FarmUIHarvest>();
-                        m_UIHarvest->Init(this, m_HarvestData ? *m_HarvestData : HarvestFarmPlantData{});
-                    }
-                }
-                if (FarmUIHarvest* harvest = m_UIHarvest.Get(); harvest && harvest->IsEnd()) {
-                    engine::Object::Destroy(harvest->gameObject());
-                    m_UIHarvest = nullptr;
-                    m_PrevCondition = eFarmPlantCondition::None;
-                    m_ActMode.ChangeReq(eMode::Main);
-                }
-            }
+            ModeHarvest(act);
             break;
         case eMode::Expansion:
-            if (act == eActID::Init) {
-                if (FarmSelectExpansionController* expansion = m_FarmSelectExpansion.Get()) {
-                    expansion->gameObject()->SetActive(true);
-                    expansion->Reset(farm.size, *m_PlayerInfo);
-                }
-            } else if (act == eActID::Check) {
-                FarmSelectExpansionController* expansion = m_FarmSelectExpansion.Get();
-                if (!expansion || expansion->IsBack()) {
-                    m_ActMode.ChangeReq(eMode::Main);
-                } else if (expansion->GetClickIdx() >= 0 && expansion->IsOK()) {
-                    m_ServerWaitNextState = eMode::None;
-                    FarmTransactionManager::Instance().ExpandFarmSize(
-                        m_FarmID, engine::IfAlive(this, &FarmMain::ServerWait_Expand));
-                    m_ActMode.ChangeReq(eMode::ServerWait);
-                    expansion->RemoveBackKey();
-                }
-            } else if (act == eActID::Exit) {
-                if (FarmSelectExpansionController* expansion = m_FarmSelectExpansion.Get())
-                    expansion->gameObject()->SetActive(false);
-            }
+            ModeExpansion(act);
             break;
         case eMode::Manure:
             if (act == eActID::Init) {

@@ -129,6 +129,11 @@ protected:
 
 private:
     void Mode(eMode mode, ActModeBase::eActID act);
+    // The modes with more than a line or two of their own.
+    void ModeLoad(ActModeBase::eActID act);
+    void ModeMain(ActModeBase::eActID act);
+    void ModeHarvest(ActModeBase::eActID act);
+    void ModeExpansion(ActModeBase::eActID act);
     void BackBtnExit();
     void ChangeFarm(int step);
     void RefreshFriendVermin();

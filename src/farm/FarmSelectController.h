@@ -12,7 +12,10 @@
 #include "farm/PlayerFarmInfo.h"
 #include "monster/MonsterMenuBGController.h"
 #include "ui/ScrollRectSeparator.h"
-#include "ui/SelectListViews.h"
+#include "ui/SelectListTopView.h"
+#include "ui/SelectListTopViewController.h"
+#include "ui/SelectListView.h"
+#include "ui/SelectListViewController.h"
 #include "ui/UIBehaviour.h"
 
 class FarmHomeMain;

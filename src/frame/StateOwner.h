@@ -66,6 +66,27 @@ protected:
         CloseAndWait(field, [](T& screen, std::function<void()> done) { screen.Close(std::move(done)); });
     }
 
+    // A state that hosts `subStateMachine`: on entry `enter` runs and the sub-machine starts in
+    // `first`; it is updated on every frame of the state; on leaving it is parked in
+    // FSM::State_Default before `leave` runs, so a sub-state never outlives its host.
+    template <class EnterFn, class LeaveFn>
+    void HostSubStates(FSM::Case c, FSM::StateFunc first, EnterFn enter, LeaveFn leave) {
+        Derived& d = AsDerived();
+        switch (c) {
+            case FSM::Case::Init:
+                enter();
+                d.subStateMachine.ChangeStateImmediate(first);
+                break;
+            case FSM::Case::Exec:
+                d.subStateMachine.Update();
+                break;
+            case FSM::Case::Exit:
+                d.subStateMachine.ChangeStateImmediate(FSM::State_Default);
+                leave();
+                break;
+        }
+    }
+
     // Cleared before the first state is entered: a first state that changes on in its Init keeps
     // that change.
     void InitStateMachines(FSM::StateFunc first) {

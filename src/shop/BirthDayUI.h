@@ -6,24 +6,8 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "shop/BirthDayView.h"
 #include "ui/UIBehaviour.h"
-
-// The parts of the birthday form's window.
-class BirthDayView : public engine::Behaviour {
-    ENGINE_COMPONENT(BirthDayView)
-public:
-    BirthDayView() = default;
-    BirthDayView(const BirthDayView&) = default;
-
-    engine::Ref<engine::Text> titleText;
-    engine::Ref<engine::Text> messageText;
-    engine::Ref<engine::Button> yesButton;
-    engine::Ref<engine::Text> yesText;
-    engine::Ref<engine::Button> noButton;
-    engine::Ref<engine::Text> noText;
-
-    FIELDS(titleText, messageText, yesButton, yesText, noButton, noText)
-};
 
 // The birthday input form: year and month are picked with the device's date dialog, which opens
 // by itself and again on a touch of either field; Yes accepts a date that is not in the future,

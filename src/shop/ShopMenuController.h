@@ -12,6 +12,10 @@
 #include "frame/FSM.h"
 #include "frame/StateOwner.h"
 #include "frame/Util.h"
+#include "shop/ShopSelectController.h"
+#include "shop/ShopSelectPlateView.h"
+#include "shop/ShopSelectPlateViewController.h"
+#include "shop/ShopSelectViewController.h"
 #include "ui/UIBehaviour.h"
 
 class HomeTopController;
@@ -21,104 +25,6 @@ class ItemExchangeController;
 class MonsterMenuBGController;
 class RingShopController;
 class ScrollRectSeparator;
-
-// The parts of one shop plate of the selection screen.
-class ShopSelectPlateView : public engine::Behaviour {
-    ENGINE_COMPONENT(ShopSelectPlateView)
-public:
-    ShopSelectPlateView() = default;
-    ShopSelectPlateView(const ShopSelectPlateView&) = default;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName = "window_in";
-    std::string closeAnimatorStateName = "window_out";
-    engine::Ref<engine::Text> shopNameText;
-    engine::Ref<engine::Button> selectButton;
-    engine::Ref<engine::Image> icon;
-
-    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, shopNameText, selectButton, icon)
-};
-
-// One shop plate: reports its shop type when tapped.
-class ShopSelectPlateViewController : public UIBehaviour {
-    ENGINE_COMPONENT(ShopSelectPlateViewController)
-public:
-    ShopSelectPlateViewController() = default;
-    ShopSelectPlateViewController(const ShopSelectPlateViewController& other)
-        : UIBehaviour(other), prefView(other.prefView) {}
-
-    std::string prefView = "Templates/Shop/ShopSelectPlateView";
-    FIELDS(prefView)
-
-    std::function<void(int)> selectButtonClickDelegate;
-
-    void Init(const std::string& shopName, int shopIconType, int shopType);
-    void Open(std::function<void()> onOpenAnimationEnd);
-    void Close(std::function<void()> onCloseAnimationEnd);
-    void SetText(const std::string& text);
-    void OnSelectButtonClick();
-    int ShopType() const { return m_ShopType; }
-    ShopSelectPlateView* View() const { return m_View.Get(); }
-
-private:
-    engine::Ref<ShopSelectPlateView> m_View;
-    int m_ShopType = 0;
-};
-
-// A plate's smaller twin without a shop of its own: its button leads nowhere. The selection
-// screen closes any it finds in its list.
-class ShopSelectViewController : public UIBehaviour {
-    ENGINE_COMPONENT(ShopSelectViewController)
-public:
-    ShopSelectViewController() = default;
-    ShopSelectViewController(const ShopSelectViewController& other)
-        : UIBehaviour(other), prefView(other.prefView) {}
-
-    std::string prefView = "Templates/Shop/ShopSelectPlateView";
-    FIELDS(prefView)
-
-    std::function<void(int)> selectButtonClickDelegate;
-
-    void Open(std::function<void()> onOpenAnimationEnd);
-    void Close(std::function<void()> onCloseAnimationEnd);
-    void OnSelectButtonClick() {}
-    ShopSelectPlateView* View() const { return m_View.Get(); }
-
-protected:
-    void Awake() override;
-
-private:
-    engine::Ref<ShopSelectPlateView> m_View;
-};
-
-// The selection screen: one plate per shop in a scrolling list.
-class ShopSelectController : public UIBehaviour {
-    ENGINE_COMPONENT(ShopSelectController)
-public:
-    ShopSelectController() = default;
-    ShopSelectController(const ShopSelectController& other)
-        : UIBehaviour(other), prefListView(other.prefListView), prefPlate(other.prefPlate) {}
-
-    std::string prefListView = "Templates/Shop/ShopListView";
-    std::string prefPlate = "Templates/Shop/ShopSelectPlate";
-    FIELDS(prefListView, prefPlate)
-
-    std::function<void(int)> selectButtonClickDelegate;
-
-    void InitView();
-    void InitPlate(const std::vector<int>& typeArray);
-    void AddPlate(int index, int shopType);
-    void OnSelctButtonClick(int shopType);
-    void Open(const std::vector<int>& typeArray, std::function<void()> onAnimationEnd);
-    void Close(std::function<void()> onAnimationEnd);
-    const std::vector<engine::Ref<ShopSelectPlateViewController>>& Plates() const { return m_Plates; }
-
-private:
-    engine::Ref<ScrollRectSeparator> m_Scroll;
-    float m_TopY = 20.0f;
-    float m_Interval = 240.0f;
-    std::vector<engine::Ref<ShopSelectPlateViewController>> m_Plates;
-};
 
 // The shop menu the home hub lays over its scene: the selection screen and the shop chosen on it.
 class ShopMenuController : public UIBehaviour, public StateOwner<ShopMenuController> {

@@ -1,4 +1,5 @@
 #include "social/HomeMenuFriendController.h"
+#include "social/HomeMenuFriendCommentController.h"
 
 #include "device/LobiObject.h"
 #include "engine/assets/Template.h"
@@ -107,87 +108,4 @@ void HomeMenuFriendController::OnClose() {
 
 void HomeMenuFriendController::UpdateFriendList() {
     if (HomeMenuFriendListController* list = m_FriendList.Get()) list->RequestFriendList();
-}
-
-// The comment window.
-
-using Comment = HomeMenuFriendCommentController;
-
-engine::GameObject* Comment::Layout() const {
-    UISetupObject* setup = m_Setup.Get();
-    return setup ? setup->UIObject() : nullptr;
-}
-
-void Comment::Init(UIPopupWindowStacker* stacker) {
-    RegisterUIComponents();
-    m_Stacker = stacker;
-    if (engine::GameObject* msg = engine::Template::Instantiate(prefCommonMessage, transform()))
-        m_Message = msg->GetComponent<UICommonMessageWindow>();
-    FriendTransactionManager::Instance().GetFriendComment(
-        engine::IfAlive(this, [](Comment& s, const GetFriendCommentTransaction::Response& response) {
-            if (s.m_IsClose) return;
-            s.Open(response.comment);
-        }));
-}
-
-void Comment::Open(const std::string& comment) {
-    UIPopupWindowStacker* stacker = m_Stacker.Get();
-    engine::GameObject* window = stacker ? stacker->Push(prefInputWindow) : nullptr;
-    m_Setup = window ? window->GetComponent<UISetupObject>() : nullptr;
-    UISetupObject* setup = m_Setup.Get();
-    if (!setup) return;
-    setup->SetOnClick_Button(engine::IfAlive(this, &Comment::OnClick));
-    BackBtnMgr::Push(engine::IfAlive(this, &Comment::OnCommentClose));
-    engine::GameObject* field = HomeWindowUtil::Child(setup->UIObject(), "window/input");
-    if (auto* input = field ? field->GetComponent<engine::InputField>() : nullptr) {
-        input->characterLimit = friend_screen::kCommentLength;
-        input->SetText(comment);
-    }
-}
-
-void Comment::OnClick(const std::string& value) {
-    if (value.empty() || m_IsClose || m_Sending) return;
-    if (value == "close") {
-        OnCommentClose();
-        return;
-    }
-    if (value != "ok") return;
-    UICommonMessageWindow* msg = m_Message.Get();
-    engine::GameObject* field = HomeWindowUtil::Child(Layout(), "window/input");
-    auto* input = field ? field->GetComponent<engine::InputField>() : nullptr;
-    if (!input || !msg) return;
-    const std::string text = input->text;
-    if (!friend_screen::IsSendableComment(text)) {
-        msg->Open_OK(TextManager::GetText(AllText::CommonErrorMessage_UnsupportedCharacter),
-                     UICommonMessageWindow::Size::LINE2, [msg] { msg->Close(); });
-        return;
-    }
-    m_Sending = true;
-    FriendTransactionManager::Instance().UpdateFriendComment(
-        text, engine::IfAlive(this, [](Comment& s, const UpdateFriendCommentTransaction::Response& response) {
-            s.m_Sending = false;
-            UICommonMessageWindow* m = s.m_Message.Get();
-            if (friend_screen::ShowFailure(m, response.Error) || !m) return;
-            std::string shown;
-            if (response.result == 2)
-                shown = TextManager::GetText(AllText::HomeMenuFriendCommentUpdateError_NG);
-            else if (response.result == 1)
-                shown = TextManager::GetText(AllText::HomeMenuFriendCommentUpdateError_Length);
-            else
-                shown = engine::Format(TextManager::GetText(AllText::HomeMenuFriendCommentUpdateText),
-                                       response.comment);
-            const bool stored = response.result == 0;
-            m->Open_OK(shown, UICommonMessageWindow::Size::LINE2, engine::IfAlive(&s, [stored](Comment& c) {
-                           if (UICommonMessageWindow* mm = c.m_Message.Get()) mm->Close();
-                           if (stored) c.OnCommentClose();
-                       }));
-        }));
-}
-
-void Comment::OnCommentClose() {
-    if (m_IsClose) return;
-    m_IsClose = true;
-    if (UIPopupWindowStacker* stacker = m_Stacker.Get(); stacker && m_Setup) stacker->Pop();
-    if (m_Setup) BackBtnMgr::Pop();
-    engine::Object::Destroy(gameObject());
 }

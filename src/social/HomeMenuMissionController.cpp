@@ -12,6 +12,7 @@
 #include "frame/Util.h"
 #include "home/HomeObjectIcon.h"
 #include "home/HomeWindowUtil.h"
+#include "social/ListWindowTabButtonViewController.h"
 #include "social/ListWindowViewController.h"
 #include "social/MissionLogic.h"
 #include "ui/UIFactory.h"

@@ -51,10 +51,3 @@ void ListWindowViewController::Awake() {
     m_MissionRoot = At<engine::RectTransform>(root, "mission");
     m_MissionCountText = At<engine::Text>(root, "mission/Text_mission");
 }
-
-void ListWindowTabButtonViewController::Awake() {
-    engine::GameObject* root = gameObject();
-    m_Toggle = At<engine::Toggle>(root, "btn_tab");
-    m_IconImage = At<engine::Image>(root, "btn_tab/indexicon_mission_try");
-    m_CaptionText = At<engine::Text>(root, "btn_tab/Text_btn");
-}

@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "social/ListWindowParts.h"
 
 // Binds the parts of a list window (tab row, scrolling list, four action buttons, page area and
 // count area) by their fixed paths when attached; a part the window lacks stays empty. The
@@ -18,13 +19,6 @@
 class ListWindowViewController : public engine::Behaviour {
     ENGINE_COMPONENT_NOCOPY(ListWindowViewController)
 public:
-#define LIST_WINDOW_PART(Type, name, Name)  \
-    const engine::Ref<Type>& name() const { \
-        return m_##Name;                    \
-    }                                       \
-    void Set##Name(Type* value) {           \
-        m_##Name = value;                   \
-    }
     LIST_WINDOW_PART(engine::Animator, animator, Animator)
     LIST_WINDOW_PART(engine::CanvasGroup, canvasGroup, CanvasGroup)
     LIST_WINDOW_PART(engine::ScrollRect, scrollRect, ScrollRect)
@@ -52,18 +46,10 @@ public:
     LIST_WINDOW_PART(engine::RectTransform, missionRoot, MissionRoot)
     LIST_WINDOW_PART(engine::Text, missionCountText, MissionCountText)
 
-    const std::string& openAnimatorStateName() const {
-        return m_OpenAnimatorStateName;
-    }
-    void SetOpenAnimatorStateName(std::string name) {
-        m_OpenAnimatorStateName = std::move(name);
-    }
-    const std::string& closeAnimatorStateName() const {
-        return m_CloseAnimatorStateName;
-    }
-    void SetCloseAnimatorStateName(std::string name) {
-        m_CloseAnimatorStateName = std::move(name);
-    }
+    const std::string& openAnimatorStateName() const { return m_OpenAnimatorStateName; }
+    void SetOpenAnimatorStateName(std::string name) { m_OpenAnimatorStateName = std::move(name); }
+    const std::string& closeAnimatorStateName() const { return m_CloseAnimatorStateName; }
+    void SetCloseAnimatorStateName(std::string name) { m_CloseAnimatorStateName = std::move(name); }
 
 protected:
     void Awake() override;
@@ -88,22 +74,4 @@ private:
     engine::Ref<engine::Button> m_LeftPageButton, m_RightPageButton;
     engine::Ref<engine::RectTransform> m_MissionRoot;
     engine::Ref<engine::Text> m_MissionCountText;
-};
-
-// Binds a tab button's toggle, icon and caption when attached.
-class ListWindowTabButtonViewController : public engine::Behaviour {
-    ENGINE_COMPONENT_NOCOPY(ListWindowTabButtonViewController)
-public:
-    LIST_WINDOW_PART(engine::Toggle, toggle, Toggle)
-    LIST_WINDOW_PART(engine::Image, iconImage, IconImage)
-    LIST_WINDOW_PART(engine::Text, captionText, CaptionText)
-#undef LIST_WINDOW_PART
-
-protected:
-    void Awake() override;
-
-private:
-    engine::Ref<engine::Toggle> m_Toggle;
-    engine::Ref<engine::Image> m_IconImage;
-    engine::Ref<engine::Text> m_CaptionText;
 };

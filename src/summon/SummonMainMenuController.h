@@ -11,7 +11,10 @@
 #include "social/EventMasterInfo.h"
 #include "summon/SummonMasterInfo.h"
 #include "ui/ScrollRectSeparator.h"
-#include "ui/SelectListViews.h"
+#include "ui/SelectListTopView.h"
+#include "ui/SelectListTopViewController.h"
+#include "ui/SelectListView.h"
+#include "ui/SelectListViewController.h"
 #include "ui/UIBehaviour.h"
 
 // The first screen of the summon menu: the guide's header with the box-summon button and a grid

@@ -1,5 +1,7 @@
 #include "summon/SummonMenuController.h"
 
+#include "summon/SummonBoxFlow.h"
+
 #include "battle/engine/BattleTestParamLoader.h"
 #include "data/MonsterDataManager.h"
 #include "data/PlayerDataManager.h"
@@ -75,10 +77,9 @@ void SummonMenuController::Update() {
 }
 
 void SummonMenuController::OnDestroy() {
-    if (MonsterDescriptionModelViewController* stage = monsterDescriptionModel.Get())
-        engine::Object::Destroy(stage->gameObject());
+    m_MonsterInfo.DestroyStage();
     // The web view hangs under the canvas, outside the menu.
-    CloseWebView();
+    m_Box.CloseWebView();
 }
 
 void SummonMenuController::Close(std::function<void()> close) {
@@ -134,12 +135,6 @@ bool SummonMenuController::IsMapModelLoaded() const {
     return !map || map->IsLoaded() || map->IsLoadFailed();
 }
 
-eSummonEffectType SummonMenuController::EffectTypeOf(const MonsterMasterInfo& monster) {
-    return static_cast<int>(monster.rarity) <= static_cast<int>(eMonsterRarity::Rare)
-               ? eSummonEffectType::SilverEgg
-               : eSummonEffectType::GoldEgg;
-}
-
 int SummonMenuController::WeekIndexOf(int summonID) {
     const auto pickUps = SummonLogic::GetCurrentSummonPickUpPrizeMasterInfoList(summonID);
     return pickUps.empty() || !pickUps.front() ? -1 : pickUps.front()->weekIndex;
@@ -156,7 +151,7 @@ void SummonMenuController::LoadState(FSM::Case c) {
             map->LoadHomeMap(eHomeMapModelType::Summon, modelCamera.Get(), false);
             mapModel = map;
         }
-        boxSummonNoticeRequestQueue.clear();
+        m_Box.ClearNotices();
         m_Loaded = false;
     } else if (c == FSM::Case::Exec) {
         if (m_Loaded || !IsMapModelLoaded()) return;
@@ -278,91 +273,6 @@ void SummonMenuController::OnSummonDetailBackRequest() {
     SetStateFunc(State<&SummonMenuController::MainState>());
 }
 
-// ---- monster information
-
-void SummonMenuController::OnSummonPickUpMonsterDetailRequest(int id) {
-    if (!IsState<&SummonMenuController::SummonDetailState>()) return;
-    DebugMgr::Log("puick up");
-    monsterID = id;
-    SetStateFunc(State<&SummonMenuController::SummonMonsterDescriptionState>());
-}
-
-void SummonMenuController::SummonMonsterDescriptionState(FSM::Case c) {
-    if (c == FSM::Case::Init) OpenSummonMonsterDescription();
-}
-
-void SummonMenuController::OpenSummonMonsterDescription() {
-    DebugMgr::Log("OpenSummonMonsterDescription");
-    OpenMenuBG(Text(AllText::HomeSummonTitle),
-               engine::IfAlive(this, &SummonMenuController::OnSummonMonsterDescriptionBackRequest));
-    BackBtnMgr::Push(engine::IfAlive(this, &SummonMenuController::OnSummonMonsterDescriptionBackRequest));
-    MonsterDataManager* data = MonsterDataManager::Instance();
-    const auto master = data->GetMonsterMasterInfo(monsterID);
-    const auto rarity =
-        master ? data->GetMonsterRarityMasterInfo(master->rarity, master->subRarity) : nullptr;
-    if (!master || !rarity) return;
-    std::shared_ptr<PlayerMonsterInfo> shown =
-        PlayerLogic::CreatePlayerMonsterInfo(0, 0, master->maxLevel, *master, *rarity);
-    if (!shown) return;
-    shown->ResetMasterInfo();
-    RegisterMonsterMenuComponents();
-    engine::GameObject* go = engine::Template::Instantiate(
-        prefMonsterDescriptionModel, monsterModelRoot ? monsterModelRoot.Get() : transform());
-    MonsterDescriptionModelViewController* stage =
-        go ? go->GetComponent<MonsterDescriptionModelViewController>() : nullptr;
-    monsterDescriptionModel = stage;
-    if (!stage) return;
-    const MonsterModelIDMasterInfo modelID = BattleTestParamLoader::DecodeModelName(master->modelName);
-    stage->SetModelInfo(
-        modelID, data->GetMonsterDescriptionViewMasterInfo(modelID.monsterModelCategory, modelID.generation),
-        eHomeMapModelType::MonsterDescription, engine::IfAlive(this, [shown](SummonMenuController& s) {
-            if (!s.IsState<&SummonMenuController::SummonMonsterDescriptionState>()) return;
-            if (s.requestHideBottomMenu) s.requestHideBottomMenu(true);
-            s.SetShopModelVisible(false);
-            MonsterDescriptionController* info =
-                s.MakeScreen<MonsterDescriptionController>(s.prefMonsterDescription);
-            s.monsterDescriptionUI = info;
-            if (!info) return;
-            info->SetFeedButtonEnabled(false);
-            info->SetLockButtonEnabled(false);
-            info->SetPrevMonsterButtonEnabled(false);
-            info->SetNextMonsterButtonEnabled(false);
-            info->SetSkillRearrangeButtonEnabled(false);
-            info->Open(*shown, nullptr);
-        }));
-    stage->LoadModel();
-}
-
-void SummonMenuController::CloseSummonMonsterDescription() {
-    auto finish = engine::IfAlive(this, [](SummonMenuController& s) {
-        if (MonsterDescriptionModelViewController* stage = s.monsterDescriptionModel.Get())
-            engine::Object::Destroy(stage->gameObject());
-        s.monsterDescriptionModel = nullptr;
-        if (MonsterDescriptionController* info = s.monsterDescriptionUI.Get())
-            engine::Object::Destroy(info->gameObject());
-        s.monsterDescriptionUI = nullptr;
-        s.SetShopModelVisible(true);
-        if (s.requestHideBottomMenu) s.requestHideBottomMenu(false);
-        s.SetStateFunc(s.State<&SummonMenuController::SummonDetailState>());
-    });
-    MonsterDescriptionController* info = monsterDescriptionUI.Get();
-    // Back while the model still loads: there is no screen to close, only the stage to drop.
-    if (!info) {
-        finish();
-        return;
-    }
-    engine::Ref<SummonMenuController> self(this);
-    changeStateTask.push_back([self] { return !self || !self->monsterDescriptionUI; });
-    info->Close(std::move(finish));
-}
-
-void SummonMenuController::OnSummonMonsterDescriptionBackRequest() {
-    if (!IsState<&SummonMenuController::SummonMonsterDescriptionState>()) return;
-    CloseSummonMonsterDescription();
-    BackBtnMgr::Pop();
-    SEManager::Play("COMMON_CANCEL", false);
-}
-
 // ---- count choice and the summon
 
 void SummonMenuController::OpenSummonTypeSelectDialog() {
@@ -459,126 +369,7 @@ void SummonMenuController::OpenVCUse() {
 // ---- the effect
 
 void SummonMenuController::SummonEffectState(FSM::Case c) {
-    if (c == FSM::Case::Init) StartNormalSummonEffect();
-}
-
-void SummonMenuController::StartNormalSummonEffect() {
-    const auto* best =
-        summonResultPrizeDataList.empty()
-            ? nullptr
-            : dynamic_cast<const SummonResultMonsterData*>(summonResultPrizeDataList.front().get());
-    const MonsterMasterInfo* monster = best ? best->monsterMast.get() : nullptr;
-    const eSummonEffectType type = monster ? EffectTypeOf(*monster) : eSummonEffectType::SilverEgg;
-    if (monster) LoadMonsterModel(*monster);
-    StartSummonEffect(type, engine::IfAlive(this, [type](SummonMenuController& s) {
-                          s.ShowMonsterModel();
-                          s.PlayJingle(type);
-                          s.SetStateFunc(s.State<&SummonMenuController::SummonResultState>());
-                      }));
-}
-
-void SummonMenuController::LoadMonsterModel(const MonsterMasterInfo& monster) {
-    const MonsterModelIDMasterInfo modelID = BattleTestParamLoader::DecodeModelName(monster.modelName);
-    const size_t category = static_cast<size_t>(modelID.monsterModelCategory);
-    const MonsterModelViewSetting setting =
-        modelID.generation == eMonsterModelGeneration::Child ? childMonsterModelViewSetting
-        : category < adultMonsterModelViewSettingList.size() ? adultMonsterModelViewSettingList[category]
-                                                             : MonsterModelViewSetting{};
-    MonsterCharaModel* model = ModelFactory::Instance()->MakeMonsterCharaModel();
-    monsterModel = model;
-    if (!model) return;
-    // Kept under the effect root until shown, so that clearing the effect removes it in any case.
-    if (effectRoot) model->transform()->SetParent(effectRoot.Get(), false);
-    model->Load(modelID);
-    model->SetVisible(false);
-    model->SetShadowVisible(false);
-    engine::Transform* t = model->transform();
-    t->SetLocalPosition(setting.position);
-    t->SetLocalEulerAngles(setting.rotation);
-    t->SetLocalScale(setting.scale);
-}
-
-void SummonMenuController::StartSummonEffect(eSummonEffectType type, std::function<void()> onEnd) {
-    m_EffectType = type;
-    if (requestHideAll) requestHideAll(true);
-    SetShopModelVisible(false);
-    const size_t index = static_cast<size_t>(type);
-    engine::Transform* root = effectRoot ? effectRoot.Get() : transform();
-    if (index < prefEffect3D.size())
-        if (engine::GameObject* stage = engine::Template::Instantiate(prefEffect3D[index], nullptr)) {
-            stage->transform()->SetParent(root, true);
-            effect3DViewController = stage->GetComponent<SummonEffect3DViewController>();
-            // Built now, so that the wait below finds the stage's animations.
-            if (SummonEffect3DViewController* view = effect3DViewController.Get()) view->Build();
-        }
-    if (index < prefEffect2D.size()) engine::Template::Instantiate(prefEffect2D[index], root);
-    SoundManager::StopBGM(false, -1);
-    SoundManager::PlayBGM("JINGLE01_GachaMain", false);
-    StartRoutine(WaitEffectEnd(std::move(onEnd)));
-}
-
-bool SummonMenuController::IsEffectAnimationEnd(const engine::Animator& animator) {
-    // An animator without a controller plays nothing and so has nothing left to play.
-    if (!animator.runtimeAnimatorController) return true;
-    if (animator.IsInTransition(0)) return false;
-    const engine::AnimatorStateInfo info = animator.GetCurrentAnimatorStateInfo(0);
-    return info.loop || info.normalizedTime >= 1.0f;
-}
-
-engine::Routine SummonMenuController::WaitEffectEnd(std::function<void()> onEnd) {
-    const int fps = engine::Application::GetTargetFrameRate();
-    const float wait = fps >= 1 ? 1.0f / static_cast<float>(fps) : 1.0f / 60.0f;
-    std::vector<engine::Ref<engine::Animator>> animators;
-    {
-        std::vector<engine::Animator*> found;
-        engine::Transform* root = effectRoot ? effectRoot.Get() : transform();
-        root->gameObject()->GetComponentsInChildren(found);
-        for (engine::Animator* a : found)
-            if (a->IsEnabled()) animators.emplace_back(a);
-    }
-    for (;;) {
-        size_t done = 0;
-        for (const auto& ref : animators)
-            if (const engine::Animator* a = ref.Get(); !a || IsEffectAnimationEnd(*a)) ++done;
-        if (done == animators.size()) {
-            if (onEnd) onEnd();
-            co_return;
-        }
-        co_await engine::WaitForSeconds{wait};
-    }
-}
-
-void SummonMenuController::PlayJingle(eSummonEffectType type) {
-    const size_t index = static_cast<size_t>(type);
-    if (index < effectJingleNameList.size()) SoundManager::PlayBGM(effectJingleNameList[index], false);
-}
-
-void SummonMenuController::ShowMonsterModel() {
-    MonsterCharaModel* model = monsterModel.Get();
-    if (!model) return;
-    SummonEffect3DViewController* stage = effect3DViewController.Get();
-    if (stage && stage->monsterModelRoot) model->transform()->SetParent(stage->monsterModelRoot.Get(), false);
-    model->SetVisible(true);
-    model->ChangeMotion(static_cast<int>(MonsterCharaModel::MotionState::Appear), 0);
-    const auto* best =
-        summonResultPrizeDataList.empty()
-            ? nullptr
-            : dynamic_cast<const SummonResultMonsterData*>(summonResultPrizeDataList.front().get());
-    if (best && best->monsterMast) {
-        const MonsterModelIDMasterInfo modelID =
-            BattleTestParamLoader::DecodeModelName(best->monsterMast->modelName);
-        SoundUtil::PlayMonsterVoiceWithMotionState(best->monsterMast->monsterCategory,
-                                                   modelID.monsterModelCategory, modelID.generation, 3, 0);
-    }
-}
-
-void SummonMenuController::ClearSummonEffect() {
-    effect3DViewController = nullptr;
-    monsterModel = nullptr;
-    if (engine::Transform* root = effectRoot.Get())
-        for (int i = root->childCount() - 1; i >= 0; --i)
-            engine::Object::Destroy(root->GetChild(i)->gameObject());
-    if (requestHideAll) requestHideAll(false);
+    if (c == FSM::Case::Init) m_Effect.StartNormal();
 }
 
 // ---- results
@@ -625,7 +416,7 @@ void SummonMenuController::OpenResultPrizeList(const std::string& title, ButtonC
 
 void SummonMenuController::EndResultDisplay() {
     if (HomeBottomController* bottom = homeBottomController.Get()) bottom->AllButtonEnabled(true);
-    ClearSummonEffect();
+    m_Effect.Clear();
     CloseScreen(resultController, true);
     CloseScreen(resultMonsterWindowController, true);
     changeStateTask.push_back(engine::IfAlive(this, [](SummonMenuController& s) {

@@ -16,7 +16,10 @@
 #include "frame/FSM.h"
 #include "frame/StateOwner.h"
 #include "frame/Util.h"
+#include "summon/SummonBoxFlow.h"
+#include "summon/SummonEffectFlow.h"
 #include "summon/SummonMasterInfo.h"
+#include "summon/SummonMonsterInfoFlow.h"
 #include "summon/SummonResultPrizeData.h"
 #include "ui/UIBehaviour.h"
 #include "ui/UICommonMessageWindow.h"
@@ -49,19 +52,14 @@ struct MonsterModelViewSetting {
     FIELDS(position, rotation, scale)
 };
 
-enum class eSummonEffectType : int { SilverEgg = 0, GoldEgg = 1, TreasureBox = 2 };
-
-// A notice the box detail shows when it next opens.
-struct BoxSummonNoticeRequest {
-    std::string message;
-    UICommonMessageWindow::Size windowSize = UICommonMessageWindow::Size::LINE2;
-};
-
 // The summon hub laid over the home scene: the shop list, a summon's detail and count choice,
 // the stone payment or the store, the effect and the results, and the box summon.
 class SummonMenuController : public UIBehaviour, public StateOwner<SummonMenuController> {
     ENGINE_COMPONENT(SummonMenuController)
     friend class StateOwner<SummonMenuController>;
+    friend class SummonBoxFlow;
+    friend class SummonEffectFlow;
+    friend class SummonMonsterInfoFlow;
 
 public:
     SummonMenuController() = default;
@@ -129,32 +127,20 @@ public:
     void LoadState(FSM::Case c);
     void MainState(FSM::Case c);
     void SummonDetailState(FSM::Case c);
-    void SummonMonsterDescriptionState(FSM::Case c);
     void SummonEffectState(FSM::Case c);
     void SummonResultState(FSM::Case c);
-    void BoxSummonDetailState(FSM::Case c);
-    void BoxSummonEffectState(FSM::Case c);
-    void BoxSummonResultState(FSM::Case c);
     void RStoreState(FSM::Case c);
     void VCUseState(FSM::Case c);
     void CloseState(FSM::Case c);
 
     // Handlers the screens call.
     void OnSummonShopSelect(int summonShopID);
-    void OnBoxSummonSelect();
-    void OnSummonPickUpMonsterDetailRequest(int monsterID);
-    void OnSummonMonsterDescriptionBackRequest();
     void OpenSummonTypeSelectDialog();
     void CloseSummonTypeSelectDialog();
     void OnSummonRequest(int count);
     void OnBuyRM();
     void OnOpenInfoWeb();
     void OnSummonDetailBackRequest();
-    void OnBoxSummonDetailBackRequest();
-    void OnBoxSummonRequest(bool multiple);
-    void OnBoxSummonResetPrizeRequest();
-    void OnBoxSummonShowEventDetailRequest();
-    void OnBoxSummonShowPrizeRequest();
     void OnSummonResultDecide();
     void OnVCBackRequest();
     void OnMainMenuBackRequest();
@@ -162,28 +148,42 @@ public:
     // For tests and the hub.
     SummonMainMenuController* GetMainMenu() const { return mainMenuController.Get(); }
     SummonDetailController* GetDetail() const { return detailController.Get(); }
-    BoxSummonDetailController* GetBoxDetail() const { return boxDetailController.Get(); }
+    BoxSummonDetailController* GetBoxDetail() const { return m_Box.GetDetail(); }
     SummonTypeSelectController* GetTypeSelect() const { return typeSelectController.Get(); }
     SummonResultController* GetResult() const { return resultController.Get(); }
     SummonResultMonsterWindowController* GetResultWindow() const {
         return resultMonsterWindowController.Get();
     }
-    SummonEffect3DViewController* GetEffectStage() const { return effect3DViewController.Get(); }
-    MonsterDescriptionController* GetMonsterDescription() const { return monsterDescriptionUI.Get(); }
-    MonsterCharaModel* GetMonsterModel() const { return monsterModel.Get(); }
-    WebViewController* GetWebView() const { return m_WebView.Get(); }
+    MonsterDescriptionController* GetMonsterDescription() const { return m_MonsterInfo.GetUI(); }
+    WebViewController* GetWebView() const { return m_Box.GetWebView(); }
     const MasterRef<SummonMasterInfo>& GetSummonMast() const { return summonMast; }
     const SummonResultPrizeList& GetResultPrizeList() const { return summonResultPrizeDataList; }
-    eSummonEffectType GetEffectType() const { return m_EffectType; }
-    size_t NoticeCount() const { return boxSummonNoticeRequestQueue.size(); }
+    eSummonEffectType GetEffectType() const { return m_Effect.GetEffectType(); }
     bool IsChanging() const { return stateMachine.Curr() == FSM::StateFunc(&FSM::State_Default); }
 
+    // The pick-up monster's page, played by its flow.
+    void SummonMonsterDescriptionState(FSM::Case c) { m_MonsterInfo.State(c); }
+    void OnSummonPickUpMonsterDetailRequest(int monsterID) {
+        m_MonsterInfo.OnPickUpMonsterDetailRequest(monsterID);
+    }
+    void OnSummonMonsterDescriptionBackRequest() { m_MonsterInfo.OnBackRequest(); }
+    // The box summon's states and handlers, played by its flow.
+    void BoxSummonDetailState(FSM::Case c) { m_Box.DetailState(c); }
+    void BoxSummonEffectState(FSM::Case c) { m_Box.EffectState(c); }
+    void BoxSummonResultState(FSM::Case c) { m_Box.ResultState(c); }
+    void OnBoxSummonSelect() { m_Box.OnSelect(); }
+    void OnBoxSummonDetailBackRequest() { m_Box.OnDetailBackRequest(); }
+    void OnBoxSummonRequest(bool multiple) { m_Box.OnRequest(multiple); }
+    void OnBoxSummonResetPrizeRequest() { m_Box.OnResetPrizeRequest(); }
+    void OnBoxSummonShowEventDetailRequest() { m_Box.OnShowEventDetailRequest(); }
+    void OnBoxSummonShowPrizeRequest() { m_Box.OnShowPrizeRequest(); }
     // The effect kind of a summon's best monster: silver up to Rare, gold above.
-    static eSummonEffectType EffectTypeOf(const MonsterMasterInfo& monster);
+    static eSummonEffectType EffectTypeOf(const MonsterMasterInfo& monster) {
+        return SummonEffectFlow::EffectTypeOf(monster);
+    }
+
     // The pick-up's week of a summon, -1 without pick-ups.
     static int WeekIndexOf(int summonID);
-    // Whether one animator of an effect has played out (or loops).
-    static bool IsEffectAnimationEnd(const engine::Animator& animator);
 
 protected:
     void Awake() override;
@@ -221,28 +221,11 @@ private:
 
     void OpenMainMenu();
     void OpenSummonDetail();
-    void OpenSummonMonsterDescription();
-    void CloseSummonMonsterDescription();
     void SummonStart();
     void OnSummonResponse(const SummonResponse& response);
-    void StartNormalSummonEffect();
-    void LoadMonsterModel(const MonsterMasterInfo& monster);
-    void StartSummonEffect(eSummonEffectType type, std::function<void()> onEnd);
-    engine::Routine WaitEffectEnd(std::function<void()> onEnd);
-    void PlayJingle(eSummonEffectType type);
-    void ShowMonsterModel();
     void OpenResultPrizeList(const std::string& title, ButtonClickDelegate decide);
-    void ClearSummonEffect();
     void EndResultDisplay();
     void OpenVCUse();
-
-    void OpenBoxSummonDetail();
-    void ShowNextBoxSummonNoticeDialog();
-    void BoxSummonStart();
-    void OnDrawBoxSummonResponse(const DrawBoxSummonResponse& response);
-    void OpenWebView(const std::string& path, const engine::HttpForm* form);
-    void CloseWebView();
-    void OnBackWebView();
 
     FSM superStateMachine, stateMachine;
     FSM::StateFunc nextState;
@@ -254,25 +237,19 @@ private:
 
     engine::Ref<SummonMainMenuController> mainMenuController;
     engine::Ref<SummonDetailController> detailController;
-    engine::Ref<BoxSummonDetailController> boxDetailController;
-    engine::Ref<MonsterDescriptionController> monsterDescriptionUI;
-    engine::Ref<MonsterDescriptionModelViewController> monsterDescriptionModel;
     engine::Ref<SummonTypeSelectController> typeSelectController;
     engine::Ref<SummonResultController> resultController;
     engine::Ref<SummonResultMonsterWindowController> resultMonsterWindowController;
-    engine::Ref<SummonEffect3DViewController> effect3DViewController;
     engine::Ref<MapModel> mapModel;
-    engine::Ref<MonsterCharaModel> monsterModel;
-    engine::Ref<WebViewController> m_WebView;
 
     MasterRef<SummonMasterInfo> summonMast;
     int summonCount = 1;
-    int monsterID = 0;
     SummonResultPrizeList summonResultPrizeDataList;
-    eSummonEffectType m_EffectType = eSummonEffectType::SilverEgg;
     FSM::StateFunc m_VCUsePrevState;
     bool m_SummonMenuBackFlag = false;
-    std::shared_ptr<const BoxSummonData> boxSummonData;
-    bool requestsMultipleSummon = false;
-    std::deque<BoxSummonNoticeRequest> boxSummonNoticeRequestQueue;
+
+    // The box summon, the effect and the pick-up page, each with its own fields.
+    SummonBoxFlow m_Box{*this};
+    SummonEffectFlow m_Effect{*this};
+    SummonMonsterInfoFlow m_MonsterInfo{*this};
 };

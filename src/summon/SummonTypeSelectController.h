@@ -7,26 +7,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "summon/SummonMasterInfo.h"
+#include "summon/SummonTypeSelectButtonView.h"
 #include "ui/UIBehaviour.h"
-#include "ui/WindowViews.h"
-
-// One of the two count buttons of the type select.
-class SummonTypeSelectButtonView : public engine::Behaviour {
-    ENGINE_COMPONENT(SummonTypeSelectButtonView)
-public:
-    SummonTypeSelectButtonView() = default;
-    SummonTypeSelectButtonView(const SummonTypeSelectButtonView&) = default;
-
-    engine::Ref<engine::Image> elevenPackBGImage;
-    engine::Ref<engine::Image> singleBGImage;
-    engine::Ref<engine::Text> descriptionText;
-    engine::Ref<engine::Button> selectButton;
-    engine::Ref<engine::Image> elevenPackButtonCaptionImage;
-    engine::Ref<engine::Text> priceText;
-
-    FIELDS(elevenPackBGImage, singleBGImage, descriptionText, selectButton, elevenPackButtonCaptionImage,
-           priceText)
-};
+#include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
+#include "ui/WindowCView.h"
 
 // The count choice: eleven at once or one, each with its price.
 class SummonTypeSelectController : public UIBehaviour {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "title/ReissuePasswordController.h"
+#include "title/ReissuePasswordHostController.h"
 
 // Replaces the password of a registered account; offers the reissue pages for a forgotten one.
 class ChangePasswordController : public ReissuePasswordHostController {

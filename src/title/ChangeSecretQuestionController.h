@@ -3,7 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "title/TakeOverViews.h"
+#include "title/TakeOverData4View.h"
+#include "title/TakeOverData5View.h"
+#include "title/TakeOverData6View.h"
+#include "title/TakeOverDataEX1View.h"
+#include "title/TakeOverDataEX2View.h"
+#include "title/TakeOverDataEX3View.h"
+#include "title/TakeOverDataEX7View.h"
 #include "title/UserAccountMenuController.h"
 
 // Replaces the secret question and its answer, confirmed by the current password.

@@ -10,7 +10,13 @@
 #include "engine/data/Fields.h"
 #include "frame/FSM.h"
 #include "frame/StateOwner.h"
-#include "title/CharaMakeWindows.h"
+#include "title/CharaMakeController.h"
+#include "title/CharaMakeTypeController.h"
+#include "title/CharaMakeTypeView.h"
+#include "title/CharaMakeView.h"
+#include "title/CharaMakeViewPlayer.h"
+#include "title/CharaMakeWindowController.h"
+#include "title/CharaMakeWindowView.h"
 
 class MonsterMessageDialogCController;
 class PlayerViewController;

@@ -4,7 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "title/TakeOverViews.h"
+#include "title/TakeOverData4View.h"
+#include "title/TakeOverData5View.h"
+#include "title/TakeOverData6View.h"
+#include "title/TakeOverDataEX1View.h"
+#include "title/TakeOverDataEX2View.h"
+#include "title/TakeOverDataEX3View.h"
+#include "title/TakeOverDataEX7View.h"
 #include "title/UserAccountMenuController.h"
 
 // Registers a mail address, a password and a secret question for the current player, over five

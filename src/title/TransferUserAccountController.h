@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "title/ReissuePasswordController.h"
+#include "title/ReissuePasswordHostController.h"
 
 // Takes a registered account over to this device: certification code, mail address and password.
 class TransferUserAccountController : public ReissuePasswordHostController {

@@ -12,7 +12,10 @@
 #include "ui/LongPressHandler.h"
 #include "ui/MakeLoadingUIController.h"
 #include "ui/ScrollRectSeparator.h"
-#include "ui/SelectListViews.h"
+#include "ui/SelectListTopView.h"
+#include "ui/SelectListTopViewController.h"
+#include "ui/SelectListView.h"
+#include "ui/SelectListViewController.h"
 #include "ui/TouchPanel.h"
 #include "ui/UIAnimationEvent.h"
 #include "ui/UIButtonSoundPlayer.h"
@@ -25,7 +28,10 @@
 #include "ui/UIPopupWindowStacker.h"
 #include "ui/UISetupBehaviour.h"
 #include "ui/UISetupObject.h"
-#include "ui/WindowViews.h"
+#include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
+#include "ui/WindowCView.h"
 
 // The game's UI components that templates name.
 void RegisterUIComponents() {

@@ -41,7 +41,10 @@
 #include "ui/BackBtnMgr.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
-#include "ui/WindowViews.h"
+#include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
+#include "ui/WindowCView.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "social/FriendDataManager.h"
 #include "social/FriendScreenParts.h"
 #include "social/FriendTransactionManager.h"
+#include "social/HomeMenuFriendCommentController.h"
 #include "social/HomeMenuFriendController.h"
 #include "social/HomeMenuFriendListController.h"
 #include "social/HomeMenuFriendRequestListController.h"

@@ -9,6 +9,7 @@
 #include "net/master/GetMastMissionInfoResponse.h"
 #include "social/HomeMenuMissionController.h"
 #include "social/HomeMissionData.h"
+#include "social/ListWindowTabButtonViewController.h"
 #include "social/ListWindowViewController.h"
 #include "social/MissionLogic.h"
 #include "support/GoldenFrame.h"

@@ -10,7 +10,10 @@
 #include "title/RegisterUserAccountController.h"
 #include "title/TransferUserAccountController.h"
 #include "title/UserAccountMenuController.h"
-#include "ui/WindowViews.h"
+#include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
+#include "ui/WindowCView.h"
 
 // The account menu's pages walked as a player walks them: taps on the buttons and fields that are
 // shown, text typed into the field in focus. Over any fixture with a presentation and taps.

@@ -20,7 +20,10 @@
 #include "title/TransferUserAccountController.h"
 #include "title/UserAccountMenuController.h"
 #include "ui/UIController.h"
-#include "ui/WindowViews.h"
+#include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
+#include "ui/WindowCView.h"
 
 namespace {
 

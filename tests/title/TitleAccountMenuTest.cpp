@@ -7,7 +7,10 @@
 #include "net/LoginMgr.h"
 #include "title/TitleTestSupport.h"
 #include "title/UserAccountMenuController.h"
-#include "ui/WindowViews.h"
+#include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
+#include "ui/WindowCView.h"
 
 namespace {
 

@@ -4,7 +4,10 @@
 #include "home/HomeWindowTest.h"
 #include "net/NetworkMgr.h"
 #include "ui/UIController.h"
-#include "ui/WindowViews.h"
+#include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
+#include "ui/WindowCView.h"
 
 // An account screen of the tests: one page whose yes fails with a wrong password.
 class TestAccountScreen : public UserAccountMenuBaseController {

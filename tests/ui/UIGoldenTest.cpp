@@ -35,7 +35,10 @@
 #include "ui/UIFactory.h"
 #include "ui/UIItemListWindow.h"
 #include "ui/UISetupObject.h"
-#include "ui/WindowViews.h"
+#include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
+#include "ui/WindowCView.h"
 
 namespace {
 

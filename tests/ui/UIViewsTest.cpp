@@ -25,7 +25,10 @@
 #include "ui/LongPressHandler.h"
 #include "ui/SEManager.h"
 #include "ui/ScrollRectSeparator.h"
-#include "ui/SelectListViews.h"
+#include "ui/SelectListTopView.h"
+#include "ui/SelectListTopViewController.h"
+#include "ui/SelectListView.h"
+#include "ui/SelectListViewController.h"
 #include "ui/SoundDataManager.h"
 #include "ui/SoundManager.h"
 #include "ui/TouchPanel.h"
@@ -36,7 +39,10 @@
 #include "ui/UIFactory.h"
 #include "ui/UISetupObject.h"
 #include "ui/UIUtil.h"
-#include "ui/WindowViews.h"
+#include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
+#include "ui/WindowCView.h"
 
 namespace {
 

@@ -19,7 +19,10 @@
 #include "ui/SoundManager.h"
 #include "ui/TouchPanel.h"
 #include "ui/UIFactory.h"
-#include "ui/WindowViews.h"
+#include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
+#include "ui/WindowCView.h"
 
 namespace {
 

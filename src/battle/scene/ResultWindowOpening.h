@@ -6,7 +6,10 @@
 #include "ui/CommonUIController.h"
 #include "ui/TouchPanel.h"
 #include "ui/UIFactory.h"
-#include "ui/WindowViews.h"
+#include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
+#include "ui/WindowCView.h"
 
 // The battle results open alike: their caption first, then a bare window B on the far root and a
 // touch panel over both that asks to skip. `onWindowOpen` runs once the window has opened, or at

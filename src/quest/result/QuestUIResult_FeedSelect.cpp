@@ -71,7 +71,7 @@ void QuestUIResult_FeedSelect::Awake() {
 void QuestUIResult_FeedSelect::OnDestroy() {
     if (m_BackPushed) BackBtnMgr::Pop();
     m_BackPushed = false;
-    RemoveModel();
+    m_Stage.RemoveModel();
     if (engine::GameObject* effect = m_OkawariEffect.Get()) engine::Object::Destroy(effect);
 }
 
@@ -227,10 +227,10 @@ void QuestUIResult_FeedSelect::OnClick_Decide() {
     } else if (Is<&QuestUIResult_FeedSelect::State_ThrowFeed>() ||
                Is<&QuestUIResult_FeedSelect::State_MixFeed>() ||
                Is<&QuestUIResult_FeedSelect::State_ServeFeed>()) {
-        SetOriginalFeedModelVisible(false);
-        RemoveFeedMixEffect();
-        SetMixFeedModelVisible(false);
-        StopModelMotion();
+        m_Stage.SetOriginalFeedModelVisible(false);
+        m_Stage.RemoveFeedMixEffect();
+        m_Stage.SetMixFeedModelVisible(false);
+        m_Stage.StopModelMotion();
         NextFeeding();
     } else if (Is<&QuestUIResult_FeedSelect::State_Feed>()) {
         NextFeeding();
@@ -354,8 +354,9 @@ void QuestUIResult_FeedSelect::ShowManurePopup() {
     // Left to right on the stage.
     std::vector<int> order(m_MonsterInfo.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [this](int a, int b) { return CalcMonsterLayoutIndex(a) < CalcMonsterLayoutIndex(b); });
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return m_Stage.CalcMonsterLayoutIndex(a) < m_Stage.CalcMonsterLayoutIndex(b);
+    });
     const int n = m_DropManureEffectCount;
     if (n >= static_cast<int>(order.size())) return;
     const int slot = order[static_cast<size_t>(n)];
@@ -384,10 +385,10 @@ void QuestUIResult_FeedSelect::ShowManurePopup() {
                 image->sprite = UIFactory::Instance()->GetDropManureIconSprite(type);
             auto* rect = popup->GetComponent<engine::RectTransform>();
             auto* canvas = CanvasAbove(far);
-            if (rect && canvas && m_ModelCamera && slot < static_cast<int>(m_MonsterModel.size()) &&
-                m_MonsterModel[static_cast<size_t>(slot)]) {
-                const engine::Vector3 viewport = m_ModelCamera->WorldToViewportPoint(
-                    m_MonsterModel[static_cast<size_t>(slot)]->GetEffectPos());
+            engine::Camera* camera = m_Stage.ModelCamera();
+            const BattleMonsterMdl* mdl = m_Stage.MonsterModel(slot);
+            if (rect && canvas && camera && mdl) {
+                const engine::Vector3 viewport = camera->WorldToViewportPoint(mdl->GetEffectPos());
                 rect->SetPosition(UIUtil::CanvasPositionFromViewportPoint(
                     canvas->gameObject()->GetComponent<engine::RectTransform>(), viewport));
             }
@@ -403,15 +404,15 @@ void QuestUIResult_FeedSelect::ShowManurePopup() {
 // ---- states
 
 void QuestUIResult_FeedSelect::State_LoadModel(Case c) {
-    if (c == Case::Init) InitModel();
-    if (c == Case::Exec && IsModelLoad())
+    if (c == Case::Init) m_Stage.InitModel();
+    if (c == Case::Exec && m_Stage.IsModelLoad())
         m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_InitMotion>());
 }
 
 void QuestUIResult_FeedSelect::State_InitMotion(Case c) {
-    if (c == Case::Init) InitModelMotion();
-    if (c == Case::Exec && IsModelMotionInitialize()) {
-        ShowModel();
+    if (c == Case::Init) m_Stage.InitModelMotion();
+    if (c == Case::Exec && m_Stage.IsModelMotionInitialize()) {
+        m_Stage.ShowModel();
         CreateFoodPanel();
         m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_SelectFeed>());
     }
@@ -432,52 +433,52 @@ void QuestUIResult_FeedSelect::State_SelectFeed(Case c) {
 
 void QuestUIResult_FeedSelect::State_LoadFeedModel(Case c) {
     if (c == Case::Init) {
-        LoadFeedModel();
-        SetOriginalFeedModelVisible(false);
-        SetMixFeedModelVisible(false);
+        m_Stage.LoadFeedModel();
+        m_Stage.SetOriginalFeedModelVisible(false);
+        m_Stage.SetMixFeedModelVisible(false);
     }
-    if (c == Case::Exec && IsFeedModelLoad())
+    if (c == Case::Exec && m_Stage.IsFeedModelLoad())
         m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_ThrowFeed>());
 }
 
 void QuestUIResult_FeedSelect::State_ThrowFeed(Case c) {
     if (c == Case::Init) {
-        SetOriginalFeedModelVisible(true);
-        PlayFeedModelMotion();
+        m_Stage.SetOriginalFeedModelVisible(true);
+        m_Stage.PlayFeedModelMotion();
     }
-    if (c == Case::Exec && IsFeedModelThrowMotionFinish())
+    if (c == Case::Exec && m_Stage.IsFeedModelThrowMotionFinish())
         m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_MixFeed>());
 }
 
 void QuestUIResult_FeedSelect::State_MixFeed(Case c) {
     if (c == Case::Init) {
-        SetOriginalFeedModelVisible(false);
-        PlayFeedMixEffect();
+        m_Stage.SetOriginalFeedModelVisible(false);
+        m_Stage.PlayFeedMixEffect();
     }
-    if (c == Case::Exec && IsFeedMixEffectFinish())
+    if (c == Case::Exec && m_Stage.IsFeedMixEffectFinish())
         m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_ServeFeed>());
 }
 
 void QuestUIResult_FeedSelect::State_ServeFeed(Case c) {
     if (c == Case::Init) {
-        RemoveOriginalFeedModel();
-        SetMixFeedModelVisible(true);
+        m_Stage.RemoveOriginalFeedModel();
+        m_Stage.SetMixFeedModelVisible(true);
     }
-    if (c == Case::Exec && IsFeedModelMotionFinish())
+    if (c == Case::Exec && m_Stage.IsFeedModelMotionFinish())
         m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_Feed>());
 }
 
 void QuestUIResult_FeedSelect::State_Feed(Case c) {
     if (c == Case::Init) {
         SetDecideLabel(TextManager::GetText(AllText::QuestResultNextFoodButton));
-        PlayModelEatMotion();
+        m_Stage.PlayModelEatMotion();
     } else if (c == Case::Exec) {
-        UpdateModelMotion();
-        if (IsModelMotionFinish()) NextFeeding();
+        m_Stage.UpdateModelMotion();
+        if (m_Stage.IsModelMotionFinish()) NextFeeding();
     } else {
-        RemoveFeedMixEffect();
-        SetMixFeedModelVisible(false);
-        StopModelMotion();
+        m_Stage.RemoveFeedMixEffect();
+        m_Stage.SetMixFeedModelVisible(false);
+        m_Stage.StopModelMotion();
     }
 }
 
@@ -502,7 +503,7 @@ void QuestUIResult_FeedSelect::State_Exit(Case c) {
         if (!animator || UIUtil::IsAnimationEnd(animator, "result_food_out"))
             m_FSM.ChangeState(Of<&QuestUIResult_FeedSelect::State_End>());
     } else {
-        RemoveModel();
+        m_Stage.RemoveModel();
         if (engine::GameObject* effect = m_OkawariEffect.Get()) engine::Object::Destroy(effect);
     }
 }

@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "frame/FSM.h"
 #include "quest/result/QuestResultFeedRules.h"
+#include "quest/result/QuestUIResult_FeedStage.h"
 #include "quest/runtime/QuestTransactionRecords.h"
 
 namespace engine {
@@ -33,13 +34,16 @@ class UISetupObject;
 // stage of their own, then the finish request goes out and its answer decides what follows.
 class QuestUIResult_FeedSelect : public engine::Behaviour {
     ENGINE_COMPONENT(QuestUIResult_FeedSelect)
+    // The stage reads the settings and the feed targets.
+    friend class QuestUIResult_FeedStage;
+
 public:
     struct MonsterLayout {
         engine::Vector2 position;  // x, and the depth that becomes z
         float rotationY = 0.0f;
         FIELDS(position, rotationY)
     };
-    enum class eMonsterMotionState : int { Idle = 0, Transit = 1, Play = 2, Finish = 3 };
+    using eMonsterMotionState = QuestUIResult_FeedStage::eMonsterMotionState;
 
     QuestUIResult_FeedSelect() = default;
     // A copy takes the settings only; the run's state starts afresh.
@@ -115,43 +119,16 @@ public:
     void OnClick_Decide();
     void FinishQuest(const FinishQuestResponse& response);
 
-    // Staging of the feeding on the 3D stage.
-    void InitModel();
-    bool IsModelLoad() const;
-    void InitModelMotion();
-    bool IsModelMotionInitialize() const;
-    void ShowModel();
-    void RemoveModel();
-    void LoadFeedModel();
-    bool IsFeedModelLoad() const;
-    void SetOriginalFeedModelVisible(bool visible);
-    void SetMixFeedModelVisible(bool visible);
-    void RemoveOriginalFeedModel();
-    void PlayFeedModelMotion();
-    bool IsFeedModelThrowMotionFinish() const;
-    void PlayFeedMixEffect();
-    bool IsFeedMixEffectFinish() const;
-    void RemoveFeedMixEffect();
-    bool IsFeedModelMotionFinish() const;
-    void PlayModelEatMotion();
-    void UpdateModelMotion();
-    bool IsModelMotionFinish() const;
-    void StopModelMotion();
-    int CalcMonsterLayoutIndex(int monsterIndex) const;
-
     // For the owner and tests.
     const std::vector<std::shared_ptr<PlayerMonsterInfo>>& FeedTargets() const { return m_MonsterInfo; }
     int FeedingCountNow() const { return m_FeedingCountNow; }
     int FeedingCountMax() const { return m_FeedingCountMax; }
     int FeedItemNum() const { return m_FeedItemNum; }
     const std::map<int, int>& Reserved() const { return m_Reserved; }
-    engine::Camera* ModelCamera() const { return m_ModelCamera.Get(); }
-    engine::Transform* ModelRoot() const { return m_ModelRoot.Get(); }
+    // The 3D stage: its camera, root and the monsters' motion states.
+    const QuestUIResult_FeedStage& Stage() const { return m_Stage; }
     std::string StateName() const;
     const std::string& DecideLabel() const { return m_DecideLabel; }
-    eMonsterMotionState MonsterMotionState(int slot) const {
-        return m_MonsterMotionState[static_cast<size_t>(slot)];
-    }
     int ManurePage() const { return static_cast<int>(m_DropManureCountNow); }
     int ManurePopupCount() const { return m_DropManureEffectCount; }
     const std::vector<quest_result::ManurePage>& ManurePages() const { return m_DropManureInfo; }
@@ -214,19 +191,8 @@ private:
     std::vector<std::shared_ptr<PlayerMonsterInfo>> m_MonsterInfo;
     FinishQuestResponseDelegate m_FinishQuestResponseDelegate;
 
-    engine::Ref<engine::Transform> m_ModelRoot;
-    engine::Ref<QuestFeedModelRoot> m_FeedModelRoot;
-    engine::Ref<engine::Camera> m_ModelCamera;
-    engine::Ref<MapModel> m_MapModel;
-    std::vector<std::unique_ptr<BattleMonsterMdl>> m_MonsterModel;
-    std::array<eMonsterMotionState, quest_result::kFeedSlotMax> m_MonsterMotionState{};
-    std::array<engine::Ref<FeedModel>, quest_result::kFeedSlotMax> m_OriginalFeedModel;
-    std::array<engine::Ref<FeedModel>, quest_result::kFeedSlotMax> m_MixFeedModel;
-    float m_FeedMotionStartTime = 0.0f;
-    engine::Ref<engine::GameObject> m_FeedMixEffect;
+    QuestUIResult_FeedStage m_Stage{*this};
     engine::Ref<engine::GameObject> m_OkawariEffect;
-    float m_EffectDuration = 0.0f;
-    std::array<float, quest_result::kFeedSlotMax> m_EffectStartTime{};
 
     std::vector<quest_result::ManurePage> m_DropManureInfo;
     size_t m_DropManureCountNow = 0;

@@ -14,6 +14,7 @@
 #include "frame/Util.h"
 #include "quest/result/QuestFeedModelRoot.h"
 #include "quest/result/QuestUIResult_FeedSelect.h"
+#include "quest/result/QuestUIResult_FeedStage.h"
 #include "quest/runtime/QuestTemporaryPlayerInfo.h"
 #include "ui/FeedModel.h"
 #include "ui/MapModel.h"
@@ -50,25 +51,25 @@ engine::Transform* FeedNode(const BattleMonsterMdl& mdl) {
 
 }  // namespace
 
-void QuestUIResult_FeedSelect::InitModel() {
+void QuestUIResult_FeedStage::InitModel() {
     RemoveModel();
     engine::GameObject* root = engine::GameObject::Create("FeedingModel");
-    root->GetTransform()->SetLocalPosition(m_modelPos);
+    root->GetTransform()->SetLocalPosition(m_Owner.m_modelPos);
     m_ModelRoot = root->GetTransform();
 
     engine::GameObject* cam = engine::GameObject::Create("FeedingCamera");
     cam->GetTransform()->SetParent(root->GetTransform(), false);
-    cam->GetTransform()->SetLocalPosition(m_cameraPos);
-    cam->GetTransform()->SetLocalEulerAngles(m_cameraAngle);
+    cam->GetTransform()->SetLocalPosition(m_Owner.m_cameraPos);
+    cam->GetTransform()->SetLocalEulerAngles(m_Owner.m_cameraAngle);
     engine::Camera* camera = cam->AddComponent<engine::Camera>();
     camera->orthographic = false;
-    camera->fieldOfView = m_cameraFieldOfView;
-    camera->depth = m_cameraDepth;
+    camera->fieldOfView = m_Owner.m_cameraFieldOfView;
+    camera->depth = m_Owner.m_cameraDepth;
     camera->SetEnabled(false);
     m_ModelCamera = camera;
 
     const eQuestMotifID motif = GlobalMgr::GetMotifID();
-    const int option = motif == eQuestMotifID::Arena ? m_PlayerInfo->worldID : -1;
+    const int option = motif == eQuestMotifID::Arena ? m_Owner.m_PlayerInfo->worldID : -1;
     if (MapModel* map = ModelFactory::Instance()->MakeMapModel()) {
         map->transform()->SetParent(root->GetTransform(), false);
         map->LoadBattleMap(motif, option, camera);
@@ -76,15 +77,16 @@ void QuestUIResult_FeedSelect::InitModel() {
     }
 
     m_MonsterModel.clear();
-    for (int i = 0; i < m_FeedItemNum; ++i) {
-        const auto& master = m_MonsterInfo[static_cast<size_t>(i)]->monsterMaster();
+    for (int i = 0; i < m_Owner.m_FeedItemNum; ++i) {
+        const auto& master = m_Owner.m_MonsterInfo[static_cast<size_t>(i)]->monsterMaster();
         const eMonsterCategory category = master ? master->monsterCategory : eMonsterCategory::Wolf;
         const int serial =
             master ? BattleTestParamLoader::DecodeModelName(master->modelName).serialNumber : 0;
         auto mdl = BattleMonsterMdl::Create(category, serial, root->GetTransform());
-        const MonsterLayout layout = i < static_cast<int>(m_monsterLayoutList.size())
-                                         ? m_monsterLayoutList[static_cast<size_t>(i)]
-                                         : MonsterLayout{};
+        const QuestUIResult_FeedSelect::MonsterLayout layout =
+            i < static_cast<int>(m_Owner.m_monsterLayoutList.size())
+                ? m_Owner.m_monsterLayoutList[static_cast<size_t>(i)]
+                : QuestUIResult_FeedSelect::MonsterLayout{};
         mdl->m_SelectPos = engine::Vector3(layout.position.x, 0.0f, layout.position.y);
         mdl->m_SelectAngY = layout.rotationY;
         mdl->SetSelectPos();
@@ -92,11 +94,12 @@ void QuestUIResult_FeedSelect::InitModel() {
         m_MonsterMotionState[static_cast<size_t>(i)] = eMonsterMotionState::Idle;
     }
     m_EffectStartTime.fill(0.0f);
-    if (engine::GameObject* holder = engine::Template::Instantiate(prefFeedModelRoot, root->GetTransform()))
+    if (engine::GameObject* holder =
+            engine::Template::Instantiate(m_Owner.prefFeedModelRoot, root->GetTransform()))
         m_FeedModelRoot = holder->GetComponent<QuestFeedModelRoot>();
 }
 
-bool QuestUIResult_FeedSelect::IsModelLoad() const {
+bool QuestUIResult_FeedStage::IsModelLoad() const {
     if (!m_MapModel || !m_MapModel->IsLoaded()) return false;
     for (const auto& mdl : m_MonsterModel) {
         // A model whose download failed stands in as a body, so the stage never waits forever.
@@ -106,24 +109,24 @@ bool QuestUIResult_FeedSelect::IsModelLoad() const {
     return true;
 }
 
-void QuestUIResult_FeedSelect::InitModelMotion() {
+void QuestUIResult_FeedStage::InitModelMotion() {
     for (size_t i = 0; i < m_MonsterModel.size(); ++i) {
         ChangeIdle(*m_MonsterModel[i]);
         m_MonsterMotionState[i] = eMonsterMotionState::Idle;
     }
 }
 
-bool QuestUIResult_FeedSelect::IsModelMotionInitialize() const {
+bool QuestUIResult_FeedStage::IsModelMotionInitialize() const {
     for (const auto& mdl : m_MonsterModel)
         if (MotionState(*mdl) != 0 || InTransition(*mdl)) return false;
     return true;
 }
 
-void QuestUIResult_FeedSelect::ShowModel() {
+void QuestUIResult_FeedStage::ShowModel() {
     if (engine::Camera* camera = m_ModelCamera.Get()) camera->SetEnabled(true);
 }
 
-void QuestUIResult_FeedSelect::RemoveModel() {
+void QuestUIResult_FeedStage::RemoveModel() {
     m_MonsterModel.clear();
     if (engine::Transform* root = m_ModelRoot.Get()) engine::Object::Destroy(root->gameObject());
     m_ModelRoot = nullptr;
@@ -133,20 +136,20 @@ void QuestUIResult_FeedSelect::RemoveModel() {
     m_FeedMixEffect = nullptr;
 }
 
-void QuestUIResult_FeedSelect::LoadFeedModel() {
+void QuestUIResult_FeedStage::LoadFeedModel() {
     for (auto& ref : m_OriginalFeedModel) ref = nullptr;
     for (auto& ref : m_MixFeedModel) ref = nullptr;
     QuestFeedModelRoot* holder = m_FeedModelRoot.Get();
-    for (int i = 0; i < m_FeedItemNum; ++i) {
+    for (int i = 0; i < m_Owner.m_FeedItemNum; ++i) {
         engine::Transform* place = holder ? holder->Place(i) : nullptr;
         if (!place) place = m_ModelRoot.Get();
-        const int food = QuestTemporaryPlayerInfo::GetFeedItemID(m_FeedingCountNow, i);
+        const int food = QuestTemporaryPlayerInfo::GetFeedItemID(m_Owner.m_FeedingCountNow, i);
         if (const auto feed = ItemLogic::GetFeedMasterInfo(food)) {
             if (FeedModel* model = ModelFactory::Instance()->MakeFeedModel()) {
                 model->Load(feed->modelName);
                 model->transform()->SetParent(place, false);
-                if (i < static_cast<int>(m_feedPositionList.size()))
-                    model->transform()->SetLocalPosition(m_feedPositionList[static_cast<size_t>(i)]);
+                if (i < static_cast<int>(m_Owner.m_feedPositionList.size()))
+                    model->transform()->SetLocalPosition(m_Owner.m_feedPositionList[static_cast<size_t>(i)]);
                 model->gameObject()->SetActive(true);
                 m_OriginalFeedModel[static_cast<size_t>(i)] = model;
             }
@@ -160,31 +163,31 @@ void QuestUIResult_FeedSelect::LoadFeedModel() {
     }
 }
 
-bool QuestUIResult_FeedSelect::IsFeedModelLoad() const {
+bool QuestUIResult_FeedStage::IsFeedModelLoad() const {
     for (const auto* list : {&m_OriginalFeedModel, &m_MixFeedModel})
         for (const auto& ref : *list)
             if (const FeedModel* model = ref.Get(); model && !model->IsLoaded()) return false;
     return true;
 }
 
-void QuestUIResult_FeedSelect::SetOriginalFeedModelVisible(bool visible) {
+void QuestUIResult_FeedStage::SetOriginalFeedModelVisible(bool visible) {
     for (auto& ref : m_OriginalFeedModel)
         if (FeedModel* model = ref.Get()) model->SetVisible(visible);
 }
 
-void QuestUIResult_FeedSelect::SetMixFeedModelVisible(bool visible) {
+void QuestUIResult_FeedStage::SetMixFeedModelVisible(bool visible) {
     for (auto& ref : m_MixFeedModel)
         if (FeedModel* model = ref.Get()) model->SetVisible(visible);
 }
 
-void QuestUIResult_FeedSelect::RemoveOriginalFeedModel() {
+void QuestUIResult_FeedStage::RemoveOriginalFeedModel() {
     for (auto& ref : m_OriginalFeedModel) {
         if (FeedModel* model = ref.Get()) engine::Object::Destroy(model->gameObject());
         ref = nullptr;
     }
 }
 
-void QuestUIResult_FeedSelect::PlayFeedModelMotion() {
+void QuestUIResult_FeedStage::PlayFeedModelMotion() {
     if (QuestFeedModelRoot* holder = m_FeedModelRoot.Get())
         if (engine::Animator* animator = holder->animator()) {
             animator->SetEnabled(true);
@@ -193,43 +196,44 @@ void QuestUIResult_FeedSelect::PlayFeedModelMotion() {
     m_FeedMotionStartTime = GlobalMgr::GetTime();
 }
 
-bool QuestUIResult_FeedSelect::IsFeedModelThrowMotionFinish() const {
-    return GlobalMgr::GetTime() - m_FeedMotionStartTime >= m_feedThrowMotionDuration;
+bool QuestUIResult_FeedStage::IsFeedModelThrowMotionFinish() const {
+    return GlobalMgr::GetTime() - m_FeedMotionStartTime >= m_Owner.m_feedThrowMotionDuration;
 }
 
-void QuestUIResult_FeedSelect::PlayFeedMixEffect() {
+void QuestUIResult_FeedStage::PlayFeedMixEffect() {
     RemoveFeedMixEffect();
-    if (engine::GameObject* effect = engine::Template::Instantiate(prefFeedMixEffect, m_ModelRoot.Get())) {
-        effect->GetTransform()->SetLocalPosition(m_feedMixEffectPosition);
+    if (engine::GameObject* effect =
+            engine::Template::Instantiate(m_Owner.prefFeedMixEffect, m_ModelRoot.Get())) {
+        effect->GetTransform()->SetLocalPosition(m_Owner.m_feedMixEffectPosition);
         m_FeedMixEffect = effect;
     }
 }
 
-bool QuestUIResult_FeedSelect::IsFeedMixEffectFinish() const {
+bool QuestUIResult_FeedStage::IsFeedMixEffectFinish() const {
     return GlobalMgr::GetTime() - m_FeedMotionStartTime >=
-           m_feedThrowMotionDuration + m_feedMixEffectDuration;
+           m_Owner.m_feedThrowMotionDuration + m_Owner.m_feedMixEffectDuration;
 }
 
-void QuestUIResult_FeedSelect::RemoveFeedMixEffect() {
+void QuestUIResult_FeedStage::RemoveFeedMixEffect() {
     if (engine::GameObject* effect = m_FeedMixEffect.Get()) engine::Object::Destroy(effect);
     m_FeedMixEffect = nullptr;
 }
 
-bool QuestUIResult_FeedSelect::IsFeedModelMotionFinish() const {
+bool QuestUIResult_FeedStage::IsFeedModelMotionFinish() const {
     const QuestFeedModelRoot* holder = m_FeedModelRoot.Get();
     const engine::Animator* animator = holder ? holder->animator() : nullptr;
     return !animator || UIUtil::IsAnimationEnd(animator);
 }
 
-void QuestUIResult_FeedSelect::PlayModelEatMotion() {
+void QuestUIResult_FeedStage::PlayModelEatMotion() {
     m_EffectDuration = 0.0f;
     for (size_t i = 0; i < m_MonsterModel.size(); ++i) {
-        m_EffectStartTime[i] = static_cast<float>(i + 1) * m_feedPreferenceMotionInterval;
+        m_EffectStartTime[i] = static_cast<float>(i + 1) * m_Owner.m_feedPreferenceMotionInterval;
         m_MonsterMotionState[i] = eMonsterMotionState::Idle;
     }
 }
 
-void QuestUIResult_FeedSelect::UpdateModelMotion() {
+void QuestUIResult_FeedStage::UpdateModelMotion() {
     const float dt = GlobalMgr::GetDeltaTime();
     for (size_t i = 0; i < m_MonsterModel.size(); ++i) {
         BattleMonsterMdl& mdl = *m_MonsterModel[i];
@@ -240,10 +244,10 @@ void QuestUIResult_FeedSelect::UpdateModelMotion() {
                 // It reacts to the best food of the serving, its own or another's.
                 eMonsterFeedPreference best = eMonsterFeedPreference::Hate;
                 for (int slot = 0; slot < quest_result::kFeedSlotMax; ++slot) {
-                    const int food = QuestTemporaryPlayerInfo::GetFeedItemID(m_FeedingCountNow, slot);
+                    const int food = QuestTemporaryPlayerInfo::GetFeedItemID(m_Owner.m_FeedingCountNow, slot);
                     if (food != -1)
-                        best = std::max(
-                            best, PlayerLogic::CalcPlayerMonsterFeedPreference(*m_MonsterInfo[i], food));
+                        best = std::max(best, PlayerLogic::CalcPlayerMonsterFeedPreference(
+                                                  *m_Owner.m_MonsterInfo[i], food));
                 }
                 mdl.ChangeMotion(BattleMonsterMdl::GetEatMotionIDOfFeedPreference(best), true);
                 m_MonsterMotionState[i] = eMonsterMotionState::Transit;
@@ -253,7 +257,7 @@ void QuestUIResult_FeedSelect::UpdateModelMotion() {
                 if (MotionState(mdl) == 0) break;
                 if (FeedModel* dish = m_MixFeedModel[i].Get()) {
                     const float initial = mdl.m_InitScale.x;
-                    const float f = initial == 0.0f ? 1.0f : m_feedModelScaleForEatMotion / initial;
+                    const float f = initial == 0.0f ? 1.0f : m_Owner.m_feedModelScaleForEatMotion / initial;
                     dish->transform()->SetLocalScale(engine::Vector3(f, f, f));
                     if (engine::Transform* node = FeedNode(mdl)) dish->transform()->SetParent(node, false);
                 }
@@ -270,22 +274,23 @@ void QuestUIResult_FeedSelect::UpdateModelMotion() {
     m_EffectDuration += dt;
 }
 
-bool QuestUIResult_FeedSelect::IsModelMotionFinish() const {
+bool QuestUIResult_FeedStage::IsModelMotionFinish() const {
     for (size_t i = 0; i < m_MonsterModel.size(); ++i)
         if (m_MonsterMotionState[i] != eMonsterMotionState::Finish) return false;
     return true;
 }
 
-void QuestUIResult_FeedSelect::StopModelMotion() {
+void QuestUIResult_FeedStage::StopModelMotion() {
     for (const auto& mdl : m_MonsterModel) ChangeIdle(*mdl);
 }
 
-int QuestUIResult_FeedSelect::CalcMonsterLayoutIndex(int monsterIndex) const {
-    if (monsterIndex < 0 || monsterIndex >= static_cast<int>(m_monsterLayoutList.size())) return monsterIndex;
-    const float x = m_monsterLayoutList[static_cast<size_t>(monsterIndex)].position.x;
+int QuestUIResult_FeedStage::CalcMonsterLayoutIndex(int monsterIndex) const {
+    if (monsterIndex < 0 || monsterIndex >= static_cast<int>(m_Owner.m_monsterLayoutList.size()))
+        return monsterIndex;
+    const float x = m_Owner.m_monsterLayoutList[static_cast<size_t>(monsterIndex)].position.x;
     int rank = 0;
-    for (int i = 0; i < static_cast<int>(m_monsterLayoutList.size()); ++i)
-        if (i != monsterIndex && m_monsterLayoutList[static_cast<size_t>(i)].position.x < x) ++rank;
+    for (int i = 0; i < static_cast<int>(m_Owner.m_monsterLayoutList.size()); ++i)
+        if (i != monsterIndex && m_Owner.m_monsterLayoutList[static_cast<size_t>(i)].position.x < x) ++rank;
     return rank;
 }
 

@@ -55,30 +55,6 @@ void QuestUIResult_Friend::Init(const PlayerQuestSupporterInfo& supporter_info) 
         view->Show(supporter_info);
 }
 
-void QuestUIResult_FriendView::Show(const PlayerQuestSupporterInfo& info) const {
-    engine::GameObject* ui = gameObject();
-    W::SetText(ui, playerName, info.name);
-    W::SetText(ui, playerRank, engine::Format(TextManager::GetText(AllText::CommonRankFormat), info.rank));
-    const auto& monster = info.monsterInfo;
-    if (!monster) return;
-    if (const auto& master = monster->monsterMaster()) W::SetText(ui, monsterName, master->name);
-    W::SetText(ui, hpNum, std::to_string(monster->maxHP));
-    W::SetText(ui, apNum, std::to_string(monster->maxAP));
-    W::SetText(ui, atkNum, std::to_string(monster->atk));
-    W::SetText(ui, defNum, std::to_string(monster->def));
-    W::SetText(ui, spdNum, std::to_string(monster->spd));
-    W::SetText(ui, wisNum, std::to_string(monster->wis));
-    W::SetText(ui, gutNum, std::to_string(monster->gut));
-    if (engine::GameObject* place = W::Child(ui, linkMonster))
-        if (MonsterThumbnailController* thumb =
-                UIFactory::Instance() ? UIFactory::Instance()->MakeMonsterThumbnail() : nullptr) {
-            thumb->transform()->SetParent(place->GetTransform(), false);
-            thumb->Init();
-            thumb->SetMonsterInfo(monster.get());
-            thumb->Open();
-        }
-}
-
 void QuestUIResult_Friend::OnClick(const std::string& value) {
     if (value.empty() || m_IsEnd) return;
     if (value == "no") {

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "quest/runtime/QuestEventSpeechData.h"
+#include "quest/screens/QuestUIEventTalkWindow_ChoiceView.h"
 
 namespace engine {
 class Button;
@@ -15,14 +16,6 @@ class CanvasGroup;
 class GameObject;
 class Text;
 }  // namespace engine
-
-// The two answer buttons of a question window.
-class QuestUIEventTalkWindow_ChoiceView : public engine::Behaviour {
-    ENGINE_COMPONENT_NOCOPY(QuestUIEventTalkWindow_ChoiceView)
-public:
-    engine::Ref<engine::Button> buttonYes, buttonNo;
-    engine::Ref<engine::Text> buttonYesText, buttonNoText;
-};
 
 // One talk: the window body of its kind, the speaker's name and the text revealed one UTF-16 unit
 // at a time, its inline tags kept whole around what is shown so far.

@@ -46,15 +46,7 @@ void SupporterMenuController::SelectState(FSM::Case c) {
             engine::IfAlive(this, &SupporterMenuController::OnSupporterInfoButtonClick);
         view->SetSupporterInfoList(supporterInfoList);
     } else if (c == FSM::Case::Exit) {
-        SupporterSelectController* view = supporterSelectController.Get();
-        if (!view) return;
-        changeStateTask.push_back(
-            engine::IfAlive(this, [](SupporterMenuController& s) { return !s.supporterSelectController; }));
-        engine::Ref<engine::GameObject> obj(view->gameObject());
-        view->Close(engine::IfAlive(this, [obj](SupporterMenuController& s) {
-            if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
-            s.supporterSelectController = nullptr;
-        }));
+        CloseAndWait(&SupporterMenuController::supporterSelectController);
     }
 }
 
@@ -71,15 +63,7 @@ void SupporterMenuController::InfoState(FSM::Case c) {
         view->Open(supporterInfo, nullptr);
         BackBtnMgr::Push(engine::IfAlive(this, &SupporterMenuController::OnSupporterInfoBackButtonClick));
     } else if (c == FSM::Case::Exit) {
-        SupporterMonsterInfoController* view = supporterInfoController.Get();
-        if (!view) return;
-        changeStateTask.push_back(
-            engine::IfAlive(this, [](SupporterMenuController& s) { return !s.supporterInfoController; }));
-        engine::Ref<engine::GameObject> obj(view->gameObject());
-        view->Close(engine::IfAlive(this, [obj](SupporterMenuController& s) {
-            if (engine::GameObject* o = obj.Get()) engine::Object::Destroy(o);
-            s.supporterInfoController = nullptr;
-        }));
+        CloseAndWait(&SupporterMenuController::supporterInfoController);
     }
 }
 

@@ -1,0 +1,79 @@
+#include "title/CharaMakeTypeController.h"
+
+#include "title/CharaMakeView.h"
+#include "title/CharaMakeTypeView.h"
+#include "title/CharaMakeWindowView.h"
+#include "title/CharaMakeViewPlayer.h"
+#include "title/CharaMakeController.h"
+#include "title/CharaMakeWindowController.h"
+
+#include <utility>
+
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/IfAlive.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Format.h"
+#include "frame/TextManager.h"
+#include "frame/Util.h"
+#include "ui/UIUtil.h"
+
+namespace {
+
+template <class View>
+engine::Ref<View> MakeView(const std::string& path, engine::Transform* parent) {
+    engine::GameObject* go = engine::Template::Instantiate(path, parent);
+    if (!go) return nullptr;
+    go->transform()->SetParent(parent, false);
+    return go->GetComponent<View>();
+}
+
+void SetLabel(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.Get()) t->text = value;
+}
+
+}  // namespace
+
+void CharaMakeTypeController::Awake() {
+    view = MakeView<CharaMakeTypeView>(prefView, transform());
+}
+
+void CharaMakeTypeController::SetGender(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->genderText, text);
+}
+
+void CharaMakeTypeController::SetHairStyle(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->hairStyleText, text);
+}
+
+void CharaMakeTypeController::SetHairColor(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->hairColorText, text);
+}
+
+void CharaMakeTypeController::SetFace(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->faceText, text);
+}
+
+void CharaMakeTypeController::SetSkinColor(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->skinColorText, text);
+}
+
+void CharaMakeTypeController::SetEyeColor(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->eyeColorText, text);
+}
+
+void CharaMakeTypeController::SetName(const std::string& text) {
+    if (auto* v = view.Get()) SetLabel(v->nameText, text);
+}
+
+void CharaMakeTypeController::Open(std::function<void()> onAnimationEnd) {
+    CharaMakeTypeView* v = view.Get();
+    CharaMakeViewPlayer::Play(*this, v ? v->animator.Get() : nullptr, v ? v->openAnimatorStateName : "",
+                              std::move(onAnimationEnd));
+}
+
+void CharaMakeTypeController::Close(std::function<void()> onAnimationEnd) {
+    CharaMakeTypeView* v = view.Get();
+    CharaMakeViewPlayer::Play(*this, v ? v->animator.Get() : nullptr, v ? v->closeAnimatorStateName : "",
+                              std::move(onAnimationEnd));
+}
