@@ -2,10 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/ServiceTable.h"
+#include "frame/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 
 int main(int argc, char** argv) {
-    ServiceRegistry::AddTable(&RegisterScreenServices);
+    ServiceRegistry::StartRun({&RegisterRulesServices, &RegisterScreenServices});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -16,6 +16,8 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/Utf8.h"
 #include "frame/Crypt.h"
+#include "frame/RulesServices.h"
+#include "frame/ServiceRegistry.h"
 
 namespace {
 
@@ -70,6 +72,9 @@ void CheckMapping(std::string_view text) {
 }
 
 }  // namespace
+
+// What the parsed data reaches of the game's rules finds their services.
+static ServiceRegistry& s_Run = ServiceRegistry::StartRun({&RegisterRulesServices});
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/RulesServices.h"
+#include "frame/ServiceRegistry.h"
 #include "quest/runtime/QuestEventScript.h"
 #include "quest/runtime/QuestEventSpeechData.h"
 
@@ -62,6 +64,9 @@ void CheckSpeech(const QuestEventSpeechData& speech) {
 }
 
 }  // namespace
+
+// What the parsed data reaches of the game's rules finds their services.
+static ServiceRegistry& s_Run = ServiceRegistry::StartRun({&RegisterRulesServices});
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -7,8 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "frame/RulesServices.h"
+#include "frame/ServiceRegistry.h"
 #include "quest/runtime/TiledMapData.h"
 #include "quest/runtime/TiledMapRenderer.h"
+
+// What the parsed data reaches of the game's rules finds their services.
+static ServiceRegistry& s_Run = ServiceRegistry::StartRun({&RegisterRulesServices});
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "engine/io/Paths.h"
+#include "frame/RulesServices.h"
+#include "frame/ServiceRegistry.h"
 #include "server/GameServer.h"
 #include "server/ServerLog.h"
 #include "server/ServerOptions.h"
 
 int main(int argc, char** argv) {
+    // The devserver runs the game's rules and shows no screen: the rules' services alone.
+    ServiceRegistry::StartRun({&RegisterRulesServices});
     std::vector<std::string> args(argv + 1, argv + argc);
     engine::Result<ServerOptions> options = ServerOptions::Parse(args);
     if (!options) {

@@ -4,7 +4,7 @@
 #include "device/QZ3LocalNotification.h"
 #include "device/QZ3PushNotification.h"
 #include "frame/ServiceRegistry.h"
-#include "home/HomeMainController.h"
+#include "home/HomeMenuBadges.h"
 #include "quest/screens/QuestTalkContent.h"
 #include "shop/RStoreMng.h"
 #include "ui/TipsDataManager.h"
@@ -12,6 +12,10 @@
 void RegisterScreenServices(ServiceRegistry& r) {
     // The loading screens' tips.
     r.Own<TipsDataManager>("TipsDataManager");
+    // The home menu's badges, which outlive the home scene.
+    r.Own<HomeMenuBadges>("HomeMenuBadges");
+    // The real store's state while no store manager exists.
+    r.Own<RStoreMng::RunState>("RStoreMng");
 
     // What is kept in statics by owners that live on scene objects (their objects go with the
     // application) and by the device wrappers.
@@ -20,5 +24,4 @@ void RegisterScreenServices(ServiceRegistry& r) {
     r.AddReset("QZ3LocalNotification", &QZ3LocalNotification::ResetForTesting);
     r.AddReset("QZ3AppsFlyer", &QZ3AppsFlyer::ResetForTesting);
     r.AddReset("QuestTalkScreens", &quest_talk::ResetForTesting);
-    r.AddReset("HomeMainController", &HomeMainController::ResetBadgesForTesting);
 }

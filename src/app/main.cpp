@@ -20,6 +20,7 @@
 #include "engine/render/Presentation.h"
 #include "frame/GlobalMgr.h"
 #include "frame/JsonWrapper.h"
+#include "frame/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 #if VANDREL_DEBUG_GUI
 #include "engine/debug/DebugOverlay.h"
@@ -57,7 +58,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    ServiceRegistry::AddTable(&RegisterScreenServices);
+    // The game shows screens: it lists their services beside the rules' own.
+    ServiceRegistry::StartRun({&RegisterRulesServices, &RegisterScreenServices});
     engine::Result<Flags> flags = Flags::Parse(argc, argv);
     if (!flags) {
         std::fprintf(stderr, "vandrel: %s\n%s", flags.Error().c_str(), Flags::Usage());

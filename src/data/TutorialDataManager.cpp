@@ -4,25 +4,13 @@
 
 #include "engine/core/GameObject.h"
 
-TutorialDataManager* TutorialDataManager::Instance() {
-    if (TutorialDataManager* current = instance.Get()) return current;
-    engine::GameObject* go = engine::GameObject::Create("TutorialDataManager");
-    TutorialDataManager* created = go->AddComponent<TutorialDataManager>();
-    instance = created;
-    return created;
-}
-
 void TutorialDataManager::Awake() {
-    if (!instance) {
-        instance = this;
-        engine::GameObject::DontDestroyOnLoad(gameObject());
-    } else if (instance.Get() != this) {
-        engine::Object::Destroy(gameObject());
-    }
+    SceneService::Awake();
+    if (IsRegisteredInstance()) engine::GameObject::DontDestroyOnLoad(gameObject());
 }
 
 void TutorialDataManager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    SceneService::OnDestroy();
 }
 
 void TutorialDataManager::SetMasterInfoList(MasterList<TutorialDataMasterInfo> tutorialMasterInfoList) {

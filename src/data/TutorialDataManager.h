@@ -4,15 +4,14 @@
 
 #include "data/MasterList.h"
 #include "data/TutorialDataMasterInfo.h"
-#include "engine/core/Behaviour.h"
+#include "frame/SceneService.h"
 
 // Holds the tutorial masters. A component on an object of its own that survives scene changes;
 // the first one created is the instance and a later one destroys its own object.
-class TutorialDataManager : public engine::Behaviour {
+class TutorialDataManager : public SceneService<TutorialDataManager> {
     ENGINE_COMPONENT_NOCOPY(TutorialDataManager)
 public:
-    // The instance; made on a new object named "TutorialDataManager" when there is none.
-    static TutorialDataManager* Instance();
+    // Instance(): made on a new object named "TutorialDataManager" when there is none.
 
     // Keeps the very list it is given; none stays none.
     void SetMasterInfoList(MasterList<TutorialDataMasterInfo> tutorialMasterInfoList);
@@ -28,7 +27,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Ref<TutorialDataManager> instance;
-
     MasterList<TutorialDataMasterInfo> m_TutorialMasterInfoList;
 };

@@ -23,22 +23,14 @@ engine::DateTime LocalNotificationMgr::UnixTime::FromUnixTime(int64_t seconds) {
     return UNIX_EPOCH().AddSeconds(static_cast<double>(seconds)).ToLocalTime();
 }
 
-LocalNotificationMgr* LocalNotificationMgr::Instance() {
-    if (!s_Inst) engine::GameObject::Create("LocalNotificationMgr")->AddComponent<LocalNotificationMgr>();
-    return s_Inst.Get();
-}
-
 void LocalNotificationMgr::Awake() {
-    if (s_Inst) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    s_Inst = this;
+    SceneService::Awake();
+    if (!IsRegisteredInstance()) return;
     engine::GameObject::DontDestroyOnLoad(gameObject());
 }
 
 void LocalNotificationMgr::OnDestroy() {
-    if (s_Inst.Get() == this) s_Inst = nullptr;
+    SceneService::OnDestroy();
 }
 
 void LocalNotificationMgr::Initialize(std::vector<int> uniqueIdArray, std::vector<std::string> keyArray,

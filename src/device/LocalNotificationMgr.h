@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/text/DateTime.h"
+#include "frame/SceneService.h"
 
 // Schedules the game's local notifications. Requests only change the fire times held here; the
 // operating system is handed the pending ones while the application is in the background, and
 // they are all cancelled there again when it comes back.
-class LocalNotificationMgr : public engine::Behaviour {
+class LocalNotificationMgr : public SceneService<LocalNotificationMgr> {
     ENGINE_COMPONENT_NOCOPY(LocalNotificationMgr)
 public:
     static constexpr const char* NATIVE_PLUGIN = "com.vesk.localnotification.LocalNotification";
@@ -24,7 +24,6 @@ public:
     };
 
     // Made on first use on an object "LocalNotificationMgr" that survives scene loads.
-    static LocalNotificationMgr* Instance();
 
     static void Initialize(std::vector<int> uniqueIdArray, std::vector<std::string> keyArray,
                            std::vector<std::string> messageArray);
@@ -49,7 +48,6 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    static inline engine::Ref<LocalNotificationMgr> s_Inst;
     std::vector<std::string> m_Key;
     std::vector<std::string> m_Message;
     std::vector<int64_t> m_FireTimeList;

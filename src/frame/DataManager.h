@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "frame/Singleton.h"
+#include "frame/SceneService.h"
 
 // An empty anchor that lives for the whole run.
-class DataManager : public Singleton<DataManager> {
+class DataManager : public SceneService<DataManager> {
     ENGINE_COMPONENT_NOCOPY(DataManager)
 protected:
     void Awake() override {
-        Singleton<DataManager>::Awake();
+        SceneService<DataManager>::Awake();
         engine::GameObject::DontDestroyOnLoad(gameObject());
     }
 };

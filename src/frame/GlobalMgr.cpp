@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/OpenURL.h"
 #include "frame/Debug.h"
+#include "frame/ServiceRegistry.h"
 #include "frame/Util.h"
 #include "net/LoginMgr.h"
 #include "net/NetworkMgr.h"
@@ -50,8 +51,22 @@ GlobalMgr::GlobalMgr() : m_PHPVer(build_settings::kPHPVer), m_CacheMgrVer(build_
 
 GlobalMgr::~GlobalMgr() = default;
 
+namespace {
+GlobalMgr::RunFlags& Flags() {
+    return ServiceRegistry::Get<GlobalMgr::RunFlags>();
+}
+}  // namespace
+
+void GlobalMgr::SetDebugDisp(bool disp) {
+    Flags().debugDisp = build_settings::kDebugGui && disp;
+}
+
+bool GlobalMgr::IsDebugDisp() {
+    return build_settings::kDebugGui && Flags().debugDisp;
+}
+
 GlobalMgr* GlobalMgr::GetInstance() {
-    if (!s_pInst && !s_OnDestroyFlag) {
+    if (!s_pInst && !Flags().onDestroy) {
         if (GlobalMgr* found = engine::FindObjectOfType<GlobalMgr>()) {
             s_pInst = found;
         } else {
@@ -93,13 +108,12 @@ void GlobalMgr::Awake() {
 
 void GlobalMgr::OnDestroy() {
     if (s_pInst.Get() != this) return;
-    s_OnDestroyFlag = true;
+    Flags().onDestroy = true;
     s_pInst = nullptr;
 }
 
 void GlobalMgr::ResetForTesting() {
-    s_OnDestroyFlag = false;
-    s_DebugDisp = false;
+    ServiceRegistry::Release<RunFlags>();
     s_pInst = nullptr;
 }
 

@@ -115,8 +115,8 @@ public:
     // Developer hooks. The debug overlays' switch is a setting of the development build, off by
     // default; any other build keeps it off.
     static void SetDebugMenuEnabled(bool) {}
-    static void SetDebugDisp(bool disp) { s_DebugDisp = build_settings::kDebugGui && disp; }
-    static bool IsDebugDisp() { return build_settings::kDebugGui && s_DebugDisp; }
+    static void SetDebugDisp(bool disp);
+    static bool IsDebugDisp();
 
     // Configuration of the owner's object, read before its creation hook runs.
     std::vector<engine::Ref<engine::GameObject>> dontDestroyPrefabList;
@@ -126,6 +126,12 @@ public:
     // Test support: a fresh run, as after application start.
     static void ResetForTesting();
 
+    // What the owner keeps for the run, beyond its object's life.
+    struct RunFlags {
+        bool onDestroy = false;  // the owner went for good: no new one is made
+        bool debugDisp = false;
+    };
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -134,8 +140,6 @@ private:
     void _changeScene(eSceneID scene_id, bool direct_flag);
 
     static const std::array<std::string, 16> s_SceneNameBuf;
-    static inline bool s_OnDestroyFlag = false;
-    static inline bool s_DebugDisp = false;
     static inline engine::Ref<GlobalMgr> s_pInst;
 
     std::string m_StoreUrl;

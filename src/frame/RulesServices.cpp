@@ -103,6 +103,11 @@ void RegisterRulesServices(ServiceRegistry& r) {
     r.Own<RealShopTransactionManager>("RealShopTransactionManager");
     r.Own<BirthdayTransactionManager>("BirthdayTransactionManager");
 
+    // The frame owner's flags for the run.
+    r.Own<GlobalMgr::RunFlags>("GlobalMgr");
+    // The last product list of the real store.
+    r.Own<RealShopDataManager>("RealShopDataManager");
+
     // Settings read once for the run.
     r.AddReset("NetworkSettings", &NetworkSettings::Reset);
     r.AddReset("DeviceSettings", &DeviceSettings::Reset);

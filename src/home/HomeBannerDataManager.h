@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "data/RecordList.h"
+#include "frame/SceneService.h"
 #include "home/HomeBannerMasterInfo.h"
-#include "home/HomeSceneDataHolder.h"
 
 // The banners of the home strip from the home main information.
-class HomeBannerDataManager : public HomeSceneDataHolder<HomeBannerDataManager> {
+class HomeBannerDataManager : public SceneService<HomeBannerDataManager> {
     ENGINE_COMPONENT_NOCOPY(HomeBannerDataManager)
 public:
     // None when the reply had no banner list.

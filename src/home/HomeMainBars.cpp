@@ -6,32 +6,53 @@
 #include "device/QZ3LocalNotification.h"
 #include "engine/core/IfAlive.h"
 #include "home/HomeArenaFlow.h"
+#include "events/ArenaLogic.h"
+#include "frame/ServiceRegistry.h"
 #include "home/HomeBottomController.h"
 #include "home/HomeMainController.h"
+#include "home/HomeMenuBadges.h"
 #include "home/HomeTopController.h"
 #include "home/HomeTransactionManager.h"
 #include "home/PresentBoxDataManager.h"
 #include "social/FriendDataManager.h"
 #include "social/HomeMissionData.h"
 
+namespace {
+HomeMenuBadges& Badges() {
+    return ServiceRegistry::Get<HomeMenuBadges>();
+}
+}  // namespace
+
 void HomeMainController::SetMenuBadgeCount_Present(int num) {
-    m_MenuBadgeCount_Present = num;
-    m_MenuBadgeCount_Total = m_MenuBadgeCount_Present + m_MenuBadgeCount_Friend + m_MenuBadgeCount_Mission;
+    Badges().present = num;
+    Badges().Recount();
 }
 
 void HomeMainController::SetMenuBadgeCount_Friend(int num) {
-    m_MenuBadgeCount_Friend = num;
-    m_MenuBadgeCount_Total = m_MenuBadgeCount_Present + m_MenuBadgeCount_Friend + m_MenuBadgeCount_Mission;
+    Badges().friends = num;
+    Badges().Recount();
 }
 
 void HomeMainController::SetMenuBadgeCount_Mission(int num) {
-    m_MenuBadgeCount_Mission = num;
-    m_MenuBadgeCount_Total = m_MenuBadgeCount_Present + m_MenuBadgeCount_Friend + m_MenuBadgeCount_Mission;
+    Badges().mission = num;
+    Badges().Recount();
+}
+
+int HomeMainController::GetMenuBadgeCount_Present() {
+    return Badges().present;
+}
+int HomeMainController::GetMenuBadgeCount_Friend() {
+    return Badges().friends;
+}
+int HomeMainController::GetMenuBadgeCount_Mission() {
+    return Badges().mission;
+}
+int HomeMainController::GetMenuBadgeCount_Total() {
+    return Badges().total;
 }
 
 void HomeMainController::ResetBadgesForTesting() {
-    m_MenuBadgeCount_Present = m_MenuBadgeCount_Friend = m_MenuBadgeCount_Mission = m_MenuBadgeCount_Total =
-        0;
+    ServiceRegistry::Release<HomeMenuBadges>();
 }
 
 void HomeMainController::UpdatePresentBoxInfo() {

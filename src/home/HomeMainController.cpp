@@ -97,7 +97,7 @@ void HomeMainController::Update() {
     if (auto player = PlayerDataManager::Instance()->GetPlayerInfo()) {
         playerBPRecoverySec = CountDownBP(*player, playerBPRecoverySec, GlobalMgr::GetDeltaTime());
         if (HomeTopController* top = topController.Get())
-            top->SetPlayerInfo(*player, m_MenuBadgeCount_Total, playerBPRecoverySec);
+            top->SetPlayerInfo(*player, GetMenuBadgeCount_Total(), playerBPRecoverySec);
     }
     if (!farmHome) farmHome = gameObject()->AddComponent<FarmHomeMain>();
     if (HomeBottomController* bottom = bottomController.Get())

@@ -96,10 +96,10 @@ public:
     static void SetMenuBadgeCount_Present(int num);
     static void SetMenuBadgeCount_Friend(int num);
     static void SetMenuBadgeCount_Mission(int num);
-    static int GetMenuBadgeCount_Present() { return m_MenuBadgeCount_Present; }
-    static int GetMenuBadgeCount_Friend() { return m_MenuBadgeCount_Friend; }
-    static int GetMenuBadgeCount_Mission() { return m_MenuBadgeCount_Mission; }
-    static int GetMenuBadgeCount_Total() { return m_MenuBadgeCount_Total; }
+    static int GetMenuBadgeCount_Present();
+    static int GetMenuBadgeCount_Friend();
+    static int GetMenuBadgeCount_Mission();
+    static int GetMenuBadgeCount_Total();
     static void UpdatePresentBoxInfo();
     static void ResetBadgesForTesting();
 
@@ -277,10 +277,6 @@ private:
     void ShowHomeMainInfoError(int error);
 
     static inline engine::Ref<HomeMainController> s_Instance;
-    static inline int m_MenuBadgeCount_Total = 0;
-    static inline int m_MenuBadgeCount_Present = 0;
-    static inline int m_MenuBadgeCount_Friend = 0;
-    static inline int m_MenuBadgeCount_Mission = 0;
 
     std::shared_ptr<HomeMainInfo> homeMainInfo;
     float playerBPRecoverySec = 0.0f;

@@ -3,11 +3,11 @@
 #include <memory>
 #include <utility>
 
-#include "home/HomeSceneDataHolder.h"
+#include "frame/SceneService.h"
 #include "home/LoginBonusInfo.h"
 
 // Today's login bonus from the home main information; none means nothing to show.
-class LoginBonusDataManager : public HomeSceneDataHolder<LoginBonusDataManager> {
+class LoginBonusDataManager : public SceneService<LoginBonusDataManager> {
     ENGINE_COMPONENT_NOCOPY(LoginBonusDataManager)
 public:
     const std::shared_ptr<LoginBonusInfo>& Info() const { return m_Info; }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "frame/SceneService.h"
 
 // The master-data and file-list versions of the last start-up check, carried by every request.
-class VersionInfoManager : public engine::Behaviour {
+class VersionInfoManager : public SceneService<VersionInfoManager> {
     ENGINE_COMPONENT_NOCOPY(VersionInfoManager)
 public:
-    // Created on demand on a new object named "VersionInfoManager" that survives scene loads.
-    static VersionInfoManager* Instance();
+    // Instance(): made on demand on a new object named "VersionInfoManager" that survives scene loads.
 
     static void SetVerMaster(int ver) { Instance()->m_MasterVer = ver; }
     static void SetVerFileVer(int ver) { Instance()->m_FileVer = ver; }
@@ -19,7 +18,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Ref<VersionInfoManager> s_Inst;
     int m_FileVer = -1;
     int m_MasterVer = -1;
 };

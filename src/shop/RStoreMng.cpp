@@ -1,4 +1,5 @@
 #include "shop/RStoreMng.h"
+#include "frame/ServiceRegistry.h"
 
 #include <utility>
 
@@ -68,9 +69,9 @@ void RStoreMng::On(engine::GameObject* parent, UIAction uiaction, UIAction payac
         self->storeMake(parent, std::move(uiaction), std::move(payact));
         return;
     }
-    s_UIAction = std::move(uiaction);
-    s_Running = true;
-    if (s_UIAction) s_UIAction(true);
+    Run().uiAction = std::move(uiaction);
+    Run().running = true;
+    if (Run().uiAction) Run().uiAction(true);
 }
 
 void RStoreMng::storeMake(engine::GameObject* parent, UIAction uiaction, UIAction payact) {
@@ -90,9 +91,9 @@ void RStoreMng::Close() {
         self->storeClose();
         return;
     }
-    if (!s_Running) return;
-    s_Running = false;
-    if (s_UIAction) s_UIAction(false);
+    if (!Run().running) return;
+    Run().running = false;
+    if (Run().uiAction) Run().uiAction(false);
 }
 
 void RStoreMng::storeClose() {
@@ -112,7 +113,7 @@ void RStoreMng::storeClose() {
 
 bool RStoreMng::IsEnd() {
     RStoreMng* self = Instance();
-    return self ? self->isEnd() : !s_Running;
+    return self ? self->isEnd() : !Run().running;
 }
 
 bool RStoreMng::isEnd() {
@@ -132,8 +133,8 @@ void RStoreMng::SetDebugBirthday(bool flg) {
 // ---- product ids
 
 void RStoreMng::GetProductIDList() {
-    if (s_ReqProductIDList) return;
-    s_ReqProductIDList = true;
+    if (Run().reqProductIDList) return;
+    Run().reqProductIDList = true;
     const int request = ++s_ProductIDRequest;
     RealShopTransactionManager::Instance().GetProductIDList([request](const GetProductIDListResponse& reply) {
         if (request != s_ProductIDRequest) return;
@@ -141,34 +142,33 @@ void RStoreMng::GetProductIDList() {
             DebugMgr::Log("GetProductIDList errorCode:" + transaction::ErrorText(reply.Error));
         // A reply without ids (an error carries none) changes nothing.
         if (reply.id && !reply.id->empty()) {
-            s_ProductList = *reply.id;
+            Run().productList = *reply.id;
             // The opening in progress goes on; a running restore or purchase is not disturbed.
             RStoreMng* self = Instance();
             if (self && !self->CanRegister())
-                s_RegistPending = true;
+                Run().registPending = true;
             else
                 RegistPayment();
         }
-        s_ReqProductIDList = false;
+        Run().reqProductIDList = false;
     });
 }
 
 void RStoreMng::AbandonProductIDList() {
-    if (!s_ReqProductIDList) return;
-    s_ReqProductIDList = false;
+    if (!Run().reqProductIDList) return;
+    Run().reqProductIDList = false;
     ++s_ProductIDRequest;
 }
 
+RStoreMng::RunState& RStoreMng::Run() {
+    return ServiceRegistry::Get<RunState>();
+}
+
 void RStoreMng::ResetForTesting() {
-    s_Running = false;
-    s_UIAction = nullptr;
-    s_ReqProductIDList = false;
-    s_RegistPending = false;
-    s_IndicatorOpen = 0;
+    ServiceRegistry::Release<RunState>();
     ++s_ProductIDRequest;
-    s_ProductList.clear();
     RealShopTransactionManager::ResetForTesting();
-    RealShopDataManager::Instance().SetRealShopProduct(nullptr);
+    ServiceRegistry::Release<RealShopDataManager>();
 }
 
 std::string RStoreMng::GetStartURL() {
@@ -201,11 +201,11 @@ std::vector<SPaymentData> RStoreMng::MakeLocalItems(const std::vector<RealShopPr
 }
 
 void RStoreMng::RegistPayment() {
-    s_RegistPending = false;
+    Run().registPending = false;
     PaymentManager::SetStartIndicator(&RStoreMng::startIndicatorDelegate);
     PaymentManager::SetStopIndicator(&RStoreMng::stopIndicatorDelegate);
     std::vector<SProductDat> products;
-    for (const std::string& id : s_ProductList) products.push_back({id, true, 0});
+    for (const std::string& id : Run().productList) products.push_back({id, true, 0});
     PaymentManager::SetProductList(std::move(products));
     if (Offline()) {
         // The simulated store sells what the on-device product information lists (it answers at
@@ -226,13 +226,13 @@ void RStoreMng::startIndicatorDelegate(IndicateType type) {
     LoadingUIMgr::Open(LoadingUIMgr::eType::Simple, delay);
     LoadingUIMgr::SetMarkText(LoadingUIMgr::eType::Simple,
                               TextManager::GetText(AllText::LoadingMes_Connecting));
-    ++s_IndicatorOpen;
+    ++Run().indicatorOpen;
 }
 
 void RStoreMng::stopIndicatorDelegate(IndicateType) {
     // Only an overlay this store opened is closed: the product list shows none.
-    if (s_IndicatorOpen == 0) return;
-    --s_IndicatorOpen;
+    if (Run().indicatorOpen == 0) return;
+    --Run().indicatorOpen;
     LoadingUIMgr::Close(LoadingUIMgr::eType::Simple);
 }
 
@@ -240,7 +240,7 @@ void RStoreMng::stopIndicatorDelegate(IndicateType) {
 
 void RStoreMng::Update() {
     if (s_Instance.Get() != this) return;
-    if (s_RegistPending && CanRegister()) RegistPayment();
+    if (Run().registPending && CanRegister()) RegistPayment();
     switch (mState) {
         case EStoreState::REGIST:
             RegistPayment();

@@ -54,14 +54,25 @@ public:
     // ids registers them with the payment manager.
     static void GetProductIDList();
     // True while no product id request is out.
-    static bool ChecKEnd_GetProductIDList() { return !s_ReqProductIDList; }
-    static const std::vector<std::string>& GetProductList() { return s_ProductList; }
+    static bool ChecKEnd_GetProductIDList() { return !Run().reqProductIDList; }
+    static const std::vector<std::string>& GetProductList() { return Run().productList; }
     // Forgets an outstanding product id request that will not be answered here (its caller gave
     // up on it, or its failure led back to the title), so that the next GetProductIDList sends
     // again; a late reply to it is ignored.
     static void AbandonProductIDList();
     // Tests: a fresh run.
     static void ResetForTesting();
+
+    // The caller's view of the store for the run, also while no manager exists.
+    struct RunState {
+        bool running = false;
+        UIAction uiAction;
+        bool reqProductIDList = false;
+        std::vector<std::string> productList;
+        // Ids that arrived while a restore or a purchase ran: registered once the store is idle.
+        bool registPending = false;
+        int indicatorOpen = 0;
+    };
 
     // The full addresses of the purchase start and of the receipt validation.
     static std::string GetStartURL();
@@ -108,16 +119,9 @@ private:
     static void stopIndicatorDelegate(PaymentInterface::IndicateType type);
 
     static inline engine::Ref<RStoreMng> s_Instance;
-    // The caller's view of an open store while no manager exists.
-    static inline bool s_Running = false;
-    static inline UIAction s_UIAction;
-    static inline bool s_ReqProductIDList = false;
-    // Grows with every request, so a reply to one from before a reset is ignored.
+    static RunState& Run();
+    // Grows with every request, over resets too, so a reply to one from before a reset is ignored.
     static inline int s_ProductIDRequest = 0;
-    static inline std::vector<std::string> s_ProductList;
-    // Ids that arrived while a restore or a purchase ran: registered once the store is idle.
-    static inline bool s_RegistPending = false;
-    static inline int s_IndicatorOpen = 0;
 
     engine::Ref<RealStoreUI> mRStoreUI;
     engine::Ref<engine::GameObject> mRStoreUIParent;

@@ -93,6 +93,5 @@ void RealShopTransactionManager::ShopItemInfo(RealShopResponseDelegate responseD
 }
 
 RealShopDataManager& RealShopDataManager::Instance() {
-    static RealShopDataManager s_Instance;
-    return s_Instance;
+    return ServiceRegistry::Get<RealShopDataManager>();
 }

@@ -6,7 +6,7 @@
 #include "ui/SoundManager.h"
 
 void SEManager::Awake() {
-    Singleton::Awake();
+    SceneService::Awake();
     if (!IsRegisteredInstance()) return;
     volume = SoundManager::GetSEVolume();
     for (int i = 0; i < SE_SOURCE_NUM; ++i) {
@@ -32,7 +32,7 @@ void SEManager::OnDestroy() {
             m_LoadInfo[i] = LoadInfo{};
         }
     }
-    Singleton::OnDestroy();
+    SceneService::OnDestroy();
 }
 
 void SEManager::Play(int id, bool is_loop) {

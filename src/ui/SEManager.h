@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "frame/Singleton.h"
+#include "frame/SceneService.h"
 #include "ui/SoundMasterInfo.h"
 
 // 48 sound-effect channels, one loaded sound effect per channel. Requests within one frame give
 // one play; a sound effect that still sounds restarts.
-class SEManager : public Singleton<SEManager> {
+class SEManager : public SceneService<SEManager> {
     ENGINE_COMPONENT_NOCOPY(SEManager)
 public:
     static constexpr int SE_SOURCE_NUM = 48;

@@ -10,7 +10,7 @@
 #include "ui/SoundDataManager.h"
 
 void SoundManager::Awake() {
-    Singleton::Awake();
+    SceneService::Awake();
     if (!IsRegisteredInstance()) return;
     auto* src = gameObject()->AddComponent<engine::AudioSource>();
     src->loop = true;

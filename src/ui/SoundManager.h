@@ -7,12 +7,12 @@
 #include "data/MasterList.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "frame/Singleton.h"
+#include "frame/SceneService.h"
 #include "ui/SoundMasterInfo.h"
 
 // The one music channel (a new piece fades the current one out over a second before it starts)
 // and the door to the sound effects.
-class SoundManager : public Singleton<SoundManager> {
+class SoundManager : public SceneService<SoundManager> {
     ENGINE_COMPONENT_NOCOPY(SoundManager)
 public:
     static constexpr float BGM_FADE_SEC = 1.0f;

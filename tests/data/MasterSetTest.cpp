@@ -33,11 +33,6 @@ protected:
         EngineTest::SetUp();
         ClearItemAndEventTables();
     }
-    void TearDown() override {
-        ClearItemAndEventTables();
-        PayServiceDataManager::Instance()->SetPayServiceMasterInfoList(nullptr);
-        EngineTest::TearDown();
-    }
 };
 
 TEST_F(MasterSetTest, AppliedListsAreTheReplysOwnAndAbsentMembersAreLoggedAndStayAbsent) {

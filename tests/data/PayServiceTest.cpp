@@ -5,12 +5,13 @@
 #include "data/ItemTestTables.h"
 #include "data/PayServiceDataManager.h"
 #include "data/PayServiceLogic.h"
+#include "frame/ServiceRegistry.h"
 
 namespace {
 
 class PayServiceTest : public ::testing::Test {
 protected:
-    void TearDown() override { PayServiceDataManager::Instance()->SetPayServiceMasterInfoList(nullptr); }
+    void TearDown() override { ServiceRegistry::ResetAllForTesting(); }
 };
 
 TEST_F(PayServiceTest, PricesComeFromTheFirstRecordOfEachServiceOrMinusOne) {

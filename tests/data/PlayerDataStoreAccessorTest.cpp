@@ -10,6 +10,7 @@
 #include "data/PlayerTestTables.h"
 #include "frame/DataStoreManager.h"
 #include "frame/JsonWrapper.h"
+#include "frame/ServiceRegistry.h"
 #include "quest/runtime/AreaDataManager.h"
 #include "social/MissionDataManager.h"
 
@@ -45,10 +46,7 @@ protected:
     }
     void TearDown() override {
         store->DeleteAll();
-        ClearMonsterMasters();
-        AreaDataManager::Instance()->SetAreaWorldMasterInfoList(nullptr);
-        AreaDataManager::Instance()->SetAreaMasterInfoList(nullptr);
-        MissionDataManager::Instance()->SetMissionMasterInfoList(nullptr);
+        ServiceRegistry::ResetAllForTesting();
     }
 
     IDataStorable* store = DataStoreManager::Instance();

@@ -10,6 +10,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/PlayerTestTables.h"
 #include "frame/JsonWrapper.h"
+#include "frame/ServiceRegistry.h"
 
 using namespace player_test;
 
@@ -22,10 +23,7 @@ protected:
         ItemDataManager::Instance()->SetItemMasterInfoList(
             MakeList({ItemMast(100001, "きずぐすり", 99), ItemMast(100002, "まんたんぐすり", 5)}));
     }
-    void TearDown() override {
-        ClearMonsterMasters();
-        ItemDataManager::Instance()->SetItemMasterInfoList(nullptr);
-    }
+    void TearDown() override { ServiceRegistry::ResetAllForTesting(); }
 
     std::vector<int> MonsterOrder() const {
         std::vector<int> ids;

@@ -8,6 +8,7 @@
 #include "data/PlayerLogic.h"
 #include "events/ArenaLogic.h"
 #include "events/ArenaTransactionManager.h"
+#include "frame/ServiceRegistry.h"
 #include "net/ServerArenaTransaction.h"
 #include "social/EventDataManager.h"
 #include "support/MakeList.h"
@@ -29,12 +30,7 @@ TEST(ArenaLogicTest, GradeDownCountAndNextGrade) {
 
 class ArenaMasterTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        EventDataManager::Instance()->SetEventMasterInfoList(nullptr);
-        ArenaDataManager::Instance()->SetArenaEventMasterInfoList(nullptr);
-        ArenaDataManager::Instance()->SetArenaEventOpponentInfoList(nullptr);
-        ArenaDataManager::Instance()->SetArenaEventOpponentMonsterInfoList(nullptr);
-    }
+    void TearDown() override { ServiceRegistry::ResetAllForTesting(); }
     static EventMasterInfo Event(int id, DateTime start, DateTime end, eEventType type = eEventType::Arena) {
         EventMasterInfo e;
         e.eventID = id;

@@ -6,20 +6,14 @@
 
 #include "data/PlayerInfo.h"
 #include "events/RaidBossDataManager.h"
+#include "frame/ServiceRegistry.h"
 #include "support/MakeList.h"
 
 namespace {
 
 class RaidBossLogicTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        auto* raid = RaidBossDataManager::Instance();
-        raid->SetRaidBossMasterInfoList(nullptr);
-        raid->SetRaidBossBattleBonusMasterInfoList(nullptr);
-        raid->SetRaidBossMonsterGrowthMasterInfoList(nullptr);
-        raid->SetPlayerRaidBossBattleInfoList({});
-        raid->SetPlayerRaidBossBattleEntryInfoList({});
-    }
+    void TearDown() override { ServiceRegistry::ResetAllForTesting(); }
     static std::shared_ptr<PlayerRaidBossBattleInfo> Battle(int userID, int number, int raidBossID,
                                                             int status, engine::DateTime escape) {
         auto b = std::make_shared<PlayerRaidBossBattleInfo>();

@@ -8,6 +8,7 @@
 #include "data/PlayerTestTables.h"
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
+#include "frame/ServiceRegistry.h"
 #include "frame/TextManager.h"
 
 using namespace player_test;
@@ -20,10 +21,7 @@ protected:
         InstallMonsterMasters();
         ItemDataManager::Instance()->SetItemMasterInfoList(MakeList({ItemMast(100001, "きずぐすり", 99)}));
     }
-    void TearDown() override {
-        ClearMonsterMasters();
-        ItemDataManager::Instance()->SetItemMasterInfoList(nullptr);
-    }
+    void TearDown() override { ServiceRegistry::ResetAllForTesting(); }
 
     static std::string Text(const char* key) { return TextManager::GetText(key); }
     static std::string Counted(const char* key, int num) { return engine::Format(Text(key), num); }

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
+#include "frame/RulesServices.h"
 #include "home/HomeMainController.h"
 #include "home/HomeTransactionManager.h"
 #include "net/NetworkMgr.h"
@@ -43,6 +44,36 @@ struct OuterProbe {
     ~OuterProbe() { s_Ended.push_back("outer"); }
 };
 
+// The devserver runs the game's rules on several threads: a first use from each at once makes one
+// object.
+std::atomic<int> s_SlowMade{0};
+struct SlowProbe {
+    SlowProbe() {
+        ++s_SlowMade;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+};
+
+// A service a test replaces by a stand-in of its own.
+struct ClockProbe {
+    virtual ~ClockProbe() = default;
+    virtual int Now() const { return 1; }
+};
+struct FixedClock : ClockProbe {
+    explicit FixedClock(bool* ended) : m_Ended(ended) {}
+    ~FixedClock() override { *m_Ended = true; }
+    int Now() const override { return 42; }
+    bool* m_Ended;
+};
+struct UnlistedProbe {};
+
+void RegisterProbes(ServiceRegistry& r) {
+    r.Own<InnerProbe>("InnerProbe");
+    r.Own<OuterProbe>("OuterProbe");
+    r.Own<SlowProbe>("SlowProbe");
+    r.Own<ClockProbe>("ClockProbe");
+}
+
 TEST(ServiceRegistryTest, EveryServiceIsMadeOnFirstUseAndOneCallEndsThemAll) {
     ServiceRegistry::ResetAllForTesting();
     EXPECT_TRUE(ServiceRegistry::MadeNames().empty());
@@ -57,6 +88,7 @@ TEST(ServiceRegistryTest, EveryServiceIsMadeOnFirstUseAndOneCallEndsThemAll) {
     EXPECT_EQ(DataStoreManager::Instance(), DataStoreManager::Instance());
     EXPECT_EQ(Sorted(ServiceRegistry::MadeNames()), Sorted(listed));
 
+    ServiceRegistry::Current()->AddTable(&RegisterProbes);
     s_Ended.clear();
     ServiceRegistry::Get<OuterProbe>();
     ASSERT_NE(ServiceRegistry::Find<InnerProbe>(), nullptr);
@@ -68,17 +100,8 @@ TEST(ServiceRegistryTest, EveryServiceIsMadeOnFirstUseAndOneCallEndsThemAll) {
     EXPECT_EQ(s_Ended, (std::vector<std::string>{"outer", "inner"}));
 }
 
-// The devserver runs the game's rules on several threads: a first use from each at once makes one
-// object.
-std::atomic<int> s_SlowMade{0};
-struct SlowProbe {
-    SlowProbe() {
-        ++s_SlowMade;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-};
-
 TEST(ServiceRegistryTest, AFirstUseFromSeveralThreadsAtOnceMakesOneObject) {
+    ServiceRegistry::Current()->AddTable(&RegisterProbes);
     ServiceRegistry::ResetAllForTesting();
     s_SlowMade = 0;
     std::vector<SlowProbe*> seen(8, nullptr);
@@ -101,6 +124,58 @@ TEST(ServiceRegistryTest, ReleasingOneServiceLeavesTheOthers) {
     EXPECT_EQ(PlayerDataManager::Instance(), players);
     EXPECT_NE(players->GetPlayerInfo(), nullptr);
     EXPECT_NE(ItemDataManager::Instance(), nullptr);
+    ServiceRegistry::ResetAllForTesting();
+}
+
+TEST(ServiceRegistryTest, ATypeNoTableListsIsRefusedNotMade) {
+    ServiceRegistry::ResetAllForTesting();
+    EXPECT_EQ(ServiceRegistry::Find<UnlistedProbe>(), nullptr);
+    EXPECT_FALSE(ServiceRegistry::Provide<UnlistedProbe>(std::make_unique<UnlistedProbe>()));
+    EXPECT_EQ(ServiceRegistry::Find<UnlistedProbe>(), nullptr);
+    EXPECT_DEATH(ServiceRegistry::Get<UnlistedProbe>(), "refused .*UnlistedProbe.*no table");
+}
+
+TEST(ServiceRegistryTest, ATestPutsAStandInInPlaceUntilTheReset) {
+    ServiceRegistry::Current()->AddTable(&RegisterProbes);
+    ServiceRegistry::ResetAllForTesting();
+    EXPECT_EQ(ServiceRegistry::Get<ClockProbe>().Now(), 1);
+    bool ended = false;
+    ASSERT_TRUE(ServiceRegistry::Provide<ClockProbe>(std::make_unique<FixedClock>(&ended)));
+    EXPECT_EQ(ServiceRegistry::Get<ClockProbe>().Now(), 42);
+    // A service that reads it finds the stand-in too.
+    EXPECT_NE(dynamic_cast<FixedClock*>(ServiceRegistry::Find<ClockProbe>()), nullptr);
+    ServiceRegistry::ResetAllForTesting();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(ServiceRegistry::Get<ClockProbe>().Now(), 1);
+    ServiceRegistry::ResetAllForTesting();
+}
+
+// The devserver's run lists the rules' services alone; its objects are its own.
+TEST(ServiceRegistryTest, ARunOfTheRulesAloneOwnsItsOwnObjectsAndNoScreenService) {
+    ServiceRegistry* game = ServiceRegistry::Current();
+    ASSERT_NE(game, nullptr);
+    PlayerDataManager* gamePlayers = PlayerDataManager::Instance();
+    const std::vector<std::string> gameListed = ServiceRegistry::ListedNames();
+    {
+        ServiceRegistry rules;
+        rules.AddTable(&RegisterRulesServices);
+        rules.AddTable(&RegisterRulesServices);
+        rules.MakeCurrent();
+        const std::vector<std::string> listed = ServiceRegistry::ListedNames();
+        for (const char* rule : {"PlayerDataManager", "QuestTransactionManager", "SoundDataManager"})
+            EXPECT_NE(std::find(listed.begin(), listed.end(), rule), listed.end()) << rule;
+        for (const char* screen : {"TipsDataManager", "HomeMenuBadges"}) {
+            EXPECT_EQ(std::find(listed.begin(), listed.end(), screen), listed.end()) << screen;
+            EXPECT_NE(std::find(gameListed.begin(), gameListed.end(), screen), gameListed.end()) << screen;
+        }
+        EXPECT_EQ(ServiceRegistry::Find<PlayerDataManager>(), nullptr);
+        EXPECT_NE(PlayerDataManager::Instance(), gamePlayers);
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), "PlayerDataManager"), 1);
+    }
+    // Its end leaves no registry current; the game's own is made current again.
+    EXPECT_EQ(ServiceRegistry::Current(), nullptr);
+    game->MakeCurrent();
+    EXPECT_EQ(PlayerDataManager::Instance(), gamePlayers);
     ServiceRegistry::ResetAllForTesting();
 }
 

@@ -34,7 +34,6 @@ protected:
     }
     void TearDown() override {
         s_Server->ClearFaults();
-        SummonDataManager::Instance()->SetSummonShopUnlockConditionMasterInfoList(nullptr);
         HomeSceneTest::TearDown();
     }
 

@@ -1,3 +1,4 @@
+#include "frame/ServiceRegistry.h"
 #include "social/EventLogic.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +25,7 @@ EventMasterInfo Event(int id, eEventType type, bool enabled = true) {
 
 class EventBonusTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        EventDataManager::Instance()->SetEventMasterInfoList(nullptr);
-        EventDataManager::Instance()->SetBonusEventMasterInfoList(nullptr);
-    }
+    void TearDown() override { ServiceRegistry::ResetAllForTesting(); }
     const DateTime now = DateTime(2026, 1, 15);
 };
 

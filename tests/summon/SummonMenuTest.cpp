@@ -64,7 +64,6 @@ protected:
     }
     void TearDown() override {
         CloseMenu();
-        SummonDataManager::Instance()->SetOpenBoxSummonData(nullptr);
         s_Server->ClearFaults();
         HomeWindowTest::TearDown();
     }

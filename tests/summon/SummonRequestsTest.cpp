@@ -44,10 +44,6 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return error.has_value(); }));
         ASSERT_EQ(*error, eNetworkError::Success);
     }
-    void TearDown() override {
-        SummonDataManager::Instance()->SetOpenBoxSummonData(nullptr);
-        NetTest::TearDown();
-    }
 
     template <class Response, class Send>
     Response Await(Send send) {

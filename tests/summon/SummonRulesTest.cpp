@@ -1,3 +1,4 @@
+#include "frame/ServiceRegistry.h"
 #include "summon/SummonLogic.h"
 
 #include <gtest/gtest.h>
@@ -38,15 +39,7 @@ protected:
             Event(2, false, DateTime(2026, 1, 1), DateTime(2026, 2, 1)),
         }));
     }
-    void TearDown() override {
-        EventDataManager::Instance()->SetEventMasterInfoList(nullptr);
-        SummonDataManager* data = SummonDataManager::Instance();
-        data->SetSummonMasterInfoList(nullptr);
-        data->SetSummonPriceMasterInfoList(nullptr);
-        data->SetSummonPickUpPrizeMasterInfoList(nullptr);
-        data->SetSummonPrizeMasterInfoList(nullptr);
-        data->SetOpenBoxSummonData(nullptr);
-    }
+    void TearDown() override { ServiceRegistry::ResetAllForTesting(); }
 };
 
 TEST_F(SummonRulesTest, OpennessFollowsTheEnabledEventWithStartIncludedAndEndExcluded) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/ServiceTable.h"
+#include "frame/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 #include "support/TextAudit.h"
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     // The tests run the screens: their services are listed beside the rules' own.
-    ServiceRegistry::AddTable(&RegisterScreenServices);
+    ServiceRegistry::StartRun({&RegisterRulesServices, &RegisterScreenServices});
     ::testing::InitGoogleTest(&argc, argv);
     TextAudit audit;
     int rc = RUN_ALL_TESTS();

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Json.h"
+#include "frame/ServiceRegistry.h"
 #include "net/FileNetTest.h"
 #include "net/FileVerMgr.h"
 #include "support/MakeList.h"
@@ -37,11 +38,7 @@ protected:
         pdm->SetPlayerAvatarEyeColorMasterInfoList(nullptr);
         pdm->SetPlayerAvatarSkinColorMasterInfoList(nullptr);
     }
-    void TearDown() override {
-        auto* pdm = PlayerDataManager::Instance();
-        pdm->SetPlayerAvatarPartMasterInfoList(nullptr);
-        pdm->SetPlayerAvatarHairColorMasterInfoList(nullptr);
-    }
+    void TearDown() override { ServiceRegistry::ResetAllForTesting(); }
 };
 
 TEST_F(PlayerAvatarLookTest, PartsAndColoursComeFromTheMasters) {

@@ -37,7 +37,6 @@ protected:
         ASSERT_TRUE(WaitStep(Step::Default));
     }
     void TearDown() override {
-        QuestDataManager::Instance()->SetQuestMasterInfoList(nullptr);
         LocalBackup::QuestFile.DataClr();
         TitleFlowTest::TearDown();
     }

@@ -87,10 +87,6 @@ protected:
         MonsterDataManager::Instance()->SetMonsterMasterInfoList(MakeList<MonsterMasterInfo>({wolf}));
     }
     void TearDown() override {
-        ItemDataManager::Instance()->SetItemMasterInfoList(nullptr);
-        ItemDataManager::Instance()->SetFeedMasterInfoList(nullptr);
-        ItemDataManager::Instance()->SetManureMasterInfoList(nullptr);
-        MonsterDataManager::Instance()->SetMonsterMasterInfoList(nullptr);
         taps.reset();
         engine::Input::Reset();
         EngineTest::TearDown();

@@ -117,12 +117,6 @@ protected:
         PlayerDataManager::Instance()->SetPlayerInfo(player);
     }
     void TearDown() override {
-        ItemDataManager* items = ItemDataManager::Instance();
-        items->SetItemMasterInfoList(nullptr);
-        items->SetFeedMasterInfoList(nullptr);
-        items->SetManureMasterInfoList(nullptr);
-        items->SetOthersItemEffectMasterInfoList(nullptr);
-        PlayerDataManager::Instance()->SetPlayerInfo(nullptr);
         taps.reset();
         engine::Input::Reset();
         EngineTest::TearDown();

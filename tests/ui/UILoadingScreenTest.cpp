@@ -31,22 +31,12 @@ protected:
         app->AddSystem(&animation);
         LogCapture quiet;
         InstallCommonServices();
-        m_SavedTips.clear();
-        for (int i = 0; i < TipsDataManager::Instance()->GetTipsNum(); ++i)
-            if (auto t = TipsDataManager::Instance()->GetInfo(i))
-                m_SavedTips.push_back(std::make_shared<LoadingTipsMasterInfo>(*t));
         std::vector<std::shared_ptr<LoadingTipsMasterInfo>> tips;
         for (int i = 0; i < 6; ++i)
             tips.push_back(std::make_shared<LoadingTipsMasterInfo>(
                 LoadingTipsMasterInfo{i + 1, "ヒント" + std::to_string(i)}));
         TipsDataManager::Instance()->SetInfoList(tips);
         engine::Random::InitState(11);
-    }
-    void TearDown() override {
-        TipsDataManager::Instance()->SetInfoList(m_SavedTips);
-        MonsterDataManager::Instance()->SetMonsterMotionSoundMasterInfoList(nullptr);
-        if (m_SavedSE) SoundDataManager::Instance()->SetSoundSEMasterInfoList(m_SavedSE);
-        EngineTest::TearDown();
     }
     MakeLoadingUIController* Make() {
         engine::GameObject* go = engine::Template::Instantiate("Templates/UI/MakeLoadingUI",

@@ -22,6 +22,8 @@
 #include "battle/engine/BattleTestParamMgr.h"
 #include "battle/engine/HeadlessBattle.h"
 #include "engine/core/Random.h"
+#include "frame/RulesServices.h"
+#include "frame/ServiceRegistry.h"
 
 namespace {
 
@@ -75,6 +77,7 @@ int RunMany(const BattlePartyInfo& players, const BattlePartyInfo& enemies, long
 }  // namespace
 
 int main(int argc, char** argv) {
+    ServiceRegistry::StartRun({&RegisterRulesServices});
     long long seed = 1, player = 0, enemy = 1, enemyParty = -1, maxTurns = 200, count = 0;
     std::string data = std::string(VANDREL_SOURCE_DIR) + "/devdata/master";
     for (int i = 1; i < argc; ++i) {

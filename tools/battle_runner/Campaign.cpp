@@ -41,6 +41,8 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/Random.h"
 #include "frame/JsonWrapper.h"
+#include "frame/RulesServices.h"
+#include "frame/ServiceRegistry.h"
 #include "net/master/GetMastAreaInfoResponse.h"
 #include "net/master/GetMastQuestInfoResponse.h"
 #include "quest/runtime/AreaDataManager.h"
@@ -268,6 +270,7 @@ bool PlayQuest(PlayerInfo& player, const QuestPlan& plan, int randomBattles, flo
 }  // namespace
 
 int main(int argc, char** argv) {
+    ServiceRegistry::StartRun({&RegisterRulesServices});
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

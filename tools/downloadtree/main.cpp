@@ -22,6 +22,8 @@
 #include "engine/math/Color.h"
 #include "engine/text/Format.h"
 #include "frame/GlobalMgr.h"
+#include "frame/RulesServices.h"
+#include "frame/ServiceRegistry.h"
 #include "net/AssetBundleMgr.h"
 #include "tools/downloadtree/ItemIcons.h"
 #include "tools/downloadtree/PlaceholderArt.h"
@@ -464,6 +466,7 @@ bool WriteIfChanged(const fs::path& file, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ServiceRegistry::StartRun({&RegisterRulesServices});
     if (argc != 3) {
         std::fprintf(stderr, "usage: vandrel-download-tree MASTER_DIR OUT_DIR\n");
         return 2;

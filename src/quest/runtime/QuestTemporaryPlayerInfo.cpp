@@ -50,7 +50,7 @@ void QuestTemporaryPlayerInfo::ResultRewardInfo::Init(const QuestRewardMasterInf
 }
 
 void QuestTemporaryPlayerInfo::Awake() {
-    Singleton::Awake();
+    SceneService::Awake();
     if (!IsRegisteredInstance()) return;
     if (!gameObject()->GetParent()) engine::GameObject::DontDestroyOnLoad(gameObject());
     InitSelf();

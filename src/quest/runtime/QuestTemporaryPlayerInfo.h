@@ -8,7 +8,7 @@
 #include "data/RecordList.h"
 #include "engine/core/Component.h"
 #include "events/RaidBossMasterInfo.h"
-#include "frame/Singleton.h"
+#include "frame/SceneService.h"
 #include "quest/runtime/QuestMasterInfo.h"
 #include "quest/runtime/QuestTransactionRecords.h"
 
@@ -16,7 +16,7 @@ struct EnemyPartyRewardMasterInfo;
 
 // The record of the running quest: reset by an accepted start or resume, it collects what the
 // quest produces and ends as the finish request. Lives for the whole run.
-class QuestTemporaryPlayerInfo : public Singleton<QuestTemporaryPlayerInfo> {
+class QuestTemporaryPlayerInfo : public SceneService<QuestTemporaryPlayerInfo> {
     ENGINE_COMPONENT_NOCOPY(QuestTemporaryPlayerInfo)
 public:
     // A reward won during the quest, as the result screen lists it.

@@ -3,20 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
 #include "frame/DataManager.h"
-#include "frame/Singleton.h"
+#include "frame/SceneService.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using engine::GameObject;
 
-class Jukebox : public Singleton<Jukebox> {
+class Jukebox : public SceneService<Jukebox> {
     ENGINE_COMPONENT_NOCOPY(Jukebox)
 };
 
-class SingletonTest : public EngineTest {};
+class SceneServiceTest : public EngineTest {};
 
-TEST_F(SingletonTest, InstanceCreatesOneObjectNamedAfterTheType) {
+TEST_F(SceneServiceTest, InstanceCreatesOneObjectNamedAfterTheType) {
     Jukebox* a = Jukebox::Instance();
     Jukebox* b = Jukebox::Instance();
     EXPECT_EQ(a, b);
@@ -24,7 +24,7 @@ TEST_F(SingletonTest, InstanceCreatesOneObjectNamedAfterTheType) {
     EXPECT_EQ(engine::FindObjectsOfType<Jukebox>().size(), 1u);
 }
 
-TEST_F(SingletonTest, SecondComponentDestroysItsWholeObject) {
+TEST_F(SceneServiceTest, SecondComponentDestroysItsWholeObject) {
     GameObject* first = GameObject::Create("first");
     Jukebox* kept = first->AddComponent<Jukebox>();
     GameObject* second = GameObject::Create("second");
@@ -36,7 +36,7 @@ TEST_F(SingletonTest, SecondComponentDestroysItsWholeObject) {
     EXPECT_EQ(Jukebox::Instance(), kept);
 }
 
-TEST_F(SingletonTest, DestroyedInstanceIsReplacedOnTheNextCall) {
+TEST_F(SceneServiceTest, DestroyedInstanceIsReplacedOnTheNextCall) {
     Jukebox* a = Jukebox::Instance();
     engine::Object::Destroy(a->gameObject());
     Frames(1);
@@ -45,7 +45,7 @@ TEST_F(SingletonTest, DestroyedInstanceIsReplacedOnTheNextCall) {
     EXPECT_EQ(engine::FindObjectsOfType<Jukebox>().size(), 1u);
 }
 
-TEST_F(SingletonTest, DuplicateDataManagerDiesEvenThoughItAskedToSurvive) {
+TEST_F(SceneServiceTest, DuplicateDataManagerDiesEvenThoughItAskedToSurvive) {
     app->Scenes().Register("Other", nullptr);
     GameObject::Create("dm")->AddComponent<DataManager>();
     engine::Ref<DataManager> first(DataManager::Instance());
