@@ -4,7 +4,7 @@
 #include "backup/LocalBackupQuestPlayer.h"
 #include "data/PlayerInfo.h"
 #include "frame/Debug.h"
-#include "ui/SoundManager.h"
+#include "frame/ScreenHooks.h"
 
 namespace {
 
@@ -117,8 +117,9 @@ void LocalBackupQuest::SetQuestMain(int turn, int movcount, int battleidx) {
     m_QueatMainBk.turn = turn;
     m_QueatMainBk.movcount = movcount;
     m_QueatMainBk.battleidx = battleidx;
-    m_QueatMainBk.bgmPlaying = SoundManager::IsPlayingBGM();
-    m_QueatMainBk.bgmSoundID = SoundManager::GetPlayBGMSoundID();
+    const ScreenHooks& hooks = ScreenHooks::Get();
+    m_QueatMainBk.bgmPlaying = hooks.isPlayingBGM && hooks.isPlayingBGM();
+    m_QueatMainBk.bgmSoundID = hooks.playingBGM ? hooks.playingBGM() : -1;
 }
 
 void LocalBackupQuest::ResumeTitle(PlayerInfo& info) const {
@@ -133,7 +134,8 @@ int LocalBackupQuest::SavedQuestID() const {
 }
 
 void LocalBackupQuest::ResumeQuestSound() const {
-    if (m_ResumeFlg && m_QueatMainBk.bgmPlaying) SoundManager::PlayBGM(m_QueatMainBk.bgmSoundID, true);
+    const auto& play = ScreenHooks::Get().playBGM;
+    if (m_ResumeFlg && m_QueatMainBk.bgmPlaying && play) play(m_QueatMainBk.bgmSoundID, true);
 }
 
 LocalBackupQuest::FinishErrorCode LocalBackupQuest::CheckFinishNetError(eNetworkError error, int refusals) {

@@ -6,8 +6,7 @@
 
 #include "backup/LocalBackupBase.h"
 #include "quest/runtime/QuestEventScriptBk.h"
-#include "quest/runtime/QuestObjectEvent.h"
-#include "quest/runtime/QuestObjectMover.h"
+#include "quest/runtime/QuestObjectBk.h"
 
 // One map object of the quest snapshot.
 struct SQuestObjectEntityBk {

@@ -4,11 +4,6 @@
 #include "engine/core/IfAlive.h"
 #include "engine/text/Format.h"
 #include "frame/TextManager.h"
-#include "shop/RStoreMng.h"
-#include "ui/UICommonMessageWindow.h"
-#include "ui/UIController.h"
-
-using Size = UICommonMessageWindow::Size;
 
 void VCMng::Awake() {
     if (s_Instance && s_Instance.Get() != this) {
@@ -24,7 +19,6 @@ void VCMng::Start() {
     if (s_Instance.Get() != this) return;
     mIsEndUseStone = mIsUseStone = false;
     mIsEndUseRing = mIsUseRing = false;
-    mMsgWin = UIController::GetMsgWinObject();
     mUIParent = nullptr;
     mVCStone = std::make_unique<VCStone>();
     mVCRing = std::make_unique<VCRing>();
@@ -34,10 +28,13 @@ void VCMng::OnDestroy() {
     if (s_Instance.Get() == this) s_Instance = nullptr;
 }
 
-UICommonMessageWindow* VCMng::MsgWin() {
-    if (!mMsgWin) mMsgWin = UIController::GetMsgWinObject();
-    engine::GameObject* go = mMsgWin.Get();
-    return go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
+VCMng::Dialogs& VCMng::Windows() {
+    static Dialogs dialogs;
+    return dialogs;
+}
+
+void VCMng::SetDialogs(Dialogs dialogs) {
+    Windows() = std::move(dialogs);
 }
 
 // --- Balance ---
@@ -134,12 +131,12 @@ void VCMng::StartUseStone(EStoneStoreType type, engine::GameObject* uiparent, co
 
     mDialogEnd = false;
     mStoneState = EStoneState::ESTONE_USE;
-    if (UICommonMessageWindow* win = MsgWin()) {
-        win->Open_NoYes(engine::Format(mStoneUseMsg, stone), Size::LINE4,
-                        engine::IfAlive(this, [](VCMng& mng, bool yes) {
-                            mng.mIsUseStone = yes;
-                            mng.mDialogEnd = true;
-                        }));
+    if (Windows().askNoYes) {
+        Windows().askNoYes(engine::Format(mStoneUseMsg, stone),
+                           engine::IfAlive(this, [](VCMng& mng, bool yes) {
+                               mng.mIsUseStone = yes;
+                               mng.mDialogEnd = true;
+                           }));
     }
 }
 
@@ -162,7 +159,8 @@ bool VCMng::IsUseStone() {
 
 void VCMng::StoneStoreClose() {
     VCMng* self = Instance();
-    if (self && self->mStoneState == EStoneState::ESTONE_BUY_WAIT) RStoreMng::Close();
+    if (self && self->mStoneState == EStoneState::ESTONE_BUY_WAIT && Windows().closeStore)
+        Windows().closeStore();
 }
 
 void VCMng::Update() {
@@ -181,12 +179,12 @@ void VCMng::OpenStoneShortage() {
     mIsBuyStone = false;
     mDialogEnd = false;
     mStoneState = EStoneState::ESTONE_NOT_ENOUGH;
-    if (UICommonMessageWindow* win = MsgWin()) {
-        win->Open_NoYes(TextManager::GetText("CommonRMChargeConfirmDialogMessage"), Size::LINE4,
-                        engine::IfAlive(this, [](VCMng& mng, bool yes) {
-                            mng.mIsBuyStone = yes;
-                            mng.mDialogEnd = true;
-                        }));
+    if (Windows().askNoYes) {
+        Windows().askNoYes(TextManager::GetText("CommonRMChargeConfirmDialogMessage"),
+                           engine::IfAlive(this, [](VCMng& mng, bool yes) {
+                               mng.mIsBuyStone = yes;
+                               mng.mDialogEnd = true;
+                           }));
     }
 }
 
@@ -207,20 +205,19 @@ void VCMng::HandleStoneResult(int errorCode) {
     } else {
         mDialogEnd = false;
         mStoneState = EStoneState::ESTONE_ERROR;
-        if (UICommonMessageWindow* win = MsgWin()) {
-            win->Open_OK(TextManager::GetText("PaymentError_StartFailed"), Size::LINE4,
-                         engine::IfAlive(this, [](VCMng& mng) { mng.mDialogEnd = true; }), "",
-                         UICommonMessageWindow::BGMode::Normal);
+        if (Windows().tell) {
+            Windows().tell(TextManager::GetText("PaymentError_StartFailed"),
+                           engine::IfAlive(this, [](VCMng& mng) { mng.mDialogEnd = true; }));
         }
     }
 }
 
 void VCMng::UpdateStone() {
-    UICommonMessageWindow* win = MsgWin();
+    const Dialogs& win = Windows();
     switch (mStoneState) {
         case EStoneState::ESTONE_USE:
             if (!mDialogEnd) return;
-            if (win) win->Close();
+            if (win.close) win.close();
             if (!mIsUseStone) {
                 mStoneState = EStoneState::ESTONE_NONE;
                 mIsEndUseStone = true;
@@ -244,7 +241,7 @@ void VCMng::UpdateStone() {
             break;
         case EStoneState::ESTONE_NOT_ENOUGH:
             if (!mDialogEnd) return;
-            if (win) win->Close();
+            if (win.close) win.close();
             mDialogEnd = false;
             if (mIsBuyStone) {
                 if (mStonePaymentEvent) mStonePaymentEvent();
@@ -254,15 +251,15 @@ void VCMng::UpdateStone() {
             }
             break;
         case EStoneState::ESTONE_BUY:
-            RStoreMng::On(mUIParent, storeUIAction, storePayAction);
+            if (win.openStore) win.openStore(mUIParent, storeUIAction, storePayAction);
             mStoneState = EStoneState::ESTONE_BUY_WAIT;
             break;
         case EStoneState::ESTONE_BUY_WAIT:
-            if (RStoreMng::IsEnd()) EndStoneWithoutSpending();
+            if (!win.isStoreEnd || win.isStoreEnd()) EndStoneWithoutSpending();
             break;
         case EStoneState::ESTONE_ERROR:
             if (!mDialogEnd) return;
-            if (win) win->Close();
+            if (win.close) win.close();
             mDialogEnd = false;
             EndStoneWithoutSpending();
             break;
@@ -294,17 +291,16 @@ void VCMng::UseRing(engine::GameObject* uiparent, const std::string& itemid, int
     self->mOtherActionEnd = false;
     self->mDialogEnd = false;
     self->mRingState = ERingState::ERING_USE;
-    if (UICommonMessageWindow* win = self->MsgWin()) {
-        win->Open_NoYes(engine::Format(msg, ring), Size::LINE4,
-                        engine::IfAlive(self, [](VCMng& mng, bool yes) {
-                            mng.mIsUseRing = yes;
-                            mng.mDialogEnd = true;
-                        }));
+    if (Windows().askNoYes) {
+        Windows().askNoYes(engine::Format(msg, ring), engine::IfAlive(self, [](VCMng& mng, bool yes) {
+                               mng.mIsUseRing = yes;
+                               mng.mDialogEnd = true;
+                           }));
     }
 }
 
 void VCMng::UpdateRing() {
-    UICommonMessageWindow* win = MsgWin();
+    const Dialogs& win = Windows();
     auto end = [this] {
         mRingState = ERingState::ERING_NONE;
         mIsEndUseRing = true;
@@ -313,16 +309,16 @@ void VCMng::UpdateRing() {
     switch (mRingState) {
         case ERingState::ERING_USE:
             if (!mDialogEnd) return;
-            if (win) win->Close();
+            if (win.close) win.close();
             mDialogEnd = false;
             if (!mIsUseRing) {
                 end();
             } else if (GetRingNum() < mRingUseNum) {
                 mIsUseRing = false;
                 mRingState = ERingState::ERING_NOT_ENOUGH;
-                if (win) {
-                    win->Open_OK(TextManager::GetText("RingShopEnough"), Size::LINE4,
-                                 engine::IfAlive(this, [](VCMng& mng) { mng.mDialogEnd = true; }));
+                if (win.tell) {
+                    win.tell(TextManager::GetText("RingShopEnough"),
+                             engine::IfAlive(this, [](VCMng& mng) { mng.mDialogEnd = true; }));
                 }
             } else if (mRingOtherAction) {
                 mIsUseRing = false;
@@ -347,7 +343,7 @@ void VCMng::UpdateRing() {
         case ERingState::ERING_NOT_ENOUGH:
         case ERingState::ERING_ERROR:
             if (!mDialogEnd) return;
-            if (win) win->Close();
+            if (win.close) win.close();
             mDialogEnd = false;
             end();
             break;

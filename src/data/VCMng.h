@@ -8,8 +8,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
-class UICommonMessageWindow;
-
 // The owner of both virtual currencies: the held stone balance and its request, and the stone
 // use sequence every stone sale goes through (confirmation, balance check, the feature's own
 // purchase or a direct one, the shortage dialog leading to the real-money store). Exists once and
@@ -38,6 +36,19 @@ public:
     };
     using Action = std::function<void()>;
     using UIAction = std::function<void(bool)>;
+
+    // The windows a use opens, given by the screens that run it: the shared message window (a
+    // confirmation, a notice, closing the one shown) and the real-money store. Without them nothing
+    // opens and the store counts as closed.
+    struct Dialogs {
+        std::function<void(const std::string& text, std::function<void(bool yes)> answered)> askNoYes;
+        std::function<void(const std::string& text, std::function<void()> closed)> tell;
+        std::function<void()> close;
+        std::function<void(engine::GameObject* parent, UIAction uiaction, UIAction payact)> openStore;
+        std::function<void()> closeStore;
+        std::function<bool()> isStoreEnd;
+    };
+    static void SetDialogs(Dialogs dialogs);
 
     // The server's code for too few stones, and the ring shop's for too few rings.
     static constexpr int StoneNotEnoughCode = 40007;
@@ -99,12 +110,11 @@ private:
     void HandleStoneResult(int errorCode);
     void OpenStoneShortage();
     void EndStoneWithoutSpending();
-    UICommonMessageWindow* MsgWin();
+    static Dialogs& Windows();
 
     static inline engine::Ref<VCMng> s_Instance;
 
     std::string VCReqURL;
-    engine::Ref<engine::GameObject> mMsgWin;
     engine::GameObject* mUIParent = nullptr;
     bool mDialogEnd = false;
     std::unique_ptr<VCStone> mVCStone;

@@ -12,10 +12,10 @@
 #include "engine/device/OpenURL.h"
 #include "frame/Debug.h"
 #include "frame/ServiceRegistry.h"
+#include "frame/ScreenHooks.h"
 #include "frame/Util.h"
 #include "net/LoginMgr.h"
 #include "net/NetworkMgr.h"
-#include "ui/SoundManager.h"
 
 const std::array<std::string, 16> GlobalMgr::s_SceneNameBuf = {
     "Boot",
@@ -130,8 +130,7 @@ void GlobalMgr::_changeScene(eSceneID scene_id, bool direct_flag) {
     DebugMgr::Log((direct_flag ? "direct scene change " : "async scene change ") + name);
     m_CurrentSceneID = scene_id;
     if (auto* app = engine::Application::Current()) app->Scenes().LoadScene(name);
-    SoundManager::StopBGM(true, -1.0f);
-    SoundManager::StopSE();
+    if (auto& stop = ScreenHooks::Get().stopAllSound) stop();
 }
 
 GlobalMgr::eSceneID GlobalMgr::GetCurrentSceneID() {

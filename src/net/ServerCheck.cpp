@@ -11,6 +11,7 @@
 #include "frame/Debug.h"
 #include "frame/GlobalMgr.h"
 #include "frame/JsonWrapper.h"
+#include "frame/ScreenHooks.h"
 #include "frame/TextManager.h"
 #include "net/DownloadMgr.h"
 #include "net/FileCacheMgr.h"
@@ -18,16 +19,13 @@
 #include "net/MasterUpdateMgr.h"
 #include "net/VersionInfoManager.h"
 #include "net/WebAct.h"
-#include "ui/LoadingUIMgr.h"
-#include "ui/UICommonMessageWindow.h"
-#include "ui/UIController.h"
 
 namespace {
 void Describe(const char* key) {
-    LoadingUIMgr::SetProgressBarDesc(TextManager::GetText(key));
+    if (auto& describe = ScreenHooks::Get().describeProgress) describe(TextManager::GetText(key));
 }
 void Progress(float value) {
-    LoadingUIMgr::SetProgress(value);
+    if (auto& set = ScreenHooks::Get().setProgress) set(value);
 }
 // The steps in their order, as the progress mark counts them.
 enum StepNumber : int { kInfoStep = 1, kAppVerStep, kMasterStep, kFileVerStep, kDownloadStep, kEndStep };
@@ -126,21 +124,14 @@ void ServerCheck::CheckAppVerState(FSM::Case c) {
         case FSM::Case::Init:
             m_Step = kAppVerStep;
             if (tooOld) {
-                LoadingUIMgr::Close(LoadingUIMgr::eType::ProgressBar);
-                engine::GameObject* winObject = UIController::GetMsgWinObject();
-                auto* window = winObject ? winObject->GetComponent<UICommonMessageWindow>() : nullptr;
-                if (!window) {
+                ScreenHooks& hooks = ScreenHooks::Get();
+                if (hooks.closeProgressBar) hooks.closeProgressBar();
+                if (!hooks.openVersionUpDialog) {
                     engine::Log::Error("no message window for the version-up text");
                     return;
                 }
-                engine::Ref<UICommonMessageWindow> ref(window);
-                window->Open_OK(
-                    GetVerUpText(), UICommonMessageWindow::Size::LINE2,
-                    [ref] {
-                        GlobalMgr::OpenStore();
-                        if (UICommonMessageWindow* w = ref.Get()) w->Close();
-                    },
-                    TextManager::GetText(AllText::CommonOK), UICommonMessageWindow::BGMode::Normal);
+                hooks.openVersionUpDialog(GetVerUpText(), TextManager::GetText(AllText::CommonOK),
+                                          [] { GlobalMgr::OpenStore(); });
             }
             return;
         case FSM::Case::Exec:

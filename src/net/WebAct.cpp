@@ -5,22 +5,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "engine/text/Format.h"
-#include "engine/text/Utf8.h"
 #include "frame/AllText.h"
 #include "frame/Debug.h"
 #include "frame/GlobalMgr.h"
 #include "frame/JsonWrapper.h"
+#include "frame/ScreenHooks.h"
 #include "frame/TextManager.h"
 #include "net/NetworkMgr.h"
 #include "net/NetworkSettings.h"
 #include "net/ServerCheck.h"
 #include "net/SessionFields.h"
 #include "net/VersionInfoManager.h"
-#include "ui/LoadingUIMgr.h"
-#include "ui/UICommonMessageWindow.h"
-#include "ui/UIController.h"
 
 namespace {
 
@@ -37,13 +33,8 @@ std::vector<std::string> SplitCaret(const std::string& text) {
     }
 }
 
-// The request error dialog on screen, if any; while it waits for its button no other is stacked
-// on it.
-engine::Ref<engine::GameObject> s_WarnDialog;
-
-UICommonMessageWindow* SharedMessageWindow() {
-    engine::GameObject* winObject = UIController::GetMsgWinObject();
-    return winObject ? winObject->GetComponent<UICommonMessageWindow>() : nullptr;
+void CloseOverlay() {
+    if (auto& close = ScreenHooks::Get().closeRequestOverlay) close();
 }
 
 }  // namespace
@@ -133,10 +124,9 @@ void WebAct::Send() {
     m_Mode = eMode::Access;
     m_StartReq = false;
 
-    LoadingUIMgr::Open(LoadingUIMgr::eType::Simple, 1.5f);
+    if (auto& open = ScreenHooks::Get().openRequestOverlay)
+        open(1.5f, TextManager::GetText(AllText::LoadingMes_Connecting));
     m_OverlayOpen = true;
-    LoadingUIMgr::SetMarkText(LoadingUIMgr::eType::Simple,
-                              TextManager::GetText(AllText::LoadingMes_Connecting));
 }
 
 void WebAct::Poll() {
@@ -172,7 +162,7 @@ void WebAct::Poll() {
     OnAccessEnd(code, body);
     if (m_OverlayOpen) {
         m_OverlayOpen = false;
-        LoadingUIMgr::Close(LoadingUIMgr::eType::Simple);
+        CloseOverlay();
     }
 }
 
@@ -184,7 +174,7 @@ void WebAct::DropRequest() {
     // A request dropped before its poll ended gives back the overlay count it took.
     if (m_OverlayOpen && m_Mode == eMode::Access) {
         m_OverlayOpen = false;
-        LoadingUIMgr::Close(LoadingUIMgr::eType::Simple);
+        CloseOverlay();
     }
 }
 
@@ -256,41 +246,15 @@ void WebAct::OnAccessEnd(eNetworkError errorCode, const std::string& response) {
 }
 
 bool WebAct::IsWarnDialogOpen() {
-    engine::GameObject* shown = s_WarnDialog.Get();
-    UICommonMessageWindow* window = shown ? SharedMessageWindow() : nullptr;
-    if (!window) return false;
-    for (const UICommonMessageWindow::Window& w : window->Windows())
-        if (w.object.Get() == shown) return !w.answered;
-    return false;
+    auto& isOpen = ScreenHooks::Get().isWarnDialogOpen;
+    return isOpen && isOpen();
 }
 
 void WebAct::OpenWarnDialog(const std::string& text, const std::string& textBtn,
                             std::function<void()> closeFunc) {
-    // Every such dialog leads away from the screen, so the one on screen answers for the
-    // requests that fail after it (a button tapped again while its request was out).
-    if (IsWarnDialogOpen()) {
-        Debug::LogWarning("request error while its dialog is open: " + text);
-        return;
-    }
-    UICommonMessageWindow* window = SharedMessageWindow();
-    if (!window) {
+    if (auto& open = ScreenHooks::Get().openWarnDialog) {
+        open(text, textBtn, std::move(closeFunc));
+    } else {
         engine::Log::Error("no message window for: " + text);
-        return;
     }
-    window->transform()->SetAsLastSibling();
-
-    size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
-    if (engine::Utf8::Utf16Length(text) > 17) ++lines;
-    auto size = lines <= 2   ? UICommonMessageWindow::Size::LINE2
-                : lines == 3 ? UICommonMessageWindow::Size::LINE4
-                             : UICommonMessageWindow::Size::LINE8;
-    engine::Ref<UICommonMessageWindow> ref(window);
-    window->Open_OK(
-        text, size,
-        [ref, closeFunc = std::move(closeFunc)] {
-            if (UICommonMessageWindow* w = ref.Get()) w->Close();
-            if (closeFunc) closeFunc();
-        },
-        textBtn, UICommonMessageWindow::BGMode::Normal);
-    s_WarnDialog = window->IsOpen() ? window->Windows().back().object : engine::Ref<engine::GameObject>();
 }

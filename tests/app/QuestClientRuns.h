@@ -18,6 +18,7 @@
 #include "backup/LocalBackupQuestMap.h"
 #include "backup/LocalBackupQuestPlayer.h"
 #include "engine/io/Paths.h"
+#include "quest/runtime/QuestVector2Int.h"
 #include "support/DevServer.h"
 
 namespace quest_client_runs {

@@ -5,7 +5,6 @@
 
 #include "data/MonsterLogic.h"
 #include "engine/text/Format.h"
-#include "engine/ui/RectTransform.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 
@@ -126,12 +125,4 @@ void BattleUtil::RotXZVec(engine::Vector3& vv, float rot_deg) {
 
 engine::Vector2 BattleUtil::ConvViewportToUI(float vp_x, float vp_y, const engine::Rect& ui_rect) {
     return {(vp_x - 0.5f) * ui_rect.width, (vp_y - 0.5f) * ui_rect.height};
-}
-
-void BattleUtil::SetBarWidth(engine::RectTransform* p_rect_tra, float ww) {
-    if (!p_rect_tra) return;
-    const engine::Vector2 mn = p_rect_tra->offsetMin();
-    engine::Vector2 mx = p_rect_tra->offsetMax();
-    mx.x = mn.x + ww;
-    p_rect_tra->SetOffsetMax(mx);
 }

@@ -1,10 +1,9 @@
 #include "engine/assets/Texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstring>
 #include <string>
+#include <utility>
+
+#include "engine/assets/ImageCodec.h"
 
 #include "engine/core/Log.h"
 
@@ -24,48 +23,22 @@ Result<std::shared_ptr<Texture>> Texture::FromImage(std::string_view bytes) {
 
 Result<> Texture::LoadImage(std::string_view bytes) {
     if (bytes.empty()) return Result<>::Fail("image decode failed: no bytes");
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return Result<>::Fail(std::string("image decode failed: ") + SDL_GetError());
-    SDL_Surface* decoded = IMG_Load_RW(rw, 1);
-    if (!decoded) return Result<>::Fail(std::string("image decode failed: ") + IMG_GetError());
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) return Result<>::Fail(std::string("image conversion failed: ") + SDL_GetError());
-
-    const int width = rgba->w;
-    const int height = rgba->h;
-    const size_t row = static_cast<size_t>(width) * 4u;
-    std::vector<std::uint8_t> pixels(row * static_cast<size_t>(height));
-    SDL_LockSurface(rgba);
-    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(pixels.data() + row * static_cast<size_t>(y), src + static_cast<size_t>(rgba->pitch) * y,
-                    row);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-
-    m_Width = width;
-    m_Height = height;
-    m_Pixels = std::move(pixels);
+    const auto& decode = ImageCodec::Get().decode;
+    if (!decode) return Result<>::Fail("image decode failed: no image decoder in this program");
+    Result<ImageCodec::Image> decoded = decode(bytes);
+    if (!decoded) return Result<>::Fail(decoded.Error());
+    ImageCodec::Image& image = decoded.Value();
+    m_Width = image.width;
+    m_Height = image.height;
+    m_Pixels = std::move(image.pixels);
     ++m_Revision;
     return Result<>::Ok();
 }
 
 std::string Texture::EncodeToPNG() const {
     if (m_Width == 0 || m_Height == 0) return {};
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_Pixels.data()), m_Width, m_Height, 32,
-                                           m_Width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return {};
-    // Raw pixels plus the headers bound what PNG can take, even for data that does not compress.
-    std::vector<char> buffer(m_Pixels.size() + static_cast<size_t>(m_Height) * 8u + 4096u);
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    const int saved = rw ? IMG_SavePNG_RW(surface, rw, 0) : -1;
-    const Sint64 size = rw ? SDL_RWtell(rw) : -1;
-    if (rw) SDL_RWclose(rw);
-    SDL_FreeSurface(surface);
-    if (saved != 0 || size <= 0) return {};
-    return std::string(buffer.data(), static_cast<size_t>(size));
+    const auto& encode = ImageCodec::Get().encodePNG;
+    return encode ? encode(m_Width, m_Height, m_Pixels) : std::string();
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot) {

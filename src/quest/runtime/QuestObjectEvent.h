@@ -7,19 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "quest/runtime/QuestEventSources.h"
-
-// What the quest snapshot keeps of an event cursor.
-struct SQuestObjectEventBk {
-    struct KeyIdxBk {
-        std::string key;
-        int idx = 0;
-    };
-    std::string key;
-    std::string keyNow;
-    int idx = 0;
-    std::vector<KeyIdxBk> keyIdx;  // bottom of the stack first
-    bool isEnd = false;
-};
+#include "quest/runtime/QuestObjectBk.h"
 
 // The cursor of one run of an object's event: the label run now, the next command and the return
 // points of sub-label calls.

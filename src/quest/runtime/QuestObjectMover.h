@@ -8,16 +8,8 @@
 #include "data/MonsterEnums.h"
 #include "engine/core/Behaviour.h"
 #include "quest/runtime/QuestMoveCostData.h"
+#include "quest/runtime/QuestObjectBk.h"
 #include "quest/runtime/QuestVector2Int.h"
-
-// What the quest snapshot keeps of a mover.
-struct SQuestObjectMoverBk {
-    int movePower = 0;
-    int x = 0;
-    int y = 0;
-    int dirX = 0;
-    int dirY = -1;
-};
 
 // Where a quest object stands and the unit steps it walks this turn. It never looks at the terrain:
 // routes are planned against the costs elsewhere.
