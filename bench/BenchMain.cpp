@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/ServiceTable.h"
-#include "frame/RulesServices.h"
+#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 
 int main(int argc, char** argv) {

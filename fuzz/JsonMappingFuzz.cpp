@@ -16,7 +16,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/Utf8.h"
 #include "frame/Crypt.h"
-#include "frame/RulesServices.h"
+#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/RulesServices.h"
+#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 #include "quest/runtime/QuestEventScript.h"
 #include "quest/runtime/QuestEventSpeechData.h"

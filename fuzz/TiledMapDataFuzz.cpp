@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/RulesServices.h"
+#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 #include "quest/runtime/TiledMapData.h"
 #include "quest/runtime/TiledMapRenderer.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/io/Paths.h"
-#include "frame/RulesServices.h"
+#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 #include "server/GameServer.h"
 #include "server/ServerLog.h"

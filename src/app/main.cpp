@@ -20,7 +20,7 @@
 #include "engine/render/Presentation.h"
 #include "frame/GlobalMgr.h"
 #include "frame/JsonWrapper.h"
-#include "frame/RulesServices.h"
+#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 #if VANDREL_DEBUG_GUI
 #include "engine/debug/DebugOverlay.h"

@@ -12,7 +12,7 @@
 // The run-long services of a run: the data managers, the request facades, the settings read once
 // and the state the screens keep beyond a scene. The run owns one registry (the game's main, the
 // test and bench mains, the devserver's main) and makes it current; each library lists its own
-// services in a table (frame/RulesServices.cpp, app/ServiceTable.cpp) that the run adds.
+// services in a table (rules/RulesServices.cpp, app/ServiceTable.cpp) that the run adds.
 //
 // Get<T>() gives the current registry's one object of T, made on first use; a type that no added
 // table lists is refused: it is logged and the process ends, as a service that was never wired

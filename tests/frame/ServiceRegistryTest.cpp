@@ -18,7 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
-#include "frame/RulesServices.h"
+#include "rules/RulesServices.h"
 #include "home/HomeMainController.h"
 #include "home/HomeTransactionManager.h"
 #include "net/NetworkMgr.h"

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "app/ServiceTable.h"
-#include "frame/RulesServices.h"
+#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 #include "support/TextAudit.h"
 

@@ -22,7 +22,7 @@
 #include "battle/engine/BattleTestParamMgr.h"
 #include "battle/engine/HeadlessBattle.h"
 #include "engine/core/Random.h"
-#include "frame/RulesServices.h"
+#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 
 namespace {

@@ -41,7 +41,7 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/Random.h"
 #include "frame/JsonWrapper.h"
-#include "frame/RulesServices.h"
+#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 #include "net/master/GetMastAreaInfoResponse.h"
 #include "net/master/GetMastQuestInfoResponse.h"

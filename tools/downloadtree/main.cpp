@@ -22,7 +22,7 @@
 #include "engine/math/Color.h"
 #include "engine/text/Format.h"
 #include "frame/GlobalMgr.h"
-#include "frame/RulesServices.h"
+#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 #include "net/AssetBundleMgr.h"
 #include "tools/downloadtree/ItemIcons.h"

@@ -1,4 +1,4 @@
-#include "frame/RulesServices.h"
+#include "rules/RulesServices.h"
 
 #include "battle/engine/BattleDataManager.h"
 #include "battle/engine/BattleMgrInfo.h"
