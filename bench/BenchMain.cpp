@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/ServiceTable.h"
-#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
+#include "rules/RulesServices.h"
 
 int main(int argc, char** argv) {
     ServiceRegistry::StartRun({&RegisterRulesServices, &RegisterScreenServices});

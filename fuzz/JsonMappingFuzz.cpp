@@ -16,8 +16,8 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/Utf8.h"
 #include "frame/Crypt.h"
-#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
+#include "rules/RulesServices.h"
 
 namespace {
 

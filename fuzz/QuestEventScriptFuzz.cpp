@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 #include "quest/runtime/QuestEventScript.h"
 #include "quest/runtime/QuestEventSpeechData.h"
+#include "rules/RulesServices.h"
 
 namespace {
 

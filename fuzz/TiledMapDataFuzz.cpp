@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 #include "quest/runtime/TiledMapData.h"
 #include "quest/runtime/TiledMapRenderer.h"
+#include "rules/RulesServices.h"
 
 // What the parsed data reaches of the game's rules finds their services.
 static ServiceRegistry& s_Run = ServiceRegistry::StartRun({&RegisterRulesServices});

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/io/Paths.h"
-#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
+#include "rules/RulesServices.h"
 #include "server/GameServer.h"
 #include "server/ServerLog.h"
 #include "server/ServerOptions.h"

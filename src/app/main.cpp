@@ -20,8 +20,8 @@
 #include "engine/render/Presentation.h"
 #include "frame/GlobalMgr.h"
 #include "frame/JsonWrapper.h"
-#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
+#include "rules/RulesServices.h"
 #if VANDREL_DEBUG_GUI
 #include "engine/debug/DebugOverlay.h"
 #endif

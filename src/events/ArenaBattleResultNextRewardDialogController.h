@@ -7,9 +7,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "events/ArenaBattleResultPointDialogController.h"
 #include "social/EventPointRewardMasterInfo.h"
 #include "ui/UIBehaviour.h"
-#include "events/ArenaBattleResultPointDialogController.h"
 
 // The point reward just reached and the next one with the points still missing.
 class ArenaBattleResultNextRewardDialogController : public UIBehaviour {

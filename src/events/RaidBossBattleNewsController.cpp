@@ -1,10 +1,10 @@
 #include "events/RaidBossBattleNewsController.h"
 
 #include "events/RaidBossBattleNewsView.h"
-#include "events/RaidBossSortieFriendListView.h"
 #include "events/RaidBossBattleRescueCandidateDialogController.h"
-#include "events/RaidBossBattleTimeOverView.h"
 #include "events/RaidBossBattleTimeOverController.h"
+#include "events/RaidBossBattleTimeOverView.h"
+#include "events/RaidBossSortieFriendListView.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
@@ -15,9 +15,9 @@
 #include "frame/TextManager.h"
 #include "frame/Util.h"
 #include "ui/UIUtil.h"
-#include "ui/WindowBView.h"
-#include "ui/WindowBController.h"
 #include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
 #include "ui/WindowCView.h"
 
 namespace {

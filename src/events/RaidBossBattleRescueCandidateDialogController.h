@@ -12,8 +12,8 @@
 #include "ui/UIBehaviour.h"
 
 class WindowBController;
-#include "events/RaidBossBattleNewsView.h"
 #include "events/RaidBossBattleNewsController.h"
+#include "events/RaidBossBattleNewsView.h"
 #include "events/RaidBossSortieFriendListView.h"
 
 // After a lost sortie of the finder: the friends the server would ask, and whether to ask them.

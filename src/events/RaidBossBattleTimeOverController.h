@@ -12,11 +12,11 @@
 #include "ui/UIBehaviour.h"
 
 class WindowBController;
-#include "events/RaidBossBattleNewsView.h"
 #include "events/RaidBossBattleNewsController.h"
-#include "events/RaidBossSortieFriendListView.h"
+#include "events/RaidBossBattleNewsView.h"
 #include "events/RaidBossBattleRescueCandidateDialogController.h"
 #include "events/RaidBossBattleTimeOverView.h"
+#include "events/RaidBossSortieFriendListView.h"
 
 // The boss escaped: an effect that plays once and calls back.
 class RaidBossBattleTimeOverController : public UIBehaviour {

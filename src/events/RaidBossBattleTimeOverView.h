@@ -12,10 +12,10 @@
 #include "ui/UIBehaviour.h"
 
 class WindowBController;
-#include "events/RaidBossBattleNewsView.h"
 #include "events/RaidBossBattleNewsController.h"
-#include "events/RaidBossSortieFriendListView.h"
+#include "events/RaidBossBattleNewsView.h"
 #include "events/RaidBossBattleRescueCandidateDialogController.h"
+#include "events/RaidBossSortieFriendListView.h"
 
 class RaidBossBattleTimeOverView : public engine::Behaviour {
     ENGINE_COMPONENT(RaidBossBattleTimeOverView)

@@ -21,8 +21,8 @@
 
 class BattleUIBar;
 class ScrollRectRingBuffer;
-#include "events/RaidBossSelectListItemController.h"
 #include "events/RaidBossSelectController.h"
+#include "events/RaidBossSelectListItemController.h"
 
 // The chosen boss: its HP left, the participants, the BP of a sortie and the sortie button.
 class RaidBossSortieController : public engine::Behaviour {

@@ -12,8 +12,8 @@
 #include "ui/UIBehaviour.h"
 
 class WindowBController;
-#include "events/RaidBossBattleNewsView.h"
 #include "events/RaidBossBattleNewsController.h"
+#include "events/RaidBossBattleNewsView.h"
 
 // One name row of the rescue dialog.
 class RaidBossSortieFriendListView : public engine::Behaviour {

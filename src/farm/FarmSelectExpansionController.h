@@ -20,12 +20,12 @@ namespace engine {
 class Text;
 class Button;
 }  // namespace engine
-#include "farm/FarmUIPlant_NumSelect.h"
-#include "farm/FarmUIPlant.h"
-#include "farm/FarmUIHarvest_LevelDownNormal.h"
 #include "farm/FarmUIHarvest.h"
-#include "farm/FarmUIManure_Normal.h"
+#include "farm/FarmUIHarvest_LevelDownNormal.h"
 #include "farm/FarmUIManure.h"
+#include "farm/FarmUIManure_Normal.h"
+#include "farm/FarmUIPlant.h"
+#include "farm/FarmUIPlant_NumSelect.h"
 
 // The expansion screen of the farm scene: the larger sizes with the plots each adds and its
 // price; only the next size can be bought, and only when affordable.

@@ -20,9 +20,9 @@ namespace engine {
 class Text;
 class Button;
 }  // namespace engine
-#include "farm/FarmUIPlant_NumSelect.h"
-#include "farm/FarmUIPlant.h"
 #include "farm/FarmUIHarvest_LevelDownNormal.h"
+#include "farm/FarmUIPlant.h"
+#include "farm/FarmUIPlant_NumSelect.h"
 
 // The harvest screen: applies the server's harvest, lists the items, then the experience window.
 class FarmUIHarvest : public engine::Behaviour {

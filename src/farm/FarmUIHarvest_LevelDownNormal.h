@@ -20,8 +20,8 @@ namespace engine {
 class Text;
 class Button;
 }  // namespace engine
-#include "farm/FarmUIPlant_NumSelect.h"
 #include "farm/FarmUIPlant.h"
+#include "farm/FarmUIPlant_NumSelect.h"
 
 // The harvest's farm-experience window: shows what the harvest took from the soil.
 class FarmUIHarvest_LevelDownNormal : public engine::Behaviour {

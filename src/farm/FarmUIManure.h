@@ -20,11 +20,11 @@ namespace engine {
 class Text;
 class Button;
 }  // namespace engine
-#include "farm/FarmUIPlant_NumSelect.h"
-#include "farm/FarmUIPlant.h"
-#include "farm/FarmUIHarvest_LevelDownNormal.h"
 #include "farm/FarmUIHarvest.h"
+#include "farm/FarmUIHarvest_LevelDownNormal.h"
 #include "farm/FarmUIManure_Normal.h"
+#include "farm/FarmUIPlant.h"
+#include "farm/FarmUIPlant_NumSelect.h"
 
 // The manure screen: normal manure or a skill manure for the farm.
 class FarmUIManure : public engine::Behaviour {

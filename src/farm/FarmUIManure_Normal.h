@@ -20,10 +20,10 @@ namespace engine {
 class Text;
 class Button;
 }  // namespace engine
-#include "farm/FarmUIPlant_NumSelect.h"
-#include "farm/FarmUIPlant.h"
-#include "farm/FarmUIHarvest_LevelDownNormal.h"
 #include "farm/FarmUIHarvest.h"
+#include "farm/FarmUIHarvest_LevelDownNormal.h"
+#include "farm/FarmUIPlant.h"
+#include "farm/FarmUIPlant_NumSelect.h"
 
 // The normal manure window: one experience per piece, with a gauge and the rank's level-up.
 class FarmUIManure_Normal : public engine::Behaviour {

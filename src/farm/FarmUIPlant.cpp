@@ -1,11 +1,11 @@
 #include "farm/FarmUIPlant.h"
 
-#include "farm/FarmUIPlant_NumSelect.h"
-#include "farm/FarmUIHarvest_LevelDownNormal.h"
-#include "farm/FarmUIHarvest.h"
-#include "farm/FarmUIManure_Normal.h"
-#include "farm/FarmUIManure.h"
 #include "farm/FarmSelectExpansionController.h"
+#include "farm/FarmUIHarvest.h"
+#include "farm/FarmUIHarvest_LevelDownNormal.h"
+#include "farm/FarmUIManure.h"
+#include "farm/FarmUIManure_Normal.h"
+#include "farm/FarmUIPlant_NumSelect.h"
 
 #include <algorithm>
 #include <cmath>

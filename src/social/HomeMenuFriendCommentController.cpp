@@ -32,8 +32,8 @@ void HomeMenuFriendCommentController::Init(UIPopupWindowStacker* stacker) {
     m_Stacker = stacker;
     if (engine::GameObject* msg = engine::Template::Instantiate(prefCommonMessage, transform()))
         m_Message = msg->GetComponent<UICommonMessageWindow>();
-    FriendTransactionManager::Instance().GetFriendComment(
-        engine::IfAlive(this, [](HomeMenuFriendCommentController& s, const GetFriendCommentTransaction::Response& response) {
+    FriendTransactionManager::Instance().GetFriendComment(engine::IfAlive(
+        this, [](HomeMenuFriendCommentController& s, const GetFriendCommentTransaction::Response& response) {
             if (s.m_IsClose) return;
             s.Open(response.comment);
         }));
@@ -73,7 +73,8 @@ void HomeMenuFriendCommentController::OnClick(const std::string& value) {
     }
     m_Sending = true;
     FriendTransactionManager::Instance().UpdateFriendComment(
-        text, engine::IfAlive(this, [](HomeMenuFriendCommentController& s, const UpdateFriendCommentTransaction::Response& response) {
+        text, engine::IfAlive(this, [](HomeMenuFriendCommentController& s,
+                                       const UpdateFriendCommentTransaction::Response& response) {
             s.m_Sending = false;
             UICommonMessageWindow* m = s.m_Message.Get();
             if (friend_screen::ShowFailure(m, response.Error) || !m) return;
@@ -86,7 +87,8 @@ void HomeMenuFriendCommentController::OnClick(const std::string& value) {
                 shown = engine::Format(TextManager::GetText(AllText::HomeMenuFriendCommentUpdateText),
                                        response.comment);
             const bool stored = response.result == 0;
-            m->Open_OK(shown, UICommonMessageWindow::Size::LINE2, engine::IfAlive(&s, [stored](HomeMenuFriendCommentController& c) {
+            m->Open_OK(shown, UICommonMessageWindow::Size::LINE2,
+                       engine::IfAlive(&s, [stored](HomeMenuFriendCommentController& c) {
                            if (UICommonMessageWindow* mm = c.m_Message.Get()) mm->Close();
                            if (stored) c.OnCommentClose();
                        }));

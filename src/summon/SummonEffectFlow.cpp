@@ -35,10 +35,11 @@ void SummonEffectFlow::StartNormal() {
 void SummonEffectFlow::LoadMonsterModel(const MonsterMasterInfo& monster) {
     const MonsterModelIDMasterInfo modelID = BattleTestParamLoader::DecodeModelName(monster.modelName);
     const size_t category = static_cast<size_t>(modelID.monsterModelCategory);
-    const MonsterModelViewSetting setting =
-        modelID.generation == eMonsterModelGeneration::Child ? m_Owner.childMonsterModelViewSetting
-        : category < m_Owner.adultMonsterModelViewSettingList.size() ? m_Owner.adultMonsterModelViewSettingList[category]
-                                                             : MonsterModelViewSetting{};
+    const MonsterModelViewSetting setting = modelID.generation == eMonsterModelGeneration::Child
+                                                ? m_Owner.childMonsterModelViewSetting
+                                            : category < m_Owner.adultMonsterModelViewSettingList.size()
+                                                ? m_Owner.adultMonsterModelViewSettingList[category]
+                                                : MonsterModelViewSetting{};
     MonsterCharaModel* model = ModelFactory::Instance()->MakeMonsterCharaModel();
     m_MonsterModel = model;
     if (!model) return;
@@ -105,7 +106,8 @@ engine::Routine SummonEffectFlow::WaitEffectEnd(std::function<void()> onEnd) {
 
 void SummonEffectFlow::PlayJingle(eSummonEffectType type) {
     const size_t index = static_cast<size_t>(type);
-    if (index < m_Owner.effectJingleNameList.size()) SoundManager::PlayBGM(m_Owner.effectJingleNameList[index], false);
+    if (index < m_Owner.effectJingleNameList.size())
+        SoundManager::PlayBGM(m_Owner.effectJingleNameList[index], false);
 }
 
 void SummonEffectFlow::ShowMonsterModel() {
@@ -135,4 +137,3 @@ void SummonEffectFlow::Clear() {
             engine::Object::Destroy(root->GetChild(i)->gameObject());
     if (m_Owner.requestHideAll) m_Owner.requestHideAll(false);
 }
-

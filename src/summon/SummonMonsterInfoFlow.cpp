@@ -27,7 +27,8 @@ void SummonMonsterInfoFlow::State(FSM::Case c) {
 }
 
 void SummonMonsterInfoFlow::DestroyStage() {
-    if (MonsterDescriptionModelViewController* stage = m_Stage.Get()) engine::Object::Destroy(stage->gameObject());
+    if (MonsterDescriptionModelViewController* stage = m_Stage.Get())
+        engine::Object::Destroy(stage->gameObject());
 }
 
 void SummonMonsterInfoFlow::Open() {
@@ -46,8 +47,9 @@ void SummonMonsterInfoFlow::Open() {
     if (!shown) return;
     shown->ResetMasterInfo();
     RegisterMonsterMenuComponents();
-    engine::GameObject* go = engine::Template::Instantiate(
-        menu.prefMonsterDescriptionModel, menu.monsterModelRoot ? menu.monsterModelRoot.Get() : menu.transform());
+    engine::GameObject* go =
+        engine::Template::Instantiate(menu.prefMonsterDescriptionModel,
+                                      menu.monsterModelRoot ? menu.monsterModelRoot.Get() : menu.transform());
     MonsterDescriptionModelViewController* stage =
         go ? go->GetComponent<MonsterDescriptionModelViewController>() : nullptr;
     m_Stage = stage;
@@ -59,7 +61,8 @@ void SummonMonsterInfoFlow::Open() {
             if (!s.IsState<&SummonMenuController::SummonMonsterDescriptionState>()) return;
             if (s.requestHideBottomMenu) s.requestHideBottomMenu(true);
             s.SetShopModelVisible(false);
-            MonsterDescriptionController* info = s.MakeScreen<MonsterDescriptionController>(s.prefMonsterDescription);
+            MonsterDescriptionController* info =
+                s.MakeScreen<MonsterDescriptionController>(s.prefMonsterDescription);
             m_UI = info;
             if (!info) return;
             info->SetFeedButtonEnabled(false);

@@ -9,11 +9,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "summon/SummonResultPrizeData.h"
-#include "ui/UIBehaviour.h"
-#include "summon/SummonResultView.h"
 #include "summon/SummonResultPassiveSkillView.h"
+#include "summon/SummonResultPrizeData.h"
 #include "summon/SummonResultPrizeListView.h"
+#include "summon/SummonResultView.h"
+#include "ui/UIBehaviour.h"
 
 // A monster entry of the result window; with an extra skill its text alternates every second
 // between the title and the skill's name.

@@ -9,14 +9,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "summon/SummonResultPrizeData.h"
-#include "ui/UIBehaviour.h"
-#include "summon/SummonResultView.h"
-#include "summon/SummonResultPassiveSkillView.h"
-#include "summon/SummonResultPrizeListView.h"
-#include "summon/SummonResultMonsterListController.h"
 #include "summon/SummonResultItemListController.h"
+#include "summon/SummonResultMonsterListController.h"
 #include "summon/SummonResultMonsterWindowView.h"
+#include "summon/SummonResultPassiveSkillView.h"
+#include "summon/SummonResultPrizeData.h"
+#include "summon/SummonResultPrizeListView.h"
+#include "summon/SummonResultView.h"
+#include "ui/UIBehaviour.h"
 
 // The window with every prize of a summon or a box draw.
 class SummonResultMonsterWindowController : public UIBehaviour {

@@ -9,13 +9,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "summon/SummonResultPrizeData.h"
-#include "ui/UIBehaviour.h"
-#include "summon/SummonResultView.h"
-#include "summon/SummonResultPassiveSkillView.h"
-#include "summon/SummonResultPrizeListView.h"
-#include "summon/SummonResultMonsterListController.h"
 #include "summon/SummonResultItemListController.h"
+#include "summon/SummonResultMonsterListController.h"
+#include "summon/SummonResultPassiveSkillView.h"
+#include "summon/SummonResultPrizeData.h"
+#include "summon/SummonResultPrizeListView.h"
+#include "summon/SummonResultView.h"
+#include "ui/UIBehaviour.h"
 
 class SummonResultMonsterWindowView : public engine::Behaviour {
     ENGINE_COMPONENT(SummonResultMonsterWindowView)

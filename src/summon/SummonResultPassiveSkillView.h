@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "summon/SummonResultPrizeData.h"
-#include "ui/UIBehaviour.h"
 #include "summon/SummonResultView.h"
+#include "ui/UIBehaviour.h"
 
 class SummonResultPassiveSkillView : public engine::Behaviour {
     ENGINE_COMPONENT(SummonResultPassiveSkillView)

@@ -9,10 +9,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "summon/SummonResultPrizeData.h"
-#include "ui/UIBehaviour.h"
-#include "summon/SummonResultView.h"
 #include "summon/SummonResultPassiveSkillView.h"
+#include "summon/SummonResultPrizeData.h"
+#include "summon/SummonResultView.h"
+#include "ui/UIBehaviour.h"
 
 class SummonResultPrizeListView : public engine::Behaviour {
     ENGINE_COMPONENT(SummonResultPrizeListView)

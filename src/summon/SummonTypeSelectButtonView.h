@@ -8,9 +8,9 @@
 #include "engine/ui/Widgets.h"
 #include "summon/SummonMasterInfo.h"
 #include "ui/UIBehaviour.h"
-#include "ui/WindowBView.h"
-#include "ui/WindowBController.h"
 #include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
 #include "ui/WindowCView.h"
 
 // One of the two count buttons of the type select.

@@ -14,11 +14,11 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "ui/UIBehaviour.h"
-#include "title/CharaMakeView.h"
 #include "title/CharaMakeTypeView.h"
-#include "title/CharaMakeWindowView.h"
+#include "title/CharaMakeView.h"
 #include "title/CharaMakeViewPlayer.h"
+#include "title/CharaMakeWindowView.h"
+#include "ui/UIBehaviour.h"
 
 class CharaMakeController : public UIBehaviour {
     ENGINE_COMPONENT(CharaMakeController)

@@ -1,11 +1,11 @@
 #include "title/CharaMakeTypeController.h"
 
-#include "title/CharaMakeView.h"
-#include "title/CharaMakeTypeView.h"
-#include "title/CharaMakeWindowView.h"
-#include "title/CharaMakeViewPlayer.h"
 #include "title/CharaMakeController.h"
+#include "title/CharaMakeTypeView.h"
+#include "title/CharaMakeView.h"
+#include "title/CharaMakeViewPlayer.h"
 #include "title/CharaMakeWindowController.h"
+#include "title/CharaMakeWindowView.h"
 
 #include <utility>
 

@@ -14,12 +14,12 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "ui/UIBehaviour.h"
-#include "title/CharaMakeView.h"
-#include "title/CharaMakeTypeView.h"
-#include "title/CharaMakeWindowView.h"
-#include "title/CharaMakeViewPlayer.h"
 #include "title/CharaMakeController.h"
+#include "title/CharaMakeTypeView.h"
+#include "title/CharaMakeView.h"
+#include "title/CharaMakeViewPlayer.h"
+#include "title/CharaMakeWindowView.h"
+#include "ui/UIBehaviour.h"
 
 class CharaMakeTypeController : public UIBehaviour {
     ENGINE_COMPONENT(CharaMakeTypeController)

@@ -14,8 +14,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "ui/UIBehaviour.h"
 #include "title/CharaMakeView.h"
+#include "ui/UIBehaviour.h"
 
 // The panel listing the current choices.
 class CharaMakeTypeView : public engine::Behaviour {

@@ -14,10 +14,10 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "ui/UIBehaviour.h"
-#include "title/CharaMakeView.h"
 #include "title/CharaMakeTypeView.h"
+#include "title/CharaMakeView.h"
 #include "title/CharaMakeWindowView.h"
+#include "ui/UIBehaviour.h"
 
 // Plays a view's open or close state and calls back once it has ended.
 class CharaMakeViewPlayer {

@@ -14,13 +14,13 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "ui/UIBehaviour.h"
-#include "title/CharaMakeView.h"
-#include "title/CharaMakeTypeView.h"
-#include "title/CharaMakeWindowView.h"
-#include "title/CharaMakeViewPlayer.h"
 #include "title/CharaMakeController.h"
 #include "title/CharaMakeTypeController.h"
+#include "title/CharaMakeTypeView.h"
+#include "title/CharaMakeView.h"
+#include "title/CharaMakeViewPlayer.h"
+#include "title/CharaMakeWindowView.h"
+#include "ui/UIBehaviour.h"
 
 class CharaMakeWindowController : public UIBehaviour {
     ENGINE_COMPONENT(CharaMakeWindowController)

@@ -14,9 +14,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "ui/UIBehaviour.h"
-#include "title/CharaMakeView.h"
 #include "title/CharaMakeTypeView.h"
+#include "title/CharaMakeView.h"
+#include "ui/UIBehaviour.h"
 
 // The choice window: the gender buttons, a row of picture toggles, or the name input.
 class CharaMakeWindowView : public engine::Behaviour {

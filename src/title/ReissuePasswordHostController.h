@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "title/ReissuePasswordController.h"
 #include "title/TakeOverData4View.h"
 #include "title/TakeOverData5View.h"
 #include "title/TakeOverData6View.h"
@@ -10,7 +11,6 @@
 #include "title/TakeOverDataEX3View.h"
 #include "title/TakeOverDataEX7View.h"
 #include "title/UserAccountMenuController.h"
-#include "title/ReissuePasswordController.h"
 
 // An account screen that hosts the two reissue pages and returns to its own input page.
 class ReissuePasswordHostController : public UserAccountMenuBaseController {

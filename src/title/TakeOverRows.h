@@ -19,4 +19,3 @@ struct TakeOverDropdownUI {
     engine::Ref<engine::Dropdown> dropdown;
     FIELDS(titleText, dropdown)
 };
-

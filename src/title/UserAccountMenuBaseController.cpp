@@ -25,9 +25,9 @@
 #include "ui/UIPopupWindowStacker.h"
 #include "ui/UISetupObject.h"
 #include "ui/UIUtil.h"
-#include "ui/WindowBView.h"
-#include "ui/WindowBController.h"
 #include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
 #include "ui/WindowCView.h"
 
 namespace {

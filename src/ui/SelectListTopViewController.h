@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "ui/ScrollRectSeparator.h"
-#include "ui/UIBehaviour.h"
 #include "ui/SelectListTopView.h"
+#include "ui/UIBehaviour.h"
 
 // The header of the farm and summon select lists.
 class SelectListTopViewController : public UIBehaviour {

@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "ui/ScrollRectSeparator.h"
-#include "ui/UIBehaviour.h"
 #include "ui/SelectListTopView.h"
 #include "ui/SelectListTopViewController.h"
+#include "ui/UIBehaviour.h"
 
 // The parts of one select list entry.
 class SelectListView : public engine::Behaviour {

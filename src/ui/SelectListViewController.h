@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "ui/ScrollRectSeparator.h"
-#include "ui/UIBehaviour.h"
 #include "ui/SelectListTopView.h"
 #include "ui/SelectListTopViewController.h"
 #include "ui/SelectListView.h"
+#include "ui/UIBehaviour.h"
 
 // One entry of the farm and summon select lists.
 class SelectListViewController : public UIBehaviour {

@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "ui/UIBehaviour.h"
-#include "ui/WindowBView.h"
 #include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
 
 // The plain view of the summon type selection's window.
 class WindowAView : public engine::Behaviour {

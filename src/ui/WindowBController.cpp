@@ -1,7 +1,7 @@
 #include "ui/WindowBController.h"
 
-#include "ui/WindowBView.h"
 #include "ui/WindowAView.h"
+#include "ui/WindowBView.h"
 #include "ui/WindowCView.h"
 
 #include "engine/assets/Template.h"

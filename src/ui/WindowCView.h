@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "ui/UIBehaviour.h"
-#include "ui/WindowBView.h"
-#include "ui/WindowBController.h"
 #include "ui/WindowAView.h"
+#include "ui/WindowBController.h"
+#include "ui/WindowBView.h"
 
 // The plain view of the account main menu's window: a title and a list of icon buttons with news.
 class WindowCView : public engine::Behaviour {

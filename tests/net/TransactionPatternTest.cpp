@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/Debug.h"
+#include "frame/ServiceRegistry.h"
 #include "net/TransactionPattern.h"
 #include "support/NetTest.h"
 
@@ -53,7 +54,16 @@ public:
     }
 };
 
-class TransactionPatternTest : public NetTest {};
+// The test's own facade is a service like the game's: the run lists it in a table of the test's.
+void RegisterEcho(ServiceRegistry& r) { r.Own<EchoTransactionManager>("EchoTransactionManager"); }
+
+class TransactionPatternTest : public NetTest {
+protected:
+    void SetUp() override {
+        ServiceRegistry::Current()->AddTable(&RegisterEcho);
+        NetTest::SetUp();
+    }
+};
 
 TEST_F(TransactionPatternTest, ServerReplyIsMappedAppliedLoggedAndHandedToTheScreen) {
     ASSERT_TRUE(Login());

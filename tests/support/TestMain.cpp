@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "app/ServiceTable.h"
-#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
+#include "rules/RulesServices.h"
 #include "support/TextAudit.h"
 
 int main(int argc, char** argv) {

@@ -22,8 +22,8 @@
 #include "battle/engine/BattleTestParamMgr.h"
 #include "battle/engine/HeadlessBattle.h"
 #include "engine/core/Random.h"
-#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
+#include "rules/RulesServices.h"
 
 namespace {
 

@@ -41,13 +41,13 @@
 #include "data/PlayerLogic.h"
 #include "engine/core/Random.h"
 #include "frame/JsonWrapper.h"
-#include "rules/RulesServices.h"
 #include "frame/ServiceRegistry.h"
 #include "net/master/GetMastAreaInfoResponse.h"
 #include "net/master/GetMastQuestInfoResponse.h"
 #include "quest/runtime/AreaDataManager.h"
 #include "quest/runtime/QuestBattle.h"
 #include "quest/runtime/QuestDataManager.h"
+#include "rules/RulesServices.h"
 
 namespace {
 

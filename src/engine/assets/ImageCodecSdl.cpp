@@ -30,8 +30,8 @@ Result<ImageCodec::Image> Decode(std::string_view bytes) {
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < image.height; ++y)
-        std::memcpy(image.pixels.data() + row * static_cast<size_t>(y), src + static_cast<size_t>(rgba->pitch) * y,
-                    row);
+        std::memcpy(image.pixels.data() + row * static_cast<size_t>(y),
+                    src + static_cast<size_t>(rgba->pitch) * y, row);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return R::Ok(std::move(image));
