@@ -1,4 +1,5 @@
 #include "farm/FarmUIHarvest.h"
+#include "farm/FarmUIHelpers.h"
 
 #include "farm/FarmSelectExpansionController.h"
 #include "farm/FarmUIHarvest_LevelDownNormal.h"
@@ -40,6 +41,10 @@
 
 namespace {
 
+using farm_ui::CurrentFarm;
+using farm_ui::ItemName;
+using farm_ui::Player;
+
 engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
     engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
@@ -56,20 +61,6 @@ void SetText(engine::GameObject* root, std::string_view path, const std::string&
 
 std::string Rm(int n) {
     return engine::Format(TextManager::GetText(AllText::CommonRMFormat), n);
-}
-
-std::string ItemName(int itemID) {
-    auto master = ItemDataManager::Instance()->GetItemMasterInfo(itemID);
-    return master ? master->name : std::string();
-}
-
-std::shared_ptr<PlayerInfo> Player() {
-    return PlayerDataManager::Instance()->GetPlayerInfo();
-}
-
-std::shared_ptr<PlayerFarmInfo> CurrentFarm() {
-    auto player = Player();
-    return player ? player->GetFarmInfo(player->farmID) : nullptr;
 }
 
 UIPopupWindowStacker* StackerOf(FarmMain* main) {

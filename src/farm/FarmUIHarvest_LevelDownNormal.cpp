@@ -1,4 +1,5 @@
 #include "farm/FarmUIHarvest_LevelDownNormal.h"
+#include "farm/FarmUIHelpers.h"
 
 #include "farm/FarmSelectExpansionController.h"
 #include "farm/FarmUIHarvest.h"
@@ -40,6 +41,11 @@
 
 namespace {
 
+using farm_ui::CurrentFarm;
+using farm_ui::MessageWindow;
+using farm_ui::Player;
+using farm_ui::ShowOK;
+
 engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
     engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
@@ -57,33 +63,6 @@ void SetText(engine::GameObject* root, std::string_view path, const std::string&
 void SetScaleX(engine::GameObject* root, std::string_view path, float x) {
     if (engine::GameObject* go = Child(root, path))
         go->transform()->SetLocalScale({std::max(0.0f, x), 1.0f, 1.0f});
-}
-
-std::shared_ptr<PlayerInfo> Player() {
-    return PlayerDataManager::Instance()->GetPlayerInfo();
-}
-
-std::shared_ptr<PlayerFarmInfo> CurrentFarm() {
-    auto player = Player();
-    return player ? player->GetFarmInfo(player->farmID) : nullptr;
-}
-
-UICommonMessageWindow* MessageWindow() {
-    engine::GameObject* go = UIController::GetMsgWinObject();
-    return go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
-}
-
-// A message with OK; `then` runs once it is closed (at once without a message window).
-void ShowOK(const std::string& text, UICommonMessageWindow::Size size, std::function<void()> then) {
-    UICommonMessageWindow* win = MessageWindow();
-    if (!win) {
-        if (then) then();
-        return;
-    }
-    win->Open_OK(text, size, [then] {
-        if (UICommonMessageWindow* w = MessageWindow()) w->Close();
-        if (then) then();
-    });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "farm/FarmUIManure.h"
+#include "farm/FarmUIHelpers.h"
 
 #include "farm/FarmSelectExpansionController.h"
 #include "farm/FarmUIHarvest.h"
@@ -40,6 +41,14 @@
 
 namespace {
 
+using farm_ui::CurrentFarm;
+using farm_ui::Held;
+using farm_ui::ItemName;
+using farm_ui::MessageWindow;
+using farm_ui::Player;
+using farm_ui::SaveRecord;
+using farm_ui::ShowOK;
+
 engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
     engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
@@ -52,48 +61,6 @@ engine::GameObject* Layout(UISetupObject* setup) {
 void SetText(engine::GameObject* root, std::string_view path, const std::string& value) {
     if (engine::GameObject* go = Child(root, path))
         if (auto* text = go->GetComponent<engine::Text>()) text->text = value;
-}
-
-std::string ItemName(int itemID) {
-    auto master = ItemDataManager::Instance()->GetItemMasterInfo(itemID);
-    return master ? master->name : std::string();
-}
-
-int Held(const PlayerInfo& player, int itemID) {
-    auto item = player.GetItemInfoByItemID(itemID);
-    return item ? item->num : 0;
-}
-
-std::shared_ptr<PlayerInfo> Player() {
-    return PlayerDataManager::Instance()->GetPlayerInfo();
-}
-
-std::shared_ptr<PlayerFarmInfo> CurrentFarm() {
-    auto player = Player();
-    return player ? player->GetFarmInfo(player->farmID) : nullptr;
-}
-
-UICommonMessageWindow* MessageWindow() {
-    engine::GameObject* go = UIController::GetMsgWinObject();
-    return go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
-}
-
-// A message with OK; `then` runs once it is closed (at once without a message window).
-void ShowOK(const std::string& text, UICommonMessageWindow::Size size, std::function<void()> then) {
-    UICommonMessageWindow* win = MessageWindow();
-    if (!win) {
-        if (then) then();
-        return;
-    }
-    win->Open_OK(text, size, [then] {
-        if (UICommonMessageWindow* w = MessageWindow()) w->Close();
-        if (then) then();
-    });
-}
-
-void SaveRecord() {
-    if (auto player = Player()) PlayerDataManager::Instance()->SetPlayerInfo(player);
-    PlayerTransactionManager::Instance().SavePlayerInfo();
 }
 
 UIPopupWindowStacker* StackerOf(FarmMain* main) {

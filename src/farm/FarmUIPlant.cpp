@@ -1,4 +1,5 @@
 #include "farm/FarmUIPlant.h"
+#include "farm/FarmUIHelpers.h"
 
 #include "farm/FarmSelectExpansionController.h"
 #include "farm/FarmUIHarvest.h"
@@ -40,27 +41,12 @@
 
 namespace {
 
+using farm_ui::MessageWindow;
+using farm_ui::ShowOK;
+
 engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
     engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
-}
-
-UICommonMessageWindow* MessageWindow() {
-    engine::GameObject* go = UIController::GetMsgWinObject();
-    return go ? go->GetComponent<UICommonMessageWindow>() : nullptr;
-}
-
-// A message with OK; `then` runs once it is closed (at once without a message window).
-void ShowOK(const std::string& text, UICommonMessageWindow::Size size, std::function<void()> then) {
-    UICommonMessageWindow* win = MessageWindow();
-    if (!win) {
-        if (then) then();
-        return;
-    }
-    win->Open_OK(text, size, [then] {
-        if (UICommonMessageWindow* w = MessageWindow()) w->Close();
-        if (then) then();
-    });
 }
 
 UIPopupWindowStacker* StackerOf(FarmMain* main) {

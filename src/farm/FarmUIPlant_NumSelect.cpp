@@ -1,4 +1,5 @@
 #include "farm/FarmUIPlant_NumSelect.h"
+#include "farm/FarmUIHelpers.h"
 
 #include "farm/FarmSelectExpansionController.h"
 #include "farm/FarmUIHarvest.h"
@@ -40,6 +41,10 @@
 
 namespace {
 
+using farm_ui::Held;
+using farm_ui::ItemName;
+using farm_ui::Player;
+
 engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
     engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
@@ -56,20 +61,6 @@ void SetText(engine::GameObject* root, std::string_view path, const std::string&
 
 std::string Rm(int n) {
     return engine::Format(TextManager::GetText(AllText::CommonRMFormat), n);
-}
-
-std::string ItemName(int itemID) {
-    auto master = ItemDataManager::Instance()->GetItemMasterInfo(itemID);
-    return master ? master->name : std::string();
-}
-
-int Held(const PlayerInfo& player, int itemID) {
-    auto item = player.GetItemInfoByItemID(itemID);
-    return item ? item->num : 0;
-}
-
-std::shared_ptr<PlayerInfo> Player() {
-    return PlayerDataManager::Instance()->GetPlayerInfo();
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ public:
 };
 
 // The test's own facade is a service like the game's: the run lists it in a table of the test's.
-void RegisterEcho(ServiceRegistry& r) { r.Own<EchoTransactionManager>("EchoTransactionManager"); }
+void RegisterEcho(ServiceRegistry& r) {
+    r.Own<EchoTransactionManager>("EchoTransactionManager");
+}
 
 class TransactionPatternTest : public NetTest {
 protected:
