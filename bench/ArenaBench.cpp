@@ -1,6 +1,6 @@
-// One whole frame of the arena battle scene drawn offscreen at 540 x 960, against a devserver of
-// its own: the demo season's battle started as the arena menu starts it, then turn after turn
-// played (Go at every command view) against an opponent that neither falls nor hurts.
+// One whole frame of the arena battle scene drawn offscreen at 540 x 960 and 1080 x 1920, against a devserver
+// of its own: the demo season's battle started as the arena menu starts it, then turn after turn played (Go
+// at every command view) against an opponent that neither falls nor hurts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,7 +33,8 @@ namespace {
 constexpr int kEvent = 101;  // the demo season
 
 struct ArenaWorld : bench::ServedWorld {
-    ArenaWorld() : ServedWorld(true, 540, 960, engine::Graphics::eBackend::Offscreen) {
+    ArenaWorld(int width, int height)
+        : ServedWorld(true, width, height, engine::Graphics::eBackend::Offscreen) {
         app->Scenes().Register("Empty", nullptr);
         app->Start("Boot");
         SetMastMonsterInfo(bench::ReadFile(bench::DevDataPath("master/Monster.json")));
@@ -65,7 +66,8 @@ struct ArenaWorld : bench::ServedWorld {
 };
 
 void BM_ArenaBattleFrame(benchmark::State& state) {
-    ArenaWorld world;
+    LabelSize(state);
+    ArenaWorld world(FrameWidth(state), FrameHeight(state));
     SurfaceCopiesFromEnvironment();
     GlobalMgr::SetSceneParam(kEvent);
     GlobalMgr::ChangeScene(GlobalMgr::eSceneID::ArenaBattle, false);
@@ -91,6 +93,6 @@ void BM_ArenaBattleFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ArenaBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(1500);
+BENCHMARK(BM_ArenaBattleFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The friend list of 100 friends at 540 x 960, against the devserver on loopback: opening it from
-// the friend menu (the list request, the window built, one frame drawn) and a frame while it
-// scrolls. The devserver answers the list with 100 stored friends of its fault table.
+// The friend list of 100 friends at 540 x 960 and 1080 x 1920, against the devserver on loopback: opening it
+// from the friend menu (the list request, the window built, one frame drawn) and a frame while it scrolls.
+// The devserver answers the list with 100 stored friends of its fault table.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LoggedInGame.h"
+#include "OffscreenWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Presentation.h"
 #include "engine/ui/Widgets.h"
@@ -51,13 +52,13 @@ struct FriendWorld {
     std::unique_ptr<engine::Presentation> presentation;
     bool ready = false;
 
-    FriendWorld() {
+    FriendWorld(int width, int height) {
         if (!game.Open({"--seed", "1"}, {{"Player", SetMastPlayerInfo}}, true)) return;
         presentation = std::make_unique<engine::Presentation>(*game.app);
         engine::PresentationOptions p;
         p.backend = engine::Graphics::eBackend::Offscreen;
-        p.width = 540;
-        p.height = 960;
+        p.width = width;
+        p.height = height;
         p.audio = false;
         if (!presentation->Open(p).IsOk()) return;
         engine::GameObject::Create("UIController")->AddComponent<UIController>();
@@ -91,7 +92,8 @@ struct FriendWorld {
 };
 
 void BM_OpenFriendList100(benchmark::State& state) {
-    FriendWorld w;
+    LabelSize(state);
+    FriendWorld w(FrameWidth(state), FrameHeight(state));
     if (!w.ready) {
         state.SkipWithError("devserver, login or presentation failed");
         return;
@@ -112,11 +114,11 @@ void BM_OpenFriendList100(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenFriendList100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenFriendList100)->Apply(BothSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The request alone, for the share of the loopback round trip in the opening.
 void BM_GetFriendList100RoundTrip(benchmark::State& state) {
-    FriendWorld w;
+    FriendWorld w(540, 960);
     if (!w.ready) {
         state.SkipWithError("devserver, login or presentation failed");
         return;
@@ -133,7 +135,8 @@ void BM_GetFriendList100RoundTrip(benchmark::State& state) {
 BENCHMARK(BM_GetFriendList100RoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ScrollFriendList100Frame(benchmark::State& state) {
-    FriendWorld w;
+    LabelSize(state);
+    FriendWorld w(FrameWidth(state), FrameHeight(state));
     HomeMenuFriendController* menu = w.ready ? w.OpenMenu() : nullptr;
     HomeMenuFriendListController* list = menu ? w.OpenList(menu) : nullptr;
     engine::ScrollRect* scroll =
@@ -154,6 +157,6 @@ void BM_ScrollFriendList100Frame(benchmark::State& state) {
         w.game.app->Step();
     }
 }
-BENCHMARK(BM_ScrollFriendList100Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollFriendList100Frame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The quest selection screens at 540 x 960: opening an area's list of 12 quests (plates built and
-// placed, one frame drawn) and one frame of each screen of the road while it is shown.
+// The quest selection screens at 540 x 960 and 1080 x 1920: opening an area's list of 12 quests (plates built
+// and placed, one frame drawn) and one frame of each screen of the road while it is shown.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -35,9 +35,9 @@ struct RoadWorld {
     std::shared_ptr<PlayerInfo> player = std::make_shared<PlayerInfo>();
     std::vector<MasterRef<QuestMasterInfo>> quests;
 
-    RoadWorld() {
+    explicit RoadWorld(const benchmark::State& state) {
         ServiceRegistry::ResetAllForTesting();
-        world = std::make_unique<OffscreenWorld>(540, 960);
+        world = std::make_unique<OffscreenWorld>(FrameWidth(state), FrameHeight(state));
         InstallCommonServices();
         SetMastMonsterInfo(bench::ReadFile(bench::DevDataPath("master/Monster.json")));
         SetMastQuestInfo(bench::ReadFile(bench::DevDataPath("master/Quest.json")));
@@ -73,7 +73,8 @@ struct RoadWorld {
 };
 
 void BM_OpenQuestList12(benchmark::State& state) {
-    RoadWorld w;
+    LabelSize(state);
+    RoadWorld w(state);
     for (auto _ : state) {
         auto* list = w.Make<QuestSelectController>("Templates/Quest/Select/QuestSelect");
         list->SetQuestMasterInfoList(w.quests, *w.player, GlobalMgr::GetNow());
@@ -84,12 +85,13 @@ void BM_OpenQuestList12(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenQuestList12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenQuestList12)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 // One frame with a screen open, after its opening has settled.
 template <class T>
 void ScreenFrame(benchmark::State& state, const char* path, void (*fill)(T*, RoadWorld&)) {
-    RoadWorld w;
+    LabelSize(state);
+    RoadWorld w(state);
     T* screen = w.Make<T>(path);
     if (screen && fill) fill(screen, w);
     for (int i = 0; i < 30; ++i) w.world->app->Step();
@@ -101,7 +103,7 @@ void BM_QuestListFrame(benchmark::State& state) {
         state, "Templates/Quest/Select/QuestSelect",
         [](auto* s, RoadWorld& w) { s->SetQuestMasterInfoList(w.quests, *w.player, GlobalMgr::GetNow()); });
 }
-BENCHMARK(BM_QuestListFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuestListFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 void BM_SupporterListFrame(benchmark::State& state) {
     ScreenFrame<SupporterSelectController>(state, "Templates/Quest/Select/SupporterSelect",
@@ -117,18 +119,18 @@ void BM_SupporterListFrame(benchmark::State& state) {
                                                s->SetSupporterInfoList(list);
                                            });
 }
-BENCHMARK(BM_SupporterListFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SupporterListFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 void BM_ConfirmationFrame(benchmark::State& state) {
     ScreenFrame<QuestMessageDController>(
         state, "Templates/Quest/Select/QuestMessageD",
         [](auto* s, RoadWorld& w) { s->Open(*w.quests[1], *w.player, nullptr); });
 }
-BENCHMARK(BM_ConfirmationFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConfirmationFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 void BM_WorldMapFrame(benchmark::State& state) {
     ScreenFrame<WorldMapController>(state, "Templates/Quest/Select/WorldMap", nullptr);
 }
-BENCHMARK(BM_WorldMapFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldMapFrame)->Apply(BothSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
