@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/ItemDescriptionView.h"
 #include "data/ItemMasterInfo.h"
 #include "data/MasterList.h"
 #include "engine/anim/Animator.h"
@@ -13,25 +14,6 @@
 class ItemIconController;
 class UIPopupWindowStacker;
 class UISetupObject;
-
-// The parts of a description form: the panel form shows the item's game level and where it is
-// found, the window form its description in the place text.
-class ItemDescriptionView : public engine::Behaviour {
-    ENGINE_COMPONENT(ItemDescriptionView)
-public:
-    ItemDescriptionView() = default;
-    ItemDescriptionView(const ItemDescriptionView&) = default;
-
-    engine::Ref<engine::Animator> animator;
-    std::string closeAnimatorState = "window_out";
-    engine::Ref<engine::Text> itemNameText;
-    engine::Ref<engine::Text> gameLevelText;
-    engine::Ref<engine::Text> getPlaceText;
-    engine::Ref<engine::Transform> itemRoot;
-    engine::Ref<engine::Button> closeButton;
-
-    FIELDS(animator, closeAnimatorState, itemNameText, gameLevelText, getPlaceText, itemRoot, closeButton)
-};
 
 // An item's description popup, closed by its close button or the back key.
 class ItemDescriptionController : public UIBehaviour {

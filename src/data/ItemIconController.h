@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "data/ItemIconView.h"
 #include "data/ItemMasterInfo.h"
 #include "data/MasterList.h"
 #include "engine/anim/Animator.h"
@@ -15,23 +16,6 @@
 #include "ui/UIBehaviour.h"
 
 class LongPressHandler;
-
-// The parts of the icon's view template.
-class ItemIconView : public engine::Behaviour {
-    ENGINE_COMPONENT(ItemIconView)
-public:
-    ItemIconView() = default;
-    ItemIconView(const ItemIconView&) = default;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName = "window_in";
-    std::string closeAnimatorStateName = "window_out";
-    engine::Ref<engine::Image> iconImage;
-    engine::Ref<engine::Text> countText;
-    engine::Ref<engine::Button> selectButton;
-
-    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, iconImage, countText, selectButton)
-};
 
 // An item's icon: its picture (an item's own or one of the three currencies'), an optional count,
 // a select button reporting the item id, and open and close animations.

@@ -283,7 +283,7 @@ void VCMng::UseRing(engine::GameObject* uiparent, const std::string& itemid, int
     self->mRingItemId = itemid;
     self->mRingUseNum = ring;
     self->mRingUseMsg = msg;
-    self->mRingOtherAction = std::move(otheraction);
+    self->m_RingOtherAction = std::move(otheraction);
     self->mRingUseEvent = std::move(useaction);
     self->mRingPaymentEvent = std::move(payaction);
     self->mIsEndUseRing = false;
@@ -320,10 +320,10 @@ void VCMng::UpdateRing() {
                     win.tell(TextManager::GetText("RingShopEnough"),
                              engine::IfAlive(this, [](VCMng& mng) { mng.mDialogEnd = true; }));
                 }
-            } else if (mRingOtherAction) {
+            } else if (m_RingOtherAction) {
                 mIsUseRing = false;
                 mRingState = ERingState::ERING_OTHERACTION;
-                mRingOtherAction();
+                m_RingOtherAction();
             } else {
                 end();
             }

@@ -147,6 +147,6 @@ private:
     std::string mRingUseMsg;
     Action mRingUseEvent;
     Action mRingPaymentEvent;
-    Action mRingOtherAction;
+    Action m_RingOtherAction;
     bool mIsBuyRing = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/device/LocalNotificationPlugin.h"
 #include "engine/io/KeyValueStore.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 
 engine::DateTime LocalNotificationMgr::UnixTime::UNIX_EPOCH() {
     return engine::DateTime(1970, 1, 1, 0, 0, 0, engine::eDateTimeKind::Utc);

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "farm/FarmTransactionManager.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/GlobalMgr.h"
 #include "frame/Util.h"
 #include "monster/MonsterCompositionPlayerController.h"

@@ -13,6 +13,7 @@
 #include "engine/text/TimeSpan.h"
 #include "frame/Crypt.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/JsonWrapper.h"
 #include "frame/Util.h"
 #include "net/NetworkMgr.h"

@@ -12,25 +12,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "events/ArenaDetailView.h"
 #include "events/ArenaMasterInfo.h"
 #include "events/ArenaPlayerInfo.h"
 #include "monster/DoravazUzuroPlateController.h"
 #include "ui/UIBehaviour.h"
-
-// The parts of the event detail screen.
-struct ArenaDetailView {
-    engine::Ref<engine::Animator> animator;
-    std::string openStateName = "window_in";
-    std::string closeStateName = "window_out";
-    engine::Ref<engine::Text> arenaTitleText, opponentNameText, opponentGradeText;
-    engine::Ref<engine::Image> arenaIconImage;
-    engine::Ref<engine::Transform> partyPlateRoot;
-    engine::Ref<engine::Button> rankingButton, partyButton, battleButton, chainBattleOKButton,
-        chainBattleCancelButton;
-    engine::Ref<engine::GameObject> chainBattleConfirmRoot;
-
-    static ArenaDetailView Bind(engine::GameObject* root);
-};
 
 // The open event's detail: its name and arena, the opponent with the party of up to five monsters
 // and their cost against the event's limit, and the ranking, party and battle buttons. With its

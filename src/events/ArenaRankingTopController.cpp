@@ -1,36 +1,14 @@
 #include "events/ArenaRankingTopController.h"
 
 #include "engine/assets/Template.h"
-#include "engine/core/IfAlive.h"
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "monster/DoravazUzuroViewParts.h"
 #include "ui/UIUtil.h"
 
-using party_view::FindDeep;
-using party_view::Part;
 using party_view::SetActive;
 using party_view::SetText;
-
-namespace {
-constexpr int kButtonNum = 4;
-}
-
-ArenaRankingTopView ArenaRankingTopView::Bind(engine::GameObject* root) {
-    ArenaRankingTopView v;
-    v.animator = root->GetComponent<engine::Animator>();
-    v.rankingText = Part<engine::Text>(root, "rankingText");
-    v.pointCaptionText = Part<engine::Text>(root, "pointCaptionText");
-    v.pointText = Part<engine::Text>(root, "pointText");
-    for (int i = 0; i < kButtonNum; ++i) {
-        engine::GameObject* button = FindDeep(root, "button" + std::to_string(i));
-        if (!button) break;
-        v.buttonInfoList.push_back(
-            {Part<engine::Button>(button, "btn"), Part<engine::Text>(button, "Text_btn")});
-    }
-    return v;
-}
 
 void ArenaRankingTopController::Awake() {
     if (engine::GameObject* go = engine::Template::Instantiate(viewTemplate, transform()))

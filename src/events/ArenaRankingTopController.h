@@ -8,23 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "events/ArenaRankingTopView.h"
 #include "social/EventMasterInfo.h"
 #include "ui/UIBehaviour.h"
-
-// The parts of the ranking top panel.
-struct ArenaRankingTopView {
-    struct ButtonInfo {
-        engine::Ref<engine::Button> button;
-        engine::Ref<engine::Text> buttonText;
-    };
-    engine::Ref<engine::Animator> animator;
-    std::string openStateName = "window_in";
-    std::string closeStateName = "window_out";
-    engine::Ref<engine::Text> rankingText, pointCaptionText, pointText;
-    std::vector<ButtonInfo> buttonInfoList;
-
-    static ArenaRankingTopView Bind(engine::GameObject* root);
-};
 
 // The player's ranking and points in an event over up to four buttons whose captions the owner
 // sets; a button without a caption is hidden. The arena and the raid boss menus share it.

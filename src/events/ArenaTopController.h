@@ -10,29 +10,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "events/ArenaMasterInfo.h"
+#include "events/ArenaTopView.h"
 #include "social/eEventState.h"
 #include "ui/UIBehaviour.h"
-
-// The parts of the arena top screen.
-struct ArenaTopView {
-    struct CurrentInfoView {
-        engine::Ref<engine::Text> titleText, charaMessageText, decideButtonText, ruleButtonText;
-        engine::Ref<engine::Button> decideButton, ruleButton;
-        engine::Ref<engine::Image> decideButtonImage;
-    };
-    struct NextInfoView {
-        engine::Ref<engine::GameObject> root;
-        engine::Ref<engine::Image> bannerImage;
-        engine::Ref<engine::Button> infoButton;
-    };
-    engine::Ref<engine::Animator> animator;
-    std::string openStateName = "window_in";
-    std::string closeStateName = "window_out";
-    CurrentInfoView currentInfo;
-    NextInfoView nextInfo;
-
-    static ArenaTopView Bind(engine::GameObject* root);
-};
 
 // The arena's top screen: the open event with its detail and rule buttons, or the texts saying no
 // event is open with the record button; below, the next event's banner when one is known.

@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 #include "farm/FarmDataManager.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 
 const MasterList<FarmSizeMasterInfo>& FarmLogic::GetFarmSizeMasterInfoList() {
     return FarmDataManager::Instance()->GetFarmSizeMasterInfoList();

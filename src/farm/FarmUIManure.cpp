@@ -28,6 +28,7 @@
 #include "farm/FarmTransactionManager.h"
 #include "frame/AllText.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
 #include "ui/BackBtnMgr.h"

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/OpenURL.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/ScreenHooks.h"
 #include "frame/ServiceRegistry.h"
 #include "frame/Util.h"

@@ -11,10 +11,10 @@ class PlayerInfo;
 class HomeLogic {
 public:
     // Seconds for one point of BP to come back.
-    static constexpr float BP_RECOVERY_SEC = 180.0f;
+    static constexpr float kBpRecoverySec = 180.0f;
 
     // `deltaTime` seconds of the BP count-down on `player`: points are added as the seconds fall
-    // past multiples of BP_RECOVERY_SEC, never beyond maxBP. No seconds left while points are
+    // past multiples of kBpRecoverySec, never beyond maxBP. No seconds left while points are
     // missing starts the count from the gap. Returns the seconds left.
     static float CountDownBP(PlayerInfo& player, float recoverySec, float deltaTime);
 

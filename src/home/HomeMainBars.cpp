@@ -129,7 +129,7 @@ void HomeMainController::SetUpTopBar() {
     if (!top) return;
     if (player) {
         playerBPRecoverySec = player->bp < player->maxBP
-                                  ? static_cast<float>(player->maxBP - player->bp) * BP_RECOVERY_SEC
+                                  ? static_cast<float>(player->maxBP - player->bp) * kBpRecoverySec
                                   : 0.0f;
         top->SetPlayerInfo(*player, 0, playerBPRecoverySec);
     }

@@ -71,7 +71,7 @@ class HomeMainController : public UIBehaviour, public StateOwner<HomeMainControl
 
 public:
     enum class eSceneParam : int { NONE = 0, FARM = 1, ARENA = 2 };
-    static constexpr float BP_RECOVERY_SEC = HomeLogic::BP_RECOVERY_SEC;
+    static constexpr float kBpRecoverySec = HomeLogic::kBpRecoverySec;
 
     HomeMainController();
     ~HomeMainController() override;

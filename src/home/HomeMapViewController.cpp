@@ -203,7 +203,7 @@ void HomeMapViewController::OnAreaSelect(const AreaMasterInfo& areaMast) {
     engine::Ref<engine::Button> button = v ? v->selectButton : engine::Ref<engine::Button>();
     if (engine::Button* b = button.Get()) b->interactable = false;
     AreaMasterInfo chosen = areaMast;
-    Invoke("AreaSelect", SELECT_DELAY_SEC, [this, button, chosen] {
+    Invoke("AreaSelect", kSelectDelaySec, [this, button, chosen] {
         if (engine::Button* b = button.Get()) b->interactable = true;
         if (areaSelectDelegate) areaSelectDelegate(chosen);
     });

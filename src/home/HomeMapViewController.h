@@ -22,7 +22,7 @@ class HomeMapViewController : public UIBehaviour {
     ENGINE_COMPONENT(HomeMapViewController)
 public:
     using AreaSelectDelegate = std::function<void(const AreaMasterInfo&)>;
-    static constexpr float SELECT_DELAY_SEC = 0.6f;
+    static constexpr float kSelectDelaySec = 0.6f;
 
     HomeMapViewController() = default;
     HomeMapViewController(const HomeMapViewController& other)

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "ui/UIFactory.h"
 
 WebViewController* HomeWebViewPage::Make(engine::Transform* parent) {

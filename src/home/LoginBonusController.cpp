@@ -149,7 +149,7 @@ void LoginBonusController::Update() {
         case eState::ListWaitIn:
             if (m_Cnt <= WAIT_SEC) {
                 m_Cnt += GlobalMgr::GetDeltaTime();
-                if (!m_StampSEPlayed && m_Cnt > STAMP_SE_SEC) {
+                if (!m_StampSEPlayed && m_Cnt > kStampSeSec) {
                     m_StampSEPlayed = true;
                     SEManager::Play("HOME_LOGINBONUS_STAMP", false);
                 }

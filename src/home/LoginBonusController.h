@@ -28,7 +28,7 @@ public:
         None = -1,
     };
     static constexpr float WAIT_SEC = 1.0f;
-    static constexpr float STAMP_SE_SEC = 0.8f;
+    static constexpr float kStampSeSec = 0.8f;
 
     LoginBonusController() = default;
     LoginBonusController(const LoginBonusController& other)

@@ -1,7 +1,5 @@
 #include "monster/DoravazUzuroMenuController.h"
 
-#include <string>
-
 #include "engine/assets/Template.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
@@ -13,8 +11,6 @@
 #include "ui/SoundManager.h"
 #include "ui/UIUtil.h"
 
-using party_view::FindDeep;
-using party_view::Part;
 using party_view::SetActive;
 using party_view::SetText;
 
@@ -23,41 +19,6 @@ const std::string& T(const char* key) {
     return TextManager::GetText(key);
 }
 }  // namespace
-
-DoravazUzuroMessageView DoravazUzuroMessageView::Bind(engine::GameObject* root) {
-    DoravazUzuroMessageView v;
-    v.root = root;
-    v.animator = root->GetComponent<engine::Animator>();
-    v.attentionBGImage = FindDeep(root, "attentionBGImage");
-    v.titleText = Part<engine::Text>(root, "titleText");
-    v.messageText = Part<engine::Text>(root, "messageText");
-    v.plusMessageText = Part<engine::Text>(root, "plusMessageText");
-    v.yesButtonRoot = FindDeep(root, "yesButtonRoot");
-    v.noButtonRoot = FindDeep(root, "noButtonRoot");
-    v.decideButtonRoot = FindDeep(root, "decideButtonRoot");
-    v.yesButton = Part<engine::Button>(root, "yesButton");
-    v.noButton = Part<engine::Button>(root, "noButton");
-    v.decideButton = Part<engine::Button>(root, "decideButton");
-    v.yesButtonText = Part<engine::Text>(root, "yesButtonText");
-    v.noButtonText = Part<engine::Text>(root, "noButtonText");
-    v.decideButtonText = Part<engine::Text>(root, "decideButtonText");
-    return v;
-}
-
-DoravazUzuroMenuView DoravazUzuroMenuView::Bind(engine::GameObject* root) {
-    DoravazUzuroMenuView v;
-    v.animator = root->GetComponent<engine::Animator>();
-    v.partyPlateARoot = party_view::Node(root, "partyPlateARoot");
-    v.partyPlateBRoot = party_view::Node(root, "partyPlateBRoot");
-    v.prevPartyButton = Part<engine::Button>(root, "prevPartyButton");
-    v.nextPartyButton = Part<engine::Button>(root, "nextPartyButton");
-    for (size_t i = 0; i < v.selectPartyMarkerList.size(); ++i)
-        v.selectPartyMarkerList[i] = FindDeep(root, "selectPartyMarker" + std::to_string(i));
-    v.dialogRoot = party_view::Node(root, "dialogRoot");
-    v.supportMonsterRoot = FindDeep(root, "supportMonsterRoot");
-    v.supportMonsterPanelRoot = party_view::Node(root, "supportMonsterPanelRoot");
-    return v;
-}
 
 void DoravazUzuroMenuController::Awake() {
     RegisterMonsterPartyComponents();

@@ -9,42 +9,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "frame/ConstData.h"
+#include "monster/DoravazUzuroMenuView.h"
+#include "monster/DoravazUzuroMessageView.h"
 #include "ui/UIBehaviour.h"
 
 class DoravazUzuroPlateController;
 class MonsterThumbnailController;
 struct PlayerMonsterInfo;
-
-// The parts of the party editing dialog.
-struct DoravazUzuroMessageView {
-    engine::Ref<engine::GameObject> root;
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName = "window_in";
-    std::string closeAnimatorStateName = "window_out";
-    engine::Ref<engine::GameObject> attentionBGImage;
-    engine::Ref<engine::Text> titleText, messageText, plusMessageText;
-    engine::Ref<engine::GameObject> yesButtonRoot, noButtonRoot, decideButtonRoot;
-    engine::Ref<engine::Button> yesButton, noButton, decideButton;
-    engine::Ref<engine::Text> yesButtonText, noButtonText, decideButtonText;
-
-    static DoravazUzuroMessageView Bind(engine::GameObject* root);
-};
-
-// The parts of the party menu.
-struct DoravazUzuroMenuView {
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName = "window_in";
-    std::string closeAnimatorStateName = "window_out";
-    engine::Ref<engine::Transform> partyPlateARoot, partyPlateBRoot;
-    engine::Ref<engine::Button> prevPartyButton, nextPartyButton;
-    std::array<engine::Ref<engine::GameObject>, ConstData::PlayerPartyNum> selectPartyMarkerList;
-    engine::Ref<engine::Transform> dialogRoot;
-    DoravazUzuroMessageView dialog;
-    engine::Ref<engine::GameObject> supportMonsterRoot;
-    engine::Ref<engine::Transform> supportMonsterPanelRoot;
-
-    static DoravazUzuroMenuView Bind(engine::GameObject* root);
-};
 
 // The base of every party editing screen: one party on a plate, the party markers with previous
 // and next, the support monster panel, and a dialog that stays while the menu is open (decide,

@@ -1,7 +1,5 @@
 #include "monster/DoravazUzuroPlateController.h"
 
-#include <string>
-
 #include "data/PlayerInfo.h"
 #include "engine/assets/Template.h"
 #include "engine/text/Format.h"
@@ -9,25 +7,9 @@
 #include "frame/TextManager.h"
 #include "monster/DoravazUzuroViewParts.h"
 #include "monster/MonsterPartyComponents.h"
-#include "monster/MonsterThumbnailController.h"
-#include "quest/runtime/PlayerQuestSupporterInfo.h"
 #include "ui/SoundManager.h"
-#include "ui/UIUtil.h"
 
-using party_view::Part;
-using party_view::SetActive;
 using party_view::SetText;
-
-DoravazUzuroPlateView DoravazUzuroPlateView::Bind(engine::GameObject* root) {
-    DoravazUzuroPlateView v;
-    v.animator = root->GetComponent<engine::Animator>();
-    v.partyIDText = Part<engine::Text>(root, "partyIDText");
-    v.costText = Part<engine::Text>(root, "plateCostText");
-    for (int i = 0; i < kSlotNum; ++i)
-        if (engine::GameObject* slot = party_view::FindDeep(root, "member" + std::to_string(i)))
-            v.memberViewList[static_cast<size_t>(i)] = DoravazUzuroPlateMemberView::Bind(slot);
-    return v;
-}
 
 void DoravazUzuroPlateController::Awake() {
     RegisterMonsterPartyComponents();

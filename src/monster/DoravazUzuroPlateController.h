@@ -12,24 +12,12 @@
 #include "engine/ui/Widgets.h"
 #include "frame/ConstData.h"
 #include "monster/DoravazUzuroPlateMemberController.h"
+#include "monster/DoravazUzuroPlateView.h"
 #include "ui/UIBehaviour.h"
 
 class MonsterThumbnailController;
 class PlayerInfo;
 struct PlayerQuestSupporterInfo;
-
-// The parts of the plate: the party number, the cost against the limit and five slots.
-struct DoravazUzuroPlateView {
-    static constexpr int kSlotNum = 5;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName = "window_in";
-    std::string closeAnimatorStateName = "window_out";
-    engine::Ref<engine::Text> partyIDText, costText;
-    std::array<DoravazUzuroPlateMemberView, kSlotNum> memberViewList;
-
-    static DoravazUzuroPlateView Bind(engine::GameObject* root);
-};
 
 // One party as a row of member slots with the party number and its cost against the limit.
 class DoravazUzuroPlateController : public UIBehaviour {

@@ -1,35 +1,15 @@
 #include "monster/DoravazUzuroPlateMemberController.h"
 
-#include <string>
-
-#include "data/PlayerInfo.h"
-#include "engine/assets/Template.h"
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/TextManager.h"
 #include "monster/DoravazUzuroViewParts.h"
-#include "monster/MonsterPartyComponents.h"
 #include "monster/MonsterThumbnailController.h"
 #include "quest/runtime/PlayerQuestSupporterInfo.h"
-#include "ui/SoundManager.h"
 #include "ui/UIUtil.h"
 
-using party_view::Part;
 using party_view::SetActive;
 using party_view::SetText;
-
-DoravazUzuroPlateMemberView DoravazUzuroPlateMemberView::Bind(engine::GameObject* root) {
-    DoravazUzuroPlateMemberView v;
-    v.root = root;
-    v.costText = Part<engine::Text>(root, "costText");
-    v.hpText = Part<engine::Text>(root, "hpText");
-    v.apText = Part<engine::Text>(root, "apText");
-    v.monsterPanelRoot = party_view::Node(root, "monsterPanelRoot");
-    v.dropButtonRoot = party_view::FindDeep(root, "dropButtonRoot");
-    v.dropButton = Part<engine::Button>(root, "dropButton");
-    v.dropButtonText = Part<engine::Text>(root, "dropButtonText");
-    return v;
-}
 
 void DoravazUzuroPlateMemberController::InitView(const DoravazUzuroPlateMemberView& memberView) {
     m_View = memberView;

@@ -6,24 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "monster/DoravazUzuroPlateMemberView.h"
 #include "ui/UIBehaviour.h"
 
 class MonsterThumbnailController;
 struct PlayerMonsterInfo;
-
-// The parts of one member slot of the plate.
-struct DoravazUzuroPlateMemberView {
-    engine::Ref<engine::GameObject> root;
-    engine::Ref<engine::Text> costText, hpText, apText;
-    engine::Ref<engine::Transform> monsterPanelRoot;
-    engine::Ref<engine::GameObject> dropButtonRoot;
-    engine::Ref<engine::Button> dropButton;
-    engine::Ref<engine::Text> dropButtonText;
-    // Other screens lay out slots of this kind in their templates and use some of the parts.
-    FIELDS(root, costText, hpText, apText, monsterPanelRoot, dropButtonRoot, dropButton, dropButtonText)
-
-    static DoravazUzuroPlateMemberView Bind(engine::GameObject* root);
-};
 
 // One slot: a thumbnail with the member's cost, HP and AP and a drop button. An empty slot stays
 // tappable, so the owner can choose a member for it.

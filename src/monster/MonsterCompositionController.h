@@ -6,26 +6,12 @@
 
 #include "data/PlayerMonsterInfo.h"
 #include "engine/anim/Animator.h"
+#include "monster/MonsterCompositionView.h"
 #include "ui/UIBehaviour.h"
 
 class MonsterCompositionWindowAController;
 class MonsterCompositionWindowBController;
 class MonsterMessageDialogCController;
-
-class MonsterCompositionView : public engine::Behaviour {
-    ENGINE_COMPONENT(MonsterCompositionView)
-public:
-    MonsterCompositionView() = default;
-    MonsterCompositionView(const MonsterCompositionView&) = default;
-
-    engine::Ref<engine::Transform> windowARoot;
-    engine::Ref<engine::Transform> windowBRoot;
-    engine::Ref<engine::Transform> messageCRoot;
-    // Decoration that runs by itself.
-    engine::Ref<engine::Animator> arrowAnimator;
-
-    FIELDS(windowARoot, windowBRoot, messageCRoot, arrowAnimator)
-};
 
 // The composition screen: the base monster's status window, the feed window and the decision
 // dialog. It computes and decides nothing: the monster menu gives it what to show and hears of

@@ -17,6 +17,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "monster/MonsterActiveSkillView.h"
+#include "monster/MonsterBattleView.h"
+#include "monster/MonsterCompositionWindowAView.h"
+#include "monster/MonsterEquipmentView.h"
+#include "monster/MonsterOtherStatusView.h"
+#include "monster/MonsterPassiveSkillView.h"
+#include "monster/MonsterStatusView.h"
 #include "monster/MonsterUIUtil.h"
 #include "ui/UIBehaviour.h"
 
@@ -36,126 +43,6 @@ enum class eMonsterCompositionWindowAStatusInfoMode : int {
     Composition = 1,
     Evolution = 2,
     Battle = 3
-};
-
-// One status row: the value, a delta line and the arrows of a value above or below the base.
-struct MonsterStatusView {
-    engine::Ref<engine::Text> valueText;
-    engine::Ref<engine::Text> deltaValueText;
-    engine::Ref<engine::Image> upArrowImage;
-    engine::Ref<engine::Image> downArrowImage;
-    FIELDS(valueText, deltaValueText, upArrowImage, downArrowImage)
-};
-
-struct MonsterOtherStatusView {
-    engine::Ref<engine::Text> otherHPText;
-    engine::Ref<engine::Text> otherAPText;
-    engine::Ref<engine::Text> otherAtkText;
-    engine::Ref<engine::Text> otherDefText;
-    engine::Ref<engine::Text> otherWisText;
-    engine::Ref<engine::Text> otherGutText;
-    engine::Ref<engine::Text> otherSpdText;
-    FIELDS(otherHPText, otherAPText, otherAtkText, otherDefText, otherWisText, otherGutText, otherSpdText)
-};
-
-struct MonsterBattleView {
-    engine::Ref<engine::GameObject> root;
-    engine::Ref<engine::Text> levelText;
-    engine::Ref<engine::Text> buffNameText;
-    engine::Ref<engine::Text> buffTurnText;
-    engine::Ref<engine::Image> playerTargetImage;
-    engine::Ref<engine::Image> enemyTargetImage;
-    FIELDS(root, levelText, buffNameText, buffTurnText, playerTargetImage, enemyTargetImage)
-};
-
-struct MonsterActiveSkillView {
-    engine::Ref<engine::GameObject> root;
-    engine::Ref<engine::Toggle> checkToggle;
-    engine::Ref<engine::Image> iconImage;
-    engine::Ref<engine::Text> nameText;
-    engine::Ref<engine::Text> descriptionText;
-    engine::Ref<engine::Text> growthValueText;
-    engine::Ref<engine::Text> levelText;
-    engine::Ref<engine::Text> targetTypeText;
-    engine::Ref<engine::Text> apCostText;
-    engine::Ref<engine::Image> lockImage;
-    FIELDS(root, checkToggle, iconImage, nameText, descriptionText, growthValueText, levelText,
-           targetTypeText, apCostText, lockImage)
-};
-
-struct MonsterPassiveSkillView {
-    engine::Ref<engine::GameObject> root;
-    engine::Ref<engine::Text> nameText;
-    engine::Ref<engine::Text> descriptionText;
-    engine::Ref<engine::Text> growthValueText;
-    engine::Ref<engine::Text> levelText;
-    FIELDS(root, nameText, descriptionText, growthValueText, levelText)
-};
-
-struct MonsterEquipmentView {
-    engine::Ref<engine::Text> nameText;
-    FIELDS(nameText)
-};
-
-// The parts of the monster status window.
-class MonsterCompositionWindowAView : public engine::Behaviour {
-    ENGINE_COMPONENT(MonsterCompositionWindowAView)
-public:
-    MonsterCompositionWindowAView() = default;
-    MonsterCompositionWindowAView(const MonsterCompositionWindowAView&) = default;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName = "window_in";
-    std::string closeAnimatorStateName = "window_out";
-    engine::Ref<engine::Text> titleText;
-    engine::Ref<engine::Text> guideText;
-    engine::Ref<engine::GameObject> monsterCategoryRoot;
-    engine::Ref<engine::Text> monsterCategoryNameText;
-    engine::Ref<engine::GameObject> personalityRoot;
-    engine::Ref<engine::Text> personalityNameText;
-    std::vector<engine::Ref<engine::GameObject>> infoRootList =
-        std::vector<engine::Ref<engine::GameObject>>(5);
-    engine::Ref<engine::Text> statusNextExpText;
-    MonsterStatusView statusHPView, statusAPView, statusAtkView, statusDefView, statusSpdView, statusWisView,
-        statusGutView;
-    engine::Ref<engine::GameObject> statusExpBarRoot;
-    engine::Ref<engine::Image> statusExpBarImage;
-    engine::Ref<engine::Image> statusExpBarMaxImage;
-    engine::Ref<engine::GameObject> compositionInfoRoot;
-    engine::Ref<engine::Transform> monsterIconRoot;
-    engine::Ref<engine::Text> monsterNotesText;
-    engine::Ref<engine::GameObject> lvAndRareRoot;
-    engine::Ref<engine::Text> maxLevelText;
-    engine::Ref<engine::Image> elementImage;
-    engine::Ref<engine::Image> rarityImage;
-    std::vector<engine::Ref<engine::Image>> rarityStarIconImageList =
-        std::vector<engine::Ref<engine::Image>>(6);
-    engine::Ref<engine::Text> costText;
-    engine::Ref<engine::GameObject> evolutionRoot;
-    engine::Ref<engine::Text> afterMonsterCostText;
-    engine::Ref<engine::Text> movePowerText;
-    engine::Ref<engine::GameObject> moveObj;
-    engine::Ref<engine::Text> nutsEatNumberText;
-    engine::Ref<engine::GameObject> limitOverCountRoot;
-    engine::Ref<engine::Text> limitOverCountText;
-    MonsterOtherStatusView otherStatus;
-    engine::Ref<engine::Text> acquirableSkillText;
-    MonsterBattleView battleView;
-    std::vector<MonsterActiveSkillView> activeSkillViewList = std::vector<MonsterActiveSkillView>(6);
-    engine::Ref<engine::Button> activeSkillInfoButton;
-    std::vector<MonsterPassiveSkillView> passiveSkillViewList = std::vector<MonsterPassiveSkillView>(6);
-    engine::Ref<engine::Button> passiveSkillInfoButton;
-    std::vector<MonsterEquipmentView> equipmentViewList = std::vector<MonsterEquipmentView>(3);
-
-    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, titleText, guideText, monsterCategoryRoot,
-           monsterCategoryNameText, personalityRoot, personalityNameText, infoRootList, statusNextExpText,
-           statusHPView, statusAPView, statusAtkView, statusDefView, statusSpdView, statusWisView,
-           statusGutView, statusExpBarRoot, statusExpBarImage, statusExpBarMaxImage, compositionInfoRoot,
-           monsterIconRoot, monsterNotesText, lvAndRareRoot, maxLevelText, elementImage, rarityImage,
-           rarityStarIconImageList, costText, evolutionRoot, afterMonsterCostText, movePowerText, moveObj,
-           nutsEatNumberText, limitOverCountRoot, limitOverCountText, otherStatus, acquirableSkillText,
-           battleView, activeSkillViewList, activeSkillInfoButton, passiveSkillViewList,
-           passiveSkillInfoButton, equipmentViewList)
 };
 
 // The monster status window: five pages (status, active and passive skills, other, equipment), a

@@ -9,28 +9,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "monster/DoravazUzuroPlateController.h"
+#include "monster/MonsterCompositionWindowBView.h"
 #include "ui/UIBehaviour.h"
 
 class MonsterThumbnailController;
-
-class MonsterCompositionWindowBView : public engine::Behaviour {
-    ENGINE_COMPONENT(MonsterCompositionWindowBView)
-public:
-    MonsterCompositionWindowBView() = default;
-    MonsterCompositionWindowBView(const MonsterCompositionWindowBView&) = default;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName = "window_in";
-    std::string closeAnimatorStateName = "window_out";
-    // The feed slots are party plate slots: their thumbnail anchor and remove button are used.
-    std::vector<DoravazUzuroPlateMemberView> monsterViewList;
-    engine::Ref<engine::Text> expText;
-    engine::Ref<engine::Button> decideButton;
-    engine::Ref<engine::Text> decideButtonText;
-
-    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, monsterViewList, expText, decideButton,
-           decideButtonText)
-};
 
 // The feed window of the composition screen: five feed slots, the experience the composition
 // gives and the button that leads to choosing all feeds in one list. It reports slot numbers;

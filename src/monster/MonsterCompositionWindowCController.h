@@ -9,41 +9,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "monster/MonsterCompositionWindowCView.h"
+#include "monster/MonsterOrderSkillView.h"
 #include "monster/MonsterUIUtil.h"
 #include "ui/UIBehaviour.h"
-
-struct MonsterOrderSkillView {
-    engine::Ref<engine::GameObject> root;
-    engine::Ref<engine::Toggle> checkToggle;
-    engine::Ref<engine::Image> iconImage;
-    engine::Ref<engine::Text> nameText;
-    engine::Ref<engine::Text> descriptionText;
-    engine::Ref<engine::Text> growthValueText;
-    engine::Ref<engine::Text> levelText;
-    engine::Ref<engine::Text> targetTypeText;
-    engine::Ref<engine::Text> apCostText;
-    engine::Ref<engine::GameObject> numberRoot;
-    engine::Ref<engine::Text> numberText;
-    FIELDS(root, checkToggle, iconImage, nameText, descriptionText, growthValueText, levelText,
-           targetTypeText, apCostText, numberRoot, numberText)
-};
-
-class MonsterCompositionWindowCView : public engine::Behaviour {
-    ENGINE_COMPONENT(MonsterCompositionWindowCView)
-public:
-    MonsterCompositionWindowCView() = default;
-    MonsterCompositionWindowCView(const MonsterCompositionWindowCView&) = default;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName = "window_in";
-    std::string closeAnimatorStateName = "window_out";
-    engine::Ref<engine::Text> titleText;
-    std::vector<MonsterOrderSkillView> activeSkillViewList = std::vector<MonsterOrderSkillView>(6);
-    engine::Ref<engine::Button> activeSkillInfoButton;
-
-    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, titleText, activeSkillViewList,
-           activeSkillInfoButton)
-};
 
 // Up to six active skills, each with an optional check toggle and order number, under a title
 // naming the detail level: the status window's skill page as a window of its own.

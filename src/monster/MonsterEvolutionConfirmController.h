@@ -8,37 +8,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "monster/MonsterEvolutionConfirmView.h"
+#include "monster/MonsterEvolve3View.h"
 #include "ui/UIBehaviour.h"
 
 class MonsterCompositionWindowAController;
-
-class MonsterEvolve3View : public engine::Behaviour {
-    ENGINE_COMPONENT(MonsterEvolve3View)
-public:
-    MonsterEvolve3View() = default;
-    MonsterEvolve3View(const MonsterEvolve3View&) = default;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName;
-    std::string closeAnimatorStateName;
-    engine::Ref<engine::Image> elementIconImage;
-    engine::Ref<engine::Text> monsterNameText;
-    engine::Ref<engine::Transform> monsterViewRoot;
-    engine::Ref<engine::Transform> activeSkillViewRoot;
-    engine::Ref<engine::Transform> passiveSkillViewRoot;
-    engine::Ref<engine::Button> okButton;
-    engine::Ref<engine::Button> cancelButton;
-
-    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, elementIconImage, monsterNameText,
-           monsterViewRoot, activeSkillViewRoot, passiveSkillViewRoot, okButton, cancelButton)
-};
-
-class MonsterEvolutionConfirmView : public engine::Behaviour {
-    ENGINE_COMPONENT(MonsterEvolutionConfirmView)
-public:
-    MonsterEvolutionConfirmView() = default;
-    MonsterEvolutionConfirmView(const MonsterEvolutionConfirmView&) = default;
-};
 
 // The last look at the evolved monster before the request: its element, name, status, active
 // skills and the passive skills it will keep, with OK and cancel. The owner sends the request.

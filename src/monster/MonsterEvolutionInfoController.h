@@ -13,30 +13,8 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "monster/MonsterEvolveWindowCView.h"
 #include "ui/UIBehaviour.h"
-
-class MonsterEvolveWindowCView : public engine::Behaviour {
-    ENGINE_COMPONENT(MonsterEvolveWindowCView)
-public:
-    struct MaterialView {
-        engine::Ref<engine::GameObject> root;
-        engine::Ref<engine::Transform> iconRoot;
-        engine::Ref<engine::Text> numText;
-        FIELDS(root, iconRoot, numText)
-    };
-
-    MonsterEvolveWindowCView() = default;
-    MonsterEvolveWindowCView(const MonsterEvolveWindowCView&) = default;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName;
-    std::string closeAnimatorStateName;
-    std::vector<MaterialView> materialViewList;
-    engine::Ref<engine::Text> goldText;
-    engine::Ref<engine::Button> decideButton;
-
-    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, materialViewList, goldText, decideButton)
-};
 
 // What one evolution costs and whether the player can pay it: up to five materials with owned and
 // required counts, the price, and a decide button enabled only when the base monster is at its

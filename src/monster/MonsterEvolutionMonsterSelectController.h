@@ -13,36 +13,12 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "monster/MonsterEvolveArrowView.h"
+#include "monster/MonsterEvolveTreeView.h"
 #include "ui/ScrollRectSeparator.h"
 #include "ui/UIBehaviour.h"
 
 class MonsterThumbnailController;
-
-class MonsterEvolveTreeView : public engine::Behaviour {
-    ENGINE_COMPONENT(MonsterEvolveTreeView)
-public:
-    MonsterEvolveTreeView() = default;
-    MonsterEvolveTreeView(const MonsterEvolveTreeView&) = default;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName;
-    std::string closeAnimatorStateName;
-    engine::Ref<ScrollRectSeparator> scrollRect;
-
-    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, scrollRect)
-};
-
-class MonsterEvolveArrowView : public engine::Behaviour {
-    ENGINE_COMPONENT(MonsterEvolveArrowView)
-public:
-    MonsterEvolveArrowView() = default;
-    MonsterEvolveArrowView(const MonsterEvolveArrowView&) = default;
-
-    engine::Ref<engine::Image> Arrow;
-    engine::Ref<engine::Text> nowText;
-
-    FIELDS(Arrow, nowText)
-};
 
 // The evolution tree that grows from the base monster: a thumbnail per form on a grid (the column
 // is the depth, a later sibling takes the row after its elder's subtree) joined by lines. A tap

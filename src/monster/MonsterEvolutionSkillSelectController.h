@@ -16,32 +16,12 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "monster/MonsterEvolve2View.h"
 #include "ui/UIBehaviour.h"
 
 class MonsterCompositionWindowAController;
 
 enum class eMonsterEvolutionSkillSelectMode : int { ActiveSkillSelect = 0, PassiveSkillSelect = 1 };
-
-class MonsterEvolve2View : public engine::Behaviour {
-    ENGINE_COMPONENT(MonsterEvolve2View)
-public:
-    MonsterEvolve2View() = default;
-    MonsterEvolve2View(const MonsterEvolve2View&) = default;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName;
-    std::string closeAnimatorStateName;
-    engine::Ref<engine::Text> guideText;
-    engine::Ref<engine::Transform> beforeSkillViewRoot;
-    engine::Ref<engine::Transform> afterSkillViewRoot;
-    engine::Ref<engine::Transform> customSkillViewRoot;
-    engine::Ref<engine::GameObject> centerArrowRoot;
-    engine::Ref<engine::GameObject> bottomArrowRoot;
-    engine::Ref<engine::Button> decideButton;
-
-    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, guideText, beforeSkillViewRoot,
-           afterSkillViewRoot, customSkillViewRoot, centerArrowRoot, bottomArrowRoot, decideButton)
-};
 
 // Which skills the evolved monster keeps: ticks in the base monster's list (before) and in the
 // evolved form's own list (after) build the resulting list (custom) in the order they were made;

@@ -10,33 +10,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "monster/MonsterMenuBGView.h"
 #include "ui/UIBehaviour.h"
 
 enum class eMonsterMenuBGIconType : int { Party = 0, Composition = 1, Evolution = 2, Leave = 3, List = 4 };
-
-// The parts of a monster menu header.
-class MonsterMenuBGView : public engine::Behaviour {
-    ENGINE_COMPONENT(MonsterMenuBGView)
-public:
-    MonsterMenuBGView() = default;
-    MonsterMenuBGView(const MonsterMenuBGView&) = default;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName = "window_in";
-    std::string closeAnimatorStateName = "window_out";
-    engine::Ref<engine::Text> titleText;
-    engine::Ref<engine::Image> iconImage;
-    std::vector<std::shared_ptr<engine::Sprite>> iconSpriteList;  // by eMonsterMenuBGIconType
-    engine::Ref<engine::Button> backButton;
-    engine::Ref<engine::Button> sortButton;
-    engine::Ref<engine::Text> sortButtonText1;
-    engine::Ref<engine::Text> sortButtonText2;
-    // The difficulty marks (Normal, Hard, VeryHard); at most one shows.
-    std::vector<engine::Ref<engine::Image>> difficultyImageList;
-
-    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, titleText, iconImage, iconSpriteList,
-           backButton, sortButton, sortButtonText1, sortButtonText2, difficultyImageList)
-};
 
 // A monster menu header (title, icon, back and sort buttons). While it exists it is registered
 // with the back-key service, which switches its back button with the key.

@@ -8,26 +8,8 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "monster/MonsterMessageDialogGView.h"
 #include "ui/UIBehaviour.h"
-
-// The parts of the all-feed dialog: the experience to gain, the price and a yes and no pair.
-class MonsterMessageDialogGView : public engine::Behaviour {
-    ENGINE_COMPONENT(MonsterMessageDialogGView)
-public:
-    MonsterMessageDialogGView() = default;
-    MonsterMessageDialogGView(const MonsterMessageDialogGView&) = default;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName;
-    std::string closeAnimatorStateName;
-    engine::Ref<engine::Text> expText;
-    engine::Ref<engine::Text> priceMessageText;
-    engine::Ref<engine::Button> yesButton;
-    engine::Ref<engine::Button> noButton;
-
-    FIELDS(animator, openAnimatorStateName, closeAnimatorStateName, expText, priceMessageText, yesButton,
-           noButton)
-};
 
 // The all-feed dialog of the composition menu. It stays after Close; its owner destroys it.
 class MonsterMessageDialogGController : public UIBehaviour {

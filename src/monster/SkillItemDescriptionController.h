@@ -7,42 +7,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "monster/SkillItemDescriptionView.h"
 #include "ui/UIBehaviour.h"
 #include "ui/UIPopupWindowStacker.h"
-
-// The parts of the skill-item description.
-class SkillItemDescriptionView : public engine::Behaviour {
-    ENGINE_COMPONENT(SkillItemDescriptionView)
-public:
-    SkillItemDescriptionView() = default;
-    SkillItemDescriptionView(const SkillItemDescriptionView&) = default;
-
-    engine::Ref<engine::Text> itemNameText;
-    engine::Ref<engine::Text> descriptionText;
-    engine::Ref<engine::Text> feedNameText;
-    engine::Ref<engine::Text> manureNameText;
-    engine::Ref<engine::Button> closeButton;
-    engine::Ref<engine::Transform> itemIconRoot;
-    engine::Ref<engine::Text> titleText;
-    engine::Ref<engine::Image> skillIconImage;
-    engine::Ref<engine::Text> skillDescriptionText;
-    engine::Ref<engine::Text> skillGrowthValueText;
-    engine::Ref<engine::Text> skillManureCountText;
-    engine::Ref<engine::Text> activeSkillNameText;
-    engine::Ref<engine::Image> activeSkillTargetTypeTextBGImage;
-    engine::Ref<engine::Text> activeSkillTargetTypeText;
-    engine::Ref<engine::Image> activeSkillAPCostTextBGImage;
-    engine::Ref<engine::Text> activeSkillAPCostText;
-    engine::Ref<engine::Text> passiveSkillNameText;
-    engine::Ref<engine::GameObject> requiredAptitudeRoot;
-    engine::Ref<engine::Text> requiredAptitudeText;
-
-    FIELDS(itemNameText, descriptionText, feedNameText, manureNameText, closeButton, itemIconRoot, titleText,
-           skillIconImage, skillDescriptionText, skillGrowthValueText, skillManureCountText,
-           activeSkillNameText, activeSkillTargetTypeTextBGImage, activeSkillTargetTypeText,
-           activeSkillAPCostTextBGImage, activeSkillAPCostText, passiveSkillNameText, requiredAptitudeRoot,
-           requiredAptitudeText)
-};
 
 // The description of a skill feed or a skill manure with its partner item (the manure a feed
 // grows, the feed a manure is made from), in a popup of its own closed by its button or the back key.

@@ -13,6 +13,7 @@
 #include "frame/Crypt.h"
 #include "frame/DataStoreManager.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/DeviceStorage.h"
 #include "frame/JsonWrapper.h"
 #include "frame/TextManager.h"

@@ -9,6 +9,7 @@
 #include "frame/AllText.h"
 #include "frame/DataStoreManager.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/GlobalMgr.h"
 #include "frame/JsonWrapper.h"
 #include "frame/ScreenHooks.h"

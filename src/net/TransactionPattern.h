@@ -16,6 +16,7 @@
 
 #include "engine/core/Object.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/JsonWrapper.h"
 #include "frame/ServiceRegistry.h"
 #include "net/BaseResponse.h"

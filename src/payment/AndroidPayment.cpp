@@ -31,22 +31,22 @@ const char* StateName(int state) {
 }  // namespace
 
 AndroidPayment::AndroidPayment() {
-    mListener.billingSupported = [this] {
+    m_Listener.billingSupported = [this] {
         DebugLog("Billing supported");
         mIsPayment = true;
     };
-    mListener.billingNotSupported = [this](const std::string& error) {
+    m_Listener.billingNotSupported = [this](const std::string& error) {
         DebugLog("Billing not supported : " + error);
         mIsPayment = false;
     };
-    mListener.inventory = [this](const auto& owned, const auto& details) { OnInventory(owned, details); };
-    mListener.inventoryFailed = [this](const std::string& error) { OnInventoryFailed(error); };
-    mListener.purchaseSucceeded = [this](const StorePurchase& p) { OnPurchaseSucceeded(p); };
-    mListener.purchaseFailed = [this](const std::string& error, int response) {
+    m_Listener.inventory = [this](const auto& owned, const auto& details) { OnInventory(owned, details); };
+    m_Listener.inventoryFailed = [this](const std::string& error) { OnInventoryFailed(error); };
+    m_Listener.purchaseSucceeded = [this](const StorePurchase& p) { OnPurchaseSucceeded(p); };
+    m_Listener.purchaseFailed = [this](const std::string& error, int response) {
         OnPurchaseFailed(error, response);
     };
-    mListener.consumeSucceeded = [this](const StorePurchase& p) { OnConsumeSucceeded(p); };
-    mListener.consumeFailed = [this](const std::string& error) { OnConsumeFailed(error); };
+    m_Listener.consumeSucceeded = [this](const StorePurchase& p) { OnConsumeSucceeded(p); };
+    m_Listener.consumeFailed = [this](const std::string& error) { OnConsumeFailed(error); };
 }
 
 AndroidPayment::~AndroidPayment() {
@@ -64,7 +64,7 @@ void AndroidPayment::Init() {
 }
 
 void AndroidPayment::SetCallback() {
-    Store().SetListener(&mListener);
+    Store().SetListener(&m_Listener);
 }
 
 void AndroidPayment::DelCallback() {
@@ -141,7 +141,7 @@ void AndroidPayment::ProductBuy(const std::string& product, const std::string&, 
     startFunc = nullptr;
     mNowItem = PaymentItem(product);
     mNowItem.ordernum = num;
-    mCharged = false;
+    m_Charged = false;
     SetBackupError(BackUpErrorCode::NORMAL);
     startIndicator(IndicateType::PAYMENT);
     Store().QueryInventory({mNowItem.productid});
@@ -157,7 +157,7 @@ void AndroidPayment::ProductBuy(const std::string& product, const std::string&, 
     SetPayResult(PaymentResult::WAIT);
     mNowItem = PaymentItem(product);
     mNowItem.ordernum = num;
-    mCharged = false;
+    m_Charged = false;
     SetBackupError(BackUpErrorCode::NORMAL);
     startIndicator(IndicateType::PAYMENT);
     startUrl = start_url;
@@ -252,7 +252,7 @@ void AndroidPayment::OnInventoryFailed(const std::string& error) {
 
 void AndroidPayment::OnPurchaseSucceeded(const StorePurchase& purchase) {
     DebugLog("Purchase succeeded : " + purchase.productId);
-    mCharged = true;
+    m_Charged = true;
     verifyReceptMove(purchase);
 }
 
@@ -316,8 +316,8 @@ void AndroidPayment::startPurchaseSeq() {
         return;
     }
 #if VANDREL_DEBUG_GUI
-    if (mDebug.result) {
-        EndPurchase(mDebug.resultCode);
+    if (m_Debug.result) {
+        EndPurchase(m_Debug.resultCode);
         return;
     }
 #endif

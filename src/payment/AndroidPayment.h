@@ -66,5 +66,5 @@ private:
     engine::HttpForm startPost;
     StartPurchaseCb startFunc;
     std::unique_ptr<PaymentWWW> recieptWWW;
-    engine::StoreBilling::Listener mListener;
+    engine::StoreBilling::Listener m_Listener;
 };

@@ -115,7 +115,7 @@ void LocalPayment::ProductBuySeq() {
     switch (mBuySeq) {
         case 1: {
 #if VANDREL_DEBUG_GUI
-            const bool debugStart = mDebug.start;
+            const bool debugStart = m_Debug.start;
 #else
             const bool debugStart = false;
 #endif
@@ -129,7 +129,7 @@ void LocalPayment::ProductBuySeq() {
             StartResult result = mServerTestFlg ? mStartResultCode : StartResult::SUCCESS;
 #if VANDREL_DEBUG_GUI
             if (debugStart) {
-                result = mDebug.startCode;
+                result = m_Debug.startCode;
                 mStartState = 0;
             }
 #endif
@@ -148,8 +148,8 @@ void LocalPayment::ProductBuySeq() {
             if (mReceiptURL.empty()) {
                 DebugLog("No Reciept");
 #if VANDREL_DEBUG_GUI
-                if (mDebug.result) {
-                    EndPurchase(mDebug.resultCode);
+                if (m_Debug.result) {
+                    EndPurchase(m_Debug.resultCode);
                     return;
                 }
 #endif
@@ -163,8 +163,8 @@ void LocalPayment::ProductBuySeq() {
                 return;
             }
 #if VANDREL_DEBUG_GUI
-            if (mDebug.result) {
-                EndPurchase(mDebug.resultCode);
+            if (m_Debug.result) {
+                EndPurchase(m_Debug.resultCode);
                 return;
             }
 #endif

@@ -5,6 +5,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/io/KeyValueStore.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 
 namespace {
 

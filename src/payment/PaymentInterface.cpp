@@ -68,7 +68,7 @@ void PaymentInterface::stopIndicator(IndicateType type) {
 void PaymentInterface::startPurchase(const std::string& url, engine::HttpForm post,
                                      StartPurchaseCb start_func) {
 #if VANDREL_DEBUG_GUI
-    if (mDebug.receiptDelete) mBackUp.DeleteBackUp();
+    if (m_Debug.receiptDelete) mBackUp.DeleteBackUp();
 #endif
     mStartPurchase = std::move(start_func);
     if (!mStartPurchase)
@@ -84,7 +84,7 @@ void PaymentInterface::startPurchase(const std::string& url, engine::HttpForm po
 #endif
     DebugLog("Start url : " + url);
 #if VANDREL_DEBUG_GUI
-    if (mDebug.start) {
+    if (m_Debug.start) {
         mStartState = 101;
         return;
     }
@@ -95,12 +95,12 @@ void PaymentInterface::startPurchase(const std::string& url, engine::HttpForm po
 
 #if VANDREL_DEBUG_GUI
 void PaymentInterface::postDebugCode(EDebugPostTiming timing, engine::HttpForm& post) {
-    if (!mDebug.post) return;
-    const bool startCode = mDebug.postCode <= NOT_SAVE_START;
+    if (!m_Debug.post) return;
+    const bool startCode = m_Debug.postCode <= NOT_SAVE_START;
     if (startCode != (timing == EDebugPostTiming::START_PURCHASE)) return;
-    DebugLog("Debug Post : " + CodeName(mDebug.postCode));
-    post.AddField("Debug", static_cast<std::int64_t>(mDebug.postCode));
-    mDebug.post = false;
+    DebugLog("Debug Post : " + CodeName(m_Debug.postCode));
+    post.AddField("Debug", static_cast<std::int64_t>(m_Debug.postCode));
+    m_Debug.post = false;
 }
 #endif
 
@@ -108,7 +108,7 @@ bool PaymentInterface::startPurchaseExe() {
     switch (mStartState) {
 #if VANDREL_DEBUG_GUI
         case 101:
-            mStartResultCode = mDebug.startCode;
+            mStartResultCode = m_Debug.startCode;
             mStartState = 0;
             return true;
 #endif
@@ -197,7 +197,7 @@ PaymentInterface::PaymentResult PaymentInterface::statusCodeProc(int result) {
 void PaymentInterface::SetPayResult(PaymentResult code) {
     Debug::Log(std::string("SetPayResult : ") + Name(code));
 #if VANDREL_DEBUG_GUI
-    if (mDebug.receiptDelete) mBackUp.DeleteBackUp();
+    if (m_Debug.receiptDelete) mBackUp.DeleteBackUp();
 #endif
     mPayRes = code;
 }

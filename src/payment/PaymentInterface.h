@@ -153,7 +153,7 @@ public:
     // The store charged the purchase that just ended and no validation answer refused it: it
     // stays owned and kept, so the restore of a later opening credits it.
     bool ChargedAwaitingCredit() const {
-        return mCharged && mResultCode == 0 && mPayRes != PaymentResult::SUCCESS;
+        return m_Charged && mResultCode == 0 && mPayRes != PaymentResult::SUCCESS;
     }
     StartResult StartResultCode() const { return mStartResultCode; }
     const std::string& StartResultJson() const { return mStartPurchaseJson; }
@@ -194,7 +194,7 @@ public:
         bool receiptDelete = false;
     };
     DebugSwitches& DebugSwitch() {
-        return mDebug;
+        return m_Debug;
     }
 
     // With the debug post switch on, adds the code as the field "Debug" to the request of a
@@ -233,12 +233,12 @@ protected:
     IndicatorDelegate mStartIndicator, mStopIndicator;
     IndicateType mIndicateType = IndicateType::NONE;
     bool mInterFlg = false;
-    bool mCharged = false;  // the store took the money for the purchase now running
+    bool m_Charged = false;  // the store took the money for the purchase now running
     std::optional<std::vector<SPaymentData>> mRestoreList;
     ENetErrorCode netErrorCode = ENetErrorCode::ERROR_NONE;
     engine::HttpForm mForm;
 #if VANDREL_DEBUG_GUI
-    DebugSwitches mDebug;
+    DebugSwitches m_Debug;
 #endif
 
 private:

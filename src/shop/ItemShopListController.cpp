@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/ObjectDataFactory.h"
 #include "frame/TextManager.h"
 #include "ui/UIFactory.h"

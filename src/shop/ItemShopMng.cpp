@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "frame/AllText.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "shop/ItemStoreUI.h"
 #include "shop/ShopComponents.h"
 #include "shop/ShopDataManager.h"
@@ -53,23 +54,23 @@ void ItemShopMng::Load(EShopType type, engine::GameObject* parent) {
     mItemShopUIParent = parent;
     mIsEnd = false;
     mOnClose = false;
-    mFailed = false;
+    m_Failed = false;
     mState = EStoreState::EStoreListLoad;
-    const int serial = ++mLoadSerial;
+    const int serial = ++m_LoadSerial;
     auto& shop = ShopTransactionManager::Instance();
     // The records come second; a newer opening makes the older replies stale.
     // A list that did not come says so; the shop then goes back to the shop menu.
     auto fail = engine::IfAlive(this, [serial](ItemShopMng& s) {
-        if (serial != s.mLoadSerial || s.mOnClose) return;
+        if (serial != s.m_LoadSerial || s.mOnClose) return;
         s.mState = EStoreState::EStoreNone;
         feature_error::Show(AllText::CommonError_Network, engine::IfAlive(&s, [serial](ItemShopMng& me) {
-                                if (serial == me.mLoadSerial) me.mFailed = true;
+                                if (serial == me.m_LoadSerial) me.m_Failed = true;
                             }));
     });
     auto onRecords =
         engine::IfAlive(this, [serial, fail](ItemShopMng& s, const RecordList<PlayerShopInfo>& info,
                                              bool gold, eNetworkError error) {
-            if (serial != s.mLoadSerial) return;
+            if (serial != s.m_LoadSerial) return;
             if (error != eNetworkError::Success) {
                 fail();
                 return;
@@ -83,7 +84,7 @@ void ItemShopMng::Load(EShopType type, engine::GameObject* parent) {
     if (type == EShopType::EGoldShop) {
         shop.GoldShopItemList(
             engine::IfAlive(this, [serial, onRecords, fail](ItemShopMng& s, const GoldShopResponse& r) {
-                if (serial != s.mLoadSerial) return;
+                if (serial != s.m_LoadSerial) return;
                 if (r.Error != eNetworkError::Success) {
                     fail();
                     return;
@@ -96,7 +97,7 @@ void ItemShopMng::Load(EShopType type, engine::GameObject* parent) {
     } else {
         shop.StoneShopItemList(
             engine::IfAlive(this, [serial, onRecords, fail](ItemShopMng& s, const StoneShopResponse& r) {
-                if (serial != s.mLoadSerial) return;
+                if (serial != s.m_LoadSerial) return;
                 if (r.Error != eNetworkError::Success) {
                     fail();
                     return;
@@ -145,7 +146,7 @@ void ItemShopMng::Close() {
 
 bool ItemShopMng::IsFailed() {
     ItemShopMng* mng = s_Instance.Get();
-    return mng && mng->mFailed;
+    return mng && mng->m_Failed;
 }
 
 bool ItemShopMng::IsEnd() {

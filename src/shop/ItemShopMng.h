@@ -59,7 +59,7 @@ private:
     EStoreState mState = EStoreState::EStoreNone;
     bool mIsEnd = false;
     bool mOnClose = false;
-    bool mFailed = false;
+    bool m_Failed = false;
     EShopType mShopType = EShopType::EGoldShop;
-    int mLoadSerial = 0;
+    int m_LoadSerial = 0;
 };

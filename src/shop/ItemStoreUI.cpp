@@ -15,6 +15,7 @@
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
 #include "home/HomeWindowUtil.h"
@@ -163,9 +164,9 @@ void ItemStoreUI::Start() {
         if (auto* animator = frame->GetComponent<engine::Animator>()) animator->Play("quest_select_in");
     transform()->SetAsLastSibling();
     mState = EState::EITEMLIST_CHK;
-    mOpened = true;
+    m_Opened = true;
     // A close asked for before the first frame closes now that there is a list to close.
-    if (mCloseRequested) Close();
+    if (m_CloseRequested) Close();
 }
 
 RealStoreItemUI* ItemStoreUI::Plate(size_t i) const {
@@ -210,7 +211,7 @@ void ItemStoreUI::BuildList() {
 }
 
 void ItemStoreUI::Update() {
-    if (!mOpened) return;
+    if (!m_Opened) return;
     switch (mState) {
         case EState::EITEMLIST_CHK:
             BuildList();
@@ -251,9 +252,9 @@ void ItemStoreUI::ChangePlateDisp() {
 }
 
 void ItemStoreUI::Close() {
-    if (!mOpened) {
+    if (!m_Opened) {
         // Before the first frame there is nothing on screen yet; the close waits for it.
-        mCloseRequested = true;
+        m_CloseRequested = true;
         VCMng::StoneStoreClose();
         return;
     }

@@ -97,8 +97,8 @@ private:
     bool mIsEnd = false;
     bool mIsClosed = false;
     bool mDialogEnd = true;
-    bool mOpened = false;
-    bool mCloseRequested = false;
+    bool m_Opened = false;
+    bool m_CloseRequested = false;
     ItemStoreInfo mBuyItem;
     int mShopType = 0;
     PlayerShopInfo mBuyItemInfo;

@@ -3,6 +3,7 @@
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/TextManager.h"
 #include "net/TransactionPattern.h"
 #include "payment/BirthdayTransactionManager.h"

@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "frame/AllText.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
 #include "net/NetworkMgr.h"
@@ -76,13 +77,13 @@ void RStoreMng::On(engine::GameObject* parent, UIAction uiaction, UIAction payac
 
 void RStoreMng::storeMake(engine::GameObject* parent, UIAction uiaction, UIAction payact) {
     mRStoreUIParent = parent;
-    mHasParent = parent != nullptr;
+    m_HasParent = parent != nullptr;
     storeUIAction = std::move(uiaction);
     paymentAction = std::move(payact);
     if (storeUIAction) storeUIAction(true);
     mIsEnd = false;
-    mStoreDataArrived = mStoreDataRequested = false;
-    ++mOpening;
+    m_StoreDataArrived = m_StoreDataRequested = false;
+    ++m_Opening;
     mState = EStoreState::BIRTH_GET;
 }
 
@@ -101,13 +102,13 @@ void RStoreMng::storeClose() {
         ui->Close();
     else
         mIsEnd = true;  // nothing on screen follows the close: the store has ended for its caller
-    if (mDialogOpen)
+    if (m_DialogOpen)
         if (UICommonMessageWindow* win = MsgWin()) {
             win->Close();
-            mDialogOpen = false;
+            m_DialogOpen = false;
         }
     if (storeUIAction) storeUIAction(false);
-    ++mOpening;
+    ++m_Opening;
     mState = EStoreState::WAIT;
 }
 
@@ -273,9 +274,9 @@ void RStoreMng::Update() {
             break;
         case EStoreState::WAIT:
             if (PaymentManager::Interrupt()) {
-                if (!mInterruptSeen) InterruptExe();
+                if (!m_InterruptSeen) InterruptExe();
             } else {
-                mInterruptSeen = false;
+                m_InterruptSeen = false;
             }
             break;
         case EStoreState::INTERRUPT:
@@ -318,24 +319,24 @@ void RStoreMng::birthGet() {
         return;
     }
     mState = EStoreState::STOREDATA_GETWAIT;
-    const int opening = mOpening;
+    const int opening = m_Opening;
     RealShopTransactionManager::Instance().ShopItemInfo(
         engine::IfAlive(this, [opening](RStoreMng& s, const RealShopResponse& reply) {
             RealShopDataManager::Instance().SetRealShopProduct(
                 reply.info ? reply.info : std::make_shared<std::vector<RealShopProduct>>());
-            if (opening != s.mOpening || s.mState != EStoreState::STOREDATA_GETWAIT) return;
+            if (opening != s.m_Opening || s.mState != EStoreState::STOREDATA_GETWAIT) return;
             // Without the product information there is nothing to sell.
             if (reply.Error != eNetworkError::Success) {
                 s.FailOpening(AllText::PaymentError_ProductList);
                 return;
             }
-            s.mStoreDataArrived = true;
+            s.m_StoreDataArrived = true;
             s.storeDataWait();
         }));
 }
 
 void RStoreMng::storeDataWait() {
-    if (!mStoreDataArrived) return;
+    if (!m_StoreDataArrived) return;
     PaymentManager* payment = PaymentManager::Instance();
     // No store query will end without registered products: the screen reports the failed query.
     if (!payment || payment->ProductIds().empty()) {
@@ -352,10 +353,10 @@ void RStoreMng::storeDataWait() {
 
 void RStoreMng::FailOpening(const char* key) {
     mState = EStoreState::ERROR;
-    mDialogOpen = true;
+    m_DialogOpen = true;
     UICommonMessageWindow* win = MsgWin();
     if (!win) {
-        mDialogOpen = false;
+        m_DialogOpen = false;
         mIsEnd = true;
         mState = EStoreState::WAIT;
         return;
@@ -363,7 +364,7 @@ void RStoreMng::FailOpening(const char* key) {
     win->Open_OK(TextManager::GetText(key), UICommonMessageWindow::Size::LINE4,
                  engine::IfAlive(this, [](RStoreMng& s) {
                      if (UICommonMessageWindow* w = s.MsgWin()) w->Close();
-                     s.mDialogOpen = false;
+                     s.m_DialogOpen = false;
                      if (s.mState != EStoreState::ERROR) return;
                      s.mIsEnd = true;
                      s.mState = EStoreState::WAIT;
@@ -378,14 +379,14 @@ void RStoreMng::birthSet() {
         mState = EStoreState::WAIT;
         return;
     }
-    if (mStoreDataRequested) return;
-    mStoreDataRequested = true;
-    const int opening = mOpening;
+    if (m_StoreDataRequested) return;
+    m_StoreDataRequested = true;
+    const int opening = m_Opening;
     RealShopTransactionManager::Instance().ShopItemInfo(
         engine::IfAlive(this, [opening](RStoreMng& s, const RealShopResponse& reply) {
             RealShopDataManager::Instance().SetRealShopProduct(
                 reply.info ? reply.info : std::make_shared<std::vector<RealShopProduct>>());
-            if (opening != s.mOpening) return;
+            if (opening != s.m_Opening) return;
             if (reply.Error != eNetworkError::Success) {
                 s.FailOpening(AllText::PaymentError_ProductList);
                 return;
@@ -434,11 +435,11 @@ bool RStoreMng::RestoreExe() {
                 mRestoreState = 2;
                 return false;
             }
-            mDialogOpen = true;
+            m_DialogOpen = true;
             win->Open_OK(engine::Format(TextManager::GetText(AllText::PaymentError_RestoreSuccess), name),
                          UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [](RStoreMng& s) {
                              if (UICommonMessageWindow* w = s.MsgWin()) w->Close();
-                             s.mDialogOpen = false;
+                             s.m_DialogOpen = false;
                              s.mRestoreState = 2;
                          }));
             return false;
@@ -467,11 +468,11 @@ void RStoreMng::FinishRestore() {
 void RStoreMng::InterruptExe() {
     // An interrupted purchase is finished by the restore of a later opening: the player is told
     // and the store ends.
-    mInterruptSeen = true;
+    m_InterruptSeen = true;
     mState = EStoreState::INTERRUPT;
     UICommonMessageWindow* win = MsgWin();
     auto leave = [](RStoreMng& s) {
-        s.mDialogOpen = false;
+        s.m_DialogOpen = false;
         if (s.mState != EStoreState::INTERRUPT) return;
         if (RealStoreUI* ui = s.mRStoreUI.Get()) ui->Close();
         s.mIsEnd = true;
@@ -481,7 +482,7 @@ void RStoreMng::InterruptExe() {
         leave(*this);
         return;
     }
-    mDialogOpen = true;
+    m_DialogOpen = true;
     win->Open_OK(
         engine::Format(TextManager::GetText(AllText::PaymentError_SafeFailed), PaymentManager::ResultCode()),
         UICommonMessageWindow::Size::LINE4, engine::IfAlive(this, [leave](RStoreMng& s) {
@@ -493,7 +494,7 @@ void RStoreMng::InterruptExe() {
 // ---- the screen
 
 void RStoreMng::uiMake() {
-    engine::GameObject* parent = mHasParent ? mRStoreUIParent.Get() : UIController::GetUICanvas();
+    engine::GameObject* parent = m_HasParent ? mRStoreUIParent.Get() : UIController::GetUICanvas();
     // A parent that went away while the store opened: the store ends instead.
     if (!parent) {
         mIsEnd = true;

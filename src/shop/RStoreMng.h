@@ -125,7 +125,7 @@ private:
 
     engine::Ref<RealStoreUI> mRStoreUI;
     engine::Ref<engine::GameObject> mRStoreUIParent;
-    bool mHasParent = false;
+    bool m_HasParent = false;
     engine::Ref<engine::GameObject> mWindowUI;
     engine::Ref<RStoreBirthday> mBirth;
     EStoreState mState = EStoreState::WAIT;
@@ -137,10 +137,10 @@ private:
     UIAction paymentAction;
     bool mDebugBirthday = false;
     // The product information of this opening has arrived.
-    bool mStoreDataArrived = false;
-    bool mStoreDataRequested = false;
-    bool mInterruptSeen = false;
-    bool mDialogOpen = false;
+    bool m_StoreDataArrived = false;
+    bool m_StoreDataRequested = false;
+    bool m_InterruptSeen = false;
+    bool m_DialogOpen = false;
     // Grows with every opening, so a reply of an earlier opening is ignored.
-    int mOpening = 0;
+    int m_Opening = 0;
 };

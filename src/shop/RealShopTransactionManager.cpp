@@ -1,7 +1,5 @@
 #include "shop/RealShopTransactionManager.h"
 
-#include <utility>
-
 #include "net/TransactionFields.h"
 
 namespace {
@@ -90,8 +88,4 @@ void RealShopTransactionManager::ShopItemInfo(RealShopResponseDelegate responseD
             response.Error = eNetworkError::Response;
         if (responseDelegate) responseDelegate(response);
     });
-}
-
-RealShopDataManager& RealShopDataManager::Instance() {
-    return ServiceRegistry::Get<RealShopDataManager>();
 }

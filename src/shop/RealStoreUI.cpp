@@ -62,7 +62,7 @@ void RealStoreUI::Initialize() {
     mRShopItemUIPlates.clear();
     mQuestSelectFrame = engine::Template::Instantiate(quest_select, transform());
     mIsEnd = mIsClosed = mRestoreOK = false;
-    mRefreshing = false;
+    m_Refreshing = false;
     if (engine::Animator* animator = FrameAnimator(mQuestSelectFrame.Get()))
         animator->Play("quest_select_in");
     if (!mTokusyouUI) {
@@ -87,7 +87,7 @@ void RealStoreUI::Update() {
             mState = EState::BUYWAIT;
             break;
         case EState::BUYWAIT:
-            if (!mRefreshing) mRestoreOK = true;
+            if (!m_Refreshing) mRestoreOK = true;
             break;
         case EState::BUY:
             BackBtnMgr::SetKeyEnable(false);
@@ -187,7 +187,7 @@ void RealStoreUI::makeItemList() {
 void RealStoreUI::OnButtonClick_Action(int, const RealStoreInfo& info) {
     if (paymentAction) paymentAction(true);
     // Only the idle screen starts a purchase: not one that buys, shows a dialog or a page.
-    if (mState != EState::BUYWAIT || mRefreshing) return;
+    if (mState != EState::BUYWAIT || m_Refreshing) return;
     mRestoreOK = false;
     mBuyStoreInfo = info;
     const auto& player = PlayerDataManager::Instance()->GetPlayerInfo();
@@ -310,7 +310,7 @@ void RealStoreUI::Refresh() {
             plate->BtnEnable(false);
             plate->Close(nullptr);
         }
-    mRefreshing = true;
+    m_Refreshing = true;
     mRestoreOK = false;
     mState = EState::BUYWAIT;
     auto reload = engine::IfAlive(this, [](RealStoreUI& s) {
@@ -338,7 +338,7 @@ void RealStoreUI::SetAllBtnEnable(bool enable) {
 }
 
 void RealStoreUI::OnTokusyou() {
-    if (mState != EState::BUYWAIT || mRefreshing) return;
+    if (mState != EState::BUYWAIT || m_Refreshing) return;
     engine::GameObject* canvas = UIController::GetUICanvas();
     engine::GameObject* holder = engine::GameObject::Create("Tokusyou");
     auto rect = std::make_unique<engine::RectTransform>();

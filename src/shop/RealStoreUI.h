@@ -82,6 +82,6 @@ private:
     bool mDialogEnd = false;
     RealStoreInfo mBuyStoreInfo;
     bool mRestoreOK = false;
-    bool mRefreshing = false;
+    bool m_Refreshing = false;
     std::function<void(bool)> paymentAction;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "frame/AllText.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/TextManager.h"
 #include "monster/MonsterDescriptionController.h"
 #include "monster/MonsterMenuComponents.h"

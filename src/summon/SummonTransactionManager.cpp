@@ -5,6 +5,7 @@
 #include "data/PlayerLogic.h"
 #include "data/VCMng.h"
 #include "engine/text/Format.h"
+#include "frame/DebugMgr.h"
 #include "net/LocalSummonTransaction.h"
 #include "net/ServerSummonTransaction.h"
 #include "summon/SummonDataManager.h"

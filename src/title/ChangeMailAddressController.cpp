@@ -34,7 +34,7 @@ void ChangeMailAddressController::Init(const std::string& mailAddress, Action ca
     password.clear();
     newMailAddress.clear();
     isMailAddressConfirmed = false;
-    confirmedMailAddress.clear();
+    m_ConfirmedMailAddress.clear();
 }
 
 void ChangeMailAddressController::OnOpen() {
@@ -98,13 +98,13 @@ void ChangeMailAddressController::ChangeMailAddressState(FSM::Case c) {
 
 void ChangeMailAddressController::OnMailAddressConfirmed(const std::string& address) {
     isMailAddressConfirmed = true;
-    confirmedMailAddress = address;
+    m_ConfirmedMailAddress = address;
 }
 
 void ChangeMailAddressController::OnChange() {
     const FSM::StateFunc page = S<&ChangeMailAddressController::ChangeMailAddressState>(this);
     if (!IsIdleIn(page)) return;
-    if (!isMailAddressConfirmed || confirmedMailAddress != newMailAddress)
+    if (!isMailAddressConfirmed || m_ConfirmedMailAddress != newMailAddress)
         return OnTransactionError(eErrorCode::UnconfirmedMailAddress);
     BeginRequest();
     UserTransactionManager::Instance().ChangeMailAddress(

@@ -48,5 +48,5 @@ private:
     std::string password, oldMailAddress, newMailAddress;
     bool isMailAddressConfirmed = false;
     // The address the confirmation was for: a confirmation holds only while it is still entered.
-    std::string confirmedMailAddress;
+    std::string m_ConfirmedMailAddress;
 };

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Format.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
@@ -312,8 +313,8 @@ void CharaMakeSceneController::NameState(Case c) {
         main->SetTitle(TextManager::GetText("CharaMakeNameTitle"));
     CharaMakeWindowController* win = windowController.Get();
     if (!win) return;
-    win->SetTitle(engine::Format(TextManager::GetText("CharaMakeNameMessageFormat"), NAME_LENGTH));
-    win->SetNameTextLength(NAME_LENGTH);
+    win->SetTitle(engine::Format(TextManager::GetText("CharaMakeNameMessageFormat"), kNameLength));
+    win->SetNameTextLength(kNameLength);
     win->onNameDecide = engine::IfAlive(this, &CharaMakeSceneController::OnNameDecide);
     win->onBack = engine::IfAlive(this, &CharaMakeSceneController::OnBackEyeColor);
     if (stateMachine.Prev() == State<&CharaMakeSceneController::EyeColorState>())

@@ -37,7 +37,7 @@ public:
     enum class eTransactionResult : int { OK = 0, NGWord = 1 };
 
     static constexpr int FIRST_QUEST_ID = 0;
-    static constexpr int NAME_LENGTH = 8;
+    static constexpr int kNameLength = 8;
 
     CharaMakeSceneController() = default;
     CharaMakeSceneController(const CharaMakeSceneController& other)

@@ -34,7 +34,7 @@ void RegisterUserAccountController::Init(Action cancel,
     secretQuestionID = FirstQuestionID(secretQuestionMastList);
     accountInfo = nullptr;
     isMailAddressConfirmed = false;
-    confirmedMailAddress.clear();
+    m_ConfirmedMailAddress.clear();
 }
 
 void RegisterUserAccountController::OnInputMailAddress(const std::string& text) {
@@ -154,7 +154,7 @@ void RegisterUserAccountController::ConfirmMailAddressState(FSM::Case c) {
 
 void RegisterUserAccountController::OnMailAddressConfirmed(const std::string& address) {
     isMailAddressConfirmed = true;
-    confirmedMailAddress = address;
+    m_ConfirmedMailAddress = address;
 }
 
 void RegisterUserAccountController::InputUserInfoState(FSM::Case c) {

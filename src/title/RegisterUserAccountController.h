@@ -41,7 +41,7 @@ public:
     TakeOverData5View* InputUserInfoView() const { return inputUserInfoView.Get(); }
     TakeOverData6View* ConfirmAccountInfoView() const { return confirmAccountInfoView.Get(); }
     bool IsMailAddressConfirmed() const {
-        return isMailAddressConfirmed && confirmedMailAddress == mailAddress;
+        return isMailAddressConfirmed && m_ConfirmedMailAddress == mailAddress;
     }
     int SecretQuestionID() const { return secretQuestionID; }
     bool IsInRecommendState() const { return IsPage(&RegisterUserAccountController::RecommendState); }
@@ -81,6 +81,6 @@ private:
     std::shared_ptr<UserAccountInfo> accountInfo;
     bool isMailAddressConfirmed = false;
     // The address the confirmation was for: a confirmation holds only while it is still entered.
-    std::string confirmedMailAddress;
+    std::string m_ConfirmedMailAddress;
     MasterList<SecretQuestionMasterInfo> secretQuestionMastList;
 };

@@ -10,6 +10,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
 #include "net/FileCacheMgr.h"

@@ -20,6 +20,7 @@
 #include "events/RaidBossTransactionManager.h"
 #include "frame/AllText.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/DeviceStorage.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
@@ -481,7 +482,7 @@ void TitleMainController::HelpMenu(Case c) {
         engine::GameObject* go =
             engine::Template::Instantiate(prefHelpMenu, canvas ? canvas->transform() : transform());
         TitleHelpMenuController* menu = go ? go->GetComponent<TitleHelpMenuController>() : nullptr;
-        helpMenu = menu;
+        m_HelpMenu = menu;
         if (!menu) {
             if (go) engine::Object::Destroy(go);
             SetStateFunc(State<&TitleMainController::DefaultState>());
@@ -490,7 +491,7 @@ void TitleMainController::HelpMenu(Case c) {
         menu->Open();
     } else if (c == Case::Exec) {
         // The menu destroys itself once closed.
-        TitleHelpMenuController* menu = helpMenu.Get();
+        TitleHelpMenuController* menu = m_HelpMenu.Get();
         if (!menu || menu->IsClose()) SetStateFunc(State<&TitleMainController::DefaultState>());
     }
 }

@@ -132,7 +132,7 @@ private:
     std::function<void()> onInitializationComplete;
     engine::Ref<TermsOfServiceController> m_TermsCtrl;
     engine::Ref<UserAccountMenuController> accountMenu;
-    engine::Ref<TitleHelpMenuController> helpMenu;
+    engine::Ref<TitleHelpMenuController> m_HelpMenu;
     engine::Ref<engine::GameObject> m_TitleObject;
     engine::Ref<UICommonMessageWindow> m_MsgWindow;
     bool m_ProgressBarOpen = false;

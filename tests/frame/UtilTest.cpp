@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "frame/ConstData.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/Util.h"
 #include "support/EngineTest.h"
 

@@ -418,7 +418,7 @@ TEST_F(CharaMakeNameTest, BlankAndUnsupportedNamesAreRefusedAndBlanksAroundAreKe
 TEST_F(CharaMakeNameTest, TheFieldTakesEightCharacters) {
     engine::InputField* field = CharaMake()->windowController.Get()->view.Get()->nameInputField.Get();
     ASSERT_TRUE(field);
-    EXPECT_EQ(field->characterLimit, CharaMakeSceneController::NAME_LENGTH);
+    EXPECT_EQ(field->characterLimit, CharaMakeSceneController::kNameLength);
     field->ActivateInputField();
     Type("あいうえおかきくけこ");
     EXPECT_EQ(field->text, "あいうえおかきく");

@@ -1,6 +1,7 @@
 #include "battle/engine/BattleMgrInfo.h"
 
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/GlobalMgr.h"
 #include "frame/JsonWrapper.h"
 #include "frame/ServiceRegistry.h"

@@ -28,6 +28,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/TextManager.h"
 #include "frame/Util.h"
 #include "net/AssetBundleMgr.h"

@@ -10,6 +10,7 @@
 #include "data/PlayerInfo.h"
 #include "events/RaidBossLogic.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "quest/runtime/QuestDataManager.h"
 #include "quest/runtime/QuestLogic.h"
 

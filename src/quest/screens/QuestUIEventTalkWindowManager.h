@@ -29,7 +29,7 @@ public:
     using Talk = QuestEventSpeechData::Talk;
     static constexpr float OPEN_SEC = 0.5f;
     static constexpr engine::Color BG_COLOR{0.0f, 0.0f, 0.0f, 0.5f};
-    static constexpr float BG_ALPHA = BG_COLOR.a;
+    static constexpr float kBgAlpha = BG_COLOR.a;
     // A drag longer than this share of the screen height browses the list.
     static constexpr float kScrollThreshold = 0.05f;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "frame/Debug.h"
+#include "frame/DebugMgr.h"
 #include "frame/GlobalMgr.h"
 #include "frame/TextManager.h"
 #include "quest/runtime/QuestDataManager.h"

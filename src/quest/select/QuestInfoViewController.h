@@ -12,25 +12,8 @@
 #include "frame/ObjectInfo.h"
 #include "quest/runtime/PlayerQuestInfo.h"
 #include "quest/runtime/QuestMasterInfo.h"
+#include "quest/select/QuestInfoView.h"
 #include "ui/UIBehaviour.h"
-
-// The parts of one quest plate; every template carries the same names. The BP part may be absent.
-struct QuestInfoView {
-    static constexpr int kPageNum = 3;
-    static constexpr int kPickupNum = 4;
-
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName = "window_in";
-    std::string closeAnimatorStateName = "window_out";
-    engine::Ref<engine::Text> questNameText, bpText, winConditionText, loseConditionText, startConditionText;
-    engine::Ref<engine::GameObject> newIconImage, clearIconImage, bpRoot;
-    engine::Ref<engine::Button> selectButton;
-    engine::Ref<engine::Transform> itemRoot;
-    std::array<engine::Ref<engine::GameObject>, kPageNum> questInfoRoot;
-    std::array<engine::Ref<engine::Transform>, kPickupNum> questPickupIconRoot;
-
-    static QuestInfoView Bind(engine::GameObject* root);
-};
 
 // One plate of the quest list: name, marks, BP, rewards and three pages of conditions. Also the
 // plate of a tutorial movie. A tap reports the quest (or tutorial) id.

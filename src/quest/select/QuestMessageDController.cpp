@@ -2,7 +2,6 @@
 
 #include "data/PlayerInfo.h"
 #include "engine/assets/Template.h"
-#include "engine/core/IfAlive.h"
 #include "monster/DoravazUzuroPlateController.h"
 #include "monster/DoravazUzuroViewParts.h"
 #include "quest/runtime/QuestLogic.h"
@@ -24,22 +23,6 @@ QuestPartySelectView QuestPartySelectView::Bind(engine::GameObject* root) {
 
 void QuestPartySelectView::SetPartyIndex(int partyIndex) const {
     for (int i = 0; i < kPartyNum; ++i) pv::SetActive(selectPartyMarkerList[i], i == partyIndex);
-}
-
-QuestMessageDView QuestMessageDView::Bind(engine::GameObject* root) {
-    QuestMessageDView v;
-    if (!root) return v;
-    v.animator = root->GetComponent<engine::Animator>();
-    v.questNameText = pv::Part<engine::Text>(root, "questNameText");
-    v.winConditionText = pv::Part<engine::Text>(root, "winConditionText");
-    v.loseConditionText = pv::Part<engine::Text>(root, "loseConditionText");
-    v.startConditionText = pv::Part<engine::Text>(root, "startConditionText");
-    v.moveCountText = pv::Part<engine::Text>(root, "moveCountText");
-    v.partyPlateRoot = pv::Node(root, "partyPlateRoot");
-    v.partySelectRoot = pv::Node(root, "partySelectRoot");
-    v.itemRoot = pv::Node(root, "itemRoot");
-    v.decideButton = pv::Part<engine::Button>(root, "decideButton");
-    return v;
 }
 
 void QuestMessageDController::Awake() {

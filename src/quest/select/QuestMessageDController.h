@@ -10,24 +10,12 @@
 #include "engine/ui/Widgets.h"
 #include "quest/runtime/PlayerQuestSupporterInfo.h"
 #include "quest/runtime/QuestMasterInfo.h"
+#include "quest/select/QuestMessageDView.h"
 #include "quest/select/QuestPartySelectView.h"
 #include "ui/UIBehaviour.h"
 
 class DoravazUzuroPlateController;
 class PlayerInfo;
-
-// The parts of the quest confirmation.
-struct QuestMessageDView {
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName = "window_in";
-    std::string closeAnimatorStateName = "window_out";
-    engine::Ref<engine::Text> questNameText, winConditionText, loseConditionText, startConditionText,
-        moveCountText;
-    engine::Ref<engine::Transform> partyPlateRoot, partySelectRoot, itemRoot;
-    engine::Ref<engine::Button> decideButton;
-
-    static QuestMessageDView Bind(engine::GameObject* root);
-};
 
 // The quest confirmation: the quest's conditions and reward, the current party with the supporter,
 // the BP it costs with that party, party switching and the decide button.

@@ -1,21 +1,10 @@
 #include "quest/select/QuestSelectParts.h"
 
-#include "engine/core/GameObject.h"
-#include "monster/DoravazUzuroViewParts.h"
 #include "ui/UICommonMessageWindow.h"
 #include "ui/UIController.h"
 #include "ui/UIFactory.h"
 
 namespace quest_select {
-
-QuestSelectView QuestSelectView::Bind(engine::GameObject* root) {
-    QuestSelectView v;
-    if (!root) return v;
-    v.scrollRect = party_view::Part<ScrollRectSeparator>(root, "scroll");
-    v.leftButton = party_view::Part<engine::Button>(root, "leftButton");
-    v.rightButton = party_view::Part<engine::Button>(root, "rightButton");
-    return v;
-}
 
 UICommonMessageWindow* MakeCanvasWindow() {
     UICommonMessageWindow* win =

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "engine/ui/Widgets.h"
-#include "ui/ScrollRectSeparator.h"
+#include "quest/select/QuestSelectView.h"
 
 class UICommonMessageWindow;
 namespace engine {
@@ -12,16 +11,6 @@ class GameObject;
 
 // Pieces the quest selection screens share.
 namespace quest_select {
-
-// The scroll list view of the quest and supporter lists.
-struct QuestSelectView {
-    int infoPlateTopY = 24;
-    int infoPlateInterval = 260;
-    engine::Ref<ScrollRectSeparator> scrollRect;
-    engine::Ref<engine::Button> leftButton, rightButton;
-
-    static QuestSelectView Bind(engine::GameObject* root);
-};
 
 // A new common message window on the UI canvas; none without a factory.
 UICommonMessageWindow* MakeCanvasWindow();

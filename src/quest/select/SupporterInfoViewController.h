@@ -10,22 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "quest/runtime/PlayerQuestSupporterInfo.h"
+#include "quest/select/SupporterInfoView.h"
 #include "ui/UIBehaviour.h"
-
-// The parts of a supporter plate.
-struct SupporterInfoView {
-    engine::Ref<engine::Animator> animator;
-    std::string openAnimatorStateName = "window_in";
-    std::string closeAnimatorStateName = "window_out";
-    engine::Ref<engine::GameObject> friendUIRoot, distLevelNearRoot, distLevelVeryNearRoot, friendBug;
-    engine::Ref<engine::Transform> monsterThumbnailRoot;
-    engine::Ref<engine::Button> selectButton, infoButton;
-    engine::Ref<engine::Text> playerRankText, playerNameText, messageText, lastLoginDateText;
-
-    static SupporterInfoView Bind(engine::GameObject* root);
-    // Rank, name, comment, last login, friend and distance marks and a new thumbnail.
-    void Fill(const PlayerQuestSupporterInfo& info, engine::DateTime now) const;
-};
 
 // One player offered as a supporter (also the row of the friend lists).
 class SupporterInfoViewController : public UIBehaviour {

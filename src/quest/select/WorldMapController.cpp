@@ -1,14 +1,10 @@
 #include "quest/select/WorldMapController.h"
 
-#include <stdexcept>
-
 #include "backup/LocalBackup.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerDataStoreAccessor.h"
-#include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
 #include "engine/assets/Template.h"
-#include "engine/core/IfAlive.h"
 #include "engine/core/Log.h"
 #include "monster/DoravazUzuroViewParts.h"
 #include "quest/runtime/AreaDataManager.h"
@@ -34,28 +30,6 @@ std::vector<int> WorldIDs() {
     return ids;
 }
 }  // namespace
-
-WorldMapView WorldMapView::Bind(engine::GameObject* root) {
-    WorldMapView v;
-    if (!root) return v;
-    for (int k = 0;; ++k) {
-        engine::GameObject* w = pv::FindDeep(root, "world" + std::to_string(k));
-        if (!w) break;
-        WorldView wv;
-        wv.root = w;
-        wv.animator = w->GetComponent<engine::Animator>();
-        wv.button = w->GetComponent<engine::Button>();
-        wv.newIconRoot = pv::FindDeep(w, "newIconRoot");
-        wv.newIconEffect = pv::FindDeep(w, "newIconEffect");
-        wv.selectArrow = pv::FindDeep(w, "selectArrow");
-        v.worldViewList.push_back(wv);
-    }
-    v.modeRoot = pv::FindDeep(root, "modeRoot");
-    for (int i = 0; i < 3; ++i)
-        v.modeToggleList[i] = pv::Part<engine::Toggle>(root, "modeToggle" + std::to_string(i));
-    v.closeButton = pv::Part<engine::Button>(root, "closeButton");
-    return v;
-}
 
 bool WorldMapController::IsNewWorldOfDifficulty(PlayerInfo& player, int world_id,
                                                 eQuestDifficulty difficulty) {

@@ -9,25 +9,10 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Widgets.h"
 #include "quest/runtime/QuestEnums.h"
+#include "quest/select/WorldMapView.h"
 #include "ui/UIBehaviour.h"
 
 class PlayerInfo;
-
-// The parts of the world map layout: one entry per world, in world master order.
-struct WorldMapView {
-    struct WorldView {
-        engine::Ref<engine::GameObject> root, newIconRoot, newIconEffect, selectArrow;
-        engine::Ref<engine::Animator> animator;
-        engine::Ref<engine::Button> button;
-    };
-    std::vector<WorldView> worldViewList;
-    std::string worldOpenAnimationState = "world_open";
-    engine::Ref<engine::GameObject> modeRoot;
-    std::array<engine::Ref<engine::Toggle>, 3> modeToggleList;
-    engine::Ref<engine::Button> closeButton;
-
-    static WorldMapView Bind(engine::GameObject* root);
-};
 
 // The window over the home scene in which the player picks the world (and the difficulty) whose
 // area map the home shows. New worlds are marked and play their opening effect once.

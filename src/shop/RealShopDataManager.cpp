@@ -1,0 +1,7 @@
+#include "shop/RealShopDataManager.h"
+
+#include "frame/ServiceRegistry.h"
+
+RealShopDataManager& RealShopDataManager::Instance() {
+    return ServiceRegistry::Get<RealShopDataManager>();
+}
