@@ -19,7 +19,8 @@
 // --check makes the exit status 1 when a quest is won in fewer than --min-rate percent of the
 // seeds (80 by default) or its strongest enemy stands more than --max-gap levels (3 by default)
 // above the party's average level on arrival. --verbose writes to the error stream, for every seed,
-// the party before each quest and each battle and the battle a quest was lost at.
+// the party before each quest and each battle, each battle's turns (and of them the turns in which
+// nobody acted) and the battle a quest was lost at.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -174,7 +175,7 @@ double AverageLevel(const std::vector<std::shared_ptr<PlayerMonsterInfo>>& membe
 // One battle of a quest: the party as it stands against the enemy party; on a win, experience
 // for every member; hit points and action points written back either way.
 bool Fight(const std::vector<std::shared_ptr<PlayerMonsterInfo>>& members, int enemyPartyID, float expRate,
-           int& skillBoostCount) {
+           int& skillBoostCount, bool countTurns, int& turns, int& idleTurns) {
     auto party = BattleLogic::GetEnemyPartyMasterInfo(enemyPartyID);
     if (!party) return false;
     *BattleMgrInfo::Shared() = BattleMgrInfo();
@@ -191,9 +192,18 @@ bool Fight(const std::vector<std::shared_ptr<PlayerMonsterInfo>>& members, int e
     auto enemies = HeadlessBattle::MakeEnemyParty(BattleRules::CreateBattlePartyInfo(*party));
     if (players.empty() || enemies.empty()) return false;
     HeadlessBattle::Options options;
-    options.keepTurnLog = false;
+    options.keepTurnLog = countTurns;
     HeadlessBattle battle(options);
     const bool win = battle.Run(std::move(players), std::move(enemies));
+    // A turn in which nobody acts: every record is a refusal.
+    turns = battle.TurnNum();
+    idleTurns = 0;
+    for (const auto& turn : battle.TurnLog())
+        if (std::none_of(turn.begin(), turn.end(), [](const BattleActionInfo& a) {
+                return a.m_ActionType == BattleActionInfo::eType::StartSingleAction ||
+                       a.m_ActionType == BattleActionInfo::eType::StartGroupAction;
+            }))
+            ++idleTurns;
 
     BattleMonsterInfoList& units = battle.Main().m_MonsterInfoBuf;
     const std::vector<MasterRef<EnemyMasterInfo>> enemyMasters =
@@ -257,7 +267,10 @@ bool PlayQuest(PlayerInfo& player, const QuestPlan& plan, int randomBattles, flo
             for (const auto& m : members) std::fprintf(stderr, " %d/%d ap %d", m->hp, m->maxHP, m->ap);
             std::fprintf(stderr, "\n");
         }
-        if (!Fight(members, order[i], expRate, skillBoostCount)) {
+        int turns = 0, idleTurns = 0;
+        const bool won = Fight(members, order[i], expRate, skillBoostCount, verbose, turns, idleTurns);
+        if (verbose) std::fprintf(stderr, "      turns %d, with nobody acting %d\n", turns, idleTurns);
+        if (!won) {
             if (verbose)
                 std::fprintf(stderr, "quest %d lost at battle %zu of %zu (party %d)\n", plan.questID, i + 1,
                              order.size(), order[i]);

@@ -86,6 +86,8 @@ public:
     DoravazUzuroInfo m_playerPartyInfo;
     DoravazUzuroInfo m_enemyPartyInfo;
     float ActionIntervalFrame = 20.0f;
+    // How long the refusals of a turn in which no unit acts stay up together, in counted frames.
+    float IdleTurnFrame = 40.0f;
     bool m_TestModeFlag = false;
     std::array<std::unique_ptr<BattleMonsterMdl>, kUnitNum> m_MonsterMdlBuf;
     int m_SelectTargetIdx = 0;
@@ -95,6 +97,8 @@ public:
     bool m_PlayAction_MessageFlag = false;
     int m_PlayAction_SkillAttackCount = 0;
     int m_PlayAction_SkillBoostCount = 0;
+    // No unit acts in the turn being played: its refusals are shown together, without close-ups.
+    bool m_PlayAction_IdleTurn = false;
     float m_Result_BGMVolume = 1.0f;
     int m_SubMode = 0;
     int m_Cnt00 = 0;

@@ -1,4 +1,7 @@
 // Playback of a computed turn: the action records walked in time and shown on units and HUD.
+#include <algorithm>
+#include <vector>
+
 #include "battle/engine/BattleUtil.h"
 #include "battle/scene/BattleAttackStaging.h"
 #include "battle/scene/BattleCamera.h"
@@ -27,6 +30,16 @@ bool IsCancelType(eType t) {
            t == eType::ItemShortage;
 }
 
+// Units were refused and none started an action: a turn in which nobody acts.
+bool IsIdleTurn(const std::vector<BattleActionInfo>& records) {
+    const auto starts = [](const BattleActionInfo& a) {
+        return a.m_ActionType == eType::StartSingleAction || a.m_ActionType == eType::StartGroupAction;
+    };
+    const auto refused = [](const BattleActionInfo& a) { return IsCancelType(a.m_ActionType); };
+    return std::none_of(records.begin(), records.end(), starts) &&
+           std::any_of(records.begin(), records.end(), refused);
+}
+
 }  // namespace
 
 void BattleMain::PlayAction_Exec() {
@@ -36,13 +49,18 @@ void BattleMain::PlayAction_Exec() {
         case 2:
             // Records are taken at once until one needs time; a start record hands over to the
             // attack staging in the same frame, and the staging back to the records.
+            if (m_SubMode == 0 && m_Cnt00 == 0)
+                m_PlayAction_IdleTurn = IsIdleTurn(m_Rules.m_ActionResultList);
             for (;;) {
                 if (m_SubMode == 2) {
                     if (!m_Staging->DemoMove_AttackFwd()) break;
                     m_SubMode = 0;
                 }
                 if (m_Cnt00 >= count) {
-                    m_SubMode = 8;
+                    // A turn in which nobody acts has shown its refusals together; they stay up
+                    // for one pause instead of a close-up each.
+                    m_CntFlt00 = 0.0f;
+                    m_SubMode = m_PlayAction_IdleTurn ? 9 : 8;
                     break;
                 }
                 const BattleActionInfo& a = m_Rules.m_ActionResultList[static_cast<size_t>(m_Cnt00)];
@@ -56,6 +74,10 @@ void BattleMain::PlayAction_Exec() {
                     m_PlayAction_MessageFlag = true;
                 }
                 ++m_Cnt00;
+                if (IsCancelType(a.m_ActionType) && m_PlayAction_IdleTurn) {
+                    PlayAction_All(a);
+                    continue;
+                }
                 if (IsCancelType(a.m_ActionType)) {
                     m_Staging->DemoMove_ActionStart(a.m_OwnerMonsterIdx);
                     m_Staging->DemoMove_ActionCancelStart(a.m_OwnerMonsterIdx);
@@ -100,6 +122,9 @@ void BattleMain::PlayAction_Exec() {
                 }
                 m_SubMode = 8;
             }
+            break;
+        case 9:
+            if (WaitCountedFrames(IdleTurnFrame)) m_SubMode = 8;
             break;
         case 7:
             m_Staging->m_DemoMove_Flt00 -= 0.1f;

@@ -300,4 +300,53 @@ TEST_F(BattlePlaybackTest, PausingRecordsAreShownTenCountedFramesApart) {
     EXPECT_EQ(m->m_Cnt00, 4);
 }
 
+// A turn in which no unit acts shows all its refusals at once and goes on after one short pause;
+// in a turn where a unit acts, each refusal still gets its close-up.
+TEST_F(BattlePlaybackTest, ATurnInWhichNobodyActsShowsItsRefusalsTogetherAndBriefly) {
+    struct Case {
+        const char* what;
+        std::vector<BattleActionInfo> records;
+        int takenAtOnce, step;
+    };
+    const Case cases[] = {
+        {"nobody acts", {BattleActionInfo::CreateAPShortage(0), BattleActionInfo::CreateSleep(5)}, 2, 9},
+        {"one acts after a refusal",
+         {BattleActionInfo::CreateAPShortage(0),
+          BattleActionInfo::CreateStartSingleAction(5, 0, eActiveSkillTarget::Enemy, 101, 1, false)},
+         1,
+         7},
+    };
+    for (const Case& c : cases) {
+        m->DemoMove_Init();
+        m->Rules().m_ActionResultList = c.records;
+        m->m_SubMode = 0;
+        m->m_Cnt00 = 0;
+        m->m_CntFlt00 = 0.0f;
+        m->PlayAction_Exec();
+        EXPECT_EQ(m->m_Cnt00, c.takenAtOnce) << c.what;
+        EXPECT_EQ(m->m_SubMode, c.step) << c.what;
+    }
+    // The idle turn's pause: IdleTurnFrame counted frames, then the turn is over.
+    m->Rules().m_ActionResultList = cases[0].records;
+    m->m_SubMode = 0;
+    m->m_Cnt00 = 0;
+    m->PlayAction_Exec();
+    int frames = 1;
+    while (m->m_SubMode == 9 && frames < 200) {
+        app->Step();
+        m->PlayAction_Exec();
+        ++frames;
+    }
+    EXPECT_EQ(m->m_SubMode, 8);
+    EXPECT_EQ(frames, static_cast<int>(m->IdleTurnFrame) + 1);
+    // A turn without records, or without refusals, has no such pause.
+    for (const auto& records : {std::vector<BattleActionInfo>{}, std::vector<BattleActionInfo>{HP(5, -1)}}) {
+        m->Rules().m_ActionResultList = records;
+        m->m_SubMode = 0;
+        m->m_Cnt00 = 0;
+        m->PlayAction_Exec();
+        EXPECT_EQ(m->m_SubMode, 8) << records.size();
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // the quest's item stock, and the experience of a win.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -21,14 +22,19 @@
 #include "engine/core/Random.h"
 #include "frame/DataStoreManager.h"
 #include "frame/GlobalMgr.h"
+#include "frame/JsonWrapper.h"
 #include "net/NetworkMgr.h"
 #include "net/NetworkSettings.h"
 #include "net/ServerCheck.h"
 #include "net/master/GetMastBattleInfoResponse.h"
 #include "net/master/GetMastItemInfoResponse.h"
 #include "net/master/GetMastMonsterInfoResponse.h"
+#include "net/master/GetMastQuestInfoResponse.h"
 #include "quest/runtime/QuestBattle.h"
+#include "quest/runtime/QuestDataManager.h"
+#include "quest/runtime/QuestMain.h"
 #include "quest/runtime/QuestTemporaryPlayerInfo.h"
+#include "quest/runtime/QuestTransactionRecords.h"
 #include "support/DevData.h"
 #include "support/DevServer.h"
 #include "support/LogCapture.h"
@@ -352,6 +358,125 @@ TEST_F(QuestBattlePlayTest, AWonBattleGrantsExperienceShowsTheResultAndEnds) {
         },
         600));
     EXPECT_TRUE(host->IsWin());
+}
+
+// The first quests' battles as a new player's party meets them, with the stranger the devserver
+// lends as its supporter: each quest from full strength and its battles one after the other with
+// what the last one left (the symbol battles in map order, each random party once, the guard
+// last), played through the battle scene with Go at every command view.
+class QuestBattleLengthTest : public QuestBattlePlayTest {
+protected:
+    static constexpr int kMaxFrames = 3 * 60 * 30;  // three minutes at the game's 30 frames a second
+    static constexpr int kGiveUpFrames = 30000;
+
+    void SetUp() override {
+        QuestBattlePlayTest::SetUp();
+        {
+            LogCapture quiet;
+            ASSERT_TRUE(SetMastQuestInfo(ReadDevData("master/Quest.json")));
+        }
+        auto fresh = JsonWrapper::ToObject<PlayerInfo>(ReadDevData("player/NewPlayer.json"));
+        ASSERT_TRUE(fresh);
+        player = std::make_shared<PlayerInfo>(std::move(fresh).Value());
+        player->userID = 1;
+        player->questMonsterExpRate = 1.0f;
+        for (const auto& m : player->monsterList)
+            if (m) {
+                m->ResetMasterInfo();
+                PlayerLogic::UpdatePlayerMonsterInfo(*m);
+            }
+        // The devserver's fixture names the stranger's monster and its level; the devserver
+        // completes its status as a real server would send it, and the client attaches the master.
+        auto lent = JsonWrapper::ToObject<GetSupporterInfoResponse>(
+            ReadDevData("replies/Game/Quest/GetSupporterInfo.json"));
+        ASSERT_TRUE(lent && !lent->supporterPlayerInfoList.empty());
+        supporter = lent->supporterPlayerInfoList.front();
+        ASSERT_TRUE(supporter && supporter->monsterInfo);
+        ASSERT_TRUE(PlayerLogic::UpdatePlayerMonsterInfo(*supporter->monsterInfo));
+        supporter->monsterInfo->ResetMasterInfo();
+        player->supporterInfo(supporter);
+        PlayerDataManager::Instance()->SetPlayerInfo(player);
+    }
+
+    static std::vector<int> Battles(int questID) {
+        const auto* quests = QuestDataManager::Instance();
+        std::vector<int> parties;
+        for (const auto& b : quests->GetQuestSymbolBattleMasterInfoList(questID))
+            parties.push_back(b->enemyPartyID);
+        for (const auto& b : quests->GetQuestRandomBattleMasterInfoList(questID))
+            parties.push_back(b->enemyPartyID);
+        for (const auto& b : quests->GetQuestEventBattleMasterInfoList(questID))
+            parties.push_back(b->enemyPartyID);
+        return parties;
+    }
+
+    struct Fought {
+        int frames = 0, turns = 0;
+        bool won = false;
+    };
+
+    // One battle from its start to the end of its result screen; the frames count up to the
+    // battle's end, the result screen aside.
+    Fought Fight(int enemyPartyID) {
+        auto* host = engine::GameObject::Create("QuestBattle")->AddComponent<QuestBattle>();
+        host->StartBattle(enemyPartyID, 0, 0);
+        BattleMgr::SetContinueEnabled(false);  // a lost battle ends the quest
+        Fought f;
+        while (!BattleMgr::IsEnd() && f.frames < kGiveUpFrames) {
+            BattleMain* main = BattleMgr::GetBattleMain();
+            if (main && main->IsDirectorRunning() && main->GetActMode() == BattleMain::eMode::CommandConfirm)
+                if (auto* hud = BattleUICommandSelect::Instantiate()) hud->OnButton(eBattleButton::Go);
+            Frames(1);
+            ++f.frames;
+        }
+        if (BattleMain* main = BattleMgr::GetBattleMain()) f.turns = main->Rules().m_TurnNum;
+        f.won = BattleMgr::IsEnd() && host->IsWin();
+        RunUntil(
+            [&] {
+                if (BattleResultController* screen = host->GetResultController();
+                    screen && !screen->isFinished)
+                    screen->OnSkipRequest();
+                return host->IsEnd();
+            },
+            600);
+        engine::Object::Destroy(host->gameObject());
+        Frames(1);
+        return f;
+    }
+
+    std::shared_ptr<PlayerInfo> player;
+    std::shared_ptr<PlayerQuestSupporterInfo> supporter;
+};
+
+TEST_F(QuestBattleLengthTest, EveryBattleOfTheFirstQuestsEndsWithinThreeMinutes) {
+    for (int questID : {0, 1001, 1002, 1003, 1004}) {
+        QuestMain::ResetMonsterStatus(*player, true);
+        const std::vector<int> parties = Battles(questID);
+        ASSERT_FALSE(parties.empty()) << questID;
+        for (size_t i = 0; i < parties.size(); ++i) {
+            const Fought f = Fight(parties[i]);
+            std::printf("quest %d battle %zu (party %d): %s in %d turns, %d frames\n", questID, i + 1,
+                        parties[i], f.won ? "won" : "lost", f.turns, f.frames);
+            EXPECT_LE(f.frames, kMaxFrames) << "quest " << questID << " battle " << i + 1 << " party "
+                                            << parties[i] << " took " << f.turns << " turns";
+            if (!f.won) break;  // the quest is lost; the next one starts afresh
+        }
+    }
+}
+
+// The party worn out, the supporter alone against the first quest's guard: it fights on with its
+// own skills and the battle is over within the same time.
+TEST_F(QuestBattleLengthTest, TheSupporterLeftAloneEndsTheBattleWithinThreeMinutes) {
+    QuestMain::ResetMonsterStatus(*player, true);
+    for (const auto& m : player->GetPartyMonsterInfoList(-1))
+        if (m) m->hp = 0;
+    const std::vector<int> parties = Battles(1001);
+    ASSERT_FALSE(parties.empty());
+    const Fought f = Fight(parties.back());
+    std::printf("the supporter alone against party %d: %s in %d turns, %d frames\n", parties.back(),
+                f.won ? "won" : "lost", f.turns, f.frames);
+    EXPECT_LE(f.frames, kMaxFrames) << f.turns << " turns";
+    EXPECT_TRUE(f.won);
 }
 
 }  // namespace
