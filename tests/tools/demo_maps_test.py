@@ -5,8 +5,11 @@ object and every cell an event script warps to is walkable and reached from the 
 
 import os
 import re
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -114,6 +117,19 @@ class DemoMapsTest(unittest.TestCase):
                     if cmd.get("type") == "warp":
                         column, row = (int(p.text) for p in cmd.findall("p"))
                         self.assertIn((column, row), reach, "warp to %d, %d" % (column, row))
+
+    @unittest.skipUnless(shutil.which("tmxrasterizer"), "Tiled's tmxrasterizer is not installed (scripts/setup)")
+    def test_tileds_own_rasterizer_draws_every_map_whole(self):
+        scale = 0.25
+        with tempfile.TemporaryDirectory(prefix="tiled-") as scratch:
+            env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=scratch)
+            for script, m in self.maps:
+                with self.subTest(script=script):
+                    out = os.path.join(scratch, script + ".png")
+                    done = subprocess.run(["tmxrasterizer", "--scale", str(scale), m.path, out], env=env,
+                                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120)
+                    self.assertEqual(done.returncode, 0, done.stdout)
+                    self.assertEqual(png_size(out), (int(m.width * m.tile * scale), int(m.height * m.tile * scale)))
 
 
 if __name__ == "__main__":
