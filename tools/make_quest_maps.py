@@ -319,7 +319,8 @@ STYLES = {
     "ruins": dict(
         sea=False, plain=lambda s: art.flagstones(s, (150, 144, 150), (92, 88, 96)),
         grass=lambda s: art.flagstones(s, (146, 142, 146), (90, 88, 92), (90, 130, 80)),
-        forest=_grass((90, 120, 80)), swamp=lambda s: art.swamp(s, (96, 100, 86), (80, 100, 110)),
+        forest=lambda s: art.flagstones(s, (136, 140, 130), (84, 90, 80), (80, 126, 70)),
+        swamp=lambda s: art.flagstones(s, (130, 134, 140), (80, 86, 92), (70, 110, 120)),
         sand=lambda s: art.flagstones(s, (160, 154, 158), (100, 96, 102)),
         cave=lambda s: art.flagstones(s, (142, 136, 144), (86, 82, 90), (96, 130, 84)),
         path=((176, 168, 160), (130, 124, 120)), bridge=WOOD_BRIDGE,
@@ -342,8 +343,8 @@ STYLES = {
     "desert": dict(
         sea=False, plain=lambda s: art.sand(s, (226, 196, 130), (246, 222, 166), (196, 164, 104)),
         grass=lambda s: art.sand(s, (216, 190, 128), (240, 216, 160), (186, 156, 100)),
-        forest=lambda s: art.sand(s, (206, 184, 126), (230, 210, 156), (170, 150, 100)),
-        swamp=lambda s: art.swamp(s, (190, 170, 118), (100, 150, 150)),
+        forest=lambda s: art.scrub(s, (214, 186, 124), (238, 212, 158), (184, 154, 98), (140, 130, 70)),
+        swamp=lambda s: art.sand(s, (200, 170, 112), (226, 196, 140), (170, 140, 90)),
         sand=lambda s: art.sand(s, (232, 206, 144), (250, 230, 180), (200, 172, 112)),
         cave=lambda s: art.sand(s, (224, 194, 128), (246, 220, 164), (194, 162, 102)),
         path=((190, 160, 110), (160, 130, 90)), bridge=WOOD_BRIDGE,
@@ -355,7 +356,8 @@ STYLES = {
     "mirage": dict(
         sea=False, plain=lambda s: art.sand(s, (236, 214, 160), (252, 238, 200), (206, 180, 130)),
         grass=lambda s: art.sand(s, (232, 210, 160), (250, 236, 200), (200, 176, 128)),
-        forest=_grass((140, 170, 90)), swamp=lambda s: art.swamp(s, (200, 186, 140), (110, 170, 180)),
+        forest=lambda s: art.scrub(s, (228, 206, 154), (248, 232, 192), (198, 174, 124), (150, 150, 80)),
+        swamp=lambda s: art.swamp(s, (200, 186, 140), (110, 170, 180)),
         sand=lambda s: art.sand(s, (240, 220, 170), (252, 240, 206), (210, 186, 136)),
         cave=lambda s: art.sand(s, (234, 212, 158), (252, 236, 198), (204, 178, 128)),
         path=((204, 176, 128), (170, 146, 110)), bridge=WOOD_BRIDGE,

@@ -800,3 +800,13 @@ def mist(seed, alpha):
 
     t.each(f)
     return t
+
+
+def scrub(seed, base, light, dark, bush):
+    """Sand with low dry bushes."""
+    t = sand(seed, base, light, dark, False)
+    for i in range(4):
+        x, y = 4 + unit(seed, i, 171) * 24, 4 + unit(seed, i, 172) * 24
+        t.disc(x + 0.5, y + 1, 2.6, shade(bush, -0.4))
+        t.disc(x, y, 2.4, bush, 0.4)
+    return t
