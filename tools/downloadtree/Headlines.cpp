@@ -67,8 +67,8 @@ bool Write(const std::string& spec, const std::filesystem::path& outDir, std::st
                       static_cast<std::uint8_t>(Channel(colour, 2))};
         const engine::Texture mark =
             placeholder::Paint(height * 3 / 4, Mark(entry.value("mark", std::string())));
-        const engine::Texture picture =
-            placeholder::DrawBanner(width, height, mark, rgb, entry["text"].get<std::string>());
+        const engine::Texture picture = placeholder::DrawBanner(
+            width, height, mark, rgb, entry["text"].get<std::string>(), height * 9 / 20);
         const std::string png = picture.EncodeToPNG();
         std::ofstream out(outDir / file, std::ios::binary | std::ios::trunc);
         if (png.empty() || !out.write(png.data(), static_cast<std::streamsize>(png.size()))) {
