@@ -18,6 +18,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import genlib
+import maptilelib as art
 
 TILE = 32
 SCRIPT_IDS = range(1, 59)
@@ -45,7 +46,7 @@ O_PLAYER, O_ENEMY, O_ITEM, O_NPC, O_EVENT = range(5)
 TILESETS = [
     ("collide", 18, 1, 18),
     ("terrain", 32, 3, 96),
-    ("deco", 8, 1, 8),
+    ("deco", 8, 6, 48),
     ("encounter", 2, 1, 2),
     ("motif", 8, 1, 8),
     ("ward", 4, 1, 4),
@@ -53,9 +54,9 @@ TILESETS = [
 ]
 
 
-def firstgids():
+def firstgids(tilesets=None):
     gids, gid = {}, 1
-    for name, _, _, count in TILESETS:
+    for name, _, _, count in tilesets or TILESETS:
         gids[name] = gid
         gid += count
     return gids
@@ -185,6 +186,440 @@ def tsx(name, columns, rows, count):
             'tilecount="%d" columns="%d">\n'
             ' <image source="%s%s.png" width="%d" height="%d"/>\n'
             '</tileset>\n' % (name, TILE, TILE, count, columns, PNG_FROM_TSX, name, columns * TILE, rows * TILE))
+
+
+# --- the look of each area ------------------------------------------------------------------------
+
+# Each area has a kind of land of its own; quest maps draw their grid with that kind's tile set
+# "ground_<kind>" and the shared "deco" pictures.
+AREA_KINDS = {
+    (1, 1): "meadow", (1, 2): "forest", (1, 3): "lake", (1, 4): "hills",
+    (2, 1): "harbour", (2, 2): "canyon", (2, 3): "ruins", (2, 4): "tower",
+    (3, 1): "desert", (3, 2): "mirage", (3, 3): "volcano", (3, 4): "temple",
+}
+
+# Ground tile-set layout (32 to a row). The shore block and inner corners keep the places the
+# coast looks for (see G_*); everything else avoids those indexes, so only real shores get surf.
+GROUND_COLUMNS, GROUND_ROWS = 32, 4
+K_PLAIN, K_GRASS, K_FOREST, K_SWAMP, K_SAND, K_CAVE = (5, 6, 7), (8, 9), (10, 11), (12, 13), (14, 15), (16, 17, 20)
+K_HBRIDGE, K_VBRIDGE = 18, 19  # walked east-west, north-south
+K_PATH = 37  # + the mask of path neighbours (1 north, 2 east, 4 south, 8 west)
+K_BLOCK_A, K_BLOCK_B = 96, 112  # + the mask of walkable neighbours
+SHORE_TILES = {G_NW, G_N, G_NE, G_W, G_SAND, G_E, G_SW, G_S, G_SE, G_IN_SE, G_IN_SW, G_IN_NE, G_IN_NW}
+
+# Pictures of the shared "deco" set, 8 to a row; 0..5 are the farm's too.
+(X_MUSHROOM, X_TUFT, X_PEBBLES, X_HOUSE_RED, X_HOUSE_BLUE, X_WINDMILL, X_FENCE_H, X_FENCE_V, X_BOAT, X_SHIP,
+ X_CRATES, X_LANTERN, X_RAILS_H, X_RAILS_V, X_CART, X_BROKEN_WALL, X_FOUNTAIN, X_PEDESTAL, X_STAIRS, X_CACTUS,
+ X_PALM, X_GATE, X_BONES, X_EMBER, X_ANVIL, X_SUN, X_PILLAR, X_REEDS, X_WELL, X_SIGN, X_MIST_A, X_MIST_B, X_TENT,
+ X_HAY, X_DEAD_TREE, X_BOULDER, X_VENT, X_SPARKLE, X_BROKEN_PILLAR, X_LILY, X_CAMPFIRE, X_BARREL) = range(6, 48)
+
+DECO_ART = {
+    X_MUSHROOM: art.mushrooms, X_TUFT: lambda: art.tuft((70, 140, 60)), X_PEBBLES: art.pebbles,
+    X_HOUSE_RED: lambda: art.house((186, 72, 56)), X_HOUSE_BLUE: lambda: art.house((64, 100, 170)),
+    X_WINDMILL: art.windmill, X_FENCE_H: lambda: art.fence(False), X_FENCE_V: lambda: art.fence(True),
+    X_BOAT: lambda: art.boat(False), X_SHIP: lambda: art.boat(True), X_CRATES: art.crates, X_LANTERN: art.lantern,
+    X_RAILS_H: lambda: art.rails(False), X_RAILS_V: lambda: art.rails(True), X_CART: art.mine_cart,
+    X_BROKEN_WALL: lambda: art.broken_wall((150, 140, 150)), X_FOUNTAIN: art.fountain,
+    X_PEDESTAL: lambda: art.pedestal((120, 170, 250)), X_STAIRS: lambda: art.stairs((150, 156, 184)),
+    X_CACTUS: art.cactus, X_PALM: art.palm, X_GATE: lambda: art.gate_pillar((214, 176, 118)), X_BONES: art.bones,
+    X_EMBER: art.ember_rock, X_ANVIL: art.anvil, X_SUN: art.sun_statue, X_PILLAR: lambda: art.pillar((222, 200, 150)),
+    X_REEDS: art.reeds, X_WELL: art.well, X_SIGN: art.sign, X_MIST_A: lambda: art.mist(1.0, 120),
+    X_MIST_B: lambda: art.mist(4.0, 90), X_TENT: lambda: art.tent((190, 150, 90)), X_HAY: art.haystack,
+    X_DEAD_TREE: art.dead_tree, X_BOULDER: art.boulder, X_VENT: art.lava_vent,
+    X_SPARKLE: lambda: art.sparkle((250, 240, 180)), X_BROKEN_PILLAR: lambda: art.pillar((170, 164, 172), True),
+    X_LILY: art.lily, X_CAMPFIRE: art.campfire, X_BARREL: art.barrel,
+}
+
+WOOD_BRIDGE, IRON_BRIDGE = "wood", "iron"
+
+
+def _grass(base, flowers=False):
+    dark, light = art.shade(base, -0.28), art.shade(base, 0.22)
+    if flowers:
+        return lambda s: art.grass(s, base, dark, light, 22, [(240, 120, 160), (250, 250, 250), (170, 130, 230)], 3)
+    return lambda s: art.grass(s, base, dark, light)
+
+
+def _water(deep, light=(200, 230, 245)):
+    return lambda s: art.water(s, deep, light)
+
+
+# Rims where a blocker meets walkable ground: (outer colour, width, inner colour, width).
+BANK = lambda bank: (bank, 2, (236, 244, 248), 1)
+LEDGE = lambda base: (art.shade(base, 0.35), 2, art.shade(base, -0.5), 1)
+SHADOW = ((20, 40, 20, 120), 2, (0, 0, 0, 0), 0)
+
+# Each kind: its walkable grounds by terrain, the dirt of its paths, its two blockers (painter,
+# water or not, rim) with the share of the second, what stands on rock cells and beside paths,
+# small things on the ground, things on the water by the shore and its mist.
+STYLES = {
+    "meadow": dict(
+        sea=True, plain=_grass((104, 172, 70)), grass=_grass((128, 186, 80), True),
+        forest=lambda s: art.undergrowth(s, (80, 140, 60), (60, 130, 50)),
+        swamp=lambda s: art.swamp(s, (104, 110, 66), (80, 120, 110)),
+        sand=lambda s: art.sand(s, (222, 204, 150), (244, 232, 196), (190, 170, 120)),
+        cave=_grass((112, 178, 74)), path=((178, 146, 100), (140, 120, 96)), bridge=WOOD_BRIDGE,
+        A=(lambda s: art.hedge(s, (60, 120, 50), (84, 150, 62), (250, 250, 250)), False, SHADOW),
+        B=(_water((60, 130, 190)), True, BANK((150, 170, 90))), b_share=0.35,
+        props=[X_HAY, X_BOULDER, X_FENCE_H, X_WELL, 0], landmarks=[X_HOUSE_RED, X_HAY, X_FENCE_H, X_WINDMILL, X_FENCE_V],
+        details=[3, X_TUFT, X_PEBBLES], shore=[X_REEDS], mist=0.0),
+    "forest": dict(
+        sea=False, plain=_grass((70, 128, 60)), grass=lambda s: art.undergrowth(s, (66, 120, 56), (52, 110, 50)),
+        forest=lambda s: art.undergrowth(s, (54, 104, 50), (40, 96, 46)),
+        swamp=lambda s: art.swamp(s, (86, 92, 58), (70, 100, 90)),
+        sand=_grass((84, 136, 64)), cave=_grass((76, 132, 62)), path=((132, 104, 72), (100, 84, 64)),
+        bridge=WOOD_BRIDGE,
+        A=(lambda s: art.canopy(s, (30, 80, 36), (44, 110, 48), (90, 160, 80)), False, SHADOW),
+        B=(lambda s: art.canopy(s, (26, 70, 44), (36, 96, 58), (70, 140, 90), pine=True), False, SHADOW),
+        b_share=0.4, props=[0, 1, X_DEAD_TREE, X_MUSHROOM, X_BOULDER], landmarks=[0, 1, X_TENT, X_CAMPFIRE],
+        details=[X_MUSHROOM, X_TUFT, 3], shore=[], mist=0.0),
+    "lake": dict(
+        sea=True, plain=_grass((110, 176, 86)), grass=_grass((126, 184, 90), True),
+        forest=lambda s: art.undergrowth(s, (86, 146, 70), (70, 136, 60)),
+        swamp=lambda s: art.swamp(s, (96, 112, 72), (80, 130, 140)),
+        sand=lambda s: art.sand(s, (214, 200, 160), (238, 228, 200), (180, 166, 130), False),
+        cave=_grass((116, 178, 88)), path=((190, 164, 120), (150, 136, 110)), bridge=WOOD_BRIDGE,
+        A=(lambda s: art.canopy(s, (40, 96, 44), (60, 128, 56), (110, 176, 90)), False, SHADOW),
+        B=(_water((56, 136, 176)), True, BANK((160, 150, 110))), b_share=0.55,
+        props=[X_HOUSE_BLUE, X_HOUSE_RED, X_WELL, X_BARREL, 0], landmarks=[X_HOUSE_BLUE, X_HOUSE_RED, X_WELL, X_HOUSE_BLUE],
+        details=[3, X_TUFT], shore=[X_BOAT, X_LILY, X_REEDS, X_LILY], mist=0.0),
+    "hills": dict(
+        sea=True, plain=_grass((136, 178, 84)), grass=_grass((150, 186, 92), True),
+        forest=lambda s: art.undergrowth(s, (110, 156, 74), (96, 146, 66)),
+        swamp=lambda s: art.swamp(s, (110, 116, 76), (90, 130, 120)),
+        sand=lambda s: art.sand(s, (214, 200, 150), (236, 226, 190), (180, 164, 120)),
+        cave=_grass((142, 180, 88)), path=((176, 156, 116), (146, 136, 116)), bridge=WOOD_BRIDGE,
+        A=(lambda s: art.cliff(s, (140, 136, 120), (84, 80, 72)), False, LEDGE((140, 136, 120))),
+        B=(lambda s: art.hedge(s, (90, 130, 60), (120, 164, 76), (250, 220, 120)), False, SHADOW), b_share=0.3,
+        props=[X_BOULDER, 2, X_SIGN, X_WINDMILL], landmarks=[X_WINDMILL, X_WINDMILL, X_SIGN, X_HAY],
+        details=[X_TUFT, X_PEBBLES, 3], shore=[], mist=0.0),
+    "harbour": dict(
+        sea=True, plain=lambda s: art.flagstones(s, (150, 154, 150), (96, 100, 100), (90, 120, 80)),
+        grass=_grass((110, 146, 104)), forest=_grass((96, 132, 96)),
+        swamp=lambda s: art.swamp(s, (96, 104, 90), (80, 110, 120)),
+        sand=lambda s: art.sand(s, (196, 190, 170), (220, 216, 200), (160, 156, 140), False),
+        cave=lambda s: art.flagstones(s, (140, 146, 144), (90, 96, 96)), path=((120, 112, 100), (96, 92, 86)),
+        bridge=WOOD_BRIDGE,
+        A=(_water((44, 90, 120)), True, BANK((130, 126, 116))),
+        B=(lambda s: art.bricks(s, (120, 126, 130), (80, 84, 88)), False, LEDGE((120, 126, 130))), b_share=0.35,
+        props=[X_CRATES, X_BARREL, X_LANTERN, X_HOUSE_BLUE], landmarks=[X_HOUSE_BLUE, X_CRATES, X_LANTERN, X_BARREL],
+        details=[X_PEBBLES], shore=[X_SHIP, X_BOAT, X_BOAT], mist=0.3),
+    "canyon": dict(
+        sea=False, plain=lambda s: art.rock_floor(s, (132, 124, 118), (96, 90, 86)),
+        grass=lambda s: art.rock_floor(s, (140, 132, 124), (100, 94, 90)),
+        forest=lambda s: art.rock_floor(s, (124, 118, 112), (90, 86, 82)),
+        swamp=lambda s: art.swamp(s, (110, 104, 98), (90, 96, 100)),
+        sand=lambda s: art.sand(s, (150, 144, 136), (176, 170, 162), (120, 114, 108), False),
+        cave=lambda s: art.rock_floor(s, (128, 122, 116), (92, 88, 84)), path=((104, 96, 90), (80, 76, 72)),
+        bridge=WOOD_BRIDGE,
+        A=(lambda s: art.cliff(s, (96, 90, 88), (50, 46, 46)), False, LEDGE((96, 90, 88))),
+        B=(lambda s: art.void(s, (24, 22, 26), (70, 64, 70)), True, LEDGE((96, 90, 88))), b_share=0.3,
+        props=[X_BOULDER, X_CART, X_CRATES, X_BONES], landmarks=[X_CART, X_TENT, X_CRATES, X_LANTERN],
+        details=[X_PEBBLES, X_BONES], shore=[], mist=0.08),
+    "ruins": dict(
+        sea=False, plain=lambda s: art.flagstones(s, (150, 144, 150), (92, 88, 96)),
+        grass=lambda s: art.flagstones(s, (146, 142, 146), (90, 88, 92), (90, 130, 80)),
+        forest=lambda s: art.flagstones(s, (136, 140, 130), (84, 90, 80), (80, 126, 70)),
+        swamp=lambda s: art.flagstones(s, (130, 134, 140), (80, 86, 92), (70, 110, 120)),
+        sand=lambda s: art.flagstones(s, (160, 154, 158), (100, 96, 102)),
+        cave=lambda s: art.flagstones(s, (142, 136, 144), (86, 82, 90), (96, 130, 84)),
+        path=((176, 168, 160), (130, 124, 120)), bridge=WOOD_BRIDGE,
+        A=(lambda s: art.bricks(s, (110, 100, 116), (66, 60, 70)), False, LEDGE((110, 100, 116))),
+        B=(_water((52, 80, 110)), True, LEDGE((110, 100, 116))), b_share=0.3,
+        props=[X_BROKEN_WALL, X_BROKEN_PILLAR, X_FOUNTAIN, X_LANTERN], landmarks=[X_FOUNTAIN, X_BROKEN_PILLAR, X_BROKEN_WALL],
+        details=[X_PEBBLES, X_TUFT], shore=[], mist=0.1),
+    "tower": dict(
+        sea=False, plain=lambda s: art.mosaic(s, (96, 104, 150), (60, 64, 100), (250, 240, 170)),
+        grass=lambda s: art.mosaic(s, (104, 112, 160), (64, 68, 106), (250, 240, 170)),
+        forest=lambda s: art.mosaic(s, (90, 96, 140), (56, 60, 96), (250, 240, 170)),
+        swamp=lambda s: art.mosaic(s, (86, 96, 136), (56, 60, 96), (180, 220, 250)),
+        sand=lambda s: art.mosaic(s, (110, 118, 164), (66, 70, 110), (250, 240, 170)),
+        cave=lambda s: art.mosaic(s, (100, 108, 156), (62, 66, 104), (250, 240, 170)),
+        path=((170, 160, 120), (130, 122, 96)), bridge=IRON_BRIDGE,
+        A=(lambda s: art.bricks(s, (84, 90, 126), (46, 48, 74)), False, LEDGE((84, 90, 126))),
+        B=(lambda s: art.void(s, (14, 16, 40), (250, 250, 220)), True, LEDGE((84, 90, 126))), b_share=0.35,
+        props=[X_PEDESTAL, X_PILLAR, X_STAIRS, X_LANTERN], landmarks=[X_STAIRS, X_PEDESTAL, X_PILLAR],
+        details=[X_SPARKLE], shore=[], mist=0.06),
+    "desert": dict(
+        sea=False, plain=lambda s: art.sand(s, (226, 196, 130), (246, 222, 166), (196, 164, 104)),
+        grass=lambda s: art.sand(s, (216, 190, 128), (240, 216, 160), (186, 156, 100)),
+        forest=lambda s: art.scrub(s, (214, 186, 124), (238, 212, 158), (184, 154, 98), (140, 130, 70)),
+        swamp=lambda s: art.sand(s, (200, 170, 112), (226, 196, 140), (170, 140, 90)),
+        sand=lambda s: art.sand(s, (232, 206, 144), (250, 230, 180), (200, 172, 112)),
+        cave=lambda s: art.sand(s, (224, 194, 128), (246, 220, 164), (194, 162, 102)),
+        path=((190, 160, 110), (160, 130, 90)), bridge=WOOD_BRIDGE,
+        A=(lambda s: art.dunes(s, (214, 176, 108), (246, 216, 158), (170, 130, 76)), False,
+           LEDGE((214, 176, 108))),
+        B=(lambda s: art.cliff(s, (176, 120, 80), (110, 72, 50)), False, LEDGE((176, 120, 80))), b_share=0.3,
+        props=[X_CACTUS, X_BONES, X_BOULDER, X_GATE], landmarks=[X_GATE, X_GATE, X_TENT, X_CACTUS],
+        details=[X_BONES, X_PEBBLES], shore=[], mist=0.0),
+    "mirage": dict(
+        sea=False, plain=lambda s: art.sand(s, (236, 214, 160), (252, 238, 200), (206, 180, 130)),
+        grass=lambda s: art.sand(s, (232, 210, 160), (250, 236, 200), (200, 176, 128)),
+        forest=lambda s: art.scrub(s, (228, 206, 154), (248, 232, 192), (198, 174, 124), (150, 150, 80)),
+        swamp=lambda s: art.swamp(s, (200, 186, 140), (110, 170, 180)),
+        sand=lambda s: art.sand(s, (240, 220, 170), (252, 240, 206), (210, 186, 136)),
+        cave=lambda s: art.sand(s, (234, 212, 158), (252, 236, 198), (204, 178, 128)),
+        path=((204, 176, 128), (170, 146, 110)), bridge=WOOD_BRIDGE,
+        A=(lambda s: art.cliff(s, (196, 140, 96), (130, 86, 60)), False, LEDGE((196, 140, 96))),
+        B=(_water((70, 170, 190), (230, 250, 250)), True, BANK((150, 170, 90))), b_share=0.35,
+        props=[X_PALM, X_CACTUS, X_BOULDER, X_SPARKLE], landmarks=[X_PALM, X_PALM, X_TENT, X_SPARKLE],
+        details=[X_SPARKLE, X_PEBBLES], shore=[], mist=0.0),
+    "volcano": dict(
+        sea=False, plain=lambda s: art.rock_floor(s, (84, 70, 66), (50, 40, 38)),
+        grass=lambda s: art.rock_floor(s, (92, 76, 70), (54, 44, 40)),
+        forest=lambda s: art.rock_floor(s, (78, 66, 62), (46, 38, 36)),
+        swamp=lambda s: art.swamp(s, (80, 66, 60), (140, 70, 40)),
+        sand=lambda s: art.sand(s, (110, 96, 90), (140, 124, 116), (80, 70, 66), False),
+        cave=lambda s: art.rock_floor(s, (88, 74, 68), (52, 42, 40)), path=((60, 52, 50), (40, 36, 36)),
+        bridge=IRON_BRIDGE,
+        A=(lambda s: art.cliff(s, (70, 58, 56), (30, 24, 24)), False, LEDGE((70, 58, 56))),
+        B=(lambda s: art.lava(s, (110, 30, 20), (240, 110, 30), (255, 220, 110)), True, LEDGE((70, 58, 56))),
+        b_share=0.45, props=[X_EMBER, X_VENT, X_ANVIL, X_BOULDER], landmarks=[X_ANVIL, X_VENT, X_CAMPFIRE, X_EMBER],
+        details=[X_EMBER, X_PEBBLES], shore=[], mist=0.0),
+    "temple": dict(
+        sea=False, plain=lambda s: art.flagstones(s, (214, 186, 130), (156, 126, 80)),
+        grass=lambda s: art.flagstones(s, (222, 194, 138), (160, 130, 84)),
+        forest=lambda s: art.flagstones(s, (204, 178, 124), (150, 120, 78), (120, 140, 70)),
+        swamp=lambda s: art.flagstones(s, (196, 172, 124), (140, 114, 76)),
+        sand=lambda s: art.sand(s, (226, 200, 140), (246, 224, 170), (196, 168, 110), False),
+        cave=lambda s: art.flagstones(s, (218, 190, 134), (158, 128, 82)), path=((236, 206, 120), (200, 170, 90)),
+        bridge=IRON_BRIDGE,
+        A=(lambda s: art.bricks(s, (196, 152, 92), (130, 96, 56)), False, LEDGE((196, 152, 92))),
+        B=(_water((50, 120, 170), (220, 240, 250)), True, LEDGE((196, 152, 92))), b_share=0.3,
+        props=[X_PILLAR, X_SUN, X_BROKEN_PILLAR, X_LANTERN], landmarks=[X_SUN, X_PILLAR, X_PILLAR, X_LANTERN],
+        details=[X_SPARKLE, X_PEBBLES], shore=[], mist=0.0),
+}
+
+
+def script_areas():
+    """(world, area) of every quest script, in the quest master's script order."""
+    sys.path.insert(0, genlib.source_path("tools", "devdata"))
+    import quest_master
+    quests = [q[:3] for q in quest_master.quest_ids()] + [q[:3] for q in quest_master.side_quests()]
+    return {n + 1: (world, area) for n, (_, world, area) in enumerate(quests)}
+
+
+def area_motif(world, area):
+    import quest_master
+    motifs = quest_master.AREA_MOTIFS.get(world, [])
+    return motifs[area - 1] if 0 < area <= len(motifs) else 0
+
+
+def quest_tilesets(look):
+    """The tile sets of a quest map of a kind: name, columns, rows, tile count."""
+    return [("collide", 18, 1, 18), ("ground_" + look, GROUND_COLUMNS, GROUND_ROWS, GROUND_COLUMNS * GROUND_ROWS),
+            ("deco", 8, 6, 48), ("encounter", 2, 1, 2), ("motif", 8, 1, 8), ("ward", 4, 1, 4), ("object", 5, 1, 5)]
+
+
+def bridge_tile(style, seed, along_x):
+    """Planks (iron plates) over the kind's water, walked east-west when along_x."""
+    under = None
+    for blocker in (style["B"], style["A"]):
+        if blocker[1]:
+            under = blocker[0](seed)
+            break
+    t = under or art.water(seed, (60, 130, 190), (200, 230, 245))
+    iron = style["bridge"] == IRON_BRIDGE
+    deck = (120, 122, 132) if iron else (176, 128, 78)
+    gap = art.shade(deck, -0.4)
+    for i in range(TILE):
+        for j in range(7, 25):
+            x, y = (i, j) if along_x else (j, i)
+            seam = (i % 5 == 0) if not iron else (i % 8 == 0)
+            c = gap if seam else art.shade(deck, (art.unit(seed, i // 5, 191) - 0.5) * 0.2)
+            if iron and (i % 8 == 4) and j in (9, 22):
+                c = (190, 190, 200)
+            t.put(x, y, c)
+        for j in (6, 25):
+            x, y = (i, j) if along_x else (j, i)
+            t.put(x, y, art.shade(deck, -0.55))
+    return t
+
+
+def path_tile(style, seed, mask):
+    base = style["plain"](seed)
+    dirt = art.dirt(seed + 5, *style["path"])
+    lo, hi = 10, 22
+
+    def inside(x, y):
+        if lo <= x < hi and lo <= y < hi:
+            return True
+        return ((mask & 1 and lo <= x < hi and y < lo) or (mask & 4 and lo <= x < hi and y >= hi) or
+                (mask & 8 and lo <= y < hi and x < lo) or (mask & 2 and lo <= y < hi and x >= hi))
+
+    for y in range(TILE):
+        for x in range(TILE):
+            if inside(x, y):
+                edge = not all(inside(x + dx, y + dy) or not (0 <= x + dx < TILE and 0 <= y + dy < TILE)
+                               for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+                c = dirt.get(x, y)
+                base.put(x, y, art.mix(c, base.get(x, y), 0.45) if edge else c)
+    return base
+
+
+def ground_tiles(look):
+    """The kind's 128 ground tiles by index."""
+    style = STYLES[look]
+    seed = sum(ord(c) for c in look) * 101
+    tiles = {}
+    for index in SHORE_TILES:
+        t = art.Tile()
+        t.each(lambda x, y, c, index=index: ground_pixel(index, x, y))
+        tiles[index] = t
+    for group, painter in ((K_PLAIN, "plain"), (K_GRASS, "grass"), (K_FOREST, "forest"), (K_SWAMP, "swamp"),
+                           (K_SAND, "sand"), (K_CAVE, "cave")):
+        for k, index in enumerate(group):
+            tiles[index] = style[painter](seed + index * 13 + k)
+    tiles[K_HBRIDGE] = bridge_tile(style, seed + 3, True)
+    tiles[K_VBRIDGE] = bridge_tile(style, seed + 4, False)
+    for mask in range(16):
+        tiles[K_PATH + mask] = path_tile(style, seed + 7, mask)
+    for first, key in ((K_BLOCK_A, "A"), (K_BLOCK_B, "B")):
+        painter, _, edge = style[key]
+        plain = painter(seed + first)
+        for mask in range(16):
+            t = plain.copy()
+            art.rim(t, mask, *edge)
+            tiles[first + mask] = t
+    filler = tiles[K_PLAIN[0]]
+    return [tiles.get(i, filler) for i in range(GROUND_COLUMNS * GROUND_ROWS)]
+
+
+def deco_tiles():
+    tiles = []
+    for index in range(48):
+        if index in DECO_ART:
+            tiles.append(DECO_ART[index]())
+        else:
+            t = art.Tile()
+            t.each(lambda x, y, c, index=index: deco_pixel(index, x, y))
+            tiles.append(t)
+    return tiles
+
+
+def write_atlas(name, columns, rows, tiles):
+    def pixel(x, y):
+        return tiles[(y // TILE) * columns + x // TILE].get(x % TILE, y % TILE)
+
+    genlib.write_png(genlib.out_path(*PNG_DIR, name + ".png"), columns * TILE, rows * TILE, pixel)
+
+
+def road_network(walk, start, targets, seed):
+    """The cells of roads from start to each target it reaches: the nearest target first, each
+    road joining the roads already laid; ties between steps are broken by a hash, so the roads
+    wind a little instead of running in long parallel lines."""
+    roads = {start}
+    todo_targets = sorted(targets, key=lambda t: (abs(t[0] - start[0]) + abs(t[1] - start[1]), t))
+    for target in todo_targets:
+        if target in roads:
+            continue
+        parent = {c: None for c in roads}
+        queue, i = sorted(roads), 0
+        while i < len(queue) and target not in parent:
+            c = queue[i]
+            i += 1
+            steps = sorted(neighbours(*c), key=lambda n: art.hash32(seed, n[0], n[1], c[0], c[1]))
+            for n in steps:
+                if n in walk and n not in parent:
+                    parent[n] = c
+                    queue.append(n)
+        c = target if target in parent else None
+        while c is not None and c not in roads:
+            roads.add(c)
+            c = parent[c]
+    return roads
+
+
+def paint(g, look, tunnels, objects, seed):
+    """Ground, deco and mist tile indexes of a map drawn as the kind look: the walkable cells as its
+    grounds with paths between the player and the places the quest leads to, bridges where a way
+    crosses water, the rest as its blockers, with buildings and landmarks beside the paths."""
+    style = STYLES[look]
+    w, h = g.w, g.h
+    walk = {c for c, t in g.terrain.items() if t != T_ROCK}
+    rock = {c for c, t in g.terrain.items() if t == T_ROCK}
+    cells = [(x, y) for y in range(h) for x in range(w)]
+    sea = style["sea"] and not tunnels
+    outside = [c for c in cells if c not in g.terrain]
+    placed = {c for _, _, c, _ in objects}
+    start = objects[0][2]
+    targets = [c for name, _, c, _ in objects if not name.startswith("Enemy")]
+    path = road_network(walk, start, targets, seed)
+
+    def noise(x, y):
+        # Smooth on a 6-cell lattice, so blockers come in patches.
+        fx, fy = x / 6.0, y / 6.0
+        x0, y0 = int(fx), int(fy)
+        tx, ty = fx - x0, fy - y0
+        v = [[art.unit(seed, x0 + i, y0 + j, 7) for i in (0, 1)] for j in (0, 1)]
+        top = v[0][0] * (1 - tx) + v[0][1] * tx
+        bottom = v[1][0] * (1 - tx) + v[1][1] * tx
+        return top * (1 - ty) + bottom * ty
+
+    blocker = {}
+    if not sea:
+        for c in outside:
+            blocker[c] = "B" if noise(*c) < style["b_share"] else "A"
+    water = {c for c, b in blocker.items() if style[b][1]}
+
+    # Landmarks: blocker cells beside a path, a few cells apart, standing on the kind's ground.
+    landmarks = {}
+    if blocker:
+        candidates = sorted((c for c in blocker if any(n in path for n in neighbours(*c)) and c not in water),
+                            key=lambda c: art.hash32(seed, c[0], c[1], 11))
+        limit = max(2, min(6, len(walk) // 150))
+        for c in candidates:
+            if len(landmarks) >= limit:
+                break
+            if all(max(abs(c[0] - o[0]), abs(c[1] - o[1])) >= 5 for o in landmarks):
+                landmarks[c] = style["landmarks"][len(landmarks) % len(style["landmarks"])]
+        for c in landmarks:
+            del blocker[c]
+    floorish = walk | rock | set(landmarks)
+
+    ground, deco, mist = {}, {}, {}
+    bridges = {}
+    for c in walk:
+        x, y = c
+        if (x - 1, y) in water and (x + 1, y) in water:
+            bridges[c] = K_VBRIDGE
+        elif (x, y - 1) in water and (x, y + 1) in water:
+            bridges[c] = K_HBRIDGE
+    for c in cells:
+        x, y = c
+        r = art.hash32(seed, x, y, 3)
+        if c in blocker:
+            mask = sum(1 << i for i, n in enumerate(((x, y + 1), (x + 1, y), (x, y - 1), (x - 1, y))) if n in floorish)
+            ground[c] = (K_BLOCK_B if blocker[c] == "B" else K_BLOCK_A) + mask
+        elif c in bridges:
+            ground[c] = bridges[c]
+        elif c in walk or c in rock or c in landmarks:
+            t = g.terrain.get(c, T_PLAIN)
+            old = g.ground.get(c)
+            if sea and old in SHORE_TILES:
+                ground[c] = old
+            elif c in path:
+                mask = sum(1 << i for i, n in enumerate(((x, y + 1), (x + 1, y), (x, y - 1), (x - 1, y)))
+                           if n in path or n in bridges)
+                ground[c] = K_PATH + mask
+            else:
+                group = {T_GRASS: K_GRASS, T_FOREST: K_FOREST, T_SWAMP: K_SWAMP, T_SAND: K_SAND,
+                         T_CAVE: K_CAVE}.get(t, K_PLAIN)
+                ground[c] = group[r % len(group)]
+        flip = 0x80000000 if (r >> 8) % 10 < 3 else 0
+        if c in landmarks:
+            deco[c] = landmarks[c]
+        elif c in rock:
+            deco[c] = style["props"][(r >> 4) % len(style["props"])] | flip
+        elif c in walk and c not in path and c not in placed and c not in bridges and (r >> 12) % 100 < 7:
+            deco[c] = style["details"][(r >> 4) % len(style["details"])] | flip
+        elif (sea and c not in g.terrain and style["shore"] and (r >> 12) % 100 < 12 and
+              any(n in g.terrain for n in neighbours(*c))):
+            deco[c] = style["shore"][(r >> 4) % len(style["shore"])] | flip
+        if style["mist"] and (r >> 20) % 1000 < style["mist"] * 1000:
+            mist[c] = X_MIST_A if r % 2 else X_MIST_B
+    return ground, deco, mist
 
 
 # --- maps -----------------------------------------------------------------------------------------
@@ -438,9 +873,14 @@ def make_map(script_id):
     objects.append(("Way02", O_EVENT, ways[1], [("Order", "51")]))
     objects.append(("Goal", O_EVENT, goal, [("Order", "60"), ("Event", "Goal"), ("Marker", "FLAG_GOAL_MARK")]))
 
-    # Data layers: no encounters near the start; the motif follows the kind; no ward stage.
-    motif = {"island": 1, "cave": 2, "forest": 3}[kind]
-    encounter, motifs, ward, collide, ground, deco = {}, {}, {}, {}, {}, {}
+    # The look follows the quest's area; the grid, the objects and the data layers stay as they are.
+    world, area = script_areas().get(script_id, (1, 1))
+    look = AREA_KINDS.get((world, area), "meadow")
+    ground, deco, mist = paint(g, look, kind == "cave", objects, script_id)
+    tilesets = quest_tilesets(look)
+    gid = firstgids(tilesets)
+    motif = area_motif(world, area)
+    encounter, motifs, ward, collide = {}, {}, {}, {}
     for y in range(h):
         for x in range(w):
             near = abs(x - start[0]) + abs(y - start[1]) <= 3
@@ -449,29 +889,27 @@ def make_map(script_id):
             ward[(x, y)] = gid["ward"]
     for c, t in g.terrain.items():
         collide[c] = gid["collide"] + t
-    for c, t in g.ground.items():
-        ground[c] = gid["terrain"] + t
-    for c, t in g.deco.items():
-        deco[c] = gid["deco"] + t
-        # Some trees face the other way.
-        if rng.random() < 0.3:
-            deco[c] |= 0x80000000
+    ground_set = tilesets[1][0]
+    ground = {c: gid[ground_set] + t for c, t in ground.items()}
+    deco = {c: (gid["deco"] + (t & 0xFFFF)) | (t & 0x80000000) for c, t in deco.items()}
+    mist = {c: gid["deco"] + t for c, t in mist.items()}
 
+    layers = [("__Collision", collide, ""), ("Terrain00", ground, ""), ("Terrain01", deco, "")]
+    if mist:
+        layers.append(("Terrain02", mist, ""))
+    layers += [("__Encounter", encounter, ' visible="0"'), ("Motif", motifs, ' visible="0"'),
+               ("Ward", ward, ' visible="0"')]
     out = ['<?xml version="1.0" encoding="UTF-8"?>\n',
            '<map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" '
-           'width="%d" height="%d" tilewidth="%d" tileheight="%d" infinite="0" nextlayerid="8" nextobjectid="%d">\n'
-           % (w, h, TILE, TILE, len(objects) + 1),
-           ' <properties>\n  <property name="kind" value="%s"/>\n </properties>\n' % kind]
-    for name, _, _, _ in TILESETS:
+           'width="%d" height="%d" tilewidth="%d" tileheight="%d" infinite="0" nextlayerid="%d" nextobjectid="%d">\n'
+           % (w, h, TILE, TILE, len(layers) + 2, len(objects) + 1),
+           ' <properties>\n  <property name="kind" value="%s"/>\n </properties>\n' % look]
+    for name, _, _, _ in tilesets:
         out.append(' <tileset firstgid="%d" source="%s%s.tsx"/>\n' % (gid[name], TSX_FROM_TMX, name))
     # The collision layer lies under the ground, which covers it; the radar draws it alone.
-    out.append(layer(1, "__Collision", g, collide))
-    out.append(layer(2, "Terrain00", g, ground))
-    out.append(layer(3, "Terrain01", g, deco))
-    out.append(layer(4, "__Encounter", g, encounter, ' visible="0"'))
-    out.append(layer(5, "Motif", g, motifs, ' visible="0"'))
-    out.append(layer(6, "Ward", g, ward, ' visible="0"'))
-    out.append(' <objectgroup id="7" name="Object">\n')
+    for lid, (name, values, extra) in enumerate(layers, start=1):
+        out.append(layer(lid, name, g, values, extra))
+    out.append(' <objectgroup id="%d" name="Object">\n' % (len(layers) + 1))
     for oid, (name, otype, (x, y), props) in enumerate(objects, start=1):
         px, py = x * TILE, (h - y) * TILE
         out.append('  <object id="%d" name="%s" gid="%d" x="%d" y="%d" width="%d" height="%d">\n'
@@ -558,8 +996,16 @@ def main():
         genlib.write_json(genlib.out_path("content", "Templates", "Quest", name + ".json"),
                           wave_template(name, colour, drift))
     for name, columns, rows, count in TILESETS:
-        draw_tileset(name, columns, rows)
+        if name == "deco":
+            write_atlas(name, columns, rows, deco_tiles())
+        else:
+            draw_tileset(name, columns, rows)
         genlib.write_text(genlib.out_path(*TSX_DIR, name + ".tsx"), tsx(name, columns, rows, count))
+    for look in sorted(STYLES):
+        name = "ground_" + look
+        write_atlas(name, GROUND_COLUMNS, GROUND_ROWS, ground_tiles(look))
+        genlib.write_text(genlib.out_path(*TSX_DIR, name + ".tsx"),
+                          tsx(name, GROUND_COLUMNS, GROUND_ROWS, GROUND_COLUMNS * GROUND_ROWS))
     for script_id in SCRIPT_IDS:
         genlib.write_text(genlib.out_path(*TMX_DIR, "%04d_quest.tmx" % script_id), make_map(script_id))
     genlib.write_text(genlib.out_path(*FARM_DIR, "farm01.tmx"), make_farm_map())

@@ -67,6 +67,17 @@ void SummonEffect3DViewController::Build() {
     particleTime = 0;
 }
 
+void SummonEffect3DViewController::LateUpdate() {
+    // The carrier's animated scale stands for the field of view; the camera itself films at
+    // scale 1, else a carrier scale z of 40 squeezes the stage into the near plane and nothing shows.
+    engine::Camera* camera = m_Camera.Get();
+    engine::Transform* carrier = camera ? camera->transform()->parent() : nullptr;
+    if (!carrier) return;
+    const engine::Vector3 s = carrier->lossyScale();
+    auto inverse = [](float v) { return v != 0.0f ? 1.0f / v : 1.0f; };
+    camera->transform()->SetLocalScale(engine::Vector3(inverse(s.x), inverse(s.y), inverse(s.z)));
+}
+
 void SummonEffect3DViewController::Update() {
     particleTime += GlobalMgr::GetDeltaTime();
     for (const auto& ref : particleList) {

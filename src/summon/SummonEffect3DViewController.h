@@ -59,6 +59,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     engine::GameObject* Clone(const std::string& path, engine::Transform* parent);

@@ -90,8 +90,9 @@ protected:
     std::string DialogText() {
         return HomeWindowUtil::GetText(HomeWindowUtil::FindDeep(screen->LastWindowLayout(), "Text_02"), "");
     }
-    // Until the result popup shows, then a touch closes it.
-    bool EatAndCloseResult(std::string* result = nullptr) {
+    // Until the result popup shows, then a touch closes it; with a golden's name, the popup with
+    // its headline is compared with it first.
+    bool EatAndCloseResult(std::string* result = nullptr, const char* golden = nullptr) {
         if (!RunUntil([&] { return screen->ResultPopup() != nullptr; })) {
             ADD_FAILURE() << "no result popup; mode " << static_cast<int>(screen->GetMode());
             return false;
@@ -105,6 +106,9 @@ protected:
             EXPECT_EQ(headline->GetComponent<engine::Image>()->sprite, popup->sprite[kind]);
         }
         Frames(20);  // the closed dialogs' shades fade first
+        if (golden) {
+            EXPECT_TRUE(Golden(golden));
+        }
         Taps().TapAt({135, 240});
         // It plays out, then removes itself and the screen is back at its kinds.
         RunUntil([&] { return !screen->ResultPopup(); });
@@ -236,7 +240,7 @@ TEST_F(MonsterFeedScreenTest, TheStatusCountRunsOverTheOwnedRangeAndFeedsThatMan
     Frames(10);
     EXPECT_TRUE(Golden("item_feeding"));
     ASSERT_TRUE(Answer("ok"));
-    ASSERT_TRUE(EatAndCloseResult());
+    ASSERT_TRUE(EatAndCloseResult(nullptr, "feed_result_status"));
     EXPECT_EQ(monster->feedEffectStatusAddCount, 2);
     EXPECT_EQ(Held(250001), 8);
     ExpectServerAgrees();

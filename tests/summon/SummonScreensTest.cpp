@@ -376,6 +376,18 @@ TEST_F(SummonScreensTest, TheEffectStageBuildsItsCarrierAndStartsParticlesWhoseD
     EXPECT_EQ(stage->monsterModelRoot->gameObject()->GetName(), "SummonEffectMotion(Clone)");
     ASSERT_TRUE(stage->StageCamera());
     EXPECT_EQ(stage->StageCamera()->depth, -1);
+    // The carrier's scale z is the field of view; the camera films at scale 1 all the same, so a
+    // monster six units away is in front of the near plane and not squeezed behind it.
+    ASSERT_TRUE(
+        RunUntil([&] { return stage->StageCamera()->transform()->parent()->localScale().z > 40.0f; }));
+    Frames(1);
+    EXPECT_NEAR(stage->StageCamera()->fieldOfView,
+                stage->StageCamera()->transform()->parent()->localScale().z, 1.0f);
+    const engine::Vector3 filmed = stage->StageCamera()->transform()->lossyScale();
+    EXPECT_NEAR(filmed.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(filmed.z, 1.0f, 1e-3f);
+    const engine::Vector3 ahead = stage->StageCamera()->WorldToViewportPoint({0, 1, 0});
+    EXPECT_NEAR(ahead.z, 6.0f, 0.1f) << "the stage's centre six units ahead";
     ASSERT_TRUE(stage->summonerReference);
     EXPECT_EQ(stage->summonerReference->GetName(), "koshi");
     // The shadow stands under the hip on the ground.

@@ -431,7 +431,7 @@ engine::Texture DrawBanner(int width, int height, eBannerKind kind, Rgb colour, 
 }
 
 engine::Texture DrawBanner(int width, int height, const engine::Texture& picture, Rgb colour,
-                           const std::string& caption) {
+                           const std::string& caption, int largest) {
     engine::Texture banner(width, height);
     Canvas canvas(banner);
     // The ground: the colour, lighter to the top, with a dark frame.
@@ -454,7 +454,7 @@ engine::Texture DrawBanner(int width, int height, const engine::Texture& picture
           static_cast<int>(cy) - picture.GetHeight() / 2);
     // The caption right of the picture, at the largest size that keeps it clear of the frame.
     const int left = height * 6 / 5, room = width - left - 12;
-    int pixelSize = std::max(10, height / 4);
+    int pixelSize = std::max(10, largest > 0 ? largest : height / 4);
     for (int w = 0; pixelSize > 10; --pixelSize)
         if (TTF_Font* font = engine::Font::Get(pixelSize);
             !font || (TTF_SizeUTF8(font, caption.c_str(), &w, nullptr) == 0 && w <= room))

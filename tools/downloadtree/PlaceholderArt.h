@@ -51,8 +51,9 @@ engine::Texture DrawMonster(int size, eFamily family, Rgb body, Rgb accent, bool
 // with `caption` in the UI font beside it (left out where the font cannot be opened).
 enum class eBannerKind { News, Summon, Link };
 engine::Texture DrawBanner(int width, int height, eBannerKind kind, Rgb colour, const std::string& caption);
-// The same with `picture` (about three quarters of the height tall) in place of the kind's drawing.
+// The same with `picture` (about three quarters of the height tall) in place of the kind's drawing;
+// the caption's letters are at most `largest` pixels (a quarter of the height when 0).
 engine::Texture DrawBanner(int width, int height, const engine::Texture& picture, Rgb colour,
-                           const std::string& caption);
+                           const std::string& caption, int largest = 0);
 
 }  // namespace placeholder

@@ -25,6 +25,7 @@
 #include "frame/ServiceRegistry.h"
 #include "net/AssetBundleMgr.h"
 #include "rules/RulesServices.h"
+#include "tools/downloadtree/Headlines.h"
 #include "tools/downloadtree/ItemIcons.h"
 #include "tools/downloadtree/PlaceholderArt.h"
 #include "tools/downloadtree/PlaceholderModels.h"
@@ -467,8 +468,23 @@ bool WriteIfChanged(const fs::path& file, const std::string& bytes) {
 
 int main(int argc, char** argv) {
     ServiceRegistry::StartRun({&RegisterRulesServices});
+    // The content generators have headlines drawn here, where the game's font can be opened.
+    if (argc == 4 && std::string(argv[1]) == "--headlines") {
+        std::ifstream in(argv[2], std::ios::binary);
+        std::ostringstream spec;
+        spec << in.rdbuf();
+        std::string error;
+        if (!in || !headlines::Write(spec.str(), argv[3], error)) {
+            std::fprintf(stderr, "vandrel-download-tree: %s\n",
+                         in ? error.c_str() : "cannot read the headline list");
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: vandrel-download-tree MASTER_DIR OUT_DIR\n");
+        std::fprintf(stderr,
+                     "usage: vandrel-download-tree MASTER_DIR OUT_DIR\n"
+                     "       vandrel-download-tree --headlines LIST_JSON OUT_DIR\n");
         return 2;
     }
     const fs::path masterDir = argv[1];

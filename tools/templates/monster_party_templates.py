@@ -4,7 +4,6 @@ party menu, plate, dialog, member selection with its list and confirmations, the
 windows and the skill announcement popup with its animator (content/Controllers/Monster).
 Deterministic; standard library only. Run from anywhere: python3 tools/templates/monster_party_templates.py
 """
-import math
 import os
 import sys
 
@@ -222,35 +221,50 @@ write("MonsterSkillMasterPopup", node("MonsterSkillMasterPopup", [
 ], r=rect((900, 320), (0, -250))))
 
 
-def headline(path, colour, mark):
-    """A ribbon picture of one kind of announcement: the kind's colour and its mark in the middle
-    (a star for a new skill, an arrow for a level-up, a plus for a status, a ring for a personality)."""
-    w, h = 240, 48
-
-    def inside(x, y):
-        dx, dy = x - w / 2.0, y - h / 2.0
-        if mark == "star":
-            a = math.atan2(dy, dx)
-            return math.hypot(dx, dy) <= 9 + 9 * (0.5 + 0.5 * math.cos(5 * a))
-        if mark == "arrow":
-            return (dy <= 0 and abs(dx) <= (dy + 18) * 0.9) or (0 < dy <= 16 and abs(dx) <= 6)
-        if mark == "plus":
-            return (abs(dx) <= 5 and abs(dy) <= 16) or (abs(dy) <= 5 and abs(dx) <= 16)
-        return 10 <= math.hypot(dx, dy) <= 16
-
-    def pixel(x, y):
-        edge = x < 3 or y < 3 or x >= w - 3 or y >= h - 3
-        if inside(x, y):
-            return (255, 255, 255, 255)
-        if edge:
-            return tuple(min(255, c + 60) for c in colour) + (255,)
-        return colour + (235,)
-
-    genlib.write_png(genlib.out_path("content", *path.split("/")) + ".png", w, h, pixel)
-    return path
+# The result popup's headlines, one per kind of announcement: the kind's colour, its mark (a star
+# for a new skill, an arrow for a level-up, a plus for a status, a ring for a personality) and its
+# words in the game's font. Python cannot draw that font, so the download-tree tool paints them.
+HEADLINE_SIZE = (600, 120)
+HEADLINE_KINDS = [
+    ((200, 90, 50), "star", "スキル習得！"), ((200, 90, 50), "arrow", "スキルレベルアップ！"),
+    ((50, 140, 150), "star", "パッシブスキル習得！"), ((50, 140, 150), "arrow", "パッシブスキルレベルアップ！"),
+    ((70, 150, 70), "plus", "ステータスアップ！"), ((200, 90, 150), "ring", "せいかくが変わった！"),
+]
 
 
-HEADLINES = [headline("Sprites/Monster/feed_headline_%d" % i, c, m) for i, (c, m) in enumerate([
-    ((200, 90, 50), "star"), ((200, 90, 50), "arrow"), ((50, 140, 150), "star"), ((50, 140, 150), "arrow"),
-    ((70, 150, 70), "plus"), ((200, 90, 150), "ring")])]
+def headline_tool():
+    """The download-tree program of a build of this checkout (VANDREL_DOWNLOAD_TREE names another)."""
+    named = os.environ.get("VANDREL_DOWNLOAD_TREE")
+    candidates = [named] if named else [genlib.source_path("build", preset, "tools", "vandrel-download-tree")
+                                        for preset in ("dev", "asan", "release")]
+    for path in candidates:
+        if path and os.path.isfile(path) and os.access(path, os.X_OK):
+            return path
+    raise SystemExit("the feed headlines are drawn by vandrel-download-tree: build it first "
+                     "(cmake --build --preset dev --target vandrel-download-tree) or name it in VANDREL_DOWNLOAD_TREE")
+
+
+def headlines():
+    import json
+    import subprocess
+    import tempfile
+    paths = ["Sprites/Monster/feed_headline_%d" % i for i in range(len(HEADLINE_KINDS))]
+    spec = [{"file": "feed_headline_%d.png" % i, "text": words, "colour": list(colour), "mark": mark,
+             "width": HEADLINE_SIZE[0], "height": HEADLINE_SIZE[1]}
+            for i, (colour, mark, words) in enumerate(HEADLINE_KINDS)]
+    with tempfile.TemporaryDirectory(prefix="headlines-") as scratch:
+        listing = os.path.join(scratch, "headlines.json")
+        with open(listing, "w", encoding="utf-8") as f:
+            json.dump(spec, f, ensure_ascii=False)
+        done = subprocess.run([headline_tool(), "--headlines", listing, scratch], stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True)
+        if done.returncode != 0:
+            raise SystemExit("vandrel-download-tree --headlines failed: " + done.stdout)
+        for path, entry in zip(paths, spec):
+            with open(os.path.join(scratch, entry["file"]), "rb") as f:
+                genlib.write_bytes(genlib.out_path("content", *path.split("/")) + ".png", f.read())
+    return paths
+
+
+HEADLINES = headlines()
 component("MonsterSkillMaster", {"component": "MonsterSkillMasterController", "sprite": HEADLINES})

@@ -75,9 +75,13 @@ def curve(path, prop, keys):
     return {"path": path, "property": prop, "keys": [list(k) for k in keys]}
 
 
-controller("Overlay", [curve("egg", "scale.x", [(0, 0.2), (1.2, 1.0), (2.0, 1.2)]),
-                       curve("egg", "scale.y", [(0, 0.2), (1.2, 1.0), (2.0, 1.2)]),
-                       curve("flash", "alpha", [(0, 0), (1.4, 0), (2.0, 0.85)])])
+# The egg grows, bursts in a flash, and the overlay clears to show the monster won on the stage
+# behind it.
+controller("Overlay", [curve("egg", "scale.x", [(0, 0.2), (1.2, 1.0), (1.5, 1.3)]),
+                       curve("egg", "scale.y", [(0, 0.2), (1.2, 1.0), (1.5, 1.3)]),
+                       curve("egg", "alpha", [(0, 1), (1.35, 1), (1.5, 0)]),
+                       curve("backdrop", "alpha", [(0, 1), (1.4, 1), (1.6, 0)]),
+                       curve("flash", "alpha", [(0, 0), (1.2, 0), (1.45, 0.9), (2.0, 0)])])
 # The carrier's scale z is the camera's field of view.
 controller("CameraMotion", [curve("", "scale.z", [(0, 40), (2.0, 55)])])
 controller("EffectMotion", [curve("", "position.y", [(0, -2), (2.0, 0)])])
@@ -90,8 +94,10 @@ write("SummonMenu", node("SummonMenu", [{
     "prefEffect2D": ["Templates/Summon/SummonEffect2D_%d" % i for i in range(3)],
     "prefEffect3D": ["Templates/Summon/SummonEffect3D_%d" % i for i in range(3)],
     "effectJingleNameList": ["JINGLE02_GachaSilver", "JINGLE03_GachaGold", "JINGLE04_GachaBox"],
-    "childMonsterModelViewSetting": {"position": [0, 0, 0], "rotation": [0, 180, 0], "scale": [1.4, 1.4, 1.4]},
-    "adultMonsterModelViewSettingList": [{"position": [0, 0, 0], "rotation": [0, 180, 0], "scale": [1, 1, 1]}] * 9,
+    # The monster won faces the stage's camera, turned a little, above the result's panel.
+    "childMonsterModelViewSetting": {"position": [0, 1.1, 0], "rotation": [0, 30, 0], "scale": [2.2, 2.2, 2.2]},
+    "adultMonsterModelViewSettingList": [{"position": [0, 1.0, 0], "rotation": [0, 30, 0],
+                                          "scale": [1.7, 1.7, 1.7]}] * 9,
     "mapModelRoot": "stage", "modelCamera": "stage/camera", "effectRoot": "effect", "monsterModelRoot": "model"}], [
     obj3d("stage", [], [obj3d("camera", [{"component": "Camera", "orthographic": False, "fieldOfView": 40,
                                            "depth": -2, "clearFlags": 3, "cullingMask": 0}],

@@ -660,7 +660,7 @@ TEST_F(QuestMainTest, AQuestThatCannotLoadTellsThePlayerAndLeadsHome) {
     const std::string contentError =
         "クエストのデータに誤りがあるため\nクエストを開始できません。\nホームにもどります。";
     const std::string bundleURL = AssetBundleMgr::CreateURL("QuestData/0002_quest.asb");
-    const std::string tileURL = TextureLoadMgr::GetUrl("Tileset/terrain.png");
+    const std::string tileURL = TextureLoadMgr::GetUrl("Tileset/ground_meadow.png");
     struct Case {
         const char* what;
         const char* faultPath;  // answered 404, its cached copy dropped
@@ -671,7 +671,8 @@ TEST_F(QuestMainTest, AQuestThatCannotLoadTellsThePlayerAndLeadsHome) {
     const Case cases[] = {
         {"the bundle", "res/android/QuestData/0002_quest.asb", false, loadFailed,
          "the quest data bundle did not load"},
-        {"a tile set picture", "res/texture/Tileset/terrain.png", false, loadFailed, "tile set picture"},
+        {"a tile set picture", "res/texture/Tileset/ground_meadow.png", false, loadFailed,
+         "tile set picture"},
         {"a script with a gosub cycle", nullptr, true, contentError, "\"A\""},
     };
     for (const Case& c : cases) {

@@ -62,10 +62,16 @@ protected:
 
 }  // namespace
 
-// An island with its shore and surf, the sea around it; a cave of rock walls; a large forest.
-TEST_F(QuestMapGoldenTest, DemoMapsThroughTheQuestCamera) {
-    for (const auto& [scriptId, golden] :
-         {std::pair{1, "Island"}, std::pair{2, "Cave"}, std::pair{48, "Forest"}}) {
+// One map of each area's kind of land, around its player: the meadow of the first quest with its
+// ponds, hedges and roads, the forest, the lake village, the windy hills, the misty harbour, the
+// ash canyon, the castle ruins, the star tower, the desert gate, the mirage valley, the volcano
+// with its lava and the sun temple.
+TEST_F(QuestMapGoldenTest, EachAreaKindThroughTheQuestCamera) {
+    const std::pair<int, const char*> maps[] = {
+        {2, "Meadow"}, {6, "Forest"}, {8, "Lake"},    {12, "Hills"},  {14, "Harbour"}, {17, "Canyon"},
+        {21, "Ruins"}, {24, "Tower"}, {27, "Desert"}, {29, "Mirage"}, {32, "Volcano"}, {35, "Temple"},
+    };
+    for (const auto& [scriptId, golden] : maps) {
         SCOPED_TRACE(golden);
         DrawDemoMap(scriptId);
         EXPECT_TRUE(MatchesGolden(presentation->GetGraphics(), kGoldenDir, golden));
