@@ -3,9 +3,11 @@
 // and the server charges each once: two purchases of the same item in a row post the same bytes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "data/CommonTransactionManager.h"
 #include "data/PlayerDataManager.h"
@@ -68,7 +70,7 @@ const Case kCases[] = {
 
 class KeptConnectionTest : public NetTest, public ::testing::WithParamInterface<Case> {
 protected:
-    // Delays of the server take their real time; the kept connection's own deadline is real time.
+    // The server keeps a connection for a time of the real clock; no wait is cut short.
     KeptConnectionTest() { transferWaitSec = 0.0; }
 
     void SetFault(const char* fault) {
