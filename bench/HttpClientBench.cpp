@@ -1,5 +1,7 @@
 // The HTTP client against local servers: small form POSTs one after another over TLS on a kept
-// connection, and the cost of one Poll while 20 requests wait for their replies.
+// connection, or each on a new one that resumes the TLS session (what a request pays once the
+// server has closed an idle connection), and the cost of one Poll while 20 requests wait for their
+// replies.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -100,6 +102,8 @@ void BM_SequentialTlsFormPosts(benchmark::State& state) {
     engine::HttpClient client;
     engine::HttpRequestOptions options;
     options.caFile = tls->caCert;
+    options.freshConnection = state.range(0) != 0;
+    state.SetLabel(options.freshConnection ? "new connection, resumed session" : "kept connection");
     std::string url = "https://127.0.0.1:" + std::to_string(server.Port()) + "/echo";
 
     engine::HttpForm form;
@@ -124,7 +128,7 @@ void BM_SequentialTlsFormPosts(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
-BENCHMARK(BM_SequentialTlsFormPosts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SequentialTlsFormPosts)->ArgName("fresh")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PollWith20Waiting(benchmark::State& state) {
     SilentServer server;

@@ -37,6 +37,8 @@ const char* Fault::KindName(eKind kind) {
             return "error";
         case eKind::DropReply:
             return "dropreply";
+        case eKind::Close:
+            return "close";
     }
     return "?";
 }
@@ -49,7 +51,7 @@ engine::Result<Fault> Fault::Parse(std::string_view kindAndValue) {
     std::string_view value = hasValue ? kindAndValue.substr(eq + 1) : std::string_view();
 
     Fault f;
-    if (kind == "drop" || kind == "hang" || kind == "malformed" || kind == "dropreply") {
+    if (kind == "drop" || kind == "hang" || kind == "malformed" || kind == "dropreply" || kind == "close") {
         if (hasValue) {
             error = std::string(kind) + " takes no value";
             return engine::Result<Fault>::Fail(error);
@@ -57,6 +59,7 @@ engine::Result<Fault> Fault::Parse(std::string_view kindAndValue) {
         f.kind = kind == "drop"        ? eKind::Drop
                  : kind == "hang"      ? eKind::Hang
                  : kind == "dropreply" ? eKind::DropReply
+                 : kind == "close"     ? eKind::Close
                                        : eKind::Malformed;
         return engine::Result<Fault>::Ok(std::move(f));
     }

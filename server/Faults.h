@@ -15,7 +15,7 @@
 
 // One failure to inject into the answer of a request path.
 struct Fault {
-    enum class eKind { Delay, Drop, Hang, Status, Malformed, Text, Error, DropReply };
+    enum class eKind { Delay, Drop, Hang, Status, Malformed, Text, Error, DropReply, Close };
 
     eKind kind = eKind::Drop;
     int number = 0;    // Delay: milliseconds; Status: HTTP status; Error: the code
@@ -23,7 +23,8 @@ struct Fault {
     // Requests it fails before the path answers normally again; 0: every request.
     int times = 0;
 
-    // "KIND[=VALUE]": delay=MS, drop, hang, status=N, malformed, text=STRING, error=N, dropreply.
+    // "KIND[=VALUE]": delay=MS, drop, hang, status=N, malformed, text=STRING, error=N, dropreply,
+    // close.
     static engine::Result<Fault> Parse(std::string_view kindAndValue);
     // "PATH:KIND[=VALUE]", the form of the --fault option.
     static engine::Result<std::pair<std::string, Fault>> ParseOption(std::string_view option);

@@ -138,11 +138,15 @@ public:
         m_Gate = std::make_unique<RequestGate>(ssl_context(), limits, [this](RequestGate::Connection& c) {
             GateStream stream(c);
             bool closed = false;
+            t_CloseAfterReply = false;
             const bool served =
                 process_request(stream, false, closed, [&](httplib::Request& req) { req.ssl = c.ssl; });
-            return served && !closed;
+            return served && !closed && !t_CloseAfterReply;
         });
     }
+    // The connection of the request being served on this thread closes once its answer is out,
+    // unannounced (no "Connection: close"), as a server's idle time-out ends a kept connection.
+    static void CloseAfterReply() { t_CloseAfterReply = true; }
     void CloseGate() {
         if (m_Gate) m_Gate->Stop();
     }
@@ -164,6 +168,8 @@ private:
     }
 
     std::unique_ptr<RequestGate> m_Gate;
+    // The handler and the gate's serve run on the same worker thread.
+    static inline thread_local bool t_CloseAfterReply = false;
 };
 
 namespace {
@@ -379,6 +385,9 @@ bool GameServer::ApplyFault(const std::string& key, const httplib::Request& req,
         case Fault::eKind::DropReply:
             // The handler runs, then the answer is lost on the way.
             dropReply = true;
+            return false;
+        case Fault::eKind::Close:
+            GatedServer::CloseAfterReply();
             return false;
     }
     return false;

@@ -5,14 +5,16 @@ void ReplayCache::SetWindow(std::chrono::milliseconds window) {
     m_Window = window;
 }
 
-std::optional<std::string> ReplayCache::Find(int userID, std::string_view path, std::string_view body) {
+std::optional<std::string> ReplayCache::Take(int userID, std::string_view path, std::string_view body) {
     std::lock_guard lock(m_Mutex);
     auto it = m_Last.find(userID);
     if (it == m_Last.end()) return std::nullopt;
-    const Entry& e = it->second;
+    Entry& e = it->second;
     if (e.path != path || e.body != body) return std::nullopt;
     if (std::chrono::steady_clock::now() - e.at > m_Window) return std::nullopt;
-    return e.reply;
+    std::string reply = std::move(e.reply);
+    m_Last.erase(it);
+    return reply;
 }
 
 void ReplayCache::Store(int userID, std::string path, std::string body, std::string reply) {

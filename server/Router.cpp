@@ -45,8 +45,10 @@ std::optional<std::string> Router::Dispatch(int urlVersion, const std::string& p
         // The test paths are instruments and answer every request as it comes.
         const bool replayable = route.fields == eFields::Common && session.user && !path.starts_with("Test/");
         if (!replayable) return route.handler(request, session);
-        if (auto first = m_Replays.Find(session.user->userID, path, body)) {
+        if (auto first = m_Replays.Take(session.user->userID, path, body)) {
             ServerLog::Info("repeated request to " + path + " answered with its first reply");
+            // Lost once more: the next re-post is still this one.
+            if (answerLost) m_Replays.Store(session.user->userID, path, std::string(body), *first);
             return first;
         }
         m_Replays.Forget(session.user->userID);

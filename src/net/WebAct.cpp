@@ -113,8 +113,9 @@ void WebAct::Send() {
     std::string url = NetworkMgr::ConvertFullURL(engine::Format("v{0}/{1}", GlobalMgr::GetPHPVer(), m_URL));
     engine::HttpRequestOptions options;
     options.caFile = NetworkSettings::CAFile();
-    // Any game request may change the player's record: it must not be posted twice.
-    options.freshConnection = true;
+    // On the kept connection, so a request pays no handshake. The transfer library posts it again,
+    // unchanged, only when the kept connection was closed before any byte of the answer came; the
+    // server answers such a repeat of a request it has applied with the first reply.
     DropRequest();
     m_Request = engine::HttpClient::Default().PostForm(url, m_Form, options);
 

@@ -23,8 +23,8 @@ void PaymentWWW::StartConnect() {
     Drop();
     engine::HttpRequestOptions options;
     options.caFile = NetworkSettings::CAFile();
-    // A start or a validation changes the server's state: never re-sent unseen on a reused link.
-    options.freshConnection = true;
+    // Kept connection as every game request: a start or a validation posted again by the transfer
+    // library (the connection closed before the answer) is the same request, answered once.
     if (m_Raw) {
         options.headers.assign(m_Headers.begin(), m_Headers.end());
         m_Request = engine::HttpClient::Default().PostRaw(m_Url, m_PostData, options);

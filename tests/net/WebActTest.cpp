@@ -201,7 +201,7 @@ TEST_F(WebActTest, TransportFailuresShowTheClientsErrorText) {
     }
 }
 
-TEST_F(WebActTest, ARequestWhoseAnswerIsLostIsNotPostedAgain) {
+TEST_F(WebActTest, ARequestWhoseAnswerIsLostIsPostedAgainOnlyFromAKeptConnection) {
     ASSERT_TRUE(Login());
     VersionInfoManager::SetVerMaster(1);  // the devserver's current master data
     engine::HttpClient& http = engine::HttpClient::Default();
@@ -238,15 +238,16 @@ TEST_F(WebActTest, ARequestWhoseAnswerIsLostIsNotPostedAgain) {
     engine::HttpResult lost = post(true);
     EXPECT_FALSE(lost.IsOk());
 
-    // Game requests go out that way.
+    // Game requests ride the kept connection: the player sees the answer of the repeat (the
+    // devserver answers a game path's repeat with its first reply, KeptConnectionTest).
     WebAct* warm = Send("Test/Echo.php");
     ASSERT_TRUE(warm && warm->IsEnd());
     warm->Dispose();
     s_Server->SetFaults(lostOnce);
     WebAct* web = Send("Test/Echo.php");
     ASSERT_NE(web, nullptr);
-    EXPECT_EQ(web->GetError(), eNetworkError::HTTP);
-    EXPECT_NE(Dialog(), nullptr);
+    EXPECT_EQ(web->GetError(), eNetworkError::Success);
+    EXPECT_EQ(Dialog(), nullptr);
 }
 
 TEST_F(WebActTest, ConnectionRefusedIsAnHttpError) {

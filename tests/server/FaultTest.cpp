@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "server/ServerClient.h"
+#include "server/TlsLink.h"
 
 namespace {
 
@@ -106,6 +107,21 @@ TEST_F(FaultTest, DropClosesWithoutAnAnswer) {
     auto result = Echo();
     EXPECT_FALSE(result) << "got status " << result->status;
     m_Server.ClearFaults();
+    EXPECT_TRUE(IsNormalEcho(Echo()));
+}
+
+TEST_F(FaultTest, CloseAnswersThenEndsTheKeptConnectionUnannounced) {
+    m_Server.SetFaults({{"Test/Echo.php", {{"fault", "close"}, {"once", true}}}});
+    TlsLink::Context context = TlsLink::Trusting(m_Server);
+    ASSERT_TRUE(context);
+    TlsLink link(context.get(), m_Server.Port(), nullptr);
+    ASSERT_TRUE(link.IsOpen());
+    const std::string reply = link.Post("/appli/qz3/v1/Test/Echo.php", ServerClient::Encode(m_User.Common()));
+    EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << reply;
+    EXPECT_NE(reply.find(R"({"Error":0,"fields":)"), std::string::npos) << reply;
+    // Announced as kept, then closed: what a client holding it finds at its next request.
+    EXPECT_EQ(reply.find("Connection: close"), std::string::npos) << reply;
+    EXPECT_TRUE(link.EndsWithin(5000));
     EXPECT_TRUE(IsNormalEcho(Echo()));
 }
 

@@ -67,18 +67,20 @@ TEST_F(RequestLimitsTest, ARequestPostedAgainUnchangedIsAnsweredWithoutApplyingI
     EXPECT_FALSE(lost) << "the answer came through: " << lost->body;
     Json again = m_Client.PostJson("v1/Game/Shop/BuyGoldShopItem.php", With(user, c_buy));
     EXPECT_EQ(again["Error"], 0);
-    Json twice = m_Client.PostJson("v1/Game/Shop/BuyGoldShopItem.php", With(user, c_buy));
-    EXPECT_EQ(twice, again);
-    EXPECT_EQ(Player(user)["gm"], 700);
-    EXPECT_EQ(Post(user, "Game/Player/GetPlayerGoldShopInfo.php")["info"].size(), 1u);
-    EXPECT_NE(s_Server->Log().find(
-                  "repeated request to Game/Shop/BuyGoldShopItem.php answered with its first reply"),
-              std::string::npos);
+    // That answer got through: the same purchase once more is the player's second, alike to the
+    // byte (the nonce is the login's), and is charged.
+    Json second = m_Client.PostJson("v1/Game/Shop/BuyGoldShopItem.php", With(user, c_buy));
+    EXPECT_EQ(second["Error"], 0);
+    EXPECT_EQ(Player(user)["gm"], 400);
+    EXPECT_EQ(Post(user, "Game/Player/GetPlayerGoldShopInfo.php")["info"].size(), 2u);
+    const std::string log = s_Server->Log();
+    const std::string repeated =
+        "repeated request to Game/Shop/BuyGoldShopItem.php answered with its first reply";
+    ASSERT_NE(log.find(repeated), std::string::npos);
+    EXPECT_EQ(log.find(repeated, log.find(repeated) + 1), std::string::npos) << "answered from there twice";
 
     // With another request in between, the same purchase is a new one; and a repeat whose answer
     // was delivered is applied again (a player may buy twice), here refused for too little gold.
-    EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", c_buy)["Error"], 0);
-    EXPECT_EQ(Player(user)["gm"], 400);
     EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", c_buy)["Error"], 0);
     EXPECT_EQ(Post(user, "Game/Shop/BuyGoldShopItem.php", c_buy)["Error"], 10003);
     EXPECT_EQ(Player(user)["gm"], 100);

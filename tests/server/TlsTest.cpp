@@ -6,12 +6,14 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
 #include "server/ServerClient.h"
+#include "server/TlsLink.h"
 #include "support/FileModes.h"
 
 namespace {
@@ -80,6 +82,31 @@ TEST_F(TlsTest, AClientWithoutTheCaIsRefused) {
 
     ServerClient trusting(m_Server);
     EXPECT_TRUE(trusting.Post("v1/Test/Echo.php", {{"Platform", "android"}}));
+}
+
+TEST_F(TlsTest, AConnectionIsKeptForTheNextRequestAndANewOneResumesTheSession) {
+    TlsLink::Context context = TlsLink::Trusting(m_Server);
+    ASSERT_TRUE(context);
+    const std::string path = "/appli/qz3/v1/Test/Echo.php";
+
+    std::unique_ptr<SSL_SESSION, decltype(&SSL_SESSION_free)> session(nullptr, SSL_SESSION_free);
+    {
+        TlsLink first(context.get(), m_Server.Port(), nullptr);
+        ASSERT_TRUE(first.IsOpen());
+        EXPECT_FALSE(first.Resumed());
+        for (int i = 0; i < 3; ++i) {
+            const std::string reply = first.Post(path, "Platform=android");
+            EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << "request " << i << ": " << reply;
+            EXPECT_EQ(reply.find("Connection: close"), std::string::npos);
+        }
+        session.reset(first.Session());
+    }
+    ASSERT_TRUE(session);
+    // The next connection takes up the session: no certificate chain, no key exchange of its own.
+    TlsLink second(context.get(), m_Server.Port(), session.get());
+    ASSERT_TRUE(second.IsOpen());
+    EXPECT_TRUE(second.Resumed());
+    EXPECT_EQ(second.Post(path, "Platform=android").rfind("HTTP/1.1 200", 0), 0u);
 }
 
 TEST(TlsKeyFiles, KeysAndUsersAreOwnerOnlyEvenUnderAnOpenUmask) {

@@ -36,10 +36,10 @@ struct HttpRequestOptions {
     // temporary name and only replaces the file when the transfer succeeds, so a failure never
     // leaves a partial file or harms an existing one.
     std::filesystem::path saveTo;
-    // Sends the request on a new connection of its own, closed after the reply. A request sent on
-    // a kept-alive connection that the server has closed meanwhile is sent again by the transfer
-    // library, unseen; a request that changes state on the server must go out once, so it never
-    // rides a reused one.
+    // Sends the request on a new connection of its own, closed after the reply. Otherwise it rides
+    // a kept-alive connection to the host when one is idle; one that the server has closed before
+    // any byte of the reply came is sent again, unchanged, by the transfer library on a new one
+    // (the server must take an identical repeat of a request it applied as that request).
     bool freshConnection = false;
     // Extra request headers of a POST, sent in this order. A name or value holding a line break
     // would smuggle further headers in; such a request fails before anything is sent.
