@@ -133,7 +133,7 @@ std::optional<Loaded> FromRecord(const nlohmann::json& record) {
     return loaded;
 }
 
-// BP comes back one point per HomeLogic::BP_RECOVERY_SEC, counted as the home screen counts.
+// BP comes back one point per HomeLogic::kBpRecoverySec, counted as the home screen counts.
 void CountBP(PlayerInfo& player, DevServerState& state, std::int64_t now) {
     const std::int64_t elapsed =
         state.bpCountedAt > 0 ? std::max<std::int64_t>(0, now - state.bpCountedAt) : 0;
@@ -152,7 +152,7 @@ void SettleBP(const PlayerInfo& player, DevServerState& state, int bpBefore) {
     const int before = std::min(bpBefore, player.maxBP);
     if (player.bp == before) return;
     state.bpRecoverySec = std::max(
-        0.0f, state.bpRecoverySec + static_cast<float>(before - player.bp) * HomeLogic::BP_RECOVERY_SEC);
+        0.0f, state.bpRecoverySec + static_cast<float>(before - player.bp) * HomeLogic::kBpRecoverySec);
 }
 
 }  // namespace
