@@ -370,7 +370,8 @@ void BattleRules::UpdateMonsterActionMonsterPassiveSkill(BattleMonsterInfoList& 
                                                          int targetMonsterIndex) {
     const BattleMonsterInfo* actor = table[monsterIndex];
     if (!actor) return;
-    const auto passives = table.GetPassiveSkillDataList(monsterIndex);
+    // Enabling asks nothing of the table, so the list stays as it is while it is walked.
+    const auto& passives = table.PassivesBearingOn(monsterIndex);
     if (passives.empty()) return;
     // Passives of other situations and unconditional ones ask nothing of the context.
     bool asks = false;

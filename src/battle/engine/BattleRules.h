@@ -111,6 +111,11 @@ public:
     float memberNumDamageOnusParamB = 1.0f;
     // Set when the turn that ended the battle ended it with a boosted unit's action.
     bool m_SkillBoostFinishFlag = false;
+    // For a host that plays no turn back (headless runs): the turn is computed on the shown units
+    // themselves, each first made what a copy of it would be, with the tables swapped for the
+    // computation; the host swaps them back at the turn end. The calculation table then holds
+    // spare units between turns.
+    bool m_CalcOnShownUnits = false;
 
     // --- Set-up and state ---
     // Units already made and started by the host: player array to slots 0.., enemies to 5...

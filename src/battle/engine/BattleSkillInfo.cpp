@@ -1,5 +1,6 @@
 #include "battle/engine/BattleSkillInfo.h"
 
+#include <atomic>
 #include <unordered_map>
 #include <utility>
 
@@ -53,11 +54,19 @@ std::unique_ptr<BattleSkillInfo> BattleSkillInfo::Create(int skill_id, int skill
 
 std::shared_ptr<const BattleSkillInfo::Def> BattleSkillInfo::MakeDef(MasterRef<ActiveSkillMasterInfo> master,
                                                                      EffectList effects) {
+    static std::atomic<std::uint64_t> s_Serial{0};
     auto def = std::make_shared<Def>();
+    def->serial = ++s_Serial;
     def->growth = MonsterDataManager::Instance()->GetActiveSkillGrowthMasterInfoList(master->growthType);
     def->master = std::move(master);
     def->effects = std::move(effects);
     return def;
+}
+
+void BattleSkillInfo::ComputeCostReduceRate(eElement owner) {
+    m_Reduce = MonsterLogic::CalcActiveSkillAPCostReduceRate(m_ActionType(), m_Element(), owner);
+    m_ReduceSerial = m_Def->serial;
+    m_ReduceOwner = owner;
 }
 
 void BattleSkillInfo::SetDef(std::shared_ptr<const Def> def) {

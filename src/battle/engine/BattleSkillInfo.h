@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,13 @@ public:
     eActiveSkillTarget m_FirstEffectTargetType() const { return GetEffectTargetType(0); }
     bool IsWeak() const { return m_MasterInfo->apCost < 12; }
 
+    // MonsterLogic::CalcActiveSkillAPCostReduceRate of this skill for an owner of that element,
+    // computed again only when the skill or the element changed.
+    int CostReduceRate(eElement owner) {
+        if (m_ReduceSerial != m_Def->serial || m_ReduceOwner != owner) ComputeCostReduceRate(owner);
+        return m_Reduce;
+    }
+
     int GetBaseSkillID() const { return m_BaseSkillID; }
     int GetBaseSkillLevel() const { return m_BaseSkillLevel; }
     void SetBaseSkillID(int id) { m_BaseSkillID = id; }
@@ -111,7 +119,10 @@ private:
         MasterRef<ActiveSkillMasterInfo> master;
         EffectList effects;
         std::vector<MasterRef<ActiveSkillGrowthMasterInfo>> growth;
+        // Told apart from every other set of masters gathered in the run.
+        std::uint64_t serial = 0;
     };
+    void ComputeCostReduceRate(eElement owner);
     void RecomputeParam();
     static std::shared_ptr<const Def> MakeDef(MasterRef<ActiveSkillMasterInfo> master, EffectList effects);
     void SetDef(std::shared_ptr<const Def> def);
@@ -139,4 +150,8 @@ private:
     bool m_IsTargetExpand = false;
     bool m_IsTargetFocus = false;
     int m_SkillLevelBonus = 0;
+    // The cost reduction last computed, for the masters of that serial and that owner element.
+    std::uint64_t m_ReduceSerial = 0;
+    eElement m_ReduceOwner = eElement::Void;
+    int m_Reduce = 0;
 };
