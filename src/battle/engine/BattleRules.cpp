@@ -46,7 +46,11 @@ void BattleRules::SetMonsterData(std::vector<std::unique_ptr<BattleMonsterInfo>>
         m_MonsterInfoBuf.Set(static_cast<int>(i), std::move(players[i]));
     for (size_t i = 0; i < enemies.size() && i < kSideNum; ++i)
         m_MonsterInfoBuf.Set(kEnemyStart + static_cast<int>(i), std::move(enemies[i]));
-    m_CalcMonsterInfoBuf.Init(m_MonsterInfoBuf);
+    if (m_CalcOnShownUnits) {
+        for (int i = 0; i < kUnitNum; ++i) m_CalcMonsterInfoBuf.Set(i, nullptr);
+    } else {
+        m_CalcMonsterInfoBuf.Init(m_MonsterInfoBuf);
+    }
 }
 
 void BattleRules::SetItemData(int index, int num) {

@@ -113,8 +113,8 @@ public:
     bool m_SkillBoostFinishFlag = false;
     // For a host that plays no turn back (headless runs): the turn is computed on the shown units
     // themselves, each first made what a copy of it would be, with the tables swapped for the
-    // computation; the host swaps them back at the turn end. The calculation table then holds
-    // spare units between turns.
+    // computation; the host swaps them back at the turn end. The calculation table is then
+    // empty between turns.
     bool m_CalcOnShownUnits = false;
 
     // --- Set-up and state ---
