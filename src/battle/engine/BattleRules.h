@@ -116,6 +116,10 @@ public:
     // computation; the host swaps them back at the turn end. The calculation table is then
     // empty between turns.
     bool m_CalcOnShownUnits = false;
+    // Set by such a host when every shown unit is still what a copy of it, with its status
+    // recomputed, would be, except for the passives' flags (a turn end leaves them so, and the
+    // enemy AI changes nothing else): the turn's start then only turns the passives off.
+    bool m_ShownUnitsAreCopies = false;
 
     // --- Set-up and state ---
     // Units already made and started by the host: player array to slots 0.., enemies to 5...

@@ -34,11 +34,19 @@ void BattleRules::CalcActionResult() {
     }
     if (m_CalcOnShownUnits) {
         m_CalcMonsterInfoBuf.Swap(m_MonsterInfoBuf);
-        for (int i = 0; i < kUnitNum; ++i)
-            if (auto* u = m_CalcMonsterInfoBuf[i]) {
+        for (int i = 0; i < kUnitNum; ++i) {
+            auto* u = m_CalcMonsterInfoBuf[i];
+            if (!u) continue;
+            if (m_ShownUnitsAreCopies) {
+                // A newly boosted unit is recomputed by the boost's start below.
+                for (auto& p : u->m_PassiveSkillBuf)
+                    if (p) p->enabled = false;
+            } else {
                 u->CopyTo(*u);
                 u->UpdateCurrentStatus();
             }
+        }
+        m_ShownUnitsAreCopies = false;
     } else {
         m_CalcMonsterInfoBuf.InitReusing(m_MonsterInfoBuf);
     }

@@ -31,6 +31,7 @@ void HeadlessBattle::Start() {
     m.RefillItems();
     m.UpdateAliveMonsterNum();
     m.BeginBattle();
+    m.m_ShownUnitsAreCopies = false;
     m_Win = false;
     m_SkillBoostFinish = false;
     m_TurnLog.clear();
@@ -50,7 +51,11 @@ bool HeadlessBattle::Turn() {
         for (int i = 0; i < BattleRules::kSideNum; ++i)
             if (auto* u = m.m_MonsterInfoBuf[i]; u && u->IsAlive() && u->m_IsSkillBoostEnabled())
                 u->m_IsSkillBoost = true;
-    if (onCommandSelect) onCommandSelect(m);
+    // A caller's command choice may change the units as well.
+    if (onCommandSelect) {
+        m.m_ShownUnitsAreCopies = false;
+        onCommandSelect(m);
+    }
 
     m.m_CalcActionIndex = 0;
     m.m_ActionResultList.clear();
@@ -83,6 +88,7 @@ bool HeadlessBattle::Turn() {
     }
     // Every unit's status was just recomputed, and the member counts take no part in it.
     m.UpdateAliveMonsterNumOfCurrentUnits();
+    m.m_ShownUnitsAreCopies = true;
     return m.m_AlivePlayerNum >= 1 && m.m_AliveEnemyNum >= 1 && m.m_TurnNum < m_Options.maxTurns;
 }
 
