@@ -156,11 +156,13 @@ BattleInlineList<PassiveSkillEffectData*> BattleMonsterInfoList::GetEnabledPassi
 
 int BattleMonsterInfoList::GetMonsterIndexWithPassiveSkillEffectData(
     const PassiveSkillEffectData* effect) const {
+    // Only a passive with an effect of that type can hold it.
+    const int type = effect ? effect->effectType() : -1;
     for (int i = 0; i < Length; ++i) {
         const auto* u = (*this)[i];
         if (!u) continue;
         for (const auto& p : u->m_PassiveSkillBuf) {
-            if (!p) continue;
+            if (!p || (effect && !p->MayHaveEffectType(type))) continue;
             for (const auto& e : p->effectDataList())
                 if (e.get() == effect) return i;
         }

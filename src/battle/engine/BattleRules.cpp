@@ -186,18 +186,6 @@ void BattleRules::BeginBattle() {
     UpdateBattleStartMonsterPassiveSkill();
 }
 
-BattleSkillInfo* BattleRules::GetSelectedSkillInfo(int monster_idx,
-                                                   const BattleMonsterInfoList& table) const {
-    if (monster_idx < 0 || monster_idx >= kUnitNum) return nullptr;
-    const int s = m_SelectedSkillIdxBuf[static_cast<size_t>(monster_idx)];
-    if (m_SelectedItemFlagBuf[static_cast<size_t>(monster_idx)]) {
-        if (s < 0 || s >= static_cast<int>(m_ItemDataBuf.size())) return nullptr;
-        return m_ItemDataBuf[static_cast<size_t>(s)].m_ItemSkillInfo.get();
-    }
-    const auto* unit = table[monster_idx];
-    return unit ? unit->GetSkillInfo(s) : nullptr;
-}
-
 BattleSkillInfo* BattleRules::GetSelectSkillInfo() const {
     if (m_SelectItemFlag) {
         if (m_SelectSkillIdx < 0 || m_SelectSkillIdx >= static_cast<int>(m_ItemDataBuf.size()))
@@ -348,12 +336,26 @@ void BattleRules::CalcAction_OnKillMonster(int monster_idx, int tgt_idx, BattleM
 void BattleRules::CalcAction_AddPassiveSkillEffectRecord(int action_idx, int skill_monster_idx,
                                                          int skill_id) {
     if (action_idx < 0) return;
-    while (static_cast<int>(m_PassiveSkillEffectRecordList.size()) < action_idx + 1)
-        m_PassiveSkillEffectRecordList.emplace_back();
+    while (static_cast<int>(m_PassiveSkillEffectRecordList.size()) < action_idx + 1) {
+        if (m_SpareRecordLists.empty()) {
+            m_PassiveSkillEffectRecordList.emplace_back();
+        } else {
+            m_PassiveSkillEffectRecordList.push_back(std::move(m_SpareRecordLists.back()));
+            m_SpareRecordLists.pop_back();
+        }
+    }
     auto& list = m_PassiveSkillEffectRecordList[static_cast<size_t>(action_idx)];
     for (const auto& r : list)
         if (r.monsterIdx == skill_monster_idx && r.skillID == skill_id) return;
     list.push_back({skill_monster_idx, skill_id});
+}
+
+void BattleRules::CalcAction_ClearPassiveSkillEffectRecord() {
+    for (auto& list : m_PassiveSkillEffectRecordList) {
+        list.clear();
+        m_SpareRecordLists.push_back(std::move(list));
+    }
+    m_PassiveSkillEffectRecordList.clear();
 }
 
 void BattleRules::NoteEffect(const PassiveSkillEffectData* e) {

@@ -142,7 +142,16 @@ public:
     void BeginBattle();
     bool IsWin() const { return m_AlivePlayerNum > 0; }
     bool IsLose() const { return m_AlivePlayerNum < 1; }
-    BattleSkillInfo* GetSelectedSkillInfo(int monster_idx, const BattleMonsterInfoList& monsterInfoBuf) const;
+    BattleSkillInfo* GetSelectedSkillInfo(int monster_idx, const BattleMonsterInfoList& table) const {
+        if (monster_idx < 0 || monster_idx >= kUnitNum) return nullptr;
+        const int s = m_SelectedSkillIdxBuf[static_cast<size_t>(monster_idx)];
+        if (m_SelectedItemFlagBuf[static_cast<size_t>(monster_idx)]) {
+            if (s < 0 || s >= static_cast<int>(m_ItemDataBuf.size())) return nullptr;
+            return m_ItemDataBuf[static_cast<size_t>(s)].m_ItemSkillInfo.get();
+        }
+        const auto* unit = table[monster_idx];
+        return unit ? unit->GetSkillInfo(s) : nullptr;
+    }
     // The skill (or item) being chosen on the HUD, on the shown table.
     BattleSkillInfo* GetSelectSkillInfo() const;
     bool IsPlayerSelectedSkillEqualToAIRequested(int monster_idx) const {
@@ -177,7 +186,7 @@ public:
                                                  bool is_depend_on_max_hp);
     void CalcAction_OnKillMonster(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster);
     void CalcAction_AddPassiveSkillEffectRecord(int action_idx, int skill_monster_idx, int skill_id);
-    void CalcAction_ClearPassiveSkillEffectRecord() { m_PassiveSkillEffectRecordList.clear(); }
+    void CalcAction_ClearPassiveSkillEffectRecord();
 
     // --- Damage ---
     bool CalcAction_EffectDamageAttack(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
@@ -274,6 +283,8 @@ private:
     void NoteEffect(const PassiveSkillEffectData* e);
 
     BattleRulesContext m_Context;
+    // Emptied record lists of earlier turns, kept for their storage.
+    std::vector<std::vector<PassiveSkillEffectRecord>> m_SpareRecordLists;
     // The enemy AI's lists of the turn start, kept for their storage.
     EnemySkillSelectAIParam m_AIParam;
     // The table the rules work on: the calculation copy during a turn, the shown table during the

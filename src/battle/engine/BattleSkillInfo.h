@@ -41,13 +41,26 @@ public:
     }
 
     // Master parameter plus level growth.
-    int GetParam(int effect_idx, int param_idx) const;
+    int GetParam(int effect_idx, int param_idx) const {
+        const auto* e = GetEffectMasterInfo(effect_idx);
+        if (!e || param_idx < 0 || param_idx >= 12) return 0;
+        const int base = param_idx < static_cast<int>(e->effectParamList.size())
+                             ? e->effectParamList[static_cast<size_t>(param_idx)]
+                             : 0;
+        return base + Bonus(static_cast<size_t>(effect_idx))[static_cast<size_t>(param_idx)];
+    }
     template <class E>
     int GetParam(int effect_idx, E param) const {
         return GetParam(effect_idx, static_cast<int>(param));
     }
 
-    eActiveSkillTarget GetEffectTargetType(int effect_idx) const;
+    eActiveSkillTarget GetEffectTargetType(int effect_idx) const {
+        const auto* e = GetEffectMasterInfo(effect_idx);
+        const eActiveSkillTarget t = e ? e->targetType : eActiveSkillTarget::Enemy;
+        if (m_IsTargetExpand) return GetExpandedTargetType(t);
+        if (m_IsTargetFocus) return GetFocusedTargetType(t);
+        return t;
+    }
     static eActiveSkillTarget GetExpandedTargetType(eActiveSkillTarget t);
     static eActiveSkillTarget GetFocusedTargetType(eActiveSkillTarget t);
     bool IsTargetTypeExpandable() const;
