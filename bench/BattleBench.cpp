@@ -31,9 +31,11 @@ const std::vector<BattlePartyInfo>& Parties() {
     return *parties;
 }
 
+// As the battle runner counts battles.
 HeadlessBattle::Options Quiet() {
     HeadlessBattle::Options options;
     options.keepTurnLog = false;
+    options.computeOnShownUnits = true;
     return options;
 }
 
@@ -103,8 +105,9 @@ void TurnResolution(benchmark::State& state, bool onCopies) {
     uint32_t seed = 1;
     auto start = [&] {
         engine::Random::InitState(seed++);
-        auto battle = std::make_unique<HeadlessBattle>(Quiet());
-        if (onCopies) battle->Main().m_CalcOnShownUnits = false;
+        HeadlessBattle::Options options = Quiet();
+        options.computeOnShownUnits = !onCopies;
+        auto battle = std::make_unique<HeadlessBattle>(options);
         Place(*battle);
         return battle;
     };

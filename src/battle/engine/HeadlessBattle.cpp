@@ -13,8 +13,7 @@ HeadlessBattle::HeadlessBattle() : HeadlessBattle(Options()) {}
 HeadlessBattle::HeadlessBattle(Options options)
     : m_Options(options), m_Main(std::make_unique<BattleRules>(BattleRulesContext(options.info))) {
     m_Main->Context().onSkillBoostFinish = [this](bool finish) { m_SkillBoostFinish = finish; };
-    // Nothing is played back: the turn is computed on the shown units.
-    m_Main->m_CalcOnShownUnits = true;
+    m_Main->m_CalcOnShownUnits = options.computeOnShownUnits;
 }
 
 bool HeadlessBattle::Run(std::vector<std::unique_ptr<BattleMonsterInfo>> players,
@@ -65,9 +64,11 @@ bool HeadlessBattle::Turn() {
     if (m_Options.keepTurnLog) m_TurnLog.push_back(m.m_ActionResultList);
 
     info->OnTurnEnd();
-    // The computed units are the shown ones again, each made what a copy of it would be, without
-    // a copy or an allocation. Their status is recomputed once, as their buffs are counted down
-    // below.
+    // The computed units become the shown ones, each made what a copy of it would be, without a
+    // copy or an allocation: on copies, the next turn copies the shown units into the records
+    // shown before, so the shown units are other records after every turn end; on the shown units
+    // they are the same records again. Their status is recomputed once, as their buffs are
+    // counted down below.
     m.m_MonsterInfoBuf.Swap(m.m_CalcMonsterInfoBuf);
     for (int i = 0; i < BattleRules::kUnitNum; ++i)
         if (auto* u = m.m_MonsterInfoBuf[i]) u->CopyTo(*u);
