@@ -31,16 +31,18 @@ const std::vector<BattlePartyInfo>& Parties() {
     return *parties;
 }
 
+// As the battle runner counts battles.
 HeadlessBattle::Options Quiet() {
     HeadlessBattle::Options options;
     options.keepTurnLog = false;
+    options.computeOnShownUnits = true;
     return options;
 }
 
-// Party 0 (five monsters) against test party 2 (five enemies).
-void Place(HeadlessBattle& battle) {
+// Party 0 (five monsters) against test party 2 (five enemies), or another enemy party.
+void Place(HeadlessBattle& battle, size_t enemies = 2) {
     battle.Main().SetMonsterData(HeadlessBattle::MakePlayerParty(Parties()[0]),
-                                 HeadlessBattle::MakeEnemyParty(Parties()[2]));
+                                 HeadlessBattle::MakeEnemyParty(Parties()[enemies]));
     battle.Start();
 }
 
@@ -63,26 +65,70 @@ void BM_WholeBattle5v5(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeBattle5v5)->Unit(benchmark::kMicrosecond);
 
-// One turn each: turn start with the enemy AI, the turn computation and turn end. A battle that
-// ends is replaced, outside the timing.
-void BM_TurnResolution5v5(benchmark::State& state) {
+// The whole battle of the runner's default parties: party 0 against test party 1.
+void BM_WholeBattleDefaultParties(benchmark::State& state) {
     Parties();
     uint32_t seed = 1;
-    engine::Random::InitState(seed);
-    auto battle = std::make_unique<HeadlessBattle>(Quiet());
-    Place(*battle);
+    int64_t turns = 0;
+    for (auto _ : state) {
+        *BattleMgrInfo::Shared() = BattleMgrInfo();
+        engine::Random::InitState(seed++);
+        HeadlessBattle battle(Quiet());
+        Place(battle, 1);
+        while (battle.Turn()) {
+        }
+        benchmark::DoNotOptimize(battle.Finish());
+        turns += battle.TurnNum();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["turns_per_battle"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WholeBattleDefaultParties)->Unit(benchmark::kMicrosecond);
+
+// The making of the ten units and their placing, which every whole battle pays before its turns.
+void BM_MakeAndPlaceUnits5v5(benchmark::State& state) {
+    Parties();
+    for (auto _ : state) {
+        HeadlessBattle battle(Quiet());
+        Place(battle);
+        benchmark::DoNotOptimize(battle.Main().m_MonsterInfoBuf[0]);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MakeAndPlaceUnits5v5)->Unit(benchmark::kMicrosecond);
+
+// One turn each: turn start with the enemy AI, the turn computation and turn end. A battle that
+// ends is replaced, outside the timing. With `onCopies`, the turn is computed on copies of the
+// shown units as the battle scene computes it.
+void TurnResolution(benchmark::State& state, bool onCopies) {
+    Parties();
+    uint32_t seed = 1;
+    auto start = [&] {
+        engine::Random::InitState(seed++);
+        HeadlessBattle::Options options = Quiet();
+        options.computeOnShownUnits = !onCopies;
+        auto battle = std::make_unique<HeadlessBattle>(options);
+        Place(*battle);
+        return battle;
+    };
+    auto battle = start();
     for (auto _ : state) {
         if (!battle->Turn()) {
             state.PauseTiming();
             battle.reset();
-            engine::Random::InitState(++seed);
-            battle = std::make_unique<HeadlessBattle>(Quiet());
-            Place(*battle);
+            battle = start();
             state.ResumeTiming();
         }
     }
     state.SetItemsProcessed(state.iterations());
 }
+void BM_TurnResolution5v5(benchmark::State& state) {
+    TurnResolution(state, false);
+}
 BENCHMARK(BM_TurnResolution5v5)->Unit(benchmark::kMicrosecond);
+void BM_TurnResolution5v5OnCopies(benchmark::State& state) {
+    TurnResolution(state, true);
+}
+BENCHMARK(BM_TurnResolution5v5OnCopies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
 };
 
 // The form the battle runner prints.
-std::string RunLogged(uint32_t seed, int player, int enemy) {
+std::string RunLogged(uint32_t seed, int player, int enemy, bool onShownUnits = false) {
     const auto* parties =
         BattleTestParamMgr::GetInstance() ? BattleTestParamMgr::GetPartyInfoList() : nullptr;
     if (!parties) return "no test parties";
@@ -44,7 +44,9 @@ std::string RunLogged(uint32_t seed, int player, int enemy) {
     }
     if (!p || !e) return "no such party";
     engine::Random::InitState(seed);
-    HeadlessBattle battle;
+    HeadlessBattle::Options options;
+    options.computeOnShownUnits = onShownUnits;
+    HeadlessBattle battle(options);
     const bool win = battle.Run(HeadlessBattle::MakePlayerParty(*p), HeadlessBattle::MakeEnemyParty(*e));
     std::ostringstream out;
     out << "seed: " << seed << ", player: " << player << ", enemy: " << enemy << "\n";
@@ -54,6 +56,17 @@ std::string RunLogged(uint32_t seed, int player, int enemy) {
     }
     out << "result: " << (win ? "win" : "lose") << ", turns: " << battle.TurnNum() << "\n";
     return out.str();
+}
+
+// The runner's turns on the shown units themselves write what turns on copies write, record for
+// record, for every test party with members over several seeds.
+TEST_F(BattlePropertyTest, TurnsOnTheShownUnitsWriteTheRecordsOfTurnsOnCopies) {
+    for (int enemy = 1; enemy <= 5; ++enemy)
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            const std::string onCopies = RunLogged(seed, 0, enemy, false);
+            ASSERT_GT(onCopies.size(), 200u) << onCopies;
+            EXPECT_EQ(RunLogged(seed, 0, enemy, true), onCopies) << "seed " << seed << ", enemy " << enemy;
+        }
 }
 
 TEST_F(BattlePropertyTest, TheSameSeedAndPartiesGiveTheStoredLog) {

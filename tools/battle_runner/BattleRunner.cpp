@@ -50,6 +50,8 @@ int RunMany(const BattlePartyInfo& players, const BattlePartyInfo& enemies, long
     HeadlessBattle::Options options;
     options.maxTurns = maxTurns;
     options.keepTurnLog = false;
+    // No unit is kept across a turn end here.
+    options.computeOnShownUnits = true;
     long long wins = 0, turns = 0;
     double seconds = 0.0;
     for (long long i = 0; i < count; ++i) {
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
     engine::Random::InitState(static_cast<uint32_t>(seed));
     HeadlessBattle::Options options;
     options.maxTurns = static_cast<int>(maxTurns);
+    options.computeOnShownUnits = true;
     HeadlessBattle battle(options);
     auto playerUnits = HeadlessBattle::MakePlayerParty(*playerParty);
     auto enemyUnits = HeadlessBattle::MakeEnemyParty(enemies);

@@ -86,7 +86,8 @@ void BattleMonsterInfo::UpdateCurrentStatus() {
     int L = 0;
     using E = eMonsterActionPassiveSkillEffectType;
     for (const auto& p : m_PassiveSkillBuf) {
-        if (!p || !p->enabled || p->situationType() != ePassiveSkillSituationType::MonsterAction) continue;
+        // Only an enabled MonsterAction passive with a level effect adds to the bonus.
+        if (!p || !p->enabled || !p->HasSkillLevelEffect()) continue;
         for (const auto& e : p->effectDataList()) {
             switch (static_cast<E>(e->effectType())) {
                 case E::SkillNumPropotionSkillLevelBonus: {
@@ -125,8 +126,7 @@ void BattleMonsterInfo::UpdateCurrentStatus() {
         if (m_IsSkillBoost)
             skill->SetSkillLevelBonus(skill->GetSkillLevelBonus() +
                                       BattleDefine::SKILLBOOST_SKILLLEVEL_BONUS);
-        const int d = MonsterLogic::CalcActiveSkillAPCostReduceRate(skill->m_ActionType(), skill->m_Element(),
-                                                                    m_Element);
+        const int d = skill->CostReduceRate(m_Element);
         const int rate = p - d > 0 ? p - d : 0;
         skill->SetCostRate(static_cast<float>(rate) * 0.01f);
         skill->UpdateCurrentParam();
@@ -264,16 +264,8 @@ float BattleMonsterInfo::GetSkillStausInv(int status_idx, float rate) const {
 }
 
 bool BattleMonsterInfo::HasSkillLevelPassive() const {
-    using E = eMonsterActionPassiveSkillEffectType;
-    for (const auto& p : m_PassiveSkillBuf) {
-        if (!p || p->situationType() != ePassiveSkillSituationType::MonsterAction) continue;
-        for (const auto& e : p->effectDataList()) {
-            const auto t = static_cast<E>(e->effectType());
-            if (t == E::SkillNumPropotionSkillLevelBonus || t == E::SkillNumInversePropotionSkillLevelBonus ||
-                t == E::SameSkillMonsterNumPropotionSkillLevelBonus)
-                return true;
-        }
-    }
+    for (const auto& p : m_PassiveSkillBuf)
+        if (p && p->HasSkillLevelEffect()) return true;
     return false;
 }
 

@@ -33,20 +33,6 @@ void BattleMonsterInfoList::InitReusing(const BattleMonsterInfoList& src, bool r
     }
 }
 
-int BattleMonsterInfoList::CountAlive(int from, int to) const {
-    int n = 0;
-    for (int i = from; i < to; ++i)
-        if ((*this)[i] && (*this)[i]->IsAlive()) ++n;
-    return n;
-}
-
-int BattleMonsterInfoList::CountPresent(int from, int to) const {
-    int n = 0;
-    for (int i = from; i < to; ++i)
-        if ((*this)[i]) ++n;
-    return n;
-}
-
 int BattleMonsterInfoList::FirstAlive(int from, int to) const {
     for (int i = from; i < to; ++i)
         if ((*this)[i] && (*this)[i]->IsAlive()) return i;
@@ -103,8 +89,9 @@ std::uint32_t BattleMonsterInfoList::AliveMask(int monster_idx) const {
     const int from =
         BattleDefine::IsMonsterInfoIdxPlayer(monster_idx) ? 0 : BattleDefine::MONSTER_INFO_ENEMY_START;
     std::uint32_t mask = 0;
-    for (int i = from; i < from + BattleDefine::PLAYER_MONSTER_MAX; ++i)
-        if ((*this)[i] && (*this)[i]->IsAlive()) mask |= 1u << (i - from);
+    for (int i = 0; i < BattleDefine::PLAYER_MONSTER_MAX; ++i)
+        if (const auto* u = m_InfoBuf[static_cast<size_t>(from + i)].get(); u && u->IsAlive())
+            mask |= 1u << i;
     return mask;
 }
 
@@ -160,7 +147,7 @@ BattleInlineList<PassiveSkillEffectData*> BattleMonsterInfoList::GetEnabledPassi
     int monster_idx, ePassiveSkillSituationType situationType, int effectType) const {
     BattleInlineList<PassiveSkillEffectData*> out;
     for (auto* p : BearingPassives(monster_idx)) {
-        if (!p->enabled || p->situationType() != situationType) continue;
+        if (!p->enabled || p->situationType() != situationType || !p->MayHaveEffectType(effectType)) continue;
         for (const auto& e : p->effectDataList())
             if (e && e->effectType() == effectType) out.push_back(e.get());
     }
@@ -169,11 +156,13 @@ BattleInlineList<PassiveSkillEffectData*> BattleMonsterInfoList::GetEnabledPassi
 
 int BattleMonsterInfoList::GetMonsterIndexWithPassiveSkillEffectData(
     const PassiveSkillEffectData* effect) const {
+    // Only a passive with an effect of that type can hold it.
+    const int type = effect ? effect->effectType() : -1;
     for (int i = 0; i < Length; ++i) {
         const auto* u = (*this)[i];
         if (!u) continue;
         for (const auto& p : u->m_PassiveSkillBuf) {
-            if (!p) continue;
+            if (!p || (effect && !p->MayHaveEffectType(type))) continue;
             for (const auto& e : p->effectDataList())
                 if (e.get() == effect) return i;
         }

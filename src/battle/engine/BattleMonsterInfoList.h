@@ -54,6 +54,11 @@ public:
     BattleInlineList<PassiveSkillData*> GetPassiveSkillDataList(int monster_idx) const {
         return BearingPassives(monster_idx);
     }
+    // The same list without a copy; it holds until the next look-up for the slot or change of the
+    // table.
+    const BattleInlineList<PassiveSkillData*>& PassivesBearingOn(int monster_idx) const {
+        return BearingPassives(monster_idx);
+    }
     // While on, those lists are gathered once per slot and kept as long as the living units of the
     // slot's side stay the same. For stretches in which no unit of the table is replaced and no
     // unit's passives are: the rules turn it on for a turn's computation and the enemy AI.
@@ -103,8 +108,18 @@ private:
     // The living units of a slot's side, one bit a slot.
     std::uint32_t AliveMask(int monster_idx) const;
 
-    int CountAlive(int from, int to) const;
-    int CountPresent(int from, int to) const;
+    int CountAlive(int from, int to) const {
+        int n = 0;
+        for (int i = from; i < to; ++i)
+            if (const auto* u = m_InfoBuf[static_cast<size_t>(i)].get(); u && u->IsAlive()) ++n;
+        return n;
+    }
+    int CountPresent(int from, int to) const {
+        int n = 0;
+        for (int i = from; i < to; ++i)
+            if (m_InfoBuf[static_cast<size_t>(i)]) ++n;
+        return n;
+    }
     int FirstAlive(int from, int to) const;
 
     std::array<std::unique_ptr<BattleMonsterInfo>, Length> m_InfoBuf;

@@ -46,7 +46,11 @@ void BattleRules::SetMonsterData(std::vector<std::unique_ptr<BattleMonsterInfo>>
         m_MonsterInfoBuf.Set(static_cast<int>(i), std::move(players[i]));
     for (size_t i = 0; i < enemies.size() && i < kSideNum; ++i)
         m_MonsterInfoBuf.Set(kEnemyStart + static_cast<int>(i), std::move(enemies[i]));
-    m_CalcMonsterInfoBuf.Init(m_MonsterInfoBuf);
+    if (m_CalcOnShownUnits) {
+        for (int i = 0; i < kUnitNum; ++i) m_CalcMonsterInfoBuf.Set(i, nullptr);
+    } else {
+        m_CalcMonsterInfoBuf.Init(m_MonsterInfoBuf);
+    }
 }
 
 void BattleRules::SetItemData(int index, int num) {
@@ -180,18 +184,6 @@ void BattleRules::BeginBattle() {
     m_KillEnemyCnt = m_KillEnemyLevel = m_KillExp = m_RewardGold = 0;
     MgrInfo()->OnBattleStart();
     UpdateBattleStartMonsterPassiveSkill();
-}
-
-BattleSkillInfo* BattleRules::GetSelectedSkillInfo(int monster_idx,
-                                                   const BattleMonsterInfoList& table) const {
-    if (monster_idx < 0 || monster_idx >= kUnitNum) return nullptr;
-    const int s = m_SelectedSkillIdxBuf[static_cast<size_t>(monster_idx)];
-    if (m_SelectedItemFlagBuf[static_cast<size_t>(monster_idx)]) {
-        if (s < 0 || s >= static_cast<int>(m_ItemDataBuf.size())) return nullptr;
-        return m_ItemDataBuf[static_cast<size_t>(s)].m_ItemSkillInfo.get();
-    }
-    const auto* unit = table[monster_idx];
-    return unit ? unit->GetSkillInfo(s) : nullptr;
 }
 
 BattleSkillInfo* BattleRules::GetSelectSkillInfo() const {
@@ -344,12 +336,26 @@ void BattleRules::CalcAction_OnKillMonster(int monster_idx, int tgt_idx, BattleM
 void BattleRules::CalcAction_AddPassiveSkillEffectRecord(int action_idx, int skill_monster_idx,
                                                          int skill_id) {
     if (action_idx < 0) return;
-    while (static_cast<int>(m_PassiveSkillEffectRecordList.size()) < action_idx + 1)
-        m_PassiveSkillEffectRecordList.emplace_back();
+    while (static_cast<int>(m_PassiveSkillEffectRecordList.size()) < action_idx + 1) {
+        if (m_SpareRecordLists.empty()) {
+            m_PassiveSkillEffectRecordList.emplace_back();
+        } else {
+            m_PassiveSkillEffectRecordList.push_back(std::move(m_SpareRecordLists.back()));
+            m_SpareRecordLists.pop_back();
+        }
+    }
     auto& list = m_PassiveSkillEffectRecordList[static_cast<size_t>(action_idx)];
     for (const auto& r : list)
         if (r.monsterIdx == skill_monster_idx && r.skillID == skill_id) return;
     list.push_back({skill_monster_idx, skill_id});
+}
+
+void BattleRules::CalcAction_ClearPassiveSkillEffectRecord() {
+    for (auto& list : m_PassiveSkillEffectRecordList) {
+        list.clear();
+        m_SpareRecordLists.push_back(std::move(list));
+    }
+    m_PassiveSkillEffectRecordList.clear();
 }
 
 void BattleRules::NoteEffect(const PassiveSkillEffectData* e) {
@@ -364,13 +370,60 @@ float HPRate(const BattleMonsterInfo* u) {
     if (!u || u->m_CurrentStatus.m_HPMax == 0) return 0.0f;
     return static_cast<float>(u->m_CurrentStatus.m_HP) / static_cast<float>(u->m_CurrentStatus.m_HPMax);
 }
+
+// What a MonsterAction passive check may ask of the action being resolved.
+struct AskedOfPassives {
+    const BattleRules* rules;
+    const BattleRulesContext* context;
+    const BattleMonsterInfo* actor;
+    const BattleMonsterInfo* target;
+    int monsterIndex;
+};
+thread_local const AskedOfPassives* t_AskedOfPassives = nullptr;
+
+const PassiveSkillData::MonsterActionInfo& PassiveAskInfo() {
+    thread_local const PassiveSkillData::MonsterActionInfo info = [] {
+        PassiveSkillData::MonsterActionInfo i;
+        i.getActionOrder = [] {
+            const auto* q = t_AskedOfPassives;
+            for (int k = 0; k < BattleRules::kUnitNum; ++k)
+                if (q->rules->m_OrderIdxBuf[static_cast<size_t>(k)] == q->monsterIndex) return k;
+            return -1;
+        };
+        i.getActionOrderedMonsterNum = [] { return t_AskedOfPassives->rules->m_OrderEntryNum; };
+        i.getCurrentHPRate = [] { return HPRate(t_AskedOfPassives->actor); };
+        i.getCurrentAPRate = [] {
+            const auto* q = t_AskedOfPassives;
+            const BattleMonsterBodyStatus& s = q->actor->m_CurrentStatus;
+            if (s.m_APMax == 0) return 0.0f;
+            const int ap = q->monsterIndex == q->rules->m_CalcMonsterIdx
+                               ? q->rules->m_CalcMonsterAPBeforeAction
+                               : s.m_AP;
+            return static_cast<float>(ap) / static_cast<float>(s.m_APMax);
+        };
+        i.getTargetCurrentHPRate = [] { return HPRate(t_AskedOfPassives->target); };
+        i.isInflictedBuff = [](eBuffType b) { return t_AskedOfPassives->actor->CheckBuff(b); };
+        i.isTargetInflictedBuff = [](eBuffType b) {
+            const auto* t = t_AskedOfPassives->target;
+            return t && t->CheckBuff(b);
+        };
+        i.getTargetMonsterCategory = [] {
+            const auto* t = t_AskedOfPassives->target;
+            return t ? t->m_MonsterCategory : eMonsterCategory::Wolf;
+        };
+        i.getQuestMotif = [] { return t_AskedOfPassives->context->MapMotif(); };
+        return i;
+    }();
+    return info;
+}
 }  // namespace
 
 void BattleRules::UpdateMonsterActionMonsterPassiveSkill(BattleMonsterInfoList& table, int monsterIndex,
                                                          int targetMonsterIndex) {
     const BattleMonsterInfo* actor = table[monsterIndex];
     if (!actor) return;
-    const auto passives = table.GetPassiveSkillDataList(monsterIndex);
+    // Enabling asks nothing of the table, so the list stays as it is while it is walked.
+    const auto& passives = table.PassivesBearingOn(monsterIndex);
     if (passives.empty()) return;
     // Passives of other situations and unconditional ones ask nothing of the context.
     bool asks = false;
@@ -380,38 +433,14 @@ void BattleRules::UpdateMonsterActionMonsterPassiveSkill(BattleMonsterInfoList& 
         for (auto* p : passives) p->EnableWithMonsterActionInfo(s_NoInfo);
         return;
     }
-    // What the conditions may ask, reached through one pointer so that no function below needs
-    // storage of its own (this runs twice before every effect of a turn).
-    struct Asked {
-        const BattleRules* rules;
-        const BattleMonsterInfo* actor;
-        const BattleMonsterInfo* target;
-        int monsterIndex;
-    } asked{this, actor, table[targetMonsterIndex], monsterIndex};
-    const Asked* q = &asked;
-    PassiveSkillData::MonsterActionInfo info;
-    info.getActionOrder = [q] {
-        for (int i = 0; i < kUnitNum; ++i)
-            if (q->rules->m_OrderIdxBuf[static_cast<size_t>(i)] == q->monsterIndex) return i;
-        return -1;
-    };
-    info.getActionOrderedMonsterNum = [q] { return q->rules->m_OrderEntryNum; };
-    info.getCurrentHPRate = [q] { return HPRate(q->actor); };
-    info.getCurrentAPRate = [q] {
-        const BattleMonsterBodyStatus& s = q->actor->m_CurrentStatus;
-        if (s.m_APMax == 0) return 0.0f;
-        const int ap =
-            q->monsterIndex == q->rules->m_CalcMonsterIdx ? q->rules->m_CalcMonsterAPBeforeAction : s.m_AP;
-        return static_cast<float>(ap) / static_cast<float>(s.m_APMax);
-    };
-    info.getTargetCurrentHPRate = [q] { return HPRate(q->target); };
-    info.isInflictedBuff = [q](eBuffType b) { return q->actor->CheckBuff(b); };
-    info.isTargetInflictedBuff = [q](eBuffType b) { return q->target && q->target->CheckBuff(b); };
-    info.getTargetMonsterCategory = [q] {
-        return q->target ? q->target->m_MonsterCategory : eMonsterCategory::Wolf;
-    };
-    info.getQuestMotif = [q] { return q->rules->m_Context.MapMotif(); };
+    // What the conditions may ask. This runs twice before every effect of a turn: the functions
+    // are made once and read what is asked now through one pointer.
+    const AskedOfPassives asked{this, &m_Context, actor, table[targetMonsterIndex], monsterIndex};
+    const AskedOfPassives* const before = t_AskedOfPassives;
+    t_AskedOfPassives = &asked;
+    const auto& info = PassiveAskInfo();
     for (auto* p : passives) p->EnableWithMonsterActionInfo(info);
+    t_AskedOfPassives = before;
 }
 
 void BattleRules::UpdateBattleWinMonsterPassiveSkill() {

@@ -111,6 +111,15 @@ public:
     float memberNumDamageOnusParamB = 1.0f;
     // Set when the turn that ended the battle ended it with a boosted unit's action.
     bool m_SkillBoostFinishFlag = false;
+    // For a host that plays no turn back (headless runs): the turn is computed on the shown units
+    // themselves, each first made what a copy of it would be, with the tables swapped for the
+    // computation; the host swaps them back at the turn end. The calculation table is then
+    // empty between turns.
+    bool m_CalcOnShownUnits = false;
+    // Set by such a host when every shown unit is still what a copy of it, with its status
+    // recomputed, would be, except for the passives' flags (a turn end leaves them so, and the
+    // enemy AI changes nothing else): the turn's start then only turns the passives off.
+    bool m_ShownUnitsAreCopies = false;
 
     // --- Set-up and state ---
     // Units already made and started by the host: player array to slots 0.., enemies to 5...
@@ -133,7 +142,16 @@ public:
     void BeginBattle();
     bool IsWin() const { return m_AlivePlayerNum > 0; }
     bool IsLose() const { return m_AlivePlayerNum < 1; }
-    BattleSkillInfo* GetSelectedSkillInfo(int monster_idx, const BattleMonsterInfoList& monsterInfoBuf) const;
+    BattleSkillInfo* GetSelectedSkillInfo(int monster_idx, const BattleMonsterInfoList& table) const {
+        if (monster_idx < 0 || monster_idx >= kUnitNum) return nullptr;
+        const int s = m_SelectedSkillIdxBuf[static_cast<size_t>(monster_idx)];
+        if (m_SelectedItemFlagBuf[static_cast<size_t>(monster_idx)]) {
+            if (s < 0 || s >= static_cast<int>(m_ItemDataBuf.size())) return nullptr;
+            return m_ItemDataBuf[static_cast<size_t>(s)].m_ItemSkillInfo.get();
+        }
+        const auto* unit = table[monster_idx];
+        return unit ? unit->GetSkillInfo(s) : nullptr;
+    }
     // The skill (or item) being chosen on the HUD, on the shown table.
     BattleSkillInfo* GetSelectSkillInfo() const;
     bool IsPlayerSelectedSkillEqualToAIRequested(int monster_idx) const {
@@ -168,7 +186,7 @@ public:
                                                  bool is_depend_on_max_hp);
     void CalcAction_OnKillMonster(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster);
     void CalcAction_AddPassiveSkillEffectRecord(int action_idx, int skill_monster_idx, int skill_id);
-    void CalcAction_ClearPassiveSkillEffectRecord() { m_PassiveSkillEffectRecordList.clear(); }
+    void CalcAction_ClearPassiveSkillEffectRecord();
 
     // --- Damage ---
     bool CalcAction_EffectDamageAttack(int monster_idx, int tgt_idx, BattleMonsterInfo* p_monster,
@@ -265,6 +283,8 @@ private:
     void NoteEffect(const PassiveSkillEffectData* e);
 
     BattleRulesContext m_Context;
+    // Emptied record lists of earlier turns, kept for their storage.
+    std::vector<std::vector<PassiveSkillEffectRecord>> m_SpareRecordLists;
     // The enemy AI's lists of the turn start, kept for their storage.
     EnemySkillSelectAIParam m_AIParam;
     // The table the rules work on: the calculation copy during a turn, the shown table during the

@@ -32,7 +32,24 @@ void BattleRules::CalcActionResult() {
         m_SelectedSkillIdxBuf[static_cast<size_t>(s)] = m_RequestSkillIdxBuf[static_cast<size_t>(s)];
         m_SelectedTargetIdxBuf[static_cast<size_t>(s)] = m_RequestTargetIdxBuf[static_cast<size_t>(s)];
     }
-    m_CalcMonsterInfoBuf.InitReusing(m_MonsterInfoBuf);
+    if (m_CalcOnShownUnits) {
+        m_CalcMonsterInfoBuf.Swap(m_MonsterInfoBuf);
+        for (int i = 0; i < kUnitNum; ++i) {
+            auto* u = m_CalcMonsterInfoBuf[i];
+            if (!u) continue;
+            if (m_ShownUnitsAreCopies) {
+                // A newly boosted unit is recomputed by the boost's start below.
+                for (auto& p : u->m_PassiveSkillBuf)
+                    if (p) p->enabled = false;
+            } else {
+                u->CopyTo(*u);
+                u->UpdateCurrentStatus();
+            }
+        }
+        m_ShownUnitsAreCopies = false;
+    } else {
+        m_CalcMonsterInfoBuf.InitReusing(m_MonsterInfoBuf);
+    }
     m_pActiveTable = &m_CalcMonsterInfoBuf;
     const BattleMonsterInfoList::PassiveListCacheScope cached(m_CalcMonsterInfoBuf);
     CalcAction_StartSkillBoost();
@@ -136,8 +153,9 @@ void BattleRules::CalcAction_UpdatePassiveSkill(int monster_idx, int tgt_idx, Ba
                 E::SameSkillMonsterNumPropotionSkillLevelBonus}) {
         if (t == E::SameSkillMonsterNumPropotionSkillLevelBonus && n < 1) continue;
         for (auto* p : passives)
-            for (const auto& e : p->effectDataList())
-                if (e && e->effectType() == static_cast<int>(t)) NoteEffect(e.get());
+            if (p->MayHaveEffectType(static_cast<int>(t)))
+                for (const auto& e : p->effectDataList())
+                    if (e && e->effectType() == static_cast<int>(t)) NoteEffect(e.get());
     }
 }
 

@@ -140,25 +140,28 @@ float BattleRules::CalcAction_CalcPassiveSkillDamageBonus(int monster_idx, int t
          {std::pair{monster_idx, Role::SkillUser}, std::pair{tgt_idx, Role::SkillTarget}}) {
         for (auto* p : m_pActiveTable->GetEnabledPassiveSkillDataList(
                  slot, ePassiveSkillSituationType::MonsterAction)) {
-            for (const auto& e : p->effectDataList())
-                if (e->effectType() == static_cast<int>(PE::DamageBonus) &&
-                    e->IsDamageBonusConditionSatisfied(role, range)) {
-                    s = s + static_cast<float>(e->damageBonus()) * 0.01f;
-                    NoteEffect(e.get());
-                }
-            for (const auto& e : p->effectDataList())
-                if (e->effectType() == static_cast<int>(PE::ElementalDamageBonus) &&
-                    e->IsElementalDamageBonusConditionSatisfied(role, element)) {
-                    s = s + static_cast<float>(e->elementalDamageBonus()) * 0.01f;
-                    NoteEffect(e.get());
-                }
-            for (const auto& e : p->effectDataList())
-                if (e->effectType() == static_cast<int>(PE::AccuracyPropotionDamageBonus) &&
-                    e->IsAccuracyPropotionDamageBonusConditionSatisfied(role)) {
-                    const float div = static_cast<float>(std::max(1, e->accuracyPropotionDamageBonus()));
-                    s = s + (accuracy / div - 1.0f);
-                    NoteEffect(e.get());
-                }
+            if (p->MayHaveEffectType(static_cast<int>(PE::DamageBonus)))
+                for (const auto& e : p->effectDataList())
+                    if (e->effectType() == static_cast<int>(PE::DamageBonus) &&
+                        e->IsDamageBonusConditionSatisfied(role, range)) {
+                        s = s + static_cast<float>(e->damageBonus()) * 0.01f;
+                        NoteEffect(e.get());
+                    }
+            if (p->MayHaveEffectType(static_cast<int>(PE::ElementalDamageBonus)))
+                for (const auto& e : p->effectDataList())
+                    if (e->effectType() == static_cast<int>(PE::ElementalDamageBonus) &&
+                        e->IsElementalDamageBonusConditionSatisfied(role, element)) {
+                        s = s + static_cast<float>(e->elementalDamageBonus()) * 0.01f;
+                        NoteEffect(e.get());
+                    }
+            if (p->MayHaveEffectType(static_cast<int>(PE::AccuracyPropotionDamageBonus)))
+                for (const auto& e : p->effectDataList())
+                    if (e->effectType() == static_cast<int>(PE::AccuracyPropotionDamageBonus) &&
+                        e->IsAccuracyPropotionDamageBonusConditionSatisfied(role)) {
+                        const float div = static_cast<float>(std::max(1, e->accuracyPropotionDamageBonus()));
+                        s = s + (accuracy / div - 1.0f);
+                        NoteEffect(e.get());
+                    }
         }
     }
     return s;

@@ -1,5 +1,6 @@
 #include "battle/engine/BattleSkillInfo.h"
 
+#include <atomic>
 #include <unordered_map>
 #include <utility>
 
@@ -53,11 +54,19 @@ std::unique_ptr<BattleSkillInfo> BattleSkillInfo::Create(int skill_id, int skill
 
 std::shared_ptr<const BattleSkillInfo::Def> BattleSkillInfo::MakeDef(MasterRef<ActiveSkillMasterInfo> master,
                                                                      EffectList effects) {
+    static std::atomic<std::uint64_t> s_Serial{0};
     auto def = std::make_shared<Def>();
+    def->serial = ++s_Serial;
     def->growth = MonsterDataManager::Instance()->GetActiveSkillGrowthMasterInfoList(master->growthType);
     def->master = std::move(master);
     def->effects = std::move(effects);
     return def;
+}
+
+void BattleSkillInfo::ComputeCostReduceRate(eElement owner) {
+    m_Reduce = MonsterLogic::CalcActiveSkillAPCostReduceRate(m_ActionType(), m_Element(), owner);
+    m_ReduceSerial = m_Def->serial;
+    m_ReduceOwner = owner;
 }
 
 void BattleSkillInfo::SetDef(std::shared_ptr<const Def> def) {
@@ -113,27 +122,10 @@ void BattleSkillInfo::SetSkillMasterInfo(MasterRef<ActiveSkillMasterInfo> master
     SetDef(MakeDef(std::move(master_info), std::move(effect_master_info_list)));
 }
 
-int BattleSkillInfo::GetParam(int effect_idx, int param_idx) const {
-    const auto* e = GetEffectMasterInfo(effect_idx);
-    if (!e || param_idx < 0 || param_idx >= 12) return 0;
-    int base = param_idx < static_cast<int>(e->effectParamList.size())
-                   ? e->effectParamList[static_cast<size_t>(param_idx)]
-                   : 0;
-    return base + Bonus(static_cast<size_t>(effect_idx))[static_cast<size_t>(param_idx)];
-}
-
 int BattleSkillInfo::m_Power() const {
     const auto* e = GetEffectMasterInfo(0);
     if (!e || e->effectParamList.size() <= 10) return 0;
     return e->effectParamList[10];
-}
-
-eActiveSkillTarget BattleSkillInfo::GetEffectTargetType(int effect_idx) const {
-    const auto* e = GetEffectMasterInfo(effect_idx);
-    eActiveSkillTarget t = e ? e->targetType : eActiveSkillTarget::Enemy;
-    if (m_IsTargetExpand) return GetExpandedTargetType(t);
-    if (m_IsTargetFocus) return GetFocusedTargetType(t);
-    return t;
 }
 
 eActiveSkillTarget BattleSkillInfo::GetExpandedTargetType(eActiveSkillTarget t) {

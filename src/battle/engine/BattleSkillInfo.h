@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,13 +41,26 @@ public:
     }
 
     // Master parameter plus level growth.
-    int GetParam(int effect_idx, int param_idx) const;
+    int GetParam(int effect_idx, int param_idx) const {
+        const auto* e = GetEffectMasterInfo(effect_idx);
+        if (!e || param_idx < 0 || param_idx >= 12) return 0;
+        const int base = param_idx < static_cast<int>(e->effectParamList.size())
+                             ? e->effectParamList[static_cast<size_t>(param_idx)]
+                             : 0;
+        return base + Bonus(static_cast<size_t>(effect_idx))[static_cast<size_t>(param_idx)];
+    }
     template <class E>
     int GetParam(int effect_idx, E param) const {
         return GetParam(effect_idx, static_cast<int>(param));
     }
 
-    eActiveSkillTarget GetEffectTargetType(int effect_idx) const;
+    eActiveSkillTarget GetEffectTargetType(int effect_idx) const {
+        const auto* e = GetEffectMasterInfo(effect_idx);
+        const eActiveSkillTarget t = e ? e->targetType : eActiveSkillTarget::Enemy;
+        if (m_IsTargetExpand) return GetExpandedTargetType(t);
+        if (m_IsTargetFocus) return GetFocusedTargetType(t);
+        return t;
+    }
     static eActiveSkillTarget GetExpandedTargetType(eActiveSkillTarget t);
     static eActiveSkillTarget GetFocusedTargetType(eActiveSkillTarget t);
     bool IsTargetTypeExpandable() const;
@@ -85,6 +99,13 @@ public:
     eActiveSkillTarget m_FirstEffectTargetType() const { return GetEffectTargetType(0); }
     bool IsWeak() const { return m_MasterInfo->apCost < 12; }
 
+    // MonsterLogic::CalcActiveSkillAPCostReduceRate of this skill for an owner of that element,
+    // computed again only when the skill or the element changed.
+    int CostReduceRate(eElement owner) {
+        if (m_ReduceSerial != m_Def->serial || m_ReduceOwner != owner) ComputeCostReduceRate(owner);
+        return m_Reduce;
+    }
+
     int GetBaseSkillID() const { return m_BaseSkillID; }
     int GetBaseSkillLevel() const { return m_BaseSkillLevel; }
     void SetBaseSkillID(int id) { m_BaseSkillID = id; }
@@ -111,7 +132,10 @@ private:
         MasterRef<ActiveSkillMasterInfo> master;
         EffectList effects;
         std::vector<MasterRef<ActiveSkillGrowthMasterInfo>> growth;
+        // Told apart from every other set of masters gathered in the run.
+        std::uint64_t serial = 0;
     };
+    void ComputeCostReduceRate(eElement owner);
     void RecomputeParam();
     static std::shared_ptr<const Def> MakeDef(MasterRef<ActiveSkillMasterInfo> master, EffectList effects);
     void SetDef(std::shared_ptr<const Def> def);
@@ -139,4 +163,8 @@ private:
     bool m_IsTargetExpand = false;
     bool m_IsTargetFocus = false;
     int m_SkillLevelBonus = 0;
+    // The cost reduction last computed, for the masters of that serial and that owner element.
+    std::uint64_t m_ReduceSerial = 0;
+    eElement m_ReduceOwner = eElement::Void;
+    int m_Reduce = 0;
 };

@@ -1,7 +1,10 @@
 #include "battle/engine/BattleTestData.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/engine/BattleDefine.h"
@@ -15,6 +18,39 @@
 #include "frame/Debug.h"
 
 namespace {
+// A passive as MonsterLogic::CreatePassiveSkillData makes it. Every unit of every battle makes its
+// passives anew from the same masters: the record made first for an id and level is kept (per
+// thread, for as long as the three passive master lists are the lists, of the sizes, it was made
+// from; the cache holds them, so a later list never sits at the address of one it remembers) and
+// each unit gets a fresh copy of it.
+std::shared_ptr<PassiveSkillData> MakePassiveSkillData(int id, int level) {
+    auto* dm = MonsterDataManager::Instance();
+    struct Lists {
+        MasterList<PassiveSkillMasterInfo> skills;
+        MasterList<PassiveSkillEffectMasterInfo> effects;
+        MasterList<PassiveSkillGrowthMasterInfo> growth;
+        size_t skillNum = 0, effectNum = 0, growthNum = 0;
+        bool operator==(const Lists&) const = default;
+    };
+    struct Cache {
+        Lists lists;
+        std::map<std::pair<int, int>, std::shared_ptr<const PassiveSkillData>> made;
+    };
+    thread_local Cache cache;
+    Lists now{dm->GetPassiveSkillMasterInfoList(), dm->GetPassiveSkillEffectMasterInfoList(),
+              dm->GetPassiveSkillGrowthMasterInfoList()};
+    now.skillNum = now.skills ? now.skills->size() : 0;
+    now.effectNum = now.effects ? now.effects->size() : 0;
+    now.growthNum = now.growth ? now.growth->size() : 0;
+    if (!(cache.lists == now)) {
+        cache.made.clear();
+        cache.lists = std::move(now);
+    }
+    auto [it, added] = cache.made.try_emplace({id, level});
+    if (added) it->second = MonsterLogic::CreatePassiveSkillData(id, level);
+    return it->second ? it->second->CloneFresh() : nullptr;
+}
+
 // Skills and passives from id and level lists, packed from slot 0; `limit` ids are read at most.
 void AddSkills(BattleMonsterInfo& unit, const std::vector<int>& activeIDs,
                const std::vector<int>& activeLevels, size_t activeLimit, const std::vector<int>& passiveIDs,
@@ -29,7 +65,7 @@ void AddSkills(BattleMonsterInfo& unit, const std::vector<int>& activeIDs,
     slot = 0;
     for (size_t i = 0; i < passiveIDs.size() && i < passiveLimit && slot < 6; ++i) {
         const int level = i < passiveLevels.size() ? passiveLevels[i] : 1;
-        if (auto p = MonsterLogic::CreatePassiveSkillData(passiveIDs[i], level))
+        if (auto p = MakePassiveSkillData(passiveIDs[i], level))
             unit.m_PassiveSkillBuf[static_cast<size_t>(slot++)] = std::move(p);
     }
     unit.m_PassiveSkillSlotNum = slot;

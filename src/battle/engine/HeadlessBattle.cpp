@@ -13,6 +13,7 @@ HeadlessBattle::HeadlessBattle() : HeadlessBattle(Options()) {}
 HeadlessBattle::HeadlessBattle(Options options)
     : m_Options(options), m_Main(std::make_unique<BattleRules>(BattleRulesContext(options.info))) {
     m_Main->Context().onSkillBoostFinish = [this](bool finish) { m_SkillBoostFinish = finish; };
+    m_Main->m_CalcOnShownUnits = options.computeOnShownUnits;
 }
 
 bool HeadlessBattle::Run(std::vector<std::unique_ptr<BattleMonsterInfo>> players,
@@ -29,6 +30,7 @@ void HeadlessBattle::Start() {
     m.RefillItems();
     m.UpdateAliveMonsterNum();
     m.BeginBattle();
+    m.m_ShownUnitsAreCopies = false;
     m_Win = false;
     m_SkillBoostFinish = false;
     m_TurnLog.clear();
@@ -48,7 +50,11 @@ bool HeadlessBattle::Turn() {
         for (int i = 0; i < BattleRules::kSideNum; ++i)
             if (auto* u = m.m_MonsterInfoBuf[i]; u && u->IsAlive() && u->m_IsSkillBoostEnabled())
                 u->m_IsSkillBoost = true;
-    if (onCommandSelect) onCommandSelect(m);
+    // A caller's command choice may change the units as well.
+    if (onCommandSelect) {
+        m.m_ShownUnitsAreCopies = false;
+        onCommandSelect(m);
+    }
 
     m.m_CalcActionIndex = 0;
     m.m_ActionResultList.clear();
@@ -58,10 +64,11 @@ bool HeadlessBattle::Turn() {
     if (m_Options.keepTurnLog) m_TurnLog.push_back(m.m_ActionResultList);
 
     info->OnTurnEnd();
-    // The computed units become the shown ones, each made what a copy of it would be; the next
-    // turn copies the shown units into the records shown before. So the shown units are other
-    // records than before every turn end, without a copy or an allocation here. Their status is
-    // recomputed once, as their buffs are counted down below.
+    // The computed units become the shown ones, each made what a copy of it would be, without a
+    // copy or an allocation: on copies, the next turn copies the shown units into the records
+    // shown before, so the shown units are other records after every turn end; on the shown units
+    // they are the same records again. Their status is recomputed once, as their buffs are
+    // counted down below.
     m.m_MonsterInfoBuf.Swap(m.m_CalcMonsterInfoBuf);
     for (int i = 0; i < BattleRules::kUnitNum; ++i)
         if (auto* u = m.m_MonsterInfoBuf[i]) u->CopyTo(*u);
@@ -82,6 +89,7 @@ bool HeadlessBattle::Turn() {
     }
     // Every unit's status was just recomputed, and the member counts take no part in it.
     m.UpdateAliveMonsterNumOfCurrentUnits();
+    m.m_ShownUnitsAreCopies = true;
     return m.m_AlivePlayerNum >= 1 && m.m_AliveEnemyNum >= 1 && m.m_TurnNum < m_Options.maxTurns;
 }
 

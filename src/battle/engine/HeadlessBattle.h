@@ -22,6 +22,10 @@ public:
         bool keepTurnLog = true;
         // The hand-over record the battle reads and counts into; none: the process's shared one.
         BattleMgrInfo* info = nullptr;
+        // Compute each turn on the shown units themselves rather than on copies of them: the same
+        // records, faster, but a shown unit then stays the same record from turn to turn. For
+        // callers that keep no unit across a turn end (the battle runner).
+        bool computeOnShownUnits = false;
     };
 
     HeadlessBattle();

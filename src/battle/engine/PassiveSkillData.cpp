@@ -13,6 +13,17 @@ PassiveSkillData::PassiveSkillData(MasterRef<PassiveSkillMasterInfo> skillMast,
         m_conditionParamList = {m_skillMast->conditionParam_0, m_skillMast->conditionParam_1,
                                 m_skillMast->conditionParam_2};
     }
+    using E = eMonsterActionPassiveSkillEffectType;
+    for (const auto& effect : m_effectDataList) {
+        if (!effect) continue;
+        const int t = effect->effectType();
+        m_effectTypeMask |= std::uint64_t{1} << EffectTypeBit(t);
+        if (m_situationType == ePassiveSkillSituationType::MonsterAction &&
+            (t == static_cast<int>(E::SkillNumPropotionSkillLevelBonus) ||
+             t == static_cast<int>(E::SkillNumInversePropotionSkillLevelBonus) ||
+             t == static_cast<int>(E::SameSkillMonsterNumPropotionSkillLevelBonus)))
+            m_hasSkillLevelEffect = true;
+    }
     this->skillLevel(skillLevel);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,10 +87,17 @@ public:
     bool IsActionOrderSatisfyCondition(int order, int orderedMonsterNum) const;
     bool IsTargetBuffSatisfyCondition(const std::function<bool(eBuffType)>& isInflictedBuff) const;
 
+    // Whether some effect may be of type t: a clear bit means none is, so a search for that type
+    // can pass the skill by (types outside 0 to 62 always answer true).
+    bool MayHaveEffectType(int t) const { return (m_effectTypeMask >> EffectTypeBit(t)) & 1u; }
+    // A MonsterAction passive with an effect that raises skill levels.
+    bool HasSkillLevelEffect() const { return m_hasSkillLevelEffect; }
+
     // Whether the passive is in force now; false on creation.
     bool enabled = false;
 
 private:
+    static unsigned EffectTypeBit(int t) { return t >= 0 && t < 63 ? static_cast<unsigned>(t) : 63u; }
     bool IsRateSatisfyCondition(float rate) const;
 
     MasterRef<PassiveSkillMasterInfo> m_skillMast;
@@ -99,4 +107,7 @@ private:
     std::vector<int> m_conditionParamList = std::vector<int>(3, 0);
     std::vector<std::shared_ptr<PassiveSkillEffectData>> m_effectDataList;
     int m_skillLevel = 0;
+    // Of the effect types, read once: the effects and their masters never change.
+    std::uint64_t m_effectTypeMask = 0;
+    bool m_hasSkillLevelEffect = false;
 };
