@@ -10,6 +10,8 @@
 //   VANDREL_FILL_THREADS=4 bench_EveryScreen               "default" fixed at four, no back-off
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -161,12 +163,26 @@ void ScreenFrame(benchmark::State& state, const Opener& open) {
         } else {
             bool going = true;
             for (int i = 0; i < kWarmFrames && going; ++i) going = frame();
+            // Each frame's own time too: on a busy machine a few frames that lost their core move
+            // the mean, and the median says what a frame costs.
+            std::vector<double> ms;
+            ms.reserve(static_cast<size_t>(state.max_iterations));
             for (auto _ : state) {
                 if (!going) {
                     state.SkipWithError("the screen ended");
                     break;
                 }
+                const auto begin = std::chrono::steady_clock::now();
                 going = frame();
+                ms.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                        .count());
+            }
+            if (!ms.empty()) {
+                std::sort(ms.begin(), ms.end());
+                state.counters["p50_ms"] = ms[ms.size() / 2];
+                state.counters["p10_ms"] = ms[ms.size() / 10];
+                state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
             }
             state.SetLabel(std::to_string(w) + "x" + std::to_string(h) + " " +
                            (threads > 0 ? std::to_string(threads) + " thread" : std::string("default")) +
