@@ -10,7 +10,9 @@ namespace engine {
 // machine a helper that loses its core mid-band keeps the frame waiting, and more threads make the
 // frame slower instead of faster: so the count in use is tried against a neighbour now and then
 // (half of it, or twice it), a few frames each, and the faster one kept, fewer threads winning a
-// tie. A frame whose painter waited long on the helpers tries fewer threads at once.
+// tie. More threads are taken only after winning two trials in a row: on a busy machine frame
+// times scatter, and a lucky trial must not move the count to where frames are slower. A frame
+// whose painter waited long on the helpers tries fewer threads at once.
 class FillBackOff {
 public:
     static constexpr int kWindow = 8;             // frames weighed on each side of a trial
@@ -19,7 +21,7 @@ public:
     static constexpr int kEarlyFrames = 3;        // a trial this far in that is plainly slower ends
     static constexpr double kPlainlySlower = 1.25;
     static constexpr double kFewerWithin = 1.02;  // fewer threads win unless this much slower
-    static constexpr double kMoreBelow = 0.95;    // more threads must be this much faster
+    static constexpr double kMoreBelow = 0.90;    // more threads must be this much faster
     static constexpr double kLongWait = 0.25;     // share of a frame spent waiting on helpers
 
     explicit FillBackOff(int maxThreads = 1) { SetMax(maxThreads); }
@@ -32,6 +34,8 @@ public:
     // The most threads allowed (the cores the process may use can change); a trial is dropped.
     void SetMax(int maxThreads) {
         m_Max = std::max(1, maxThreads);
+        m_WonBefore = false;
+        m_Again = 0;
         if (m_Settled > m_Max || m_Settled < 1) m_Settled = m_Max;
         m_Trying = false;
         m_Count = 0;
@@ -64,7 +68,7 @@ public:
         if (m_LongWaits >= 2)
             Try(Fewer(m_Settled));
         else if (m_Since >= m_Interval)
-            Try(Neighbour());
+            Try(m_Again > 0 ? m_Again : Neighbour());
     }
 
 private:
@@ -77,6 +81,8 @@ private:
         return m_UpNext ? More(m_Settled) : Fewer(m_Settled);
     }
     void Try(int threads) {
+        if (threads != m_Again) m_WonBefore = false;
+        m_Again = 0;
         m_Trying = true;
         m_Trial = threads;
         m_TrialCount = 0;
@@ -98,12 +104,21 @@ private:
         const double now = Median(m_Times), trial = Median(m_TrialTimes);
         const bool won = m_Trial < m_Settled ? trial <= now * kFewerWithin : trial < now * kMoreBelow;
         if (!won) return Lose();
+        if (m_Trial > m_Settled && !m_WonBefore) {
+            // Once more, soon, before the count rises.
+            m_WonBefore = true;
+            m_Again = m_Trial;
+            m_Interval = kFirstInterval;
+            return End();
+        }
+        m_WonBefore = false;
         m_Settled = m_Trial;
         m_Times = m_TrialTimes;
         m_Interval = kFirstInterval;
         End();
     }
     void Lose() {
+        m_WonBefore = false;
         m_Interval = std::min(m_Interval * 2, kLongestInterval);
         End();
     }
@@ -113,7 +128,8 @@ private:
         m_Skip = 1;
     }
     int m_Max = 1, m_Settled = 1, m_Trial = 1;
-    bool m_Trying = false, m_UpNext = false;
+    bool m_Trying = false, m_UpNext = false, m_WonBefore = false;
+    int m_Again = 0;  // the count a first won trial of more threads tries again
     std::array<double, kWindow> m_Times{};
     std::array<double, kWindow> m_TrialTimes{};
     int m_Next = 0, m_Count = 0, m_Since = 0, m_Interval = kFirstInterval, m_Skip = 1, m_LongWaits = 0;

@@ -64,6 +64,26 @@ TEST(FillBackOffTest, FollowsTheLoadAsItComesAndGoes) {
     EXPECT_EQ(Play(b, quiet, 1600), 4);
 }
 
+TEST(FillBackOffTest, OneLuckyTrialOfMoreThreadsDoesNotRaiseTheCount) {
+    // On one thread frames take 5 ms; two threads win their first trial by chance (3 ms) and
+    // lose every later one (6 ms).
+    FillBackOff b(2);
+    Play(b, {{0, 5.0, 6.0}}, 100);  // settles on one
+    ASSERT_EQ(b.Threads(), 1);
+    int trials = 0, framesOnTwo = 0;
+    bool trying = false;
+    for (int i = 0; i < 3000; ++i) {
+        if (b.Trying() && !trying) ++trials;
+        trying = b.Trying();
+        const int n = b.Threads();
+        framesOnTwo += n == 2 && !b.Trying() ? 1 : 0;
+        b.Frame((n == 1 ? 5.0 : trials == 1 ? 3.0 : 6.0) / 1000.0, 0.0);
+    }
+    EXPECT_GE(trials, 2);
+    EXPECT_EQ(framesOnTwo, 0) << "the count rose on one lucky trial";
+    EXPECT_EQ(b.Threads(), 1);
+}
+
 TEST(FillBackOffTest, LongWaitsOnTheHelpersTryFewerThreadsAtOnce) {
     // Frames alike on every count, but half of each spent waiting for a helper that lost its core.
     Costs waiting{{0, 5.0, 5.0, 0, 5.0}, 0.5};
