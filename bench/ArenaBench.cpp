@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "ArenaWorld.h"
 #include "BenchData.h"
 #include "OffscreenWorld.h"
 #include "ServedWorld.h"
@@ -30,63 +31,17 @@
 
 namespace {
 
-constexpr int kEvent = 101;  // the demo season
-
-struct ArenaWorld : bench::ServedWorld {
-    ArenaWorld(int width, int height)
-        : ServedWorld(true, width, height, engine::Graphics::eBackend::Offscreen) {
-        app->Scenes().Register("Empty", nullptr);
-        app->Start("Boot");
-        SetMastMonsterInfo(bench::ReadFile(bench::DevDataPath("master/Monster.json")));
-        SetMastBattleInfo(bench::ReadFile(bench::DevDataPath("master/Battle.json")));
-        SetMastItemInfo(bench::ReadFile(bench::DevDataPath("master/Item.json")));
-        SetMastArenaInfo(bench::ReadFile(bench::DevDataPath("master/Arena.json")));
-        SetMastEventInfo(bench::ReadFile(bench::DevDataPath("master/Event.json")));
-        LogIn();
-        std::optional<GetPlayerArenaEventInfoTransaction::Response> info;
-        ArenaTransactionManager::Instance().GetPlayerArenaEventInfo([&](const auto& r) { info = r; });
-        std::optional<StartArenaBattleTransaction::Response> start;
-        if (!StepUntil([&] { return info.has_value(); })) std::abort();
-        ArenaTransactionManager::Instance().StartArenaBattle(kEvent, [&](const auto& r) { start = r; });
-        if (!StepUntil([&] { return start.has_value(); }) ||
-            start->result != StartArenaBattleTransaction::Response::eResult::Success)
-            std::abort();
-        Endless();
-    }
-    // The opponent the server drew, made one that outlasts the benchmark and does no harm.
-    static void Endless() {
-        for (const auto& m : PlayerDataManager::Instance()->GetPlayerInfo()->opponentMonsterList) {
-            m->hp = 9999999;
-            m->atk = 0;
-            m->wis = 0;
-            std::fill(m->activeSkillIDList.begin(), m->activeSkillIDList.end(), 0);
-            std::fill(m->passiveSkillIDList.begin(), m->passiveSkillIDList.end(), 0);
-        }
-    }
-};
+using bench::ArenaWorld;
 
 void BM_ArenaBattleFrame(benchmark::State& state) {
     LabelSize(state);
     ArenaWorld world(FrameWidth(state), FrameHeight(state));
     SurfaceCopiesFromEnvironment();
-    GlobalMgr::SetSceneParam(kEvent);
-    GlobalMgr::ChangeScene(GlobalMgr::eSceneID::ArenaBattle, false);
-    ArenaBattle* battle = nullptr;
-    auto inBattle = [&] {
-        auto* scene = engine::FindObjectOfType<ArenaBattleSceneController>();
-        battle = scene ? scene->GetArenaBattle() : nullptr;
-        BattleMain* main = BattleMgr::GetBattleMain();
-        return battle && battle->HasMode() && main && main->IsDirectorRunning() &&
-               main->GetActMode() >= BattleMain::eMode::TurnStart;
-    };
-    if (!world.StepUntil(inBattle)) return state.SkipWithError("the arena battle never started");
+    if (!world.EnterBattle()) return state.SkipWithError("the arena battle never started");
     for (auto _ : state) {
-        BattleMain* main = BattleMgr::GetBattleMain();
-        if (main && main->IsDirectorRunning() && main->GetActMode() == BattleMain::eMode::CommandConfirm)
-            if (auto* hud = BattleUICommandSelect::Instantiate()) hud->OnButton(eBattleButton::Go);
-        world.app->Step();
+        const bool going = world.Frame();
         state.PauseTiming();
-        if (battle->GetMode() != ArenaBattle::eMode::Battle) {
+        if (!going) {
             state.SkipWithError("the battle ended");
             break;
         }

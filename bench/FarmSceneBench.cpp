@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "BenchData.h"
+#include "FarmWorld.h"
 #include "OffscreenWorld.h"
 #include "ServedWorld.h"
 #include "data/CommonTransactionManager.h"
@@ -28,57 +29,7 @@
 
 namespace {
 
-constexpr int kFeed = 200003;
-
-struct FullFarm : bench::ServedWorld {
-    FullFarm(int width, int height)
-        : ServedWorld(true, width, height, engine::Graphics::eBackend::Offscreen) {
-        app->Scenes().Register("Empty", nullptr);
-        app->Start("Boot");
-        SetMastItemInfo(bench::ReadFile(bench::DevDataPath("master/Item.json")));
-        SetMastFarmInfo(bench::ReadFile(bench::DevDataPath("master/Farm.json")));
-        LogIn();
-        Plant();
-    }
-
-    // Farm 1 at its largest, every plot half grown, vermin come.
-    static void Plant() {
-        auto player = PlayerDataManager::Instance()->GetPlayerInfo();
-        if (!player) return;
-        auto farm = player->GetFarmInfo(1);
-        if (!farm) {
-            farm = std::make_shared<PlayerFarmInfo>();
-            farm->farmID = 1;
-            farm->isRelease = true;
-            player->farmList.push_back(farm);
-        }
-        const engine::DateTime now = GlobalMgr::GetNow();
-        farm->size = 8;
-        farm->farmRank = 3;
-        farm->hasVermin = true;
-        farm->verminAppearTime = now.AddMinutes(-1);
-        farm->plantCondition = eFarmPlantCondition::Normal;
-        farm->plantList.clear();
-        for (int i = 0; i < 49; ++i) {
-            auto plant = std::make_shared<PlayerFarmPlantInfo>();
-            plant->farmID = 1;
-            plant->itemID = kFeed;
-            plant->localPlantTime = plant->serverPlantTime = now.AddMinutes(-49 * 45 / 2);
-            plant->condition = eFarmPlantCondition::Normal;
-            farm->plantList.push_back(plant);
-        }
-        player->farmID = 1;
-    }
-
-    static FarmMain* Main() { return engine::FindObjectOfType<FarmMain>(); }
-
-    // Until the scene stands in its main menu, its map drawn.
-    bool EnterMain() {
-        app->Scenes().LoadScene("Farm");
-        return StepUntil([] { return Main() && Main()->GetMode() == FarmMain::eMode::Main; }) &&
-               Main()->MapRenderer() && Main()->MapRenderer()->IsLoadTexture();
-    }
-};
+using bench::FullFarm;
 
 // One whole frame of the full farm in its main menu: timers, growth, vermin, UI layout, drawing.
 void BM_FullFarmFrame(benchmark::State& state) {

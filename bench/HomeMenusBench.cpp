@@ -5,6 +5,7 @@
 
 #include "BenchData.h"
 #include "OffscreenWorld.h"
+#include "ServedHome.h"
 #include "ServedWorld.h"
 #include "data/PlayerDataManager.h"
 #include "data/PlayerInfo.h"
@@ -24,35 +25,7 @@ namespace {
 using Home = HomeMainController;
 using Hub = MonsterMenuController;
 
-struct ServedHome : bench::ServedWorld {
-    ServedHome(int width, int height)
-        : ServedWorld(true, width, height, engine::Graphics::eBackend::Offscreen) {
-        app->Start("Boot");
-        app->Step();
-        // The masters the title's start-up would have fetched, before the player's record.
-        SetMastHomeInfo(bench::ReadFile(bench::DevDataPath("master/Home.json")));
-        SetMastItemInfo(bench::ReadFile(bench::DevDataPath("master/Item.json")));
-        SetMastPlayerInfo(bench::ReadFile(bench::DevDataPath("master/Player.json")));
-        SetMastAreaInfo(bench::ReadFile(bench::DevDataPath("master/Area.json")));
-        SetMastMonsterInfo(bench::ReadFile(bench::DevDataPath("master/Monster.json")));
-        LogIn();
-        app->Scenes().LoadScene("Home");
-        // Past the main information; the notices of the day are skipped to the idle hub.
-        if (!StepUntil([] {
-                Home* h = Home::Instance();
-                return h && (h->IsState<&Home::LoginBonusState>() || h->IsState<&Home::HomeNewsState>() ||
-                             h->IsIdle());
-            }))
-            std::abort();
-        Home::Instance()->SetStateFunc(Home::Instance()->State<&Home::DefaultState>());
-        if (!StepUntil([] { return Home::Instance()->IsIdle(); })) std::abort();
-        for (int i = 0; i < 30; ++i) app->Step();
-    }
-    bool Settle() {
-        for (int i = 0; i < 30; ++i) app->Step();  // opening animations have ended
-        return true;
-    }
-};
+using bench::ServedHome;
 
 void MenuFrame(benchmark::State& state, bool (*open)(ServedHome&)) {
     ServedHome home(FrameWidth(state), FrameHeight(state));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "QuestWorld.h"
+#include "ResultWorld.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
 #include "quest/result/QuestUIResultMain.h"
@@ -28,46 +29,8 @@ using namespace engine;
 
 namespace {
 
-// Logged in, the quest started and cleared after twelve random battles and a treasure.
-struct ResultWorld : bench::QuestWorld {
-    ResultWorld() : QuestWorld(true, 540, 960) {
-        before = PlayerDataManager::Instance()->DuplicatePlayerInfo();
-        for (int i = 0; i < 12; ++i) QuestTemporaryPlayerInfo::AddRandomBattleCount();
-        const auto& rewards = QuestDataManager::Instance()->GetQuestTreasureRewardMasterInfoList();
-        if (rewards && !rewards->empty())
-            QuestTemporaryPlayerInfo::AddResultRewardInfo(rewards->front().get());
-        QuestTemporaryPlayerInfo::SetQuestClear(true);
-        // Off the boot screen, which would go on to the title some seconds in, taking the screens.
-        app->Scenes().LoadScene("Empty");
-        app->Step();
-        if (!UIController::GetUICanvas()) GameObject::Create("UIController")->AddComponent<UIController>();
-        BackBtnMgr::Initialize();
-    }
-    // Real time for downloads, frames going on.
-    void Settle() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
-        StepUntil([&] { return std::chrono::steady_clock::now() > until; });
-    }
-    QuestUIResultMain* Result() {
-        QuestUIResultMain* result = QuestUIResultMain::Create(UIController::GetUICanvas()->transform());
-        result->Init(*before);
-        return result;
-    }
-
-    std::shared_ptr<PlayerInfo> before;
-};
-
-// Feeds and skips the staging until the result shows the screen `reached` asks for.
-void FeedThrough(ResultWorld& world, QuestUIResultMain& result, const std::function<bool()>& reached) {
-    if (!world.StepUntil([&] {
-            if (QuestUIResult_FeedSelect* select = result.FeedSelect()) {
-                const std::string s = select->StateName();
-                if (s == "SelectFeed" || s == "ThrowFeed" || s == "ShowManure") select->OnClick_Decide();
-            }
-            return reached();
-        }))
-        std::abort();
-}
+using bench::FeedThrough;
+using bench::ResultWorld;
 
 void BM_FeedingStageFrame(benchmark::State& state) {
     ResultWorld world;

@@ -50,18 +50,8 @@ namespace {
 
 constexpr int kObjects = 30;
 
-// Symbols around the party until the map holds kObjects objects.
 void FillObjects(QuestMain& main) {
-    QuestObjectGenerator* gen = main.MainInfo().questObj;
-    const QuestVector2Int at = gen->Player()->Mover().Position();
-    int n = static_cast<int>(gen->All().size());
-    for (int i = 0; n < kObjects; ++i, ++n) {
-        QuestObjectEntity* e = QuestObjectEntity::Create("Extra" + std::to_string(i), gen->transform());
-        e->Mover().Init(1, nullptr, at.x - 3 + i % 7, at.y - 3 + i / 7);
-        e->Mover().UpdateTransform(1.0f);
-        gen->CreateSymbolSprite(*e, 1, 0);
-        gen->Other().push_back(e);
-    }
+    bench::FillObjects(main, kObjects);
 }
 
 void BM_QuestSceneFrame(benchmark::State& state) {

@@ -23,12 +23,29 @@
 #include "net/master/GetMastPlayerInfoResponse.h"
 #include "net/master/GetMastQuestInfoResponse.h"
 #include "quest/runtime/QuestMain.h"
+#include "quest/runtime/QuestObjectEntity.h"
+#include "quest/runtime/QuestObjectGenerator.h"
+#include "quest/runtime/QuestObjectMover.h"
 #include "quest/runtime/QuestTransactionManager.h"
 #include "support/QuestTalks.h"
 
 namespace bench {
 
 constexpr int kQuest = 1001;
+
+// Symbols around the party until the map holds `objects` objects.
+inline void FillObjects(QuestMain& main, int objects) {
+    QuestObjectGenerator* gen = main.MainInfo().questObj;
+    const QuestVector2Int at = gen->Player()->Mover().Position();
+    int n = static_cast<int>(gen->All().size());
+    for (int i = 0; n < objects; ++i, ++n) {
+        QuestObjectEntity* e = QuestObjectEntity::Create("Extra" + std::to_string(i), gen->transform());
+        e->Mover().Init(1, nullptr, at.x - 3 + i % 7, at.y - 3 + i / 7);
+        e->Mover().UpdateTransform(1.0f);
+        gen->CreateSymbolSprite(*e, 1, 0);
+        gen->Other().push_back(e);
+    }
+}
 
 struct QuestWorld : ServedWorld {
     QuestWorld(bool fixedDt, int width, int height,

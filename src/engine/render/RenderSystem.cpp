@@ -14,6 +14,7 @@
 #include "engine/render/ImageEffect.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RowBands.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ void RenderSystem::Render() {
     for (Camera* c : Camera::allCameras())
         for (auto* effect : c->gameObject()->GetComponents<ImageEffect>())
             effects = effects || (effect->IsActiveAndEnabled() && effect->material && !effect->Pixelwise());
+    RowBands::BeginFrame();
     m_Graphics.BeginFrame(!effects);
     DrawFrame();
     if (!m_Graphics.EndFrame()) {
@@ -58,6 +60,7 @@ void RenderSystem::Render() {
         m_Redrawing = false;
         m_Graphics.EndFrame();
     }
+    RowBands::EndFrame();
     ++m_FramesDrawn;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/RowBands.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -10,6 +12,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "engine/render/FillBackOff.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -76,22 +80,30 @@ public:
         return any;
     }
 
-    // Paints what is left on the caller's thread too; then no helper paints any more.
-    void Close() {
+    // Paints what is left on the caller's thread too; then no helper paints any more. Returns the
+    // seconds it waited for bands the helpers held.
+    double Close() {
         const uint32_t count = static_cast<uint32_t>(m_Published.load(std::memory_order_relaxed));
         const int bands = m_Count.load(std::memory_order_relaxed);
         const bool outer = t_InChunk;
         t_InChunk = true;
+        std::chrono::steady_clock::time_point waitFrom{};
+        bool waiting = false;
         for (int spins = 0;; ++spins) {
-            bool all = true;
+            bool all = true, painted = false;
             for (int b = 0; b < bands; ++b) {
                 if (m_Bands[static_cast<size_t>(b)].word.load(std::memory_order_acquire) ==
                     Word(count, false))
                     continue;
                 all = false;
-                PaintBand(b, m_Opening, count);
+                painted = PaintBand(b, m_Opening, count) || painted;
             }
             if (all) break;
+            // Nothing left but bands the helpers hold: from here on the caller only waits.
+            if (!painted && !waiting) {
+                waiting = true;
+                waitFrom = std::chrono::steady_clock::now();
+            }
             // Bands a helper holds: it is painting them and lets them go soon, unless it lost its core.
             if (spins < 256)
                 Pause();
@@ -101,6 +113,8 @@ public:
         t_InChunk = outer;
         // Every band is whole: a helper can take none of them again.
         open = false;
+        return waiting ? std::chrono::duration<double>(std::chrono::steady_clock::now() - waitFrom).count()
+                       : 0.0;
     }
 
 private:
@@ -151,7 +165,7 @@ private:
 class Pool {
 public:
     // The count is fixed before the threads start: they read it while the list of them grows.
-    Pool(int helpers, PaintQueue& queue) : m_Queue(queue), m_Helpers(helpers) {
+    Pool(int helpers, PaintQueue& queue) : m_Queue(queue), m_Helpers(helpers), m_Active(helpers) {
         for (int i = 0; i < helpers; ++i) m_Threads.emplace_back([this, i] { Work(i); });
     }
     ~Pool() {
@@ -161,9 +175,23 @@ public:
             m_Claim.store(++m_Generation << kGenShift, std::memory_order_release);
         }
         m_Wake.notify_all();
+        m_Park.notify_all();
         for (auto& t : m_Threads) t.join();
     }
     int Helpers() const { return m_Helpers; }
+    int Active() const { return m_Active.load(std::memory_order_relaxed); }
+    // Only the first `helpers` take part; the others sleep until they are wanted again. Called
+    // between draws, with no queue open.
+    void SetActive(int helpers) {
+        helpers = std::clamp(helpers, 0, m_Helpers);
+        if (helpers == Active()) return;
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Active.store(helpers, std::memory_order_relaxed);
+        }
+        m_Park.notify_all();
+        Notify();
+    }
 
     // After the queue's state changed: wakes the helpers that sleep.
     void Notify() {
@@ -232,18 +260,29 @@ private:
         // ones), since paints may have been published before this thread started.
         uint64_t painted = ~uint64_t{0};
         auto queued = [&] { return m_Queue.Published() != painted; };
+        auto wanted = [&] { return index < m_Active.load(std::memory_order_relaxed); };
         for (;;) {
+            if (!wanted()) {
+                std::unique_lock<std::mutex> lock(m_Mutex);
+                m_Park.wait(lock, [&] { return m_Stop || wanted(); });
+                if (m_Stop) return;
+                // Draws and paints of the time parked were made by others.
+                seen = m_Generation;
+                painted = m_Queue.Published();
+                continue;
+            }
             // A frame's draws come a few microseconds apart: waking from sleep would cost more.
             auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
-            for (int spins = 0; (m_Claim.load(std::memory_order_acquire) >> kGenShift) == seen && !queued();
+            for (int spins = 0;
+                 (m_Claim.load(std::memory_order_acquire) >> kGenShift) == seen && !queued() && wanted();
                  ++spins) {
                 if (spins % 64 == 63 && std::chrono::steady_clock::now() >= until) break;
                 Pause();
             }
-            if (queued()) {
+            if (queued() && wanted()) {
                 const uint64_t now = m_Queue.Published();
                 t_InChunk = true;
-                while (m_Queue.Help(index, Helpers())) {
+                while (m_Queue.Help(index, std::max(Active(), 1))) {
                 }
                 t_InChunk = false;
                 painted = now;
@@ -256,11 +295,11 @@ private:
                 // paints after it wake nobody until someone sleeps again.
                 for (;;) {
                     m_Sleepers.fetch_add(1, std::memory_order_seq_cst);
-                    if (m_Generation != seen || queued()) break;
+                    if (m_Generation != seen || queued() || !wanted()) break;
                     m_Wake.wait(lock);
                 }
                 if (m_Stop) return;
-                if (m_Generation == seen) continue;
+                if (m_Generation == seen || !wanted()) continue;
                 seen = m_Generation;
             }
             Drain(seen);
@@ -269,11 +308,13 @@ private:
 
     PaintQueue& m_Queue;
     const int m_Helpers;
+    std::atomic<int> m_Active;
     std::atomic<int> m_Sleepers{0};
     std::vector<std::thread> m_Threads;
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
-    uint64_t m_Generation = 0;  // under the mutex
+    std::condition_variable m_Park;  // helpers not wanted now
+    uint64_t m_Generation = 0;       // under the mutex
     std::atomic<uint64_t> m_Claim{0};
     std::atomic<int> m_Pending{0};
     bool m_Stop = false;
@@ -282,12 +323,30 @@ private:
     int m_First = 0, m_End = 0, m_Chunks = 1, m_BandRows = 0;
 };
 
-int DefaultThreads() {
-    if (const char* env = std::getenv("VANDREL_FILL_THREADS")) return std::clamp(std::atoi(env), 1, 16);
-    // A frame's paints land in bands shared out once a frame; past four threads the bands wait on
-    // memory more than on cores, and half the cores are left to the rest of the game.
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+// The cores this process may run on (a phone's big cores, a container's share, taskset), not
+// the machine's.
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// A frame's paints land in bands shared out once a frame; past four threads the bands wait on
+// memory more than on cores, and half the cores are left to the rest of the game.
+int ThreadsForCores(int cores) {
     return std::clamp(cores / 2, 1, 4);
+}
+
+// A count set by VANDREL_FILL_THREADS, else 0.
+int ThreadsFromEnvironment() {
+    if (const char* env = std::getenv("VANDREL_FILL_THREADS")) return std::clamp(std::atoi(env), 1, 16);
+    return 0;
+}
+
+int DefaultThreads() {
+    const int env = ThreadsFromEnvironment();
+    return env > 0 ? env : ThreadsForCores(UsableCores());
 }
 
 // A band of 32 rows of a full-size frame (138 KB) stays in a core's L2 across all its paints, and
@@ -303,12 +362,29 @@ constexpr int64_t kDefaultMinPixels = 64 * 1024;
 // Each chunk sets up its draw again (every triangle reaching its rows), so not too many.
 constexpr int kChunksPerThread = 3;
 
+// Frames between two looks at the cores the process may use.
+constexpr int kCoresCheckFrames = 256;
+
 struct Settings {
-    int threads = DefaultThreads();
+    int threads = DefaultThreads();  // at most
     int64_t minPixels = kDefaultMinPixels;
     int bandRows = DefaultBandRows();
+    // The default count follows the frames' times; a count asked for stays.
+    bool adaptive = ThreadsFromEnvironment() == 0;
+    FillBackOff backOff{threads};
+    int active = threads;  // in use now
+    std::chrono::steady_clock::time_point frameStart{};
+    bool inFrame = false;
+    double frameWait = 0;
+    int framesSinceCores = 0;
     PaintQueue queue;  // outlives the pool's threads
     std::unique_ptr<Pool> pool;
+
+    Pool& Helpers() {
+        if (!pool) pool = std::make_unique<Pool>(threads - 1, queue);
+        pool->SetActive(active - 1);
+        return *pool;
+    }
 };
 
 Settings& State() {
@@ -318,21 +394,71 @@ Settings& State() {
 
 }  // namespace
 
-void RowBands::Configure(int threads, int64_t minPixels) {
-    Settings& s = State();
+namespace {
+
+void SetThreads(Settings& s, int threads, bool adaptive) {
     threads = std::clamp(threads, 1, 16);
-    if (s.queue.open) EndQueue(nullptr);
+    if (s.queue.open) RowBands::EndQueue(nullptr);
     if (s.pool && s.pool->Helpers() != threads - 1) s.pool.reset();
     s.threads = threads;
+    s.adaptive = adaptive;
+    s.backOff = FillBackOff(threads);
+    s.active = threads;
+    s.framesSinceCores = 0;
+}
+
+}  // namespace
+
+void RowBands::Configure(int threads, int64_t minPixels) {
+    Settings& s = State();
+    SetThreads(s, threads, false);
     s.minPixels = minPixels;
 }
 
 void RowBands::ConfigureDefault() {
-    Configure(DefaultThreads(), kDefaultMinPixels);
+    Settings& s = State();
+    SetThreads(s, DefaultThreads(), ThreadsFromEnvironment() == 0);
+    s.minPixels = kDefaultMinPixels;
 }
 
 int RowBands::Threads() {
     return State().threads;
+}
+
+int RowBands::ActiveThreads() {
+    return State().active;
+}
+
+bool RowBands::Adaptive() {
+    return State().adaptive;
+}
+
+void RowBands::BeginFrame() {
+    Settings& s = State();
+    s.inFrame = true;
+    s.frameWait = 0;
+    s.frameStart = std::chrono::steady_clock::now();
+}
+
+void RowBands::EndFrame() {
+    Settings& s = State();
+    if (!s.inFrame) return;
+    s.inFrame = false;
+    if (!s.adaptive || s.queue.open) return;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - s.frameStart).count();
+    s.backOff.Frame(seconds, s.frameWait);
+    if (++s.framesSinceCores >= kCoresCheckFrames) {
+        s.framesSinceCores = 0;
+        const int threads = ThreadsForCores(UsableCores());
+        if (threads != s.threads) {
+            // The pool is made again for the new count, the trials start over.
+            SetThreads(s, threads, true);
+            return;
+        }
+    }
+    s.active = s.backOff.Threads();
+    if (s.pool) s.pool->SetActive(s.active - 1);
 }
 
 void RowBands::Run(int firstRow, int endRow, int64_t pixels, BandFn fn, void* job) {
@@ -340,13 +466,12 @@ void RowBands::Run(int firstRow, int endRow, int64_t pixels, BandFn fn, void* jo
     const int rows = endRow - firstRow;
     if (rows <= 0) return;
     // While a paint queue is open the helpers are its own.
-    if (s.threads <= 1 || rows <= 1 || pixels < s.minPixels || t_InChunk || s.queue.open) {
+    if (s.active <= 1 || rows <= 1 || pixels < s.minPixels || t_InChunk || s.queue.open) {
         fn(job, firstRow, endRow);
         return;
     }
-    if (!s.pool) s.pool = std::make_unique<Pool>(s.threads - 1, s.queue);
-    const int chunks = std::min({s.threads * kChunksPerThread, rows, 255});
-    s.pool->Run(firstRow, endRow, chunks, 0, fn, job);
+    const int chunks = std::min({s.active * kChunksPerThread, rows, 255});
+    s.Helpers().Run(firstRow, endRow, chunks, 0, fn, job);
 }
 
 void RowBands::RunBands(int firstRow, int endRow, int bandRows, BandFn fn, void* job) {
@@ -357,7 +482,7 @@ void RowBands::RunBands(int firstRow, int endRow, int bandRows, BandFn fn, void*
     // The claim word counts chunks in a byte.
     bandRows = std::max(bandRows, (rows + 254) / 255);
     const int bands = (rows + bandRows - 1) / bandRows;
-    if (s.threads <= 1 || bands <= 1 || t_InChunk || s.queue.open) {
+    if (s.active <= 1 || bands <= 1 || t_InChunk || s.queue.open) {
         for (int a = firstRow; a < endRow; a += bandRows) {
             // Inside a band nothing is shared out again, here too.
             const bool outer = t_InChunk;
@@ -367,14 +492,13 @@ void RowBands::RunBands(int firstRow, int endRow, int bandRows, BandFn fn, void*
         }
         return;
     }
-    if (!s.pool) s.pool = std::make_unique<Pool>(s.threads - 1, s.queue);
-    s.pool->Run(firstRow, endRow, bands, bandRows, fn, job);
+    s.Helpers().Run(firstRow, endRow, bands, bandRows, fn, job);
 }
 
 bool RowBands::BeginQueue(int firstRow, int endRow, int bandRows, PaintsFn fn, void* job) {
     Settings& s = State();
-    if (s.threads <= 1 || s.queue.open || t_InChunk || endRow <= firstRow) return false;
-    if (!s.pool) s.pool = std::make_unique<Pool>(s.threads - 1, s.queue);
+    if (s.active <= 1 || s.queue.open || t_InChunk || endRow <= firstRow) return false;
+    s.Helpers();
     s.queue.Begin(firstRow, endRow, bandRows, fn, job);
     return true;
 }
@@ -390,7 +514,7 @@ bool RowBands::Publish(void* job, uint32_t count) {
 void RowBands::EndQueue(void* job) {
     Settings& s = State();
     if (!s.queue.open || (job && s.queue.Job() != job)) return;
-    s.queue.Close();
+    s.frameWait += s.queue.Close();
 }
 
 int RowBands::BandRows() {

@@ -48,11 +48,22 @@ public:
     static int BandRows();
     static void SetBandRows(int rows);
 
-    // Threads in all, the caller's included (1: no helpers), and the smallest draw worth sharing.
+    // Threads in all, the caller's included (1: no helpers), and the smallest draw worth sharing;
+    // the count stays as asked.
     static void Configure(int threads, int64_t minPixels);
+    // The most threads (the caller's included) and those painting now.
     static int Threads();
-    // Back to the default threads (or VANDREL_FILL_THREADS), band size and large draws only.
+    static int ActiveThreads();
+    // Back to the default threads, band size and large draws only. The default count (half the
+    // cores the process may use, at most four) backs off to fewer while they make frames slower;
+    // VANDREL_FILL_THREADS fixes a count instead.
     static void ConfigureDefault();
+    static bool Adaptive();
+
+    // A frame's drawing begins and ends (no queue open at the end): with the default count, its
+    // time decides how many threads paint the next frames.
+    static void BeginFrame();
+    static void EndFrame();
 };
 
 }  // namespace engine
