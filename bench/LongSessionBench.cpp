@@ -1,6 +1,6 @@
 // A long session at the layout size 1080 x 1920, through the game's own screens against a devserver
 // of its own: a fresh device makes its character and plays the first quest, then plays quests of the
-// first area one after another from the idle Home (world map, area marker, quest list, supporter,
+// first area again and again from the idle Home (world map, area marker, quest list, supporter,
 // the quest to its goal's battle, the result screens, back to Home). Counters, each at the idle
 // Home: resident memory (VmRSS) and heap in use (mallinfo2) at the start (the title's first frame),
 // after the first quest and at the end, and what the font's caches and the renderer's uploads hold.
@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Font.h"
@@ -25,6 +26,21 @@
 #include "support/OffscreenPresentation.h"
 
 namespace {
+
+size_t CountTree(engine::GameObject* go) {
+    size_t n = 1 + go->GetComponents<engine::Component>().size();
+    for (int i = 0; i < go->transform()->childCount(); ++i)
+        n += CountTree(go->transform()->GetChild(i)->gameObject());
+    return n;
+}
+
+// Diagnostic: objects under each root of the loaded scenes.
+void DumpRoots(engine::Application& app, int quest) {
+    if (!std::getenv("VANDREL_LONG_SESSION_DUMP")) return;
+    for (engine::Scene* scene : {&app.Scenes().GetActiveScene(), &app.Scenes().GetDontDestroyScene()})
+        for (const auto& root : scene->GetRootGameObjects())
+            std::fprintf(stderr, "ROOTS %d %s %zu\n", quest, root->GetName().c_str(), CountTree(root.get()));
+}
 
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");
@@ -46,19 +62,20 @@ double MiB(double bytes) {
 
 struct Figures {
     double residentMiB = 0;
-    double heapMiB = 0;  // in use
+    double heapMiB = 0;      // in use
     double heapFreeMiB = 0;  // freed but kept by the allocator
+    double objects = 0;      // live engine objects
 };
 
 Figures Measure() {
     const struct mallinfo2 m = mallinfo2();
     return {static_cast<double>(ResidentKiB()) / 1024.0, MiB(static_cast<double>(m.uordblks + m.hblkhd)),
-            MiB(static_cast<double>(m.fordblks))};
+            MiB(static_cast<double>(m.fordblks)), static_cast<double>(engine::ObjectRegistry::LiveCount())};
 }
 
-// The first area's quests, each opened by the one before it.
-constexpr int kAreaQuests[] = {quest_road_test::kNextQuest, quest_road_test::kNextQuest + 1,
-                               quest_road_test::kNextQuest + 2};
+// The first area's second quest, played again and again: its plate stays in view in the area's
+// list (the quest it opens above it, the first quest below).
+constexpr int kReplayedQuest = quest_road_test::kNextQuest;
 
 // The road's fixture as a plain object: the steps report their failures through the test
 // framework's assertions, and the session asks after each step whether one failed.
@@ -77,6 +94,9 @@ public:
     static void StopServer() { TearDownTestSuite(); }
 
     static bool Failed() { return ::testing::Test::HasFatalFailure(); }
+
+    void Steps(int n) { Frames(n); }
+    engine::Application& App() { return *app; }
 
     bool Opened() const { return presentation != nullptr; }
 
@@ -145,6 +165,8 @@ void PrivateFolders() {
 
 void BM_LongSession(benchmark::State& state) {
     PrivateFolders();
+    if (const char* mib = std::getenv("VANDREL_FONT_CACHE_MIB"))
+        engine::Font::SetCacheCapacity(static_cast<size_t>(std::atof(mib) * 1048576.0));
     const int quests = static_cast<int>(state.range(0));
     state.SetLabel("1080x1920, " + std::to_string(quests) + " quests");
     for (auto _ : state) {
@@ -164,15 +186,30 @@ void BM_LongSession(benchmark::State& state) {
             const Figures first = Measure();
             int played = 1;
             for (; played < quests; ++played) {
-                if (!session.NextQuest(kAreaQuests[(played - 1) % std::size(kAreaQuests)])) break;
+                if (!session.NextQuest(kReplayedQuest)) break;
+                DumpRoots(session.App(), played + 1);
                 if ((played + 1) % 10 == 0) {
                     const Figures now = Measure();
-                    std::fprintf(stderr, "after %d quests: resident %.1f MiB, heap %.1f MiB (%.1f free), lines %.1f MiB\n",
-                                 played + 1, now.residentMiB, now.heapMiB, now.heapFreeMiB,
+                    std::fprintf(stderr,
+                                 "after %d quests: resident %.1f MiB, heap %.1f MiB (%.1f free), %.0f "
+                                 "objects, lines %.1f MiB\n",
+                                 played + 1, now.residentMiB, now.heapMiB, now.heapFreeMiB, now.objects,
                                  MiB(static_cast<double>(engine::Font::CachedLineBytes())));
                 }
             }
             const Figures end = Measure();
+            state.counters["fontLines"] = static_cast<double>(engine::Font::CachedLines());
+            state.counters["fontLineMiB"] = MiB(static_cast<double>(engine::Font::CachedLineBytes()));
+            // The idle Home's own lines stay drawn from the cache.
+            const uint64_t missesBefore = engine::Font::CacheMisses();
+            session.Steps(30);
+            state.counters["idleLineMisses"] =
+                static_cast<double>(engine::Font::CacheMisses() - missesBefore);
+            state.counters["lineMisses"] = static_cast<double>(engine::Font::CacheMisses());
+            // What one frame of the idle Home draws of lines.
+            engine::Font::ClearCache();
+            session.Steps(1);
+            state.counters["homeFrameLineMiB"] = MiB(static_cast<double>(engine::Font::CachedLineBytes()));
             if (played < quests) state.SkipWithError("a quest did not end at Home");
             state.counters["quests"] = played;
             state.counters["rssStartMiB"] = start.residentMiB;
@@ -183,8 +220,8 @@ void BM_LongSession(benchmark::State& state) {
             state.counters["heapFirstMiB"] = first.heapMiB;
             state.counters["heapEndMiB"] = end.heapMiB;
             state.counters["heapFreeEndMiB"] = end.heapFreeMiB;
-            state.counters["fontLines"] = static_cast<double>(engine::Font::CachedLines());
-            state.counters["fontLineMiB"] = MiB(static_cast<double>(engine::Font::CachedLineBytes()));
+            state.counters["objectsFirst"] = first.objects;
+            state.counters["objectsEnd"] = end.objects;
             state.counters["fontAdvances"] = static_cast<double>(engine::Font::CachedAdvances());
             state.counters["uploads"] = static_cast<double>(
                 engine::Graphics::Current() ? engine::Graphics::Current()->UploadCount() : 0);

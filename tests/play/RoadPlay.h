@@ -150,4 +150,3 @@ protected:
         return q ? q->clearCount : 0;
     }
 };
-

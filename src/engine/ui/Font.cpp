@@ -14,9 +14,9 @@ namespace engine {
 
 namespace {
 
-// Rendered lines: a full screen at 1080 x 1920 draws some 10 MiB of them, so a few screens' worth
-// stay while the player goes back and forth.
-constexpr size_t kLineCacheBytes = 32u << 20;
+// Rendered lines: a screen at 1080 x 1920 draws well under 1 MiB of them (the idle Home 0.5 MiB),
+// so this keeps the screens of a round trip from Home and back.
+constexpr size_t kLineCacheBytes = 8u << 20;
 // What a cached line holds besides its pixels and text: the map and list nodes, SDL's texture and
 // surface records.
 constexpr size_t kLineOverheadBytes = 256;

@@ -41,7 +41,8 @@ std::vector<uint32_t> OwnFaceDraws(TTF_Font* own, const std::string& text, int& 
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
     w = argb->w, h = argb->h;
     for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
         out.insert(out.end(), row, row + w);
     }
     SDL_FreeSurface(argb);
