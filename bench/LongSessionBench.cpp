@@ -1,10 +1,12 @@
 // A long session at the layout size 1080 x 1920, through the game's own screens against a devserver
-// of its own: a fresh device makes its character and plays the first quest, then plays quests of the
-// first area again and again from the idle Home (world map, area marker, quest list, supporter,
+// of its own: a fresh device makes its character and plays the first quest, then plays the first area's
+// second quest again and again from the idle Home (world map, area marker, quest list, supporter,
 // the quest to its goal's battle, the result screens, back to Home). Counters, each at the idle
 // Home: resident memory (VmRSS) and heap in use (mallinfo2) at the start (the title's first frame),
 // after the first quest and at the end, and what the font's caches and the renderer's uploads hold.
-// BM_LongSession/60 is the long figure; /3 is a quick look at the same road.
+// BM_LongSession/60 is the long figure; /3 is a quick look at the same road. VANDREL_FONT_CACHE_MIB
+// weighs another budget for the font's lines; VANDREL_LONG_SESSION_DUMP=1 lists the objects under
+// each scene root after every quest, to find what piles up.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
