@@ -154,7 +154,7 @@ private:
 };
 
 // Its own data, cache and config folders, so the session never touches the user's files.
-void PrivateFolders() {
+std::filesystem::path PrivateFolders() {
     static const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("vandrel-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root);
@@ -163,10 +163,11 @@ void PrivateFolders() {
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return root;
 }
 
 void BM_LongSession(benchmark::State& state) {
-    PrivateFolders();
+    const std::filesystem::path folders = PrivateFolders();
     if (const char* mib = std::getenv("VANDREL_FONT_CACHE_MIB"))
         engine::Font::SetCacheCapacity(static_cast<size_t>(std::atof(mib) * 1048576.0));
     const int quests = static_cast<int>(state.range(0));
@@ -233,6 +234,8 @@ void BM_LongSession(benchmark::State& state) {
         }
         LongSession::StopServer();
     }
+    std::error_code ec;
+    std::filesystem::remove_all(folders, ec);
 }
 BENCHMARK(BM_LongSession)->Arg(3)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
 
