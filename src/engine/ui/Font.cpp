@@ -13,6 +13,17 @@
 namespace engine {
 
 namespace {
+
+// Rendered lines: a screen at 1080 x 1920 draws well under 1 MiB of them (the idle Home 0.5 MiB),
+// so this keeps the screens of a round trip from Home and back.
+constexpr size_t kLineCacheBytes = 8u << 20;
+// What a cached line holds besides its pixels and text: the map and list nodes, SDL's texture and
+// surface records.
+constexpr size_t kLineOverheadBytes = 256;
+// Advances of (size, character) pairs, kept in two generations of this many: a pair unused for a
+// whole generation goes (some 2.5 MiB at the most).
+constexpr size_t kAdvanceGeneration = 32768;
+
 struct LineKey {
     std::string text;
     int size;
@@ -27,23 +38,34 @@ struct LineKeyHash {
 };
 struct CachedLine {
     Font::Line line;
-    std::list<LineKey>::iterator order;
+    size_t bytes = 0;
+    std::list<const LineKey*>::iterator order;
+};
+struct Metrics {
+    int lineSkip = 0;
+    int ascent = 0;
 };
 
 struct State {
     bool pathLooked = false;
     std::string path;
     bool ttfInit = false;
-    std::unordered_map<int, TTF_Font*> fonts;
-    std::unordered_map<uint64_t, float> advances;
+    // One face for every size, set to the size of the call.
+    TTF_Font* font = nullptr;
+    bool fontTried = false;
+    int fontSize = 0;
+    std::unordered_map<int, Metrics> metrics;
+    // The newer generation of advances and the one before it.
+    std::unordered_map<uint64_t, float> advances, olderAdvances;
     std::unordered_map<LineKey, CachedLine, LineKeyHash> lines;
-    std::list<LineKey> order;  // most recently drawn first
+    std::list<const LineKey*> order;  // most recently drawn first; the keys live in `lines`
+    size_t lineBytes = 0;
     SDL_Renderer* renderer = nullptr;
-    size_t capacity = 2048;
+    size_t capacity = kLineCacheBytes;
     uint64_t misses = 0;
 };
 State& S() {
-    static auto* s = new State();  // outlives static teardown: fonts close with the process
+    static auto* s = new State();  // outlives static teardown: the font closes with the process
     return *s;
 }
 
@@ -74,7 +96,24 @@ void DropLines() {
         if (entry.line.texture) SDL_DestroyTexture(entry.line.texture);
     S().lines.clear();
     S().order.clear();
+    S().lineBytes = 0;
 }
+
+// Least recently drawn first, until `incoming` more bytes fit (or nothing is left).
+void EvictFor(Graphics& graphics, size_t incoming) {
+    State& s = S();
+    if (s.lineBytes + incoming <= s.capacity || s.order.empty()) return;
+    graphics.Land();  // queued copies may read the lines to go
+    while (s.lineBytes + incoming > s.capacity && !s.order.empty()) {
+        auto victim = s.lines.find(*s.order.back());
+        s.order.pop_back();
+        if (victim == s.lines.end()) continue;
+        if (victim->second.line.texture) SDL_DestroyTexture(victim->second.line.texture);
+        s.lineBytes -= victim->second.bytes;
+        s.lines.erase(victim);
+    }
+}
+
 }  // namespace
 
 const std::string& Font::Path() {
@@ -89,9 +128,13 @@ const std::string& Font::Path() {
 
 void Font::SetPath(std::string path) {
     State& s = S();
-    for (auto& [size, f] : s.fonts) TTF_CloseFont(f);
-    s.fonts.clear();
+    if (s.font) TTF_CloseFont(s.font);
+    s.font = nullptr;
+    s.fontTried = false;
+    s.fontSize = 0;
+    s.metrics.clear();
     s.advances.clear();
+    s.olderAdvances.clear();
     DropLines();
     s.path = std::move(path);
     s.pathLooked = !s.path.empty();
@@ -100,44 +143,75 @@ void Font::SetPath(std::string path) {
 TTF_Font* Font::Get(int pixelSize) {
     State& s = S();
     if (pixelSize <= 0) return nullptr;
-    if (auto it = s.fonts.find(pixelSize); it != s.fonts.end()) return it->second;
-    if (!s.ttfInit) {
-        if (TTF_Init() != 0) {
-            Log::Error(std::string("Font: ") + TTF_GetError());
+    if (!s.font) {
+        if (s.fontTried) return nullptr;
+        if (!s.ttfInit) {
+            if (TTF_Init() != 0) {
+                Log::Error(std::string("Font: ") + TTF_GetError());
+                return nullptr;
+            }
+            s.ttfInit = true;
+        }
+        const std::string& path = Path();
+        if (path.empty()) return nullptr;
+        s.fontTried = true;
+        s.font = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
+        if (!s.font) {
+            Log::Error("Font: cannot open " + path + ": " + TTF_GetError());
             return nullptr;
         }
-        s.ttfInit = true;
+        s.fontSize = pixelSize;
+        return s.font;
     }
-    const std::string& path = Path();
-    if (path.empty()) return nullptr;
-    TTF_Font* f = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
-    if (!f) Log::Error("Font: cannot open " + path + ": " + TTF_GetError());
-    s.fonts[pixelSize] = f;
-    return f;
+    if (s.fontSize == pixelSize) return s.font;
+    // The same face at another size draws what a face opened at that size draws.
+    if (TTF_SetFontSize(s.font, pixelSize) != 0) {
+        Log::Error("Font: no size " + std::to_string(pixelSize) + ": " + TTF_GetError());
+        s.fontSize = 0;
+        return nullptr;
+    }
+    s.fontSize = pixelSize;
+    return s.font;
 }
 
 float Font::Advance(int pixelSize, char32_t c) {
     State& s = S();
-    uint64_t key = (static_cast<uint64_t>(pixelSize) << 32) | c;
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(pixelSize)) << 32) | c;
     if (auto it = s.advances.find(key); it != s.advances.end()) return it->second;
     float adv = 0;
-    if (TTF_Font* f = Get(pixelSize)) {
+    if (auto it = s.olderAdvances.find(key); it != s.olderAdvances.end()) {
+        adv = it->second;
+    } else if (TTF_Font* f = Get(pixelSize)) {
         int a = 0;
         if (TTF_GlyphMetrics32(f, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr, &a) == 0)
             adv = static_cast<float>(a);
+    }
+    if (s.advances.size() >= kAdvanceGeneration) {
+        s.olderAdvances = std::move(s.advances);
+        s.advances = {};
     }
     s.advances[key] = adv;
     return adv;
 }
 
+namespace {
+const Metrics* MetricsOf(int pixelSize) {
+    State& s = S();
+    if (auto it = s.metrics.find(pixelSize); it != s.metrics.end()) return &it->second;
+    TTF_Font* f = Font::Get(pixelSize);
+    if (!f) return nullptr;
+    return &s.metrics.emplace(pixelSize, Metrics{TTF_FontLineSkip(f), TTF_FontAscent(f)}).first->second;
+}
+}  // namespace
+
 int Font::LineSkip(int pixelSize) {
-    TTF_Font* f = Get(pixelSize);
-    return f ? TTF_FontLineSkip(f) : pixelSize;
+    const Metrics* m = MetricsOf(pixelSize);
+    return m ? m->lineSkip : pixelSize;
 }
 
 int Font::Ascent(int pixelSize) {
-    TTF_Font* f = Get(pixelSize);
-    return f ? TTF_FontAscent(f) : pixelSize;
+    const Metrics* m = MetricsOf(pixelSize);
+    return m ? m->ascent : pixelSize;
 }
 
 Font::Line Font::Render(Graphics& graphics, std::string_view utf8, int pixelSize, Color32 color) {
@@ -179,17 +253,14 @@ Font::Line Font::Render(Graphics& graphics, std::string_view utf8, int pixelSize
             if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
         }
     }
-    if (s.lines.size() >= s.capacity) graphics.Land();  // queued copies may read the lines to go
-    while (s.lines.size() >= s.capacity && !s.order.empty()) {
-        auto victim = s.lines.find(s.order.back());
-        if (victim != s.lines.end()) {
-            if (victim->second.line.texture) SDL_DestroyTexture(victim->second.line.texture);
-            s.lines.erase(victim);
-        }
-        s.order.pop_back();
-    }
-    s.order.push_front(key);
-    s.lines.emplace(std::move(key), CachedLine{line, s.order.begin()});
+    const size_t bytes =
+        (line.texture ? static_cast<size_t>(line.width) * static_cast<size_t>(line.height) * 4u : 0u) +
+        key.text.size() + kLineOverheadBytes;
+    EvictFor(graphics, bytes);
+    auto placed = s.lines.emplace(std::move(key), CachedLine{line, bytes, {}}).first;
+    s.order.push_front(&placed->first);
+    placed->second.order = s.order.begin();
+    s.lineBytes += bytes;
     return line;
 }
 
@@ -197,12 +268,25 @@ size_t Font::CachedLines() {
     return S().lines.size();
 }
 
+size_t Font::CachedLineBytes() {
+    return S().lineBytes;
+}
+
+size_t Font::CachedAdvances() {
+    return S().advances.size() + S().olderAdvances.size();
+}
+
 uint64_t Font::CacheMisses() {
     return S().misses;
 }
 
-void Font::SetCacheCapacity(size_t lines) {
-    S().capacity = lines > 0 ? lines : 1;
+void Font::SetCacheCapacity(size_t bytes) {
+    S().capacity = bytes > 0 ? bytes : 1;
+    if (Graphics* g = Graphics::Current()) EvictFor(*g, 0);
+}
+
+size_t Font::CacheCapacity() {
+    return S().capacity;
 }
 
 void Font::ClearCache() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,8 +15,9 @@ namespace engine {
 class Graphics;
 
 // The UI font (Noto Sans CJK JP, face 0, found through fontconfig) at pixel sizes, with glyph
-// advances and rendered lines cached. Rendered lines are kept per (text, size, colour) for the
-// current renderer; the least recently drawn go first when the cache is full.
+// advances, metrics and rendered lines cached. One face serves every size: it is set to the size
+// each call asks for. Rendered lines are kept per (text, size, colour) for the current renderer
+// within a budget of bytes; the least recently drawn go first when it is spent.
 class Font {
 public:
     // The font file, looked up once; empty when fontconfig finds none.
@@ -23,6 +25,8 @@ public:
     // Overrides the lookup (tests, tools); an empty path returns to it.
     static void SetPath(std::string path);
 
+    // The face set to `pixelSize`; it stays at that size until the next call of this class with
+    // another one.
     static _TTF_Font* Get(int pixelSize);
     static float Advance(int pixelSize, char32_t c);
     static int LineSkip(int pixelSize);
@@ -33,12 +37,18 @@ public:
         int width = 0;
         int height = 0;
     };
-    // The rendered line, made once and kept; none for empty text or without a font.
+    // The rendered line, made once and kept; none for empty text or without a font. The texture
+    // stays valid until a later Render call of another line may push it out.
     static Line Render(Graphics& graphics, std::string_view utf8, int pixelSize, Color32 color);
 
     static size_t CachedLines();
+    // What the cached lines hold: their pixels and their keys.
+    static size_t CachedLineBytes();
+    static size_t CachedAdvances();
     static uint64_t CacheMisses();
-    static void SetCacheCapacity(size_t lines);
+    // The rendered lines' budget in bytes (the most recent line is kept even when it alone is over).
+    static void SetCacheCapacity(size_t bytes);
+    static size_t CacheCapacity();
     static void ClearCache();
 };
 
