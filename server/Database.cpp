@@ -289,15 +289,22 @@ std::optional<UserRecord> Database::FindUser(int userID) {
 
 std::vector<int> Database::RecentUserIDs(int except, int limit) {
     std::lock_guard lock(m_Mutex);
-    Statement select(
-        m_Db,
-        "SELECT user_id FROM users WHERE user_id <> ?1 AND user_id IN (SELECT user_id FROM players)"
-        " ORDER BY user_id DESC LIMIT ?2");
-    select.Bind(1, except);
-    select.Bind(2, limit);
+    CheckDataVersion();
+    return RecentUserIDsLocked(except, limit);
+}
+
+std::vector<int> Database::RecentUserIDsLocked(int except, int limit) {
     std::vector<int> out;
-    while (select.Step()) out.push_back(select.Int(0));
+    for (auto id = m_PlayerIDs.rbegin(); id != m_PlayerIDs.rend() && static_cast<int>(out.size()) < limit;
+         ++id)
+        if (*id != except) out.push_back(*id);
     return out;
+}
+
+void Database::LoadPlayerIDs() {
+    m_PlayerIDs.clear();
+    auto select = Prepare("SELECT user_id FROM players ORDER BY user_id");
+    while (select->Step()) m_PlayerIDs.push_back(select->Int(0));
 }
 
 std::vector<std::pair<int, std::string>> Database::FindPlayersByName(std::string_view part, int limit) {
@@ -330,96 +337,132 @@ std::optional<UserRecord> Database::RenewNonce(int userID) {
 
 namespace {
 
-// Enough for the players a test or a development run has going at once.
-constexpr std::size_t kKeptRecords = 16;
+// Enough for the players a crowd has going at once; lists over other players read their digests
+// and never push these out.
+constexpr std::size_t kKeptRecords = 128;
 
 }  // namespace
 
 void Database::ForgetRecords() {
     m_Records.clear();
+    m_RecordUse.clear();
 }
 
-nlohmann::json* Database::RecordLocked(int userID) {
-    {
-        // Another connection's commit (a tool, a test editing the file) moves the data version.
-        auto version = Prepare("PRAGMA data_version");
-        if (version->Step()) {
-            const std::int64_t now = version->Int(0);
-            if (now != m_DataVersion) ForgetRecords();
-            m_DataVersion = now;
-        }
+void Database::Keep(int userID, std::shared_ptr<const nlohmann::json> record) {
+    auto kept = m_Records.find(userID);
+    if (kept == m_Records.end()) {
+        m_RecordUse.push_front(userID);
+        kept = m_Records.emplace(userID, KeptRecord{}).first;
+        kept->second.use = m_RecordUse.begin();
+    } else {
+        m_RecordUse.splice(m_RecordUse.begin(), m_RecordUse, kept->second.use);
     }
+    kept->second.record = std::move(record);
+    kept->second.parsing = {};
+    while (m_Records.size() > kKeptRecords) {
+        m_Records.erase(m_RecordUse.back());
+        m_RecordUse.pop_back();
+    }
+}
+
+void Database::CheckDataVersion() {
+    // Another connection's commit (a tool, a test editing the file) moves the data version.
+    auto version = Prepare("PRAGMA data_version");
+    if (!version->Step()) return;
+    const std::int64_t now = version->Int(0);
+    if (now == m_DataVersion) return;
+    m_DataVersion = now;
+    ForgetRecords();
+    m_Digests.clear();
+    ++m_DigestEpoch;
+    LoadPlayerIDs();
+}
+
+void Database::Stored(int userID, DigestPtr digest) {
+    if (digest)
+        m_Digests[userID] = std::move(digest);
+    else
+        m_Digests.erase(userID);
+    ++m_Writes[userID];
+    if (m_TransactionDepth > 0) m_TransactionWrites.push_back(userID);
+}
+
+std::shared_ptr<const nlohmann::json> Database::RecordLocked(int userID) {
+    CheckDataVersion();
     if (auto kept = m_Records.find(userID); kept != m_Records.end()) {
         KeptRecord& k = kept->second;
+        m_RecordUse.splice(m_RecordUse.begin(), m_RecordUse, k.use);
         if (k.parsing.valid()) {
-            k.record = k.parsing.get();
-            if (!k.record.is_object()) {
+            auto record = std::make_shared<nlohmann::json>(k.parsing.get());
+            if (!record->is_object()) {
+                m_RecordUse.erase(k.use);
                 m_Records.erase(kept);
                 throw DatabaseError("the player record of user " + std::to_string(userID) + " is damaged");
             }
+            k.record = std::move(record);
         }
-        return &k.record;
+        return k.record;
     }
-    nlohmann::json record;
+    auto record = std::make_shared<nlohmann::json>();
     bool stored = false;
     {
         auto select = Prepare("SELECT record FROM players WHERE user_id = ?1");
         select->Bind(1, userID);
         if (select->Step()) {
-            record = nlohmann::json::parse(select->Text(0), nullptr, false);
-            if (!record.is_object())
+            *record = nlohmann::json::parse(select->Text(0), nullptr, false);
+            if (!record->is_object())
                 throw DatabaseError("the player record of user " + std::to_string(userID) + " is damaged");
             stored = true;
         }
     }
     if (!stored) {
         if (!FindUserLocked("user_id = ?1", [&](Statement& s) { s.Bind(1, userID); })) return nullptr;
-        record = m_NewPlayer;
-        record["userID"] = userID;
+        *record = m_NewPlayer;
+        (*record)["userID"] = userID;
         auto insert = Prepare("INSERT INTO players (user_id, record) VALUES (?1, ?2)");
         insert->Bind(1, userID);
-        insert->Bind(2, record.dump());
+        insert->Bind(2, record->dump());
         insert->Step();
+        m_PlayerIDs.insert(std::lower_bound(m_PlayerIDs.begin(), m_PlayerIDs.end(), userID), userID);
+        Stored(userID, nullptr);
     }
-    // A scan over many players (a ranking) pushes out one record at a time, not the lot.
-    if (m_Records.size() >= kKeptRecords) m_Records.erase(m_Records.begin());
-    KeptRecord& kept = m_Records[userID];
-    kept.record = std::move(record);
-    return &kept.record;
+    Keep(userID, record);
+    return record;
 }
 
 std::optional<nlohmann::json> Database::LoadPlayer(int userID) {
+    std::shared_ptr<const nlohmann::json> record = SharedPlayer(userID);
+    if (!record) return std::nullopt;
+    return *record;
+}
+
+std::shared_ptr<const nlohmann::json> Database::SharedPlayer(int userID) {
     std::lock_guard lock(m_Mutex);
-    if (nlohmann::json* record = RecordLocked(userID)) return *record;
-    return std::nullopt;
+    return RecordLocked(userID);
 }
 
 bool Database::UpdatePlayerText(
-    int userID, const std::function<std::optional<std::string>(const nlohmann::json&)>& change) {
+    int userID, const std::function<std::optional<RecordWrite>(const nlohmann::json&)>& change) {
     std::lock_guard lock(m_Mutex);
-    const nlohmann::json* record = RecordLocked(userID);
+    const std::shared_ptr<const nlohmann::json> record = RecordLocked(userID);
     if (!record) return false;
-    std::optional<std::string> text = change(*record);
-    if (!text) return false;
+    std::optional<RecordWrite> write = change(*record);
+    if (!write) return false;
     auto update = Prepare("UPDATE players SET record = ?1 WHERE user_id = ?2");
-    update->Bind(1, *text);
+    update->Bind(1, write->text);
     update->Bind(2, userID);
-    try {
-        update->Step();
-    } catch (...) {
-        m_Records.erase(userID);
-        throw;
-    }
+    update->Step();
     ++m_Updates;
+    Stored(userID, std::move(write->digest));
     // The answer goes out while the text is read back for the player's next request.
-    KeptRecord& kept = m_Records[userID];
-    kept.record = nlohmann::json();
+    Keep(userID, nullptr);
     try {
-        kept.parsing = std::async(std::launch::async, [stored = std::move(*text)] {
+        m_Records[userID].parsing = std::async(std::launch::async, [stored = std::move(write->text)] {
             return nlohmann::json::parse(stored, nullptr, false);
         });
     } catch (const std::system_error&) {
         // No thread to spare: the next request reads the record from the file.
+        m_RecordUse.erase(m_Records[userID].use);
         m_Records.erase(userID);
     }
     return true;
@@ -427,7 +470,7 @@ bool Database::UpdatePlayerText(
 
 bool Database::ReadPlayer(int userID, const std::function<void(const nlohmann::json&)>& read) {
     std::lock_guard lock(m_Mutex);
-    nlohmann::json* record = RecordLocked(userID);
+    std::shared_ptr<const nlohmann::json> record = RecordLocked(userID);
     if (!record) return false;
     read(*record);
     return true;
@@ -435,31 +478,106 @@ bool Database::ReadPlayer(int userID, const std::function<void(const nlohmann::j
 
 bool Database::UpdatePlayer(int userID, const std::function<bool(nlohmann::json&)>& change) {
     std::lock_guard lock(m_Mutex);
-    nlohmann::json* record = RecordLocked(userID);
-    if (!record) return false;
-    // The change works on the kept record: unless it is stored, it is read again next time.
-    bool accepted = false;
-    try {
-        accepted = change(*record);
-    } catch (...) {
-        m_Records.erase(userID);
-        throw;
-    }
-    if (!accepted) {
-        m_Records.erase(userID);
-        return false;
-    }
-    try {
-        auto update = Prepare("UPDATE players SET record = ?1 WHERE user_id = ?2");
-        update->Bind(1, record->dump());
-        update->Bind(2, userID);
-        update->Step();
-    } catch (...) {
-        m_Records.erase(userID);
-        throw;
-    }
+    std::shared_ptr<const nlohmann::json> stored = RecordLocked(userID);
+    if (!stored) return false;
+    // The change works on a copy: the kept record stays what the file holds unless it is stored.
+    auto record = std::make_shared<nlohmann::json>(*stored);
+    if (!change(*record)) return false;
+    auto update = Prepare("UPDATE players SET record = ?1 WHERE user_id = ?2");
+    update->Bind(1, record->dump());
+    update->Bind(2, userID);
+    update->Step();
     ++m_Updates;
+    Stored(userID, nullptr);
+    Keep(userID, std::move(record));
     return true;
+}
+
+DigestPtr Database::Digest(int userID, const MakeDigest& make) {
+    {
+        std::lock_guard lock(m_Mutex);
+        CheckDataVersion();
+        if (auto found = m_Digests.find(userID); found != m_Digests.end()) return found->second;
+        // A user who never played gets the new player's record, as a read of it always did.
+        if (!std::binary_search(m_PlayerIDs.begin(), m_PlayerIDs.end(), userID) && !RecordLocked(userID))
+            return nullptr;
+    }
+    std::vector<std::pair<int, DigestPtr>> one{{userID, nullptr}};
+    MakeMissingDigests(one, make);
+    return one.front().second;
+}
+
+std::vector<std::pair<int, DigestPtr>> Database::RecentDigests(int except, int limit,
+                                                               const MakeDigest& make) {
+    std::vector<std::pair<int, DigestPtr>> out;
+    {
+        std::lock_guard lock(m_Mutex);
+        CheckDataVersion();
+        for (int userID : RecentUserIDsLocked(except, limit)) {
+            auto found = m_Digests.find(userID);
+            out.emplace_back(userID, found != m_Digests.end() ? found->second : nullptr);
+        }
+    }
+    MakeMissingDigests(out, make);
+    std::erase_if(out, [](const auto& entry) { return !entry.second; });
+    return out;
+}
+
+void Database::MakeMissingDigests(std::vector<std::pair<int, DigestPtr>>& out, const MakeDigest& make) {
+    struct Missing {
+        std::size_t index;
+        std::uint64_t writes;
+        std::shared_ptr<const nlohmann::json> record;
+        std::string text;
+        DigestPtr digest;
+    };
+    std::vector<Missing> missing;
+    std::uint64_t epoch = 0;
+    {
+        std::lock_guard lock(m_Mutex);
+        epoch = m_DigestEpoch;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (out[i].second) continue;
+            const int userID = out[i].first;
+            if (auto found = m_Digests.find(userID); found != m_Digests.end()) {
+                out[i].second = found->second;
+                continue;
+            }
+            Missing m{i, m_Writes[userID], nullptr, {}, nullptr};
+            // A record kept parsed is used as it is; any other is read as text, parsed below.
+            if (auto kept = m_Records.find(userID); kept != m_Records.end() && !kept->second.parsing.valid())
+                m.record = kept->second.record;
+            if (!m.record) {
+                auto select = Prepare("SELECT record FROM players WHERE user_id = ?1");
+                select->Bind(1, userID);
+                if (!select->Step()) continue;
+                m.text = select->Text(0);
+            }
+            missing.push_back(std::move(m));
+        }
+    }
+    if (missing.empty()) return;
+    // Parsed and digested outside the lock: a digest made from a record written meanwhile is used
+    // for this answer but not kept.
+    for (Missing& m : missing) {
+        if (m.record) {
+            m.digest = make(out[m.index].first, *m.record);
+            continue;
+        }
+        const nlohmann::json record = nlohmann::json::parse(m.text, nullptr, false);
+        if (!record.is_object()) {
+            ServerLog::Error("store: the player record of user " + std::to_string(out[m.index].first) +
+                             " is damaged; it is left out of the lists of other players");
+            continue;
+        }
+        m.digest = make(out[m.index].first, record);
+    }
+    std::lock_guard lock(m_Mutex);
+    for (Missing& m : missing) {
+        const int userID = out[m.index].first;
+        out[m.index].second = m.digest;
+        if (m.digest && epoch == m_DigestEpoch && m_Writes[userID] == m.writes) m_Digests[userID] = m.digest;
+    }
 }
 
 namespace {
@@ -571,6 +689,17 @@ bool Database::MoveAccountToDevice(int accountUserID, int deviceUserID) {
     return true;
 }
 
+void Database::RolledBack() {
+    // Records and digests written in the transaction are no longer what the file holds.
+    ForgetRecords();
+    for (int userID : m_TransactionWrites) {
+        m_Digests.erase(userID);
+        ++m_Writes[userID];
+    }
+    m_TransactionWrites.clear();
+    LoadPlayerIDs();
+}
+
 bool Database::InTransaction(const std::function<bool()>& work) {
     std::lock_guard lock(m_Mutex);
     if (m_TransactionDepth > 0) return work();
@@ -583,19 +712,19 @@ bool Database::InTransaction(const std::function<bool()>& work) {
     } catch (...) {
         --m_TransactionDepth;
         m_Updates = updates;
-        ForgetRecords();
         Exec("ROLLBACK");
+        RolledBack();
         throw;
     }
     --m_TransactionDepth;
     if (!commit) {
-        // Records written in the transaction are no longer what the file holds.
         m_Updates = updates;
-        ForgetRecords();
         Exec("ROLLBACK");
+        RolledBack();
         return false;
     }
     Exec("COMMIT");
+    m_TransactionWrites.clear();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -53,6 +54,21 @@ struct PurchaseRecord {
     bool credited = false;
 };
 
+// What other players' requests read of a player's record (a name, a lent monster, points), made
+// from the record by the caller. The store keeps one per stored player beside the record and
+// replaces it with every write, so a list over many players reads these and never their records.
+class RecordDigest {
+public:
+    virtual ~RecordDigest() = default;
+};
+using DigestPtr = std::shared_ptr<const RecordDigest>;
+
+// A record written as text, with its digest (none: made again from the text when next asked).
+struct RecordWrite {
+    std::string text;
+    DigestPtr digest;
+};
+
 // The server's state in one SQLite file. Safe from any thread: one connection, one call at a time.
 class Database {
 public:
@@ -83,13 +99,24 @@ public:
     // Database. False for an unknown user or when `change` declined (nothing stored).
     bool UpdatePlayer(int userID, const std::function<bool(nlohmann::json&)>& change);
     // The same for a change that writes the whole record as text (a JSON object) itself: `change`
-    // sees the stored record and answers the text to store, or none to decline. The text is read
-    // back for the next request off the request's thread.
+    // sees the stored record and answers the text to store with its digest, or none to decline.
+    // The text is read back for the next request off the request's thread.
     bool UpdatePlayerText(int userID,
-                          const std::function<std::optional<std::string>(const nlohmann::json&)>& change);
+                          const std::function<std::optional<RecordWrite>(const nlohmann::json&)>& change);
     // Lets `read` see the user's record without a copy, under the store's lock; false for an
     // unknown user. `read` must not call the Database.
     bool ReadPlayer(int userID, const std::function<void(const nlohmann::json&)>& read);
+    // The user's record as stored, shared and never changed afterwards, so it may be read without
+    // the store's lock; none for an unknown user.
+    std::shared_ptr<const nlohmann::json> SharedPlayer(int userID);
+
+    // Makes the digest of a user's record; none for a record that does not read.
+    using MakeDigest = std::function<DigestPtr(int userID, const nlohmann::json& record)>;
+    // The digest of the user's stored record (made by `make` when the store holds none, outside
+    // the store's lock); none for an unknown user or a record without one.
+    DigestPtr Digest(int userID, const MakeDigest& make);
+    // RecentUserIDs with their digests; users whose record has none are left out.
+    std::vector<std::pair<int, DigestPtr>> RecentDigests(int except, int limit, const MakeDigest& make);
     // Accounts (their own tables; a store without them gains them on opening).
     std::optional<AccountRecord> FindAccount(int userID);
     std::optional<AccountRecord> FindAccountByMail(std::string_view mailAddress);
@@ -139,10 +166,19 @@ private:
     std::optional<UserRecord> FindUserLocked(const char* whereSql,
                                              const std::function<void(Statement&)>& bind);
 
-    // The user's record as last stored, parsed once and kept; none for an unknown user. Valid
-    // until the next call of the store.
-    nlohmann::json* RecordLocked(int userID);
+    // The user's record as last stored, parsed once and kept; none for an unknown user.
+    std::shared_ptr<const nlohmann::json> RecordLocked(int userID);
+    void Keep(int userID, std::shared_ptr<const nlohmann::json> record);
     void ForgetRecords();
+    // Drops what is kept of every record when another connection has written the file.
+    void CheckDataVersion();
+    // A write of the user's record (or its first insert) that `digest` describes.
+    void Stored(int userID, DigestPtr digest);
+    void LoadPlayerIDs();
+    void RolledBack();
+    std::vector<int> RecentUserIDsLocked(int except, int limit);
+    // Fills in the digests `out` lacks, reading their records outside the store's lock.
+    void MakeMissingDigests(std::vector<std::pair<int, DigestPtr>>& out, const MakeDigest& make);
     std::optional<AccountRecord> FindAccountLocked(const char* whereSql,
                                                    const std::function<void(Statement&)>& bind);
 
@@ -152,13 +188,24 @@ private:
     sqlite3* m_Db = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> m_Statements;
     int m_TransactionDepth = 0;
-    // Parsed records of recent users, dropped when a write of another connection shows.
+    // Parsed records of recently served users, the least recently used going first; all dropped
+    // when a write of another connection shows.
     struct KeptRecord {
-        nlohmann::json record;
+        std::shared_ptr<const nlohmann::json> record;
         // The text last stored, being parsed; taken into `record` on first use.
         std::future<nlohmann::json> parsing;
+        std::list<int>::iterator use;
     };
     std::unordered_map<int, KeptRecord> m_Records;
+    std::list<int> m_RecordUse;  // most recent first
     std::int64_t m_DataVersion = -1;
+    std::uint64_t m_DigestEpoch = 0;
+    // The users with a stored player, oldest first, and the digest of each record as stored. A
+    // user's count of writes tells a digest made outside the lock whether it is still current.
+    std::vector<int> m_PlayerIDs;
+    std::unordered_map<int, DigestPtr> m_Digests;
+    std::unordered_map<int, std::uint64_t> m_Writes;
+    // Users written in the running transaction: their digests go when it rolls back.
+    std::vector<int> m_TransactionWrites;
     std::atomic<std::uint64_t> m_Updates{0};
 };
