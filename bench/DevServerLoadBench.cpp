@@ -1,4 +1,4 @@
-// The devserver under many players: 1, 8 and 64 players at once, each on its own connection, play
+// The devserver under many players: 1, 8 and 64 players at once, each on a connection it keeps, play
 // round after round of the home, the supporter list, a quest's start and finish, the friend list and
 // a BP top-up, on a store of 1,000 players made once (through the server's own paths) for all the
 // cases. Each case reports the requests answered per second and the latency's median and 99th
@@ -59,13 +59,14 @@ int ErrorOf(const Json& reply) {
 }
 
 // One request of a player; the reply as JSON, or discarded JSON when none came.
-Json Post(ServerClient& client, const Player& player, const std::string& path, ServerClient::Fields fields = {}) {
+Json Post(ServerClient& client, const Player& player, const std::string& path,
+          ServerClient::Fields fields = {}) {
     return client.PostJson("v1/" + path, player.With(std::move(fields)));
 }
 
 std::optional<Player> NewPlayer(ServerClient& client, int number) {
-    Json created =
-        client.PostJson("v1/Game/CreateUser.php", {{"UUID", LoggedInUser::c_clientGuid}, {"Platform", "android"}});
+    Json created = client.PostJson("v1/Game/CreateUser.php",
+                                   {{"UUID", LoggedInUser::c_clientGuid}, {"Platform", "android"}});
     if (!created.is_object() || !created.contains("UUID")) return std::nullopt;
     Json login = client.PostJson("v1/Game/Login.php", {{"UUID", created["UUID"]}, {"Platform", "android"}});
     if (ErrorOf(login) != 0) return std::nullopt;
@@ -83,7 +84,8 @@ std::optional<Player> NewPlayer(ServerClient& client, int number) {
     // Three players in four lend a monster, as a real crowd does not all.
     const std::string support = number % 4 == 3 ? "0" : std::to_string(1 + number % 4);
     if (ErrorOf(Post(client, player, "Game/Player/SetPlayerPartyInfo.php",
-                     {{"PartyIndex", "0"}, {"PartyInfoList", "[]"}, {"SupportPlayerMonsterID", support}})) != 0)
+                     {{"PartyIndex", "0"}, {"PartyInfoList", "[]"}, {"SupportPlayerMonsterID", support}})) !=
+        0)
         return std::nullopt;
     if (ErrorOf(Post(client, player, "Game/Friend/UpdateFriendComment.php", {{"Comment", "よろしく"}})) != 0)
         return std::nullopt;
@@ -110,6 +112,7 @@ struct Store {
             for (int t = 0; t < kSetUpThreads; ++t)
                 threads.emplace_back([&, t] {
                     ServerClient client(server, 60);
+                    client.KeepConnection();
                     for (int i = t; i < kStoredPlayers && !failed; i += kSetUpThreads)
                         if (!work(client, i)) failed = true;
                 });
@@ -124,7 +127,9 @@ struct Store {
             error = "a stored player could not be made";
             return;
         }
-        auto other = [&](int i, int step) { return players[static_cast<size_t>((i + step) % kStoredPlayers)]; };
+        auto other = [&](int i, int step) {
+            return players[static_cast<size_t>((i + step) % kStoredPlayers)];
+        };
         forEach([&](ServerClient& client, int i) {
             const Player& me = players[static_cast<size_t>(i)];
             for (int step : {1, 2, 3})
@@ -137,9 +142,9 @@ struct Store {
         forEach([&](ServerClient& client, int i) {
             const Player& me = players[static_cast<size_t>(i)];
             for (int step : {1, 2})
-                if (ErrorOf(Post(client, me, "Game/Friend/AcceptFriendRequest.php",
-                                 {{"RequestUserID", std::to_string(other(i, kStoredPlayers - step).userID)}})) !=
-                    0)
+                if (ErrorOf(Post(
+                        client, me, "Game/Friend/AcceptFriendRequest.php",
+                        {{"RequestUserID", std::to_string(other(i, kStoredPlayers - step).userID)}})) != 0)
                     return false;
             return true;
         });
@@ -164,7 +169,8 @@ bool PlayRound(ServerClient& client, const Player& player, std::vector<double>& 
         const auto start = Clock::now();
         Json reply = Post(client, player, path, std::move(fields));
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        if (ErrorOf(reply) != 0 && error.empty()) error = path + ": " + (reply.is_object() ? reply.dump() : "no reply");
+        if (ErrorOf(reply) != 0 && error.empty())
+            error = path + ": " + (reply.is_object() ? reply.dump() : "no reply");
         return reply;
     };
     timed("Game/Home/GetHomeMainInfo.php");
@@ -223,9 +229,11 @@ void PlayersAtOnce(benchmark::State& state) {
         for (int i = 0; i < count; ++i)
             threads.emplace_back([&, i] {
                 ServerClient client(store.server, 60);
+                client.KeepConnection();
                 // Players spread over the store, so the newest are not the only ones playing.
                 const Player& player = store.players[static_cast<size_t>(i * (kStoredPlayers / count))];
-                while (!stop && PlayRound(client, player, ms[static_cast<size_t>(i)], errors[static_cast<size_t>(i)])) {
+                while (!stop && PlayRound(client, player, ms[static_cast<size_t>(i)],
+                                          errors[static_cast<size_t>(i)])) {
                 }
             });
         std::this_thread::sleep_for(std::chrono::seconds(LoadSeconds()));

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <system_error>
 
 #include "engine/io/PrivateFiles.h"
@@ -152,8 +153,21 @@ Database::Database(const std::filesystem::path& file, nlohmann::json newPlayer)
         }
         // Stores of before these tables kept the purchases inside the player's record.
         if (!hadPurchases) MovePurchasesOutOfRecords();
+        // The log is copied into the file by the checkpoint thread, not by the commit that fills it.
+        if (sqlite3_open_v2(file.c_str(), &m_CheckpointDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(m_CheckpointDb, 5000);
+            sqlite3_wal_hook(m_Db, &Database::WalWritten, this);
+            m_Checkpointer = std::thread([this] { CheckpointLoop(); });
+        } else {
+            // Without a second connection the commits copy the log themselves, as SQLite does.
+            sqlite3_close(m_CheckpointDb);
+            m_CheckpointDb = nullptr;
+        }
     } catch (...) {
         ServerLog::Error("store: set-up of the database failed; it is closed again");
+        sqlite3_close(m_CheckpointDb);
+        m_CheckpointDb = nullptr;
         sqlite3_close(m_Db);
         m_Db = nullptr;
         throw;
@@ -161,10 +175,53 @@ Database::Database(const std::filesystem::path& file, nlohmann::json newPlayer)
 }
 
 Database::~Database() {
+    {
+        std::lock_guard lock(m_CheckpointMutex);
+        m_Closing = true;
+    }
+    m_CheckpointCv.notify_all();
+    if (m_Checkpointer.joinable()) m_Checkpointer.join();
+    if (m_CheckpointDb) sqlite3_close(m_CheckpointDb);
     // Statements first: a connection with open statements does not close.
     m_Statements.clear();
     // Closing the last connection checkpoints the write-ahead log into the file.
     if (m_Db) sqlite3_close(m_Db);
+}
+
+namespace {
+
+// The log's length, in pages, that asks for a checkpoint (SQLite's own default); a quiet store
+// is checkpointed after a second in any case.
+constexpr int kCheckpointPages = 1000;
+constexpr std::chrono::seconds kCheckpointEvery{1};
+
+}  // namespace
+
+int Database::WalWritten(void* self, sqlite3*, const char*, int pages) {
+    auto* db = static_cast<Database*>(self);
+    if (pages >= kCheckpointPages) {
+        {
+            std::lock_guard lock(db->m_CheckpointMutex);
+            db->m_CheckpointDue = true;
+        }
+        db->m_CheckpointCv.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+void Database::CheckpointLoop() {
+    std::unique_lock lock(m_CheckpointMutex);
+    while (!m_Closing) {
+        m_CheckpointCv.wait_for(lock, kCheckpointEvery, [this] { return m_CheckpointDue || m_Closing; });
+        if (m_Closing) break;
+        m_CheckpointDue = false;
+        lock.unlock();
+        // Passive: it copies what no reader still needs and never makes a request wait.
+        if (sqlite3_wal_checkpoint_v2(m_CheckpointDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) !=
+            SQLITE_OK)
+            ServerLog::Error(std::string("store: checkpoint failed: ") + sqlite3_errmsg(m_CheckpointDb));
+        lock.lock();
+    }
 }
 
 namespace {
@@ -375,6 +432,8 @@ void Database::CheckDataVersion() {
     ForgetRecords();
     m_Digests.clear();
     ++m_DigestEpoch;
+    // A change that read a record before is not stored over what the other connection wrote.
+    for (auto& [userID, writes] : m_Writes) ++writes;
     LoadPlayerIDs();
 }
 
@@ -441,18 +500,43 @@ std::shared_ptr<const nlohmann::json> Database::SharedPlayer(int userID) {
     return RecordLocked(userID);
 }
 
-bool Database::UpdatePlayerText(
-    int userID, const std::function<std::optional<RecordWrite>(const nlohmann::json&)>& change) {
+std::unique_lock<std::recursive_mutex> Database::LockPlayer(int userID) {
+    std::recursive_mutex& lock = m_PlayerLocks[static_cast<unsigned>(userID) % m_PlayerLocks.size()];
+    // A transaction holds the store's lock: it must not wait for a player's lock, whose holder may
+    // be waiting for the store. Without it, a change that read the record before is refused.
+    if (m_TransactionThread.load() == std::this_thread::get_id())
+        return std::unique_lock(lock, std::try_to_lock);
+    return std::unique_lock(lock);
+}
+
+std::pair<std::shared_ptr<const nlohmann::json>, std::uint64_t> Database::Snapshot(int userID) {
     std::lock_guard lock(m_Mutex);
-    const std::shared_ptr<const nlohmann::json> record = RecordLocked(userID);
-    if (!record) return false;
-    std::optional<RecordWrite> write = change(*record);
-    if (!write) return false;
+    std::shared_ptr<const nlohmann::json> record = RecordLocked(userID);
+    return {record, m_Writes[userID]};
+}
+
+void Database::WriteRecord(int userID, std::uint64_t writes, const std::string& text) {
+    CheckDataVersion();
+    if (m_Writes[userID] != writes)
+        throw DatabaseError("the player record of user " + std::to_string(userID) + " changed meanwhile");
     auto update = Prepare("UPDATE players SET record = ?1 WHERE user_id = ?2");
-    update->Bind(1, write->text);
+    update->Bind(1, text);
     update->Bind(2, userID);
     update->Step();
     ++m_Updates;
+}
+
+bool Database::UpdatePlayerText(
+    int userID, const std::function<std::optional<RecordWrite>(const nlohmann::json&)>& change) {
+    // The player's lock keeps two changes of one record apart; the change itself runs without the
+    // store's lock, so other players' requests go on meanwhile.
+    const auto player = LockPlayer(userID);
+    const auto [record, writes] = Snapshot(userID);
+    if (!record) return false;
+    std::optional<RecordWrite> write = change(*record);
+    if (!write) return false;
+    std::lock_guard lock(m_Mutex);
+    WriteRecord(userID, writes, write->text);
     Stored(userID, std::move(write->digest));
     // The answer goes out while the text is read back for the player's next request.
     Keep(userID, nullptr);
@@ -477,17 +561,14 @@ bool Database::ReadPlayer(int userID, const std::function<void(const nlohmann::j
 }
 
 bool Database::UpdatePlayer(int userID, const std::function<bool(nlohmann::json&)>& change) {
-    std::lock_guard lock(m_Mutex);
-    std::shared_ptr<const nlohmann::json> stored = RecordLocked(userID);
+    const auto player = LockPlayer(userID);
+    const auto [stored, writes] = Snapshot(userID);
     if (!stored) return false;
     // The change works on a copy: the kept record stays what the file holds unless it is stored.
     auto record = std::make_shared<nlohmann::json>(*stored);
     if (!change(*record)) return false;
-    auto update = Prepare("UPDATE players SET record = ?1 WHERE user_id = ?2");
-    update->Bind(1, record->dump());
-    update->Bind(2, userID);
-    update->Step();
-    ++m_Updates;
+    std::lock_guard lock(m_Mutex);
+    WriteRecord(userID, writes, record->dump());
     Stored(userID, nullptr);
     Keep(userID, std::move(record));
     return true;
@@ -700,12 +781,22 @@ void Database::RolledBack() {
     LoadPlayerIDs();
 }
 
+bool Database::InTransaction(int userID, const std::function<bool()>& work) {
+    const auto player = LockPlayer(userID);
+    return InTransaction(work);
+}
+
 bool Database::InTransaction(const std::function<bool()>& work) {
     std::lock_guard lock(m_Mutex);
     if (m_TransactionDepth > 0) return work();
     const std::uint64_t updates = m_Updates;
     Exec("BEGIN IMMEDIATE");
     ++m_TransactionDepth;
+    m_TransactionThread = std::this_thread::get_id();
+    struct Ended {
+        std::atomic<std::thread::id>& thread;
+        ~Ended() { thread = std::thread::id(); }
+    } ended{m_TransactionThread};
     bool commit = false;
     try {
         commit = work();

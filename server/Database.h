@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -94,9 +97,10 @@ public:
     // The user's player record: on first use a copy of the new-player record with its userID.
     // None for an unknown user.
     std::optional<nlohmann::json> LoadPlayer(int userID);
-    // Lets `change` edit the user's record and stores the result when it returns true, all under
-    // the store's lock, so two requests of one user never interleave. `change` must not call the
-    // Database. False for an unknown user or when `change` declined (nothing stored).
+    // Lets `change` edit the user's record and stores the result when it returns true, under the
+    // user's own lock, so two requests of one user never interleave while other users' requests
+    // go on. `change` must not call the Database. False for an unknown user or when `change`
+    // declined (nothing stored).
     bool UpdatePlayer(int userID, const std::function<bool(nlohmann::json&)>& change);
     // The same for a change that writes the whole record as text (a JSON object) itself: `change`
     // sees the stored record and answers the text to store with its digest, or none to decline.
@@ -134,6 +138,9 @@ public:
     // true, rolled back when it answers false or throws. `work` may use the store; a nested call
     // joins the outer transaction.
     bool InTransaction(const std::function<bool()>& work);
+    // The same for work that changes the user's record (another user's record it may not be able
+    // to change: such a change throws DatabaseError when that record is being changed meanwhile).
+    bool InTransaction(int userID, const std::function<bool()>& work);
 
     // The real-money store's birthdays and purchases, in tables of their own so that a purchase
     // never rewrites the player's record. A birthday is year * 100 + month, 0 when none.
@@ -176,11 +183,22 @@ private:
     void Stored(int userID, DigestPtr digest);
     void LoadPlayerIDs();
     void RolledBack();
+    // The lock that keeps changes of one user's record apart (shared by a few users).
+    std::unique_lock<std::recursive_mutex> LockPlayer(int userID);
+    // The record as stored and the count of its writes so far.
+    std::pair<std::shared_ptr<const nlohmann::json>, std::uint64_t> Snapshot(int userID);
+    // Stores the text, unless the record was written since `writes` (throws DatabaseError then).
+    void WriteRecord(int userID, std::uint64_t writes, const std::string& text);
     std::vector<int> RecentUserIDsLocked(int except, int limit);
     // Fills in the digests `out` lacks, reading their records outside the store's lock.
     void MakeMissingDigests(std::vector<std::pair<int, DigestPtr>>& out, const MakeDigest& make);
     std::optional<AccountRecord> FindAccountLocked(const char* whereSql,
                                                    const std::function<void(Statement&)>& bind);
+
+    // Copies the write-ahead log into the file on a thread and connection of its own, so that no
+    // request waits for the copy and its flush to the disk.
+    void CheckpointLoop();
+    static int WalWritten(void* self, sqlite3* db, const char* name, int pages);
 
     nlohmann::json m_NewPlayer;
     // Recursive: a transaction's work calls the store.
@@ -208,4 +226,12 @@ private:
     // Users written in the running transaction: their digests go when it rolls back.
     std::vector<int> m_TransactionWrites;
     std::atomic<std::uint64_t> m_Updates{0};
+    std::array<std::recursive_mutex, 64> m_PlayerLocks;
+    std::atomic<std::thread::id> m_TransactionThread{};
+    sqlite3* m_CheckpointDb = nullptr;
+    std::thread m_Checkpointer;
+    std::mutex m_CheckpointMutex;
+    std::condition_variable m_CheckpointCv;
+    bool m_CheckpointDue = false;
+    bool m_Closing = false;
 };

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "data/PlayerInfo.h"
 #include "server/Database.h"
@@ -343,4 +347,56 @@ TEST_F(PlayerStoreTest, TheRecentPlayersListIsNewestFirstWithoutTheAskerOrUnread
     EXPECT_EQ(listed, std::vector<int>{ids[0]});
     EXPECT_EQ(db.RecentUserIDs(ids[4], 10), (std::vector<int>{ids[2], ids[1], ids[0]}));
     EXPECT_EQ(db.RecentUserIDs(0, 2), (std::vector<int>{ids[4], ids[2]}));
+}
+
+TEST_F(PlayerStoreTest, ChangesOfOneRecordNeverInterleaveWhileOtherRecordsChangeMeanwhile) {
+    Database db(File(), m_NewPlayer);
+    const int busy = db.CreateUser().userID, other = db.CreateUser().userID;
+    // A change of one player that waits midway holds up no other player's change.
+    std::promise<void> otherDone;
+    auto slow = std::async(std::launch::async, [&] {
+        return db.UpdatePlayer(busy, [&](nlohmann::json& r) {
+            const bool released =
+                otherDone.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+            r["gm"] = released ? 1 : -1;
+            return true;
+        });
+    });
+    ASSERT_TRUE(db.UpdatePlayer(other, [](nlohmann::json& r) { return r["gm"] = 2, true; }));
+    otherDone.set_value();
+    ASSERT_TRUE(slow.get());
+    EXPECT_EQ((*db.LoadPlayer(busy))["gm"], 1);
+
+    // Changes of one player from many threads: none is lost.
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 25; ++i)
+                db.UpdatePlayerText(busy, [&](const nlohmann::json& r) -> std::optional<RecordWrite> {
+                    nlohmann::json next = r;
+                    next["gm"] = r["gm"].get<int>() + 1;
+                    return RecordWrite{next.dump(), nullptr};
+                });
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ((*db.LoadPlayer(busy))["gm"], 201);
+}
+
+TEST_F(PlayerStoreTest, AChangeIsNotStoredOverAnotherConnectionsWriteOfTheRecordMeanwhile) {
+    Database db(File(), m_NewPlayer);
+    const int id = db.CreateUser().userID;
+    ASSERT_TRUE(db.LoadPlayer(id));
+    EXPECT_THROW(db.UpdatePlayer(id,
+                                 [&](nlohmann::json& r) {
+                                     sqlite3* raw = nullptr;
+                                     EXPECT_EQ(sqlite3_open(File().c_str(), &raw), SQLITE_OK);
+                                     EXPECT_EQ(sqlite3_exec(raw, "UPDATE players SET record = '{\"gm\":7}'",
+                                                            nullptr, nullptr, nullptr),
+                                               SQLITE_OK);
+                                     sqlite3_close(raw);
+                                     r["gm"] = 8;
+                                     return true;
+                                 }),
+                 DatabaseError);
+    EXPECT_EQ((*db.LoadPlayer(id))["gm"], 7);
 }
