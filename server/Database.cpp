@@ -415,7 +415,6 @@ void Database::Keep(int userID, std::shared_ptr<const nlohmann::json> record) {
         m_RecordUse.splice(m_RecordUse.begin(), m_RecordUse, kept->second.use);
     }
     kept->second.record = std::move(record);
-    kept->second.parsing = {};
     while (m_Records.size() > kKeptRecords) {
         m_Records.erase(m_RecordUse.back());
         m_RecordUse.pop_back();
@@ -449,18 +448,8 @@ void Database::Stored(int userID, DigestPtr digest) {
 std::shared_ptr<const nlohmann::json> Database::RecordLocked(int userID) {
     CheckDataVersion();
     if (auto kept = m_Records.find(userID); kept != m_Records.end()) {
-        KeptRecord& k = kept->second;
-        m_RecordUse.splice(m_RecordUse.begin(), m_RecordUse, k.use);
-        if (k.parsing.valid()) {
-            auto record = std::make_shared<nlohmann::json>(k.parsing.get());
-            if (!record->is_object()) {
-                m_RecordUse.erase(k.use);
-                m_Records.erase(kept);
-                throw DatabaseError("the player record of user " + std::to_string(userID) + " is damaged");
-            }
-            k.record = std::move(record);
-        }
-        return k.record;
+        m_RecordUse.splice(m_RecordUse.begin(), m_RecordUse, kept->second.use);
+        return kept->second.record;
     }
     auto record = std::make_shared<nlohmann::json>();
     bool stored = false;
@@ -535,19 +524,18 @@ bool Database::UpdatePlayerText(
     if (!record) return false;
     std::optional<RecordWrite> write = change(*record);
     if (!write) return false;
+    // Read back for the player's next request here, outside the store's lock: a reader thread per
+    // write would make the next request wait for it under the lock on a busy machine.
+    auto parsed = std::make_shared<nlohmann::json>(nlohmann::json::parse(write->text, nullptr, false));
     std::lock_guard lock(m_Mutex);
     WriteRecord(userID, writes, write->text);
     Stored(userID, std::move(write->digest));
-    // The answer goes out while the text is read back for the player's next request.
-    Keep(userID, nullptr);
-    try {
-        m_Records[userID].parsing = std::async(std::launch::async, [stored = std::move(write->text)] {
-            return nlohmann::json::parse(stored, nullptr, false);
-        });
-    } catch (const std::system_error&) {
-        // No thread to spare: the next request reads the record from the file.
-        m_RecordUse.erase(m_Records[userID].use);
-        m_Records.erase(userID);
+    if (parsed->is_object())
+        Keep(userID, std::move(parsed));
+    else if (auto kept = m_Records.find(userID); kept != m_Records.end()) {
+        // Not a JSON object: the next request reads the record from the file, and finds it damaged.
+        m_RecordUse.erase(kept->second.use);
+        m_Records.erase(kept);
     }
     return true;
 }
@@ -626,8 +614,7 @@ void Database::MakeMissingDigests(std::vector<std::pair<int, DigestPtr>>& out, c
             }
             Missing m{i, m_Writes[userID], nullptr, {}, nullptr};
             // A record kept parsed is used as it is; any other is read as text, parsed below.
-            if (auto kept = m_Records.find(userID); kept != m_Records.end() && !kept->second.parsing.valid())
-                m.record = kept->second.record;
+            if (auto kept = m_Records.find(userID); kept != m_Records.end()) m.record = kept->second.record;
             if (!m.record) {
                 auto select = Prepare("SELECT record FROM players WHERE user_id = ?1");
                 select->Bind(1, userID);

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -104,7 +103,6 @@ public:
     bool UpdatePlayer(int userID, const std::function<bool(nlohmann::json&)>& change);
     // The same for a change that writes the whole record as text (a JSON object) itself: `change`
     // sees the stored record and answers the text to store with its digest, or none to decline.
-    // The text is read back for the next request off the request's thread.
     bool UpdatePlayerText(int userID,
                           const std::function<std::optional<RecordWrite>(const nlohmann::json&)>& change);
     // Lets `read` see the user's record without a copy, under the store's lock; false for an
@@ -210,8 +208,6 @@ private:
     // when a write of another connection shows.
     struct KeptRecord {
         std::shared_ptr<const nlohmann::json> record;
-        // The text last stored, being parsed; taken into `record` on first use.
-        std::future<nlohmann::json> parsing;
         std::list<int>::iterator use;
     };
     std::unordered_map<int, KeptRecord> m_Records;
