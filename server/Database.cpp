@@ -164,8 +164,17 @@ Database::Database(const std::filesystem::path& file, nlohmann::json newPlayer)
             sqlite3_close(m_CheckpointDb);
             m_CheckpointDb = nullptr;
         }
+        if (sqlite3_open_v2(file.c_str(), &m_ReadDb, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_busy_timeout(m_ReadDb, 5000);
+        } else {
+            sqlite3_close(m_ReadDb);
+            m_ReadDb = nullptr;
+        }
     } catch (...) {
         ServerLog::Error("store: set-up of the database failed; it is closed again");
+        sqlite3_close(m_ReadDb);
+        m_ReadDb = nullptr;
         sqlite3_close(m_CheckpointDb);
         m_CheckpointDb = nullptr;
         sqlite3_close(m_Db);
@@ -182,6 +191,8 @@ Database::~Database() {
     m_CheckpointCv.notify_all();
     if (m_Checkpointer.joinable()) m_Checkpointer.join();
     if (m_CheckpointDb) sqlite3_close(m_CheckpointDb);
+    m_ReadStatements.clear();
+    if (m_ReadDb) sqlite3_close(m_ReadDb);
     // Statements first: a connection with open statements does not close.
     m_Statements.clear();
     // Closing the last connection checkpoints the write-ahead log into the file.
@@ -334,14 +345,34 @@ std::optional<UserRecord> Database::FindUserLocked(const char* whereSql,
     return u;
 }
 
+std::optional<UserRecord> Database::ReadUser(const char* whereSql,
+                                             const std::function<void(Statement&)>& bind) {
+    // In a transaction the store's own connection sees what the transaction wrote.
+    if (!m_ReadDb || m_TransactionThread.load() == std::this_thread::get_id()) {
+        std::lock_guard lock(m_Mutex);
+        return FindUserLocked(whereSql, bind);
+    }
+    // Every request checks its sender: on a connection of its own, that never waits for the store.
+    std::lock_guard lock(m_ReadMutex);
+    auto& kept = m_ReadStatements[whereSql];
+    if (!kept)
+        kept = std::make_unique<Statement>(
+            m_ReadDb,
+            (std::string("SELECT user_id, uuid, nonce, certification_code, created_at FROM users WHERE ") +
+             whereSql)
+                .c_str());
+    Prepared select(*kept);
+    bind(*select);
+    if (!select->Step()) return std::nullopt;
+    return UserRecord{select->Int(0), select->Text(1), select->Int(2), select->Text(3), select->Text(4)};
+}
+
 std::optional<UserRecord> Database::FindUserByUuid(std::string_view uuid) {
-    std::lock_guard lock(m_Mutex);
-    return FindUserLocked("uuid = ?1", [&](Statement& s) { s.Bind(1, uuid); });
+    return ReadUser("uuid = ?1", [&](Statement& s) { s.Bind(1, uuid); });
 }
 
 std::optional<UserRecord> Database::FindUser(int userID) {
-    std::lock_guard lock(m_Mutex);
-    return FindUserLocked("user_id = ?1", [&](Statement& s) { s.Bind(1, userID); });
+    return ReadUser("user_id = ?1", [&](Statement& s) { s.Bind(1, userID); });
 }
 
 std::vector<int> Database::RecentUserIDs(int except, int limit) {

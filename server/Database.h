@@ -225,6 +225,11 @@ private:
     std::array<std::recursive_mutex, 64> m_PlayerLocks;
     std::atomic<std::thread::id> m_TransactionThread{};
     sqlite3* m_CheckpointDb = nullptr;
+    // The senders' users are read on a connection of their own.
+    std::optional<UserRecord> ReadUser(const char* whereSql, const std::function<void(Statement&)>& bind);
+    sqlite3* m_ReadDb = nullptr;
+    std::mutex m_ReadMutex;
+    std::unordered_map<std::string, std::unique_ptr<Statement>> m_ReadStatements;
     std::thread m_Checkpointer;
     std::mutex m_CheckpointMutex;
     std::condition_variable m_CheckpointCv;
