@@ -71,7 +71,10 @@ struct RecordWrite {
     DigestPtr digest;
 };
 
-// The server's state in one SQLite file. Safe from any thread: one connection, one call at a time.
+// The server's state in one SQLite file. Safe from any thread: the store's work runs on one
+// connection under one lock, a change of a player's record under that player's lock as well (the
+// change itself without the store's lock), and the senders' checks and the log's checkpoints on
+// connections of their own.
 class Database {
 public:
     // Opens or creates the file. `newPlayer` is the player record every user starts from.
