@@ -12,6 +12,7 @@
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
+#include "server/PlayerDigest.h"
 #include "social/EventLogic.h"
 
 // The arena season by season: each player's grade, points, ranking, battle state and current
@@ -80,17 +81,24 @@ std::shared_ptr<ArenaEventOpponentMonsterInfo> FromMonster(int arenaEventID, con
     return out;
 }
 
+// The player's record of the event; none before the player took part.
+std::shared_ptr<const PlayerArenaEventInfo> EventRecord(const PlayerDigest& player, int arenaEventID) {
+    for (const auto& record : player.arenaEvents)
+        if (record && record->arenaEventID == arenaEventID) return record;
+    return nullptr;
+}
+
 // A stored player's selected arena party as an opponent; none when the party is empty.
-std::optional<Opponent> StoredOpponent(int arenaEventID, const PlayerInfo& player) {
+std::optional<Opponent> StoredOpponent(int arenaEventID, const PlayerDigest& player) {
     Opponent opponent;
     opponent.info = std::make_shared<ArenaEventOpponentInfo>();
     opponent.info->arenaEventID = arenaEventID;
     opponent.info->userID = player.userID;
     opponent.info->name = player.name;
-    auto record = PlayerLogic::GetPlayerArenaEventInfo(player, arenaEventID);
+    auto record = EventRecord(player, arenaEventID);
     opponent.info->arenaGrade = record ? record->arenaGrade : ArenaLogic::GradeMax;
     opponent.info->arenaRanking = record ? record->arenaRanking : 0;
-    const auto party = player.GetArenaPartyMonsterInfoList(-1);
+    const auto& party = player.arenaParty;
     for (size_t slot = 0; slot < party.size() && slot < opponent.info->playerMonsterIDList.size(); ++slot) {
         if (!party[slot]) continue;
         opponent.info->playerMonsterIDList[slot] = party[slot]->playerMonsterID;
@@ -126,13 +134,10 @@ std::vector<Opponent> DemoOpponents(const std::filesystem::path& devData, int ar
 Others ReadOthers(Session& session, const std::filesystem::path& devData, int arenaEventID) {
     Others others;
     const int self = session.user ? session.user->userID : 0;
-    for (int userID : session.db.RecentUserIDs(self, kPlayerScan)) {
-        ReadPlayer(session, userID, [&](PlayerInfo& player) {
-            if (auto record = PlayerLogic::GetPlayerArenaEventInfo(player, arenaEventID))
-                others.points.push_back(record->arenaPoint);
-            if (auto opponent = StoredOpponent(arenaEventID, player))
-                others.opponents.push_back(std::move(*opponent));
-        });
+    for (const auto& player : RecentDigests(session.db, self, kPlayerScan)) {
+        if (auto record = EventRecord(*player, arenaEventID)) others.points.push_back(record->arenaPoint);
+        if (auto opponent = StoredOpponent(arenaEventID, *player))
+            others.opponents.push_back(std::move(*opponent));
     }
     for (auto& demo : DemoOpponents(devData, arenaEventID)) others.opponents.push_back(std::move(demo));
     return others;

@@ -11,6 +11,7 @@
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
 #include "server/PageHandlers.h"
+#include "server/PlayerDigest.h"
 
 namespace pages {
 
@@ -65,20 +66,10 @@ struct Entry {
 // Everyone with points in the event, most points first (earlier user first on a tie).
 std::vector<Entry> Ranking(Database& db, int arenaEventID) {
     std::vector<Entry> entries;
-    for (int userID : db.RecentUserIDs(0, kPlayerScan)) {
-        auto player = db.LoadPlayer(userID);
-        if (!player || !player->is_object()) continue;
-        auto list = player->find("arenaEventList");
-        if (list == player->end() || !list->is_array()) continue;
-        for (const auto& record : *list) {
-            if (!record.is_object() || feature::IntMember(record, "arenaEventID") != arenaEventID) continue;
-            const int point = feature::IntMember(record, "arenaPoint").value_or(0);
-            if (point <= 0) continue;
-            auto name = player->find("name");
-            entries.push_back(
-                {userID, name != player->end() && name->is_string() ? name->get<std::string>() : "", point});
-        }
-    }
+    for (const auto& player : game_rules::RecentDigests(db, 0, kPlayerScan))
+        for (const auto& record : player->arenaEvents)
+            if (record && record->arenaEventID == arenaEventID && record->arenaPoint > 0)
+                entries.push_back({player->userID, player->name, record->arenaPoint});
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.point != b.point ? a.point > b.point : a.userID < b.userID;
     });

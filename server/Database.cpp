@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <system_error>
 
 #include "engine/io/PrivateFiles.h"
@@ -152,8 +153,30 @@ Database::Database(const std::filesystem::path& file, nlohmann::json newPlayer)
         }
         // Stores of before these tables kept the purchases inside the player's record.
         if (!hadPurchases) MovePurchasesOutOfRecords();
+        // The log is copied into the file by the checkpoint thread, not by the commit that fills it.
+        if (sqlite3_open_v2(file.c_str(), &m_CheckpointDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(m_CheckpointDb, 5000);
+            sqlite3_wal_hook(m_Db, &Database::WalWritten, this);
+            m_Checkpointer = std::thread([this] { CheckpointLoop(); });
+        } else {
+            // Without a second connection the commits copy the log themselves, as SQLite does.
+            sqlite3_close(m_CheckpointDb);
+            m_CheckpointDb = nullptr;
+        }
+        if (sqlite3_open_v2(file.c_str(), &m_ReadDb, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_busy_timeout(m_ReadDb, 5000);
+        } else {
+            sqlite3_close(m_ReadDb);
+            m_ReadDb = nullptr;
+        }
     } catch (...) {
         ServerLog::Error("store: set-up of the database failed; it is closed again");
+        sqlite3_close(m_ReadDb);
+        m_ReadDb = nullptr;
+        sqlite3_close(m_CheckpointDb);
+        m_CheckpointDb = nullptr;
         sqlite3_close(m_Db);
         m_Db = nullptr;
         throw;
@@ -161,10 +184,55 @@ Database::Database(const std::filesystem::path& file, nlohmann::json newPlayer)
 }
 
 Database::~Database() {
+    {
+        std::lock_guard lock(m_CheckpointMutex);
+        m_Closing = true;
+    }
+    m_CheckpointCv.notify_all();
+    if (m_Checkpointer.joinable()) m_Checkpointer.join();
+    if (m_CheckpointDb) sqlite3_close(m_CheckpointDb);
+    m_ReadStatements.clear();
+    if (m_ReadDb) sqlite3_close(m_ReadDb);
     // Statements first: a connection with open statements does not close.
     m_Statements.clear();
     // Closing the last connection checkpoints the write-ahead log into the file.
     if (m_Db) sqlite3_close(m_Db);
+}
+
+namespace {
+
+// The log's length, in pages, that asks for a checkpoint (SQLite's own default); a quiet store
+// is checkpointed after a second in any case.
+constexpr int kCheckpointPages = 1000;
+constexpr std::chrono::seconds kCheckpointEvery{1};
+
+}  // namespace
+
+int Database::WalWritten(void* self, sqlite3*, const char*, int pages) {
+    auto* db = static_cast<Database*>(self);
+    if (pages >= kCheckpointPages) {
+        {
+            std::lock_guard lock(db->m_CheckpointMutex);
+            db->m_CheckpointDue = true;
+        }
+        db->m_CheckpointCv.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+void Database::CheckpointLoop() {
+    std::unique_lock lock(m_CheckpointMutex);
+    while (!m_Closing) {
+        m_CheckpointCv.wait_for(lock, kCheckpointEvery, [this] { return m_CheckpointDue || m_Closing; });
+        if (m_Closing) break;
+        m_CheckpointDue = false;
+        lock.unlock();
+        // Passive: it copies what no reader still needs and never makes a request wait.
+        if (sqlite3_wal_checkpoint_v2(m_CheckpointDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) !=
+            SQLITE_OK)
+            ServerLog::Error(std::string("store: checkpoint failed: ") + sqlite3_errmsg(m_CheckpointDb));
+        lock.lock();
+    }
 }
 
 namespace {
@@ -277,27 +345,54 @@ std::optional<UserRecord> Database::FindUserLocked(const char* whereSql,
     return u;
 }
 
+std::optional<UserRecord> Database::ReadUser(const char* whereSql,
+                                             const std::function<void(Statement&)>& bind) {
+    // In a transaction the store's own connection sees what the transaction wrote.
+    if (!m_ReadDb || m_TransactionThread.load() == std::this_thread::get_id()) {
+        std::lock_guard lock(m_Mutex);
+        return FindUserLocked(whereSql, bind);
+    }
+    // Every request checks its sender: on a connection of its own, that never waits for the store.
+    std::lock_guard lock(m_ReadMutex);
+    auto& kept = m_ReadStatements[whereSql];
+    if (!kept)
+        kept = std::make_unique<Statement>(
+            m_ReadDb,
+            (std::string("SELECT user_id, uuid, nonce, certification_code, created_at FROM users WHERE ") +
+             whereSql)
+                .c_str());
+    Prepared select(*kept);
+    bind(*select);
+    if (!select->Step()) return std::nullopt;
+    return UserRecord{select->Int(0), select->Text(1), select->Int(2), select->Text(3), select->Text(4)};
+}
+
 std::optional<UserRecord> Database::FindUserByUuid(std::string_view uuid) {
-    std::lock_guard lock(m_Mutex);
-    return FindUserLocked("uuid = ?1", [&](Statement& s) { s.Bind(1, uuid); });
+    return ReadUser("uuid = ?1", [&](Statement& s) { s.Bind(1, uuid); });
 }
 
 std::optional<UserRecord> Database::FindUser(int userID) {
-    std::lock_guard lock(m_Mutex);
-    return FindUserLocked("user_id = ?1", [&](Statement& s) { s.Bind(1, userID); });
+    return ReadUser("user_id = ?1", [&](Statement& s) { s.Bind(1, userID); });
 }
 
 std::vector<int> Database::RecentUserIDs(int except, int limit) {
     std::lock_guard lock(m_Mutex);
-    Statement select(
-        m_Db,
-        "SELECT user_id FROM users WHERE user_id <> ?1 AND user_id IN (SELECT user_id FROM players)"
-        " ORDER BY user_id DESC LIMIT ?2");
-    select.Bind(1, except);
-    select.Bind(2, limit);
+    CheckDataVersion();
+    return RecentUserIDsLocked(except, limit);
+}
+
+std::vector<int> Database::RecentUserIDsLocked(int except, int limit) {
     std::vector<int> out;
-    while (select.Step()) out.push_back(select.Int(0));
+    for (auto id = m_PlayerIDs.rbegin(); id != m_PlayerIDs.rend() && static_cast<int>(out.size()) < limit;
+         ++id)
+        if (*id != except) out.push_back(*id);
     return out;
+}
+
+void Database::LoadPlayerIDs() {
+    m_PlayerIDs.clear();
+    auto select = Prepare("SELECT user_id FROM players ORDER BY user_id");
+    while (select->Step()) m_PlayerIDs.push_back(select->Int(0));
 }
 
 std::vector<std::pair<int, std::string>> Database::FindPlayersByName(std::string_view part, int limit) {
@@ -330,136 +425,258 @@ std::optional<UserRecord> Database::RenewNonce(int userID) {
 
 namespace {
 
-// Enough for the players a test or a development run has going at once.
-constexpr std::size_t kKeptRecords = 16;
+// Enough for the players a crowd has going at once; lists over other players read their digests
+// and never push these out.
+constexpr std::size_t kKeptRecords = 128;
 
 }  // namespace
 
 void Database::ForgetRecords() {
     m_Records.clear();
+    m_RecordUse.clear();
 }
 
-nlohmann::json* Database::RecordLocked(int userID) {
-    {
-        // Another connection's commit (a tool, a test editing the file) moves the data version.
-        auto version = Prepare("PRAGMA data_version");
-        if (version->Step()) {
-            const std::int64_t now = version->Int(0);
-            if (now != m_DataVersion) ForgetRecords();
-            m_DataVersion = now;
-        }
+void Database::Keep(int userID, std::shared_ptr<const nlohmann::json> record) {
+    auto kept = m_Records.find(userID);
+    if (kept == m_Records.end()) {
+        m_RecordUse.push_front(userID);
+        kept = m_Records.emplace(userID, KeptRecord{}).first;
+        kept->second.use = m_RecordUse.begin();
+    } else {
+        m_RecordUse.splice(m_RecordUse.begin(), m_RecordUse, kept->second.use);
     }
+    kept->second.record = std::move(record);
+    while (m_Records.size() > kKeptRecords) {
+        m_Records.erase(m_RecordUse.back());
+        m_RecordUse.pop_back();
+    }
+}
+
+void Database::CheckDataVersion() {
+    // Another connection's commit (a tool, a test editing the file) moves the data version.
+    auto version = Prepare("PRAGMA data_version");
+    if (!version->Step()) return;
+    const std::int64_t now = version->Int(0);
+    if (now == m_DataVersion) return;
+    m_DataVersion = now;
+    ForgetRecords();
+    m_Digests.clear();
+    ++m_DigestEpoch;
+    // A change that read a record before is not stored over what the other connection wrote.
+    for (auto& [userID, writes] : m_Writes) ++writes;
+    LoadPlayerIDs();
+}
+
+void Database::Stored(int userID, DigestPtr digest) {
+    if (digest)
+        m_Digests[userID] = std::move(digest);
+    else
+        m_Digests.erase(userID);
+    ++m_Writes[userID];
+    if (m_TransactionDepth > 0) m_TransactionWrites.push_back(userID);
+}
+
+std::shared_ptr<const nlohmann::json> Database::RecordLocked(int userID) {
+    CheckDataVersion();
     if (auto kept = m_Records.find(userID); kept != m_Records.end()) {
-        KeptRecord& k = kept->second;
-        if (k.parsing.valid()) {
-            k.record = k.parsing.get();
-            if (!k.record.is_object()) {
-                m_Records.erase(kept);
-                throw DatabaseError("the player record of user " + std::to_string(userID) + " is damaged");
-            }
-        }
-        return &k.record;
+        m_RecordUse.splice(m_RecordUse.begin(), m_RecordUse, kept->second.use);
+        return kept->second.record;
     }
-    nlohmann::json record;
+    auto record = std::make_shared<nlohmann::json>();
     bool stored = false;
     {
         auto select = Prepare("SELECT record FROM players WHERE user_id = ?1");
         select->Bind(1, userID);
         if (select->Step()) {
-            record = nlohmann::json::parse(select->Text(0), nullptr, false);
-            if (!record.is_object())
+            *record = nlohmann::json::parse(select->Text(0), nullptr, false);
+            if (!record->is_object())
                 throw DatabaseError("the player record of user " + std::to_string(userID) + " is damaged");
             stored = true;
         }
     }
     if (!stored) {
         if (!FindUserLocked("user_id = ?1", [&](Statement& s) { s.Bind(1, userID); })) return nullptr;
-        record = m_NewPlayer;
-        record["userID"] = userID;
+        *record = m_NewPlayer;
+        (*record)["userID"] = userID;
         auto insert = Prepare("INSERT INTO players (user_id, record) VALUES (?1, ?2)");
         insert->Bind(1, userID);
-        insert->Bind(2, record.dump());
+        insert->Bind(2, record->dump());
         insert->Step();
+        m_PlayerIDs.insert(std::lower_bound(m_PlayerIDs.begin(), m_PlayerIDs.end(), userID), userID);
+        Stored(userID, nullptr);
     }
-    // A scan over many players (a ranking) pushes out one record at a time, not the lot.
-    if (m_Records.size() >= kKeptRecords) m_Records.erase(m_Records.begin());
-    KeptRecord& kept = m_Records[userID];
-    kept.record = std::move(record);
-    return &kept.record;
+    Keep(userID, record);
+    return record;
 }
 
 std::optional<nlohmann::json> Database::LoadPlayer(int userID) {
+    std::shared_ptr<const nlohmann::json> record = SharedPlayer(userID);
+    if (!record) return std::nullopt;
+    return *record;
+}
+
+std::shared_ptr<const nlohmann::json> Database::SharedPlayer(int userID) {
     std::lock_guard lock(m_Mutex);
-    if (nlohmann::json* record = RecordLocked(userID)) return *record;
-    return std::nullopt;
+    return RecordLocked(userID);
+}
+
+std::unique_lock<std::recursive_mutex> Database::LockPlayer(int userID) {
+    std::recursive_mutex& lock = m_PlayerLocks[static_cast<unsigned>(userID) % m_PlayerLocks.size()];
+    // A transaction holds the store's lock: it must not wait for a player's lock, whose holder may
+    // be waiting for the store. Without it, a change that read the record before is refused.
+    if (m_TransactionThread.load() == std::this_thread::get_id())
+        return std::unique_lock(lock, std::try_to_lock);
+    return std::unique_lock(lock);
+}
+
+std::pair<std::shared_ptr<const nlohmann::json>, std::uint64_t> Database::Snapshot(int userID) {
+    std::lock_guard lock(m_Mutex);
+    std::shared_ptr<const nlohmann::json> record = RecordLocked(userID);
+    return {record, m_Writes[userID]};
+}
+
+void Database::WriteRecord(int userID, std::uint64_t writes, const std::string& text) {
+    CheckDataVersion();
+    if (m_Writes[userID] != writes)
+        throw DatabaseError("the player record of user " + std::to_string(userID) + " changed meanwhile");
+    auto update = Prepare("UPDATE players SET record = ?1 WHERE user_id = ?2");
+    update->Bind(1, text);
+    update->Bind(2, userID);
+    update->Step();
+    ++m_Updates;
 }
 
 bool Database::UpdatePlayerText(
-    int userID, const std::function<std::optional<std::string>(const nlohmann::json&)>& change) {
-    std::lock_guard lock(m_Mutex);
-    const nlohmann::json* record = RecordLocked(userID);
+    int userID, const std::function<std::optional<RecordWrite>(const nlohmann::json&)>& change) {
+    // The player's lock keeps two changes of one record apart; the change itself runs without the
+    // store's lock, so other players' requests go on meanwhile.
+    const auto player = LockPlayer(userID);
+    const auto [record, writes] = Snapshot(userID);
     if (!record) return false;
-    std::optional<std::string> text = change(*record);
-    if (!text) return false;
-    auto update = Prepare("UPDATE players SET record = ?1 WHERE user_id = ?2");
-    update->Bind(1, *text);
-    update->Bind(2, userID);
-    try {
-        update->Step();
-    } catch (...) {
-        m_Records.erase(userID);
-        throw;
-    }
-    ++m_Updates;
-    // The answer goes out while the text is read back for the player's next request.
-    KeptRecord& kept = m_Records[userID];
-    kept.record = nlohmann::json();
-    try {
-        kept.parsing = std::async(std::launch::async, [stored = std::move(*text)] {
-            return nlohmann::json::parse(stored, nullptr, false);
-        });
-    } catch (const std::system_error&) {
-        // No thread to spare: the next request reads the record from the file.
-        m_Records.erase(userID);
+    std::optional<RecordWrite> write = change(*record);
+    if (!write) return false;
+    // Read back for the player's next request here, outside the store's lock: a reader thread per
+    // write would make the next request wait for it under the lock on a busy machine.
+    auto parsed = std::make_shared<nlohmann::json>(nlohmann::json::parse(write->text, nullptr, false));
+    std::lock_guard lock(m_Mutex);
+    WriteRecord(userID, writes, write->text);
+    Stored(userID, std::move(write->digest));
+    if (parsed->is_object())
+        Keep(userID, std::move(parsed));
+    else if (auto kept = m_Records.find(userID); kept != m_Records.end()) {
+        // Not a JSON object: the next request reads the record from the file, and finds it damaged.
+        m_RecordUse.erase(kept->second.use);
+        m_Records.erase(kept);
     }
     return true;
 }
 
 bool Database::ReadPlayer(int userID, const std::function<void(const nlohmann::json&)>& read) {
     std::lock_guard lock(m_Mutex);
-    nlohmann::json* record = RecordLocked(userID);
+    std::shared_ptr<const nlohmann::json> record = RecordLocked(userID);
     if (!record) return false;
     read(*record);
     return true;
 }
 
 bool Database::UpdatePlayer(int userID, const std::function<bool(nlohmann::json&)>& change) {
+    const auto player = LockPlayer(userID);
+    const auto [stored, writes] = Snapshot(userID);
+    if (!stored) return false;
+    // The change works on a copy: the kept record stays what the file holds unless it is stored.
+    auto record = std::make_shared<nlohmann::json>(*stored);
+    if (!change(*record)) return false;
     std::lock_guard lock(m_Mutex);
-    nlohmann::json* record = RecordLocked(userID);
-    if (!record) return false;
-    // The change works on the kept record: unless it is stored, it is read again next time.
-    bool accepted = false;
-    try {
-        accepted = change(*record);
-    } catch (...) {
-        m_Records.erase(userID);
-        throw;
-    }
-    if (!accepted) {
-        m_Records.erase(userID);
-        return false;
-    }
-    try {
-        auto update = Prepare("UPDATE players SET record = ?1 WHERE user_id = ?2");
-        update->Bind(1, record->dump());
-        update->Bind(2, userID);
-        update->Step();
-    } catch (...) {
-        m_Records.erase(userID);
-        throw;
-    }
-    ++m_Updates;
+    WriteRecord(userID, writes, record->dump());
+    Stored(userID, nullptr);
+    Keep(userID, std::move(record));
     return true;
+}
+
+DigestPtr Database::Digest(int userID, const MakeDigest& make) {
+    {
+        std::lock_guard lock(m_Mutex);
+        CheckDataVersion();
+        if (auto found = m_Digests.find(userID); found != m_Digests.end()) return found->second;
+        // A user who never played gets the new player's record, as a read of it always did.
+        if (!std::binary_search(m_PlayerIDs.begin(), m_PlayerIDs.end(), userID) && !RecordLocked(userID))
+            return nullptr;
+    }
+    std::vector<std::pair<int, DigestPtr>> one{{userID, nullptr}};
+    MakeMissingDigests(one, make);
+    return one.front().second;
+}
+
+std::vector<std::pair<int, DigestPtr>> Database::RecentDigests(int except, int limit,
+                                                               const MakeDigest& make) {
+    std::vector<std::pair<int, DigestPtr>> out;
+    {
+        std::lock_guard lock(m_Mutex);
+        CheckDataVersion();
+        for (int userID : RecentUserIDsLocked(except, limit)) {
+            auto found = m_Digests.find(userID);
+            out.emplace_back(userID, found != m_Digests.end() ? found->second : nullptr);
+        }
+    }
+    MakeMissingDigests(out, make);
+    std::erase_if(out, [](const auto& entry) { return !entry.second; });
+    return out;
+}
+
+void Database::MakeMissingDigests(std::vector<std::pair<int, DigestPtr>>& out, const MakeDigest& make) {
+    struct Missing {
+        std::size_t index;
+        std::uint64_t writes;
+        std::shared_ptr<const nlohmann::json> record;
+        std::string text;
+        DigestPtr digest;
+    };
+    std::vector<Missing> missing;
+    std::uint64_t epoch = 0;
+    {
+        std::lock_guard lock(m_Mutex);
+        epoch = m_DigestEpoch;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (out[i].second) continue;
+            const int userID = out[i].first;
+            if (auto found = m_Digests.find(userID); found != m_Digests.end()) {
+                out[i].second = found->second;
+                continue;
+            }
+            Missing m{i, m_Writes[userID], nullptr, {}, nullptr};
+            // A record kept parsed is used as it is; any other is read as text, parsed below.
+            if (auto kept = m_Records.find(userID); kept != m_Records.end()) m.record = kept->second.record;
+            if (!m.record) {
+                auto select = Prepare("SELECT record FROM players WHERE user_id = ?1");
+                select->Bind(1, userID);
+                if (!select->Step()) continue;
+                m.text = select->Text(0);
+            }
+            missing.push_back(std::move(m));
+        }
+    }
+    if (missing.empty()) return;
+    // Parsed and digested outside the lock: a digest made from a record written meanwhile is used
+    // for this answer but not kept.
+    for (Missing& m : missing) {
+        if (m.record) {
+            m.digest = make(out[m.index].first, *m.record);
+            continue;
+        }
+        const nlohmann::json record = nlohmann::json::parse(m.text, nullptr, false);
+        if (!record.is_object()) {
+            ServerLog::Error("store: the player record of user " + std::to_string(out[m.index].first) +
+                             " is damaged; it is left out of the lists of other players");
+            continue;
+        }
+        m.digest = make(out[m.index].first, record);
+    }
+    std::lock_guard lock(m_Mutex);
+    for (Missing& m : missing) {
+        const int userID = out[m.index].first;
+        out[m.index].second = m.digest;
+        if (m.digest && epoch == m_DigestEpoch && m_Writes[userID] == m.writes) m_Digests[userID] = m.digest;
+    }
 }
 
 namespace {
@@ -571,31 +788,52 @@ bool Database::MoveAccountToDevice(int accountUserID, int deviceUserID) {
     return true;
 }
 
+void Database::RolledBack() {
+    // Records and digests written in the transaction are no longer what the file holds.
+    ForgetRecords();
+    for (int userID : m_TransactionWrites) {
+        m_Digests.erase(userID);
+        ++m_Writes[userID];
+    }
+    m_TransactionWrites.clear();
+    LoadPlayerIDs();
+}
+
+bool Database::InTransaction(int userID, const std::function<bool()>& work) {
+    const auto player = LockPlayer(userID);
+    return InTransaction(work);
+}
+
 bool Database::InTransaction(const std::function<bool()>& work) {
     std::lock_guard lock(m_Mutex);
     if (m_TransactionDepth > 0) return work();
     const std::uint64_t updates = m_Updates;
     Exec("BEGIN IMMEDIATE");
     ++m_TransactionDepth;
+    m_TransactionThread = std::this_thread::get_id();
+    struct Ended {
+        std::atomic<std::thread::id>& thread;
+        ~Ended() { thread = std::thread::id(); }
+    } ended{m_TransactionThread};
     bool commit = false;
     try {
         commit = work();
     } catch (...) {
         --m_TransactionDepth;
         m_Updates = updates;
-        ForgetRecords();
         Exec("ROLLBACK");
+        RolledBack();
         throw;
     }
     --m_TransactionDepth;
     if (!commit) {
-        // Records written in the transaction are no longer what the file holds.
         m_Updates = updates;
-        ForgetRecords();
         Exec("ROLLBACK");
+        RolledBack();
         return false;
     }
     Exec("COMMIT");
+    m_TransactionWrites.clear();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "data/PlayerInfo.h"
 #include "data/PlayerLogic.h"
 #include "server/GameRules.h"
+#include "server/PlayerDigest.h"
 
 namespace feature {
 
@@ -82,22 +83,26 @@ bool FriendMayExterminate(const PlayerFarmInfo& farm) {
            farm.plantCondition == eFarmPlantCondition::Normal;
 }
 
-std::shared_ptr<PlayerQuestSupporterInfo> Supporter(Session& session, int userID, bool isFriend) {
+std::shared_ptr<PlayerQuestSupporterInfo> Supporter(const game_rules::PlayerDigest& player, bool isFriend) {
     auto supporter = std::make_shared<PlayerQuestSupporterInfo>();
-    auto read = game_rules::ReadPlayer(session, userID, [&](PlayerInfo& player, DevServerState& state) {
-        supporter->userID = userID;
-        supporter->name = player.name;
-        supporter->rank = player.rank;
-        supporter->isFriend = isFriend;
-        supporter->lastLoginTime = player.loginTime;
-        supporter->comment = state.comment;
-        supporter->monsterInfo = PlayerLogic::GetPlayerMonsterInfo(player, player.supportPlayerMonsterID);
-        supporter->vermin = static_cast<int>(
-            std::count_if(player.farmList.begin(), player.farmList.end(),
-                          [](const auto& farm) { return farm && FriendMayExterminate(*farm); }));
-    });
-    if (!read || *read != 0) return nullptr;
+    supporter->userID = player.userID;
+    supporter->name = player.name;
+    supporter->rank = player.rank;
+    supporter->isFriend = isFriend;
+    supporter->lastLoginTime = player.loginTime;
+    supporter->comment = player.comment;
+    if (player.supportMonster)
+        supporter->monsterInfo = std::make_shared<PlayerMonsterInfo>(*player.supportMonster);
+    supporter->vermin =
+        static_cast<int>(std::count_if(player.farms.begin(), player.farms.end(),
+                                       [](const auto& farm) { return FriendMayExterminate(*farm); }));
     return supporter;
+}
+
+std::shared_ptr<PlayerQuestSupporterInfo> Supporter(Session& session, int userID, bool isFriend) {
+    auto digest = game_rules::DigestOf(session.db, userID);
+    if (!digest) return nullptr;
+    return Supporter(*digest, isFriend);
 }
 
 RecordList<PlayerQuestSupporterInfo> Supporters(Session& session, const std::vector<int>& userIDs,

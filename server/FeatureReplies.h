@@ -16,6 +16,10 @@
 #include "server/Reply.h"
 #include "server/Router.h"
 
+namespace game_rules {
+struct PlayerDigest;
+}
+
 namespace feature {
 
 using Json = nlohmann::json;
@@ -60,6 +64,7 @@ bool FriendMayExterminate(const PlayerFarmInfo& farm);
 // monster (none when the player lends none) and the farms with vermin a friend may exterminate;
 // none for an unknown user or a record that does not read.
 std::shared_ptr<PlayerQuestSupporterInfo> Supporter(Session& session, int userID, bool isFriend);
+std::shared_ptr<PlayerQuestSupporterInfo> Supporter(const game_rules::PlayerDigest& player, bool isFriend);
 // The users of `userIDs` that exist, as the supporter records friend lists show.
 RecordList<PlayerQuestSupporterInfo> Supporters(Session& session, const std::vector<int>& userIDs,
                                                 bool isFriend);

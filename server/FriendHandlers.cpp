@@ -8,6 +8,7 @@
 #include "server/FeatureHandlers.h"
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
+#include "server/PlayerDigest.h"
 #include "social/FriendTransactionRecords.h"
 
 namespace {
@@ -63,16 +64,10 @@ constexpr int c_searchScan = 500;
 // Players a recommendation offers at most.
 constexpr int c_recommendNum = 10;
 
-std::string NameOf(Session& session, int userID) {
-    std::string name;
-    ReadPlayer(session, userID, [&](PlayerInfo& player) { name = player.name; });
-    return name;
-}
-
 // Made once per store, the first time anyone searches.
 void SeedDemoPlayers(Session& session) {
-    for (int userID : session.db.RecentUserIDs(0, c_searchScan))
-        if (NameOf(session, userID) == c_demoPlayers[0].name) return;
+    for (const auto& player : RecentDigests(session.db, 0, c_searchScan))
+        if (player->name == c_demoPlayers[0].name) return;
     for (const DemoPlayer& demo : c_demoPlayers) {
         const UserRecord user = session.db.CreateUser();
         ChangePlayer(session, user.userID, [&](PlayerInfo& player, DevServerState& state) {
@@ -239,8 +234,8 @@ std::string SearchFriendByUserName(const ApiRequest& request, Session& session) 
     const DevServerState mine = MyState(session);
     std::vector<int> found;
     if (!name->empty())
-        for (int userID : session.db.RecentUserIDs(session.user->userID, c_searchScan))
-            if (NameOf(session, userID) == *name) found.push_back(userID);
+        for (const auto& player : RecentDigests(session.db, session.user->userID, c_searchScan))
+            if (player->name == *name) found.push_back(player->userID);
     SearchFriendByUserNameTransaction::Response answer;
     answer.friendList = feature::Supporters(session, found, false);
     for (auto& player : answer.friendList) player->isFriend = Has(mine.friends, player->userID);
@@ -252,10 +247,11 @@ std::string SearchFriendByRecommended(const ApiRequest&, Session& session) {
     SeedDemoPlayers(session);
     const DevServerState mine = MyState(session);
     std::vector<int> picked;
-    for (int userID : session.db.RecentUserIDs(session.user->userID, c_searchScan)) {
+    for (const auto& player : RecentDigests(session.db, session.user->userID, c_searchScan)) {
         if (static_cast<int>(picked.size()) >= c_recommendNum) break;
+        const int userID = player->userID;
         if (Has(mine.friends, userID) || Has(mine.friendRequestsSent, userID) ||
-            Has(mine.friendRequestsReceived, userID) || NameOf(session, userID).empty())
+            Has(mine.friendRequestsReceived, userID) || player->name.empty())
             continue;
         picked.push_back(userID);
     }

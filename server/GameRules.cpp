@@ -33,6 +33,7 @@
 #include "net/master/MasterSets.h"
 #include "quest/runtime/AreaDataManager.h"
 #include "quest/runtime/QuestDataManager.h"
+#include "server/PlayerDigest.h"
 #include "server/Reply.h"
 #include "server/ServerLog.h"
 #include "social/EventDataManager.h"
@@ -295,7 +296,7 @@ std::string RecordText(PlayerInfo& player, const DevServerState& state, const nl
 int ChangePlayer(Session& session, int userID, const StateChange& change) {
     int code = 0;
     bool found =
-        session.db.UpdatePlayerText(userID, [&](const nlohmann::json& record) -> std::optional<std::string> {
+        session.db.UpdatePlayerText(userID, [&](const nlohmann::json& record) -> std::optional<RecordWrite> {
             auto loaded = FromRecord(record);
             if (!loaded) {
                 code = reply::c_db;
@@ -312,7 +313,7 @@ int ChangePlayer(Session& session, int userID, const StateChange& change) {
                 code = reply::c_db;
                 return std::nullopt;
             }
-            return text;
+            return RecordWrite{std::move(text), MakeDigest(userID, player, loaded->state)};
         });
     if (!found && code == 0) return reply::c_uuid;
     return code;
@@ -329,9 +330,10 @@ int ChangePlayer(Session& session, const Change& change) {
 
 std::optional<int> ReadPlayer(Session& session, int userID,
                               const std::function<void(PlayerInfo&, DevServerState&)>& read) {
-    std::optional<Loaded> loaded;
-    if (!session.db.ReadPlayer(userID, [&](const nlohmann::json& record) { loaded = FromRecord(record); }))
-        return std::nullopt;
+    // The record is shared and never changed: it is mapped outside the store's lock.
+    std::shared_ptr<const nlohmann::json> record = session.db.SharedPlayer(userID);
+    if (!record) return std::nullopt;
+    std::optional<Loaded> loaded = FromRecord(*record);
     if (!loaded) return reply::c_db;
     CountBP(*loaded->player, loaded->state, NowSeconds());
     read(*loaded->player, loaded->state);
@@ -340,6 +342,58 @@ std::optional<int> ReadPlayer(Session& session, int userID,
 
 std::optional<int> ReadPlayer(Session& session, int userID, const std::function<void(PlayerInfo&)>& read) {
     return ReadPlayer(session, userID, [&](PlayerInfo& player, DevServerState&) { read(player); });
+}
+
+namespace {
+
+// The record's text keeps whole seconds: a digest made before a write reads as one made after.
+engine::DateTime WholeSeconds(engine::DateTime t) {
+    return engine::DateTime(t.Ticks() - t.Ticks() % engine::TimeSpan::TicksPerSecond, t.Kind());
+}
+
+DigestPtr DigestOfRecord(int userID, const nlohmann::json& record) {
+    std::optional<Loaded> loaded = FromRecord(record);
+    if (!loaded) return nullptr;
+    return MakeDigest(userID, *loaded->player, loaded->state);
+}
+
+}  // namespace
+
+Digest MakeDigest(int userID, const PlayerInfo& player, const DevServerState& state) {
+    auto digest = std::make_shared<PlayerDigest>();
+    digest->userID = userID;
+    digest->name = player.name;
+    digest->rank = player.rank;
+    digest->loginTime = WholeSeconds(player.loginTime);
+    digest->comment = state.comment;
+    if (auto lent = PlayerLogic::GetPlayerMonsterInfo(player, player.supportPlayerMonsterID))
+        digest->supportMonster = std::make_shared<PlayerMonsterInfo>(*lent);
+    for (const auto& farm : player.farmList) {
+        if (!farm) continue;
+        auto copy = std::make_shared<PlayerFarmInfo>(*farm);
+        copy->verminAppearTime = WholeSeconds(copy->verminAppearTime);
+        digest->farms.push_back(std::move(copy));
+    }
+    for (const auto& record : player.arenaEventList)
+        if (record) digest->arenaEvents.push_back(std::make_shared<PlayerArenaEventInfo>(*record));
+    for (const auto& monster : player.GetArenaPartyMonsterInfoList(-1))
+        digest->arenaParty.push_back(monster ? std::make_shared<PlayerMonsterInfo>(*monster) : nullptr);
+    digest->raidPointEventID = state.raidPointEventID;
+    digest->raidPoints = state.raidPoints;
+    digest->raidEventHistory = state.raidEventHistory;
+    digest->raidBosses = state.raidBosses;
+    return digest;
+}
+
+Digest DigestOf(Database& db, int userID) {
+    return std::static_pointer_cast<const PlayerDigest>(db.Digest(userID, DigestOfRecord));
+}
+
+std::vector<Digest> RecentDigests(Database& db, int except, int limit) {
+    std::vector<Digest> out;
+    for (auto& [userID, digest] : db.RecentDigests(except, limit, DigestOfRecord))
+        out.push_back(std::static_pointer_cast<const PlayerDigest>(digest));
+    return out;
 }
 
 std::optional<nlohmann::json> RequestObject(const ApiRequest& request) {

@@ -165,7 +165,7 @@ std::string ValidateReceipt(const ApiRequest& request, Session& session, const s
     const int userID = session.user->userID;
     int code = c_ok;
     // The credit and the "credited" mark are stored together or not at all.
-    db.InTransaction([&] {
+    db.InTransaction(userID, [&] {
         auto own = db.FindPurchase(userID, *tid);
         if (!own)
             code = c_notTid;

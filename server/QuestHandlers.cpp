@@ -16,6 +16,7 @@
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
 #include "server/MissionProgress.h"
+#include "server/PlayerDigest.h"
 #include "server/QuestGrants.h"
 #include "server/RaidBossState.h"
 
@@ -67,13 +68,13 @@ RecordList<PlayerQuestSupporterInfo> SupporterCandidates(Session& session,
     for (int userID : friends)
         if (auto supporter = StoredSupporter(session, userID, true)) list.push_back(std::move(supporter));
     int strangers = 0;
-    for (int userID : session.db.RecentUserIDs(self, kStrangerScan)) {
+    for (const auto& stranger : RecentDigests(session.db, self, kStrangerScan)) {
         if (strangers >= kStrangerCount) break;
+        const int userID = stranger->userID;
         if (listed(userID) || std::find(friends.begin(), friends.end(), userID) != friends.end()) continue;
-        if (auto supporter = StoredSupporter(session, userID, false)) {
-            list.push_back(std::move(supporter));
-            ++strangers;
-        }
+        if (!stranger->supportMonster) continue;
+        list.push_back(feature::Supporter(*stranger, false));
+        ++strangers;
     }
     if (auto fixture = feature::Fixture<GetSupporterInfoResponse>(devData, "Game/Quest/GetSupporterInfo.php"))
         for (auto& stranger : fixture->supporterPlayerInfoList) {

@@ -12,6 +12,7 @@
 #include "server/FeatureReplies.h"
 #include "server/GameRules.h"
 #include "server/MissionProgress.h"
+#include "server/PlayerDigest.h"
 #include "server/RaidBossState.h"
 #include "server/Reply.h"
 #include "social/EventLogic.h"
@@ -88,15 +89,16 @@ bool Takes(const RaidBossState& boss, int encounterUserID, int userID) {
 // A copy of the finder's boss, settled as of now; none for an unknown finder or boss.
 std::optional<RaidBossState> ReadBoss(Session& session, int encounterUserID, int playerRaidBossID,
                                       std::string* finderName = nullptr) {
-    std::optional<RaidBossState> out;
-    ReadPlayer(session, encounterUserID, [&](PlayerInfo& player, DevServerState& state) {
-        if (RaidBossState* boss = FindBoss(state, playerRaidBossID)) {
-            out = *boss;
+    auto finder = DigestOf(session.db, encounterUserID);
+    if (!finder) return std::nullopt;
+    for (const RaidBossState& boss : finder->raidBosses)
+        if (boss.playerRaidBossID == playerRaidBossID) {
+            std::optional<RaidBossState> out = boss;
             Settle(*out);
-            if (finderName) *finderName = player.name;
+            if (finderName) *finderName = finder->name;
+            return out;
         }
-    });
-    return out;
+    return std::nullopt;
 }
 
 // Runs `change` on the finder's boss and stores it; false when there is none.
@@ -155,11 +157,9 @@ std::string GetRaidBossBattleInfo(Session& session) {
         info->eventID = event->eventID;
         info->eventPoint = pointEventID == event->eventID ? points : 0;
         info->ranking = 1;
-        for (int userID : session.db.RecentUserIDs(self, kPlayerScan))
-            ReadPlayer(session, userID, [&](PlayerInfo&, DevServerState& state) {
-                if (state.raidPointEventID == event->eventID && state.raidPoints > info->eventPoint)
-                    ++info->ranking;
-            });
+        for (const auto& other : RecentDigests(session.db, self, kPlayerScan))
+            if (other->raidPointEventID == event->eventID && other->raidPoints > info->eventPoint)
+                ++info->ranking;
         answer.raidBossEventInfo = std::move(info);
     }
     return feature::TypedReply(answer);
@@ -555,20 +555,26 @@ void RecordEncounter(PlayerInfo& player, DevServerState& state) {
     state.raidSupporterJson = state.questRun ? state.questRun->supporterJson : std::string();
 }
 
-std::vector<RaidEventPoints> EventPoints(Session& session, int userID) {
-    std::vector<RaidEventPoints> points;
-    ReadPlayer(session, userID, [&](PlayerInfo&, DevServerState& state) {
-        points = state.raidEventHistory;
-        if (state.raidPointEventID != 0) points.push_back({state.raidPointEventID, state.raidPoints});
-    });
+namespace {
+
+std::vector<RaidEventPoints> EventPoints(const PlayerDigest& player) {
+    std::vector<RaidEventPoints> points = player.raidEventHistory;
+    if (player.raidPointEventID != 0) points.push_back({player.raidPointEventID, player.raidPoints});
     return points;
+}
+
+}  // namespace
+
+std::vector<RaidEventPoints> EventPoints(Session& session, int userID) {
+    auto player = DigestOf(session.db, userID);
+    return player ? EventPoints(*player) : std::vector<RaidEventPoints>{};
 }
 
 int EventRanking(Session& session, int eventID, int points) {
     if (points <= 0) return 0;
     int ranking = 1;
-    for (int userID : session.db.RecentUserIDs(session.user->userID, kPlayerScan))
-        for (const RaidEventPoints& other : EventPoints(session, userID))
+    for (const auto& player : RecentDigests(session.db, session.user->userID, kPlayerScan))
+        for (const RaidEventPoints& other : EventPoints(*player))
             if (other.eventID == eventID && other.points > points) ++ranking;
     return ranking;
 }

@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "data/PlayerInfo.h"
 #include "server/Database.h"
@@ -228,4 +234,169 @@ TEST_F(PlayerStoreTest, AChangeWrittenAsTextIsWhatTheNextRequestReads) {
     EXPECT_EQ((*db.LoadPlayer(id))["gm"], 1030);
     Database reopened(File(), m_NewPlayer);
     EXPECT_EQ((*reopened.LoadPlayer(id))["devserver"]["comment"], "xxx");
+}
+
+namespace {
+
+// A digest that stands for the record's gm, as a list over other players would read it.
+struct GmDigest : RecordDigest {
+    int gm = 0;
+};
+
+struct GmDigests {
+    int made = 0;
+    std::function<void()> whileMaking;
+
+    Database::MakeDigest Maker() {
+        return [this](int, const nlohmann::json& record) -> DigestPtr {
+            ++made;
+            if (whileMaking) std::exchange(whileMaking, nullptr)();
+            if (!record.contains("gm")) return nullptr;
+            auto digest = std::make_shared<GmDigest>();
+            digest->gm = record["gm"];
+            return digest;
+        };
+    }
+    int Gm(Database& db, int userID) {
+        auto digest = std::static_pointer_cast<const GmDigest>(db.Digest(userID, Maker()));
+        return digest ? digest->gm : -1;
+    }
+};
+
+RecordWrite TextWithGm(int userID, int gm) {
+    auto digest = std::make_shared<GmDigest>();
+    digest->gm = gm;
+    return {nlohmann::json{{"userID", userID}, {"gm", gm}, {"name", ""}}.dump(), digest};
+}
+
+}  // namespace
+
+TEST_F(PlayerStoreTest, WhatOtherPlayersReadOfARecordFollowsEveryWayItIsWritten) {
+    Database db(File(), m_NewPlayer);
+    const int id = db.CreateUser().userID;
+    GmDigests digests;
+    // Made from the stored record once, then kept.
+    EXPECT_EQ(digests.Gm(db, id), 1000);
+    EXPECT_EQ(digests.Gm(db, id), 1000);
+    EXPECT_EQ(digests.made, 1);
+
+    // A write's own digest stands without being made again; a declined write leaves it.
+    ASSERT_TRUE(db.UpdatePlayerText(id, [&](const nlohmann::json&) { return TextWithGm(id, 10); }));
+    EXPECT_FALSE(db.UpdatePlayerText(id, [](const nlohmann::json&) { return std::optional<RecordWrite>(); }));
+    EXPECT_EQ(digests.Gm(db, id), 10);
+    EXPECT_EQ(digests.made, 1);
+
+    // A write without one is digested anew from what it stored.
+    ASSERT_TRUE(db.UpdatePlayer(id, [](nlohmann::json& r) { return r["gm"] = 20, true; }));
+    EXPECT_EQ(digests.Gm(db, id), 20);
+
+    // A rolled back transaction takes its writes' digests along.
+    EXPECT_FALSE(db.InTransaction([&] {
+        db.UpdatePlayerText(id, [&](const nlohmann::json&) { return TextWithGm(id, 30); });
+        EXPECT_EQ(digests.Gm(db, id), 30);
+        return false;
+    }));
+    EXPECT_EQ(digests.Gm(db, id), 20);
+
+    // Another connection's write shows at once.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "UPDATE players SET record = '{\"gm\":40}'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    EXPECT_EQ(digests.Gm(db, id), 40);
+
+    // Unknown users have none; a user who never played gets the new player's.
+    EXPECT_EQ(digests.Gm(db, 42), -1);
+    EXPECT_EQ(digests.Gm(db, db.CreateUser().userID), 1000);
+}
+
+TEST_F(PlayerStoreTest, ADigestMadeWhileItsRecordIsWrittenServesOnceAndIsNotKept) {
+    Database db(File(), m_NewPlayer);
+    const int id = db.CreateUser().userID;
+    ASSERT_TRUE(db.LoadPlayer(id));
+    GmDigests digests;
+    // Digests are made outside the store's lock: a write may land meanwhile.
+    digests.whileMaking = [&] { db.UpdatePlayer(id, [](nlohmann::json& r) { return r["gm"] = 5, true; }); };
+    EXPECT_EQ(digests.Gm(db, id), 1000);
+    EXPECT_EQ(digests.Gm(db, id), 5);
+    EXPECT_EQ(digests.made, 2);
+}
+
+TEST_F(PlayerStoreTest, TheRecentPlayersListIsNewestFirstWithoutTheAskerOrUnreadableRecords) {
+    Database db(File(), m_NewPlayer);
+    std::vector<int> ids;
+    for (int i = 0; i < 5; ++i) {
+        ids.push_back(db.CreateUser().userID);
+        if (i != 3) {  // the fourth never played
+            ASSERT_TRUE(db.LoadPlayer(ids.back()));
+        }
+    }
+    // One record reads as JSON but not as a player: its maker answers none. One is not JSON at all.
+    ASSERT_TRUE(db.UpdatePlayer(ids[1], [](nlohmann::json& r) { return r.erase("gm"), true; }));
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &raw), SQLITE_OK);
+    const std::string damage = "UPDATE players SET record = '{' WHERE user_id = " + std::to_string(ids[2]);
+    ASSERT_EQ(sqlite3_exec(raw, damage.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+
+    GmDigests digests;
+    std::vector<int> listed;
+    for (const auto& [userID, digest] : db.RecentDigests(ids[4], 10, digests.Maker()))
+        listed.push_back(userID);
+    EXPECT_EQ(listed, std::vector<int>{ids[0]});
+    EXPECT_EQ(db.RecentUserIDs(ids[4], 10), (std::vector<int>{ids[2], ids[1], ids[0]}));
+    EXPECT_EQ(db.RecentUserIDs(0, 2), (std::vector<int>{ids[4], ids[2]}));
+}
+
+TEST_F(PlayerStoreTest, ChangesOfOneRecordNeverInterleaveWhileOtherRecordsChangeMeanwhile) {
+    Database db(File(), m_NewPlayer);
+    const int busy = db.CreateUser().userID, other = db.CreateUser().userID;
+    // A change of one player that waits midway holds up no other player's change.
+    std::promise<void> otherDone;
+    auto slow = std::async(std::launch::async, [&] {
+        return db.UpdatePlayer(busy, [&](nlohmann::json& r) {
+            const bool released =
+                otherDone.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+            r["gm"] = released ? 1 : -1;
+            return true;
+        });
+    });
+    ASSERT_TRUE(db.UpdatePlayer(other, [](nlohmann::json& r) { return r["gm"] = 2, true; }));
+    otherDone.set_value();
+    ASSERT_TRUE(slow.get());
+    EXPECT_EQ((*db.LoadPlayer(busy))["gm"], 1);
+
+    // Changes of one player from many threads: none is lost.
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 25; ++i)
+                db.UpdatePlayerText(busy, [&](const nlohmann::json& r) -> std::optional<RecordWrite> {
+                    nlohmann::json next = r;
+                    next["gm"] = r["gm"].get<int>() + 1;
+                    return RecordWrite{next.dump(), nullptr};
+                });
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ((*db.LoadPlayer(busy))["gm"], 201);
+}
+
+TEST_F(PlayerStoreTest, AChangeIsNotStoredOverAnotherConnectionsWriteOfTheRecordMeanwhile) {
+    Database db(File(), m_NewPlayer);
+    const int id = db.CreateUser().userID;
+    ASSERT_TRUE(db.LoadPlayer(id));
+    EXPECT_THROW(db.UpdatePlayer(id,
+                                 [&](nlohmann::json& r) {
+                                     sqlite3* raw = nullptr;
+                                     EXPECT_EQ(sqlite3_open(File().c_str(), &raw), SQLITE_OK);
+                                     EXPECT_EQ(sqlite3_exec(raw, "UPDATE players SET record = '{\"gm\":7}'",
+                                                            nullptr, nullptr, nullptr),
+                                               SQLITE_OK);
+                                     sqlite3_close(raw);
+                                     r["gm"] = 8;
+                                     return true;
+                                 }),
+                 DatabaseError);
+    EXPECT_EQ((*db.LoadPlayer(id))["gm"], 7);
 }

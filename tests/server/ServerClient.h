@@ -23,6 +23,13 @@ public:
         m_Client.set_read_timeout(readTimeoutSec, 0);
     }
 
+    // As the game's transfers post: one connection kept for request after request, each request
+    // sent at once without waiting to fill a segment.
+    void KeepConnection() {
+        m_Client.set_keep_alive(true);
+        m_Client.set_tcp_nodelay(true);
+    }
+
     // path below "/appli/qz3/", e.g. "v1/Game/Login.php".
     httplib::Result PostBody(const std::string& path, const std::string& body) {
         return m_Client.Post(("/appli/qz3/" + path).c_str(), body, "application/x-www-form-urlencoded");
