@@ -85,8 +85,8 @@ ARENA_BONUSES = [
 # Demo raid bosses, met once their quest's goal is won (every start while the event is open and
 # no battle with that boss stands), an hour to beat each: the wolf king in the last quest of
 # world 2, its level growing by one a win and looping from 30 back to 10; and the mist-struck
-# bull of the first area's ぬし quest, the one a new player meets within the first hour, at the
-# party's level there.
+# bull of the first area's ぬし quest, the one a new player meets within the first hour: a
+# party that has played the first area wears it down over a few sorties, or with friends'.
 RAID_EVENT, RAID_QUEST, FIRST_RAID_QUEST = 201, 2012, 1003
 RAID_BOSSES = [
     {"raidBossID": 1, "eventID": RAID_EVENT, "questID": RAID_QUEST, "raidBossMonsterID": 1, "timeLimitMinute": 60,
@@ -106,8 +106,8 @@ RAID_BOSS_MONSTERS = [
      "passiveSkillIDList": [24, 13, 36, -1, -1, -1], "passiveSkillLevelList": [1, 1, 1, 0, 0, 0]},
     {"raidBossMonsterID": 2, "name": "霧まといのムゴウギュウ", "monsterCategory": 3, "monsterSubCategory": 6,
      "modelID": 300013, "modelName": "bf_ad0013", "rarity": 4, "subRarity": 0, "personalityID": 7, "element": 0,
-     "minLevel": 4, "maxLevel": 12, "levelGrowthParam": 1.0, "isLevelLoop": True, "minHP": 600, "maxHP": 1800,
-     "minAP": 20, "maxAP": 40, "minAtk": 22, "maxAtk": 46, "minDef": 14, "maxDef": 30, "minSpd": 12, "maxSpd": 24,
+     "minLevel": 4, "maxLevel": 12, "levelGrowthParam": 1.0, "isLevelLoop": True, "minHP": 1500, "maxHP": 4500,
+     "minAP": 20, "maxAP": 40, "minAtk": 55, "maxAtk": 110, "minDef": 14, "maxDef": 30, "minSpd": 12, "maxSpd": 24,
      "minWis": 14, "maxWis": 30, "minGut": 14, "maxGut": 30,
      "activeSkillIDList": [103, 106, 405, 302, -1, -1], "activeSkillLevelList": [1, 1, 1, 1, 0, 0],
      "passiveSkillIDList": [5, 1, 33, -1, -1, -1], "passiveSkillLevelList": [1, 1, 1, 0, 0, 0]},
