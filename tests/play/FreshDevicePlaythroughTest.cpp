@@ -383,8 +383,12 @@ protected:
         ASSERT_TRUE(exit);
         ASSERT_TRUE(Taps().Tap(exit));
         ASSERT_TRUE(WaitScene(Scene::Home, 60.0));
-        ASSERT_TRUE(
-            RunUntil([] { return HubIn<&HomeMainController::FarmMenuState>() && Hub()->GetFarmSelect(); }));
+        // The selection opens again over Home, usable once Home's fade-in has ended (closed
+        // earlier, Home's fader stays over the idle hub and takes every tap).
+        ASSERT_TRUE(RunUntil([] {
+            return HubIn<&HomeMainController::FarmMenuState>() && Hub()->GetFarmSelect() &&
+                   Hub()->bottomController->ButtonEnabled();
+        }));
         Frames(20);
         Back();
         ASSERT_TRUE(HubReaches<&HomeMainController::DefaultState>(20.0));
