@@ -316,6 +316,23 @@ protected:
         ASSERT_TRUE(message_taps::TapYes(Taps(), menu->MessageWindow()));
     }
 
+    // The requests Home may bring up as the player goes on (a review, the account's
+    // registration): declined with the back key or No.
+    void AnswerHomeRequests() {
+        using H = HomeMainController;
+        for (int i = 0; i < 3; ++i) {
+            if (!RunUntil([] { return HubIn<&H::ReviewRequestState>() || HubIn<&H::AccountMenuState>(); },
+                          2.0))
+                return;
+            Frames(20);
+            if (MessageWindow() && MessageWindow()->IsOpen())
+                TapNo();
+            else
+                Back();
+            Frames(20);
+        }
+    }
+
     // One quest from the idle Home to its goal and results, played again after a loss as a
     // player would, at most three times.
     void PlayFromHome(int questID, Scene next = Scene::Home) {
@@ -325,7 +342,10 @@ protected:
             if (HasFatalFailure()) return;
             if (PlayQuest() == eEnd::Goal) {
                 ReadResults(next);
-                if (next == Scene::Home) PassToIdleHub();
+                if (next == Scene::Home) {
+                    AnswerHomeRequests();
+                    PassToIdleHub();
+                }
                 return;
             }
             ASSERT_TRUE(WaitScene(Scene::Home, 60.0));
