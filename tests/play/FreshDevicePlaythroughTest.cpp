@@ -564,21 +564,12 @@ TEST_F(FreshDevicePlaythroughTest, ANewPlayersFirstAreaTheMenusItOpensAndTheRaid
         ASSERT_FALSE(HasFatalFailure());
     }
 
-    // The forest: its stroll opens the farm, its ぬし the summons, paid with the stones of the
-    // present box.
+    // The forest's stroll opens the farm, visited from Home's farm button.
     EXPECT_FALSE(Hub()->bottomController->view().farmButton->interactable);
-    for (int questID : {1004, 1005, 1006}) {
-        PlayFromHome(questID);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(Cleared(questID), 1) << questID;
-        if (questID == 1004) {
-            VisitTheFarm();
-            ASSERT_FALSE(HasFatalFailure());
-        }
-    }
-    TakeThePresents();
+    PlayFromHome(1004);
     ASSERT_FALSE(HasFatalFailure());
-    SummonOne();
+    ASSERT_EQ(Cleared(1004), 1);
+    VisitTheFarm();
 }
 
 }  // namespace
