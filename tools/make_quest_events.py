@@ -11,7 +11,8 @@ area's person talks and offers a way ahead (a warp), a healer mends the party on
 open, enemy symbols fight (symbol battles; the rival Kai talks before his), a hint comes at a
 later turn, and the goal is guarded by an event battle. A stroll has an ambush, a riddle a clue
 with its picture and a monster that gives it away, a "ぬし" quest its lord's scene and the choice
-to turn back; the last quest of the second world stirs the raid boss. Maps without a quest keep a
+to turn back; the first area's ぬし and the last quest of the second world, once won, stir a raid
+boss. Maps without a quest keep a
 plain script. The labels are the ones the map objects' "Event" properties name. Standard library
 only.
 """
@@ -247,6 +248,8 @@ AMBUSHES = {
 }
 OPENING_PICTURES = {1001: queststorylib.PIC_ISLAND, 2001: queststorylib.PIC_MIST, 3001: queststorylib.PIC_TEMPLE}
 CLUE_PICTURES = {1: queststorylib.PIC_STONE, 2: queststorylib.PIC_MIST, 3: queststorylib.PIC_TEMPLE}
+# The picture under a raid boss's omen: the mist flowing off, the wolf king rising.
+RAID_PICTURES = {1003: queststorylib.PIC_MIST, 2012: queststorylib.PIC_WOLF_KING}
 
 
 def story_line(who, text):
@@ -322,13 +325,15 @@ def make_story_events(script_id, n, quest_name, story_id, world, area, kind, ord
         labels.append(("Sighting", [cmd("anim_play", "Enemy02", 2), cmd("speech", sighting)]))
         triggers.append(cmd("contact", "Enemy02", "Way02", "Sighting"))
         flags.append(FLAG_CLUE)
-    if "raid" in story:
-        # The wolf king of old stirs: the raid boss, when one is abroad, is met here.
+    # The raid bosses belong to the main road's quests, not to their Hard retellings.
+    raid = "raid" in story and n < len(quest_master.quest_ids())
+    if raid:
+        # Once the goal is won, the mist stirs a raid boss: met here when one is abroad (the
+        # encounter ends the quest as cleared); without one the quest ends after the omen.
         omen = talk(story["raid"])
-        labels.append(("RaidOmen", [cmd("shake", "0.5"), cmd("speech", omen),
-                                    cmd("picture_open", queststorylib.PIC_WOLF_KING, "2.0"),
-                                    cmd("picture_close_all"), cmd("raidboss")]))
-        triggers.append(cmd("turn", 3, "RaidOmen"))
+        labels.append(("RaidOmen", [cmd("shake", "0.5"), cmd("picture_open", RAID_PICTURES[qid], "2.0"),
+                                    cmd("speech", omen), cmd("speech_close"), cmd("picture_close_all"),
+                                    cmd("raidboss")]))
 
     # Symbol battles: won symbols leave the map; Kai fights the third kind, talking the first time.
     rival_in = talk(story["rival"][:1] + [("hero", "のぞむところだ！")])
@@ -401,7 +406,10 @@ def make_story_events(script_id, n, quest_name, story_id, world, area, kind, ord
                      [story_line(who, text) for who, text in story["guard"]])
     cleared = talk(story["clear"])
     goal += [cmd("speech", guardian), cmd("bg_color", "red"), cmd("battle_event", music, BOSS_TAG),
-             cmd("bg_color", "clear"), cmd("speech", cleared), cmd("bgm_stop", "1.0"), cmd("goal")]
+             cmd("bg_color", "clear"), cmd("speech", cleared)]
+    if raid:
+        goal.append(cmd("gosub", "RaidOmen"))
+    goal += [cmd("bgm_stop", "1.0"), cmd("goal")]
     labels.append((GOAL_LABEL, goal))
 
     named = {value for _, _, value in objects.values() if value}

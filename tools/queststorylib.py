@@ -143,7 +143,8 @@ AREAS = {
 # Each quest's own lines by quest id. open: after the title line; hint: at a later turn; npc: the
 # area's person before their offer; rival: Kai before and after his battle; guard: before the
 # goal's guardian; clear: after it. "mystery" (…のなぞ): the riddle found on the way, and the
-# answer before the goal; "lord" (…のぬし): the ぬし's own scene.
+# answer before the goal; "lord" (…のぬし): the ぬし's own scene; "raid": after the clear, the
+# omen of the raid boss that the quest may stir.
 QUESTS = {
     1001: {
         "open": [("guide", "ここが、はじまりの草原ですよ。風が気持ちいいでしょう？"),
@@ -195,6 +196,9 @@ QUESTS = {
         "clear": [("elder", "おお……ぬしの目に、光がもどっておる。"),
                   ("guide", "霧はいったい、どこから来たんでしょう。森のほうから流れてきたようでしたが……。"),
                   ("hero", "ささやきの森へ行ってみよう。")],
+        "raid": [("guide", "待ってください！ ぬしから離れた霧が、牧場のほうへ流れていきます！"),
+                 ("mimosa", "たいへん！ 牧場の大牛ムゴウが、霧にのまれちゃう！"),
+                 ("hero", "止めなきゃ！")],
     },
     1004: {
         "open": [("guide", "ささやきの森です。木がしゃべっているみたいでしょう？"),

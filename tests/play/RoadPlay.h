@@ -20,6 +20,7 @@
 #include "quest/runtime/QuestBattle.h"
 #include "quest/runtime/QuestMain.h"
 #include "quest/runtime/QuestObjectAI.h"
+#include "quest/screens/QuestUIMonsterDescription.h"
 #include "quest/select/QuestRoadTestSupport.h"
 #include "support/MessageTaps.h"
 #include "support/QuestTalks.h"
@@ -89,13 +90,30 @@ protected:
     }
 
     // The quest's result screens answered as a player reads them, every screen's button pressed
-    // once its frames have run, through the finish request to Home.
+    // once its frames have run, through the finish request to Home. A raid boss met on the way
+    // (the first area's ぬし stirs one) is fought by the party's own commands, back to Home.
     void FinishResult() {
         int frame = 0;
         ASSERT_TRUE(RunUntil(
             [&] {
                 if (GlobalMgr::GetCurrentSceneID() == Scene::Home) return true;
+                if (GlobalMgr::GetCurrentSceneID() == Scene::RaidBossBattle) {
+                    BattleMain* b = BattleMgr::GetBattleMain();
+                    if (b && b->IsDirectorRunning() && b->GetActMode() == BattleMain::eMode::CommandConfirm)
+                        if (BattleUICommandSelect* hud = BattleUICommandSelect::Instantiate())
+                            hud->OnButton(eBattleButton::Go);
+                    if (++frame % 15 == 0) {
+                        if (MessageWindow() && MessageWindow()->IsOpen()) TapNo();
+                        Taps().TapAt({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
+                    }
+                    return false;
+                }
                 if (++frame % 20 != 0) return false;
+                if (QuestUIMonsterDescription* boss = engine::FindObjectOfType<QuestUIMonsterDescription>();
+                    boss && !boss->IsEnd()) {
+                    boss->OnClick("ok");
+                    return false;
+                }
                 QuestUIResultMain* result = engine::FindObjectOfType<QuestUIResultMain>();
                 if (QuestUIResult_Friend* offer = engine::FindObjectOfType<QuestUIResult_Friend>();
                     offer && !offer->IsEnd())
@@ -110,7 +128,7 @@ protected:
                 result->OnClick_OK("ok");
                 return false;
             },
-            300.0));
+            1500.0));
     }
 
     // From the idle Home through the world map, the first area's marker, the quest list, the

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/engine/BattleDataManager.h"
+#include "data/PlayerInfo.h"
+#include "data/PlayerLogic.h"
 #include "net/master/GetMastAreaInfoResponse.h"
 #include "net/master/GetMastBattleInfoResponse.h"
 #include "net/master/GetMastQuestInfoResponse.h"
@@ -143,6 +145,41 @@ bool HasObject(const TiledMapData& map, const std::string& name) {
 // Each quest's script and speech data read with the quest readers, and everything they name is
 // there: the labels the map objects and the triggers name, the flags, the talks and their
 // speakers, the battles and treasures of the objects that run them, and a warp inside the map.
+// A world without a condition stands open at that difficulty, so every world is gated above
+// Normal: a new player sees no difficulty selector, and each world's Hard opens with its own
+// last quest.
+TEST_F(DemoQuestDataTest, EachWorldsHarderDifficultiesOpenByTheirOwnGate) {
+    using D = eQuestDifficulty;
+    struct Case {
+        std::vector<int> cleared;
+        D highest;
+        bool hard[3];  // worlds 1 to 3 open at Hard
+    };
+    const Case cases[] = {
+        {{0}, D::Normal, {false, false, false}},
+        {{0, 1001, 1002, 1003}, D::Normal, {false, false, false}},
+        {{1012}, D::Hard, {true, false, false}},
+        {{1012, 2012}, D::Hard, {true, true, false}},
+        {{1012, 2012, 3012}, D::Hard, {true, true, true}},
+        {{1012, 1112}, D::VeryHard, {true, false, false}},
+    };
+    for (const Case& c : cases) {
+        PlayerInfo player;
+        std::string trace;
+        for (int questID : c.cleared) {
+            auto q = std::make_shared<PlayerQuestInfo>();
+            q->questID = questID;
+            q->playCount = q->clearCount = 1;
+            player.questList.push_back(q);
+            trace += std::to_string(questID) + " ";
+        }
+        SCOPED_TRACE("cleared " + trace);
+        EXPECT_EQ(PlayerLogic::GetPlayerUnlockedHighestDifficulty(player), c.highest);
+        for (int world = 1; world <= 3; ++world)
+            EXPECT_EQ(PlayerLogic::IsPlayerUnlockWorld(player, world, D::Hard), c.hard[world - 1]) << world;
+    }
+}
+
 TEST_F(DemoQuestDataTest, EveryQuestsEventScriptAndSpeechResolveAgainstItsMapAndMasters) {
     const auto* quests = QuestDataManager::Instance();
     const auto* battles = BattleDataManager::Instance();

@@ -82,13 +82,19 @@ ARENA_BONUSES = [
 ]
 
 
-# Demo raid boss: met in the last quest of world 2 (every start while the event is open), an
-# hour to beat it; its level grows by one a win and loops from 30 back to 10.
-RAID_EVENT, RAID_QUEST = 201, 2012
+# Demo raid bosses, met once their quest's goal is won (every start while the event is open and
+# no battle with that boss stands), an hour to beat each: the wolf king in the last quest of
+# world 2, its level growing by one a win and looping from 30 back to 10; and the mist-struck
+# bull of the first area's ぬし quest, the one a new player meets within the first hour: a
+# party that has played the first area wears it down over a few sorties, or with friends'.
+RAID_EVENT, RAID_QUEST, FIRST_RAID_QUEST = 201, 2012, 1003
 RAID_BOSSES = [
     {"raidBossID": 1, "eventID": RAID_EVENT, "questID": RAID_QUEST, "raidBossMonsterID": 1, "timeLimitMinute": 60,
      "winPoint": 300, "winPointGrowthRate": 0.1, "encounterRate": 1.0, "encounterRewardGroupID": 1,
      "encounterWinRewardGroupID": 2, "rescueWinRewardGroupID": 3},
+    {"raidBossID": 2, "eventID": RAID_EVENT, "questID": FIRST_RAID_QUEST, "raidBossMonsterID": 2,
+     "timeLimitMinute": 60, "winPoint": 100, "winPointGrowthRate": 0.1, "encounterRate": 1.0,
+     "encounterRewardGroupID": 1, "encounterWinRewardGroupID": 2, "rescueWinRewardGroupID": 3},
 ]
 RAID_BOSS_MONSTERS = [
     {"raidBossMonsterID": 1, "name": "大地の狼王ガイアヴォルグ", "monsterCategory": 0, "monsterSubCategory": 4,
@@ -98,10 +104,20 @@ RAID_BOSS_MONSTERS = [
      "minWis": 20, "maxWis": 60, "minGut": 20, "maxGut": 60,
      "activeSkillIDList": [101, 246, 406, 318, -1, -1], "activeSkillLevelList": [1, 1, 1, 1, 0, 0],
      "passiveSkillIDList": [24, 13, 36, -1, -1, -1], "passiveSkillLevelList": [1, 1, 1, 0, 0, 0]},
+    {"raidBossMonsterID": 2, "name": "霧まといのムゴウギュウ", "monsterCategory": 3, "monsterSubCategory": 6,
+     "modelID": 300013, "modelName": "bf_ad0013", "rarity": 4, "subRarity": 0, "personalityID": 7, "element": 0,
+     "minLevel": 4, "maxLevel": 12, "levelGrowthParam": 1.0, "isLevelLoop": True, "minHP": 1500, "maxHP": 4500,
+     "minAP": 20, "maxAP": 40, "minAtk": 55, "maxAtk": 110, "minDef": 14, "maxDef": 30, "minSpd": 12, "maxSpd": 24,
+     "minWis": 14, "maxWis": 30, "minGut": 14, "maxGut": 30,
+     "activeSkillIDList": [103, 106, 405, 302, -1, -1], "activeSkillLevelList": [1, 1, 1, 1, 0, 0],
+     "passiveSkillIDList": [5, 1, 33, -1, -1, -1], "passiveSkillLevelList": [1, 1, 1, 0, 0, 0]},
 ]
 RAID_GROWTH = [{"raidBossMonsterID": 1, "level": 10, "growthRate": 0.0},
                {"raidBossMonsterID": 1, "level": 20, "growthRate": 0.5},
-               {"raidBossMonsterID": 1, "level": 30, "growthRate": 1.0}]
+               {"raidBossMonsterID": 1, "level": 30, "growthRate": 1.0},
+               {"raidBossMonsterID": 2, "level": 4, "growthRate": 0.0},
+               {"raidBossMonsterID": 2, "level": 8, "growthRate": 0.5},
+               {"raidBossMonsterID": 2, "level": 12, "growthRate": 1.0}]
 # (group, item id, count): the finder's encounter reward, the finder's win reward, a rescuer's win reward.
 RAID_REWARDS = [(1, 100002, 3), (2, 100003, 2), (3, 100001, 5)]
 RAID_BONUSES = [{"eventID": RAID_EVENT, "raidBossMonsterID": 0, "monsterID": 1, "damageRate": 0.2,

@@ -85,7 +85,7 @@ def quest_ids():
 
 
 DAILY, DAY_OF_WEEK, EVENT = 3, 4, 5  # eQuestType
-NORMAL_DIFFICULTY, HARD = 0, 1
+NORMAL_DIFFICULTY, HARD, VERY_HARD = 0, 1, 2
 EXP_EVENT = 2  # master_sets.py's experience campaign, always open
 DAYS = ["日", "月", "火", "水", "木", "金", "土"]
 
@@ -241,9 +241,15 @@ def area_set():
             world_unlocks.append({"worldUnlockConditionID": len(world_unlocks) + 1, "worldID": w,
                                   "difficulty": NORMAL_DIFFICULTY, "conditionType": 0,
                                   "conditionParam": last_of_area[(w - 1, 4, NORMAL_DIFFICULTY)]})
-    # The first world at Hard opens once its last quest is cleared at Normal.
-    world_unlocks.append({"worldUnlockConditionID": len(world_unlocks) + 1, "worldID": 1, "difficulty": HARD,
-                          "conditionType": 0, "conditionParam": last_of_area[(1, 4, NORMAL_DIFFICULTY)]})
+    # A world without conditions stands open at every difficulty, so each one has a gate there.
+    # Each world's Hard opens once its own last quest is cleared at Normal; only the first world
+    # has Hard quests yet, the others stand open but empty at Hard. There is no Very Hard road:
+    # it opens with the last quest of the Hard road, and shows no world.
+    last_hard = last_of_area[(1, 4, HARD)]
+    for w, _, _ in WORLDS:
+        for difficulty, after in ((HARD, last_of_area[(w, 4, NORMAL_DIFFICULTY)]), (VERY_HARD, last_hard)):
+            world_unlocks.append({"worldUnlockConditionID": len(world_unlocks) + 1, "worldID": w,
+                                  "difficulty": difficulty, "conditionType": 0, "conditionParam": after})
     return [("areaMasterInfoList", areas), ("areaQuestMasterInfoList", links),
             ("areaUnlockConditionMasterInfoList", area_unlocks), ("areaWorldMasterInfoList", worlds),
             ("worldUnlockConditionMasterInfoList", world_unlocks)]
