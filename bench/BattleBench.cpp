@@ -46,7 +46,8 @@ void Place(HeadlessBattle& battle, size_t enemies = 2) {
     battle.Start();
 }
 
-void BM_WholeBattle5v5(benchmark::State& state) {
+// Whole battles of party 0 against `enemies`, a new seed each.
+void WholeBattles(benchmark::State& state, size_t enemies) {
     Parties();
     uint32_t seed = 1;
     int64_t turns = 0;
@@ -54,7 +55,7 @@ void BM_WholeBattle5v5(benchmark::State& state) {
         *BattleMgrInfo::Shared() = BattleMgrInfo();
         engine::Random::InitState(seed++);
         HeadlessBattle battle(Quiet());
-        Place(battle);
+        Place(battle, enemies);
         while (battle.Turn()) {
         }
         benchmark::DoNotOptimize(battle.Finish());
@@ -63,25 +64,15 @@ void BM_WholeBattle5v5(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.counters["turns_per_battle"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
 }
+
+void BM_WholeBattle5v5(benchmark::State& state) {
+    WholeBattles(state, 2);
+}
 BENCHMARK(BM_WholeBattle5v5)->Unit(benchmark::kMicrosecond);
 
 // The whole battle of the runner's default parties: party 0 against test party 1.
 void BM_WholeBattleDefaultParties(benchmark::State& state) {
-    Parties();
-    uint32_t seed = 1;
-    int64_t turns = 0;
-    for (auto _ : state) {
-        *BattleMgrInfo::Shared() = BattleMgrInfo();
-        engine::Random::InitState(seed++);
-        HeadlessBattle battle(Quiet());
-        Place(battle, 1);
-        while (battle.Turn()) {
-        }
-        benchmark::DoNotOptimize(battle.Finish());
-        turns += battle.TurnNum();
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["turns_per_battle"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
+    WholeBattles(state, 1);
 }
 BENCHMARK(BM_WholeBattleDefaultParties)->Unit(benchmark::kMicrosecond);
 
